@@ -210,6 +210,11 @@ public:
     // The page hands on an instrument the user chose to overlay ("叠加股票"): it is laid over the
     // price line when it trades on the same day as the pane's own. Always 0.
     int OnPaneCommand(int code, LPARAM data) override;
+    // Drops the overlays of the pane's own instrument and those that trade for another day than it;
+    // 1 when the last one dropped was another instrument (the user is told), else 0.
+    int RemoveOverlaysOfOtherDays();
+    // Overlays share the pane's minutes: an instrument trading for another day does not fit them.
+    static void WarnOtherTradingDay();
     CDrawTStockTrendAdd* FindOverlay(const StockUserInfo* stock) const;
     void RegisterOverlay(const StockUserInfo* stock, CDrawTStockTrendAdd* figure);
     void RemoveOverlay(const StockUserInfo* stock);

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -139,7 +140,7 @@ int CCutStockTrend::OnPaneCommand(int, LPARAM data) {
     if (chosen == nullptr)
         return 0;
     if (GetMarketTradeDate(GetStock()) != GetMarketTradeDate(chosen)) {
-        ::MessageBox(nullptr, "请叠加相同交易周期内商品!", "提示: ", MB_OK);
+        WarnOtherTradingDay();
         return 0;
     }
     // The price axis a drag had set by hand gives way to one that holds every line.
@@ -155,6 +156,33 @@ int CCutStockTrend::OnPaneCommand(int, LPARAM data) {
     m_view->RecalcLayout();
     SendAsk();
     return 0;
+}
+
+void CCutStockTrend::WarnOtherTradingDay() {
+    ::MessageBox(nullptr, "请叠加相同交易周期内商品!", "提示: ", MB_OK);
+}
+
+int CCutStockTrend::RemoveOverlaysOfOtherDays() {
+    const StockUserInfo* own = GetStock();
+    if (own == nullptr)
+        return 0;
+    const CString ownKey = TrendOverlayOverlayKey(own->code);
+    const int tradeDate = GetMarketTradeDate(own);
+    std::vector<StockUserInfo> dropped;
+    int lastWasOther = 0;
+    for (const auto& [key, overlay] : overlayMap) {
+        const StockUserInfo* stock = overlay->GetOverlayStock();
+        if (stock == nullptr)
+            continue;
+        const bool itself = key == ownKey;
+        if (itself || GetMarketTradeDate(stock) != tradeDate) {
+            dropped.push_back(*stock);
+            lastWasOther = itself ? 0 : 1;
+        }
+    }
+    for (const StockUserInfo& stock : dropped)
+        RemoveOverlay(&stock);
+    return lastWasOther;
 }
 
 void CCutStockTrend::DeleteOverlayFigure(CDrawTStockTrendAdd* figure) {

@@ -103,6 +103,26 @@ TEST_F(TrendOverlayTest, TheChooserOverlaysAnInstrumentOfTheSameTradingDayOnly) 
     EXPECT_EQ(0, tick->HasOverlays()) << "the tick chart takes none";
 }
 
+TEST_F(TrendOverlayTest, PageDownDropsTheOverlaysThatTradeForAnotherDay) {
+    platform::testing::ModalAnswers answers;
+    StockUserInfo* copper = Stock(0x4000, "CU2501");
+    StockUserInfo* bank = Stock(0x1101, "600000");
+    ASSERT_NE(nullptr, pane->AddOverlay(copper, &view));
+    ASSERT_NE(nullptr, pane->AddOverlay(bank, &view));
+    CUOBourseInfo* futures = GetBourseInfo(copper->code.market);
+    const LONG tradeDate = futures->tradeDate;
+    futures->tradeDate = 20240108;
+    EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
+    futures->tradeDate = tradeDate;
+    EXPECT_EQ(nullptr, pane->FindOverlay(copper));
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(std::string("请叠加相同交易周期内商品!"), answers.Requests()[0].text);
+    const bool ontoTheOverlay = IsSameCode(&pane->GetStock()->code, &bank->code);
+    EXPECT_EQ(ontoTheOverlay ? 0u : 1u, pane->overlayMap.size())
+        << "an overlay of the same day stays, unless the pane moved onto it";
+    ExpireWaiting();
+}
+
 TEST_F(TrendOverlayTest, RemovingTheMiddleOverlayRenumbersTheOthers) {
     StockUserInfo* others[] = {Stock(0x1201, "000001"), Stock(0x1101, "600000"), Stock(0x1101, "600004")};
     for (StockUserInfo* other : others)
