@@ -120,7 +120,7 @@ TEST_F(TrendKeysRoadTest, TheCrossReadsOutItsMinuteInTheDetailBox) {
 }
 
 // "叠加股票" on the trend: the chooser's pick is laid over the price line as a figure of its own,
-// which asks for its own minutes of the day.
+// which asks for its own minutes of the day; Delete takes the overlays away again.
 TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
     StockUserInfo* own = Trend()->GetStock();
     StockUserInfo* other = nullptr;
@@ -144,4 +144,7 @@ TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
     ASSERT_NE(nullptr, overlay);
     EXPECT_TRUE(RunProgramUntil([overlay] { return Trend()->overlayFilled[overlay] > 0; }))
         << "its minutes of the day";
+    ShownPage()->SetFocus();
+    Tap(VK_DELETE);
+    EXPECT_EQ(0, Trend()->HasOverlays()) << "Delete takes every overlay away";
 }
