@@ -41,6 +41,8 @@ constexpr int kTrendOverlayQuoteMinuteAt = 8;
 constexpr int kTrendOverlayQuoteLatestAt = 32 + 12;
 // The tick chart, the past-date caption and the small pane take no overlays.
 constexpr DWORD kTrendOverlayRefusingStyles = 0x484000;
+// The code the instrument chooser hands the page's pane its pick with (the price chart's figure id).
+constexpr int kTrendOverlayChooserCode = 0x20000;
 
 bool TrendOverlaySameRecord(const StockUserInfo* a, const StockUserInfo* b) {
     return a != nullptr && b != nullptr && std::memcmp(a, b, sizeof(StockUserInfo)) == 0;
@@ -130,7 +132,10 @@ CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* v
     return figure;
 }
 
-int CCutStockTrend::OnPaneCommand(int, LPARAM data) {
+int CCutStockTrend::OnPaneCommand(int code, LPARAM data) {
+    // Only the chooser's code carries a notice record; the page's other codes carry other data.
+    if (code != kTrendOverlayChooserCode)
+        return 0;
     const auto* record = reinterpret_cast<const PaneNotifyRecord*>(data);
     if (HasStyle(kTrendOverlayRefusingStyles) || record == nullptr ||
         record->kind != PaneNotifyRecord::kOverlayStock || record->data == nullptr ||

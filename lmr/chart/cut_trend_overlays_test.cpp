@@ -94,11 +94,13 @@ TEST_F(TrendOverlayTest, TheChooserOverlaysAnInstrumentOfTheSameTradingDayOnly) 
     EXPECT_EQ(pane->trendFigure->flipped, overlay->flipped) << "drawn on the flipped axis too";
     EXPECT_EQ(0, pane->trendFigure->manualTop) << "the axis holds every line again";
     EXPECT_EQ(1u, answers.Requests().size());
-    auto tick = MakePane(0x3000 | CCutStockTrend::TrendStyleTick);
-    StockUserInfo* other = Stock(0x1101, "600004");
+    StockUserInfo* another = Stock(0x1101, "600004");
     PaneNotifyRecord notice;
     notice.kind = PaneNotifyRecord::kOverlayStock;
-    notice.data = other;
+    notice.data = another;
+    EXPECT_EQ(0, pane->OnPaneCommand(0x20001, reinterpret_cast<LPARAM>(&notice)));
+    EXPECT_EQ(nullptr, pane->FindOverlay(another)) << "the page's other codes carry no pick";
+    auto tick = MakePane(0x3000 | CCutStockTrend::TrendStyleTick);
     tick->OnPaneCommand(0x20000, reinterpret_cast<LPARAM>(&notice));
     EXPECT_EQ(0, tick->HasOverlays()) << "the tick chart takes none";
 }
