@@ -325,6 +325,8 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
         trendFigure->SetStock(stock);
         trendFigure->SetReferenceOverride(&prevCloseOverride);
     }
+    if (RemoveOverlaysOfOtherDays())
+        WarnOtherTradingDay();
     const int loaded = LoadStockState(GetStock());
     priceSum = 0;
     lastDataMinute = averageStart = 0;

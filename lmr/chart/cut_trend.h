@@ -14,6 +14,7 @@
 
 #include "common/stock/bar_records.h"
 #include "platform/base/bounded_bytes.h"
+#include "platform/base/win_time.h"
 
 #include <ctime>
 #include <map>
@@ -181,11 +182,19 @@ public:
     int GetIntervalStatistics(TrendIntervalRecord* record);
     // The calendar time of a slot (its date and clock minute), 0 when the market cannot place it.
     time_t GetSlotCalendarTime(int slot) const;
-    // The time label of a slot: HH:MM, HH:MM:SS in the tick chart.
-    CString GetSlotTimeText(int slot) const;
-    // The cross cursor's time label of a slot: month/day-HH:MM (and :SS in the tick chart); the
-    // small pane shows the time only.
-    CString GetSlotDateTimeText(int slot) const;
+    // The clock time of a slot as the text file shows it: HH:MM, HH:MM:SS in the tick chart.
+    CString GetSlotClockText(int slot) const;
+    // The kinds of a slot's time text.
+    static constexpr int kSlotTextDigits = 0;
+    static constexpr int kSlotTextWithDate = 1;
+    static constexpr int kSlotTextClock = 2;
+    // A slot's time text of the kind: its digits, month/day-HH:MM (:SS in the tick chart) or HH:MM;
+    // the multi-day trend's time axis asks with any other kind and gets the day as month/day near the
+    // start and the end of each day only. The small and past-date panes show the clock time alone.
+    CString GetSlotTimeText(int slot, int kind) const;
+    // The calendar time of a clock minute of the trade date: a night session's minutes and the day
+    // session after it fall on their own calendar days.
+    CTime AdjustSlotTime(int tradeDate, int minute) const;
     // The labels the cross carries for a slot: its price and its date and time; empty off the filled
     // slots and in the small and past-date panes.
     void FillCursorLabels(int slot);
@@ -198,6 +207,14 @@ public:
     // Overlaid instruments: at most three, keyed by their six code characters.
     int HasOverlays() override;
     CDrawTStockTrendAdd* AddOverlay(StockUserInfo* stock, CUOView* view);
+    // The page hands on an instrument the user chose to overlay ("叠加股票"): it is laid over the
+    // price line when it trades on the same day as the pane's own. Always 0.
+    int OnPaneCommand(int code, LPARAM data) override;
+    // Drops the overlays of the pane's own instrument and those that trade for another day than it;
+    // 1 when the last one dropped was another instrument (the user is told), else 0.
+    int RemoveOverlaysOfOtherDays();
+    // Overlays share the pane's minutes: an instrument trading for another day does not fit them.
+    static void WarnOtherTradingDay();
     CDrawTStockTrendAdd* FindOverlay(const StockUserInfo* stock) const;
     void RegisterOverlay(const StockUserInfo* stock, CDrawTStockTrendAdd* figure);
     void RemoveOverlay(const StockUserInfo* stock);
@@ -275,6 +292,8 @@ public:
     int GetPriceMultiplier() const override { return 1; }
     int GetReference() const override;
     BOOL GetMinuteTime(int index, long* time) const override;
+    // The multi-day trend names its days on the time axis; the other panes show the clock time.
+    BOOL GetAxisTimeText(int index, int kind, CString* out) const override;
     BOOL HasData() const override { return filledCount > 0; }
     void GetTopTexts(std::vector<CToptextType>* items) override;
     void MoveOverlays(const RECT& rect) override;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace trend_testing {
 
 namespace {
@@ -187,6 +189,36 @@ TEST_F(TrendCommandTest, CommandsArriveAsKeyEighteen) {
     pane->OnKeyDown(18, 29858, 0);
     EXPECT_EQ(0, pane->multiDays);
     EXPECT_FALSE(pane->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+}
+
+TEST_F(TrendCommandTest, TheCombinedBlocksPageStartsTheAverageAfreshWithEachDayCount) {
+    for (const char* page : {"综合板块", "自选商品"}) {
+        SCOPED_TRACE(page);
+        view.GetPageRecord()->SetName(page);
+        auto pane = MakePane();
+        pane->priceSum = 123456;
+        pane->totalVolume = 789;
+        EXPECT_EQ(0, pane->OnKeyDown(18, 29938, 0));
+        EXPECT_EQ(2, pane->multiDays);
+        const bool combined = std::string(page) == "综合板块";
+        EXPECT_EQ(combined ? 0 : 123456, pane->priceSum);
+        EXPECT_EQ(combined ? 0.0 : 789.0, pane->totalVolume);
+        ExpireWaiting();
+    }
+    view.GetPageRecord()->SetName("");
+}
+
+TEST_F(TrendCommandTest, PageDownPlacesThePaneWithItsDetailStripInTheViewAgain) {
+    auto pane = MakePane();
+    pane->EnsureInfoBox(CCutBase::kBoxStrip);
+    view.drawRect = RECT{0, 0, kWidth, kHeight + 40};
+    EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
+    EXPECT_FALSE(pane->GetStock()->code == stock->code) << "the pane moved on";
+    EXPECT_EQ(kHeight + 40, RectOf(pane.get()).bottom) << "placed in the view's drawing area";
+    view.drawRect = RECT{};
+    EXPECT_EQ(1, pane->OnKeyDown(33, 0, 0));
+    EXPECT_EQ(kHeight + 40, RectOf(pane.get()).bottom) << "an empty drawing area leaves the pane where it is";
+    ExpireWaiting();
 }
 
 TEST_F(TrendCommandTest, ClicksSwitchTheCrossAndTheTitleOpensTheChooser) {

@@ -1,5 +1,6 @@
-// The two labels the trend pane's cross cursor carries along the axes: the price of the cursor's
-// minute on the right-hand axis and its date and time on the bottom axis.
+// The time texts of the trend pane's slots, and the two labels the cross cursor carries along the
+// axes: the price of the cursor's minute on the right-hand axis and its date and time on the bottom
+// axis.
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -11,23 +12,69 @@ namespace {
 // The small pane and the past-date pane show their cursor without labels.
 constexpr DWORD kUnlabelledCursorStyles =
     CCutStockTrend::TrendStyleSmall | CCutStockTrend::TrendStyleDateCaption;
+// The panes whose slots show their clock time alone.
+constexpr DWORD kClockOnlyStyles = CCutStockTrend::TrendStyleSmall | CCutStockTrend::TrendStyleHistory;
+// The share of a day at either end of it where the multi-day axis names the day.
+constexpr int kDayLabelTenths = 10;
+
+// The parts of a packed slot time: years since 1990, month, day, hour and minute.
+struct SlotStamp {
+    long years;
+    long month;
+    long day;
+    long hour;
+    long minute;
+};
+
+SlotStamp SlotStampOf(long packed) {
+    const long date = packed / 10000;
+    const long clock = packed % 10000;
+    return SlotStamp{date / 10000, date / 100 % 100, date % 100, clock / 100, clock % 100};
+}
+
 } // namespace
 
-CString CCutStockTrend::GetSlotDateTimeText(int slot) const {
-    long packed = 0;
-    if (HasStyle(TrendStyleSmall) || !GetSlotDateTime(slot, &packed))
-        return GetSlotTimeText(slot);
-    const long date = packed / 10000;
+CString CCutStockTrend::GetSlotTimeText(int slot, int kind) const {
     CString text;
+    long packed = 0;
+    if (!GetSlotDateTime(slot, &packed))
+        return text;
+    const SlotStamp at = SlotStampOf(packed);
     if (HasStyle(TrendStyleTick)) {
-        const long link = SlotLink(minutes[static_cast<size_t>(slot)]);
-        text.Format("%02ld/%02ld-%02ld:%02ld:%02ld", date / 100 % 100, date % 100, link / 10000 % 100,
-                    link / 100 % 100, link % 100);
+        const long seconds = SlotLink(minutes[static_cast<size_t>(slot)]) % 100;
+        if (kind == kSlotTextWithDate)
+            text.Format("%02ld/%02ld-%02ld:%02ld:%02ld", at.month, at.day, at.hour, at.minute, seconds);
+        else if (kind == kSlotTextDigits)
+            text.Format("%02ld%02ld%02ld%02ld%02ld", at.month, at.day, at.hour, at.minute, seconds);
+        else
+            text.Format("%02ld:%02ld", at.hour, at.minute);
+    } else if (HasStyle(TrendStyleMultiDay)) {
+        const int per = pointsPerDay > 0 ? pointsPerDay : 1;
+        const int intoDay = slot % per;
+        const int edge = per / kDayLabelTenths;
+        if (kind == kSlotTextWithDate)
+            text.Format("%02ld/%02ld-%02ld:%02ld", at.month, at.day, at.hour, at.minute);
+        else if (kind == kSlotTextDigits)
+            text.Format("%02ld%02ld%02ld%02ld%02ld", at.years, at.month, at.day, at.hour, at.minute);
+        else if (intoDay <= edge || intoDay >= per - 1 - edge)
+            text.Format("%02ld/%02ld", at.month, at.day);
+    } else if (HasStyle(kClockOnlyStyles)) {
+        text.Format(kind == kSlotTextDigits ? "%02ld%02ld" : "%02ld:%02ld", at.hour, at.minute);
+    } else if (kind == kSlotTextWithDate) {
+        text.Format("%02ld/%02ld-%02ld:%02ld", at.month, at.day, at.hour, at.minute);
+    } else if (kind == kSlotTextDigits) {
+        text.Format("%02ld%02ld%02ld%02ld", at.month, at.day, at.hour, at.minute);
     } else {
-        const long clock = packed % 10000;
-        text.Format("%02ld/%02ld-%02ld:%02ld", date / 100 % 100, date % 100, clock / 100, clock % 100);
+        text.Format("%02ld:%02ld", at.hour, at.minute);
     }
     return text;
+}
+
+BOOL CCutStockTrend::GetAxisTimeText(int index, int kind, CString* out) const {
+    if (!HasStyle(TrendStyleMultiDay) || HasStyle(TrendStyleTick))
+        return FALSE;
+    *out = GetSlotTimeText(index, kind);
+    return TRUE;
 }
 
 void CCutStockTrend::FillCursorLabels(int slot) {
@@ -42,5 +89,5 @@ void CCutStockTrend::FillCursorLabels(int slot) {
                         static_cast<short>(GetCodeDecimals(&stock->code)), text, 1, sizeof(text));
         cursorValueLabel = text;
     }
-    cursorTimeLabel = GetSlotDateTimeText(slot);
+    cursorTimeLabel = GetSlotTimeText(slot, kSlotTextWithDate);
 }

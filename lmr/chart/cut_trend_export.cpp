@@ -36,7 +36,7 @@ constexpr LONG kExportEarliestDate = 19900101;
 
 } // namespace
 
-CString CCutStockTrend::GetSlotTimeText(int slot) const {
+CString CCutStockTrend::GetSlotClockText(int slot) const {
     const long packed = GetSlotTime(slot);
     CString text;
     if (HasStyle(TrendStyleTick))
@@ -65,7 +65,7 @@ int CCutStockTrend::Export(const char* fileName, int type, HWND window) {
     for (int i = 0; i < filledCount; ++i) {
         const auto at = static_cast<size_t>(i);
         const int price = minutes[at].price;
-        text += GetSlotTimeText(i) + "\t";
+        text += GetSlotClockText(i) + "\t";
         text += ExportValue(price, base, unit, decimals);
         text += price > 0 ? ExportValue(price - base, 0, unit, decimals) : ExportValue(0, 0, 0, 0);
         text += ExportValue(minuteAvgPrice[at], base, unit, decimals);

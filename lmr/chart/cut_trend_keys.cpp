@@ -15,6 +15,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_dc.h"
@@ -39,6 +40,7 @@ constexpr UINT kTrendKeyCommand = 18;
 constexpr int kTrendKeyLargestTickSize = 9;
 constexpr UINT kTrendKeyNoDays = 29936;
 constexpr int kTrendKeyMostEarlierDays = 9;
+constexpr const char* kTrendKeyCombinedBlock = "综合板块";
 
 } // namespace
 
@@ -132,7 +134,9 @@ void CCutStockTrend::TakeDayCountCommand(UINT command) {
         zoomStep = -1;
         SetZoomStep(0, m_view);
     }
-    OnMenu(command, 0);
+    // The page of the combined block starts the day's average afresh with each day count.
+    const StockLinkParam* page = m_view != nullptr ? m_view->GetPageRecord() : nullptr;
+    OnMenu(command, page != nullptr && page->GetName() == kTrendKeyCombinedBlock ? -1 : 0);
     RemoveStyle(TrendStyleTick);
     multiDayReload = 1;
     SendAsk();
@@ -207,6 +211,11 @@ int CCutStockTrend::OnKeyDown(UINT key, UINT value, UINT) {
             SendAsk();
             return 1;
         }
+        // The detail strip may have grown for the new instrument's texts: the pane is placed again.
+        RECT draw{};
+        m_view->GetDrawRect(&draw);
+        if (m_pInfoBox != nullptr && !::IsRectEmpty(&draw))
+            SetRect(draw, m_view);
         if (!m_view->IsSpecialMode())
             StartAskTimer();
         return 1;

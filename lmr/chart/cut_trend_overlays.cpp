@@ -6,7 +6,9 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_overlay.h"
+#include "lmr/chart/pane_notify_record.h"
 #include "lmr/chart/trend_answer_reader.h"
+#include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,10 @@ constexpr DWORD kTrendOverlayStyle = 0x40000;
 constexpr DWORD kTrendOverlayAxisStyle = 64;
 constexpr int kTrendOverlayQuoteMinuteAt = 8;
 constexpr int kTrendOverlayQuoteLatestAt = 32 + 12;
+// The tick chart, the past-date caption and the small pane take no overlays.
+constexpr DWORD kTrendOverlayRefusingStyles = 0x484000;
+// The code the instrument chooser hands the page's pane its pick with (the price chart's figure id).
+constexpr int kTrendOverlayChooserCode = 0x20000;
 
 bool TrendOverlaySameRecord(const StockUserInfo* a, const StockUserInfo* b) {
     return a != nullptr && b != nullptr && std::memcmp(a, b, sizeof(StockUserInfo)) == 0;
@@ -123,6 +130,64 @@ CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* v
         messages::SendMainWindowText(frame->GetFrameWindow(), main_offset::OverlayCount, text);
     }
     return figure;
+}
+
+int CCutStockTrend::OnPaneCommand(int code, LPARAM data) {
+    // Only the chooser's code carries a notice record; the page's other codes carry other data.
+    if (code != kTrendOverlayChooserCode)
+        return 0;
+    const auto* record = reinterpret_cast<const PaneNotifyRecord*>(data);
+    if (HasStyle(kTrendOverlayRefusingStyles) || record == nullptr ||
+        record->kind != PaneNotifyRecord::kOverlayStock || record->data == nullptr ||
+        GetCurrentMainFrame(m_view) == nullptr)
+        return 0;
+    StockUserInfo* chosen = GetStockByCodeInfo(&static_cast<const StockUserInfo*>(record->data)->code, TRUE);
+    if (chosen == nullptr)
+        return 0;
+    if (GetMarketTradeDate(GetStock()) != GetMarketTradeDate(chosen)) {
+        WarnOtherTradingDay();
+        return 0;
+    }
+    // The price axis a drag had set by hand gives way to one that holds every line.
+    if (trendFigure != nullptr)
+        trendFigure->manualTop = trendFigure->manualBottom = 0;
+    CDrawTStockTrendAdd* figure = AddOverlay(chosen, m_view);
+    if (figure == nullptr || m_view == nullptr)
+        return 0;
+    if (trendFigure != nullptr)
+        figure->flipped = trendFigure->flipped;
+    m_view->RemoveAllObjects();
+    AttachToView(m_view, TRUE);
+    m_view->RecalcLayout();
+    SendAsk();
+    return 0;
+}
+
+void CCutStockTrend::WarnOtherTradingDay() {
+    ::MessageBox(nullptr, "请叠加相同交易周期内商品!", "提示: ", MB_OK);
+}
+
+int CCutStockTrend::RemoveOverlaysOfOtherDays() {
+    const StockUserInfo* own = GetStock();
+    if (own == nullptr)
+        return 0;
+    const CString ownKey = TrendOverlayOverlayKey(own->code);
+    const int tradeDate = GetMarketTradeDate(own);
+    std::vector<StockUserInfo> dropped;
+    int lastWasOther = 0;
+    for (const auto& [key, overlay] : overlayMap) {
+        const StockUserInfo* stock = overlay->GetOverlayStock();
+        if (stock == nullptr)
+            continue;
+        const bool itself = key == ownKey;
+        if (itself || GetMarketTradeDate(stock) != tradeDate) {
+            dropped.push_back(*stock);
+            lastWasOther = itself ? 0 : 1;
+        }
+    }
+    for (const StockUserInfo& stock : dropped)
+        RemoveOverlay(&stock);
+    return lastWasOther;
 }
 
 void CCutStockTrend::DeleteOverlayFigure(CDrawTStockTrendAdd* figure) {

@@ -1,9 +1,11 @@
 // Instruments overlaid on the trend pane: the limit and its message, renumbering after a removal,
 // placement by clock time, and pushes that carry only some of the overlays.
 #include "lmr/chart/draw_trend_overlay.h"
+#include "lmr/chart/pane_notify_record.h"
 #include "lmr/chart/trend_pane_test_support.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/stock/bourse_registry.h"
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/modal_answer.h"
@@ -62,6 +64,65 @@ TEST_F(TrendOverlayTest, AFourthOverlayIsRefusedWithItsMessage) {
     EXPECT_EQ(std::string("超出最大叠加支数，不能再叠加！"), answers.Requests()[0].text);
     EXPECT_EQ(std::string("叠加提示"), answers.Requests()[0].caption);
     EXPECT_EQ(3u, pane->overlayMap.size());
+}
+
+TEST_F(TrendOverlayTest, TheChooserOverlaysAnInstrumentOfTheSameTradingDayOnly) {
+    platform::testing::ModalAnswers answers;
+    const auto hand = [&](StockUserInfo* chosen) {
+        PaneNotifyRecord notice;
+        notice.kind = PaneNotifyRecord::kOverlayStock;
+        notice.data = chosen;
+        return pane->OnPaneCommand(0x20000, reinterpret_cast<LPARAM>(&notice));
+    };
+    StockUserInfo* copper = Stock(0x4000, "CU2501");
+    ASSERT_NE(nullptr, copper);
+    CUOBourseInfo* futures = GetBourseInfo(copper->code.market);
+    const LONG tradeDate = futures->tradeDate;
+    futures->tradeDate = 20240108;
+    EXPECT_EQ(0, hand(copper));
+    futures->tradeDate = tradeDate;
+    EXPECT_EQ(0, pane->HasOverlays()) << "a market already trading for another day";
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(std::string("请叠加相同交易周期内商品!"), answers.Requests()[0].text);
+    EXPECT_EQ(std::string("提示: "), answers.Requests()[0].caption);
+    pane->trendFigure->ToggleFlip();
+    pane->trendFigure->manualTop = 12000;
+    StockUserInfo* bank = Stock(0x1101, "600000");
+    EXPECT_EQ(0, hand(bank));
+    CDrawTStockTrendAdd* overlay = pane->FindOverlay(bank);
+    ASSERT_NE(nullptr, overlay);
+    EXPECT_EQ(pane->trendFigure->flipped, overlay->flipped) << "drawn on the flipped axis too";
+    EXPECT_EQ(0, pane->trendFigure->manualTop) << "the axis holds every line again";
+    EXPECT_EQ(1u, answers.Requests().size());
+    StockUserInfo* another = Stock(0x1101, "600004");
+    PaneNotifyRecord notice;
+    notice.kind = PaneNotifyRecord::kOverlayStock;
+    notice.data = another;
+    EXPECT_EQ(0, pane->OnPaneCommand(0x20001, reinterpret_cast<LPARAM>(&notice)));
+    EXPECT_EQ(nullptr, pane->FindOverlay(another)) << "the page's other codes carry no pick";
+    auto tick = MakePane(0x3000 | CCutStockTrend::TrendStyleTick);
+    tick->OnPaneCommand(0x20000, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_EQ(0, tick->HasOverlays()) << "the tick chart takes none";
+}
+
+TEST_F(TrendOverlayTest, PageDownDropsTheOverlaysThatTradeForAnotherDay) {
+    platform::testing::ModalAnswers answers;
+    StockUserInfo* copper = Stock(0x4000, "CU2501");
+    StockUserInfo* bank = Stock(0x1101, "600000");
+    ASSERT_NE(nullptr, pane->AddOverlay(copper, &view));
+    ASSERT_NE(nullptr, pane->AddOverlay(bank, &view));
+    CUOBourseInfo* futures = GetBourseInfo(copper->code.market);
+    const LONG tradeDate = futures->tradeDate;
+    futures->tradeDate = 20240108;
+    EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
+    futures->tradeDate = tradeDate;
+    EXPECT_EQ(nullptr, pane->FindOverlay(copper));
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(std::string("请叠加相同交易周期内商品!"), answers.Requests()[0].text);
+    const bool ontoTheOverlay = IsSameCode(&pane->GetStock()->code, &bank->code);
+    EXPECT_EQ(ontoTheOverlay ? 0u : 1u, pane->overlayMap.size())
+        << "an overlay of the same day stays, unless the pane moved onto it";
+    ExpireWaiting();
 }
 
 TEST_F(TrendOverlayTest, RemovingTheMiddleOverlayRenumbersTheOthers) {

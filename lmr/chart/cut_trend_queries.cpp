@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/trend_market_tests.h"
 
+#include "common/stock/market_kind.h"
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_user_info.h"
 
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kQueryDaySlots = 241;
+// A first trading period opening at 18:00 or later is a night session.
+constexpr SHORT kQueryNightSessionOpen = 18 * 60;
 
 long QueryPackedTime(int year, int month, int day, int hour, int minute) {
     return (year - 1990) * 100000000L + month * 1000000L + day * 10000L + hour * 100L + minute;
@@ -74,10 +77,31 @@ int CCutStockTrend::GetSlotDateTime(int slot, long* packed) const {
     } else if (!MinuteIndexToTime(clock, market, slot, FALSE)) {
         return 0;
     }
-    if (date == 0)
-        date = clock.GetYear() * 10000 + clock.GetMonth() * 100 + clock.GetDay();
-    if (!IsValidTradeDate(date))
-        return 0;
-    *packed = QueryPackedTime(date / 10000, date / 100 % 100, date % 100, clock.GetHour(), clock.GetMinute());
+    if (date != 0) {
+        if (!IsValidTradeDate(date))
+            return 0;
+        clock = AdjustSlotTime(date, clock.GetHour() * 60 + clock.GetMinute());
+    }
+    *packed = QueryPackedTime(clock.GetYear(), clock.GetMonth(), clock.GetDay(), clock.GetHour(),
+                              clock.GetMinute());
     return 1;
+}
+
+CTime CCutStockTrend::AdjustSlotTime(int tradeDate, int minute) const {
+    const CTime onTradeDate(tradeDate / 10000, tradeDate / 100 % 100, tradeDate % 100, minute / 60,
+                            minute % 60, 0);
+    const MarketKindEntry* kind = GetMarketTypeEntry(Market());
+    if (kind == nullptr || kind->periods[0].open < kQueryNightSessionOpen)
+        return onTradeDate;
+    // A market that trades at night: its session's minutes and the day session after it lie on
+    // different calendar days. A minute outside every period (a tick of the call auction) stays.
+    const auto within = [minute](const TradingPeriod& period) {
+        if (period.open < 0)
+            return false;
+        return period.open <= period.close ? minute >= period.open && minute <= period.close
+                                           : minute >= period.open || minute <= period.close;
+    };
+    if (std::none_of(std::begin(kind->periods), std::end(kind->periods), within))
+        return onTradeDate;
+    return SessionCalendarTime(Market(), kind->periods, onTradeDate);
 }

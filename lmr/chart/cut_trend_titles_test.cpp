@@ -122,6 +122,96 @@ TEST_F(TrendPaneTest, SlotsTellTheirDateAndTime) {
     EXPECT_EQ(1, day->HasHistoryDays());
 }
 
+class TrendSlotTextTest : public TrendPaneTest {
+protected:
+    // A multi-day pane on the instrument holding the earlier days of the dates, and today.
+    std::unique_ptr<CCutStockTrend> MultiDayPane(StockUserInfo* on, const std::vector<LONG>& dates) {
+        auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay, on);
+        pane->AllocateDaySeries(static_cast<int>(dates.size() + 1) * pane->pointsPerDay);
+        for (LONG date : dates) {
+            pane->dayHeads.push_back(std::make_unique<TrendHistoryRecord>());
+            pane->dayHeads.back()->head.day.date = date;
+        }
+        pane->filledCount = pane->pointCount;
+        return pane;
+    }
+};
+
+TEST_F(TrendSlotTextTest, SlotTimeTextsOfEachKindAndTheMultiDayAxisNamesTheDaysAtTheirEnds) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    auto day = MakePane();
+    day->filledCount = 1;
+    auto small = MakePane(0x3000 | CCutStockTrend::TrendStyleSmall);
+    auto multi = MultiDayPane(stock, {20240103L, 20240104L});
+    auto tick = MakePane(0x3000 | CCutStockTrend::TrendStyleTick);
+    tick->minutes[0] = TrendMinuteRecord{10000, 93005, 0};
+    tick->filledCount = 1;
+    const int per = multi->pointsPerDay;
+    constexpr int kAxis = 3;
+    struct Case {
+        const char* what;
+        const CCutStockTrend* pane;
+        int slot;
+        int kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the day's minute with its date", day.get(), 0, CCutStockTrend::kSlotTextWithDate, "01/05-09:30"},
+        {"the day's minute as digits", day.get(), 0, CCutStockTrend::kSlotTextDigits, "01050930"},
+        {"the day's clock", day.get(), 240, CCutStockTrend::kSlotTextClock, "15:00"},
+        {"no slot before the first", day.get(), -1, CCutStockTrend::kSlotTextClock, ""},
+        {"the small pane's clock", small.get(), 1, CCutStockTrend::kSlotTextWithDate, "09:31"},
+        {"the small pane's digits", small.get(), 1, CCutStockTrend::kSlotTextDigits, "0931"},
+        {"a tick with its date and seconds", tick.get(), 0, CCutStockTrend::kSlotTextWithDate,
+         "01/05-09:30:05"},
+        {"a tick as digits", tick.get(), 0, CCutStockTrend::kSlotTextDigits, "0105093005"},
+        {"a tick's clock", tick.get(), 0, CCutStockTrend::kSlotTextClock, "09:30"},
+        {"a tick not yet filled", tick.get(), 1, CCutStockTrend::kSlotTextWithDate, ""},
+        {"an earlier day's minute", multi.get(), per + 1, CCutStockTrend::kSlotTextWithDate, "01/04-09:31"},
+        {"an earlier day's digits, years from 1990", multi.get(), 0, CCutStockTrend::kSlotTextDigits,
+         "3401030930"},
+        {"the axis at a day's start", multi.get(), per + 2, kAxis, "01/04"},
+        {"the axis at a day's end", multi.get(), 2 * per - 2, kAxis, "01/04"},
+        {"the axis amid a day", multi.get(), per + per / 2, kAxis, ""},
+        {"the axis at today's start", multi.get(), 2 * per, kAxis, "01/05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CString(c.text), c.pane->GetSlotTimeText(c.slot, c.kind));
+    }
+    // The coordinate systems ask their panes for the labels under the time axis.
+    const struct {
+        CCutStockTrend* pane;
+        int slot;
+        const char* label;
+    } axis[] = {{multi.get(), 3, "01/03"}, {multi.get(), per / 2, ""}, {day.get(), 30, "10:00"}};
+    for (const auto& a : axis) {
+        CString label;
+        a.pane->trendFigure->GetGraphics()->GetScaleTimeText(a.slot, label, 0);
+        EXPECT_EQ(CString(a.label), label) << a.slot;
+    }
+}
+
+TEST_F(TrendSlotTextTest, ANightSessionFallsOnItsOwnCalendarDay) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    StockUserInfo* copper = Stock(0x4000, "CU2501");
+    ASSERT_NE(nullptr, copper);
+    auto multi = MultiDayPane(copper, {20240103L});
+    // The night session runs 21:00 to 02:30 (slots 0 to 330); the day session follows at 09:01.
+    const struct {
+        int slot;
+        const char* text;
+    } cases[] = {{0, "01/03-21:00"}, {300, "01/04-02:00"}, {331, "01/04-09:01"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.text), multi->GetSlotTimeText(c.slot, CCutStockTrend::kSlotTextWithDate))
+            << c.slot;
+    EXPECT_EQ(CString("01/03-21:00"), multi->AdjustSlotTime(20240103, 21 * 60).Format("%m/%d-%H:%M"));
+    EXPECT_EQ(CString("01/04-09:00"), multi->AdjustSlotTime(20240103, 9 * 60).Format("%m/%d-%H:%M"));
+    auto shares = MakePane();
+    EXPECT_EQ(CString("01/05-09:25"), shares->AdjustSlotTime(20240105, 9 * 60 + 25).Format("%m/%d-%H:%M"))
+        << "a market without a night session keeps its date";
+}
+
 TEST_F(TrendPaneTest, ValuePointsStandWhereTheFiguresDrawThem) {
     auto pane = MakePane();
     Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, {{10000, 100}, {10200, 400}, {9900, 500}},

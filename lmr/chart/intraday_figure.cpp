@@ -49,9 +49,10 @@ double CIntradayFigure::SetDivisionValue(double value) {
     return value;
 }
 
-void CIntradayFigure::GetPaneTimeText(int value, int /*kind*/, CString& out) {
+void CIntradayFigure::GetPaneTimeText(int value, int kind, CString& out) {
     long time = 0;
-    if (trendPane == nullptr || !trendPane->GetMinuteTime(value, &time))
+    if (trendPane == nullptr || trendPane->GetAxisTimeText(value, kind, &out) ||
+        !trendPane->GetMinuteTime(value, &time))
         return;
     // A tick chart's slots carry seconds; the minute panes' stamps end in hour and minute.
     if (IsPaneStyle(TrendParentPane::kTickMode))

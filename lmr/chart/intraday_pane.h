@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDrawTechKLine;
+class CString;
 struct ColorProperty;
 struct CToptextType;
 struct StockUserInfo;
@@ -66,6 +67,9 @@ public:
     virtual int GetReference() const = 0;
     // The clock time of a minute index; FALSE below 0 or without data.
     virtual BOOL GetMinuteTime(int index, long* time) const = 0;
+    // The time axis text of a minute for the kind the coordinate system asks; FALSE when the pane
+    // keeps no texts of its own and the figure writes the clock time.
+    virtual BOOL GetAxisTimeText(int /*index*/, int /*kind*/, CString* /*out*/) const { return FALSE; }
     virtual BOOL HasData() const = 0;
     // The coloured texts the pane shows in a figure's title strip.
     virtual void GetTopTexts(std::vector<CToptextType>* items) = 0;

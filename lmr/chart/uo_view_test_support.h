@@ -18,6 +18,7 @@ public:
     void RefreshRequests() override { ++refreshes; }
     void OnNewTradingDay() override { ++newTradingDays; }
     BOOL TestMultiOption(DWORD mask) override { return (multiOptions & mask) != 0; }
+    void GetDrawRect(RECT* out) override { *out = drawRect; }
 
     HWND window = nullptr;
     BOOL sideViewsShown = TRUE;
@@ -29,6 +30,7 @@ public:
     int refreshes = 0;
     int newTradingDays = 0;
     DWORD multiOptions = 0;
+    RECT drawRect{};
 };
 
 // A pane that counts its deletions.

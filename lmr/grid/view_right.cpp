@@ -109,6 +109,10 @@ void CViewRight::OnDestroy() {
 int CViewRight::OpenPanel(StockUserInfo* stock, int mode) {
     if (GetPanel() != nullptr)
         return 1;
+    // A host that gave the view a panel kind of its own (the level-2 bars: the ten-level book, the
+    // extended quote) keeps it.
+    if (mode == 0 && IsPanelMode(GetViewType(nullptr)))
+        mode = GetViewType(nullptr);
     if (mode == 0) {
         // The panel shows what suits the page beside it: the index panes beside an index page, the
         // quote form beside anything else.
@@ -120,8 +124,10 @@ int CViewRight::OpenPanel(StockUserInfo* stock, int mode) {
         if (!IsPanelMode(mode))
             mode = kViewTypeKLine;
     }
+    // Without an instrument nothing opens, and the view keeps its kind for the first one.
     const int opened = OpenRightPanel(stock, mode);
-    SetViewType(kViewTypeRightPanelShown);
+    if (opened != 0)
+        SetViewType(kViewTypeRightPanelShown);
     return opened;
 }
 

@@ -32,20 +32,23 @@ template <typename Panel> ControlBarKindMaker PanelMaker(UINT style) {
 }
 
 // The page the frame made takes the bar's view as its right-hand page.
-CControlBar* MakeRightBar(CFrameWnd* frame, CView* view, WORD id) {
-    CDlgToolBarRight* bar = MakePanel<CDlgToolBarRight>(frame, kRightBarStyle, id);
-    if (bar != nullptr && view != nullptr)
-        bar->LinkToPage(view);
-    return bar;
+template <typename Panel> ControlBarKindMaker LinkedPanelMaker(UINT style) {
+    return [style](CFrameWnd* frame, CView* view, WORD id) -> CControlBar* {
+        Panel* bar = MakePanel<Panel>(frame, style, id);
+        if (bar != nullptr && view != nullptr)
+            bar->LinkToPage(view);
+        return bar;
+    };
 }
 
 } // namespace
 
 void RegisterLevel2Runners(CommandRunnerSet& runners) {
     auto kinds = std::make_shared<std::vector<ControlBarKindRegistration>>();
-    kinds->push_back(RegisterControlBarKind(kRightBarId, &MakeRightBar));
+    kinds->push_back(RegisterControlBarKind(kRightBarId, LinkedPanelMaker<CDlgToolBarRight>(kRightBarStyle)));
     kinds->push_back(RegisterControlBarKind(kLevel2RightBarId, PanelMaker<CLvl2Right>(kSideStyle)));
-    kinds->push_back(RegisterControlBarKind(kLevel2SimpleBarId, PanelMaker<CLvl2Simple>(kSideStyle)));
+    // The level-2 page's instrument reaches the simple panel, whose page shows the extended quote.
+    kinds->push_back(RegisterControlBarKind(kLevel2SimpleBarId, LinkedPanelMaker<CLvl2Simple>(kSideStyle)));
     kinds->push_back(RegisterControlBarKind(kLevel2BottomBarId, PanelMaker<CLvl2Bottom>(kBottomStyle)));
     runners.Keep([kinds] { kinds->clear(); });
 }

@@ -6,10 +6,15 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_box.h"
+#include "lmr/chart/draw_trend_overlay.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/tools/blocks/market_rows.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/testing/modal_answer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +24,7 @@
 namespace {
 
 using frame_testing::RunProgramUntil;
+using platform::ModalKind;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 using runners_testing::WindowsUnder;
@@ -111,4 +117,34 @@ TEST_F(TrendKeysRoadTest, TheCrossReadsOutItsMinuteInTheDetailBox) {
     Tap(VK_ESCAPE);
     EXPECT_EQ(0, Trend()->GetCursorMode());
     EXPECT_FALSE(box->IsVisible()) << "Escape hides the box with the cross";
+}
+
+// "叠加股票" on the trend: the chooser's pick is laid over the price line as a figure of its own,
+// which asks for its own minutes of the day; Delete takes the overlays away again.
+TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
+    StockUserInfo* own = Trend()->GetStock();
+    StockUserInfo* other = nullptr;
+    for (StockUserInfo* candidate : ActiveFrameMarketStocks(own->code.market, TRUE))
+        if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code) && other == nullptr)
+            other = candidate;
+    ASSERT_NE(nullptr, other) << "a second instrument of the market";
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND picker) {
+            auto* dialog = dynamic_cast<CDlgSelStock*>(CWnd::FromHandlePermanent(picker));
+            ASSERT_NE(nullptr, dialog);
+            dialog->PickStock(other);
+        },
+        IDCANCEL, CDlgSelStock::kTemplateId);
+    Command(kOverlayInstrumentCommand);
+    EXPECT_EQ(0u, answers.Pending());
+    ASSERT_EQ(1, Trend()->HasOverlays()) << "the pick is overlaid";
+    CDrawTStockTrendAdd* overlay = Trend()->FindOverlay(other);
+    ASSERT_NE(nullptr, overlay);
+    EXPECT_TRUE(RunProgramUntil([overlay] { return Trend()->overlayFilled[overlay] > 0; }))
+        << "its minutes of the day";
+    ShownPage()->SetFocus();
+    Tap(VK_DELETE);
+    EXPECT_EQ(0, Trend()->HasOverlays()) << "Delete takes every overlay away";
 }

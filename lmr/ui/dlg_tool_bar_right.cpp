@@ -61,8 +61,3 @@ void CDlgToolBarRight::FollowPageStock(int pageType, WORD marketWord) {
     ShowForPage(2, pageType, nullptr);
     OnStockChanged(marketWord);
 }
-
-void CDlgToolBarRight::LinkToPage(CView* view) {
-    if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && m_view != nullptr)
-        page->SetLinkedBar(m_view);
-}

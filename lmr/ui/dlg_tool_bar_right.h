@@ -30,7 +30,4 @@ public:
 
     // The page's stock notice, then its instrument's market word.
     void FollowPageStock(int pageType, WORD marketWord) override;
-
-    // The page the bar stands beside takes the bar's view as its right-hand page.
-    void LinkToPage(CView* view);
 };

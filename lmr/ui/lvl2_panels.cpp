@@ -48,6 +48,11 @@ int CLvl2Panel::OnCreateBar(LPCREATESTRUCT create) {
     return 0;
 }
 
+void CLvl2Panel::LinkToPage(CView* view) {
+    if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && m_view != nullptr)
+        page->SetLinkedBar(m_view);
+}
+
 void CLvl2Panel::OnDestroy() {
     if (m_view != nullptr && ::IsWindow(m_view->m_hWnd))
         m_view->DestroyWindow();

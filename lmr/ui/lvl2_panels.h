@@ -34,6 +34,9 @@ public:
     SIZE QuerySize(WORD market);
     void StoreSize(WORD market);
     CViewRight* GetView() const { return m_view; }
+    // The page the bar stands beside takes the bar's view as its right-hand page, which follows its
+    // instrument.
+    void LinkToPage(CView* view);
     // The dimension the sizing edge moves: the height of a top or bottom bar, else the width.
     int SizedDimension() const;
 
