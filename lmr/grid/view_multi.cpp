@@ -32,6 +32,7 @@ ON_REGISTERED_MESSAGE(messages::ParentMessage(), &CViewMulti::OnParentKeyMessage
 ON_COMMAND(kTechAnalysisCommand, &CViewMulti::OnCellsKLineCommand)
 ON_COMMAND(kTrendPageCommand, &CViewMulti::OnCellsTrendCommand)
 ON_WM_TIMER()
+ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -515,8 +516,30 @@ void CViewMulti::SendRequests() {
         SendAskBatch(m_nRankingSerial, packets, {}, m_nRefreshState);
         return;
     }
-    for (CViewCutPage* cell : GetCellList())
-        cell->CViewCutPage::SendRequests();
+    SendCellRequests();
+}
+
+void CViewMulti::SendCellRequests() {
+    const BYTE serial = NextAskSerial(1);
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks;
+    AppendPageAsk(this, serial, &packets, &lengths, false, &stocks);
+    // The floating watch's quotes ride along while the frame has them pending, and the installation
+    // identifies itself with the first of them in the process.
+    int identitySent = 0;
+    int floatWatchPending = 0;
+    GetInstallIdFlags(&identitySent, &floatWatchPending);
+    if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && floatWatchPending != 0) {
+        frame->BuildFloatWatchRequests(&packets);
+        if (identitySent == 0) {
+            frame->SendInstallId(serial, &packets);
+            frame->SendInstallIdByMarket(serial, &packets);
+            identitySent = 1;
+        }
+        SetInstallIdFlags(identitySent, 0);
+    }
+    SendAskBatch(serial, packets, stocks, 1);
 }
 
 BYTE* CViewMulti::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
@@ -626,6 +649,20 @@ void CViewMulti::OnTimer(UINT_PTR id) {
     KillTimer(id);
     m_bRankingTimer = FALSE;
     SendRequests();
+}
+
+void CViewMulti::OnSize(UINT type, int cx, int cy) {
+    CViewCutPage::OnSize(type, cx, cy);
+    if (!HasMultiStyle(kRankingMode) || GetGridSplitter() == nullptr)
+        return;
+    if (GetPageChildFrame() != GetActiveChildFrame()) {
+        m_nResizeFlag = 0;
+        return;
+    }
+    if (m_nResizeFlag != 0)
+        SendRequests();
+    else
+        m_nResizeFlag = 1;
 }
 
 void CViewMulti::OnDestroy() {

@@ -190,6 +190,7 @@ protected:
     afx_msg void OnCellsKLineCommand();
     afx_msg void OnCellsTrendCommand();
     afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -211,6 +212,9 @@ private:
     void FinishFill();
     // The minute check of a cell in the grid whose chart's market trades.
     void CheckTradingRefresh();
+    // The grid's one batch: every chart cell's request under one serial, with the instruments the
+    // cells show.
+    void SendCellRequests();
     void ShowStocksFrom(int index);
 
     BYTE m_nRefreshState = 1;
@@ -221,5 +225,8 @@ private:
     StockUserInfo m_currentStock;
     BYTE m_nRankingSerial = 0;
     BOOL m_bRankingTimer = FALSE;
+    // A ranking page sized again in the active frame asks again for rows to fill its new size; the
+    // first sizing after it comes back into the active frame only arms this.
+    int m_nResizeFlag = 1;
     MutiObjectInfo* m_pBoardChart = nullptr;
 };
