@@ -3,6 +3,7 @@
 // grid asks the frame to refresh its data while its market trades.
 #include "lmr/runners/multi_chart_runners.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -201,6 +202,35 @@ TEST_F(MultiChartGridRoadTest, AGridOfMoreThanNineChartsRefusesTheMultiDayTrend)
             messages.push_back(request.text);
     EXPECT_EQ(messages, std::vector<std::string>{"超过3*3提示无法进行多日分时切换"});
     EXPECT_EQ(TrendDays(), before) << "no chart changed";
+}
+
+// The period of a K-line pane; -1 for any other chart.
+int PeriodOf(CUODrawObj* pane) {
+    auto* kline = dynamic_cast<CCutTechAnalysis*>(pane);
+    SHORT kindAndPeriod[2] = {0, -1};
+    if (kline != nullptr)
+        kline->GetPeriodAndCount(kindAndPeriod);
+    return kindAndPeriod[1];
+}
+
+// The period every chart of the grid shows, -1 for a trend.
+std::vector<int> ShownPeriods() {
+    std::vector<int> periods;
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        periods.push_back(PeriodOf(cell->GetCurrentCut()));
+    return periods;
+}
+
+TEST_F(MultiChartGridRoadTest, AGridOpenedFromAKLineShowsItsPeriodInEveryChart) {
+    // The program starts on the K-line page; the user picks the weekly K-line there.
+    Frame()->SendMessage(WM_COMMAND, kWeeklyCommand, 0);
+    CViewCutPage* page = Frame()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    const int weekly = PeriodOf(page->GetCurrentCut());
+    ASSERT_NE(weekly, -1) << "the start page shows a K-line";
+    ASSERT_NE(weekly, 6) << "no longer the daily K-line";
+    ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    EXPECT_EQ(ShownPeriods(), std::vector<int>(CViewMulti::GetCellList().size(), weekly));
 }
 
 } // namespace
