@@ -525,20 +525,8 @@ void CViewMulti::SendCellRequests() {
     std::vector<int> lengths;
     std::vector<StockUserInfo*> stocks;
     AppendPageAsk(this, serial, &packets, &lengths, false, &stocks);
-    // The floating watch's quotes ride along while the frame has them pending, and the installation
-    // identifies itself with the first of them in the process.
-    int identitySent = 0;
-    int floatWatchPending = 0;
-    GetInstallIdFlags(&identitySent, &floatWatchPending);
-    if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && floatWatchPending != 0) {
-        frame->BuildFloatWatchRequests(&packets);
-        if (identitySent == 0) {
-            frame->SendInstallId(serial, &packets);
-            frame->SendInstallIdByMarket(serial, &packets);
-            identitySent = 1;
-        }
-        SetInstallIdFlags(identitySent, 0);
-    }
+    if (CPageFrameBase* frame = GetActiveChildFrame())
+        AppendPendingFrameRequests(frame, serial, &packets);
     SendAskBatch(serial, packets, stocks, 1);
 }
 

@@ -859,3 +859,6 @@ void SetReinitLatchOpen(BOOL open);
 // Install-id request flags of the code change.
 void SetInstallIdFlags(int requested, int pending);
 void GetInstallIdFlags(int* requested, int* pending);
+// While the frame has them pending, the floating watch's quotes join a batch, and with the first of
+// them in the process the installation's identity; the pending flag is cleared.
+void AppendPendingFrameRequests(CPageFrameBase* frame, BYTE serial, AskPacketList* packets);
