@@ -82,6 +82,9 @@ public:
     MutiObjectInfo* GetBoardChart() const { return m_pBoardChart; }
     // The first cell of the grid becomes the active frame's active pane and view.
     void ActivateFirstCell();
+    // A floating watch board's first chart carries the button of the board's quote list, in its
+    // trend and its K-line alike.
+    void AddLeftViewButtons();
     // A filled chart cell starts its minute check, and the grid its three-minute allowance.
     void StartRefreshTimers();
     // The board hands its data to the grid.
@@ -212,6 +215,7 @@ private:
     void FinishFill();
     // The minute check of a cell in the grid whose chart's market trades.
     void CheckTradingRefresh();
+    BOOL IsFirstCell(CViewCutPage* cell);
     // The grid's one batch: every chart cell's request under one serial, with the instruments the
     // cells show.
     void SendCellRequests();

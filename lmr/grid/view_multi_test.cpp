@@ -6,7 +6,9 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
@@ -278,6 +280,25 @@ TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
     Cell(1, 0)->GetWindowRect(&after);
     EXPECT_NEAR(after.Width(), before.Width(), 2);
     EXPECT_NEAR(after.Height(), before.Height(), 2);
+}
+
+TEST_F(MultiChartPageTest, ADoubleClickOnAChartsButtonIsTheButtonsAndMaximisesNothing) {
+    pane_testing::WriteButtonPicture("Left.bmp", 16, 16);
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
+    auto* pane = dynamic_cast<CCutBase*>(Cell(0, 1)->GetCurrentCut());
+    ASSERT_NE(pane, nullptr);
+    pane->AddLeftViewButton();
+    ObjectBitButtom* button = pane->m_buttons1.FindButton(CCutBase::kLeftViewButton);
+    ASSERT_NE(button, nullptr);
+    // Where its row drew it.
+    button->rect = RECT{100, 2, 116, 18};
+    platform::testing::DoubleClick(Cell(0, 1)->m_hWnd, CPoint(108, 10));
+    EXPECT_FALSE(Splitter()->HasMaximizedPane());
+    platform::testing::DoubleClick(Cell(0, 1)->m_hWnd, CPoint(108, 120));
+    EXPECT_TRUE(Splitter()->HasMaximizedPane()) << "off the buttons the cell is shown alone";
 }
 
 // Every chart's request goes in one batch under one serial; a floating watch the frame has pending
