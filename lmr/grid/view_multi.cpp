@@ -470,6 +470,11 @@ void CViewMulti::SetPageRect(RECT rect, int flag) {
         CViewCutPage::SetPageRect(rect, flag);
 }
 
+void CViewMulti::RecalcLayout() {
+    if (GetGridPage() == nullptr)
+        CViewCutPage::RecalcLayout();
+}
+
 void CViewMulti::RelayoutCells() {
     ST_SplitterWnd* splitter = GetGridSplitter();
     if (splitter == nullptr) {

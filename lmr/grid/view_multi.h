@@ -150,6 +150,9 @@ public:
     // Equal rows and columns over the page's drawing rectangle; a cell lays out its pane.
     void RelayoutCells();
     void SetPageRect(RECT rect, int flag) override;
+    // A cell laid out again asks nothing: its grid asks for every cell at once when it fills, pages
+    // or switches them, and a layout of sixteen cells would otherwise send sixteen batches.
+    void RecalcLayout() override;
 
     // Requests and answers.
     void SendRequests() override;
