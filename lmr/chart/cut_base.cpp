@@ -126,6 +126,21 @@ int CCutBase::OfferToButtons(ButtonHandler handler, int x, int y) {
     return 0;
 }
 
+void CCutBase::AddLeftViewButton() {
+    if (m_buttons1.FindButton(kLeftViewButton) != nullptr)
+        return;
+    ObjectBitButtom* button = m_buttons1.AddButton("Left.bmp,0,23,2,,隐藏/显示左视图", 0);
+    if (button == nullptr)
+        return;
+    button->LoadAlternates("Right.bmp");
+    button->currentImage = button->image;
+}
+
+void CCutBase::RemoveLeftViewButton() {
+    if (m_view != nullptr)
+        m_buttons1.RemoveButton(kLeftViewButton, m_view);
+}
+
 int CCutBase::HitButtons(int x, int y) {
     return OfferToButtons(&CDrawBitBut::OnLButtonDown, x, y);
 }

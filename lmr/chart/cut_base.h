@@ -94,6 +94,11 @@ public:
     // A command of the page for a pane that shows formula outputs; 0: not taken.
     virtual int OnSubCommand(int /*command*/, int /*argument*/) { return 0; }
 
+    // The button that shows or hides the page's left view (its picture turns with the state); a
+    // pane carries it once.
+    static constexpr int kLeftViewButton = 23;
+    void AddLeftViewButton();
+    void RemoveLeftViewButton();
     int HitButtons(int x, int y);
     int HoverButtons(int x, int y);
     // The pane's button rows, then those of its shown children, until one takes the mouse.

@@ -272,9 +272,6 @@ public:
     // The split page's "bigview" button reads "21"/"缩小视图" while both side views are hidden by
     // the settings, else "20"/"放大视图".
     void UpdateSmallViewButton(CDC* dc);
-    // The button that shows or hides the page's left view (its picture turns with the state).
-    void AddLeftViewButton();
-    void RemoveLeftViewButton();
     // The multi-chart view's trend panes, which redraw with this one (not owned).
     void SetLinkedPanes(std::vector<CCutStockTrend*>* panes) { linkedPanes = panes; }
     void RedrawLinkedPanes(int flag);

@@ -29,7 +29,6 @@ constexpr UINT kTrendMouseSelectionFlags = 38;
 constexpr int kTrendMouseTitleFont = 11;
 constexpr int kTrendMouseDeleteAllLines = 3;
 constexpr int kTrendMouseViewDoubleClick = 17;
-constexpr int kTrendMouseLeftViewButton = 23;
 constexpr int kTrendMouseSettingsFolder = 50;
 
 // Shows a pop-up menu at a point of the view; its command goes to the view's window.
@@ -231,19 +230,6 @@ void CCutStockTrend::UpdateSmallViewButton(CDC*) {
     const bool bothHidden = right == 0 && left == 0;
     bigViewButton->text1 = bothHidden ? "21" : "20";
     bigViewButton->tip = bothHidden ? "缩小视图" : "放大视图";
-}
-
-void CCutStockTrend::AddLeftViewButton() {
-    ObjectBitButtom* button = m_buttons1.AddButton("Left.bmp,0,23,2,,隐藏/显示左视图", 0);
-    if (button == nullptr)
-        return;
-    button->LoadAlternates("Right.bmp");
-    button->currentImage = button->image;
-}
-
-void CCutStockTrend::RemoveLeftViewButton() {
-    if (m_view != nullptr)
-        m_buttons1.RemoveButton(kTrendMouseLeftViewButton, m_view);
 }
 
 void CCutStockTrend::RedrawLinkedPanes(int flag) {

@@ -32,6 +32,7 @@ ON_REGISTERED_MESSAGE(messages::ParentMessage(), &CViewMulti::OnParentKeyMessage
 ON_COMMAND(kTechAnalysisCommand, &CViewMulti::OnCellsKLineCommand)
 ON_COMMAND(kTrendPageCommand, &CViewMulti::OnCellsTrendCommand)
 ON_WM_TIMER()
+ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -469,6 +470,11 @@ void CViewMulti::SetPageRect(RECT rect, int flag) {
         CViewCutPage::SetPageRect(rect, flag);
 }
 
+void CViewMulti::RecalcLayout() {
+    if (GetGridPage() == nullptr)
+        CViewCutPage::RecalcLayout();
+}
+
 void CViewMulti::RelayoutCells() {
     ST_SplitterWnd* splitter = GetGridSplitter();
     if (splitter == nullptr) {
@@ -515,8 +521,18 @@ void CViewMulti::SendRequests() {
         SendAskBatch(m_nRankingSerial, packets, {}, m_nRefreshState);
         return;
     }
-    for (CViewCutPage* cell : GetCellList())
-        cell->CViewCutPage::SendRequests();
+    SendCellRequests();
+}
+
+void CViewMulti::SendCellRequests() {
+    const BYTE serial = NextAskSerial(1);
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks;
+    AppendPageAsk(this, serial, &packets, &lengths, false, &stocks);
+    if (CPageFrameBase* frame = GetActiveChildFrame())
+        AppendPendingFrameRequests(frame, serial, &packets);
+    SendAskBatch(serial, packets, stocks, 1);
 }
 
 BYTE* CViewMulti::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
@@ -626,6 +642,20 @@ void CViewMulti::OnTimer(UINT_PTR id) {
     KillTimer(id);
     m_bRankingTimer = FALSE;
     SendRequests();
+}
+
+void CViewMulti::OnSize(UINT type, int cx, int cy) {
+    CViewCutPage::OnSize(type, cx, cy);
+    if (!HasMultiStyle(kRankingMode) || GetGridSplitter() == nullptr)
+        return;
+    if (GetPageChildFrame() != GetActiveChildFrame()) {
+        m_nResizeFlag = 0;
+        return;
+    }
+    if (m_nResizeFlag != 0)
+        SendRequests();
+    else
+        m_nResizeFlag = 1;
 }
 
 void CViewMulti::OnDestroy() {

@@ -82,6 +82,9 @@ public:
     MutiObjectInfo* GetBoardChart() const { return m_pBoardChart; }
     // The first cell of the grid becomes the active frame's active pane and view.
     void ActivateFirstCell();
+    // A floating watch board's first chart carries the button of the board's quote list, in its
+    // trend and its K-line alike.
+    void AddLeftViewButtons();
     // A filled chart cell starts its minute check, and the grid its three-minute allowance.
     void StartRefreshTimers();
     // The board hands its data to the grid.
@@ -147,6 +150,9 @@ public:
     // Equal rows and columns over the page's drawing rectangle; a cell lays out its pane.
     void RelayoutCells();
     void SetPageRect(RECT rect, int flag) override;
+    // A cell laid out again asks nothing: its grid asks for every cell at once when it fills, pages
+    // or switches them, and a layout of sixteen cells would otherwise send sixteen batches.
+    void RecalcLayout() override;
 
     // Requests and answers.
     void SendRequests() override;
@@ -190,6 +196,7 @@ protected:
     afx_msg void OnCellsKLineCommand();
     afx_msg void OnCellsTrendCommand();
     afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -211,6 +218,10 @@ private:
     void FinishFill();
     // The minute check of a cell in the grid whose chart's market trades.
     void CheckTradingRefresh();
+    BOOL IsFirstCell(CViewCutPage* cell);
+    // The grid's one batch: every chart cell's request under one serial, with the instruments the
+    // cells show.
+    void SendCellRequests();
     void ShowStocksFrom(int index);
 
     BYTE m_nRefreshState = 1;
@@ -221,5 +232,8 @@ private:
     StockUserInfo m_currentStock;
     BYTE m_nRankingSerial = 0;
     BOOL m_bRankingTimer = FALSE;
+    // A ranking page sized again in the active frame asks again for rows to fill its new size; the
+    // first sizing after it comes back into the active frame only arms this.
+    int m_nResizeFlag = 1;
     MutiObjectInfo* m_pBoardChart = nullptr;
 };

@@ -2,6 +2,7 @@
 // through instruments and Esc act on the whole grid; a double click shows one cell alone.
 #include "lmr/grid/view_multi.h"
 
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/views/page_frame_base.h"
@@ -193,7 +194,9 @@ int CViewMulti::ToggleBoardCell(CViewMulti* cell) {
 }
 
 void CViewMulti::ToggleCellChart(CViewCutPage* cell) {
-    if (cell->OnKeyToggleDailyTrend(nullptr) != 1)
+    // A cell switches its own chart, also in a layout of several pages such as a floating watch
+    // board, where the page's F5 would go to the layout's other chart.
+    if (cell->ToggleRecordChart() != 1)
         return;
     const StockLinkParam shown = *cell->GetPageRecord();
     cell->GotoStock(&shown, 1, 1, nullptr, 0);
@@ -216,7 +219,35 @@ void CViewMulti::OnViewLButtonDblClk(UINT flags, int x, int y) {
         CViewCutPage::OnViewLButtonDblClk(flags, x, y);
         return;
     }
+    // A double click on one of the chart's buttons is the button's, not the grid's.
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    auto* pane = dynamic_cast<CCutBase*>(GetCurrentCut());
+    if (pane != nullptr && pane->HitButtons(logical.x, logical.y) != 0)
+        return;
+    // A board's chart shown alone offers the board's quote list, which the first chart always does.
+    if (IsInSuspensionPage() && pane != nullptr && !IsFirstCell(this))
+        pane->AddLeftViewButton();
     MaximiseCell();
+}
+
+BOOL CViewMulti::IsFirstCell(CViewCutPage* cell) {
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    return !cells.empty() && cells.front() == cell;
+}
+
+void CViewMulti::AddLeftViewButtons() {
+    const std::vector<CViewCutPage*> cells = GetCellList();
+    if (cells.empty())
+        return;
+    // Both charts of the first cell carry the button: the one it shows, and the other kind, made
+    // once by switching to it and back.
+    CViewCutPage* first = cells.front();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (auto* pane = dynamic_cast<CCutBase*>(first->GetCurrentCut()))
+            pane->AddLeftViewButton();
+        ToggleCellChart(first);
+    }
 }
 
 void CViewMulti::MaximiseCell() {
@@ -239,6 +270,12 @@ void CViewMulti::RestoreCellSizes() {
     auto* splitter = dynamic_cast<ST_SplitterWnd*>(GetParent());
     if (splitter == nullptr)
         return;
+    if (IsInSuspensionPage()) {
+        const std::vector<CViewCutPage*> cells = GetCellList();
+        for (size_t at = 1; at < cells.size(); ++at)
+            if (auto* pane = dynamic_cast<CCutBase*>(cells[at]->GetCurrentCut()))
+                pane->RemoveLeftViewButton();
+    }
     splitter->SetMaximizedPane(-1, -1);
     CRect client;
     splitter->GetClientRect(&client);

@@ -4,8 +4,11 @@
 // page file.
 #include "lmr/grid/view_multi.h"
 
+#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
@@ -32,6 +35,7 @@
 #include "tools/demo_market/demo_shared_model.h"
 #include "tools/demo_market/demo_wire_client.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -276,6 +280,56 @@ TEST_F(MultiChartPageTest, ADoubleClickMaximisesACellAndEscRestoresEqualSizes) {
     Cell(1, 0)->GetWindowRect(&after);
     EXPECT_NEAR(after.Width(), before.Width(), 2);
     EXPECT_NEAR(after.Height(), before.Height(), 2);
+}
+
+TEST_F(MultiChartPageTest, ADoubleClickOnAChartsButtonIsTheButtonsAndMaximisesNothing) {
+    pane_testing::WriteButtonPicture("Left.bmp", 16, 16);
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
+    auto* pane = dynamic_cast<CCutBase*>(Cell(0, 1)->GetCurrentCut());
+    ASSERT_NE(pane, nullptr);
+    pane->AddLeftViewButton();
+    ObjectBitButtom* button = pane->m_buttons1.FindButton(CCutBase::kLeftViewButton);
+    ASSERT_NE(button, nullptr);
+    // Where its row drew it.
+    button->rect = RECT{100, 2, 116, 18};
+    platform::testing::DoubleClick(Cell(0, 1)->m_hWnd, CPoint(108, 10));
+    EXPECT_FALSE(Splitter()->HasMaximizedPane());
+    platform::testing::DoubleClick(Cell(0, 1)->m_hWnd, CPoint(108, 120));
+    EXPECT_TRUE(Splitter()->HasMaximizedPane()) << "off the buttons the cell is shown alone";
+}
+
+// Every chart's request goes in one batch under one serial; a floating watch the frame has pending
+// rides along, and with the first one the installation's identity.
+TEST_F(MultiChartPageTest, TheGridSendsItsChartsRequestsInOneBatch) {
+    platform::testing::FakeClock clock;
+    SetOption(kStocksOption, "1*2");
+    LayOut(29856, 2);
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
+    frame->containers.clear();
+    frame->trace.clear();
+    SetInstallIdFlags(0, 1);
+    PressOnCell(0, 1, VK_HOME);
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
+    EXPECT_EQ(std::count(frame->trace.begin(), frame->trace.end(), "batch0x1"), 1)
+        << "one container of the grid's requests";
+    // The automatic subscriptions travel apart, with no serial.
+    std::vector<BYTE> serials;
+    for (const std::vector<BYTE>& request : ContainedRequests(frame->containers))
+        if (request.size() > 2 && request[2] != 0)
+            serials.push_back(request[2]);
+    ASSERT_GE(serials.size(), 2u) << "a request of each chart";
+    EXPECT_EQ(std::count(serials.begin(), serials.end(), serials.front()), static_cast<long>(serials.size()));
+    int identitySent = 0;
+    int pending = 0;
+    GetInstallIdFlags(&identitySent, &pending);
+    EXPECT_EQ(identitySent, 1);
+    EXPECT_EQ(pending, 0) << "the floating watch went with the grid's batch";
+    SetInstallIdFlags(0, 0);
 }
 
 TEST_F(MultiChartPageTest, EnterInTheActiveCellMaximisesItAsADoubleClickDoes) {
@@ -653,6 +707,28 @@ TEST_F(MultiChartRankingTest, AnAnswerWithTheLastKindStartsTheRefreshThatAsksAga
     const BYTE serial = CurrentAskSerial();
     platform::testing::AdvanceClock(clock, CViewMulti::kRankingRefreshMillis);
     EXPECT_FALSE(Grid()->IsRankingTimerRunning());
+    EXPECT_EQ(CurrentAskSerial(), static_cast<BYTE>(serial + 1)) << "the page asked again";
+}
+
+// A ranking page sized again asks again for rows to fill its new size, once it has been sized in the
+// active frame before; sized outside the active frame it asks nothing.
+TEST_F(MultiChartRankingTest, ResizingTheRankingPageInTheActiveFrameAsksAgain) {
+    StockLinkParam record{};
+    record.code.market = 0x1101;
+    Grid()->BuildMultiChartLayout(RUNTIME_CLASS(CZovGridTableSpe), 27431, &record);
+    platform::testing::RunUntilIdle();
+    const auto resizeTo = [this](int width) {
+        Grid()->SetWindowPos(nullptr, 0, 0, width, 400, SWP_NOZORDER | SWP_NOMOVE);
+        platform::testing::RunUntilIdle();
+    };
+    SetLastActiveChildFrame(nullptr);
+    BYTE serial = CurrentAskSerial();
+    resizeTo(620);
+    EXPECT_EQ(CurrentAskSerial(), serial) << "not in the active frame";
+    SetLastActiveChildFrame(frame);
+    resizeTo(640);
+    EXPECT_EQ(CurrentAskSerial(), serial) << "the first sizing back in the active frame only arms";
+    resizeTo(660);
     EXPECT_EQ(CurrentAskSerial(), static_cast<BYTE>(serial + 1)) << "the page asked again";
 }
 

@@ -159,6 +159,8 @@ void CViewSuspensionPage::ApplyToCharts() {
     m_pSubPage2->BuildMultiChartLayout(CRuntimeClass::FromName(kRightViewClass), kMultiStockCommand, &record,
                                        &m_shownStocks, &m_shownCharts);
     LayoutColumns();
+    if (auto* charts = dynamic_cast<CViewMulti*>(m_pSubPage2))
+        charts->AddLeftViewButtons();
 }
 
 void CViewSuspensionPage::Reload() {

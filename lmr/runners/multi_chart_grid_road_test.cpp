@@ -3,11 +3,15 @@
 // grid asks the frame to refresh its data while its market trades.
 #include "lmr/runners/multi_chart_runners.h"
 
+#include "lmr/chart/cut_base.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/view_multi.h"
@@ -201,6 +205,73 @@ TEST_F(MultiChartGridRoadTest, AGridOfMoreThanNineChartsRefusesTheMultiDayTrend)
             messages.push_back(request.text);
     EXPECT_EQ(messages, std::vector<std::string>{"超过3*3提示无法进行多日分时切换"});
     EXPECT_EQ(TrendDays(), before) << "no chart changed";
+}
+
+// The period of a K-line pane; -1 for any other chart.
+int PeriodOf(CUODrawObj* pane) {
+    auto* kline = dynamic_cast<CCutTechAnalysis*>(pane);
+    SHORT kindAndPeriod[2] = {0, -1};
+    if (kline != nullptr)
+        kline->GetPeriodAndCount(kindAndPeriod);
+    return kindAndPeriod[1];
+}
+
+// The period every chart of the grid shows, -1 for a trend.
+std::vector<int> ShownPeriods() {
+    std::vector<int> periods;
+    for (CViewCutPage* cell : CViewMulti::GetCellList())
+        periods.push_back(PeriodOf(cell->GetCurrentCut()));
+    return periods;
+}
+
+TEST_F(MultiChartGridRoadTest, AGridOpenedFromAKLineShowsItsPeriodInEveryChart) {
+    // The program starts on the K-line page; the user picks the weekly K-line there.
+    Frame()->SendMessage(WM_COMMAND, kWeeklyCommand, 0);
+    CViewCutPage* page = Frame()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    const int weekly = PeriodOf(page->GetCurrentCut());
+    ASSERT_NE(weekly, -1) << "the start page shows a K-line";
+    ASSERT_NE(weekly, 6) << "no longer the daily K-line";
+    ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    EXPECT_EQ(ShownPeriods(), std::vector<int>(CViewMulti::GetCellList().size(), weekly));
+}
+
+bool HasLeftViewButton(CViewCutPage* cell) {
+    auto* pane = dynamic_cast<CCutBase*>(cell->GetCurrentCut());
+    return pane != nullptr && pane->m_buttons1.FindButton(CCutBase::kLeftViewButton) != nullptr;
+}
+
+// The floating watch board's first chart offers the board's quote list in its trend and its K-line
+// alike; another chart offers it while a double click shows it alone, until Esc.
+TEST_F(MultiChartGridRoadTest, TheFloatingBoardsFirstChartAndAChartShownAloneOfferTheQuoteList) {
+    // The board's layout is one the user could have made: its charts switch by themselves and ask
+    // nothing of the layouts.
+    platform::testing::ModalAnswers answers;
+    pane_testing::WriteButtonPicture("Left.bmp", 16, 16);
+    dynamic_cast<CMainFrame*>(app->m_pMainWnd)->SendMessage(WM_COMMAND, kFirstLayoutListCommand + 3, 0);
+    ASSERT_TRUE(RunProgramUntil([] {
+        const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+        return cells.size() >= 2 && dynamic_cast<CViewMulti*>(cells.front())->IsInSuspensionPage();
+    })) << "the board's charts";
+    const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
+    EXPECT_TRUE(HasLeftViewButton(cells[0]));
+    EXPECT_FALSE(HasLeftViewButton(cells[1]));
+    const bool wasTrend = dynamic_cast<CCutStockTrend*>(cells[0]->GetCurrentCut()) != nullptr;
+    cells[0]->SetFocus();
+    platform::testing::PressKey(VK_F5);
+    EXPECT_NE(dynamic_cast<CCutStockTrend*>(cells[0]->GetCurrentCut()) != nullptr, wasTrend)
+        << "F5 switched it";
+    EXPECT_TRUE(HasLeftViewButton(cells[0])) << "the first chart's other kind";
+
+    CRect client;
+    cells[1]->GetClientRect(&client);
+    platform::testing::DoubleClick(cells[1]->m_hWnd, client.CenterPoint());
+    EXPECT_TRUE(HasLeftViewButton(cells[1])) << "shown alone";
+    cells[1]->SetFocus();
+    platform::testing::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(HasLeftViewButton(cells[1])) << "back among the others";
+    EXPECT_TRUE(HasLeftViewButton(cells[0]));
+    EXPECT_TRUE(answers.Requests().empty()) << answers.Requests().front().text;
 }
 
 } // namespace

@@ -445,6 +445,9 @@ public:
     // page's record from the given page's (none: its own) and answers 1 when the record is to be
     // opened, 1024 when the key was used up, 0 when not handled.
     int OnKeyToggleDailyTrend(CUOView* page) override;
+    // The record alone turns from the trend to the K-line of its instrument or back, whatever
+    // layout the frame shows: 1 when it changed.
+    int ToggleRecordChart();
     // In state 2 or embedded while the active frame shows more than one page.
     BOOL InMultiPageLayout();
     // The frame's other page (a split unit's shown page) of the view type becomes its active page;
@@ -859,3 +862,6 @@ void SetReinitLatchOpen(BOOL open);
 // Install-id request flags of the code change.
 void SetInstallIdFlags(int requested, int pending);
 void GetInstallIdFlags(int* requested, int* pending);
+// While the frame has them pending, the floating watch's quotes join a batch, and with the first of
+// them in the process the installation's identity; the pending flag is cleared.
+void AppendPendingFrameRequests(CPageFrameBase* frame, BYTE serial, AskPacketList* packets);

@@ -59,6 +59,18 @@ void GetInstallIdFlags(int* requested, int* pending) {
     *pending = g_installIdPending;
 }
 
+void AppendPendingFrameRequests(CPageFrameBase* frame, BYTE serial, AskPacketList* packets) {
+    if (!g_installIdPending)
+        return;
+    frame->BuildFloatWatchRequests(packets);
+    if (g_installIdRequested == 0) {
+        frame->SendInstallId(serial, packets);
+        frame->SendInstallIdByMarket(serial, packets);
+        g_installIdRequested = 1;
+    }
+    g_installIdPending = 0;
+}
+
 CViewCutPage* CUOSplitViewBase::GetShownView() {
     CViewCutPage* shown = GetMainChartView();
     return shown != nullptr ? shown : this;
@@ -295,16 +307,7 @@ void SendCodeChangeBatch(CPageFrameBase* frame, CodeChangeBatch* batch) {
         return;
     std::vector<StockUserInfo*> shown;
     frame->CollectFrameStocks(&shown, -1, nullptr);
-    if (g_installIdPending)
-        frame->BuildFloatWatchRequests(&batch->packets);
-    if (g_installIdRequested == 0 && g_installIdPending) {
-        frame->SendInstallId(batch->serial, &batch->packets);
-        frame->SendInstallIdByMarket(batch->serial, &batch->packets);
-        g_installIdRequested = 1;
-        g_installIdPending = 0;
-    }
-    if (g_installIdRequested == 1 && g_installIdPending)
-        g_installIdPending = 0;
+    AppendPendingFrameRequests(frame, batch->serial, &batch->packets);
     if (frame->m_hWnd != nullptr)
         frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
     SendAskBatch(batch->serial, batch->packets, shown, CViewCutPage::kCodeChangeAskFlags);

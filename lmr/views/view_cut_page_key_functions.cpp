@@ -151,6 +151,10 @@ int CViewCutPage::OnKeyToggleDailyTrend(CUOView*) {
                    : 0;
     if (CPageFrameBase* frame = GetPageChildFrame(); frame != nullptr && ShowsUserLayout(frame))
         return OpenLayoutOfOtherChart(frame);
+    return ToggleRecordChart();
+}
+
+int CViewCutPage::ToggleRecordChart() {
     StockLinkParam* record = GetPageRecord();
     const int low = LOWORD(record->flags) & 0xFF00;
     const int high = HIWORD(record->flags) & 0xFF00;
