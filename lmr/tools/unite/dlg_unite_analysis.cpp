@@ -9,12 +9,16 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/received_data.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/header.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/menu.h"
+#include "platform/window/message_api.h"
 #include "platform/window/message_map.h"
 
 #include <cstring>
@@ -48,6 +52,26 @@ constexpr int kAnyChannel = 0;
 // The request ends with eight zero bytes after its codes.
 constexpr size_t kRequestTail = 8;
 constexpr int kCaptionBytes = 256;
+// The header is the list's child window 0, and its notifications come on through the list.
+constexpr int kHeaderId = 0;
+
+// The column menu's groups: each share's columns, then the company's.
+struct ColumnGroup {
+    const char* caption;
+    WORD first;
+    WORD last;
+};
+constexpr ColumnGroup kColumnGroups[] = {
+    {"A股", 11223, 11236},
+    {"B股", 11237, 11250},
+    {"H股", 11251, 11264},
+    {"其他", kUniteAfterShareColumns, kUniteLastField},
+};
+
+// The name the program's column dictionary gives the column, or empty.
+CString ColumnCaption(WORD id) {
+    return HasColProperty(id) ? GetColumnCaption(id) : CString();
+}
 
 // The float ratio's share, or kShares for an id that is no float ratio.
 CUniteLineData::Share FloatRatioShare(WORD id) {
@@ -126,6 +150,7 @@ ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CDlgUniteAnalysis::OnComp
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDlgUniteAnalysis::OnCommData)
 ON_COMMAND_RANGE(kUniteFirstColumn, kUniteLastCommand, &CDlgUniteAnalysis::OnColumnCommand)
 ON_NOTIFY(LVN_COLUMNCLICK, CDlgUniteAnalysis::kList, &CDlgUniteAnalysis::OnColumnClick)
+ON_NOTIFY(NM_RCLICK, kHeaderId, &CDlgUniteAnalysis::OnHeaderRightClick)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -327,6 +352,7 @@ void CDlgUniteAnalysis::OnColumnCommand(UINT id) {
     }
     auto column = std::make_unique<UniteColData>();
     column->id = static_cast<WORD>(id);
+    column->caption = ColumnCaption(column->id);
     if (onColumn)
         ReplaceColumn(static_cast<size_t>(m_currentColumn), std::move(column));
     else
@@ -368,6 +394,42 @@ void CDlgUniteAnalysis::OnColumnClick(NMHDR* header, LRESULT* result) {
     }
     UniteSort sort{&m_rows, column, m_sortFlag};
     m_list.SortItems(CompareRows, reinterpret_cast<DWORD_PTR>(&sort));
+}
+
+void CDlgUniteAnalysis::OnHeaderRightClick(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    CHeaderCtrl* own = m_list.GetHeaderCtrl();
+    if (own == nullptr || header->hwndFrom != own->m_hWnd)
+        return;
+    const DWORD at = ::GetMessagePos();
+    const CPoint screen(GET_X_LPARAM(at), GET_Y_LPARAM(at));
+    HDHITTESTINFO hit{};
+    hit.pt = screen;
+    own->ScreenToClient(&hit.pt);
+    // Beyond the last column a chosen column is added at the end.
+    int column = own->HitTest(&hit);
+    if (column < 0)
+        column = static_cast<int>(m_columns.size());
+    SendMessage(messages::CompileDataMessage(), kCurrentColumnCode, column);
+    CMenu menu;
+    BuildColumnMenu(menu);
+    const UINT chosen =
+        static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, this));
+    if (chosen != 0)
+        SendMessage(WM_COMMAND, chosen, 0);
+}
+
+void CDlgUniteAnalysis::BuildColumnMenu(CMenu& menu) const {
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kUniteDeleteColumn, "删除...");
+    for (const ColumnGroup& group : kColumnGroups) {
+        CMenu items;
+        items.CreatePopupMenu();
+        for (WORD id = group.first; id <= group.last; ++id)
+            if (const CString caption = ColumnCaption(id); !caption.IsEmpty())
+                items.AppendMenu(MF_STRING, id, caption);
+        menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(items.Detach()), group.caption);
+    }
 }
 
 void CDlgUniteAnalysis::OnSize(UINT type, int cx, int cy) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CMenu;
 struct CommNotifyRecord;
 struct NMHDR;
 
@@ -59,6 +60,9 @@ protected:
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
     afx_msg void OnColumnCommand(UINT id);
     afx_msg void OnColumnClick(NMHDR* header, LRESULT* result);
+    // A right click on the header: the column under it becomes the current one, and the menu of
+    // columns offers what to put there, or to delete it.
+    afx_msg void OnHeaderRightClick(NMHDR* header, LRESULT* result);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
@@ -76,6 +80,7 @@ private:
     void AppendColumn(std::unique_ptr<UniteColData> column);
     void ReplaceColumn(size_t i, std::unique_ptr<UniteColData> column);
     void DeleteRows();
+    void BuildColumnMenu(CMenu& menu) const;
 
     std::vector<std::unique_ptr<CUniteLineData>> m_lines;
     std::vector<std::unique_ptr<UniteColData>> m_columns;

@@ -10,6 +10,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_test_util.h"
 #include "common/store/finance_tables.h"
+#include "lmr/grid/column_dictionary.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -18,6 +19,7 @@
 #include "platform/controls/header.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -222,6 +224,36 @@ TEST_F(UniteAnalysisTest, AClickOnAHeaderSortsDescendingThenAscending) {
     platform::testing::Click(header->m_hWnd, item.CenterPoint());
     platform::testing::RunUntilIdle();
     EXPECT_EQ(ColumnTexts(window, codes), (std::vector<std::string>{"600000", "600004", "600036"}));
+}
+
+// A right click on a header names its column and offers the dictionary's columns in four groups.
+TEST_F(UniteAnalysisTest, TheHeadersMenuPutsTheChosenColumnInPlaceOfTheClickedOne) {
+    BuildColumnDictionary();
+    WriteFile(UniteStockFilePath(), kTwoCompanies);
+    CDlgUniteAnalysis& window = Open();
+    platform::testing::RunUntilIdle();
+    std::vector<std::string> groups;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&groups](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                groups.push_back(platform::MenuItemName(menu, static_cast<UINT>(i)));
+        },
+        kUniteACode);
+    CHeaderCtrl* header = window.List().GetHeaderCtrl();
+    ASSERT_NE(header, nullptr);
+    CRect second;
+    ASSERT_TRUE(header->GetItemRect(1, &second));
+    platform::testing::Click(header->m_hWnd, second.CenterPoint(), WM_RBUTTONDOWN);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(groups, (std::vector<std::string>{"删除...", "A股", "B股", "H股", "其他"}));
+    ASSERT_EQ(window.ColumnCount(), BuiltInUniteColumns().size());
+    EXPECT_EQ(window.Column(1).id, kUniteACode);
+    EXPECT_EQ(window.Column(1).caption, "A股代码");
+    EXPECT_EQ(ColumnTexts(window, 1), (std::vector<std::string>{"600000", ""}));
+    FreeColumnDictionary();
 }
 
 TEST(UniteColumnFile, ReadsWholeFilesAndRefusesShortOrEmptyOnes) {
