@@ -283,8 +283,8 @@ void CDlgUniteAnalysis::RequestQuotes() {
     std::vector<BYTE> request(sizeof(AskDataHead) + sizeof(CodeInfo) * codes + kRequestTail, 0);
     AskDataHead head{};
     head.type = kQuoteRequestType;
+    // The answer echoes the serial byte, by which the window knows its own.
     head.serial = NextAskSerial(1);
-    head.channel = 1;
     head.count = static_cast<SHORT>(codes);
     std::memcpy(request.data(), &head, sizeof head);
     BYTE* at = request.data() + sizeof head;

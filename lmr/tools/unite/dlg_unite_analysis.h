@@ -51,8 +51,7 @@ public:
     size_t LineCount() const { return m_lines.size(); }
     size_t ColumnCount() const { return m_columns.size(); }
     const UniteColData& Column(size_t i) const { return *m_columns[i]; }
-    // The serial of the last quote request and how many of its answers came.
-    SHORT RequestSerial() const { return m_requestSerial; }
+    // How many answers to its quote request came: nothing in the window shows them.
     int AnswersSeen() const { return m_answersSeen; }
 
 protected:

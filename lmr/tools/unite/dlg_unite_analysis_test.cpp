@@ -3,6 +3,7 @@
 #include "lmr/tools/unite/dlg_unite_analysis.h"
 #include "lmr/tools/unite/unite_analysis_window.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -11,6 +12,7 @@
 #include "common/stock/stock_test_util.h"
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/views/page_frame_base.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -224,6 +227,71 @@ TEST_F(UniteAnalysisTest, AClickOnAHeaderSortsDescendingThenAscending) {
     platform::testing::Click(header->m_hWnd, item.CenterPoint());
     platform::testing::RunUntilIdle();
     EXPECT_EQ(ColumnTexts(window, codes), (std::vector<std::string>{"600000", "600004", "600036"}));
+}
+
+// The page frame that hands requests to the servers: it keeps what it is asked to send.
+class SendingFrame : public CPageFrameBase {
+public:
+    void SendPacket(const BYTE* packet, int length, DWORD flags, int channel) override {
+        sent.emplace_back(packet, packet + length);
+        sentFlags = flags;
+        sentChannel = channel;
+    }
+    std::vector<std::vector<BYTE>> sent;
+    DWORD sentFlags = 0;
+    int sentChannel = -1;
+};
+
+// A whole answer packet of the type with the serial byte, as the page frames hand it on.
+void Deliver(CDlgUniteAnalysis& window, WORD type, BYTE serial) {
+    BYTE answer[20] = {};
+    std::memcpy(answer, &type, sizeof type);
+    answer[2] = serial;
+    CommNotifyRecord record{};
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kCommDataWholePacket;
+    record.pData = answer;
+    record.dwDataLength = sizeof answer;
+    window.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+}
+
+TEST_F(UniteAnalysisTest, TheQuoteRequestListsEveryShareAndTheWindowKnowsItsAnswer) {
+    SendingFrame frame;
+    SetLastActiveChildFrame(&frame);
+    WriteFile(UniteStockFilePath(), kTwoCompanies);
+    CDlgUniteAnalysis& window = Open();
+    SetLastActiveChildFrame(nullptr);
+    ASSERT_EQ(frame.sent.size(), 1u);
+    const std::vector<BYTE>& request = frame.sent[0];
+    ASSERT_EQ(request.size(), 28u + 24u * 2u);
+    AskDataHead head{};
+    std::memcpy(&head, request.data(), sizeof head);
+    EXPECT_EQ(head.type, CDlgUniteAnalysis::kQuoteRequestType);
+    EXPECT_EQ(head.count, 6);
+    EXPECT_EQ(frame.sentFlags, 1u);
+    EXPECT_EQ(frame.sentChannel, 0) << "the request's own channel";
+    // Each company's A, B and H code in turn, zero for a share it does not have, then 8 zero bytes.
+    const auto codeAt = [&](size_t i) {
+        CodeInfo code{};
+        std::memcpy(&code, request.data() + sizeof head + sizeof code * i, sizeof code);
+        return code;
+    };
+    const CodeInfo firstA = codeAt(0);
+    const CodeInfo secondB = codeAt(4);
+    EXPECT_EQ(std::string(CodeInfoToText(&firstA)), "600000");
+    EXPECT_EQ(codeAt(1).market, 0x1102);
+    EXPECT_EQ(codeAt(3).market, 0) << "the second company has no A share";
+    EXPECT_EQ(std::string(CodeInfoToText(&secondB)), "200002");
+    EXPECT_EQ(std::vector<BYTE>(request.end() - 8, request.end()), std::vector<BYTE>(8, 0));
+
+    Deliver(window, CDlgUniteAnalysis::kQuoteRequestType, static_cast<BYTE>(head.serial + 1));
+    Deliver(window, 0x0202, head.serial);
+    EXPECT_EQ(window.AnswersSeen(), 0) << "another request's answer";
+    Deliver(window, CDlgUniteAnalysis::kQuoteRequestType, head.serial);
+    EXPECT_EQ(window.AnswersSeen(), 1);
+    window.ShowWindow(SW_HIDE);
+    Deliver(window, CDlgUniteAnalysis::kQuoteRequestType, head.serial);
+    EXPECT_EQ(window.AnswersSeen(), 1) << "a hidden window hears nothing";
 }
 
 // A right click on a header names its column and offers the dictionary's columns in four groups.
