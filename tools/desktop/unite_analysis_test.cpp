@@ -18,7 +18,7 @@ using platform::testing::DesktopSession;
 constexpr POINT kFormulaMenu{248, 15};
 constexpr POINT kLinkedAnalysisItem{273, 432};
 
-TEST(UniteAnalysisOnDesktop, TheMenuOpensItAndItsCrossPutsItAway) {
+TEST(UniteAnalysisOwnProcess, TheMenuOpensItAndItsCrossPutsItAway) {
     DesktopSession desktop;
     if (!desktop.Ready())
         GTEST_SKIP() << desktop.Failure();
