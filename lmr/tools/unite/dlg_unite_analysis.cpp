@@ -1,11 +1,11 @@
 #include "lmr/tools/unite/dlg_unite_analysis.h"
 
+#include "lmr/tools/unite/unite_analysis_cells.h"
+
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/data_head.h"
 #include "common/stock/stock_user_info.h"
-#include "common/store/field_values.h"
-#include "common/store/finance_tables.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/received_data.h"
@@ -44,9 +44,6 @@ const platform::DialogResource uniteTemplate(platform::DialogTemplate{
          LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 0, 420, 200},
     }});
 
-constexpr int kTotalSharesField = 11151;
-// The float of each share's kind, by share.
-constexpr int kFloatFields[CUniteLineData::kShares] = {11157, 11155, 11156};
 constexpr DWORD kRequestFlags = 1;
 constexpr int kAnyChannel = 0;
 // The request ends with eight zero bytes after its codes.
@@ -71,54 +68,6 @@ constexpr ColumnGroup kColumnGroups[] = {
 // The name the program's column dictionary gives the column, or empty.
 CString ColumnCaption(WORD id) {
     return HasColProperty(id) ? GetColumnCaption(id) : CString();
-}
-
-// The float ratio's share, or kShares for an id that is no float ratio.
-CUniteLineData::Share FloatRatioShare(WORD id) {
-    switch (id) {
-    case kUniteAFloatRatio:
-        return CUniteLineData::kA;
-    case kUniteBFloatRatio:
-        return CUniteLineData::kB;
-    case kUniteHFloatRatio:
-        return CUniteLineData::kH;
-    default:
-        return CUniteLineData::kShares;
-    }
-}
-
-bool IsCodeColumn(WORD id) {
-    return id == kUniteACode || id == kUniteBCode || id == kUniteHCode;
-}
-
-bool IsNameColumn(WORD id) {
-    return id == kUniteAName || id == kUniteBName || id == kUniteHName;
-}
-
-// The figures of the A share's current financial record: the total share capital and the float
-// ratios. False leaves the cell as it is (no A share, no record, or a column of another kind).
-bool FinanceCell(WORD id, const CUniteLineData& line, CString& cell) {
-    const CUniteLineData::Share ratioOf = FloatRatioShare(id);
-    if (id != kUniteTotalShares && ratioOf == CUniteLineData::kShares)
-        return false;
-    const StockUserInfo* a = line.share[CUniteLineData::kA];
-    const HisFinanceData* record = a != nullptr ? FindFinanceData(&a->code) : nullptr;
-    if (record == nullptr)
-        return false;
-    double total = GetFinanceFieldValue(record, kTotalSharesField);
-    // A capital that is no 32-bit figure (the invalid value among them) counts as none: the cells
-    // show zero. So does a capital of zero, which no ratio can be taken of.
-    if (!(total > kInvalidFieldValue && total < -kInvalidFieldValue))
-        total = 0;
-    const bool noCapital = total == 0;
-    if (id == kUniteTotalShares) {
-        cell.Format("%f", total);
-        return true;
-    }
-    const double part = GetFinanceFieldValue(record, kFloatFields[ratioOf]);
-    const double ratio = noCapital || part == kInvalidFieldValue ? 0.0 : part / total * 100;
-    cell.Format("%2.2f%%", ratio);
-    return true;
 }
 
 // The rows being sorted, for the list's comparison callback.
@@ -301,21 +250,8 @@ void CDlgUniteAnalysis::RequestQuotes() {
 
 void CDlgUniteAnalysis::ComputeColumn(size_t k) {
     const WORD id = m_columns[k]->id;
-    const CUniteLineData::Share shareOf = UniteShareOfColumn(id);
-    const auto index = static_cast<INT_PTR>(k);
-    for (const auto& row : m_rows) {
-        CString& cell = row->cells[index];
-        if (IsCodeColumn(id) || IsNameColumn(id)) {
-            const StockUserInfo* share = row->line->share[shareOf];
-            if (share == nullptr)
-                cell.Empty();
-            else
-                cell.Format("%s", IsCodeColumn(id) ? CodeInfoToText(&share->code).GetString()
-                                                   : share->GetName().GetString());
-            continue;
-        }
-        FinanceCell(id, *row->line, cell);
-    }
+    for (const auto& row : m_rows)
+        UniteCellText(id, *row->line, row->cells[static_cast<INT_PTR>(k)]);
 }
 
 void CDlgUniteAnalysis::OnAnswer(const CommNotifyRecord* record) {
