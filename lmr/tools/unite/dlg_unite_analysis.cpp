@@ -185,7 +185,7 @@ void CDlgUniteAnalysis::LoadColumns() {
     m_columns.clear();
     for (UniteColData& column : *read)
         m_columns.push_back(std::make_unique<UniteColData>(std::move(column)));
-    DeleteRows();
+    m_rows.clear();
     for (size_t i = 0; i < m_lines.size(); ++i) {
         auto row = std::make_unique<DisplayLineData>();
         row->cells.SetSize(static_cast<INT_PTR>(m_columns.size()));
@@ -193,10 +193,6 @@ void CDlgUniteAnalysis::LoadColumns() {
         row->index = static_cast<int>(i);
         m_rows.push_back(std::move(row));
     }
-}
-
-void CDlgUniteAnalysis::DeleteRows() {
-    m_rows.clear();
 }
 
 void CDlgUniteAnalysis::RebuildHeader() {
@@ -215,7 +211,7 @@ void CDlgUniteAnalysis::FillList() {
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const CStringArray& cells = m_rows[i]->cells;
         const int item = m_list.InsertItem(static_cast<int>(i), cells.GetSize() > 0 ? cells[0] : CString());
-        m_list.SetItemData(item, i);
+        m_list.SetItemData(item, static_cast<DWORD_PTR>(m_rows[i]->index));
         for (INT_PTR c = 1; c < cells.GetSize(); ++c)
             m_list.SetItemText(item, static_cast<int>(c), cells[c]);
     }

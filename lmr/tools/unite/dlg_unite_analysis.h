@@ -78,7 +78,6 @@ private:
     void DeleteColumn(size_t i);
     void AppendColumn(std::unique_ptr<UniteColData> column);
     void ReplaceColumn(size_t i, std::unique_ptr<UniteColData> column);
-    void DeleteRows();
     void BuildColumnMenu(CMenu& menu) const;
 
     std::vector<std::unique_ptr<CUniteLineData>> m_lines;
