@@ -79,6 +79,7 @@ protected:
     void TearDown() override {
         CloseUniteAnalysis();
         platform::testing::RunUntilIdle();
+        FreeColumnDictionary();
         ReleaseFinanceData(TRUE);
         FreeAllBourseInfo();
         std::filesystem::remove(platform::NativePath(UniteColumnFilePath().GetString()));
@@ -321,7 +322,6 @@ TEST_F(UniteAnalysisTest, TheHeadersMenuPutsTheChosenColumnInPlaceOfTheClickedOn
     EXPECT_EQ(window.Column(1).id, kUniteACode);
     EXPECT_EQ(window.Column(1).caption, "A股代码");
     EXPECT_EQ(ColumnTexts(window, 1), (std::vector<std::string>{"600000", ""}));
-    FreeColumnDictionary();
 }
 
 TEST(UniteColumnFile, ReadsWholeFilesAndRefusesShortOrEmptyOnes) {
