@@ -55,7 +55,6 @@ constexpr LibraryRequest kLibraryRequests[] = {
     {kTestPlatformCommand, 0x950, nullptr, RequestTarget::SelectionSlot, false, false, 0},
     {kBestTradingSystemCommand, 0x960, nullptr, RequestTarget::SelectionSlot, false, false, 0},
     {kFormulaSearchCommand, 0xD00, nullptr, RequestTarget::None, false, false, 0},
-    {kJointAnalysisCommand, 0xC00, nullptr, RequestTarget::None, false, false, 0},
     {kAlarmSystemCommand, 0xE00, nullptr, RequestTarget::FieldGroups, false, false, 0},
 };
 
@@ -130,7 +129,6 @@ constexpr FrameCommand kFormulaLibraryCommands[] = {
     {kTestPlatformCommand, kTestPlatformCommand, &OpenLibraryWindow},
     {kBestTradingSystemCommand, kBestTradingSystemCommand, &OpenLibraryWindow},
     {kFormulaSearchCommand, kFormulaSearchCommand, &OpenLibraryWindow},
-    {kJointAnalysisCommand, kJointAnalysisCommand, &OpenLibraryWindow},
     {kAlarmSystemCommand, kAlarmSystemCommand, &OpenLibraryWindow},
     {kFormulaManagerCommand, kFormulaManagerCommand, &OpenFormulaManager},
 };

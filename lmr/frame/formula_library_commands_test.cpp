@@ -13,7 +13,6 @@
 #include "common/messages/registered_messages.h"
 
 #include "common/config/block_file.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
@@ -38,7 +37,6 @@ constexpr UINT kIntelligentPicking = 7082;
 constexpr UINT kIntelligentReportHost = 10078;
 constexpr int kBlockAnalysisTabs = 1080;
 constexpr int kManagerFindButton = 7003;
-constexpr int kLinkedAnalysisList = 1104;
 
 // The shown top-level window holding a child of that id.
 HWND ShownWindowWithChild(int childId) {
@@ -150,23 +148,6 @@ TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockType
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(::SendMessage(::GetDlgItem(analysis, kBlockAnalysisTabs), TCM_GETITEMCOUNT, 0, 0), 3)
         << "所有板块, 地区, 行业";
-    ::DestroyWindow(analysis);
-    RunUntilIdle();
-}
-
-TEST_F(FormulaLibraryCommandsTest, TheLinkedAnalysisCommandShowsTheLibrarysLinkedAnalysisWindow) {
-    const std::filesystem::path lines = platform::NativePath(
-        static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0) + "UniteAnalyseStock.ini"));
-    std::filesystem::create_directories(lines.parent_path());
-    std::ofstream(lines, std::ios::binary) << "[0]\r\nA-Type=4353\r\nA-Code=600000\r\n";
-    platform::testing::ModalAnswers answers;
-    EXPECT_EQ(Run(kJointAnalysisCommand), CommandResult::Taken);
-    EXPECT_TRUE(answers.Requests().empty()) << "the line file is found";
-    HWND analysis = ShownWindowWithChild(kLinkedAnalysisList);
-    ASSERT_NE(analysis, nullptr);
-    char caption[32] = {};
-    ::GetWindowText(analysis, caption, sizeof caption);
-    EXPECT_STREQ(caption, "联动分析");
     ::DestroyWindow(analysis);
     RunUntilIdle();
 }

@@ -11,6 +11,7 @@
 #include "lmr/tools/dialogs/express_style_page.h"
 #include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
+#include "lmr/tools/unite/unite_analysis_window.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <cstdint>
@@ -78,6 +79,13 @@ void RegisterToolRunners(CommandRunnerSet& runners) {
     runners.Add(kChangePasswordCommand, ChangePassword);
     runners.Add(kMenuIndicatorQueryCommand, IndicatorLineStyles);
     runners.Add(kOptionReportCommand, OptionReport);
+    // "联动分析": one window for the process, hidden when closed and shown again by the command; the
+    // program's end frees it.
+    runners.Add(kJointAnalysisCommand, [](const CommandContext& context) {
+        ShowUniteAnalysis(context.frame);
+        return CommandResult::Taken;
+    });
+    runners.Keep(&CloseUniteAnalysis);
     // The screen is frozen as the command comes, so the capture shows what the user saw.
     runners.Add(kScreenCaptureCommand, [](const CommandContext& context) {
         CCatchScreenDlg dialog(context.frame);
