@@ -496,10 +496,10 @@ bool CInfoModify::PassesListFilter(const InfoItemRecord& entry) const {
     }
     bool active = false;
     DWORD wanted = FilterNumber(kByAuthor, self->m_authorBox, &active);
-    if (active && entry.Word(info_item::kEnteredBy) != wanted)
+    if (active && GetEntryUser(entry, false) != wanted)
         return false;
     wanted = FilterNumber(kByReviewer, self->m_reviewerBox, &active);
-    if (active && entry.Word(info_item::kReviewedBy) != wanted)
+    if (active && GetEntryUser(entry, true) != wanted)
         return false;
     wanted = FilterNumber(kByRank, self->m_rankBox, &active);
     if (active && (entry.Word(info_item::kStar) & wanted) == 0)
