@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -130,6 +131,37 @@ TEST_F(LayoutRoadTest, AUserSavesALayoutFindsItUnderTheLayoutMenuAndOpensItAfter
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(GetActiveChildFrame(), reopened);
     EXPECT_EQ(reopened->OpenLayoutByName("版面A", nullptr), reopened) << "its own name is this frame";
+}
+
+// The page-tab bar as the frames tell it of layouts, and how busy they keep it.
+class RecordingPageTabs : public PageTabManager {
+public:
+    BOOL AttachToMainFrame(CMDIFrameWnd*) override { return TRUE; }
+    void DetachFromMainFrame() override {}
+    void AddLayoutTab(const CString& layout, HWND frame) override {
+        added.emplace_back(std::string(layout), frame);
+        busyWhenAdded.push_back(busy > 0);
+    }
+    void SetBusy(bool on) override { busy += on ? 1 : -1; }
+    LRESULT OnTabNotice(UINT, WPARAM, LPARAM) override { return 0; }
+    std::vector<std::pair<std::string, HWND>> added;
+    std::vector<bool> busyWhenAdded;
+    int busy = 0;
+};
+
+TEST_F(LayoutRoadTest, ANewLayoutGetsItsPageTabWhileTheTabsWaitForItsFrame) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    RecordingPageTabs tabs;
+    ServiceHandle installed = PageTabs.Fill(tabs);
+    NameInPageDialog("版面C");
+    Command(kNewLayoutCommand);
+    CUOChildFrame* layout = CUOChildFrame::FindFrameByPageName("版面C");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(tabs.added.size(), 1u);
+    EXPECT_EQ(tabs.added[0].first, "版面C");
+    EXPECT_EQ(tabs.added[0].second, layout->m_hWnd);
+    EXPECT_TRUE(tabs.busyWhenAdded[0]) << "the tabs refresh once, after the frame is there";
+    EXPECT_EQ(tabs.busy, 0);
 }
 
 TEST_F(LayoutRoadTest, EveryListedLayoutStaysEnabledOnceTheFloatingBoardIsOpen) {

@@ -11,6 +11,7 @@
 #include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
+#include "lmr/views/browser_tab_page.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -248,6 +249,10 @@ CUOBaseView* CUOChildFrame::GetCurrentView() {
     if (auto* page = dynamic_cast<CViewCutPage*>(active);
         page != nullptr && page->IsContainerPage() && page->m_pInnerView != nullptr)
         return page->m_pInnerView;
+    // A browser tab of a browser page that lies inside another page hands its commands to that page.
+    if (auto* browser = dynamic_cast<BrowserTabPage*>(active))
+        if (CUOBaseView* host = browser->GetHostView())
+            return host;
     // A table cell of a multi-chart page stands for the page that holds it; a view of another kind
     // outside any page (a browser page) has no page commands.
     if (active != nullptr)

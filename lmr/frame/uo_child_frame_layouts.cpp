@@ -139,6 +139,7 @@ int ChangeDisplayZoom(int step) {
 }
 
 CUOChildFrame* CUOChildFrame::SaveLayoutAs(CString* outName, LPCSTR presetName) {
+    const CTabBarUpdateLock tabs;
     PageDefineItem definition;
     definition.name = presetName != nullptr ? presetName : "";
     if (!AskLayout(AfxGetMainWnd(), CZovDlgNewPage::kNewPage, "", &definition))
@@ -152,6 +153,7 @@ CUOChildFrame* CUOChildFrame::SaveLayoutAs(CString* outName, LPCSTR presetName) 
     if (frame == nullptr)
         return nullptr;
     frame->SetTitleInfo(definition, TRUE);
+    ReportLayoutTab(definition.name, frame->m_hWnd);
     if (outName != nullptr)
         *outName = definition.name;
     return frame;

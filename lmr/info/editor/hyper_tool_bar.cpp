@@ -170,7 +170,7 @@ BOOL CHyperToolBar::AttachEditor(int resource, CHtmlEditor* editor, CWnd* addres
         if (item.nID != 0)
             m_allowed[item.nID] = 1;
     for (UINT never : {kParagraphButton, kIdleButton, kSourceButton, kFunctionsButton})
-        m_allowed[never] = 0;
+        SetToolAllowed(never, 0);
     m_bShowingValue = TRUE;
     createBoxes();
     m_bShowingValue = FALSE;
@@ -236,6 +236,9 @@ void CHyperToolBar::SetFont(CFont* font, BOOL redraw) {
 
 void CHyperToolBar::SetToolAllowed(UINT id, int allowed) {
     m_allowed[id] = allowed;
+    // A button taken away goes grey at once, not only at the editor's next change of mode.
+    if (allowed == 0)
+        GetToolBarCtrl().EnableButton(static_cast<int>(id), FALSE);
 }
 
 void CHyperToolBar::EnableTool(UINT id, BOOL flag) {

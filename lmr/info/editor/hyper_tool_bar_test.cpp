@@ -77,6 +77,9 @@ TEST_F(HyperToolBarTest, TheBarHoldsItsItemsAndOffersOnlyItsEightFaces) {
 }
 
 TEST_F(HyperToolBarTest, ButtonsFollowTheModeAndSomeAreNeverEnabled) {
+    const UINT never[] = {33374u, 33386u, 33394u, 33395u};
+    for (UINT id : never)
+        EXPECT_FALSE(Enabled(id)) << id << " before any change of mode";
     EXPECT_TRUE(Enabled(33375));
     EXPECT_TRUE(Enabled(33402));
     EXPECT_TRUE(bar.GetFontNameBox().IsWindowEnabled());
@@ -90,8 +93,8 @@ TEST_F(HyperToolBarTest, ButtonsFollowTheModeAndSomeAreNeverEnabled) {
     editor->SetMode(FALSE, TRUE);
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(Enabled(33375));
-    for (UINT never : {33374u, 33386u, 33394u, 33395u})
-        EXPECT_FALSE(Enabled(never)) << never;
+    for (UINT id : never)
+        EXPECT_FALSE(Enabled(id)) << id;
 }
 
 TEST_F(HyperToolBarTest, CheckButtonsShowTheLatchedCommands) {

@@ -236,8 +236,10 @@ BOOL CInfoModify::OnInitDialog() {
         return TRUE;
     }
     m_toolBar.AttachEditor(CHyperToolBar::kButtonResource, m_editor, placeholder, nullptr);
+    // Items are maintained as they were sent: the tool bar never switches the editor's mode here.
+    m_toolBar.SetToolAllowed(CHyperToolBar::kDesignButton, 0);
     m_toolBar.MoveWindow(0, rect.top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
-    m_toolBar.SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), TRUE);
+    m_toolBar.SetFont(CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), TRUE);
     m_toolBar.ShowWindow(SW_HIDE);
     m_editorRect = rect;
     m_editorRect.top += kToolBarHeight;
@@ -494,10 +496,10 @@ bool CInfoModify::PassesListFilter(const InfoItemRecord& entry) const {
     }
     bool active = false;
     DWORD wanted = FilterNumber(kByAuthor, self->m_authorBox, &active);
-    if (active && entry.Word(info_item::kEnteredBy) != wanted)
+    if (active && GetEntryUser(entry, false) != wanted)
         return false;
     wanted = FilterNumber(kByReviewer, self->m_reviewerBox, &active);
-    if (active && entry.Word(info_item::kReviewedBy) != wanted)
+    if (active && GetEntryUser(entry, true) != wanted)
         return false;
     wanted = FilterNumber(kByRank, self->m_rankBox, &active);
     if (active && (entry.Word(info_item::kStar) & wanted) == 0)

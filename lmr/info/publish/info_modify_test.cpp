@@ -1,5 +1,7 @@
 #include "lmr/info/publish/info_modify.h"
 
+#include "lmr/info/editor/hyper_tool_bar.h"
+
 #include "lmr/chart/ask_records.h"
 #include "lmr/info/publish/dlg_input_info.h"
 #include "lmr/info/publish/info_publish_openers.h"
@@ -111,6 +113,21 @@ TEST_F(InfoModifyTest, TheMenuBarRunsTheButtonsOfItsCaptionsTogglesTheToolBarAnd
     platform::testing::RunUntilIdle();
     EXPECT_FALSE(::IsWindow(window));
     dialog = nullptr;
+}
+
+TEST_F(InfoModifyTest, TheToolBarNeverSwitchesTheEditorsModeAndItsBoxesTakeTheDialogsFont) {
+    Open();
+    ASSERT_NE(dialog, nullptr);
+    platform::testing::AdvanceClock(clock, 100);
+    ASSERT_TRUE(dialog->Editor()->IsReady());
+    platform::testing::RunUntilIdle();
+    auto* bar = dynamic_cast<CHyperToolBar*>(dialog->GetDlgItem(CInfoModify::kToolBarId));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->GetToolBarCtrl().IsButtonEnabled(CHyperToolBar::kDesignButton));
+    EXPECT_TRUE(bar->GetToolBarCtrl().IsButtonEnabled(33396)) << "undo stays";
+    const LRESULT font = dialog->SendMessage(WM_GETFONT);
+    EXPECT_EQ(bar->GetFontNameBox().SendMessage(WM_GETFONT), font);
+    EXPECT_EQ(bar->GetFontSizeBox().SendMessage(WM_GETFONT), font);
 }
 
 TEST_F(InfoModifyTest, SavingTheContentWritesTheContentTextToTheNamedFileWithTxtAppended) {

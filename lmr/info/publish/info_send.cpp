@@ -265,7 +265,7 @@ BOOL CInfoSend::OnInitDialog() {
     const int barWidth = m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12;
     m_toolBarRect = CRect(0, m_editorRect.top - kToolBarHeight, barWidth, m_editorRect.top);
     m_toolBar.MoveWindow(&m_toolBarRect);
-    m_toolBar.SendMessage(WM_SETFONT, SendMessage(WM_GETFONT), TRUE);
+    m_toolBar.SetFont(CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), TRUE);
 
     for (const char* verb : {"getdepartment", "getservicedetail"})
         AskInfoServiceList(verb, RequesterId());

@@ -60,13 +60,6 @@ bool IsListedSecureHost(const std::string& origin) {
 }
 } // namespace
 
-bool IsTrustedPageFolder(const std::string& name) {
-    for (const char* folder : kTrustedFolders)
-        if (EqualsNoCase(name, folder))
-            return true;
-    return false;
-}
-
 bool IsTrustedCommandSource(const platform::WebNavigation& navigation) {
     if (!navigation.mainFrame)
         return false;

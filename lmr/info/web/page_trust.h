@@ -13,9 +13,6 @@
 #include "platform/window/web_view.h"
 
 bool IsTrustedCommandSource(const platform::WebNavigation& navigation);
-// Whether a folder directly under the program folder holds trusted pages (the name compared
-// without regard to case).
-bool IsTrustedPageFolder(const std::string& name);
 // The address as a log may show it: without user name and password, query and fragment.
 CString AddressForLog(LPCSTR address);
 // The one gate of every view: true when the navigation may command the program. Otherwise (a

@@ -1,7 +1,7 @@
 #pragma once
 // The quick alerts set on charts, as the alert list dialog sees them: a list of conditions under a
 // lock, from which one or all can be removed. The formula calculation keeps them; this program has
-// none yet, so the process-wide manager is absent.
+// none, so the process-wide manager is absent.
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -33,5 +33,5 @@ protected:
     ~QuickAlertManager() = default;
 };
 
-// FIXME: the formula calculation keeps no quick alerts yet; until it does there is no manager.
+// The quick-alert service offers no alerts in this program: there is no manager.
 QuickAlertManager* GetQuickAlertManager();

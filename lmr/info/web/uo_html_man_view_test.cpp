@@ -404,4 +404,21 @@ TEST_F(HtmlManViewTest, TheTabBarMenuSetsTheAssociationAsTheTabText) {
     EXPECT_EQ(TabText(holder, 0), "深圳");
 }
 
+TEST_F(HtmlManViewTest, ABrowserTabWithTheFocusHandsThePageCommandsToThePageThatHoldsItsBrowserPage) {
+    CUOTabManagerView* holder = MakeHolder();
+    CUOHtmlManView* inner = AddToHolder(holder);
+    ASSERT_NE(inner, nullptr);
+    inner->OpenUrlInTab(Page("a.htm", "甲").c_str());
+    ASSERT_NE(inner->GetHtmlView(), nullptr);
+    frame->SetActiveViewRaw(inner->GetHtmlView());
+    EXPECT_EQ(frame->GetCurrentView(), holder);
+
+    // A browser page straight in the frame has no page around it: it takes the commands itself.
+    CUOHtmlManView* alone = MakeView(frame);
+    alone->OpenUrlInTab(Page("b.htm", "乙").c_str());
+    ASSERT_NE(alone->GetHtmlView(), nullptr);
+    frame->SetActiveViewRaw(alone->GetHtmlView());
+    EXPECT_EQ(frame->GetCurrentView(), alone);
+}
+
 } // namespace

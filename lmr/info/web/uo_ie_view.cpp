@@ -7,6 +7,7 @@
 #include "lmr/info/web/page_commands.h"
 #include "lmr/info/web/page_trust.h"
 #include "lmr/info/web/url_history.h"
+#include "lmr/views/uo_base_view.h"
 
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
@@ -80,6 +81,12 @@ CString CUOIEView::GetDefaultPagePath() {
 
 CIEViewHost* CUOIEView::Host() const {
     return dynamic_cast<CIEViewHost*>(GetParent());
+}
+
+CUOBaseView* CUOIEView::GetHostView() const {
+    if (Host() == nullptr)
+        return nullptr;
+    return dynamic_cast<CUOBaseView*>(GetParent()->GetParent());
 }
 
 CWnd* CUOIEView::DialogAncestor() const {

@@ -32,6 +32,7 @@ public:
     BOOL OnShowContextMenu() override;
 
     CString GetTitle() const override { return m_title; }
+    CUOBaseView* GetHostView() const override;
     const CString& GetStatusText() const { return m_statusText; }
     void NavigateTo(LPCTSTR address) { Navigate2(address); }
     void GetNavigationState(BYTE* back, BYTE* forward) const;

@@ -1,10 +1,10 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 
+#include "lmr/info/web/right_tab_captions.h"
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/title_button_lines.h"
 
-#include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
@@ -17,10 +17,6 @@ namespace {
 
 constexpr char kLabelSection[] = "个股";
 constexpr int kRowImage = 7;
-
-CString LabelFile() {
-    return GetUserPath(kUserPathSettings, 0) + "RightTabFile.cfg";
-}
 
 constexpr DWORD kTabButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
@@ -130,7 +126,7 @@ void CDlgRightTabSetting::ShowLabels() {
     if (owner == nullptr)
         return;
     char line[4096] = {};
-    GetPrivateProfileString(kLabelSection, OwnerKey(*owner), "", line, sizeof line, LabelFile());
+    GetPrivateProfileString(kLabelSection, OwnerKey(*owner), "", line, sizeof line, RightTabFilePath());
     for (const CString& row : SplitLabelRows(line))
         m_labels.InsertItem(m_labels.GetItemCount(), row, kRowImage);
 }
@@ -139,7 +135,7 @@ void CDlgRightTabSetting::SaveLabels() {
     const Owner* owner = SelectedOwner();
     if (owner == nullptr)
         return;
-    const CString file = LabelFile();
+    const CString file = RightTabFilePath();
     const CString key = OwnerKey(*owner);
     WritePrivateProfileString(kLabelSection, key, nullptr, file);
     CString value;
