@@ -1,5 +1,6 @@
 #include "lmr/frame/holiday_notices.h"
 
+#include "lmr/chart/server_clock.h"
 #include "lmr/frame/dlg_holiday_tips.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/update_versions.h"
@@ -115,5 +116,7 @@ int RunHolidayCheck(const CTime& today) {
 }
 
 LRESULT CUOChildFrame::OnHolidayCheck(WPARAM, LPARAM) {
-    return RunHolidayCheck(CTime::GetCurrentTime());
+    // The day is the market's, as the server's clock tells it, not whatever this machine believes.
+    const time_t server = GetServerClock();
+    return RunHolidayCheck(server != 0 ? CTime(server) : CTime::GetCurrentTime());
 }

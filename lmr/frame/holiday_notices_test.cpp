@@ -1,7 +1,9 @@
 // The holiday check against a loopback information server that serves the day's calendar.
 #include "lmr/frame/holiday_notices.h"
 
+#include "lmr/chart/server_clock.h"
 #include "lmr/frame/dlg_holiday_tips.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/zip_test_support.h"
 
 #include "common/config/ini_file.h"
@@ -12,6 +14,7 @@
 #include "platform/net/wininet.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
 #include "tools/peers/test_ca.h"
@@ -110,6 +113,24 @@ TEST_F(HolidayNoticesTest, TheClosedMarketsAndTheRollsShowOnceADay) {
     EXPECT_TRUE(OpenNotices().empty()) << "each notice once a day";
     EXPECT_EQ(0, RunHolidayCheck(CTime(2024, 3, 14, 9, 0, 0)));
     EXPECT_EQ(1u, OpenNotices().size()) << "another day, closed again, no rolls listed for it";
+}
+
+// The page frame's start sends it the check; the day checked is the server clock's, which may lie
+// on another day than this machine's.
+TEST_F(HolidayNoticesTest, ThePageFrameChecksTheDayOfTheServersClock) {
+    ServeCalendar("[ffff8100-2024]\r\n03=15\r\n[交易所]\r\nffff8100=外汇市场\r\n");
+    auto* host = new CMDIFrameWnd;
+    ASSERT_TRUE(host->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    auto* frame = new CUOChildFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 300, 200), host));
+    SetServerClock(CTime(2024, 3, 15, 10, 0, 0).GetTime());
+    EXPECT_EQ(0, frame->SendMessage(CUOChildFrame::kHolidayCheckMessage, 0, 0));
+    const std::vector<std::string> shown = OpenNotices();
+    SetServerClock(0);
+    host->DestroyWindow();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_GBK_EQ("2024.03.15\r\n  外汇市场   节假日休市，节后照常开市。", shown[0]);
 }
 
 TEST_F(HolidayNoticesTest, WithoutACalendarNothingIsShown) {

@@ -21,6 +21,7 @@
 #include "platform/window/window_api.h"
 #include "platform/window/window_exposure.h"
 
+#include <cmath>
 #include <cstdio>
 #include <webkit2/webkit2.h>
 
@@ -127,6 +128,7 @@ public:
         g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
         g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
+        g_signal_connect(view_, "button-press-event", G_CALLBACK(onPress), this);
         g_signal_connect(view_, "notify::uri", G_CALLBACK(onUri), this);
         reportScrolling();
         reportTopFrameLinks();
@@ -612,6 +614,18 @@ private:
         if (down && plain && character >= 0x20 && character < 0x7F)
             PostMessage(self->host_, WM_CHAR, static_cast<WPARAM>(character), 0);
         return FALSE;
+    }
+
+    // The page takes the press, but the host is asked first as a browser control's host is: an
+    // advert closes from its page's corner, a page reports the click to the program.
+    static gboolean onPress(GtkWidget*, GdkEventButton* event, GtkWebView* self) {
+        static constexpr UINT kDownMessages[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
+        if (event->type != GDK_BUTTON_PRESS || event->button < 1 || event->button > 3)
+            return FALSE;
+        const POINT at{static_cast<LONG>(std::floor(event->x_root)),
+                       static_cast<LONG>(std::floor(event->y_root))};
+        // The host may close its window and this view with it: nothing of the view is used after.
+        return InjectEmbeddedPress(self->host_, kDownMessages[event->button - 1], at) ? TRUE : FALSE;
     }
 
     void reportCommandStates() {

@@ -308,19 +308,28 @@ bool AcceptRetrievedMessage(MSG& msg) {
     return true;
 }
 
+namespace {
+
+// A press asks the window under the mouse whether it activates its top-level window and whether
+// the press is eaten; true when it is.
+bool askMouseActivate(HWND hwnd, HWND top, UINT message) {
+    LRESULT r =
+        SendMessage(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, message));
+    if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT)
+        SetActiveWindow(top);
+    return r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
+}
+
+} // namespace
+
 bool PrepareMouseDispatch(const MSG& msg) {
     if (isButtonDown(msg.message) || msg.message == WM_LBUTTONDBLCLK) {
         HWND top = topLevelOf(msg.hwnd);
         // A child is never the active window, so a click on one always asks: views become the
         // active view of their frame this way.
-        if (top && (top != GetActiveWindow() || msg.hwnd != top)) {
-            LRESULT r = SendMessage(msg.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
-                                    MAKELPARAM(HTCLIENT, msg.message));
-            if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT)
-                SetActiveWindow(top);
-            if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT)
-                return false;
-        }
+        if (top && (top != GetActiveWindow() || msg.hwnd != top) &&
+            askMouseActivate(msg.hwnd, top, msg.message))
+            return false;
     }
     if (GetCapture() || !IsWindow(msg.hwnd))
         return IsWindow(msg.hwnd);
@@ -332,6 +341,21 @@ bool PrepareMouseDispatch(const MSG& msg) {
     if (!SendMessage(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(hit, mouse)))
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
     return IsWindow(msg.hwnd);
+}
+
+bool InjectEmbeddedPress(HWND host, UINT message, POINT screenPt) {
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        s.cursorPos = confined(s, screenPt);
+        s.cursorKnown = true;
+    }
+    if (!IsWindow(host) || !enabledWithAncestors(host))
+        return true;
+    HWND top = topLevelOf(host);
+    const bool eaten = top && askMouseActivate(host, top, message);
+    // A host that closed on the press took its page with it: there is nothing left to press.
+    return eaten || !IsWindow(host);
 }
 
 void InjectMouse(UINT message, POINT screenPt, int wheelDelta, HWND shownIn) {

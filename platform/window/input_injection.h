@@ -14,6 +14,12 @@ namespace platform {
 // (shownIn): a point inside it reaches that window or one of its children, whatever our own order
 // of the top-level windows says. Nothing reaches a window that is disabled or lies in one that is.
 void InjectMouse(UINT message, POINT screenPt, int wheelDelta = 0, HWND shownIn = nullptr);
+// A button going down (WM_[LRM]BUTTONDOWN) on a page embedded in the host window, which the display
+// hands to the page itself: the pointer is where the press was, and the host is asked
+// WM_MOUSEACTIVATE as a window of ours under a press is (its top-level window activated when it
+// says so). True when the press is eaten, and so never reaches the page: the host eats it, closes
+// on it, or the host or a window it lies in is disabled.
+bool InjectEmbeddedPress(HWND host, UINT message, POINT screenPt);
 // The display's word on which mouse buttons are held. A release that reached no window of ours (the
 // window under the mouse went away between press and release) still lets its button go, so that the
 // next move is no drag.

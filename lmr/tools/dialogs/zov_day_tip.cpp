@@ -31,7 +31,7 @@ constexpr COLORREF kDayTipWhite = RGB(255, 255, 255);
 const platform::DialogResource dayTipTemplate(platform::DialogTemplate{
     CZovDayTip::kTemplateId,
     "每日提示",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
     0,
     0,
     0,

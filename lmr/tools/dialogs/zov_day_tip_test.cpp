@@ -5,6 +5,7 @@
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/image_codecs.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
@@ -180,6 +181,17 @@ TEST_F(DayTipTest, TheStartShowsTheTipUnlessTheUserTurnedItOff) {
         EXPECT_EQ(Run(c.atStartUp, [](HWND) {}), c.shown)
             << (c.stored != nullptr ? c.stored : "none") << (c.atStartUp ? " at start" : " on demand");
     }
+}
+
+// The start's tip comes up in the middle of the screen, not in the top left corner over the main
+// window's menu.
+TEST_F(DayTipTest, TheStartsTipComesUpInTheMiddleOfTheScreen) {
+    WriteTips("甲\r\n");
+    RECT placed{};
+    ASSERT_TRUE(Run(true, [&](HWND dialog) { ::GetWindowRect(dialog, &placed); }));
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_NEAR((placed.left + placed.right) / 2, screenWidth / 2, 1);
+    EXPECT_NEAR((placed.top + placed.bottom) / 2, screenHeight / 2, 1);
 }
 
 TEST_F(DayTipTest, AMissingFileSaysSoAndAnEmptyOneShowsNothing) {
