@@ -1,6 +1,7 @@
 #include "tools/tour/tour_clock.h"
 
 #include "platform/window/message_api.h"
+#include "platform/window/win_thread.h"
 
 #include <chrono>
 #include <thread>
@@ -36,6 +37,11 @@ bool ServeWaiting(bool& ending, const MessageFilter& filter) {
 }
 
 } // namespace
+
+bool ThroughTheProgram(MSG& msg) {
+    CWinThread* thread = AfxGetThread();
+    return msg.message != WM_KICKIDLE && thread != nullptr && thread->PreTranslateMessage(&msg);
+}
 
 TourClock::TourClock(int year, int month, int day, int hour, int minute, int second)
     : FakeClock(year, month, day, hour, minute, second), moment_(FakeClock::NowMicros()) {}

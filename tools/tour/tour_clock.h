@@ -36,15 +36,19 @@ private:
 };
 
 // What a loop gives a message before it is dispatched (a modal dialog's keyboard navigation, the
-// program's PreTranslateMessage); true when it took the message. Without one every message is
-// translated and dispatched.
+// program's PreTranslateMessage); true when it took the message. An empty one takes none: every
+// message is translated and dispatched.
 using MessageFilter = std::function<bool(MSG& msg)>;
+
+// The filter of the program's own loop: its PreTranslateMessage, where the main window's
+// accelerators and the pages' keys are taken, as its loop gives each message.
+bool ThroughTheProgram(MSG& msg);
 
 // The program's messages served until nothing has come for a while of real time: a sign that what
 // the last input started (its painting, its requests to the demo market and their answers) is done.
 // False once the program is ending.
-bool ServeUntilQuiet(const MessageFilter& filter = {});
+bool ServeUntilQuiet(const MessageFilter& filter = &ThroughTheProgram);
 
 // Lets the program's time pass in slices, serving it until quiet after each; false once the program
 // is ending.
-bool LetTimePass(TourClock& clock, uint32_t millis, const MessageFilter& filter = {});
+bool LetTimePass(TourClock& clock, uint32_t millis, const MessageFilter& filter = &ThroughTheProgram);

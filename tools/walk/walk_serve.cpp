@@ -1,7 +1,6 @@
 #include "tools/walk/walk_serve.h"
 
 #include "platform/window/message_api.h"
-#include "platform/window/win_thread.h"
 
 #include <chrono>
 #include <thread>
@@ -12,11 +11,6 @@ namespace {
 constexpr auto kTurn = std::chrono::milliseconds(5);
 
 } // namespace
-
-bool ThroughTheProgram(MSG& msg) {
-    CWinThread* thread = AfxGetThread();
-    return msg.message != WM_KICKIDLE && thread != nullptr && thread->PreTranslateMessage(&msg);
-}
 
 bool ServeForRealTime(uint32_t millis, const MessageFilter& filter) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);

@@ -6,7 +6,5 @@
 
 #include <cstdint>
 
-// The filter of the program's own loop.
-bool ThroughTheProgram(MSG& msg);
 // Serves the loop for so many milliseconds of real time; false once the program is ending.
 bool ServeForRealTime(uint32_t millis, const MessageFilter& filter);
