@@ -22,17 +22,17 @@ using platform::testing::DesktopWindow;
 
 // The corner pop-ups by their sizes; each has its close cross (for the system message its "关闭"
 // link, for the advert the close corner of its page) where a caption's cross lies, at the top right.
-struct CornerPopUp {
+struct PopUpKind {
     const char* what;
     SIZE size;
 };
-constexpr CornerPopUp kCornerPopUps[] = {
+constexpr PopUpKind kPopUpKinds[] = {
     {"strategy reminder", {300, 200}},    {"pushed item", {304, 114}}, {"system message", {305, 121}},
     {"real-time commentary", {200, 220}}, {"advert", {470, 258}},
 };
 
-const CornerPopUp* KindOf(const DesktopWindow& window) {
-    for (const CornerPopUp& kind : kCornerPopUps)
+const PopUpKind* KindOf(const DesktopWindow& window) {
+    for (const PopUpKind& kind : kPopUpKinds)
         if (window.rect.right - window.rect.left == kind.size.cx &&
             window.rect.bottom - window.rect.top == kind.size.cy)
             return &kind;
@@ -49,7 +49,7 @@ std::vector<DesktopWindow> CornerPopUpsUp(const DesktopSession& desktop) {
 
 bool EveryKindUp(const DesktopSession& desktop) {
     const std::vector<DesktopWindow> up = CornerPopUpsUp(desktop);
-    return std::all_of(std::begin(kCornerPopUps), std::end(kCornerPopUps), [&](const CornerPopUp& kind) {
+    return std::all_of(std::begin(kPopUpKinds), std::end(kPopUpKinds), [&](const PopUpKind& kind) {
         return std::any_of(up.begin(), up.end(), [&](const DesktopWindow& w) { return KindOf(w) == &kind; });
     });
 }
