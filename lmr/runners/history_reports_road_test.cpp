@@ -53,6 +53,15 @@ protected:
             filled += report->GetItemText(row, column).Trim().IsEmpty() ? 0 : 1;
         return filled;
     }
+    // The main window's caption ends with the text (GBK), as the user reads it.
+    static ::testing::AssertionResult CaptionEndsWith(const std::string& end) {
+        CWnd* main = AfxGetMainWnd();
+        const std::string caption = main != nullptr ? WindowText(main->m_hWnd) : std::string();
+        const bool ends = caption.size() >= end.size() && caption.substr(caption.size() - end.size()) == end;
+        if (ends)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the caption is " << caption;
+    }
     // The dialogs the user was shown, by template.
     int DialogsShown(UINT templateId) {
         int shown = 0;
@@ -73,14 +82,16 @@ TEST_F(HistoryReportsRoadTest, TheIntervalChangeReportFillsTheInstrumentsChanges
 }
 
 // A second interval report while the page shows one orders the same report by its own measure:
-// nothing is made or worked out again.
+// nothing is made or worked out again, and the caption names the new measure.
 TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
     ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "换手(%)"), 0);
     CGridPhaseReport* shown = ShownReport<CGridPhaseReport>();
+    EXPECT_TRUE(CaptionEndsWith(" - 区间分析-涨跌幅度")) << "the caption names the analysis";
     Command(kIntervalTurnoverCommand);
     frame_testing::RunProgramUntil([] { return true; });
     ASSERT_EQ(ShownReport<CGridPhaseReport>(), shown) << "the report the page showed stays";
     EXPECT_FALSE(shown->IsRunning()) << "nothing is worked out again";
+    EXPECT_TRUE(CaptionEndsWith(" - 区间分析-换手率排名")) << "the caption follows the measure";
     const int first = shown->GetFixedColumnCount();
     EXPECT_EQ(std::string(shown->GetItemText(0, first)), "换手(%)") << "the turnover leads the columns";
     std::vector<double> turnovers;
