@@ -16,6 +16,9 @@ CGridReportAnalysisBase* AsAnalysisGrid(CUOGridTable* grid) {
 // What every analysis grid tells its host: whether its run lets it close, and its ranges and dates.
 ReportGridKind AnalysisKind(std::function<CUOGridTable*()> make) {
     ReportGridKind kind{std::move(make), {}};
+    // The strip's 市场 and 日期 edit the report's ranges and dates and work it out again.
+    kind.titleButtons = {CGridReportAnalysisBase::kSelectMarketItem,
+                         CGridReportAnalysisBase::kSelectDateItem};
     kind.canClose = [](CUOGridTable* grid) {
         CGridReportAnalysisBase* analysis = AsAnalysisGrid(grid);
         return analysis == nullptr || analysis->CanClose() != 0;
@@ -42,12 +45,14 @@ const bool kAnalysisReportKindsInstalled = [] {
 void InstallAnalysisReportKinds() {
     ReportGridKind ranking = AnalysisKind([] { return new CGridTechSortResult; });
     ranking.calcKind = [](CUOGridTable*) { return CGridTechSortResult::kChooseKind; };
-    ranking.titleButtons = {CGridTechSortResult::kAddIndicatorItem,
-                            CGridTechSortResult::kChangeIndicatorItem};
+    ranking.titleButtons.push_back(CGridTechSortResult::kAddIndicatorItem);
+    ranking.titleButtons.push_back(CGridTechSortResult::kChangeIndicatorItem);
     RegisterReportGridKind(kAnalysisIndicatorRanking, std::move(ranking));
     RegisterReportGridKind(kAnalysisStrength, AnalysisKind([] { return new CGridIntensityReport; }));
     RegisterReportGridKind(kAnalysisInterval, AnalysisKind([] { return new CGridPhaseReport; }));
     ReportGridKind blocks = AnalysisKind([] { return new CGridBlockReport; });
+    // The hot blocks take no ranges or dates: their members come from the blocks of the kind chosen.
+    blocks.titleButtons = {CGridReportAnalysisBase::kSelectCategoryItem};
     blocks.startUpdate = [](CUOGridTable* grid) {
         if (auto* report = dynamic_cast<CGridBlockReport*>(grid))
             report->StartBlockUpdate();

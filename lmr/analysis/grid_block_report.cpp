@@ -283,6 +283,13 @@ int CGridBlockReport::EditSettings(int command) {
     return 1;
 }
 
+LRESULT CGridBlockReport::OnReportCommand(WPARAM id, LPARAM param) {
+    if (id != kSelectCategoryItem)
+        return CGridReportAnalysisBase::OnReportCommand(id, param);
+    EditSettings(kChooseGroupCommand);
+    return 0;
+}
+
 void CGridBlockReport::OnSelectCategory() {
     const auto& chooser = CGridBlockReport::GroupChooser;
     if (!chooser)

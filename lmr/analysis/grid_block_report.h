@@ -56,6 +56,9 @@ public:
     using CGridReportAnalysisBase::SortByColumnId;
     void SortByColumnId(WORD id) override;
     int EditSettings(int command) override;
+    // The strip's "分类" is the menu's choice of the block kind, refused alike while a run goes.
+    using CGridReportAnalysisBase::OnReportCommand;
+    LRESULT OnReportCommand(WPARAM id, LPARAM param) override;
     void AddResultMenuItems(CMenu* menu) override;
     int OnAnswer(const AnswerView& received) override;
     int OnAnswerProgress(const CommNotifyRecord& part) override;

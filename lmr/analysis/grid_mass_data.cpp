@@ -1,6 +1,7 @@
 #include "lmr/analysis/grid_mass_data.h"
 
 #include "common/config/marvane_app.h"
+#include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/chart/ask_dispatch.h"
@@ -275,7 +276,10 @@ void CGridMassData::OnPushUpdate(const BYTE* packet, int length, int count) {
         if (stock == nullptr)
             continue;
         ZovOneRowData* row = AddTrade(*stock, entry.minute, entry.price);
-        const DWORD divisor = (stock->code.market & 0xF000) == kUnitVolumeGroup ? 1 : 100;
+        // Futures, world markets, bonds and indices count their volumes in units, the rest in lots.
+        const bool inUnits =
+            (stock->code.market & 0xF000) == kUnitVolumeGroup || GetVolumeUnitOfCode(&stock->code, 0) == 1;
+        const DWORD divisor = inUnits ? 1 : 100;
         const ZovDataItem* price = row->GetItem(kMassPriceColumn);
         const char lead = price != nullptr && !price->text.IsEmpty() ? price->text[0] : '+';
         row->SetItem(kMassVolumeColumn, MassNumberText(static_cast<int>(entry.volume / divisor), lead), "",

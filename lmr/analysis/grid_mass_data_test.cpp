@@ -13,8 +13,10 @@
 #include "common/config/comm_notify_record.h"
 #include "tools/demo_market/demo_mass_trades.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -186,6 +188,22 @@ TEST_F(MassDataDemoTest, TheBandDecidesWhatIsListedFromAnswersAndPushes) {
     Deliver(Answer({{1, stock, stock->prevClose, 500, 1}}));
     Deliver(Push({{stock, 40000}, {stock, 39999}, {stock, 80000}}));
     EXPECT_EQ(2, grid->ListedTrades());
+}
+
+// A pushed trade's volume shows in lots for stocks and as it comes for instruments counted in units.
+TEST_F(MassDataDemoTest, PushedVolumesShowInLotsOrInUnitsByTheInstrument) {
+    StockUserInfo* forex = nullptr;
+    for (size_t i = 0; i < model.Instruments().size() && forex == nullptr; ++i)
+        if (model.Instruments()[i].market == 0x8100)
+            forex = Stock(model.Instruments()[i]);
+    ASSERT_NE(nullptr, forex);
+    grid->ShowWindow(SW_SHOW);
+    Deliver(Push({{stock, 50000}, {forex, 60000}}));
+    std::vector<std::string> volumes;
+    for (const CString& text : Column(10052))
+        volumes.emplace_back(text.IsEmpty() ? "" : text.Mid(1).Trim().GetString());
+    std::sort(volumes.begin(), volumes.end());
+    EXPECT_EQ(volumes, (std::vector<std::string>{"500", "60000"}));
 }
 
 TEST_F(MassDataDemoTest, AnswersWhoseCountsDoNotFitAreNotRead) {

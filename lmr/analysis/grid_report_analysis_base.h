@@ -45,6 +45,8 @@ public:
     // The title bar's "市场" and "日期" buttons.
     static constexpr int kSelectMarketItem = 10220;
     static constexpr int kSelectDateItem = 10222;
+    // "分类": the block report's choice of its block kind; the other reports have none.
+    static constexpr int kSelectCategoryItem = 10095;
     // How the title bar's commands reach the grid: the item id in wParam. The page frame hands the
     // settings commands of the report's menu the same way.
     static constexpr UINT kTitleCommandMessage = WM_USER + 10;

@@ -329,6 +329,10 @@ BOOL CGridReportAnalysisBase::DestroyWindow() {
 }
 
 LRESULT CGridReportAnalysisBase::OnReportCommand(WPARAM id, LPARAM /*param*/) {
+    // New ranges or dates start a new job: not while the calculator still fills this one's values.
+    const bool editsJob = id == kSelectMarketItem || id == kSelectDateItem;
+    if (editsJob && CGridReportAnalysisBase::EditSettings(static_cast<int>(id)) == -1)
+        return 0;
     if (id == kSelectMarketItem)
         OnSelectMarket();
     else if (id == kSelectDateItem)

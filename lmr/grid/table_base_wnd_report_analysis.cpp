@@ -75,6 +75,19 @@ void CTableBaseWndReportAnalysis::GetReportTitle(CString& title, const StockLink
     marketName.Empty();
 }
 
+CString CTableBaseWndReportAnalysis::GetTitle() {
+    const CString title = m_pGrid != nullptr ? AnalysisReportTitle(m_pGrid->GetTableParam()) : CString();
+    return title.IsEmpty() ? CTableBaseWnd::GetTitle() : title;
+}
+
+void CTableBaseWndReportAnalysis::UpdateTabCaption(const StockLinkParam* param, int index) {
+    CTableBaseWnd::UpdateTabCaption(param, index);
+    if (param == nullptr || m_pGrid == nullptr || !IsAnalysisType(param->type))
+        return;
+    m_pGrid->SetTableParam(param);
+    UpdateFrameSubTitle(CString(), 0);
+}
+
 int CTableBaseWndReportAnalysis::ShowRecord(const StockLinkParam* record) {
     if (record == nullptr || !IsAnalysisType(record->type))
         return 0;

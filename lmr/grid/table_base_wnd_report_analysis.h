@@ -28,6 +28,11 @@ public:
     int RefreshLayout(int a, int b) override;
     CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item, UINT id) override;
     void GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName) override;
+    // The page's caption names the analysis shown, not the grid's export title.
+    CString GetTitle() override;
+    // An analysis ordered by another measure (the interval reports) is named by it from now on: the
+    // grid takes the record, and the caption follows. The strip shows no tabs to retitle.
+    void UpdateTabCaption(const StockLinkParam* param, int index) override;
     // Shows the analysis report the record names; 0 for a record of another kind.
     int ShowRecord(const StockLinkParam* record) override;
     // Drops the standard market tabs for analysis reports and lays the strip out again.

@@ -11,10 +11,15 @@
 #include "lmr/analysis/grid_phase_report.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/block_sub_type_select.h"
+#include "lmr/tools/blocks/dlg_inclued_stock.h"
+#include "lmr/tools/settings/dlg_sel_datetime.h"
+#include "platform/controls/date_time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,6 +53,22 @@ protected:
             filled += report->GetItemText(row, column).Trim().IsEmpty() ? 0 : 1;
         return filled;
     }
+    // The main window's caption ends with the text (GBK), as the user reads it.
+    static ::testing::AssertionResult CaptionEndsWith(const std::string& end) {
+        CWnd* main = AfxGetMainWnd();
+        const std::string caption = main != nullptr ? WindowText(main->m_hWnd) : std::string();
+        const bool ends = caption.size() >= end.size() && caption.substr(caption.size() - end.size()) == end;
+        if (ends)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the caption is " << caption;
+    }
+    // The dialogs the user was shown, by template.
+    int DialogsShown(UINT templateId) {
+        int shown = 0;
+        for (const platform::ModalRequest& request : answers.Requests())
+            shown += request.kind == platform::ModalKind::Dialog && request.templateId == templateId;
+        return shown;
+    }
 };
 
 TEST_F(HistoryReportsRoadTest, TheStrengthReportFillsTheInstrumentsStrengths) {
@@ -61,14 +82,16 @@ TEST_F(HistoryReportsRoadTest, TheIntervalChangeReportFillsTheInstrumentsChanges
 }
 
 // A second interval report while the page shows one orders the same report by its own measure:
-// nothing is made or worked out again.
+// nothing is made or worked out again, and the caption names the new measure.
 TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
     ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "换手(%)"), 0);
     CGridPhaseReport* shown = ShownReport<CGridPhaseReport>();
+    EXPECT_TRUE(CaptionEndsWith(" - 区间分析-涨跌幅度")) << "the caption names the analysis";
     Command(kIntervalTurnoverCommand);
     frame_testing::RunProgramUntil([] { return true; });
     ASSERT_EQ(ShownReport<CGridPhaseReport>(), shown) << "the report the page showed stays";
     EXPECT_FALSE(shown->IsRunning()) << "nothing is worked out again";
+    EXPECT_TRUE(CaptionEndsWith(" - 区间分析-换手率排名")) << "the caption follows the measure";
     const int first = shown->GetFixedColumnCount();
     EXPECT_EQ(std::string(shown->GetItemText(0, first)), "换手(%)") << "the turnover leads the columns";
     std::vector<double> turnovers;
@@ -81,6 +104,59 @@ TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
 
 // Offline the hot-block report shows its saved result, here none: the command lists the store's
 // blocks without values, and the waiting window of the block update goes.
+// The strength report's strip carries 市场 and 日期: a new end date works the report out again over it,
+// and a cancelled range chooser changes nothing.
+TEST_F(HistoryReportsRoadTest, TheStrengthReportsStripEditsItsDatesAndRanges) {
+    ASSERT_GT(RunAndCountFilledRows<CGridIntensityReport>(kStrengthReportCommand, "5日强度(%)"), 0);
+    CGridIntensityReport* report = ShownReport<CGridIntensityReport>();
+    EXPECT_FALSE(ClickStripButton(CGridTechSortResult::kAddIndicatorItem)) << "no indicator to add";
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, CDlgIncluedStock::kTemplateId);
+    ASSERT_TRUE(ClickStripButton(CGridReportAnalysisBase::kSelectMarketItem)) << "市场 shows";
+    EXPECT_EQ(DialogsShown(CDlgIncluedStock::kTemplateId), 1) << "the range chooser comes up";
+    EXPECT_FALSE(report->IsRunning()) << "cancelled, nothing is worked out again";
+
+    const LONG end = static_cast<LONG>(report->Job().endDate);
+    ASSERT_GT(end, 19700101);
+    SYSTEMTIME day{};
+    day.wYear = static_cast<WORD>(end / 10000);
+    day.wMonth = static_cast<WORD>(end / 100 % 100);
+    day.wDay = static_cast<WORD>(end % 100 == 1 ? 2 : end % 100 - 1);
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&day](HWND dialog) {
+            ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kEndPicker), DTM_SETSYSTEMTIME, GDT_VALID,
+                          reinterpret_cast<LPARAM>(&day));
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgSelDatetime::kTemplateId);
+    ASSERT_TRUE(ClickStripButton(CGridReportAnalysisBase::kSelectDateItem)) << "日期 shows";
+    ASSERT_TRUE(frame_testing::RunProgramUntil([report] {
+        return ShownReport<CGridIntensityReport>() == report && !report->IsRunning() &&
+               CalculationProgress() == nullptr && report->GetRowCount() > report->GetFixedRowCount();
+    })) << "the report is worked out again";
+    EXPECT_EQ(static_cast<LONG>(report->Job().endDate), day.wYear * 10000 + day.wMonth * 100 + day.wDay);
+    char shown[32] = {};
+    std::snprintf(shown, sizeof shown, "%04d年%02d月%02d日", day.wYear, day.wMonth, day.wDay);
+    const std::string dates = TitleField(CGridReportAnalysisBase::kDateTextItem);
+    EXPECT_NE(dates.find(shown), std::string::npos) << dates;
+}
+
+// While the report is worked out its 日期 is refused with the notice: a new job must not take the
+// values the calculator still fills.
+TEST_F(HistoryReportsRoadTest, WhileTheStrengthReportCalculatesItsDateButtonIsRefused) {
+    bool clicked = false;
+    whileRunning = [&clicked] { clicked = ClickStripButton(CGridReportAnalysisBase::kSelectDateItem); };
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    ASSERT_GT(RunAndCountFilledRows<CGridIntensityReport>(kStrengthReportCommand, "5日强度(%)"), 0);
+    ASSERT_TRUE(clicked);
+    int refusals = 0;
+    for (const platform::ModalRequest& request : answers.Requests())
+        refusals += request.kind == platform::ModalKind::MessageBox &&
+                    request.text == "对不起，只有在停止当前运行的计算才可更改设置！";
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(DialogsShown(CDlgSelDatetime::kTemplateId), 0) << "no date dialog comes up";
+}
+
 TEST_F(HistoryReportsRoadTest, OfflineTheHotBlocksReportListsItsBlocksAndTheWaitingWindowGoes) {
     Command(kHotBlocksCommand);
     EXPECT_TRUE(frame_testing::RunProgramUntil([] {
@@ -90,6 +166,22 @@ TEST_F(HistoryReportsRoadTest, OfflineTheHotBlocksReportListsItsBlocksAndTheWait
                report->GetRowCount() - report->GetFixedRowCount() ==
                    static_cast<int>(GetBlockReportCache().blocks.size());
     })) << "a row for every block and no waiting window";
+    GetBlockReportCache().ClearBlocks();
+    GetBlockReportCache().ClearQuotes();
+}
+
+// The hot blocks' strip carries 分类, their choice of the block kind, and no ranges or dates.
+TEST_F(HistoryReportsRoadTest, TheHotBlocksStripChoosesTheBlockKind) {
+    Command(kHotBlocksCommand);
+    ASSERT_TRUE(frame_testing::RunProgramUntil([] {
+        CGridBlockReport* report = ShownReport<CGridBlockReport>();
+        return report != nullptr && !report->IsRunning() && CalculationProgress() == nullptr;
+    }));
+    EXPECT_FALSE(ClickStripButton(CGridReportAnalysisBase::kSelectMarketItem));
+    EXPECT_FALSE(ClickStripButton(CGridReportAnalysisBase::kSelectDateItem));
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, CBlockSubTypeSelect::kTemplateId);
+    ASSERT_TRUE(ClickStripButton(CGridReportAnalysisBase::kSelectCategoryItem)) << "分类 shows";
+    EXPECT_EQ(DialogsShown(CBlockSubTypeSelect::kTemplateId), 1) << "the block kinds come up";
     GetBlockReportCache().ClearBlocks();
     GetBlockReportCache().ClearQuotes();
 }

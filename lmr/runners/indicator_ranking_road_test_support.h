@@ -9,6 +9,7 @@
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/runners/demo_program_road_test_support.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/views/page_title_bar.h"
@@ -17,6 +18,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -100,6 +102,10 @@ inline void InstallAnalysisPageServices(ServiceSet& services, std::function<void
     // The analysis page carries its title strip, where the report writes its texts.
     InstallPageTitleBars(services);
     services.Fill(hooks.editJobDates, &EditAnalysisJobDates);
+    services.Fill(hooks.chooseRanges, [](CWnd* grid) {
+        CDlgIncluedStock chooser(grid);
+        return chooser.DoModal() == IDOK;
+    });
     services.Fill(hooks.setTitleText, [](int item, const CString& text) {
         CViewCutPage* page = ShownPage();
         if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
@@ -176,6 +182,18 @@ protected:
         PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr;
         CWnd* field = bar != nullptr ? bar->GetBarWindow()->GetDlgItem(static_cast<int>(id)) : nullptr;
         return field != nullptr ? WindowText(field->m_hWnd) : std::string();
+    }
+    // The strip's button, as the user clicks it; false when it is not shown.
+    static bool ClickStripButton(UINT id) {
+        CViewCutPage* page = ShownPage();
+        PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr;
+        CWnd* button = bar != nullptr ? bar->GetBarWindow()->GetDlgItem(static_cast<int>(id)) : nullptr;
+        if (button == nullptr || !::IsWindowVisible(button->m_hWnd))
+            return false;
+        CRect client;
+        button->GetClientRect(&client);
+        platform::testing::Click(button->m_hWnd, client.CenterPoint());
+        return true;
     }
     bool RunUntilCalculationEnds() {
         return frame_testing::RunProgramUntil([] {

@@ -48,18 +48,6 @@ protected:
         platform::testing::Click(Report()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
         return item;
     }
-    // The strip's button, as the user clicks it; false when it is not shown.
-    static bool ClickStripButton(UINT id) {
-        CViewCutPage* page = runners_testing::ShownPage();
-        PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr;
-        CWnd* button = bar != nullptr ? bar->GetBarWindow()->GetDlgItem(static_cast<int>(id)) : nullptr;
-        if (button == nullptr || !::IsWindowVisible(button->m_hWnd))
-            return false;
-        CRect client;
-        button->GetClientRect(&client);
-        platform::testing::Click(button->m_hWnd, client.CenterPoint());
-        return true;
-    }
     static std::vector<std::string> IndicatorNames(CGridTechSortResult& report) {
         std::vector<std::string> names;
         for (INT_PTR i = 0; i < report.Indicators().GetSize(); ++i)
