@@ -270,6 +270,34 @@ TEST_F(ReportKeysRoadTest, ARightClickOnTheHeaderShowsTheColumnMenuWhoseChoicesA
     EXPECT_EQ(ColumnOf(grid, kPriceColumn), -1) << "the finance set shows no price";
 }
 
+// A click on a header orders the whole 沪深报价 by that column: every row of the page shows the
+// instrument of its rank, the market's stocks as well as its indexes.
+TEST_F(ReportKeysRoadTest, AHeaderClickOrdersEveryRowOfTheStockQuotes) {
+    const int price = ColumnOf(grid, kPriceColumn);
+    ASSERT_GE(price, 0) << "the report shows 现价";
+    size_t priced = 0;
+    ASSERT_TRUE(RunProgramUntil([&] {
+        priced = ShownPrices(grid, price).size();
+        return priced > 2;
+    })) << "more rows priced than the market's two indexes";
+    const POINT at = HeaderPoint(grid, price);
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+        PumpAsTheProgram();
+        ASSERT_EQ(grid->GetSortColumn(), price);
+        const bool ascending = grid->IsSortAscending() != 0;
+        std::vector<double> prices;
+        EXPECT_TRUE(RunProgramUntil([&] {
+            prices = ShownPrices(grid, price);
+            return prices.size() >= priced && (ascending ? std::is_sorted(prices.begin(), prices.end())
+                                                         : std::is_sorted(prices.rbegin(), prices.rend()));
+        })) << "the page's "
+            << priced << " priced rows in order: " << ::testing::PrintToString(prices);
+    }
+}
+
 // The grid lines chosen on the header are the report's from then on, also in the next run.
 TEST_F(ReportKeysRoadTest, TheGridLinesChosenOnTheHeaderStayAfterARestart) {
     const int price = ColumnOf(grid, kPriceColumn);
