@@ -10,7 +10,9 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
+#include "platform/base/global_memory.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/clipboard_api.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu_api.h"
 
@@ -69,6 +71,38 @@ TEST_F(ReportKeysRoadTest, TheArrowAndPageKeysMoveTheReportsSelection) {
             EXPECT_GE(std::abs(after - before), grid->GetRowsPerSection()) << before << " to " << after;
     }
     EXPECT_EQ(grid->GetFocusDataRow(), first) << "a page down and back";
+}
+
+// The bytes the clipboard holds in a format; empty when it holds none.
+std::string ClipboardBytes(UINT format) {
+    std::string bytes;
+    if (!::OpenClipboard(nullptr))
+        return bytes;
+    if (HANDLE memory = ::GetClipboardData(format)) {
+        bytes.assign(static_cast<const char*>(::GlobalLock(memory)), ::GlobalSize(memory));
+        ::GlobalUnlock(memory);
+    }
+    ::CloseClipboard();
+    return bytes;
+}
+
+// Ctrl+C on the report copies the instrument of the focus row, not a cell's text: its market word
+// and code for the program's own pages, the code as text for others.
+TEST_F(ReportKeysRoadTest, CtrlCCopiesTheFocusRowsInstrument) {
+    Tap(VK_DOWN);
+    Tap(VK_DOWN);
+    const StockUserInfo* focus = grid->GetFocusStock();
+    ASSERT_NE(focus, nullptr);
+    if (::OpenClipboard(nullptr)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+    Chord(VK_CONTROL, 'C');
+    const std::string record = ClipboardBytes(CUOGridCtrl::StockClipboardFormat());
+    ASSERT_GE(record.size(), sizeof(CodeInfo));
+    EXPECT_EQ(record.substr(0, sizeof(CodeInfo)),
+              std::string(reinterpret_cast<const char*>(&focus->code), sizeof(CodeInfo)));
+    EXPECT_EQ(std::string(ClipboardBytes(CF_TEXT).c_str()), std::string(focus->code.code, 6));
 }
 
 // The menu a right click on a row brings up: the items of its top level, named as shown without
