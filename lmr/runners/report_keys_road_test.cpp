@@ -5,6 +5,7 @@
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -103,6 +104,36 @@ TEST_F(ReportKeysRoadTest, CtrlCCopiesTheFocusRowsInstrument) {
     EXPECT_EQ(record.substr(0, sizeof(CodeInfo)),
               std::string(reinterpret_cast<const char*>(&focus->code), sizeof(CodeInfo)));
     EXPECT_EQ(std::string(ClipboardBytes(CF_TEXT).c_str()), std::string(focus->code.code, 6));
+}
+
+// F1 and F2 on a row of the report open the detail tables of that row's instrument.
+TEST_F(ReportKeysRoadTest, F1AndF2OnARowOpenTheDetailsOfItsInstrument) {
+    for (const UINT key : {VK_F1, VK_F2}) {
+        SCOPED_TRACE(key == VK_F1 ? "F1" : "F2");
+        Command(kStockQuotesCommand);
+        auto* shown = dynamic_cast<CViewReport*>(runners_testing::ShownPage());
+        ASSERT_NE(shown, nullptr);
+        auto* rows = dynamic_cast<CUOGridCtrl*>(shown->GetLinkedTableWnd());
+        ASSERT_NE(rows, nullptr);
+        ASSERT_TRUE(RunProgramUntil([&] { return rows->GetTotalRows() > 5; }));
+        shown->SetFocus();
+        PumpAsTheProgram();
+        for (int i = 0; i < 4; ++i)
+            Tap(VK_DOWN);
+        const StockUserInfo* focus = rows->GetFocusStock();
+        ASSERT_NE(focus, nullptr);
+        const CodeInfo wanted = focus->code;
+        Tap(key);
+        EXPECT_TRUE(RunProgramUntil([&] {
+            for (CGridTableDetailBase* table :
+                 runners_testing::WindowsUnder<CGridTableDetailBase>(app->m_pMainWnd))
+                if (table->IsWindowVisible() && table->GetFocusStock() != nullptr &&
+                    IsSameCode(&table->GetFocusStock()->code, &wanted))
+                    return true;
+            return false;
+        })) << "the details of "
+            << std::string(wanted.code, 6);
+    }
 }
 
 // The menu a right click on a row brings up: the items of its top level, named as shown without
