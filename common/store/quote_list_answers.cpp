@@ -127,7 +127,9 @@ bool CollectRankingItems(const ChartRequest& request, WORD market, int fieldId,
     for (int i = 0; i < entries; ++i) {
         CodeInfo code{};
         std::memcpy(&code, records[i].code, sizeof(code));
-        bool candidate = code.market == market;
+        // A bourse's own word lists the whole bourse in the reports, so it ranks all of it too.
+        bool candidate = code.market == market || (GetMarketKind(market) == 0 &&
+                                                   GetMarketGroup(code.market) == GetMarketGroup(market));
         if (GetMarketGroup(market) >= 0x1300) {
             candidate =
                 GetMarketKind(code.market) == GetMarketKind(market) &&

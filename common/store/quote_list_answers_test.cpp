@@ -4,6 +4,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/local_answer_test_support.h"
@@ -112,6 +113,45 @@ TEST_F(QuoteListAnswersTest, RankingPutsValuelessInstrumentsLast) {
                        std::string(2, '\0') + LocalBytesOf(WORD{10999});
     body.resize(24, '\0');
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0203, body))) << "a column without a value rule";
+}
+
+// The bourse's own word (kind 0), under which the reports list the whole bourse, ranks every
+// instrument of it; a kind's word only that kind.
+TEST_F(QuoteListAnswersTest, ABoursesOwnWordRanksTheWholeBourse) {
+    const CodeInfo stock = ListCode(0x1101, "600000");
+    StoreQuote(stock, 1100);
+    GetStockUserInfo(&stock, FALSE)->prevClose = 1000;
+    struct Case {
+        WORD market;
+        bool indexes;
+        bool stocks;
+    };
+    for (const Case& c : {Case{0x1100, true, true}, Case{0x1101, false, true}}) {
+        SCOPED_TRACE(c.market);
+        std::string body = LocalBytesOf(c.market) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{2000}) +
+                           LocalBytesOf(static_cast<signed char>(1)) + std::string(1, '\0') +
+                           LocalBytesOf(WORD{10057});
+        body.resize(24, '\0');
+        const std::string answer = AskOne(LocalRequestBytes(0x0203, body));
+        const int answered = LocalAnswerValue<WORD>(answer, 16);
+        bool indexes = false;
+        bool stocks = false;
+        // Entries follow each other by their market's record size.
+        for (size_t at = 20, i = 0;
+             i < static_cast<size_t>(answered) && at + sizeof(CodeInfo) <= answer.size(); ++i) {
+            CodeInfo code{};
+            std::memcpy(&code, answer.data() + at, sizeof(code));
+            at += 32 + static_cast<size_t>(GetRealTimeRecordSize(&code, 0));
+            EXPECT_EQ(GetMarketGroup(code.market), 0x1100);
+            indexes |= code.market == 0x1100;
+            stocks |= code.market == 0x1101;
+        }
+        EXPECT_EQ(indexes, c.indexes);
+        EXPECT_EQ(stocks, c.stocks);
+        if (c.indexes) {
+            EXPECT_EQ(answered, shanghai->GetStockCount());
+        }
+    }
 }
 
 TEST_F(QuoteListAnswersTest, ListedAndBlockRankingsReadEachCodeFromItsMarket) {

@@ -675,6 +675,7 @@ private:
     void PagedPageDown();
     UINT PlainPageKey(UINT key, CCellID& next);
     void SwitchColumnGroup();
+    void RunPageKey(UINT key);
     void MoveFocusByKey(UINT key, CCellID next, int forceScroll);
     void ScrollPlainVert(UINT code, CScrollBar* scrollBar);
     void ScrollPagedVert(UINT code);

@@ -1,11 +1,14 @@
 // The keyboard: the arrows move the focus row (Left and Right scroll the columns), the page keys
 // page through the list and wrap around at its ends, Tab switches the column groups of A-share
 // lists, Escape undoes a sort or goes back. In a paged grid moving past the shown rows moves the
-// page window over the list. The keyboard moves the focus; it never extends the selection.
+// page window over the list. The keyboard moves the focus; it never extends the selection. F1, F2
+// and F10 are the page's keys: they detail, or tell about, the focus row's instrument.
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/uo_base_view.h"
 
 #include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
@@ -37,6 +40,19 @@ std::vector<CCellID> CellsOf(const CUOGridCtrl::CellMap& map) {
 
 bool isShiftDown() {
     return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+}
+
+// The page's key functions of the function keys: the trade details, the price table and the
+// company information.
+int RunPageKeyFunction(CUOView* view, UINT key) {
+    switch (key) {
+    case VK_F1:
+        return view->OnKeyTradeDetail(view, 0);
+    case VK_F2:
+        return view->OnKeyPriceTable(view, 0);
+    default:
+        return view->OnKeyStockInfo(view);
+    }
 }
 
 } // namespace
@@ -249,6 +265,11 @@ void CUOGridCtrl::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
         if (IsPaged())
             SetVertPagePosition();
         break;
+    case VK_F1:
+    case VK_F2:
+    case VK_F10:
+        RunPageKey(key);
+        return;
     case VK_DELETE:
         if (IsCellEditable(focusCell.row, focusCell.col)) {
             SetItemText(focusCell.row, focusCell.col, "", 4);
@@ -259,6 +280,14 @@ void CUOGridCtrl::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
         return;
     }
     MoveFocusByKey(key, next, forceScroll);
+}
+
+// The page shows the focus row's instrument already (the report tables make it the page's
+// current one), so the page's own key function acts on it.
+void CUOGridCtrl::RunPageKey(UINT key) {
+    CPageFrameBase* frame = GetFocusStock() != nullptr ? GetActiveChildFrame() : nullptr;
+    if (CUOBaseView* view = frame != nullptr ? frame->GetCurrentView() : nullptr)
+        RunPageKeyFunction(view, key);
 }
 
 void CUOGridCtrl::MoveFocusByKey(UINT key, CCellID next, int forceScroll) {

@@ -6,6 +6,11 @@
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 
+#include "platform/window/input_injection.h"
+#include "platform/window/program_loop_test_support.h"
+
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +50,62 @@ TEST_F(DetailTablesRoadTest, F2ShowsTheDaysTradedPricesEachWithItsVolume) {
     }
     EXPECT_EQ(prices.size(), levels.size()) << "each price once";
     EXPECT_GT(levels.size(), 5u) << "a demo day trades at many prices";
+}
+
+// The numbers a column of the shown page holds, top to bottom, with the colour mark dropped.
+std::vector<double> ShownColumn(CUOGridCtrl* grid, int col) {
+    std::vector<double> values;
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+        CString text = grid->GetItemText(row, col);
+        text.TrimLeft("+- ");
+        if (!text.IsEmpty())
+            values.push_back(std::atof(text));
+    }
+    return values;
+}
+
+// A click on a header of F2's table orders the prices by that column, a second click the other way
+// round, and Escape brings back the order of the prices.
+TEST_F(DetailTablesRoadTest, F2sHeaderClicksSortItsRowsAndEscapeUndoesTheSort) {
+    auto* table =
+        Open<CGridSpread>(VK_F2, [](const CGridSpread& t) { return t.GetLevels().Levels().size(); });
+    ASSERT_NE(table, nullptr);
+    const int volume = table->GetColumnIndexById(CGridSpread::kVolumeColumnId);
+    const int price = table->GetColumnIndexById(CGridSpread::kPriceColumnId);
+    ASSERT_GE(volume, 0);
+    ASSERT_GE(price, 0);
+    std::vector<double> arrival;
+    ASSERT_TRUE(RunProgramUntil([&] {
+        arrival = ShownColumn(table, price);
+        return arrival.size() > 3;
+    })) << "F2 shows its prices";
+    CRect cell;
+    table->GetCellRect(0, volume, &cell);
+    table->ClientToScreen(&cell);
+    // Two clicks apart from each other, so that the second is no double click.
+    struct Click {
+        const char* name;
+        POINT at;
+        bool ascending;
+    };
+    for (const Click& click :
+         {Click{"first click", {cell.left + cell.Width() / 3, cell.CenterPoint().y}, true},
+          Click{"second click", {cell.right - cell.Width() / 3, cell.CenterPoint().y}, false}}) {
+        SCOPED_TRACE(click.name);
+        const bool ascending = click.ascending;
+        platform::InjectMouse(WM_LBUTTONDOWN, click.at);
+        platform::InjectMouse(WM_LBUTTONUP, click.at);
+        platform::testing::PumpAsTheProgram();
+        const std::vector<double> volumes = ShownColumn(table, volume);
+        ASSERT_GT(volumes.size(), 3u);
+        EXPECT_TRUE(ascending ? std::is_sorted(volumes.begin(), volumes.end())
+                              : std::is_sorted(volumes.rbegin(), volumes.rend()))
+            << ::testing::PrintToString(volumes);
+    }
+    table->SetFocus();
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(ShownColumn(table, price), arrival) << "the prices in their own order again";
+    EXPECT_EQ(table->GetSortColumn(), -1);
 }
 
 // From the K-line F1 lists the day bars, and the page it opens on is the newest bars filling the

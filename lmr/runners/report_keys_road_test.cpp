@@ -5,12 +5,15 @@
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
+#include "platform/base/global_memory.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/clipboard_api.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu_api.h"
 
@@ -69,6 +72,68 @@ TEST_F(ReportKeysRoadTest, TheArrowAndPageKeysMoveTheReportsSelection) {
             EXPECT_GE(std::abs(after - before), grid->GetRowsPerSection()) << before << " to " << after;
     }
     EXPECT_EQ(grid->GetFocusDataRow(), first) << "a page down and back";
+}
+
+// The bytes the clipboard holds in a format; empty when it holds none.
+std::string ClipboardBytes(UINT format) {
+    std::string bytes;
+    if (!::OpenClipboard(nullptr))
+        return bytes;
+    if (HANDLE memory = ::GetClipboardData(format)) {
+        bytes.assign(static_cast<const char*>(::GlobalLock(memory)), ::GlobalSize(memory));
+        ::GlobalUnlock(memory);
+    }
+    ::CloseClipboard();
+    return bytes;
+}
+
+// Ctrl+C on the report copies the instrument of the focus row, not a cell's text: its market word
+// and code for the program's own pages, the code as text for others.
+TEST_F(ReportKeysRoadTest, CtrlCCopiesTheFocusRowsInstrument) {
+    Tap(VK_DOWN);
+    Tap(VK_DOWN);
+    const StockUserInfo* focus = grid->GetFocusStock();
+    ASSERT_NE(focus, nullptr);
+    if (::OpenClipboard(nullptr)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+    Chord(VK_CONTROL, 'C');
+    const std::string record = ClipboardBytes(CUOGridCtrl::StockClipboardFormat());
+    ASSERT_GE(record.size(), sizeof(CodeInfo));
+    EXPECT_EQ(record.substr(0, sizeof(CodeInfo)),
+              std::string(reinterpret_cast<const char*>(&focus->code), sizeof(CodeInfo)));
+    EXPECT_EQ(std::string(ClipboardBytes(CF_TEXT).c_str()), std::string(focus->code.code, 6));
+}
+
+// F1 and F2 on a row of the report open the detail tables of that row's instrument.
+TEST_F(ReportKeysRoadTest, F1AndF2OnARowOpenTheDetailsOfItsInstrument) {
+    for (const UINT key : {VK_F1, VK_F2}) {
+        SCOPED_TRACE(key == VK_F1 ? "F1" : "F2");
+        Command(kStockQuotesCommand);
+        auto* shown = dynamic_cast<CViewReport*>(runners_testing::ShownPage());
+        ASSERT_NE(shown, nullptr);
+        auto* rows = dynamic_cast<CUOGridCtrl*>(shown->GetLinkedTableWnd());
+        ASSERT_NE(rows, nullptr);
+        ASSERT_TRUE(RunProgramUntil([&] { return rows->GetTotalRows() > 5; }));
+        shown->SetFocus();
+        PumpAsTheProgram();
+        for (int i = 0; i < 4; ++i)
+            Tap(VK_DOWN);
+        const StockUserInfo* focus = rows->GetFocusStock();
+        ASSERT_NE(focus, nullptr);
+        const CodeInfo wanted = focus->code;
+        Tap(key);
+        EXPECT_TRUE(RunProgramUntil([&] {
+            for (CGridTableDetailBase* table :
+                 runners_testing::WindowsUnder<CGridTableDetailBase>(app->m_pMainWnd))
+                if (table->IsWindowVisible() && table->GetFocusStock() != nullptr &&
+                    IsSameCode(&table->GetFocusStock()->code, &wanted))
+                    return true;
+            return false;
+        })) << "the details of "
+            << std::string(wanted.code, 6);
+    }
 }
 
 // The menu a right click on a row brings up: the items of its top level, named as shown without
@@ -268,6 +333,48 @@ TEST_F(ReportKeysRoadTest, ARightClickOnTheHeaderShowsTheColumnMenuWhoseChoicesA
     RightClickHeader(grid, price, kFirstColumnSetCommand + setIndex);
     EXPECT_EQ(std::string(table->GetColumnSetName()), "财务");
     EXPECT_EQ(ColumnOf(grid, kPriceColumn), -1) << "the finance set shows no price";
+}
+
+// A click on a header orders the whole 沪深报价 by that column: every row of the page shows the
+// instrument of its rank, the market's stocks as well as its indexes. A second click turns the order
+// round, and Escape ends the sort without leaving the report.
+TEST_F(ReportKeysRoadTest, AHeaderClickOrdersEveryRowOfTheStockQuotes) {
+    const int price = ColumnOf(grid, kPriceColumn);
+    ASSERT_GE(price, 0) << "the report shows 现价";
+    size_t priced = 0;
+    ASSERT_TRUE(RunProgramUntil([&] {
+        priced = ShownPrices(grid, price).size();
+        return priced > 2;
+    })) << "more rows priced than the market's two indexes";
+    CRect cell;
+    grid->GetCellRect(0, price, &cell);
+    grid->ClientToScreen(&cell);
+    // Two clicks apart from each other, so that the second is no double click.
+    const POINT clicks[] = {{cell.left + cell.Width() / 3, cell.CenterPoint().y},
+                            {cell.right - cell.Width() / 3, cell.CenterPoint().y}};
+    int direction = -1;
+    for (const POINT& at : clicks) {
+        SCOPED_TRACE(direction == -1 ? "first click" : "second click");
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+        PumpAsTheProgram();
+        ASSERT_EQ(grid->GetSortColumn(), price);
+        const bool ascending = grid->IsSortAscending() != 0;
+        EXPECT_NE(static_cast<int>(ascending), direction) << "the order turns round";
+        direction = ascending;
+        std::vector<double> prices;
+        EXPECT_TRUE(RunProgramUntil([&] {
+            prices = ShownPrices(grid, price);
+            return prices.size() > priced / 2 && (ascending ? std::is_sorted(prices.begin(), prices.end())
+                                                            : std::is_sorted(prices.rbegin(), prices.rend()));
+        })) << "the page's "
+            << priced << " priced rows in order: " << ::testing::PrintToString(prices);
+    }
+    report->SetFocus();
+    PumpAsTheProgram();
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(grid->GetSortColumn(), -1);
+    EXPECT_EQ(runners_testing::ShownPage(), report) << "the first Escape only undoes the sort";
 }
 
 // The grid lines chosen on the header are the report's from then on, also in the next run.
