@@ -6,6 +6,7 @@
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/overlay_stock_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
@@ -13,6 +14,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,57 @@ const std::vector<std::pair<UINT, int>> kPeriodItems = {
     {kQuarterlyCommand, 13},   {kYearlyCommand, 14},
 };
 
+// Days since 1970 of a YYYYMMDD date.
+int DayNumber(DWORD date) {
+    const std::chrono::year_month_day day{std::chrono::year(static_cast<int>(date / 10000)),
+                                          std::chrono::month(date / 100 % 100), std::chrono::day(date % 100)};
+    return std::chrono::sys_days(day).time_since_epoch().count();
+}
+
+int MonthNumber(DWORD date) {
+    return static_cast<int>(date / 10000 * 12 + date / 100 % 100);
+}
+
+// The gap between two neighbouring bars in the unit of their period: minutes of the same day for
+// the minute periods (-1 across sessions), days for days and weeks, months for months.
+struct PeriodBars {
+    UINT command;
+    int period;
+    int (*gap)(DWORD earlier, DWORD later);
+    int least;
+    int most;
+};
+
+// Minutes between two bars of one trading session; -1 across days or the midday break.
+int MinuteGap(DWORD earlier, DWORD later) {
+    const auto minutes = [](DWORD key) { return static_cast<int>(key / 100 % 100 * 60 + key % 100); };
+    constexpr int kMorningClose = 11 * 60 + 30;
+    if (earlier / 10000 != later / 10000 ||
+        (minutes(earlier) <= kMorningClose && minutes(later) > kMorningClose))
+        return -1;
+    return minutes(later) - minutes(earlier);
+}
+int DayGap(DWORD earlier, DWORD later) {
+    return DayNumber(later) - DayNumber(earlier);
+}
+int MonthGap(DWORD earlier, DWORD later) {
+    return MonthNumber(later) - MonthNumber(earlier);
+}
+
+// Every period the local store answers offline. The 15-, 30- and 60-minute bars a store answers
+// without a server are not the chart's own, and the chart merges quarters and years from days.
+const PeriodBars kStoredPeriods[] = {
+    {kOneMinuteCommand, 1, MinuteGap, 1, 1},
+    {kThreeMinutesCommand, 15, MinuteGap, 3, 3},
+    {kFiveMinutesCommand, 2, MinuteGap, 5, 5},
+    {kTenMinutesCommand, 16, MinuteGap, 10, 10},
+    {kTwoHoursCommand, 11, MinuteGap, 120, 120},
+    {kFourHoursCommand, 12, MinuteGap, 240, 240},
+    {kDailyCommand, 6, DayGap, 1, 4},
+    {kWeeklyCommand, 7, DayGap, 3, 14},
+    {kMonthlyCommand, 8, MonthGap, 1, 1},
+};
+
 class AnalysisMenuRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
     static CCutTechAnalysis* ShownKLine() {
@@ -46,6 +99,18 @@ protected:
         if (CCutTechAnalysis* pane = ShownKLine())
             pane->GetPeriodAndCount(periodAndCount);
         return periodAndCount[1];
+    }
+    // The K-line's bars once the pane holds bars of the period.
+    static std::vector<StockDay> BarsOfPeriod(int period) {
+        const auto held = [period] {
+            const CCutTechAnalysis* pane = ShownKLine();
+            return pane != nullptr && pane->m_nPeriod == period && pane->m_pMainData != nullptr &&
+                   pane->m_pMainData->GetCount() > 1;
+        };
+        if (!frame_testing::RunProgramUntil(held))
+            return {};
+        const OverlayStockData* bars = ShownKLine()->m_pMainData;
+        return {bars->GetBars(), bars->GetBars() + bars->GetCount()};
     }
     // The period items of 分析 > 分析周期 that carry the mark, as the menu loop shows them once the
     // pop-ups opened.
@@ -88,6 +153,34 @@ TEST_F(AnalysisMenuRoadTest, EveryPeriodSwitchesTheKLineInFrontAndCarriesTheMark
         EXPECT_EQ(PeriodShown(), period);
         EXPECT_EQ(MarkedPeriodItems(), std::vector<UINT>{id});
     }
+}
+
+TEST_F(AnalysisMenuRoadTest, EveryStoredPeriodShowsBarsOfItsLengthAndTheDayComesBack) {
+    for (const PeriodBars& row : kStoredPeriods) {
+        SCOPED_TRACE(row.period);
+        Command(row.command);
+        const std::vector<StockDay> bars = BarsOfPeriod(row.period);
+        ASSERT_GT(bars.size(), 1u) << "the chart shows bars";
+        int gaps = 0;
+        for (size_t i = 1; i < bars.size(); ++i) {
+            const int gap = row.gap(bars[i - 1].date, bars[i].date);
+            if (gap < 0)
+                continue;
+            ++gaps;
+            EXPECT_GE(gap, row.least) << bars[i - 1].date << " to " << bars[i].date;
+            EXPECT_LE(gap, row.most) << bars[i - 1].date << " to " << bars[i].date;
+        }
+        // Two and four hours make at most one bar of a session.
+        if (row.least < 120) {
+            EXPECT_GT(gaps, 0) << "neighbouring bars of one session";
+        }
+    }
+    Command(kWeeklyCommand);
+    ASSERT_GT(BarsOfPeriod(7).size(), 1u);
+    Command(kDailyCommand);
+    const std::vector<StockDay> days = BarsOfPeriod(6);
+    ASSERT_GT(days.size(), 1u) << "back on 日线图 the day bars show again";
+    EXPECT_LE(DayGap(days[days.size() - 2].date, days.back().date), 4);
 }
 
 TEST_F(AnalysisMenuRoadTest, FromAMarketsReportAPeriodOpensTheInstrumentsKLineInIt) {

@@ -3,6 +3,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/store/bar_file.h"
 #include "common/store/bourse_trend_files.h"
+#include "common/store/data_extraction.h"
 #include "common/store/finance_history_file.h"
 #include "common/store/finance_history_install.h"
 #include "common/store/finance_tables.h"
@@ -46,15 +47,36 @@ std::string DemoHeadFor(WORD type, const CodeInfo& code) {
     return DemoAnswerHead(type, request);
 }
 
-bool DemoWriteBars(const CodeInfo& code, WORD unit, const std::vector<StockDay>& bars) {
+bool DemoWriteBars(const CodeInfo& code, WORD unit, const std::vector<StockDay>& bars, SHORT multiplier = 1) {
     if (bars.empty())
         return true;
     BarRequestBody body{};
-    body.periodCount = 1;
+    body.periodCount = multiplier;
     body.periodUnit = unit;
     body.code = code;
     const CString path = BuildLocalPath(&body.code, static_cast<SHORT>(unit), kPathStore, CString(), &body);
     return WriteBarFile(path, bars.data(), static_cast<int>(bars.size()));
+}
+
+// Bars of a longer day-based period merged by the store's own conversion, as it merges them for
+// the formulas.
+std::vector<StockDay> DemoMergedBars(const CodeInfo& code, std::vector<StockDay> bars, SHORT multiplier) {
+    CDataExtraction extraction;
+    BarRequestBody body{};
+    body.periodCount = multiplier;
+    body.periodUnit = kPeriodDay;
+    body.code = code;
+    const CDataExtraction::BarList* list =
+        extraction.ConvertBars(bars.data(), static_cast<int>(bars.size()), &body, 0, 0, 1);
+    if (list == nullptr)
+        return {};
+    return {list->bars.begin(), list->bars.begin() + list->count};
+}
+
+// The week and month files the store keeps beside the day file, for the charts of those periods.
+bool DemoWriteLongerPeriods(const CodeInfo& code, const std::vector<StockDay>& days) {
+    return DemoWriteBars(code, kPeriodDay, DemoMergedBars(code, days, 7), 7) &&
+           DemoWriteBars(code, kPeriodDay, DemoMergedBars(code, days, 30), 30);
 }
 
 // Files the day's items as the block of the trade date in the instrument's keyed block file.
@@ -157,6 +179,7 @@ bool WriteDemoStore(const DemoModel& model) {
         if (bars.empty() || instrument.listedOn > model.TradeDate())
             continue;
         written = DemoWriteBars(code, kPeriodDay, bars) && written;
+        written = DemoWriteLongerPeriods(code, bars) && written;
         written =
             DemoWriteBars(code, kPeriodMinute5, DemoRecentMinuteBars(model, at, kDemoFiveMinuteDays, 5)) &&
             written;

@@ -128,15 +128,44 @@ TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTreesAndAnotherSeed
     EXPECT_GT(differing * 10, one.size() * 9) << differing << " of " << one.size();
 }
 
-// The bars of a stored file of the base period (kPeriodDay, kPeriodMinute5 or kPeriodMinute1).
-std::vector<StockDay> DemoStoredBars(const DemoInstrument& instrument, WORD unit) {
+// The bars of a stored file of the base period (kPeriodDay, kPeriodMinute5 or kPeriodMinute1) and
+// multiplier (7 weeks, 30 months of days).
+std::vector<StockDay> DemoStoredBars(const DemoInstrument& instrument, WORD unit, SHORT multiplier = 1) {
     BarRequestBody body{};
-    body.periodCount = 1;
+    body.periodCount = multiplier;
     body.periodUnit = unit;
     body.code = MakeInitCode(instrument.market, instrument.code);
     std::vector<StockDay> bars;
     ReadBarFile(BuildLocalPath(&body.code, static_cast<SHORT>(unit), kPathStore, CString(), &body), bars);
     return bars;
+}
+
+TEST_F(DemoStoreWriterTest, WeekAndMonthFilesHoldTheDaysMergedByCalendar) {
+    const DemoModel model(7, 20261216);
+    ASSERT_TRUE(WriteDemoStore(model));
+    const int at = model.Find(0x1101, "600000");
+    ASSERT_GE(at, 0);
+    const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(at)];
+    const std::vector<StockDay>& days = model.DayBars(at);
+    unsigned long long dayVolume = 0;
+    for (const StockDay& day : days)
+        dayVolume += day.volume;
+    for (const SHORT multiplier : {SHORT{7}, SHORT{30}}) {
+        SCOPED_TRACE(multiplier);
+        const std::vector<StockDay> bars = DemoStoredBars(instrument, kPeriodDay, multiplier);
+        ASSERT_GT(bars.size(), 1u);
+        ASSERT_LT(bars.size(), days.size());
+        unsigned long long volume = 0;
+        for (size_t i = 0; i < bars.size(); ++i) {
+            volume += bars[i].volume;
+            if (i > 0 && multiplier == 30) {
+                EXPECT_NE(bars[i].date / 100, bars[i - 1].date / 100) << "one bar a month";
+            }
+        }
+        EXPECT_EQ(volume, dayVolume) << "every day in one bar";
+        EXPECT_EQ(bars.back().date, days.back().date);
+        EXPECT_EQ(bars.back().close, days.back().close);
+    }
 }
 
 TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
