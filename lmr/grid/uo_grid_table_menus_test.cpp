@@ -179,12 +179,18 @@ TEST_F(ColumnSetMenuTest, AQuoteReportOffersItsSetsWithTheShownOneMarkedAndAChoi
     choice = 27548;
     Table()->ShowColumnSetMenu();
     ASSERT_EQ(1u, tracked.size());
-    EXPECT_EQ((std::vector<std::string>{"27542 设置显示字段", "27543 设置本列属性...", "-",
-                                        "27548 五列:名称,代码,现价...", "27549 两列:名称,现价*"}),
+    EXPECT_EQ((std::vector<std::string>{"27542 设置显示字段", "27543 设置本列属性...", "-", "27533 升序排列",
+                                        "27534 降序排列", "-", "27539 左对齐", "27541 居中", "27540 右对齐", "-",
+                                        "27535 横向表格线", "27536 纵向表格线", "27537 纵横表格线", "27538 无表格线*",
+                                        "-", "27548 五列:名称,代码,现价...", "27549 两列:名称,现价*"}),
               tracked[0]);
     EXPECT_EQ(CString("五列"), Table()->GetColumnSetName());
-    EXPECT_EQ(greyed, (std::vector<UINT>{kTableSettingsCommand, kColumnCaptionsCommand}))
-        << "nothing opens the settings dialogs";
+    // The column's own items ask for a clicked header.
+    const std::vector<UINT> columnItems{kSortColumnDownCommand, kSortColumnUpCommand, kAlignLeftCommand,
+                                        kAlignCentreCommand, kAlignRightCommand};
+    std::vector<UINT> expected{kTableSettingsCommand, kColumnCaptionsCommand};
+    expected.insert(expected.end(), columnItems.begin(), columnItems.end());
+    EXPECT_EQ(greyed, expected) << "nothing opens the settings dialogs";
     const CommandRunnerHandle settings = RegisterCommandRunner(
         kTableSettingsCommand, [](const CommandContext&) { return CommandResult::Taken; });
     std::vector<UINT> edited;
@@ -200,7 +206,9 @@ TEST_F(ColumnSetMenuTest, AQuoteReportOffersItsSetsWithTheShownOneMarkedAndAChoi
     greyed.clear();
     choice = 0;
     Table()->ShowColumnSetMenu();
-    EXPECT_EQ(greyed, std::vector<UINT>{kColumnCaptionsCommand}) << "no header was clicked";
+    expected = {kColumnCaptionsCommand};
+    expected.insert(expected.end(), columnItems.begin(), columnItems.end());
+    EXPECT_EQ(greyed, expected) << "no header was clicked";
 
     // The menu opened over the price header edits that column.
     Table()->SetLastHeaderColumn(Table()->FindColumnIndex(10049));

@@ -78,7 +78,7 @@ TEST(TourRunTest, TheShortTourPicturesTheProgramItsDialogsAndMenusTheSameWayTwic
     EXPECT_TRUE(dialog) << first.summary;
     EXPECT_TRUE(menu) << first.summary;
     // Known commands of the chart's menu, measured by what they did: the memo opens its window, the
-    // trend redraws the page (its picture before kept), the self-selected block's file is written.
+    // trend redraws the page (its picture before kept), keeping the lines writes the chart's line file.
     // The report is UTF-8, the captions here are the program's own.
     const auto row = [&first](const char* caption) {
         for (const TourRow& r : first.rows)
@@ -89,8 +89,8 @@ TEST(TourRunTest, TheShortTourPicturesTheProgramItsDialogsAndMenusTheSameWayTwic
     EXPECT_EQ(row("view 1 chart > 备忘录...").outcome, "window") << first.summary;
     EXPECT_EQ(row("view 1 chart > 分时走势").outcome, "page") << first.summary;
     EXPECT_EQ(first.pictures.count(row("view 1 chart > 分时走势").before), 1u);
-    EXPECT_EQ(row("view 1 chart > 加入到自选板块").outcome, "state") << first.summary;
-    EXPECT_EQ(row("view 1 chart > 加入到自选板块").files, platform::GbkToUtf8("program/Block/自选商品.blk"));
+    EXPECT_EQ(row("view 1 chart > 保存画线").outcome, "state") << first.summary;
+    EXPECT_EQ(row("view 1 chart > 保存画线").files, "+program/SaveDrawInfo/000001_KLINE.dawline");
     const std::string last = first.summary.substr(first.summary.rfind('\n', first.summary.size() - 2) + 1);
     EXPECT_EQ(last.rfind("steps " + std::to_string(first.rows.size()) + ", windows ", 0), 0u) << last;
     for (const char* count :
