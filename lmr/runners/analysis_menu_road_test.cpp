@@ -128,18 +128,6 @@ protected:
         return marked;
     }
 
-private:
-    HMENU OpenSubMenu(HMENU parent, const std::string& name) {
-        for (int i = 0; i < ::GetMenuItemCount(parent); ++i) {
-            const HMENU popup = ::GetSubMenu(parent, i);
-            if (popup == nullptr || platform::MenuItemName(parent, static_cast<UINT>(i)).rfind(name, 0) != 0)
-                continue;
-            app->m_pMainWnd->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), i);
-            PumpAsTheProgram();
-            return popup;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(AnalysisMenuRoadTest, EveryPeriodSwitchesTheKLineInFrontAndCarriesTheMark) {

@@ -48,8 +48,8 @@ protected:
         std::map<UINT, bool> greyed;
         CWnd* main = app->m_pMainWnd;
         const HMENU bar = ::GetMenu(main->m_hWnd);
-        const HMENU quote = SubMenuNamed(bar, "报价");
-        const HMENU block = quote != nullptr ? SubMenuNamed(quote, "板块") : nullptr;
+        const HMENU quote = OpenSubMenu(bar, "报价");
+        const HMENU block = quote != nullptr ? OpenSubMenu(quote, "板块") : nullptr;
         if (block == nullptr)
             return greyed;
         CMenu* menu = CMenu::FromHandle(block);
@@ -88,19 +88,6 @@ protected:
                 grid->SetFocusCell(row, grid->GetFixedColumnCount());
     }
 
-private:
-    // Opens a pop-up of the menu as the menu loop does, and answers it.
-    HMENU SubMenuNamed(HMENU parent, const std::string& name) {
-        for (int i = 0; i < ::GetMenuItemCount(parent); ++i) {
-            const HMENU popup = ::GetSubMenu(parent, i);
-            if (popup == nullptr || platform::MenuItemName(parent, static_cast<UINT>(i)).rfind(name, 0) != 0)
-                continue;
-            app->m_pMainWnd->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), i);
-            PumpAsTheProgram();
-            return popup;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(BlockMenuRoadTest, WithoutAListOfTheUsersOnThePageTheEditingItemsAreGreyedAndChangeNothing) {

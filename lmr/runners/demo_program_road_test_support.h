@@ -22,10 +22,12 @@
 #include "common/config/user_path.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/program_loop_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace runners_testing {
@@ -109,6 +111,19 @@ protected:
     void Command(UINT id) {
         app->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
         platform::testing::PumpAsTheProgram();
+    }
+    // The pop-up of the menu whose name starts so, opened as the menu loop opens it (the main
+    // window prepares it first); null when the menu holds none.
+    HMENU OpenSubMenu(HMENU parent, const std::string& name) {
+        for (int i = 0; i < ::GetMenuItemCount(parent); ++i) {
+            const HMENU popup = ::GetSubMenu(parent, i);
+            if (popup == nullptr || platform::MenuItemName(parent, static_cast<UINT>(i)).rfind(name, 0) != 0)
+                continue;
+            app->m_pMainWnd->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), i);
+            platform::testing::PumpAsTheProgram();
+            return popup;
+        }
+        return nullptr;
     }
 
     CommandRunnerSet runners;

@@ -117,18 +117,7 @@ TEST_F(HistoryReportsRoadTest, TheStrengthReportsStripEditsItsDatesAndRanges) {
 
     const LONG end = static_cast<LONG>(report->Job().endDate);
     ASSERT_GT(end, 19700101);
-    SYSTEMTIME day{};
-    day.wYear = static_cast<WORD>(end / 10000);
-    day.wMonth = static_cast<WORD>(end / 100 % 100);
-    day.wDay = static_cast<WORD>(end % 100 == 1 ? 2 : end % 100 - 1);
-    answers.Act(
-        platform::ModalKind::Dialog,
-        [&day](HWND dialog) {
-            ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kEndPicker), DTM_SETSYSTEMTIME, GDT_VALID,
-                          reinterpret_cast<LPARAM>(&day));
-            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
-        },
-        IDCANCEL, CDlgSelDatetime::kTemplateId);
+    const SYSTEMTIME day = AnswerTheDateDialogWithTheDayBefore(end);
     ASSERT_TRUE(ClickStripButton(CGridReportAnalysisBase::kSelectDateItem)) << "日期 shows";
     ASSERT_TRUE(frame_testing::RunProgramUntil([report] {
         return ShownReport<CGridIntensityReport>() == report && !report->IsRunning() &&

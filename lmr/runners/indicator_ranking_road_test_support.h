@@ -183,6 +183,23 @@ protected:
         CWnd* field = bar != nullptr ? bar->GetBarWindow()->GetDlgItem(static_cast<int>(id)) : nullptr;
         return field != nullptr ? WindowText(field->m_hWnd) : std::string();
     }
+    // The date dialog, when it comes, is given the day before the end date and OK, as a user moves
+    // the report's end back by a day; the day given.
+    SYSTEMTIME AnswerTheDateDialogWithTheDayBefore(LONG end) {
+        SYSTEMTIME day{};
+        day.wYear = static_cast<WORD>(end / 10000);
+        day.wMonth = static_cast<WORD>(end / 100 % 100);
+        day.wDay = static_cast<WORD>(end % 100 == 1 ? 2 : end % 100 - 1);
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [day](HWND dialog) {
+                ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kEndPicker), DTM_SETSYSTEMTIME, GDT_VALID,
+                              reinterpret_cast<LPARAM>(&day));
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgSelDatetime::kTemplateId);
+        return day;
+    }
     // The strip's button, as the user clicks it; false when it is not shown.
     static bool ClickStripButton(UINT id) {
         CViewCutPage* page = ShownPage();

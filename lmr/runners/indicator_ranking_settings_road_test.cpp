@@ -140,18 +140,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenusDateSettingRestartsTheRankingOv
     ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
     const LONG end = static_cast<LONG>(Report()->Job().endDate);
     ASSERT_GT(end, 19700101);
-    SYSTEMTIME day{};
-    day.wYear = static_cast<WORD>(end / 10000);
-    day.wMonth = static_cast<WORD>(end / 100 % 100);
-    day.wDay = static_cast<WORD>(end % 100 == 1 ? 2 : end % 100 - 1);
-    answers.Act(
-        platform::ModalKind::Dialog,
-        [&day](HWND dialog) {
-            ::SendMessage(::GetDlgItem(dialog, CDlgSelDatetime::kEndPicker), DTM_SETSYSTEMTIME, GDT_VALID,
-                          reinterpret_cast<LPARAM>(&day));
-            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
-        },
-        IDCANCEL, CDlgSelDatetime::kTemplateId);
+    const SYSTEMTIME day = AnswerTheDateDialogWithTheDayBefore(end);
     // The restarted report asks for its indicators again.
     PickInChooser("MACD");
     EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kEditDateCommand), "时间股票设置");
