@@ -140,6 +140,10 @@ private:
     int PlacingStep(BOOL down, BOOL release, int x, int y, CUOView* view);
     // The press after a line's last point: the line is placed and the tool re-armed or put away.
     int FinishPlacing(CDrawLine* line, CUOView* view);
+    // The placement's end for the pane and the view, whether or not its line stays: the pane draws
+    // again; in continuous drawing the same tool is armed again, else the view takes the pointer as
+    // before and the palette shows no tool.
+    void EndPlacement(CUOView* view, int toolId);
     CDrawLine* OpenPolyline(CUOView* view) const;
     int EraserPress(CUOView* view, int x, int y);
     // Alert lines whose alarm went elsewhere are deleted as Delete would.

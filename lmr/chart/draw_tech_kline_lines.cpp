@@ -302,7 +302,14 @@ int DrawLineHost::PlacingStep(BOOL down, BOOL release, int x, int y, CUOView* vi
             return 0;
         }
         const int point = line->currentPoint;
+        const int toolId = line->toolId;
         line->MoveHandle(point, x, y, view, 0);
+        // The measuring stick takes itself away when the button comes up, and its placement ends
+        // with it.
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+            EndPlacement(view, toolId);
+            return 0;
+        }
         // A line dragged out from its first press to its last point is placed where the button
         // comes up, as the click there would place it; the release is that click's own button-up.
         if (release && !(line->morePoints && point < line->maxPoints) && line->toolId != kDipStickTool) {
@@ -346,23 +353,23 @@ int DrawLineHost::FinishPlacing(CDrawLine* line, CUOView* view) {
     RedrawFigure(view);
     PostToMainFrame(kSaveLinesCommand);
     line->clickPlacement = 0;
+    line->drawState = GetDrawLineSwitches().continuous ? CDrawLine::kNormal : CDrawLine::kLastPlacementClick;
+    EndPlacement(view, line->toolId);
+    if (line->toolId == kDipStickTool)
+        RemoveLine(view, line);
+    return kTaken;
+}
+
+void DrawLineHost::EndPlacement(CUOView* view, int toolId) {
     EndPaneDrawing(view);
-    const BOOL dipStick = line->toolId == kDipStickTool;
     if (GetDrawLineSwitches().continuous) {
-        line->drawState = CDrawLine::kNormal;
         PostToMainFrame(kReleaseLineCaptureCommand);
-        PostToMainFrame(static_cast<UINT>(line->toolId));
-        if (dipStick)
-            RemoveLine(view, line);
-        return kTaken;
+        PostToMainFrame(static_cast<UINT>(toolId));
+        return;
     }
-    line->drawState = CDrawLine::kLastPlacementClick;
     view->SetDrawState(0);
     SetArrowCursor();
     PostToMainFrame(kResetLinePaletteCommand);
-    if (dipStick)
-        RemoveLine(view, line);
-    return kTaken;
 }
 
 int DrawLineHost::EraserPress(CUOView* view, int x, int y) {

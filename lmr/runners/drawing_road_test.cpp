@@ -369,6 +369,48 @@ TEST_F(DrawingRoadTest, APressDraggedFromTheQuickPaletteClickPlacesTheTrendLineA
     EXPECT_DOUBLE_EQ(MainLines()->lines[0]->anchors.second.y, placed.second.y);
 }
 
+// The palette's measuring stick dragged across the candles: it measures while the button is down and
+// is gone when the button comes up, and the chart lets the pointer go, so a later click anywhere
+// reaches the window under it.
+TEST_F(DrawingRoadTest, TheMeasuringStickDraggedAcrossTheCandlesGoesAtTheReleaseAndLetsThePointerGo) {
+    Command(kDrawingBarCommand);
+    CDrawLineTool* palette = CDrawLineTool::GetPalette();
+    ASSERT_NE(palette, nullptr);
+    DuiLib::CControlUI* button = palette->GetManager().FindControl("Ruler");
+    ASSERT_NE(button, nullptr);
+    const RECT b = button->GetPos();
+    POINT on{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    ::ClientToScreen(palette->GetHWND(), &on);
+    platform::InjectMouse(WM_MOUSEMOVE, on);
+    platform::InjectMouse(WM_LBUTTONDOWN, on);
+    platform::InjectMouse(WM_LBUTTONUP, on);
+    RunUntilIdle();
+    // The palette floats over the chart: it is put aside so that the presses reach the candles.
+    ::SetWindowPos(palette->GetHWND(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RunUntilIdle();
+    ASSERT_NE(ShownPage()->GetCurrentTool(), 0) << "the palette armed the stick";
+
+    HWND page = ShownPage()->m_hWnd;
+    const auto screen = [page](POINT client) {
+        ::ClientToScreen(page, &client);
+        return client;
+    };
+    const POINT from = InChart(0.3, 0.3);
+    const POINT to = InChart(0.6, 0.4);
+    platform::InjectMouse(WM_MOUSEMOVE, screen(from));
+    platform::InjectMouse(WM_LBUTTONDOWN, screen(from));
+    for (int step = 1; step <= 8; ++step)
+        platform::InjectMouse(WM_MOUSEMOVE, screen(POINT{from.x + (to.x - from.x) * step / 8,
+                                                         from.y + (to.y - from.y) * step / 8}));
+    RunUntilIdle();
+    EXPECT_EQ(MainLines()->lines.size(), 1u) << "the stick measures while the button is down";
+    platform::InjectMouse(WM_LBUTTONUP, screen(to));
+    RunUntilIdle();
+    EXPECT_TRUE(MainLines()->lines.empty()) << "the stick is never kept";
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
+}
+
 TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapStaysAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(DrawTrendLine(InChart(0.5, 0.4), InChart(0.8, 0.6)));
     DrawLineHost* lines = MainLines();
