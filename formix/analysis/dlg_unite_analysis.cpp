@@ -2,7 +2,6 @@
 
 #include "common/stock/quote_snapshot.h"
 
-#include "formix/alarm/archive_file.h"
 #include "formix/tree/host_field_dictionary.h"
 #include "formix/tree/library_host_window.h"
 
@@ -11,7 +10,6 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 
-#include "platform/base/archive.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -113,9 +111,12 @@ BOOL CDlgUniteAnalysis::OnInitDialog() {
         m_lines);
     if (!found)
         MessageBox("文件" + m_stockPath + "不存在!");
-    UniteColumns read;
-    if (LoadArchiveFile(m_columnPath, [&](CArchive& ar) { ReadUniteColumns(ar, read); }) && !read.empty())
-        m_columns = std::move(read);
+    std::optional<std::vector<UniteColData>> read = LoadUniteColumnFile(m_columnPath);
+    if (read && !read->empty()) {
+        m_columns.clear();
+        for (UniteColData& column : *read)
+            m_columns.push_back(std::make_unique<UniteColData>(std::move(column)));
+    }
     BuildRows();
     RebuildHeader();
     for (size_t c = 0; c < m_columns.size(); ++c)
@@ -178,7 +179,7 @@ LRESULT CDlgUniteAnalysis::OnCompileData(WPARAM code, LPARAM argument) {
 
 void CDlgUniteAnalysis::OnColumnCommand(UINT id) {
     const bool current = m_current >= 0 && static_cast<size_t>(m_current) < m_columns.size();
-    if (id == kUniteRemoveColumn) {
+    if (id == kUniteDeleteColumn) {
         if (!current)
             return;
         m_columns.erase(m_columns.begin() + m_current);
@@ -248,6 +249,6 @@ void CDlgUniteAnalysis::OnSize(UINT type, int cx, int cy) {
 }
 
 void CDlgUniteAnalysis::OnCancel() {
-    SaveArchiveFile(m_columnPath, [this](CArchive& ar) { WriteUniteColumns(ar, m_columns); });
+    WriteUniteColumnFile(m_columnPath, m_columns);
     DestroyWindow();
 }

@@ -103,7 +103,7 @@ TEST_F(UniteAnalysisTest, ColumnsAreAddedReplacedSortedRemovedAndKeptOnClosing) 
     EXPECT_TRUE(host->host.calls.empty()) << "a company with only its B share opens that one alone";
 
     Current(0);
-    Command(kUniteRemoveColumn);
+    Command(kUniteDeleteColumn);
     EXPECT_EQ(window->Columns().size(), 1u);
     window->SendMessage(WM_COMMAND, IDCANCEL, 0);
     RunUntilIdle();

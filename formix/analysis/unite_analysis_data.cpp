@@ -1,10 +1,8 @@
 #include "formix/analysis/unite_analysis_data.h"
 
-#include "common/config/user_path.h"
 #include "common/stock/finance_records.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/field_values.h"
-#include "platform/base/archive.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/profile.h"
 
@@ -78,14 +76,6 @@ const StockUserInfo* ShareOf(WORD id, const CUniteLineData& line) {
 
 } // namespace
 
-CString UniteStockFilePath() {
-    return GetUserPath(kUserPathSettings, 0) + "UniteAnalyseStock.ini";
-}
-
-CString UniteColumnFilePath() {
-    return GetUserPath(kUserPathSettings, 0) + "UniteAnalyseColName.def";
-}
-
 BOOL LoadUniteLines(LPCSTR path, const UniteStockResolver& resolve, UniteLines& lines) {
     lines.clear();
     if (::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES)
@@ -102,22 +92,6 @@ BOOL LoadUniteLines(LPCSTR path, const UniteStockResolver& resolve, UniteLines& 
             return TRUE;
         lines.push_back(std::move(line));
     }
-}
-
-void ReadUniteColumns(CArchive& ar, UniteColumns& columns) {
-    LONG count = 0;
-    ar >> count;
-    for (LONG i = 0; i < count; ++i) {
-        auto column = std::make_unique<UniteColData>();
-        ar >> column->id >> column->caption;
-        columns.push_back(std::move(column));
-    }
-}
-
-void WriteUniteColumns(CArchive& ar, const UniteColumns& columns) {
-    ar << static_cast<LONG>(columns.size());
-    for (const auto& column : columns)
-        ar << column->id << column->caption;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// The companies of the linked analysis, each with its A, B and H listing, read from
-// "UniteAnalyseStock.ini"; the chosen columns, kept in "UniteAnalyseColName.def"; and the text of a
-// column's cell for a company.
+// The companies of Formix's linked analysis, each with its A, B and H listing, read from the line
+// file, and the text of a column's cell for a company.
+#include "common/config/unite_column_file.h"
 #include "common/stock/code_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -10,30 +10,9 @@
 #include <memory>
 #include <vector>
 
-class CArchive;
 struct HisFinanceData;
 struct RealtimeQuoteRecord;
 struct StockUserInfo;
-
-// Column ids of the linked analysis.
-constexpr WORD kUniteFirstColumn = 11223;
-constexpr WORD kUniteACode = 11223;
-constexpr WORD kUniteAName = 11224;
-constexpr WORD kUniteBCode = 11237;
-constexpr WORD kUniteBName = 11238;
-constexpr WORD kUniteHCode = 11251;
-constexpr WORD kUniteHName = 11252;
-constexpr WORD kUniteAFloatRatio = 11228;
-constexpr WORD kUniteBFloatRatio = 11242;
-constexpr WORD kUniteHFloatRatio = 11256;
-constexpr WORD kUniteALast = 11225;
-constexpr WORD kUniteBLast = 11239;
-constexpr WORD kUniteHLast = 11253;
-constexpr WORD kUniteAOverB = 11265;
-constexpr WORD kUniteAOverH = 11266;
-constexpr WORD kUniteTotalShares = 11267;
-constexpr WORD kUniteRemoveColumn = 11271;
-constexpr WORD kUniteLastCommand = 11323;
 
 struct CUniteLineData {
     StockUserInfo* a = nullptr;
@@ -41,25 +20,13 @@ struct CUniteLineData {
     StockUserInfo* h = nullptr;
 };
 
-struct UniteColData {
-    WORD id = 0xFFFF;
-    CString caption;
-};
-
 using UniteLines = std::vector<std::unique_ptr<CUniteLineData>>;
 using UniteColumns = std::vector<std::unique_ptr<UniteColData>>;
 using UniteStockResolver = std::function<StockUserInfo*(const CodeInfo&)>;
 
-CString UniteStockFilePath();
-CString UniteColumnFilePath();
-
 // Sections "0", "1", ... until the first that names no listing. A listing needs a type that is a
 // decimal market word and a code; texts are cut at 99 characters. FALSE when the file is missing.
 BOOL LoadUniteLines(LPCSTR path, const UniteStockResolver& resolve, UniteLines& lines);
-
-// Appends the columns read; a damaged record raises the archive's exception with those before kept.
-void ReadUniteColumns(CArchive& ar, UniteColumns& columns);
-void WriteUniteColumns(CArchive& ar, const UniteColumns& columns);
 
 // The A share's current financial record, or null.
 using UniteFinanceLookup = std::function<const HisFinanceData*(const StockUserInfo&)>;

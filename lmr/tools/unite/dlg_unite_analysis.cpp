@@ -12,8 +12,6 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/bounded_bytes.h"
-#include "platform/base/locked_rewrite.h"
-#include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/header.h"
 #include "platform/window/dialog_template.h"
@@ -174,11 +172,7 @@ void CDlgUniteAnalysis::SaveColumns() {
 }
 
 void CDlgUniteAnalysis::LoadColumns() {
-    std::string bytes;
-    if (!platform::ReadWholeFile(platform::NativePath(m_columnPath.GetString()), bytes))
-        return;
-    std::optional<std::vector<UniteColData>> read =
-        ReadUniteColumnFile(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+    std::optional<std::vector<UniteColData>> read = LoadUniteColumnFile(m_columnPath);
     // An empty or damaged file leaves the columns and rows as they are.
     if (!read)
         return;

@@ -1,12 +1,8 @@
 #include "lmr/tools/unite/unite_analysis_files.h"
 
-#include "common/config/user_path.h"
 #include "common/stock/code_info.h"
 #include "common/stock/stock_lookup.h"
-#include "platform/base/archive.h"
-#include "platform/base/file.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/mem_file.h"
 #include "platform/base/profile.h"
 #include "platform/window/message_box.h"
 
@@ -15,8 +11,6 @@
 
 namespace {
 
-constexpr char kStockFileName[] = "UniteAnalyseStock.ini";
-constexpr char kColumnFileName[] = "UniteAnalyseColName.def";
 constexpr WORD kColumnsPerShare = 14;
 // The longest type or code text a key gives; only its first six characters name the code.
 constexpr DWORD kKeyBytes = 64;
@@ -68,59 +62,4 @@ std::vector<UniteColData> BuiltInUniteColumns() {
     return {{11224, "A股名称"}, {11225, "A股价"}, {11228, "A比例"},   {11238, "B股名称"},
             {11239, "B股价"},   {11242, "B比例"}, {11252, "H股名称"}, {11253, "H股价"},
             {11256, "H比例"},   {11265, "A/B"},   {11266, "A/H"},     {11267, "总股本"}};
-}
-
-CString UniteStockFilePath() {
-    return GetUserPath(kUserPathSettings, 0) + kStockFileName;
-}
-
-CString UniteColumnFilePath() {
-    return GetUserPath(kUserPathSettings, 0) + kColumnFileName;
-}
-
-std::optional<std::vector<UniteColData>> ReadUniteColumnFile(const BYTE* bytes, size_t size) {
-    if (bytes == nullptr || size == 0 || size > 0xFFFFFFFFu)
-        return std::nullopt;
-    std::vector<BYTE> copy(bytes, bytes + size);
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load);
-    std::vector<UniteColData> columns;
-    try {
-        LONG count = 0;
-        ar >> count;
-        // Every column takes at least three bytes, so a count the bytes cannot hold is refused at once.
-        if (count > 0 && static_cast<size_t>(count) > size / 3) {
-            ar.Abort();
-            return std::nullopt;
-        }
-        for (LONG i = 0; i < count; ++i) {
-            UniteColData column;
-            ar >> column.id >> column.caption;
-            columns.push_back(std::move(column));
-        }
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-        return std::nullopt;
-    }
-    ar.Close();
-    return columns;
-}
-
-bool WriteUniteColumnFile(LPCSTR path, const std::vector<std::unique_ptr<UniteColData>>& columns) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        return false;
-    try {
-        CArchive ar(&file, CArchive::store);
-        ar << static_cast<LONG>(columns.size());
-        for (const auto& column : columns)
-            ar << column->id << column->caption;
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-    file.Close();
-    return true;
 }

@@ -1,0 +1,86 @@
+#include "common/config/unite_column_file.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/archive.h"
+#include "platform/base/exception.h"
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/mem_file.h"
+#include "platform/base/native_path.h"
+#include "platform/window/mirror_file.h"
+
+#include <string>
+
+CString UniteStockFilePath() {
+    return GetUserPath(kUserPathSettings, 0) + "UniteAnalyseStock.ini";
+}
+
+CString UniteColumnFilePath() {
+    return GetUserPath(kUserPathSettings, 0) + "UniteAnalyseColName.def";
+}
+
+std::optional<std::vector<UniteColData>> ReadUniteColumnFile(const BYTE* bytes, size_t size) {
+    if (bytes == nullptr || size == 0 || size > 0xFFFFFFFFu)
+        return std::nullopt;
+    std::vector<BYTE> copy(bytes, bytes + size);
+    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
+    CArchive ar(&file, CArchive::load);
+    std::vector<UniteColData> columns;
+    try {
+        LONG count = 0;
+        ar >> count;
+        // Every column takes at least three bytes, so a count the bytes cannot hold is refused at once.
+        if (count > 0 && static_cast<size_t>(count) > size / 3) {
+            ar.Abort();
+            return std::nullopt;
+        }
+        for (LONG i = 0; i < count; ++i) {
+            UniteColData column;
+            ar >> column.id >> column.caption;
+            columns.push_back(std::move(column));
+        }
+    } catch (CException* e) {
+        ar.Abort();
+        e->Delete();
+        return std::nullopt;
+    }
+    ar.Close();
+    return columns;
+}
+
+std::optional<std::vector<UniteColData>> LoadUniteColumnFile(LPCSTR path) {
+    std::string bytes;
+    if (!platform::ReadWholeFile(platform::NativePath(path), bytes))
+        return std::nullopt;
+    return ReadUniteColumnFile(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+}
+
+bool WriteUniteColumnFile(LPCSTR path, const std::vector<std::unique_ptr<UniteColData>>& columns) {
+    CMirrorFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    bool written = false;
+    {
+        CArchive ar(&file, CArchive::store);
+        try {
+            ar << static_cast<LONG>(columns.size());
+            for (const auto& column : columns)
+                ar << column->id << column->caption;
+            ar.Close();
+            written = true;
+        } catch (CException* e) {
+            ar.Abort();
+            e->Delete();
+        }
+    }
+    if (!written) {
+        file.Abort();
+        return false;
+    }
+    try {
+        file.Close();
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+    return true;
+}
