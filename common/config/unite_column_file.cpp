@@ -1,12 +1,12 @@
 #include "common/config/unite_column_file.h"
 
+#include "common/config/archive_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/archive.h"
 #include "platform/base/exception.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
-#include "platform/window/mirror_file.h"
 
 #include <string>
 
@@ -55,32 +55,9 @@ std::optional<std::vector<UniteColData>> LoadUniteColumnFile(LPCSTR path) {
 }
 
 bool WriteUniteColumnFile(LPCSTR path, const std::vector<std::unique_ptr<UniteColData>>& columns) {
-    CMirrorFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return false;
-    bool written = false;
-    {
-        CArchive ar(&file, CArchive::store);
-        try {
-            ar << static_cast<LONG>(columns.size());
-            for (const auto& column : columns)
-                ar << column->id << column->caption;
-            ar.Close();
-            written = true;
-        } catch (CException* e) {
-            ar.Abort();
-            e->Delete();
-        }
-    }
-    if (!written) {
-        file.Abort();
-        return false;
-    }
-    try {
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
+    return SaveArchiveFile(path, [&columns](CArchive& ar) {
+               ar << static_cast<LONG>(columns.size());
+               for (const auto& column : columns)
+                   ar << column->id << column->caption;
+           }) != FALSE;
 }

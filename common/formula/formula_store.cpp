@@ -1,5 +1,6 @@
 #include "common/formula/formula_store.h"
 
+#include "common/config/archive_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/symbol_table.h"
@@ -8,7 +9,6 @@
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
 #include "platform/controls/combo_box.h"
-#include "platform/window/mirror_file.h"
 
 #include <memory>
 
@@ -56,33 +56,8 @@ void WriteFormulaStore(CArchive& ar, CMapVariabile& table, FormulaRecordNotify r
 int SaveFormulaStore(CMapVariabile& table, const CString& path, FormulaRecordNotify recordNotify) {
     if (table.GetCount() == 0)
         return 0;
-    // The mirror file replaces the old store only once the new one is whole.
-    CMirrorFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return 0;
-    bool written = false;
-    {
-        CArchive ar(&file, CArchive::store);
-        try {
-            WriteFormulaStore(ar, table, recordNotify);
-            ar.Close();
-            written = true;
-        } catch (CException* e) {
-            ar.Abort();
-            e->Delete();
-        }
-    }
-    if (!written) {
-        file.Abort();
-        return 0;
-    }
-    try {
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        return 0;
-    }
-    return 1;
+    // The old store is replaced only once the new one is whole.
+    return SaveArchiveFile(path, [&](CArchive& ar) { WriteFormulaStore(ar, table, recordNotify); }) ? 1 : 0;
 }
 
 // One record: the key, the marker and what it announces. The value is kept only once it is whole.

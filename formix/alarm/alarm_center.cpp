@@ -5,7 +5,7 @@
 #include "common/formula/selection_conditions.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
-#include "formix/alarm/archive_file.h"
+#include "common/config/archive_file.h"
 #include "platform/base/archive.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"

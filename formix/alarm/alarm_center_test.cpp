@@ -3,7 +3,7 @@
 #include "common/formula/alarm_records.h"
 #include "common/formula/condition_texts.h"
 #include "formix/alarm/alarm_test_support.h"
-#include "formix/alarm/archive_file.h"
+#include "common/config/archive_file.h"
 #include "platform/base/archive.h"
 #include "platform/base/native_path.h"
 

@@ -12,7 +12,7 @@
 #include "common/formula/value_kinds.h"
 #include "common/formula/stock_link_param.h"
 #include "formix/alarm/alarm_test_support.h"
-#include "formix/alarm/archive_file.h"
+#include "common/config/archive_file.h"
 #include "formix/alarm/saved_unions.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_ctrl_formula.h"

@@ -2,7 +2,7 @@
 
 #include "common/formula/alarm_records.h"
 #include "formix/alarm/alarm_test_support.h"
-#include "formix/alarm/archive_file.h"
+#include "common/config/archive_file.h"
 #include "platform/base/archive.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"

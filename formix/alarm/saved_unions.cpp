@@ -1,6 +1,6 @@
 #include "formix/alarm/saved_unions.h"
 
-#include "formix/alarm/archive_file.h"
+#include "common/config/archive_file.h"
 
 #include "common/config/user_path.h"
 #include "common/formula/formula_store.h"

@@ -1,4 +1,4 @@
-#include "formix/alarm/archive_file.h"
+#include "common/config/archive_file.h"
 
 #include "platform/base/archive.h"
 #include "platform/base/exception.h"
