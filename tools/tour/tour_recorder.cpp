@@ -172,6 +172,8 @@ bool TourRecorder::Run(const StepInput& input) {
         }
         NoteChoosers(answers.Requests());
         pendingChoice_ = nullptr;
+        if (!ending_ && EntersHelpMode(input, steps_.back()))
+            ending_ = !LeaveHelpMode();
     }
     if (!ending_ && IsWindow(main_)) {
         steps_.back().mainChanged = MainChangedSince(mainBefore);
@@ -186,6 +188,22 @@ bool TourRecorder::Run(const StepInput& input) {
     if (!going || steps_.size() % kStepsPerReport == 0)
         WriteTourReport(folder_, steps_, Remarks());
     return going;
+}
+
+bool TourRecorder::EntersHelpMode(const StepInput& input, const TourStep& step) const {
+    return input.id == std::to_string(kContextHelpCommand) && !step.greyed && !step.leftOut;
+}
+
+// The context-help mode shows itself only as the pointer's help cursor and turns the next click
+// into a request for help: the tour names it and chooses the command again, as a user leaves it.
+bool TourRecorder::LeaveHelpMode() {
+    TourStep& step = steps_.back();
+    step.modeEntered = true;
+    step.note += std::string(step.note.empty() ? "" : "; ") +
+                 "the context-help mode: over a page the pointer shows the help cursor and the next click "
+                 "asks for help; the tour chose the command again to leave it";
+    PostMessage(main_, WM_COMMAND, kContextHelpCommand, 0);
+    return LetTimePass(clock_, 0);
 }
 
 void TourRecorder::RecordUnchosen(const StepInput& input, StepOutcome outcome, const std::string& why) {

@@ -102,6 +102,9 @@ private:
     void NoteStartsAndOpenings();
     void ChooseInMenu(const MenuEntry& wanted, const platform::ModalRequest& request, HWND popup);
     void NoteChoosers(const std::vector<platform::ModalRequest>& requests);
+    bool EntersHelpMode(const StepInput& input, const TourStep& step) const;
+    // False when the program ended meanwhile.
+    bool LeaveHelpMode();
     // Whether the display shows the new window where the program has it (always, headless).
     bool ShownOnDisplay(HWND window);
     void CloseOpened();

@@ -31,6 +31,7 @@ constexpr UINT kWritesSettings = 40003;
 constexpr UINT kStartsProgram = 40004;
 constexpr UINT kHandledByNobody = 40005;
 constexpr UINT kGreyedByItsUpdate = 40006;
+constexpr UINT kContextHelp = 57669;
 constexpr UINT_PTR kTickTimer = 1;
 constexpr UINT kTickMillis = 100;
 
@@ -63,6 +64,9 @@ class FixtureFrame : public CFrameWnd {
 public:
     COLORREF page = RGB(0, 0, 64);
     Ticker ticker;
+    // The context-help mode as the program's frame keeps it: the command turns it on and off.
+    bool helpMode = false;
+    int helpModeTurns = 0;
 
 protected:
     void OnPaint() {
@@ -90,6 +94,10 @@ protected:
             ::CloseHandle(process.hThread);
         }
     }
+    void OnContextHelp() {
+        helpMode = !helpMode;
+        ++helpModeTurns;
+    }
     void OnGreyedByItsUpdate() {}
     void OnUpdateGreyed(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
     DECLARE_MESSAGE_MAP()
@@ -100,6 +108,7 @@ ON_COMMAND(kOpensBox, &FixtureFrame::OnOpensBox)
 ON_COMMAND(kRepaints, &FixtureFrame::OnRepaints)
 ON_COMMAND(kWritesSettings, &FixtureFrame::OnWritesSettings)
 ON_COMMAND(kStartsProgram, &FixtureFrame::OnStartsProgram)
+ON_COMMAND(kContextHelp, &FixtureFrame::OnContextHelp)
 ON_COMMAND(kGreyedByItsUpdate, &FixtureFrame::OnGreyedByItsUpdate)
 ON_UPDATE_COMMAND_UI(kGreyedByItsUpdate, &FixtureFrame::OnUpdateGreyed)
 END_MESSAGE_MAP()
@@ -181,6 +190,20 @@ TEST_F(TourRecorderTest, AGreyedItemIsToldByTheHandlerThatGreysItOrTheHandlerItL
               "greyed by the update pass: no handler takes the command");
     EXPECT_EQ(GreyedReason(frame->ticker.m_hWnd, kHandledByNobody),
               "greyed when the menu was built; no handler takes the command");
+}
+
+TEST_F(TourRecorderTest, TheContextHelpModeCountsAsStateAndIsLeftForTheStepsAfterIt) {
+    TourRecorder recorder(clock, log, folder, frame->m_hWnd,
+                          {{"program", platform::testing::TestProgramFolder()},
+                           {"registry", platform::testing::TestRegistryFolder()}});
+    ASSERT_TRUE(recorder.Run(Command(kContextHelp, "上下文相关帮助")));
+    const TourStep& step = recorder.Steps().back();
+    EXPECT_EQ(step.Outcome(), StepOutcome::ChangedState);
+    EXPECT_NE(step.note.find("context-help mode"), std::string::npos) << step.note;
+    EXPECT_EQ(frame->helpModeTurns, 2) << "chosen, then chosen again to leave it";
+    EXPECT_FALSE(frame->helpMode);
+    ASSERT_TRUE(recorder.Run(Command(kHandledByNobody, "nobody's")));
+    EXPECT_EQ(recorder.Steps().back().Outcome(), StepOutcome::DidNothing);
 }
 
 } // namespace

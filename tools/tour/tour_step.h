@@ -19,7 +19,8 @@ struct ShownWindow {
 
 // What a step measurably did, the first that holds: it opened a window (a dialog, a pop-up menu, a
 // chooser, another program, a page handed to the desktop's opener); it changed the main window's
-// picture beyond its parts that move on their own; it changed a stored file; it did nothing. A menu
+// picture beyond its parts that move on their own; it changed a stored file or put the program in a
+// mode that only the pointer shows; it did nothing. A menu
 // item that was greyed, or that the tour leaves out on purpose, is not chosen and counts apart.
 enum class StepOutcome { OpenedWindow, ChangedPage, ChangedState, DidNothing, Greyed, LeftOut };
 
@@ -35,6 +36,9 @@ struct TourStep {
     bool mainChanged = false;
     // The stored files the step changed, "+" before one it added, "-" before one it removed.
     std::vector<std::string> filesChanged;
+    // The step put the program in a mode a user sees only by the pointer (context help), which the
+    // tour left again after it so that later steps meet the program as it was.
+    bool modeEntered = false;
     // The item was greyed, or left out on purpose; the note says why.
     bool greyed = false;
     bool leftOut = false;
@@ -57,7 +61,7 @@ struct TourStep {
             return StepOutcome::OpenedWindow;
         if (mainChanged)
             return StepOutcome::ChangedPage;
-        return filesChanged.empty() ? StepOutcome::DidNothing : StepOutcome::ChangedState;
+        return filesChanged.empty() && !modeEntered ? StepOutcome::DidNothing : StepOutcome::ChangedState;
     }
     bool DidNothing() const { return Outcome() == StepOutcome::DidNothing; }
     bool HasError() const { return !log.empty() || !leftOpen.empty() || !notOnDesktop.empty(); }
