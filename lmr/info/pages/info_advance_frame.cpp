@@ -109,9 +109,7 @@ void CInfoAdvanceFrame::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     for (int key : kRestoreOrder)
         if (CInfoAdvanceViewBase* pane = GetPane(key))
             pane->RestoreLastPage(DefaultPageOfPane(key));
-    if (StockUserInfo* stock = GetCurrentStock())
-        for (const auto& [key, pane] : m_panes)
-            pane->SetCode(stock, 0, nullptr, nullptr);
+    SetCurrentStock(GetCurrentStock(), 0);
     RequestPageData();
 }
 

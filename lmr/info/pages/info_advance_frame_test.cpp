@@ -22,6 +22,7 @@
 #include "lmr/info/pages/info_quote.h"
 #include "lmr/info/pages/view_export_online.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/info/pages/view_info_index.h"
 #include "lmr/info/pages/view_little_quote.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/views/st_splitter_wnd.h"
@@ -233,6 +234,16 @@ TEST_F(InfoFrameTest, TheIndexesAreNoInstrumentOfTheFrame) {
         EXPECT_EQ(frame->SetCurrentStock(stock, 0), c.taken) << (c.code ? c.code : "none");
         EXPECT_EQ(CodeInfoToText(&frame->GetCurrentStock()->code), CString(c.current));
     }
+}
+
+TEST_F(InfoFrameTest, AtItsOpeningThePagesTakeTheLastInstrumentOverTheCodesOfTheirRecords) {
+    // The index page's own record names "000001"; the frame's opening gives it the last instrument.
+    app.WriteProfileString("UserData", "LastCode", "000002");
+    KeptInfoFrame* frame = Open();
+    CViewCutPage* index = frame->GetPane(kPaneRightTop)->GetCurrentPageView();
+    ASSERT_NE(dynamic_cast<CViewInfoIndex*>(index), nullptr);
+    EXPECT_EQ(CodeOf(index), CString("000002"));
+    EXPECT_EQ(CodeInfoToText(&frame->GetCurrentStock()->code), CString("000002"));
 }
 
 TEST_F(InfoFrameTest, ACodeEnteredOnAPageReachesTheOtherVisiblePagesAndTheSenderOnlyByEnter) {
