@@ -318,6 +318,9 @@ int CInfoAdvanceFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     CViewCutPage* page = GetCurrentPage();
     if (kind == kDragInstrument && record != nullptr && !record->HasName() && page != nullptr)
         if (StockUserInfo* stock = GetStockUserInfo(&record->code, FALSE)) {
+            // The instrument's own trend comes to the front of the pane below the trees.
+            if (CInfoAdvanceViewBase* pane = GetPane(kPaneLeftBottom))
+                pane->ShowPage(kTrendPage, TRUE, TRUE);
             InfoModuleOperateRecord entry;
             entry.sender = page->m_hWnd;
             entry.messageWParam = InfoModuleOperateRecord::kKeyEveryPage;

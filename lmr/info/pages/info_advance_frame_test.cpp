@@ -295,8 +295,10 @@ TEST_F(InfoFrameTest, ACodeTypedIntoTheKeyboardWizardReachesEveryVisiblePageInOn
     PageOpenParam typed;
     typed.Reset();
     typed.code = Stock("000002")->code;
+    ASSERT_EQ(TabTitle(frame->GetPane(kPaneLeftBottom)), CString("专家"));
     frame->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInstrument,
                        reinterpret_cast<LPARAM>(&typed));
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneLeftBottom)), CString("走势")) << "the trend comes to the front";
     for (CViewCutPage* page : frame->VisiblePages())
         EXPECT_EQ(CodeOf(page), CString("000002"));
     clock.Advance(kAskCoalesceMillis + 1);
