@@ -109,9 +109,7 @@ void CInfoAdvanceFrame::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     for (int key : kRestoreOrder)
         if (CInfoAdvanceViewBase* pane = GetPane(key))
             pane->RestoreLastPage(DefaultPageOfPane(key));
-    if (StockUserInfo* stock = GetCurrentStock())
-        for (const auto& [key, pane] : m_panes)
-            pane->SetCode(stock, 0, nullptr, nullptr);
+    SetCurrentStock(GetCurrentStock(), 0);
     RequestPageData();
 }
 
@@ -320,6 +318,9 @@ int CInfoAdvanceFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     CViewCutPage* page = GetCurrentPage();
     if (kind == kDragInstrument && record != nullptr && !record->HasName() && page != nullptr)
         if (StockUserInfo* stock = GetStockUserInfo(&record->code, FALSE)) {
+            // The instrument's own trend comes to the front of the pane below the trees.
+            if (CInfoAdvanceViewBase* pane = GetPane(kPaneLeftBottom))
+                pane->ShowPage(kTrendPage, TRUE, TRUE);
             InfoModuleOperateRecord entry;
             entry.sender = page->m_hWnd;
             entry.messageWParam = InfoModuleOperateRecord::kKeyEveryPage;

@@ -22,6 +22,7 @@
 #include "lmr/info/pages/info_quote.h"
 #include "lmr/info/pages/view_export_online.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/info/pages/view_info_index.h"
 #include "lmr/info/pages/view_little_quote.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/views/st_splitter_wnd.h"
@@ -235,6 +236,16 @@ TEST_F(InfoFrameTest, TheIndexesAreNoInstrumentOfTheFrame) {
     }
 }
 
+TEST_F(InfoFrameTest, AtItsOpeningThePagesTakeTheLastInstrumentOverTheCodesOfTheirRecords) {
+    // The index page's own record names "000001"; the frame's opening gives it the last instrument.
+    app.WriteProfileString("UserData", "LastCode", "000002");
+    KeptInfoFrame* frame = Open();
+    CViewCutPage* index = frame->GetPane(kPaneRightTop)->GetCurrentPageView();
+    ASSERT_NE(dynamic_cast<CViewInfoIndex*>(index), nullptr);
+    EXPECT_EQ(CodeOf(index), CString("000002"));
+    EXPECT_EQ(CodeInfoToText(&frame->GetCurrentStock()->code), CString("000002"));
+}
+
 TEST_F(InfoFrameTest, ACodeEnteredOnAPageReachesTheOtherVisiblePagesAndTheSenderOnlyByEnter) {
     platform::testing::FakeClock clock;
     KeptInfoFrame* frame = OpenWithPages();
@@ -284,8 +295,10 @@ TEST_F(InfoFrameTest, ACodeTypedIntoTheKeyboardWizardReachesEveryVisiblePageInOn
     PageOpenParam typed;
     typed.Reset();
     typed.code = Stock("000002")->code;
+    ASSERT_EQ(TabTitle(frame->GetPane(kPaneLeftBottom)), CString("专家"));
     frame->SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kDragInstrument,
                        reinterpret_cast<LPARAM>(&typed));
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneLeftBottom)), CString("走势")) << "the trend comes to the front";
     for (CViewCutPage* page : frame->VisiblePages())
         EXPECT_EQ(CodeOf(page), CString("000002"));
     clock.Advance(kAskCoalesceMillis + 1);

@@ -71,5 +71,8 @@ int OpenInfoPopupInBrowser(const InfoPopupRequest& popup) {
         single.Add(const_cast<InfoIndex*>(popup.item));
         request.indexList = &single;
     }
-    return ShowInfoBrowser(request) != nullptr ? 1 : 0;
+    const bool callerLists = popup.mode == InfoPopupRequest::kCallerListsItems;
+    if (callerLists)
+        request.mode = static_cast<BYTE>(popup.mode);
+    return ShowInfoBrowser(request, callerLists ? FALSE : TRUE) != nullptr ? 1 : 0;
 }

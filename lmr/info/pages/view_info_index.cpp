@@ -321,6 +321,7 @@ LRESULT CViewInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             request.mineDays = m_pDays;
             request.pathFile = kPathFile;
             request.keyFormat = kKeyFormat;
+            request.mode = InfoPopupRequest::kCallerListsItems;
             ShowInfoPopup(request);
             return -1;
         }

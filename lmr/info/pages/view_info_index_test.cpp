@@ -171,7 +171,7 @@ TEST_F(ViewInfoIndexTest, TwoSelectedRowsGoToTheThreeTreePagesWithOneNotice) {
     EXPECT_EQ(answers.Requests()[0].text, "成功加入资讯收藏夹!");
 }
 
-TEST_F(ViewInfoIndexTest, ADoubleClickedRowOpensTheBrowserOverEveryDayOfTheMines) {
+TEST_F(ViewInfoIndexTest, ADoubleClickedRowOpensTheBrowserOverEveryDayOfTheMinesWithoutItsTitleList) {
     const ServiceHandle opener = InfoPopupOpener.Fill(&OpenInfoPopupInBrowser);
     // The browser finds the list's instrument in the market tables.
     RegisterBourse(0x1200, {{"深证A股", 0x1201, 1}}, 0);
@@ -196,6 +196,9 @@ TEST_F(ViewInfoIndexTest, ADoubleClickedRowOpensTheBrowserOverEveryDayOfTheMines
     ASSERT_EQ(titles.GetItemCount(), 3) << "the browser lists the page's days, not the one item";
     EXPECT_EQ(titles.GetNextItem(-1, LVNI_SELECTED), 1) << "the clicked item stays chosen";
     EXPECT_EQ(std::string(titles.GetItemText(1, 0)), "2026年12月15日10:10:10   中间");
+    CRect listed;
+    titles.GetWindowRect(&listed);
+    EXPECT_EQ(listed.Height(), 0) << "the page lists the mines itself, so the browser shows the item alone";
     browser->DestroyWindow();
     RunUntilIdle();
 }
