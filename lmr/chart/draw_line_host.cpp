@@ -227,34 +227,11 @@ CString DrawLineHost::FormatPrice(double value) const {
 }
 
 CString DrawLineHost::MeasureText(const DrawLineAnchors& anchors) const {
-    const CDrawTechKLine& f = *m_figure;
-    if (f.bars == nullptr || f.dataCount <= 0)
-        return CString();
-    const int unit = GetPriceUnit() != 0 ? GetPriceUnit() : 1;
-    const int decimals = GetPriceDecimals();
-    CString format, text, part;
-    format.Format(" 涨跌:%%.%df", decimals);
-    text.Format(format, (anchors.second.y - anchors.first.y) / unit);
-    if (anchors.first.y != 0) {
-        part.Format("(%.2f%%)", (anchors.second.y - anchors.first.y) * 100 / anchors.first.y);
-        text += part;
-    }
-    if (IsTrendFigure())
-        return text;
-    const auto indexOf = [this, &f](double time) {
-        const int index = BarIndexOfTime(time);
-        return index < 0 ? f.dataCount - 1 : index;
-    };
-    const int from = std::min(indexOf(anchors.first.x), indexOf(anchors.second.x));
-    const int to = std::max(indexOf(anchors.first.x), indexOf(anchors.second.x));
-    LONG high = f.bars[from].high, low = f.bars[from].low;
-    for (int i = from + 1; i <= to; ++i) {
-        high = std::max(high, f.bars[i].high);
-        low = std::min(low, f.bars[i].low);
-    }
-    format.Format(", 价格差%%.%df", decimals);
-    part.Format(format, static_cast<double>(high - low) / unit);
-    return text + part;
+    // The figure words the change between the anchors, and on a K-line the price range between them.
+    const CDoublePoint points[2] = {anchors.first, anchors.second};
+    CString text;
+    m_figure->GetChangeText(points, &text);
+    return text;
 }
 
 int DrawLineHost::CountLinesNamed(const char* name) const {

@@ -235,7 +235,10 @@ TEST_F(DrawLineFigureTest, TheMeasuringStickLivesOnlyWhileDraggedAndTouchesNoFil
     ASSERT_NE(stick, nullptr);
     ::DeleteFile(LinesFile());
     DragTo(b);
-    EXPECT_EQ(stick->MeasureLabel().Left(12), CString("5.00天(5根),")) << (const char*)stick->MeasureLabel();
+    const CString label = stick->MeasureLabel();
+    EXPECT_EQ(label.Left(12), CString("5.00天(5根),")) << (const char*)label;
+    EXPECT_NE(label.Find(" 涨跌:"), -1) << (const char*)label;
+    EXPECT_NE(label.Find(", 价格差"), -1) << "the range of the bars between the two ends: " << (const char*)label;
     host->GetDrawLineFileName(nullptr, 1);
     EXPECT_FALSE(line_testing::FileExists(LinesFile())) << "nothing saved while it is current";
     Release(b);
