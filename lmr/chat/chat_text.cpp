@@ -1,5 +1,6 @@
 #include "lmr/chat/chat_text.h"
 
+#include "lmr/chat/chat_lists.h"
 #include "platform/base/gbk.h"
 #include "platform/base/text_conversion.h"
 
@@ -53,7 +54,7 @@ bool isEmojiUnit(char16_t unit) {
 } // namespace
 } // namespace chat_text
 
-CString ResolveMentions(const CString& gbkText, const ChatUserList& users) {
+CString ResolveMentions(const CString& gbkText) {
     const std::string text(gbkText.GetString(), static_cast<size_t>(gbkText.GetLength()));
     CString ids;
     bool any = false;
@@ -61,13 +62,8 @@ CString ResolveMentions(const CString& gbkText, const ChatUserList& users) {
         const size_t blank = text.find(' ', at + 1);
         if (blank == std::string::npos)
             break;
-        const CString nick(text.substr(at + 1, blank - at - 1).c_str());
-        for (const ChatUser* user : users) {
-            if (user->nick == nick) {
-                ids += user->uId;
-                break;
-            }
-        }
+        if (const ChatUser* user = FindOnlineUserByNick(text.substr(at + 1, blank - at - 1).c_str()))
+            ids += user->uId;
         ids += ",";
         any = true;
         at = blank - 1;

@@ -8,9 +8,9 @@
 
 #include <string>
 
-// The union ids of "@nick " mentions (a mention needs its following blank), joined by commas; an
-// unknown nick gives an empty id.
-CString ResolveMentions(const CString& gbkText, const ChatUserList& users);
+// The union ids of "@nick " mentions (a mention needs its following blank), each the first online
+// user of the room with that nick, joined by commas; an unknown nick gives an empty id.
+CString ResolveMentions(const CString& gbkText);
 // The text as UTF-16 with every bracketed part whose inside holds "emoji" replaced by the character
 // whose code follows the inside's first five characters. A code from 0x10000 to 0x10FFFF becomes a
 // surrogate pair, another valid one a single unit; 0, surrogates and codes past 0x10FFFF (and an

@@ -1,5 +1,6 @@
 #include "lmr/chat/chat_text.h"
 
+#include "lmr/chat/chat_lists.h"
 #include "lmr/chat/chat_test_support.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,10 @@ TEST(ChatText, AMessageIsFourteenPixelsAUnitUpToThirtyALine) {
     }
 }
 
-TEST(ChatText, MentionsNeedTheirBlankAndUnknownNamesGiveEmptyIds) {
-    ChatUser ann{"u-1", "安", ""}, bo{"u-2", "Bo", ""}, bo2{"u-3", "Bo", ""};
-    const ChatUserList users{&ann, &bo, &bo2};
+TEST(ChatText, MentionsNameTheFirstOnlineUserOfTheNickNeedTheirBlankAndUnknownNamesGiveEmptyIds) {
+    // The room's online users, as the user list and the join events leave them.
+    GetOnlineUsers() = {new ChatUser{"u-1", "安", ""}, new ChatUser{"u-2", "Bo", ""},
+                        new ChatUser{"u-3", "Bo", ""}};
     const struct {
         const char* text;
         const char* ids;
@@ -42,8 +44,9 @@ TEST(ChatText, MentionsNeedTheirBlankAndUnknownNamesGiveEmptyIds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CString(c.ids), ResolveMentions(c.text, users));
+        EXPECT_EQ(CString(c.ids), ResolveMentions(c.text));
     }
+    FreeChatLists();
 }
 
 TEST(ChatText, EmojiCodesBecomeTheirCharactersWhenTheyNameOne) {

@@ -164,7 +164,7 @@ void CDuiLib_Dialog::Queue(WORD kind, LONG value, const CString& text) {
     command->text = text;
     // Mentions are resolved here, where the online users live.
     if (kind == chat::kSend)
-        command->mentionIds = ResolveMentions(text, GetOnlineUsers());
+        command->mentionIds = ResolveMentions(text);
     m_commands.Push(std::move(command));
 }
 

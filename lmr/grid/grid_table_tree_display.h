@@ -197,7 +197,9 @@ protected:
     bool IsMiniMode() const {
         return m_tree != nullptr && m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode;
     }
-    void PopupMenu(UINT menuId, const std::vector<UINT>& removed, int x, int y);
+    // The menu opens where the pointer is: the tree forwards its releases without a point of the
+    // view's own (the display of every group) or in screen coordinates.
+    void PopupMenu(UINT menuId, const std::vector<UINT>& removed);
 
     int m_timerCounter = kFirstFlashTimer;
     CString m_title;

@@ -186,13 +186,13 @@ void CGridTableTreeDisplayEx::OnTreeDoubleClick(UINT /*flags*/, int /*x*/, int /
     }
 }
 
-void CGridTableTreeDisplayEx::ShowTreeMenu(UINT /*flags*/, int x, int y) {
+void CGridTableTreeDisplayEx::ShowTreeMenu(UINT /*flags*/, int /*x*/, int /*y*/) {
     // The tree passes a right release on only in quote mode, where it opens the instrument menu
     // as for empty space.
     if (m_tree == nullptr || m_tree->GetModeWord() != CTreeQuoteControl::kQuoteMode)
         return;
     m_menuOnEmpty = TRUE;
-    PopupMenu(kInstrumentMenu, {kPriceAlarmCommand, kAddToBlockCommand}, x, y);
+    PopupMenu(kInstrumentMenu, {kPriceAlarmCommand, kAddToBlockCommand});
 }
 
 void CGridTableTreeDisplayEx::ShowPageContextMenu(UINT flags, int x, int y) {

@@ -14,8 +14,7 @@ public:
     void ShowPageContextMenu(UINT flags, int x, int y) override;
     void LayoutView(const RECT& rect) override;
     void SendRequests() override;
-    // The right button and the mouse moves are the page view's own.
-    void OnViewRButtonUp(UINT flags, int x, int y) override { CViewCutPage::OnViewRButtonUp(flags, x, y); }
+    // The mouse moves are the page view's own.
     void OnViewMouseMove(UINT flags, int x, int y) override { CViewCutPage::OnViewMouseMove(flags, x, y); }
 
     void BuildTree(const CString& section) override;

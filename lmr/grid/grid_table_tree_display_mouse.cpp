@@ -133,14 +133,14 @@ void CGridTableTreeDisplay::ShowSidePanels(BOOL show) {
     ShowComprehensiveSideColumns(dynamic_cast<CViewCutPage*>(above), show);
 }
 
-void CGridTableTreeDisplay::PopupMenu(UINT menuId, const std::vector<UINT>& removed, int x, int y) {
+void CGridTableTreeDisplay::PopupMenu(UINT menuId, const std::vector<UINT>& removed) {
     CZovMenu menu;
     BuildTreeMenu(menu, menuId);
     for (UINT command : removed)
         menu.DeleteMenu(command, MF_BYCOMMAND);
-    POINT screen{x, y};
-    ClientToScreen(&screen);
-    TrackGridPopupMenu(GetActiveChildFrame(), &menu, screen.x, screen.y, TPM_RIGHTBUTTON, 0);
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    TrackGridPopupMenu(GetActiveChildFrame(), &menu, pointer.x, pointer.y, TPM_RIGHTBUTTON, 0);
     menu.DestroyMenu();
 }
 
@@ -153,7 +153,7 @@ void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
             std::vector<UINT> removed;
             if (IsProtectedBlockName(label->name))
                 removed = {kDeleteGroup, kRenameGroup};
-            PopupMenu(kGroupMenu, removed, x, y);
+            PopupMenu(kGroupMenu, removed);
             return;
         }
         m_menuTarget.Empty();
@@ -174,7 +174,7 @@ void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
         m_menuOnEmpty = TRUE;
         removed = {kPriceAlarmCommand, kAddToBlockCommand};
     }
-    PopupMenu(kInstrumentMenu, removed, x, y);
+    PopupMenu(kInstrumentMenu, removed);
 }
 
 void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
@@ -186,11 +186,11 @@ void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
         std::vector<UINT> removed;
         if (IsProtectedBlockName(m_tree->GetItemText(hit)))
             removed = {kDeleteGroup, kRenameGroup};
-        PopupMenu(kGroupMenu, removed, x, y);
+        PopupMenu(kGroupMenu, removed);
         return;
     }
     std::vector<UINT> removed;
     if (hit == nullptr)
         removed = {kPriceAlarmCommand, kAddToBlockCommand};
-    PopupMenu(kInstrumentMenu, removed, x, y);
+    PopupMenu(kInstrumentMenu, removed);
 }

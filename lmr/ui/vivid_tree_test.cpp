@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -129,6 +130,34 @@ protected:
         platform::testing::KeyDown(VK_CONTROL);
         platform::testing::Click(Tree()->GetSafeHwnd(), Middle(item));
         platform::testing::KeyUp(VK_CONTROL);
+    }
+    // What a right click brought up: how many menus, the first one's commands and its place.
+    struct ContextMenu {
+        size_t shown = 0;
+        std::vector<UINT> commands;
+        CRect place;
+        bool Offers(UINT command) const {
+            return std::find(commands.begin(), commands.end(), command) != commands.end();
+        }
+    };
+    ContextMenu RightClick(POINT at) {
+        ContextMenu seen;
+        platform::testing::ModalAnswers menus;
+        menus.Act(
+            platform::ModalKind::Menu,
+            [&](HWND popup) {
+                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                    seen.commands.push_back(::GetMenuItemID(menu, i));
+                ::GetWindowRect(popup, &seen.place);
+            },
+            0);
+        platform::InjectMouse(WM_MOUSEMOVE, at);
+        platform::InjectMouse(WM_RBUTTONDOWN, at);
+        platform::InjectMouse(WM_RBUTTONUP, at);
+        RunUntilIdle();
+        seen.shown = menus.Requests().size();
+        return seen;
     }
     COLORREF Pixel(int x, int y) { return platform::WindowPixel(Tree()->GetSafeHwnd(), POINT{x, y}); }
     void Repaint() {
@@ -370,3 +399,34 @@ TEST_F(VividTreeTest, TheSkinnedScrollBarCoversTheRealOneAndShowsItsThumbFrom46P
 }
 
 } // namespace
+
+TEST_F(VividTreeTest, ARightClickOnARowOpensItsDisplaysInstrumentMenuAtThePointer) {
+    WriteGroups({{"A", {"600000", "600004"}}, {"B", {"500002"}}});
+    // The display of every group opens the instrument menu as for empty space, without the price
+    // alarm and the self-select entry; the display of one group offers them for its rows.
+    const struct {
+        bool everyGroup;
+        bool alarmOffered;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.everyGroup ? "display of every group" : "display of one group");
+        if (c.everyGroup)
+            MakeDisplay<CGridTableTreeDisplayEx>();
+        else
+            MakeDisplay<CGridTableTreeDisplay>();
+        const POINT at = Screen(Middle(Row("A", 1)));
+        const ContextMenu menu = RightClick(at);
+        ASSERT_EQ(1u, menu.shown);
+        EXPECT_TRUE(menu.Offers(kTreeDeleteContractCommand));
+        EXPECT_EQ(c.alarmOffered, menu.Offers(kPriceAlarmCommand));
+        EXPECT_EQ(CPoint(at), menu.place.TopLeft());
+        // The next display takes the same place on the screen.
+        display->ShowWindow(SW_HIDE);
+    }
+}
+
+TEST_F(VividTreeTest, ARightClickOnAGroupHeaderOfTheOneGroupDisplayOpensNoMenu) {
+    WriteGroups({{"A", {"600000"}}});
+    MakeDisplay<CGridTableTreeDisplay>();
+    EXPECT_EQ(0u, RightClick(Screen(Middle(Group("A")))).shown);
+}
