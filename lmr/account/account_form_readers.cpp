@@ -1,9 +1,39 @@
 #include "lmr/account/account_form_readers.h"
 
 #include "common/formula/formula_text.h"
+#include "platform/controls/combo_box.h"
+#include "platform/window/window_api.h"
+#include "platform/window/wnd.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+int GetWindowTextTrimmed(const CWnd* window, CString& text) {
+    text.Empty();
+    if (window == nullptr || !::IsWindow(window->GetSafeHwnd()))
+        return 0;
+    window->GetWindowText(text);
+    text.Trim();
+    return text.IsEmpty() ? 0 : 1;
+}
+
+int GetDlgItemTextTrimmed(const CWnd* dialog, int id, CString& text) {
+    text.Empty();
+    if (dialog == nullptr || !::IsWindow(dialog->GetSafeHwnd()))
+        return 0;
+    return GetWindowTextTrimmed(dialog->GetDlgItem(id), text);
+}
+
+int GetComboItemData(const CComboBox* box, DWORD_PTR& value, int index) {
+    value = 0;
+    if (box == nullptr || !::IsWindow(box->GetSafeHwnd()))
+        return 0;
+    const int item = index < 0 ? box->GetCurSel() : index;
+    if (item < 0 || item >= box->GetCount())
+        return 0;
+    value = box->GetItemData(item);
+    return 1;
+}
 
 int FindKeyByValue(int number, int& key, const CMap<int, int, int, int>* map) {
     key = 0;

@@ -144,8 +144,6 @@ CBaseOracleTable::Value::Value(char character) {
 
 CBaseOracleTable::Value::Value(LPCSTR value) : text(value != nullptr ? value : "") {}
 
-CBaseOracleTable::Value::Value(const CString& value) : text(value) {}
-
 CBaseOracleTable::Value::Value(double number) {
     text.Format("%f", number);
 }

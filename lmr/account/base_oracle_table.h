@@ -57,7 +57,6 @@ protected:
         Value(int number);
         Value(char character);
         Value(LPCSTR text);
-        Value(const CString& text);
         Value(double number);
         CString text;
     };

@@ -96,8 +96,8 @@ void CJibBiDetail::AddRow(const CoinLedgerRow& row, int index) {
 }
 
 CJibBiDetail* ShowCoinLedger(CWnd* parent) {
-    if (g_ledger != nullptr)
-        return g_ledger;
+    if (CJibBiDetail* open = OpenCoinLedger())
+        return open;
     auto* window = new CJibBiDetail(parent, &g_ledger);
     if (!window->Create(CJibBiDetail::kTemplateId, parent)) {
         g_ledger = nullptr;

@@ -104,10 +104,6 @@ DWORD CZiXunUserGrade::RequesterId() const {
     return static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hWnd));
 }
 
-CListCtrl& CZiXunUserGrade::List(UINT id) {
-    return id == kFeeList ? m_feeList : id == kAssetsList ? m_assetsList : m_matrixList;
-}
-
 CComboBox& CZiXunUserGrade::Combo(UINT id) {
     return id == kMethodCombo ? m_methodCombo : id == kGradeCombo ? m_gradeCombo : m_periodCombo;
 }

@@ -75,7 +75,6 @@ public:
 
     int Step() const { return m_step; }
     const DisplayTable& MatrixTable() const { return m_tableC; }
-    CListCtrl& List(UINT id);
     CComboBox& Combo(UINT id);
     // The application the wizard sent last, as its request text.
     const CString& LastApplication() const { return m_lastApplication; }

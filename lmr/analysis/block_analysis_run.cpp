@@ -4,7 +4,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_run.h"
-#include "lmr/analysis/block_report_store.h"
+#include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/formula_calc.h"
 #include "platform/window/message_api.h"
 
@@ -14,12 +14,9 @@ StockUserInfo* AnalysisRun::EvaluateBlock(CFormulaCalc& calc, const BlockInfo& b
     quotes.reserve(static_cast<size_t>(block.stocks.GetSize()));
     for (INT_PTR m = 0; m < block.stocks.GetSize(); ++m) {
         const StockUserInfo* stock = block.stocks[m];
-        BlockMemberQuote* quote = nullptr;
-        if (stock != nullptr && m_job.quotes != nullptr) {
-            const auto found = m_job.quotes->find(BlockReportStore::CodeText(stock->code));
-            quote = found != m_job.quotes->end() ? found->second.get() : nullptr;
-        }
-        quotes.push_back(quote);
+        quotes.push_back(stock != nullptr && m_job.quotes != nullptr
+                             ? FindBlockQuote(*m_job.quotes, stock->code)
+                             : nullptr);
     }
     BlockMemberList members;
     for (size_t i = 0; i < m_job.columns.size(); ++i) {

@@ -35,7 +35,7 @@ int BlockReportCache::FindBlockIndex(const CString& name) const {
     return -1;
 }
 
-const BlockMemberQuote* BlockReportCache::FindQuote(const CodeInfo& code) const {
+BlockMemberQuote* FindBlockQuote(const BlockQuoteMap& quotes, const CodeInfo& code) {
     const auto found = quotes.find(BlockReportStore::CodeText(code));
     return found != quotes.end() ? found->second.get() : nullptr;
 }

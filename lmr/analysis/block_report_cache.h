@@ -22,6 +22,9 @@ struct LlxGridBlockData {
 // The member quotes by 6-character code text.
 using BlockQuoteMap = std::map<CString, std::unique_ptr<BlockMemberQuote>>;
 
+// The member's quote, found by its code text; null without one.
+BlockMemberQuote* FindBlockQuote(const BlockQuoteMap& quotes, const CodeInfo& code);
+
 // The entries of a quote answer 0x0202: a byte length at 24, entries of 24 bytes from 28.
 constexpr size_t kBlockQuoteLengthAt = 24;
 constexpr size_t kBlockQuoteEntriesAt = 28;
@@ -34,8 +37,6 @@ public:
 
     // The first block of that name, or -1.
     int FindBlockIndex(const CString& name) const;
-    // The member's quote, found by its code text; null without one.
-    const BlockMemberQuote* FindQuote(const CodeInfo& code) const;
     // Takes the quotes of the answer (min(length at 24, bytes present) / 24 entries; a later entry of
     // one code replaces the earlier) and writes one line per entry to the text file; 1, or 0 for an
     // answer too short to hold its length.

@@ -52,7 +52,7 @@ TEST(BlockQuoteAnswer, EntriesGoToTheCacheByCodeAndEveryOneToTheText) {
         QuoteAnswer({{"600000", 1000, 1100, 50, 5500.5f}, {"600001", 2000, 1900, 7, 1330.0f}, {"600000", 1000, 1200, 60, 7200.0f}});
     ASSERT_EQ(1, CopyAnswer(cache, answer, path));
     ASSERT_EQ(2u, cache.quotes.size());
-    const BlockMemberQuote* twice = cache.FindQuote(MakeCode(0x1101, "600000"));
+    const BlockMemberQuote* twice = FindBlockQuote(cache.quotes, MakeCode(0x1101, "600000"));
     ASSERT_NE(nullptr, twice);
     EXPECT_EQ(1200, twice->lastPrice) << "the later entry of a code wins";
     EXPECT_EQ(1000, twice->preClose);

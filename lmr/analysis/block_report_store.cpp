@@ -132,10 +132,12 @@ bool BlockReportStore::IsFresh() const {
 int BlockReportStore::Add(const StockUserInfo* block, ZovOneRowData* values) {
     if (block == nullptr)
         return 0;
-    std::unique_ptr<BlockReportEntry>& entry = m_entries[CodeText(block->code)];
-    if (!entry) {
-        entry = std::make_unique<BlockReportEntry>();
-        entry->block.CopyFrom(block);
+    BlockReportEntry* entry = Find(block);
+    if (entry == nullptr) {
+        auto made = std::make_unique<BlockReportEntry>();
+        made->block.CopyFrom(block);
+        entry = made.get();
+        m_entries[CodeText(block->code)] = std::move(made);
     }
     entry->values = values;
     return 1;

@@ -51,7 +51,6 @@ class CFormulaCalc {
 public:
     // The context the page frame stores before each request; not owned here.
     static void SetJob(CalcJobParam* job);
-    static CalcJobParam* GetJob();
     static void SetFormulaTable(CMapVariabile* table);
     static CMapVariabile* GetFormulaTable();
     // The window the analysis run reports to with "Compile Data".

@@ -71,10 +71,6 @@ void CFormulaCalc::SetJob(CalcJobParam* job) {
     ServiceState().job = job;
 }
 
-CalcJobParam* CFormulaCalc::GetJob() {
-    return ServiceState().job;
-}
-
 void CFormulaCalc::SetFormulaTable(CMapVariabile* table) {
     ServiceState().formulaTable = table;
 }

@@ -352,6 +352,8 @@ TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {
     ASSERT_NE(browser, nullptr);
     browser->ContentPane()->ShowInfoText("要保存的文字", 0, nullptr);
     const CString target = GetUserPath(kUserPathInfoData, 0) + "saved";
+    // A longer file of the same name is replaced whole, not written over at its start.
+    platform::testing::WriteTestFile("InfoData\\saved.txt", "一段比要保存的文字长得多的旧文字");
     {
         ModalAnswers answers;
         answers.Choose(ModalKind::SaveFile, {platform::NativePath(static_cast<LPCSTR>(target))});

@@ -3,6 +3,7 @@
 // delete some or all.
 #include "lmr/account/dlg_bk_zixun_info.h"
 #include "lmr/account/dlg_download_attach_file.h"
+#include "lmr/account/web_download.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
@@ -54,15 +55,6 @@ int LinkNumber(const CString& link, const char* word) {
     if (at < 0 || CUOTools::SplitString(link.Mid(at), "&", parts) < 2)
         return -1;
     return atoi(parts[1]);
-}
-
-bool WriteWholeFile(const CString& path, const CString& text) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return false;
-    file.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
-    file.Close();
-    return true;
 }
 
 } // namespace
@@ -164,7 +156,7 @@ void CDlgUOInfoDataBrowse::ShowContentReply(const BYTE* data, size_t length) {
     name.Format(published_item::IsWebArchive(head) ? "%d.mht" : "%d.htm", NextSavedPageNumber());
     const CString folder = GetUserPath(kSavedPagesKind, 0);
     ::CreateDirectory(folder, nullptr);
-    if (!WriteWholeFile(folder + name, text))
+    if (!SaveTextToFile(text, folder + name))
         return;
     m_content->OpenUrl(CString("file://") + platform::NativePath(static_cast<LPCSTR>(folder + name)).c_str(),
                        0);
@@ -261,7 +253,7 @@ void CDlgUOInfoDataBrowse::SaveSelectedAs(const CString& path) {
     CString text;
     int webMode = 0;
     m_content->GetDisplayedText(text, &webMode);
-    WriteWholeFile(path + (webMode != 0 ? ".htm" : ".txt"), text);
+    SaveTextToFile(text, path + (webMode != 0 ? ".htm" : ".txt"));
 }
 
 void CDlgUOInfoDataBrowse::DeleteSelectedRows() {

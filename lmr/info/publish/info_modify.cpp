@@ -1,6 +1,7 @@
 // The maintenance dialog's windows, lists, filters and the answers it takes.
 #include "lmr/info/publish/info_modify.h"
 
+#include "lmr/account/account_form_readers.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/login_account.h"
 #include "lmr/frame/received_data.h"
@@ -473,8 +474,9 @@ void CInfoModify::OnTextReply(const BYTE* text, size_t length) {
 }
 
 DWORD CInfoModify::FilterNumber(UINT check, CComboBox& box, bool* active) const {
-    *active = IsDlgButtonChecked(check) && box.GetCurSel() >= 0;
-    return *active ? static_cast<DWORD>(box.GetItemData(box.GetCurSel())) : 0;
+    DWORD_PTR value = 0;
+    *active = IsDlgButtonChecked(check) && GetComboItemData(&box, value, -1);
+    return *active ? static_cast<DWORD>(value) : 0;
 }
 
 bool CInfoModify::PassesListFilter(const InfoItemRecord& entry) const {

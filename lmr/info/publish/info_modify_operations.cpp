@@ -5,6 +5,7 @@
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"
 
+#include "lmr/account/account_form_readers.h"
 #include "lmr/chart/login_account.h"
 
 #include "common/config/comm_connection.h"
@@ -131,8 +132,7 @@ void CInfoModify::SubmitCopy(const InfoItemRecord& record, DWORD status) {
     CString role, note;
     if (m_roleBox.GetCurSel() >= 0)
         m_roleBox.GetLBText(m_roleBox.GetCurSel(), role);
-    GetDlgItemText(kNoteEdit, note);
-    note.Trim();
+    GetDlgItemTextTrimmed(this, kNoteEdit, note);
     if (!role.IsEmpty() && !note.IsEmpty()) {
         InfoNoteBlock reviewer;
         reviewer.Fill(InfoNoteBlock::kReviewer, role, note);
@@ -249,9 +249,10 @@ void CInfoModify::DoListCommand(UINT command) {
         }
         return;
     case kChangeStar: {
-        if (m_starBox.GetCurSel() < 0)
+        DWORD_PTR chosenStar = 0;
+        if (!GetComboItemData(&m_starBox, chosenStar, -1))
             return;
-        const DWORD star = static_cast<DWORD>(m_starBox.GetItemData(m_starBox.GetCurSel()));
+        const auto star = static_cast<DWORD>(chosenStar);
         for (const auto& [row, node] : SelectedRows()) {
             if (!CanReview(*node->record))
                 continue;

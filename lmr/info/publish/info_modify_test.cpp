@@ -224,6 +224,24 @@ TEST_F(InfoModifyTest, ReviewChangesTheItemToFiveAndSubmitsAReviewedCopyWithTheR
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(InfoModifyTest, TheChosenStarLevelIsWrittenIntoTheSelectedItems) {
+    Open();
+    List(ItemHead(7, 0, 10000, 8001, "[要闻] a"));
+    SelectAll();
+    auto* stars = static_cast<CComboBox*>(dialog->GetDlgItem(CInfoModify::kStarBox));
+    ASSERT_EQ(stars->GetCount(), 5);
+    stars->SetCurSel(2);
+    Command(CInfoModify::kChangeStar);
+    const std::vector<SentPacket> changes = Sent(0x0C08);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ReadField<DWORD>(changes[0].bytes.data(), 20 + 8 + 207) & info_item::kStarMask, 0x02000000u)
+        << "the third level";
+    // Without a chosen level nothing is sent.
+    stars->SetCurSel(-1);
+    Command(CInfoModify::kChangeStar);
+    EXPECT_EQ(Sent(0x0C08).size(), 1u);
+}
+
 TEST_F(InfoModifyTest, AReturnAsksTheReasonAndSubmitsACopyWithTheReasonFile) {
     Open();
     List(ItemHead(7, 0, 10000, 8001, "[要闻] a"));

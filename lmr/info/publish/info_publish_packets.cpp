@@ -1,5 +1,6 @@
 #include "lmr/info/publish/info_publish_packets.h"
 
+#include "lmr/account/account_form_readers.h"
 #include "lmr/account/account_packets.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/views/page_frame_base.h"
@@ -276,19 +277,6 @@ bool InfoTextReply::Is(const char* verbLine) const {
     return verb.CompareNoCase(wanted) == 0;
 }
 
-int GetErrorNo(const char* name, const std::vector<CString>& lines) {
-    for (const CString& line : lines) {
-        const int equals = line.Find('=');
-        if (equals <= 0)
-            continue;
-        CString key = line.Left(equals);
-        key.Trim();
-        if (key.CompareNoCase(name) == 0)
-            return atoi(line.Mid(equals + 1));
-    }
-    return 0;
-}
-
 std::vector<std::pair<LONG, CString>> ParseReplyEntries(const CString& line) {
     std::vector<std::pair<LONG, CString>> entries;
     int start = 0;
@@ -309,23 +297,23 @@ std::optional<InfoTextReply> ReadInfoTextReply(const BYTE* text, size_t length) 
     if (text == nullptr)
         return std::nullopt;
     const CString whole(reinterpret_cast<const char*>(text), static_cast<int>(length));
-    std::vector<CString> lines;
+    CStringArray lines;
     int start = 0;
     while (true) {
         const int end = whole.Find(kLineBreak, start);
         if (end < 0) {
-            lines.push_back(whole.Mid(start));
+            lines.Add(whole.Mid(start));
             break;
         }
-        lines.push_back(whole.Mid(start, end - start));
+        lines.Add(whole.Mid(start, end - start));
         start = end + 2;
     }
-    if (lines.size() < 3 || GetErrorNo("errorno", lines) < 1)
+    if (lines.GetSize() < 3 || FindNamedNumber("errorno", lines) < 1)
         return std::nullopt;
     InfoTextReply reply;
     reply.verb = lines[0];
     reply.verb.Trim();
-    if (lines.size() > 3)
+    if (lines.GetSize() > 3)
         reply.entries = ParseReplyEntries(lines[3]);
     return reply;
 }

@@ -87,8 +87,6 @@ struct InfoTextReply {
 };
 // None for fewer than 3 lines or an "errorno" missing or below 1.
 std::optional<InfoTextReply> ReadInfoTextReply(const BYTE* text, size_t length);
-// The value of the first "key=value" line whose key is the name (any case); 0 when absent.
-int GetErrorNo(const char* name, const std::vector<CString>& lines);
 // Entries separated by 0x02, number and text by "|".
 std::vector<std::pair<LONG, CString>> ParseReplyEntries(const CString& line);
 

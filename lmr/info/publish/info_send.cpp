@@ -2,6 +2,7 @@
 // attachments, the submit and the answers it takes.
 #include "lmr/info/publish/info_send.h"
 
+#include "lmr/account/account_form_readers.h"
 #include "lmr/account/attachment_file.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/login_account.h"
@@ -423,9 +424,7 @@ void CInfoSend::LoadSavedTitles() {
 
 void CInfoSend::SaveTitleHistory() {
     CString title;
-    m_titleBox.GetWindowText(title);
-    title.Trim();
-    if (title.IsEmpty())
+    if (!GetWindowTextTrimmed(&m_titleBox, title))
         return;
     const CString quoted = "\"" + title + "\"";
     for (INT_PTR i = m_savedTitles.GetSize() - 1; i >= 0; --i)
@@ -529,8 +528,7 @@ bool CInfoSend::HasConnection() const {
 
 CString CInfoSend::TrimmedItemText(UINT id) const {
     CString text;
-    GetDlgItemText(id, text);
-    text.Trim();
+    GetDlgItemTextTrimmed(this, static_cast<int>(id), text);
     return text;
 }
 
@@ -565,8 +563,9 @@ void CInfoSend::SubmitInfo() {
         text += note.ToText();
     }
     const CString category = TrimmedItemText(kCategoryBox);
-    const DWORD star = m_starBox.GetCurSel() >= 0
-                           ? static_cast<DWORD>(m_starBox.GetItemData(m_starBox.GetCurSel()))
+    DWORD_PTR chosenStar = 0;
+    const DWORD star = GetComboItemData(&m_starBox, chosenStar, -1)
+                           ? static_cast<DWORD>(chosenStar)
                            : GetLoginAccount().role & info_item::kStarMask;
 
     std::vector<const InfoAttachment*> taken;

@@ -92,7 +92,8 @@ TEST_F(InfoSendTest, SavedTitlesLoadInOrderAndATypedTitleMovesToTheFront) {
     Open();
     ASSERT_EQ(dialog->SavedTitles().GetSize(), 2);
     EXPECT_EQ(Text(dialog->SavedTitles()[0]), "\"B\"");
-    for (const char* typed : {"A", "C", "A"}) {
+    // A typed title is kept without its surrounding blanks; one of blanks only is not kept.
+    for (const char* typed : {"A", " C  ", "   ", "A"}) {
         dialog->SetDlgItemText(CInfoSend::kTitleBox, typed);
         dialog->SaveTitleHistory();
     }
