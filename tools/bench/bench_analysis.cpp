@@ -190,7 +190,7 @@ double DirectBlockCalls(const BlockReportCache& cache, const std::vector<Analysi
     for (const auto& block : cache.blocks) {
         quotes.clear();
         for (INT_PTR m = 0; m < block->stocks.GetSize(); ++m)
-            quotes.push_back(const_cast<BlockMemberQuote*>(cache.FindQuote(block->stocks[m]->code)));
+            quotes.push_back(FindBlockQuote(cache.quotes, block->stocks[m]->code));
         for (const AnalysisExtraColumn* column : columns) {
             for (BlockMemberQuote* quote : quotes)
                 members.members.Add(quote);
