@@ -186,7 +186,7 @@ CControlBar* CreateControlBar(ControlBarMap* map, CFrameWnd* frame, CView* view,
     if (CControlBar* known = map->Find(id)) {
         if (HasLiveWindow(known))
             return known;
-        map->Release(id, TRUE);
+        ReleaseControlBar(map, id, TRUE);
     }
     CControlBar* bar = nullptr;
     if (const auto kind = KindMakers().find(id); kind != KindMakers().end())

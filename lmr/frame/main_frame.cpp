@@ -6,6 +6,7 @@
 #include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/page_tab_manager.h"
 
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_menu_keys.h"
@@ -26,12 +27,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 namespace {
 CMainFrame* g_mainFrameObject = nullptr;
 bool g_startTimerSet = false;
-int g_latestPriceDisplay = 0;
 } // namespace
-
-int GetLatestPriceDisplay() {
-    return g_latestPriceDisplay;
-}
 
 CMainFrame* GetMainFrameObject() {
     return g_mainFrameObject;
@@ -47,8 +43,12 @@ void CMainFrame::ResetOncePerProcess() {
 }
 
 CMainFrame::CMainFrame() {
-    g_latestPriceDisplay =
-        ReadIniIntDefault("最新价", "显示隐藏", 0, GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini");
+    // The charts' latest-price line comes back as the user last left it with the page's button; it
+    // shows until then.
+    ShowLatestPriceLine = ReadIniIntDefault("最新价", "显示隐藏", 1,
+                                            GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini") != 0
+                              ? TRUE
+                              : FALSE;
     LoadTitleButtons();
 }
 

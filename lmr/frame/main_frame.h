@@ -483,8 +483,6 @@ CMainFrame* GetMainFrameObject();
 void UpdateTrayState(float state);
 // The indicator that takes the state; the program installs the status window's.
 inline ServiceSlot<void(float state)> TrayStateSink{"TrayStateSink"};
-// "UserSeting.ini" [最新价] 显示隐藏 as the last main frame made read it; 0 when not set.
-int GetLatestPriceDisplay();
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);
 // The exit usage report the close sends through the active page frame; the program installs it.

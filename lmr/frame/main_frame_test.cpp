@@ -1,11 +1,12 @@
 // The main window as other windows and the libraries meet it: the messages it answers itself, the
 // ones it hands unchanged to the active page frame, its hot keys and the chat program's window.
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/frame/account_record_windows.h"
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/views_test_support.h"
@@ -34,6 +35,7 @@
 #include "platform/window/window_test_support.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,25 @@ TEST_F(MainFrameTest, TheMainWindowIsFoundAndItsStyleWordSet) {
     main->DestroyWindow();
     main = nullptr;
     EXPECT_EQ(GetMainFrameObject(), nullptr);
+}
+
+// The latest-price line a user hid or showed with a chart page's button is as they left it when the
+// program starts again; shown until they first touch it.
+TEST_F(MainFrameTest, TheChartsLatestPriceLineStartsAsTheUserLeftIt) {
+    const CString file = GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini";
+    const struct {
+        const char* stored;
+        BOOL shown;
+    } cases[] = {{nullptr, TRUE}, {"0", FALSE}, {"1", TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored != nullptr ? c.stored : "none");
+        if (c.stored != nullptr)
+            WriteIniString("最新价", "显示隐藏", c.stored, file);
+        ShowLatestPriceLine = !c.shown;
+        auto started = std::make_unique<CMainFrame>();
+        EXPECT_EQ(ShowLatestPriceLine, c.shown);
+    }
+    ShowLatestPriceLine = TRUE;
 }
 
 TEST_F(MainFrameTest, RelayedMessagesReachTheActivePageUnchanged) {

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform::testing;
@@ -54,6 +55,15 @@ public:
     int GetPageKind() override { return 4; }
 };
 IMPLEMENT_DYNCREATE(ChartPage, CViewCutPage)
+
+// A page that counts the times it asks for its data.
+class AskingPage : public CViewCutPage {
+    DECLARE_DYNCREATE(AskingPage)
+public:
+    void SendRequests() override { ++asks; }
+    int asks = 0;
+};
+IMPLEMENT_DYNCREATE(AskingPage, CViewCutPage)
 
 class PageDocumentsTest : public WindowTest {
 protected:
@@ -334,6 +344,51 @@ TEST_F(PageDocumentsTest, AnOpenPageIsBroughtToTheFrontWithoutANewDocument) {
     ASSERT_EQ(manager.OpenPageByName("早盘", &again), 1);
     EXPECT_EQ(again, first);
     EXPECT_EQ(Documents(26043), 1);
+}
+
+// Brought back from behind another page, a page asks again for what it shows; one made of sub-pages
+// asks through its first.
+TEST_F(PageDocumentsTest, APageBroughtBackToTheFrontAsksForItsDataAgain) {
+    manager.RegisterTemplate(26045, Template(RUNTIME_CLASS(AskingPage)));
+    const CString pages = GetAppPath() + "SelfDir\\页面设置.cfg";
+    for (const char* name : {"早盘", "综合", "午盘"}) {
+        WriteIniString(name, "页面ID", "26045", pages);
+        WriteTestFile(std::string("SelfDir\\") + name + ".qte", "");
+    }
+    WriteIniString("综合", "快键", "ZH", pages);
+    const auto open = [&](const char* name) {
+        CUOChildFrame* frame = nullptr;
+        EXPECT_EQ(manager.OpenPageByName(name, &frame), 1) << name;
+        return frame;
+    };
+    CUOChildFrame* morning = open("早盘");
+    CUOChildFrame* comprehensive = open("综合");
+    ASSERT_NE(nullptr, morning);
+    ASSERT_NE(nullptr, comprehensive);
+    auto* morningPage = dynamic_cast<AskingPage*>(morning->GetCurrentPage());
+    auto* comprehensivePage = dynamic_cast<AskingPage*>(comprehensive->GetCurrentPage());
+    ASSERT_NE(nullptr, morningPage);
+    ASSERT_NE(nullptr, comprehensivePage);
+    for (auto [name, frame, page] :
+         {std::tuple{"早盘", morning, morningPage}, std::tuple{"综合", comprehensive, comprehensivePage}}) {
+        open("午盘");
+        const int asked = page->asks;
+        EXPECT_EQ(open(name), frame);
+        EXPECT_EQ(static_cast<CFrameWnd*>(frame), main->MDIGetActive()) << name;
+        EXPECT_EQ(page->asks, asked + 1) << name << " asks once more";
+    }
+
+    // The page keeps its lists in its first sub-page.
+    auto* first = new AskingPage;
+    ASSERT_TRUE(first->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), morningPage, 1, nullptr));
+    morningPage->m_pSubPage1 = first;
+    open("午盘");
+    const int pageAsked = morningPage->asks;
+    const int firstAsked = first->asks;
+    EXPECT_EQ(open("早盘"), morning);
+    EXPECT_EQ(first->asks, firstAsked + 1);
+    EXPECT_EQ(morningPage->asks, pageAsked) << "the sub-page asks for it";
+    morningPage->m_pSubPage1 = nullptr;
 }
 
 TEST_F(PageDocumentsTest, AMissingPageFileGivesNothingAndABrokenOneKeepsItsDefinition) {

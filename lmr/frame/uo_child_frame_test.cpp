@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/stock/data_head.h"
@@ -163,6 +164,28 @@ TEST_F(ChildFrameTest, AFrameWithoutAnActiveViewGoesOnWithItsPage) {
     frame->SetActiveView(nullptr, FALSE);
     EXPECT_EQ(frame->GetCurrentView(), page);
     EXPECT_EQ(frame->GetCurrentPage(), page);
+}
+
+// Without its right bar a frame shows the right information panel in its own right column.
+TEST_F(ChildFrameTest, TheRightInformationCommandHidesAndShowsTheRightColumnOfAFrameWithoutTheBar) {
+    LoggedChildFrame* frame = Frame(CRect(0, 0, 600, 400));
+    auto* splitter = new CSplitterWnd;
+    ASSERT_TRUE(splitter->CreateStatic(frame, 1, 2));
+    frame->SetSplitter(splitter);
+    auto* page = MakeView<CViewCutPage>(splitter, CRect(0, 0, 300, 300));
+    frame->SetMainPage(page, TRUE);
+    CPublicData* settings = GetPublicData();
+    settings->SetOptionBits(kRightInfoShownOption | kRightInfoWantedOption, 0);
+    const auto columnWidth = [&] {
+        int width = -1, minimum = -1;
+        splitter->GetColumnInfo(1, width, minimum);
+        return width;
+    };
+    frame->SendMessage(WM_COMMAND, kRightInfoCommand);
+    EXPECT_EQ(columnWidth(), 0) << "hidden";
+    frame->SendMessage(WM_COMMAND, kRightInfoCommand);
+    EXPECT_GT(columnWidth(), 0) << "shown again";
+    settings->ClearOptionBits(kRightInfoShownOption | kRightInfoWantedOption, 0);
 }
 
 TEST_F(ChildFrameTest, TheRightColumnShowsHidesAndComesBackAsRemembered) {

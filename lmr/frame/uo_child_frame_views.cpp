@@ -46,11 +46,14 @@ CViewCutPage* CUOChildFrame::GetRightPage() {
     return dynamic_cast<CViewCutPage*>(m_pSplitter->GetPane(0, 1));
 }
 
-int CUOChildFrame::ShowRightInfoPanel(int show, int) {
+int CUOChildFrame::ShowRightInfoPanel(int show, int viewType) {
     auto* bar = dynamic_cast<CDlgToolBarBase*>(FindControlBar(GetBarMap(), kRightBarId));
+    // Without the bar the panel is the frame's own right column.
     if (!HasLiveWindow(bar))
-        return 0;
-    bar->ToggleBar(show != 0 ? 5 : 0);
+        return ToggleRightColumn(show != 0 ? 1 : 0, 0);
+    // The bar follows the kind of page it stands beside: it docks again on its side or closes, and
+    // takes the page's type as the last one shown.
+    bar->ShowForPage(show != 0 ? 1 : 0, viewType, GetCurrentPageRecord());
     return 1;
 }
 

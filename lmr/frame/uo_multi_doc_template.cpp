@@ -2,6 +2,8 @@
 
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/page_define_item.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "platform/base/file.h"
 #include "platform/base/threads.h"
@@ -26,6 +28,30 @@ constexpr int kReloadAfterOpening = 2;
 bool IsReadable(LPCTSTR path) {
     CFile file;
     return file.Open(path, CFile::modeRead | CFile::shareDenyNone);
+}
+
+// The tag of the comprehensive page, whose frame hears that its code changed.
+constexpr const char* kComprehensivePageTag = "ZH";
+
+void RefreshPage(CViewCutPage* page) {
+    page->SendRequests();
+    page->Invalidate(FALSE);
+}
+
+// A page brought back to the front has been behind others while the market moved on: it asks again
+// for what it shows. A page made of sub-pages refreshes its first one, which holds its lists.
+void RefreshBroughtBackPage(CUOChildFrame* frame, const PageDefineItem& definition) {
+    CViewCutPage* page = frame->GetCurrentPage();
+    if (page == nullptr || !::IsWindow(page->m_hWnd))
+        return;
+    if (definition.shortcut == kComprehensivePageTag) {
+        frame->RecalcLayout();
+        RefreshPage(page);
+        frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
+        return;
+    }
+    CViewCutPage* first = page->GetSubPage1();
+    RefreshPage(first != nullptr && ::IsWindow(first->m_hWnd) ? first : page);
 }
 } // namespace
 
@@ -121,6 +147,7 @@ CUOChildFrame* CUOMultiDocTemplate::OpenPageByParam(const PageDefineItem* defini
         return nullptr;
     if (CUOChildFrame* open = CUOChildFrame::FindFrameByPageName(definition->name)) {
         open->ActivateFrame(-1);
+        RefreshBroughtBackPage(open, *definition);
         return open;
     }
     SetPageReloadCounts(kReloadWhileOpening);

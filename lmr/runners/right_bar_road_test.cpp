@@ -255,16 +255,23 @@ TEST_F(RightBarRoadTest, TheSplitDemosRightColumnShowsTheDaysFiguresOfItsChartsI
 TEST_F(RightBarRoadTest, TheRightInformationCommandClosesTheBarAndOpensItAgain) {
     CDlgToolBarRight* bar = Bar();
     ASSERT_NE(nullptr, bar);
+    const int pageKind = Frame()->GetCurrentPage()->GetPageKind();
+    const bool widePage = pageKind == 3 || pageKind == 4 || pageKind == 15;
     GetPublicData()->SetOptionBits(kRightInfoShownOption, 0);
     Frame()->SendMessage(WM_COMMAND, kRightInfoCommand);
     platform::testing::RunUntilIdle();
     EXPECT_FALSE(bar->IsBarOpen());
     EXPECT_FALSE(Shown());
+    EXPECT_EQ(pageKind, CDlgToolBarBase::GetLastPageType()) << "the bar was told the page's kind";
     Frame()->SendMessage(WM_COMMAND, kRightInfoCommand);
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(bar->IsBarOpen());
     EXPECT_TRUE(Shown());
     EXPECT_NE(0u, GetPublicData()->TestOptionBits(kRightInfoWantedOption, 0)) << "the user asked for it";
+    EXPECT_EQ(widePage, bar->HasStyle(CDlgToolBarBase::kLastPageWide) != 0);
+    CRect side;
+    bar->GetWindowRect(&side);
+    EXPECT_EQ(255, side.Width()) << "back on its right at its own width";
 }
 
 } // namespace
