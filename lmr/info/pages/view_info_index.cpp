@@ -321,6 +321,8 @@ LRESULT CViewInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             request.mineDays = m_pDays;
             request.pathFile = kPathFile;
             request.keyFormat = kKeyFormat;
+            // The page lists the items itself: the browser shows the chosen one without a list.
+            request.mode = InfoPopupRequest::kListlessPopup;
             ShowInfoPopup(request);
             return -1;
         }

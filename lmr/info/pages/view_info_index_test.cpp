@@ -196,6 +196,11 @@ TEST_F(ViewInfoIndexTest, ADoubleClickedRowOpensTheBrowserOverEveryDayOfTheMines
     ASSERT_EQ(titles.GetItemCount(), 3) << "the browser lists the page's days, not the one item";
     EXPECT_EQ(titles.GetNextItem(-1, LVNI_SELECTED), 1) << "the clicked item stays chosen";
     EXPECT_EQ(std::string(titles.GetItemText(1, 0)), "2026年12月15日10:10:10   中间");
+    CRect listed;
+    titles.GetWindowRect(&listed);
+    EXPECT_EQ(listed.Height(), 0) << "the page lists the items: the browser shows the content alone";
+    EXPECT_EQ(::GetWindow(browser->m_hWnd, GW_OWNER), ::GetAncestor(page->m_hWnd, GA_ROOT))
+        << "the page's window owns it";
     browser->DestroyWindow();
     RunUntilIdle();
 }
