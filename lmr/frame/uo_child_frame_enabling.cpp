@@ -313,6 +313,7 @@ void UpdateEveryFrame(CCmdUI* ui) {
         return;
     }
 }
+
 // The choice of information providers has nothing to choose without a provider in "infopath.ini".
 bool HasInfoProviders() {
     CStringArray providers;
