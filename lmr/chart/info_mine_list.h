@@ -54,10 +54,10 @@ struct InfoPopupRequest {
     const char* caption = "";
     // A plain text the window shows, or the address of a web list whose page it downloads and shows.
     const char* textOrWebList = "";
-    // The caller lists the items itself (the information index page): a window made for it shows the
-    // chosen item without a title list of its own.
-    static constexpr int kCallerListsItems = 4;
-    int mode = 0;
+    // How the item opens: kListlessPopup makes a window that shows the content without the title
+    // list, for an item chosen in a list of its own.
+    BYTE mode = 0;
+    static constexpr BYTE kListlessPopup = 4;
 };
 // The information window belongs to the information subsystem, which fills the slot; without it an
 // item opens nothing (0).

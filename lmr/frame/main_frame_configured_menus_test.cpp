@@ -28,7 +28,8 @@ namespace {
 
 // The information menu: the publishing commands first, then what the information tree file adds.
 std::string InfoMenu(const std::string& configured) {
-    const std::string publishing = "资讯录入#28694,资讯维护#28695,实时解盘#28512,聊天#28503";
+    const std::string publishing =
+        "资讯录入#28694,资讯维护#28695,实时解盘#28512,聊天#28503,资讯配置...#28502";
     return configured.empty() ? publishing : publishing + "," + configured;
 }
 
@@ -187,10 +188,10 @@ TEST_F(ConfiguredMenusTest, ItemsPastTheIdsThePageFrameCarriesOutAreLeftOut) {
                                      "[添加资料子菜单]\n" + keys(177) + "[新闻]\n快讯=c\n");
     CMenu* info = Popup(kInfoPopup);
     Open(kInfoPopup);
-    ASSERT_EQ(info->GetMenuItemCount(), 4u + 1u + 177u + 1u)
-        << "the publishing, commentary and chat commands, the separator, the items, the empty pop-up";
-    EXPECT_EQ(info->GetMenuItemID(181), 28690u);
-    EXPECT_EQ(info->GetSubMenu(182)->GetMenuItemCount(), 0u);
+    ASSERT_EQ(info->GetMenuItemCount(), 5u + 1u + 177u + 1u)
+        << "the menu's own five commands, the separator, the items, the empty pop-up";
+    EXPECT_EQ(info->GetMenuItemID(182), 28690u);
+    EXPECT_EQ(info->GetSubMenu(183)->GetMenuItemCount(), 0u);
 
     platform::testing::WriteTestFile("Setting\\ServiceTree.ini",
                                      "[客服]\n" + keys(99) + "[热线]\n电话=1\n传真=2\n[邮件]\n信箱=3\n");
@@ -244,7 +245,8 @@ TEST_F(ConfiguredMenusTest, EveryFilledItemLeadsBackToTheEntryItWasMadeFrom) {
         std::vector<std::pair<UINT, std::string>> items;
         CollectItems(Popup(m.popup), items);
         std::erase_if(items, [](const auto& item) {
-            return item.first == 28694 || item.first == 28695 || item.first == 28512 || item.first == 28503;
+            return item.first == 28694 || item.first == 28695 || item.first == 28512 || item.first == 28503 ||
+                   item.first == 28502;
         });
         EXPECT_EQ(items.size(), m.items) << m.popup;
         for (const auto& [id, caption] : items) {

@@ -287,6 +287,11 @@ const std::map<UINT, std::string> kOurCaptions = {
     {kReportSettingsCommand, "设置排名项目..."},
     // The blocks that hold the page's instrument, by the window's title.
     {kBlockMembershipCommand, "所属板块"},
+    // The block dialogs by what they show: the system blocks sorted, the common blocks to tick; the
+    // information providers' dialog by its title.
+    {kSortedBlockManagerCommand, "查看系统板块..."},
+    {kBlocksOfInstrumentCommand, "设置常用板块..."},
+    {kInfoSettingsCommand, "资讯配置..."},
     {kExportListCommand, "导出"},
     {kPrintPreviewCommand, "打印预览(&V)"},
     {kInfoComposeCommand, "资讯录入"},

@@ -85,6 +85,9 @@ ON_UPDATE_COMMAND_UI_RANGE(kHotKeyHelpCommand, kHotKeyHelpCommand, &CUOChildFram
 ON_COMMAND_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoTreeCommand, kInfoTreeCommand, &CUOChildFrame::OnUpdateMenuCommand)
 ON_COMMAND_RANGE(kInfoTreeBarCommand, kInfoTreeBarCommand, &CUOChildFrame::OnMenuCommand)
+// So does the information menu's choice of the information providers.
+ON_COMMAND_RANGE(kInfoSettingsCommand, kInfoSettingsCommand, &CUOChildFrame::OnMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kInfoSettingsCommand, kInfoSettingsCommand, &CUOChildFrame::OnUpdateMenuCommand)
 // So does the information search, which the favourites bar sends.
 ON_COMMAND_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kInfoSearchCommand, kInfoSearchCommand, &CUOChildFrame::OnUpdateMenuCommand)

@@ -20,6 +20,7 @@
 #include "lmr/views/view_report.h"
 
 #include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/cmd_ui.h"
@@ -312,6 +313,12 @@ void UpdateEveryFrame(CCmdUI* ui) {
         return;
     }
 }
+
+// The choice of information providers has nothing to choose without a provider in "infopath.ini".
+bool HasInfoProviders() {
+    CStringArray providers;
+    return ListIniSections(GetUserPath(kUserPathSettings, 0) + "infopath.ini", providers) > 0;
+}
 } // namespace
 
 void CUOChildFrame::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
@@ -321,6 +328,8 @@ void CUOChildFrame::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
     const UINT id = pCmdUI->m_nID;
     if (id == kTenPercentScaleCommand) {
         UpdateTenPercentScale(pCmdUI, this, page);
+    } else if (id == kInfoSettingsCommand) {
+        pCmdUI->Enable(HasInfoProviders());
     } else if (page == nullptr) {
         if (IsListed(id, kEnabledWithoutPage))
             pCmdUI->Enable(TRUE);

@@ -22,6 +22,7 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
@@ -31,6 +32,7 @@
 #include "lmr/tools/dialogs/replay_dlg.h"
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
+#include "lmr/tools/settings/info_provider_dlg.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -41,7 +43,9 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 
+#include "common/config/block_file.h"
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -418,6 +422,103 @@ TEST_F(ProgramRunnersTest, TheBlocksOfThePagesInstrumentOpenFromTheQuotesMenu) {
     if (!held)
         GetPublicData()->UpdateBlockStocks(block, &one, false);
     FreeAllBourseInfo();
+}
+
+// The quotes menu's block pop-up views the system blocks sorted and without in-place editing, and
+// edits the common blocks that the add-to-block menu offers: the blocks ticked there are the section
+// read back.
+TEST_F(ProgramRunnersTest, TheQuotesMenuViewsTheSystemBlocksAndSetsTheCommonBlocks) {
+    const UINT view = CommandCaptioned("查看系统板块...");
+    ASSERT_NE(view, 0u);
+    {
+        platform::testing::ModalAnswers answers;
+        std::string title;
+        LONG blockListStyle = 0;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[64] = {};
+                ::GetWindowText(dialog, text, sizeof text);
+                title = text;
+                blockListStyle =
+                    ::GetWindowLong(::GetDlgItem(dialog, CDlgBlockManager::kBlockList), GWL_STYLE);
+            },
+            IDCANCEL, CDlgBlockManager::kTemplateId);
+        main->SendMessage(WM_COMMAND, view, 0);
+        EXPECT_TRUE(answers.Unanswered().empty());
+        EXPECT_EQ(title, "查看系统板块");
+        EXPECT_NE(blockListStyle & LVS_SORTASCENDING, 0);
+        EXPECT_EQ(blockListStyle & LVS_EDITLABELS, 0);
+    }
+
+    const CString folder = GetBlockFolder();
+    const CString common = "关注七";
+    ASSERT_TRUE(GetPublicData()->UpdateBlock(common, Recreate, nullptr, CString(), FALSE));
+    const UINT set = CommandCaptioned("设置常用板块...");
+    ASSERT_NE(set, 0u);
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            auto* choice = dynamic_cast<CDlgIncluedStock*>(CWnd::FromHandle(dialog));
+            ASSERT_NE(choice, nullptr);
+            CListCtrl& rows = choice->List();
+            const int row = pickers_testing::RowOf(rows, common.GetString());
+            ASSERT_GE(row, 0);
+            rows.EnsureVisible(row, FALSE);
+            platform::testing::Click(rows.m_hWnd, pickers_testing::RowCentre(rows, row));
+            choice->SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgIncluedStock::kTemplateId);
+    main->SendMessage(WM_COMMAND, set, 0);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    CStringArray favourites;
+    ReadIniKeyNames(CDlgIncluedStock::kFavouritesSection, favourites, folder + "UsrDefblock.def");
+    bool kept = false;
+    for (INT_PTR i = 0; i < favourites.GetSize(); ++i)
+        kept = kept || favourites[i] == common;
+    EXPECT_TRUE(kept) << "the ticked block is a common block";
+    GetPublicData()->UpdateBlock(common, Delete, nullptr, CString(), FALSE);
+}
+
+// The information menu offers the choice of providers once "infopath.ini" names one.
+TEST_F(ProgramRunnersTest, TheInformationProvidersAreChosenFromTheInformationMenuOnceAProviderIsNamed) {
+    const UINT id = CommandCaptioned("资讯配置...");
+    ASSERT_NE(id, 0u);
+    const auto enabled = [&] {
+        std::vector<std::string> idle;
+        WalkBar(&idle);
+        bool on = false;
+        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT command) {
+            if (command == id)
+                on = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
+        });
+        return on;
+    };
+    const CString providers = GetUserPath(kUserPathSettings, 0) + "infopath.ini";
+    std::filesystem::remove(providers.GetString());
+    EXPECT_FALSE(enabled()) << "no provider to choose";
+    ASSERT_TRUE(::WritePrivateProfileString("甲资讯", "path", "a", providers));
+    ASSERT_TRUE(::WritePrivateProfileString("乙资讯", "path", "b", providers));
+    EXPECT_TRUE(enabled());
+
+    platform::testing::ModalAnswers answers;
+    std::vector<std::string> listed;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            HWND list = ::GetDlgItem(dialog, CUODlgZiXunSetting::kCurrentProvider);
+            for (LRESULT i = 0; i < ::SendMessage(list, CB_GETCOUNT, 0, 0); ++i) {
+                char text[64] = {};
+                ::SendMessage(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                listed.emplace_back(text);
+            }
+        },
+        IDCANCEL, CUODlgZiXunSetting::kTemplateId);
+    main->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_EQ(listed, (std::vector<std::string>{"甲资讯", "乙资讯"})) << "sorted";
+    std::filesystem::remove(providers.GetString());
 }
 
 // An intraday page of the instrument.

@@ -142,7 +142,7 @@
     /* Instruments and blocks. */                                                                            \
     X(kChooseInstrumentCommand, 29878, "选择股票")                                                           \
     X(kOverlayInstrumentCommand, 29879, "叠加股票")                                                          \
-    X(kBlocksOfInstrumentCommand, 29890, "")                                                                 \
+    X(kBlocksOfInstrumentCommand, 29890, "设置常用板块...")                                                  \
     X(kBlockMembershipCommand, 30045, "所属板块")                                                            \
     X(kToggleSelfSelectedCommand, 29997, "")                                                                 \
     X(kAddToBlockCommand, 29998, "加入到板块...")                                                            \
@@ -253,7 +253,7 @@
     X(kPriceTableCommand, 28407, "分价表")                                                                   \
     X(kLargeOrdersCommand, 28408, "大单...")                                                                 \
     X(kBlockManagerCommand, 26236, "")                                                                       \
-    X(kSortedBlockManagerCommand, 26264, "")                                                                 \
+    X(kSortedBlockManagerCommand, 26264, "查看系统板块...")                                                  \
     X(kBrowserTabCommand, 28490, "浏览器")                                                                   \
     X(kOnlineF10Command, 28696, "网上F10")                                                                   \
     X(kInfoComposeCommand, 28694, "资讯录入")                                                                \
@@ -263,7 +263,7 @@
     X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
     X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
     X(kInfoTreeCommand, 28508, "资讯树")                                                                     \
-    X(kInfoSettingsCommand, 28502, "")                                                                       \
+    X(kInfoSettingsCommand, 28502, "资讯配置...")                                                            \
     X(kInfoSearchCommand, 28509, "资讯检索")                                                                 \
     X(kChatProgramCommand, 28503, "聊天")                                                                    \
     X(kInfoFavouritesCommand, 28510, "资讯收藏夹")                                                           \

@@ -25,10 +25,10 @@ CDlgUOInfoDataBrowse* FloatingInfoBrowser() {
     return g_browser;
 }
 
-CDlgUOInfoDataBrowse* ShowInfoBrowser(const InfoBrowseRequest& request, BOOL listEnabled) {
+CDlgUOInfoDataBrowse* ShowInfoBrowser(const InfoBrowseRequest& request, BOOL listEnabled, CWnd* owner) {
     (void)kBrowserState;
     if (g_browser == nullptr)
-        new CDlgUOInfoDataBrowse(AfxGetMainWnd(), &g_browser, nullptr,
+        new CDlgUOInfoDataBrowse(owner != nullptr ? owner : AfxGetMainWnd(), &g_browser, nullptr,
                                  CDlgUOInfoDataBrowse::kFloatingTemplate, listEnabled);
     if (g_browser == nullptr || g_browser->m_hWnd == nullptr)
         return nullptr;
@@ -46,17 +46,19 @@ int OpenInfoPopupInBrowser(const InfoPopupRequest& popup) {
     request.sourcePath = popup.sourcePath;
     request.itemToSelect = popup.item;
     request.instrument = popup.stock != nullptr ? &popup.stock->code : nullptr;
+    CWnd* owner = popup.window != nullptr ? CWnd::FromHandle(popup.window) : nullptr;
+    const BOOL listEnabled = popup.mode != InfoPopupRequest::kListlessPopup;
     if (popup.textOrWebList != nullptr && *popup.textOrWebList != '\0') {
         request.listName = popup.textOrWebList;
         request.mode = InfoBrowseRequest::kWebList;
-        return ShowInfoBrowser(request) != nullptr ? 1 : 0;
+        return ShowInfoBrowser(request, listEnabled, owner) != nullptr ? 1 : 0;
     }
     if (popup.records != nullptr) {
         request.records = reinterpret_cast<const BYTE*>(popup.records);
         request.recordCount = popup.recordCount;
         request.recordSize = static_cast<int>(sizeof(InfoFavouriteRecord));
         request.mode = InfoBrowseRequest::kFavourites;
-        return ShowInfoBrowser(request) != nullptr ? 1 : 0;
+        return ShowInfoBrowser(request, listEnabled, owner) != nullptr ? 1 : 0;
     }
     // The arrays only point at the caller's records for the fill, which copies them.
     InfoIndexSubArray days;
@@ -71,8 +73,5 @@ int OpenInfoPopupInBrowser(const InfoPopupRequest& popup) {
         single.Add(const_cast<InfoIndex*>(popup.item));
         request.indexList = &single;
     }
-    const bool callerLists = popup.mode == InfoPopupRequest::kCallerListsItems;
-    if (callerLists)
-        request.mode = static_cast<BYTE>(popup.mode);
-    return ShowInfoBrowser(request, callerLists ? FALSE : TRUE) != nullptr ? 1 : 0;
+    return ShowInfoBrowser(request, listEnabled, owner) != nullptr ? 1 : 0;
 }

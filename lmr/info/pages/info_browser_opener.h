@@ -9,7 +9,9 @@ struct InfoPopupRequest;
 
 // The floating browser, or null while none is open.
 CDlgUOInfoDataBrowse* FloatingInfoBrowser();
-// listEnabled: the title list is shown (a plain text shows without it).
-CDlgUOInfoDataBrowse* ShowInfoBrowser(const InfoBrowseRequest& request, BOOL listEnabled = TRUE);
+// listEnabled: the title list is shown (a plain text shows without it). Both it and the owner (null:
+// the main window) shape only the browser the call makes; an open one is reused as it is.
+CDlgUOInfoDataBrowse* ShowInfoBrowser(const InfoBrowseRequest& request, BOOL listEnabled = TRUE,
+                                      CWnd* owner = nullptr);
 // The opener the program installs for InfoPopupRequest; 1 when the browser shows the items.
 int OpenInfoPopupInBrowser(const InfoPopupRequest& request);

@@ -321,7 +321,8 @@ LRESULT CViewInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             request.mineDays = m_pDays;
             request.pathFile = kPathFile;
             request.keyFormat = kKeyFormat;
-            request.mode = InfoPopupRequest::kCallerListsItems;
+            // The page lists the items itself: the browser shows the chosen one without a list.
+            request.mode = InfoPopupRequest::kListlessPopup;
             ShowInfoPopup(request);
             return -1;
         }

@@ -198,7 +198,9 @@ TEST_F(ViewInfoIndexTest, ADoubleClickedRowOpensTheBrowserOverEveryDayOfTheMines
     EXPECT_EQ(std::string(titles.GetItemText(1, 0)), "2026年12月15日10:10:10   中间");
     CRect listed;
     titles.GetWindowRect(&listed);
-    EXPECT_EQ(listed.Height(), 0) << "the page lists the mines itself, so the browser shows the item alone";
+    EXPECT_EQ(listed.Height(), 0) << "the page lists the items: the browser shows the content alone";
+    EXPECT_EQ(::GetWindow(browser->m_hWnd, GW_OWNER), ::GetAncestor(page->m_hWnd, GA_ROOT))
+        << "the page's window owns it";
     browser->DestroyWindow();
     RunUntilIdle();
 }

@@ -47,12 +47,6 @@ void CBlockChoiceDialog::SetUpLists() {
     }
 }
 
-CString CBlockChoiceDialog::GetTitleText() {
-    CString text;
-    GetDlgItemText(kTitle, text);
-    return text;
-}
-
 void CBlockChoiceDialog::ShowTitle(const CString& text) {
     SetDlgItemText(kTitle, text);
 }

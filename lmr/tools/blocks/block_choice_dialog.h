@@ -38,7 +38,6 @@ public:
     DWORD GetMode() const { return m_mode; }
     CZovListCtrlBase& BlockList() { return m_blocks; }
     CZovListCtrlBase& ContractList() { return m_contracts; }
-    CString GetTitleText();
 
 protected:
     afx_msg LRESULT OnListNotify(WPARAM wParam, LPARAM lParam);

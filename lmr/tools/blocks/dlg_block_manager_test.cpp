@@ -23,7 +23,12 @@ using pickers_testing::Rows;
 
 class BlockManagerTest : public BlockDialogTest {
 protected:
-    static std::string Title(CBlockChoiceDialog& dialog) { return dialog.GetTitleText().GetString(); }
+    // The title line as the user reads it.
+    static std::string Title(CBlockChoiceDialog& dialog) {
+        CString text;
+        dialog.GetDlgItemText(CBlockChoiceDialog::kTitle, text);
+        return text.GetString();
+    }
     std::vector<std::string> TabLines() {
         std::vector<std::string> lines;
         for (const std::string& key : Keys("自选", ReportTabFile()))

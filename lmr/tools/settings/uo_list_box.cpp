@@ -83,20 +83,17 @@ CUOListBox::~CUOListBox() {
 }
 
 int CUOListBox::AddItem(const ListData& record) {
-    auto* copy = new ListData(record);
-    m_items.Add(copy);
-    const int row = static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(copy)));
-    SetItemDataPtr(row, copy);
-    return row;
+    return InsertItem(-1, record);
 }
 
-void CUOListBox::InsertItem(int index, const ListData& record) {
+int CUOListBox::InsertItem(int index, const ListData& record) {
     auto* copy = new ListData(record);
     const INT_PTR at = index < 0 || index > m_items.GetSize() ? m_items.GetSize() : index;
     m_items.InsertAt(at, copy);
     const int row = static_cast<int>(
         SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(copy)));
     SetItemDataPtr(row, copy);
+    return row;
 }
 
 void CUOListBox::DeleteItemAt(int index) {

@@ -62,8 +62,10 @@ public:
     CUOListBox();
     ~CUOListBox() override;
 
+    // The list keeps its own copy of the record for the row, which goes at the end (AddItem) or at the
+    // index (an index out of range is the end); never sorted. The row's index.
     int AddItem(const ListData& record);
-    void InsertItem(int index, const ListData& record);
+    int InsertItem(int index, const ListData& record);
     void DeleteItemAt(int index);
     // Frees every record; the rows stay (owners empty them first).
     void DeleteAllItemData();
