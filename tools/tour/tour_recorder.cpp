@@ -452,7 +452,9 @@ bool TourRecorder::ShownOnDisplay(HWND window) {
         if (std::chrono::steady_clock::now() > until || !IsWindow(window) || !ServeUntilQuiet())
             return false;
     }
-    return true;
+    // Mapped is not yet drawn: the X server shows what lay there until the window has painted the
+    // exposure its mapping brings, so the picture waits for that paint.
+    return ServeUntilQuiet() && IsWindow(window);
 }
 
 void TourRecorder::NoteChoosers(const std::vector<platform::ModalRequest>& requests) {
