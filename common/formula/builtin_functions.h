@@ -10,12 +10,13 @@ class CUODataSource;
 struct nodElement;
 
 // A built-in that has a column form is one template over its evaluation record, defined once and
-// instantiated for both evaluators (column_evaluator.h) after its definition with this macro.
-#define LMR_BUILTIN_FOR_BOTH_EVALUATORS(name)                                                                \
-    template FormulaValue& name<CalcParam>(FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*,     \
-                                           int*);                                                            \
-    template FormulaValue& name<ColumnParam>(FormulaValue&, CExpression*, ExpressionNodeList*, ColumnParam*, \
-                                             int*)
+// instantiated for both evaluators (column_evaluator.h) after its definition with this macro; the
+// arguments after the name are the template's own, for one built-in that serves several names.
+#define LMR_BUILTIN_FOR_BOTH_EVALUATORS(name, ...)                                                           \
+    template FormulaValue& name<CalcParam __VA_OPT__(, ) __VA_ARGS__>(                                       \
+        FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*, int*);                                 \
+    template FormulaValue& name<ColumnParam __VA_OPT__(, ) __VA_ARGS__>(                                     \
+        FormulaValue&, CExpression*, ExpressionNodeList*, ColumnParam*, int*)
 
 // Puts one entry per built-in name into *table, in table order: 272 names.
 void RegisterBuiltinFunctions(CMapVariabile** table);
@@ -140,41 +141,23 @@ template <class P>
 FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok);
 template <class P>
-FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
 FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok);
 template <class P>
 FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok);
-template <class P>
-FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                  int* ok);
-template <class P>
-FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// HHV and LLV (High false), as values or (Bars) as the distances back to them.
+template <class P, bool High, bool Bars>
+FormulaValue& BuiltinExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok);
-template <class P>
-FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                 int* ok);
+// TOPRANGE and LOWRANGE (High false).
+template <class P, bool High>
+FormulaValue& BuiltinRangeRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+// FINDHIGH and FINDLOW (High false), as values or (Bars) as the distances back to them.
+template <class P, bool High, bool Bars>
+FormulaValue& BuiltinFindRanked(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
 
 // Dates and times of the bars, the bar position and period, and the real-time quote figures.
 template <class P>

@@ -351,26 +351,21 @@ LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPow);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRound2);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRand);
 
-#define LMR_UNARY_FOR_BOTH_EVALUATORS(kind)                                                                  \
-    template FormulaValue& BuiltinUnary<CalcParam, kind>(FormulaValue&, CExpression*, ExpressionNodeList*,   \
-                                                         CalcParam*, int*);                                  \
-    template FormulaValue& BuiltinUnary<ColumnParam, kind>(FormulaValue&, CExpression*, ExpressionNodeList*, \
-                                                           ColumnParam*, int*)
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAcos);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAsin);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAtan);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryCos);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySin);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryTan);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryExp);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryLn);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryLog);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySqrt);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySquare);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryFloor);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryIntPart);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryFracPart);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryRound);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySign);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySgn);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryReverse);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryAcos);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryAsin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryAtan);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryCos);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryTan);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryExp);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryLn);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryLog);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySqrt);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySquare);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryFloor);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryIntPart);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryFracPart);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryRound);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySign);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySgn);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryReverse);
