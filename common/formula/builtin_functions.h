@@ -227,23 +227,15 @@ template <class P>
 FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                               int* ok);
 
-// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is
-// BuiltinIfChoice, reached through BuiltinIf; RANGE is BETWEEN with exclusive bounds.
-template <class P>
-FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is the If choice,
+// reached through BuiltinIf; RANGE is BETWEEN (Inclusive) with exclusive bounds.
+enum class ChoiceRule { If, IfN, IfElse };
+template <class P, ChoiceRule Rule>
+FormulaValue& BuiltinChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
-template <class P>
-FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
+template <class P, bool Inclusive>
+FormulaValue& BuiltinBounds(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
 template <class P>
 FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
@@ -299,12 +291,10 @@ FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNode
 template <class P>
 FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok);
-template <class P>
-FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
+// MAX (Larger) and MIN.
+template <class P, bool Larger>
+FormulaValue& BuiltinLargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                     P* param, int* ok);
 template <class P>
 FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
@@ -325,30 +315,19 @@ FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionN
 template <class P>
 FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok);
-template <class P>
-FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// STD and VAR over a sample, STDP and VARP over the whole population.
+enum class Spread { Var, VarP, Std, StdP };
+template <class P, Spread Kind>
+FormulaValue& BuiltinDispersion(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                 int* ok);
+// FORCAST (Forecast) and SLOPE.
+template <class P, bool Forecast>
+FormulaValue& BuiltinRegression(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
+// WAVEPEAK (Peak) and WAVEVALLEY; both read the highs.
+template <class P, bool Peak>
+FormulaValue& BuiltinWaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                 int* ok);
 
 // Turning points.
 template <class P>
@@ -383,10 +362,10 @@ FormulaValue& BuiltinSarFall(FormulaValue& result, CExpression* expr, Expression
 template <class P>
 FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-template <class P>
-FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
-template <class P>
-FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
+// HV (High) and LV.
+template <class P, bool High>
+FormulaValue& BuiltinPriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                  int* ok);
 template <class P>
 FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);

@@ -139,12 +139,14 @@ FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeLi
     return SeriesAnswer(result);
 }
 
+} // namespace
+
 // MAX and MIN keep the chosen series element's flags (a series wins a tie with a plain number); a
 // plain operand is not tested for missing, so as a number it wins every MAX and loses every MIN
 // against an ordinary value.
-template <bool Larger, class P>
-FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                              int* ok) {
+template <class P, bool Larger>
+FormulaValue& BuiltinLargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                     P* param, int* ok) {
     const auto pick = [](double a, double b) { return Larger ? (a > b ? a : b) : (a < b ? a : b); };
     return PairWise(result, expr, list, param, ok, pick,
                     [](ElementOf<P>& out, const BuiltinArgOf<P>& a, const BuiltinArgOf<P>& b, int i) {
@@ -158,6 +160,8 @@ FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, Expressio
                             out.value = chosen.number;
                     });
 }
+
+namespace {
 
 // The remainder of the truncated operands, its sign that of x; missing for a divisor that truncates
 // to 0.
@@ -229,18 +233,6 @@ FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNode
     if (!call.ready)
         return result;
     return ElementWise(result, param, call.args[0], abs, AnyNumber, false);
-}
-
-template <class P>
-FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return LargerOrSmaller<true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return LargerOrSmaller<false>(result, expr, args, param, ok);
 }
 
 template <class P>
@@ -343,8 +335,8 @@ FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNod
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAbs);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMax);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLargerOrSmaller, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLargerOrSmaller, false);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMod);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCeiling);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPow);
