@@ -253,12 +253,10 @@ FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, Expressi
                                int* ok);
 
 // Crossings, runs and look-back windows.
-template <class P>
-FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                               int* ok);
+// CROSS and CROSSUP, or (Down) CROSSDOWN.
+template <class P, bool Down>
+FormulaValue& BuiltinCrossing(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
 template <class P>
 FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                int* ok);
@@ -271,12 +269,10 @@ FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNo
 template <class P>
 FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-template <class P>
-FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
+// UPNDAY (Up) and DOWNNDAY.
+template <class P, bool Up>
+FormulaValue& BuiltinDirectionRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                  int* ok);
 template <class P>
 FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
