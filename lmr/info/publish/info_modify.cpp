@@ -10,11 +10,8 @@
 #include "lmr/tables/start_values.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
-#include "common/config/server_record.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/fixed_text.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/date_time.h"
 #include "platform/window/dialog_template.h"
@@ -129,14 +126,6 @@ DWORD Today() {
     tm local{};
     localtime_r(&now, &local);
     return static_cast<DWORD>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday);
-}
-
-CString LoginUserOfChannel1() {
-    CCommConnection* connection = GetCommDataManager().GetConnection(1);
-    if (connection == nullptr)
-        return CString();
-    const ServerRecord& record = connection->Record();
-    return FixedFieldText(record.szUser, sizeof(record.szUser));
 }
 
 } // namespace
@@ -386,10 +375,7 @@ void CInfoModify::ClearAttachments() {
 }
 
 bool CInfoModify::IsItemListed() const {
-    for (int i = 0; i < m_items.GetCount(); ++i)
-        if (m_items.GetAt(i)->key == m_downloads.Key())
-            return true;
-    return false;
+    return ListsInfoItem(m_items, m_downloads.Key());
 }
 
 void CInfoModify::Refresh() {
@@ -550,38 +536,19 @@ COLORREF CInfoModify::RowTextColour(const tagZiXunInfoIndexNode* node) {
 void CInfoModify::SortInfoIndexListData(int column, bool descending) {
     if (m_items.GetCount() == 0)
         return;
-    struct Keyed {
-        CString key;
-        tagZiXunInfoIndexNode* node;
-    };
-    std::vector<Keyed> keyed;
-    for (int i = 0; i < m_items.GetCount(); ++i) {
-        tagZiXunInfoIndexNode* node = m_items.GetAt(i);
-        const InfoItemRecord& record = *node->record;
-        CString key;
+    SortInfoItems(m_items, m_itemList, descending, [&](const InfoItemRecord& record) {
         if (column == 1)
-            key = ReviewStateText(record.Word(info_item::kStatus));
-        else if (column == 2)
-            key = ReturnStateText(record.Word(info_item::kStatus));
-        else if (column == 3)
-            key = LookupNameText(static_cast<LONG>(record.Word(info_item::kDepartment)), m_departments);
-        else if (column == StarColumn())
-            key = StarLevelText(record.Word(info_item::kStar), m_stars);
-        else if (column == UserColumn())
-            key = LookupNameText(static_cast<LONG>(record.Word(info_item::kEnteredBy)), m_users);
-        else
-            key = FormatInfoListTitle(record);
-        keyed.push_back({key.Left(64), node});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
-        const int order = strcmp(a.key.GetString(), b.key.GetString());
-        return descending ? order > 0 : order < 0;
+            return ReviewStateText(record.Word(info_item::kStatus));
+        if (column == 2)
+            return ReturnStateText(record.Word(info_item::kStatus));
+        if (column == 3)
+            return LookupNameText(static_cast<LONG>(record.Word(info_item::kDepartment)), m_departments);
+        if (column == StarColumn())
+            return StarLevelText(record.Word(info_item::kStar), m_stars);
+        if (column == UserColumn())
+            return LookupNameText(static_cast<LONG>(record.Word(info_item::kEnteredBy)), m_users);
+        return FormatInfoListTitle(record);
     });
-    std::vector<tagZiXunInfoIndexNode*> order;
-    for (const Keyed& entry : keyed)
-        order.push_back(entry.node);
-    m_itemList.DeleteAllItems();
-    m_items.Reorder(order);
     for (int i = 0; i < m_items.GetCount(); ++i)
         AddItemRow(m_items.GetAt(i));
     m_itemList.SetFocus();
@@ -678,11 +645,6 @@ void CInfoModify::SetAttachmentRow(int row, int image) {
         m_attachmentList.SetItem(row, 0, LVIF_TEXT | LVIF_IMAGE, text, image, 0, 0, 0);
 }
 
-void CInfoModify::ResetRowData() {
-    for (int row = 0; row < m_attachmentList.GetItemCount(); ++row)
-        m_attachmentList.SetItemData(row, static_cast<DWORD_PTR>(row));
-}
-
 void CInfoModify::OnContentAnswer(const BYTE* data, size_t length) {
     CString text;
     SplitInfoContent(m_downloads.Item(), data, length, &text, &m_downloads.Attachments(), &m_authorNote,
@@ -690,7 +652,7 @@ void CInfoModify::OnContentAnswer(const BYTE* data, size_t length) {
     if (m_downloads.Item() != nullptr) {
         for (size_t row = 0; row < m_downloads.Attachments().size(); ++row)
             SetAttachmentRow(static_cast<int>(row), 2);
-        ResetRowData();
+        NumberAttachmentRows(m_attachmentList);
         m_downloads.Start(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
     }
     CString name = m_reviewerNote.Name();
@@ -713,7 +675,7 @@ void CInfoModify::OnAttachmentAnswer(const BYTE* data, size_t length) {
     if (row < 0)
         return;
     SetAttachmentRow(row, 1);
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
     if (!running)
         m_downloads.RequestAttach(row, m_attachmentList, IsItemListed(), RequesterId(), m_hWnd);
     m_downloads.Continue(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());

@@ -113,7 +113,6 @@ private:
     void OnAttachmentAnswer(const BYTE* data, size_t length);
     void AddItemRow(tagZiXunInfoIndexNode* node);
     void SetAttachmentRow(int row, int image);
-    void ResetRowData();
     void ClearAttachments();
     void SetEditorHtml(const CString& text);
     bool IsItemListed() const;
@@ -125,6 +124,10 @@ private:
     void ReturnMarkedItem();
     void SubmitCopy(const InfoItemRecord& record, DWORD status);
     void SetStatusColumn(int row, int column, const CString& text);
+    // Each selected item the check allows: status bits set and cleared, the change sent, the text shown
+    // in the column.
+    void ChangeSelectedStatus(bool (CInfoModify::*allowed)(const InfoItemRecord&), DWORD set, DWORD clear,
+                              int column, const char* text);
     int StarColumn() const { return m_starLevels ? 4 : -1; }
     int UserColumn() const { return m_starLevels ? 5 : 4; }
     int ColumnCount() const { return m_starLevels ? 6 : 5; }

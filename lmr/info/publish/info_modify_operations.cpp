@@ -124,6 +124,17 @@ void CInfoModify::SetStatusColumn(int row, int column, const CString& text) {
     m_itemList.SetItemText(row, column, text);
 }
 
+void CInfoModify::ChangeSelectedStatus(bool (CInfoModify::*allowed)(const InfoItemRecord&), DWORD set,
+                                       DWORD clear, int column, const char* text) {
+    for (const auto& [row, node] : SelectedRows()) {
+        if (!(this->*allowed)(*node->record))
+            continue;
+        node->record->SetWord(info_item::kStatus, (node->record->Word(info_item::kStatus) & ~clear) | set);
+        SendInfoStateChange(node->record->bytes, node->position, 0);
+        SetStatusColumn(row, column, text);
+    }
+}
+
 void CInfoModify::SubmitCopy(const InfoItemRecord& record, DWORD status) {
     CString text = m_editor != nullptr ? m_editor->GetDocument().GetHtml() : CString();
     if (m_authorNote.IsValid())
@@ -180,7 +191,7 @@ void CInfoModify::ReturnMarkedItem() {
     attachment->stamp = static_cast<DWORD>(InfoNow());
     m_downloads.Attachments().push_back(std::move(attachment));
     SetAttachmentRow(static_cast<int>(m_downloads.Attachments().size()) - 1, 1);
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
     InfoItemRecord& record = *node->record;
     record.SetWord(info_item::kStatus, info_item::kReturned | info_item::kVoided);
     SendInfoStateChange(record.bytes, node->position, 0);
@@ -213,14 +224,7 @@ void CInfoModify::DoListCommand(UINT command) {
         ReturnMarkedItem();
         return;
     case kRevoke:
-        for (const auto& [row, node] : SelectedRows()) {
-            if (!CanRevoke(*node->record))
-                continue;
-            node->record->SetWord(info_item::kStatus,
-                                  node->record->Word(info_item::kStatus) & ~info_item::kReviewed);
-            SendInfoStateChange(node->record->bytes, node->position, 0);
-            SetStatusColumn(row, 1, "未审核");
-        }
+        ChangeSelectedStatus(&CInfoModify::CanRevoke, 0, info_item::kReviewed, 1, "未审核");
         return;
     case kDeleteAll:
         if (m_itemList.GetItemCount() == 0 || Ask("是否清空所有数据?", kAskCaption, MB_ICONQUESTION) != IDYES)
@@ -229,24 +233,10 @@ void CInfoModify::DoListCommand(UINT command) {
             m_itemList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
         [[fallthrough]];
     case kDelete:
-        for (const auto& [row, node] : SelectedRows()) {
-            if (!CanDelete(*node->record))
-                continue;
-            node->record->SetWord(info_item::kStatus,
-                                  node->record->Word(info_item::kStatus) | info_item::kDeleted);
-            SendInfoStateChange(node->record->bytes, node->position, 0);
-            SetStatusColumn(row, 2, "已删除");
-        }
+        ChangeSelectedStatus(&CInfoModify::CanDelete, info_item::kDeleted, 0, 2, "已删除");
         return;
     case kRestore:
-        for (const auto& [row, node] : SelectedRows()) {
-            if (!CanRestore(*node->record))
-                continue;
-            node->record->SetWord(info_item::kStatus,
-                                  node->record->Word(info_item::kStatus) & ~info_item::kDeleted);
-            SendInfoStateChange(node->record->bytes, node->position, 0);
-            SetStatusColumn(row, 2, "");
-        }
+        ChangeSelectedStatus(&CInfoModify::CanRestore, 0, info_item::kDeleted, 2, "");
         return;
     case kChangeStar: {
         if (m_starBox.GetCurSel() < 0)

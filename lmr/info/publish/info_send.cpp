@@ -11,13 +11,10 @@
 #include "lmr/info/publish/info_publish_support.h"
 #include "lmr/tables/start_values.h"
 
-#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
-#include "common/config/server_record.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/fixed_text.h"
 #include "platform/base/file.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
@@ -126,14 +123,6 @@ const platform::RestingState toolBarToggles(
 
 CString SettingsFile(const char* name) {
     return GetUserPath(4, 0) + name;
-}
-
-CString LoginUserOfChannel1() {
-    CCommConnection* connection = GetCommDataManager().GetConnection(1);
-    if (connection == nullptr)
-        return CString();
-    const ServerRecord& record = connection->Record();
-    return FixedFieldText(record.szUser, sizeof(record.szUser));
 }
 
 // One leading and one trailing double quote go, then the blanks around.
@@ -487,7 +476,7 @@ void CInfoSend::AddAttachmentFile(const CString& path) {
     m_usedBytes += static_cast<DWORD>(size);
     m_attachments.push_back(std::move(attachment));
     AddAttachmentRow();
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
 }
 
 void CInfoSend::DeleteSelectedAttachments() {
@@ -499,7 +488,7 @@ void CInfoSend::DeleteSelectedAttachments() {
         m_attachments.erase(m_attachments.begin() + row);
         m_attachmentList.DeleteItem(row);
     }
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
 }
 
 void CInfoSend::ClearAttachments() {
@@ -516,11 +505,6 @@ void CInfoSend::SetAttachmentRowText(int row) {
     if (row < 0 || row >= static_cast<int>(m_attachments.size()))
         return;
     m_attachmentList.SetItemText(row, 0, AttachmentRowText(*m_attachments[row]));
-}
-
-void CInfoSend::ResetRowData() {
-    for (int row = 0; row < m_attachmentList.GetItemCount(); ++row)
-        m_attachmentList.SetItemData(row, static_cast<DWORD_PTR>(row));
 }
 
 bool CInfoSend::HasConnection() const {

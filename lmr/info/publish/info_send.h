@@ -136,7 +136,6 @@ private:
     void UpdateReturnedLabel();
     void AddAttachmentRow();
     void SetAttachmentRowText(int row);
-    void ResetRowData();
     void ShowReturnText(const InfoAttachment& attachment);
     void AddItemRow(tagZiXunInfoIndexNode* node);
     void ClearEditor();

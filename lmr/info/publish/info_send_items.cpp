@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kColumns = 5;
-constexpr size_t kSortKeyWidth = 64;
 constexpr WPARAM kAttachmentActivated = 22;
 constexpr COLORREF kNewColour = 0xFF7F3F;
 constexpr COLORREF kVoidedColour = 0x00C8C8;
@@ -73,44 +72,21 @@ void CInfoSend::OnIndexAnswer(const BYTE* data, size_t length) {
 void CInfoSend::SortInfoIndexListData(int column, bool descending) {
     if (column < 0 || m_items.GetCount() == 0)
         return;
-    struct Keyed {
-        CString key;
-        tagZiXunInfoIndexNode* node;
-    };
-    std::vector<Keyed> keyed;
-    for (int i = 0; i < m_items.GetCount(); ++i) {
-        tagZiXunInfoIndexNode* node = m_items.GetAt(i);
-        const DWORD status = node->record->Word(info_item::kStatus);
-        CString key;
+    SortInfoItems(m_items, m_itemList, descending, [&](const InfoItemRecord& record) {
+        const DWORD status = record.Word(info_item::kStatus);
         switch (column) {
         case 1:
-            key = ReviewStateText(status);
-            break;
+            return ReviewStateText(status);
         case 2:
-            key = ReturnStateText(status);
-            break;
+            return ReturnStateText(status);
         case 3:
-            key = VoidStateText(status);
-            break;
+            return VoidStateText(status);
         case 4:
-            key =
-                LookupNameText(static_cast<LONG>(node->record->Word(info_item::kDepartment)), m_departments);
-            break;
+            return LookupNameText(static_cast<LONG>(record.Word(info_item::kDepartment)), m_departments);
         default:
-            key = FormatInfoListTitle(*node->record);
-            break;
+            return FormatInfoListTitle(record);
         }
-        keyed.push_back({key.Left(static_cast<int>(kSortKeyWidth)), node});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
-        const int order = strcmp(a.key.GetString(), b.key.GetString());
-        return descending ? order > 0 : order < 0;
     });
-    std::vector<tagZiXunInfoIndexNode*> order;
-    for (const Keyed& entry : keyed)
-        order.push_back(entry.node);
-    m_itemList.DeleteAllItems();
-    m_items.Reorder(order);
     for (int i = 0; i < m_items.GetCount(); ++i)
         AddItemRow(m_items.GetAt(i));
     UpdateReturnedLabel();
@@ -228,7 +204,7 @@ void CInfoSend::OnContentAnswer(const BYTE* data, size_t length) {
     if (m_downloads.Item() != nullptr) {
         for (size_t i = 0; i < m_attachments.size(); ++i)
             AddAttachmentRow();
-        ResetRowData();
+        NumberAttachmentRows(m_attachmentList);
         StartAttachmentDownload();
     }
     CString name = m_authorNote.Name();
@@ -255,10 +231,7 @@ void CInfoSend::StartAttachmentDownload() {
 }
 
 bool CInfoSend::IsItemListed() const {
-    for (int i = 0; i < m_items.GetCount(); ++i)
-        if (m_items.GetAt(i)->key == m_downloads.Key())
-            return true;
-    return false;
+    return ListsInfoItem(m_items, m_downloads.Key());
 }
 
 int CInfoSend::RequestAttach(int row) {
@@ -272,7 +245,7 @@ void CInfoSend::OnAttachmentAnswer(const BYTE* data, size_t length) {
     if (m_attachments[row]->IsReturnText())
         ShowReturnText(*m_attachments[row]);
     SetAttachmentRowText(row);
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
 }
 
 void CInfoSend::ShowReturnText(const InfoAttachment& attachment) {
