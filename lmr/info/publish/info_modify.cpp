@@ -11,7 +11,6 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_data_manager.h"
-#include "common/messages/registered_messages.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/date_time.h"
 #include "platform/window/dialog_template.h"
@@ -130,7 +129,7 @@ DWORD Today() {
 
 } // namespace
 
-CInfoModify::CInfoModify(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {
+CInfoModify::CInfoModify(CWnd* parent) : CInfoPublishDialog(kTemplateId, parent) {
     if (PublishingRights() == 0)
         return;
     if (Create(kTemplateId, parent))
@@ -141,14 +140,10 @@ CInfoModify::~CInfoModify() {
     UnregisterDataWindow(this);
 }
 
-DWORD CInfoModify::RequesterId() const {
-    return static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hWnd));
-}
-
 BOOL CInfoModify::OnInitDialog() {
     if (PublishingRights() == 0)
         return TRUE;
-    CZovBaseDialog::OnInitDialog();
+    CInfoPublishDialog::OnInitDialog();
     m_menuBar.LoadMenu(kMenuId);
     SetMenu(&m_menuBar);
     const LoginAccountRecord& user = GetLoginAccount();
@@ -214,17 +209,8 @@ BOOL CInfoModify::OnInitDialog() {
     CRect rect;
     placeholder->GetWindowRect(&rect);
     ScreenToClient(&rect);
-    m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | CBRS_TOP, CRect(0, 0, 0, 0), kToolBarId);
-    m_editor = new CHtmlEditor;
-    if (!m_editor->CreateEditor(placeholder, this, this, FALSE, FALSE, TRUE)) {
-        if (m_editor->GetSafeHwnd() == nullptr)
-            delete m_editor;
-        m_editor = nullptr;
-        ::MessageBox(m_hWnd, "Error creating CHtmlEditor", "Error", MB_OK | MB_ICONERROR);
-        EndDialog(0);
+    if (!CreateEditorIn(placeholder, WS_CHILD | CBRS_TOP))
         return TRUE;
-    }
-    m_toolBar.AttachEditor(CHyperToolBar::kButtonResource, m_editor, placeholder, nullptr);
     // Items are maintained as they were sent: the tool bar never switches the editor's mode here.
     m_toolBar.SetToolAllowed(CHyperToolBar::kDesignButton, 0);
     m_toolBar.MoveWindow(0, rect.top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
@@ -237,14 +223,6 @@ BOOL CInfoModify::OnInitDialog() {
     CenterWindow();
     ShowWindow(SW_SHOW);
     return TRUE;
-}
-
-void CInfoModify::OnCancel() {
-    DestroyWindow();
-}
-
-void CInfoModify::PostNcDestroy() {
-    delete this;
 }
 
 void CInfoModify::ToggleEditorToolbar() {
@@ -298,7 +276,7 @@ BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (code != BN_CLICKED && lParam != 0)
-        return CZovBaseDialog::OnCommand(wParam, lParam);
+        return CInfoPublishDialog::OnCommand(wParam, lParam);
     switch (id) {
     case kRefresh:
         Refresh();
@@ -336,30 +314,8 @@ BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
         DoListCommand(id);
         return TRUE;
     default:
-        return CZovBaseDialog::OnCommand(wParam, lParam);
+        return CInfoPublishDialog::OnCommand(wParam, lParam);
     }
-}
-
-LRESULT CInfoModify::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CommDataMessage())
-        return OnCommData(reinterpret_cast<const CommNotifyRecord*>(lParam));
-    switch (message) {
-    case kZovListNotify:
-        OnListDataSelMsg(wParam, lParam);
-        return 0;
-    case CHtmlEditor::kNotifyMessage:
-        m_toolBar.OnEditorNotify(static_cast<UINT>(wParam));
-        return 0;
-    case WM_DESTROY:
-        UnregisterDataWindow(this);
-        if (m_editor != nullptr && m_editor->GetSafeHwnd() != nullptr)
-            m_editor->DestroyWindow();
-        m_editor = nullptr;
-        break;
-    default:
-        break;
-    }
-    return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 void CInfoModify::SetEditorHtml(const CString& text) {
@@ -372,10 +328,6 @@ void CInfoModify::SetEditorHtml(const CString& text) {
 void CInfoModify::ClearAttachments() {
     m_downloads.Clear();
     m_attachmentList.DeleteAllItems();
-}
-
-bool CInfoModify::IsItemListed() const {
-    return ListsInfoItem(m_items, m_downloads.Key());
 }
 
 void CInfoModify::Refresh() {
@@ -410,31 +362,8 @@ void CInfoModify::RefreshItemList(int categoryIndex) {
         SendInfoRequest(BuildCategoryBatch(m_categoryBox, 1, serial, RequesterId()));
 }
 
-LRESULT CInfoModify::OnCommData(const CommNotifyRecord* record) {
-    const std::optional<InfoAnswer> answer = AcceptInfoAnswer(record, RequesterId(), CurrentAskSerial());
-    if (!answer)
-        return 0;
-    switch (answer->type) {
-    case info_packet::kSubmit:
-        Refresh();
-        break;
-    case info_packet::kTextReply:
-        OnTextReply(answer->data, answer->length);
-        break;
-    case info_packet::kIndexList:
-    case info_packet::kCategoryList:
-        OnIndexAnswer(answer->data, answer->length);
-        break;
-    case info_packet::kContent:
-        OnContentAnswer(answer->data, answer->length);
-        break;
-    case info_packet::kAttachment:
-        OnAttachmentAnswer(answer->data, answer->length);
-        break;
-    default:
-        return 0;
-    }
-    return 1;
+void CInfoModify::OnSubmitAnswer() {
+    Refresh();
 }
 
 void CInfoModify::OnTextReply(const BYTE* text, size_t length) {
@@ -587,21 +516,10 @@ BOOL CInfoModify::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
             *pResult = 0;
             return TRUE;
         }
-        if (header->code == NM_CUSTOMDRAW) {
-            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
-            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-                *pResult = CDRF_NOTIFYITEMDRAW;
-                return TRUE;
-            }
-            if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-                draw->clrText = RowTextColour(m_items.GetAt(static_cast<int>(draw->nmcd.dwItemSpec)));
-                draw->clrTextBk = 0xFFFFFF;
-                *pResult = CDRF_DODEFAULT;
-                return TRUE;
-            }
-        }
+        if (header->code == NM_CUSTOMDRAW && PaintItemRow(lParam, RowTextColour, pResult))
+            return TRUE;
     }
-    return CZovBaseDialog::OnNotify(wParam, lParam, pResult);
+    return CInfoPublishDialog::OnNotify(wParam, lParam, pResult);
 }
 
 void CInfoModify::OnListDataSelMsg(WPARAM code, LPARAM value) {

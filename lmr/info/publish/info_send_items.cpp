@@ -134,26 +134,14 @@ BOOL CInfoSend::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
             *pResult = 0;
             return TRUE;
         }
-        if (header->code == NM_CUSTOMDRAW) {
-            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
-            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-                *pResult = CDRF_NOTIFYITEMDRAW;
-                return TRUE;
-            }
-            if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-                const auto row = static_cast<int>(draw->nmcd.dwItemSpec);
-                draw->clrText = RowTextColour(m_items.GetAt(row));
-                draw->clrTextBk = 0xFFFFFF;
-                *pResult = CDRF_DODEFAULT;
-                return TRUE;
-            }
-        }
+        if (header->code == NM_CUSTOMDRAW && PaintItemRow(lParam, RowTextColour, pResult))
+            return TRUE;
     }
     if (header != nullptr && header->idFrom == kAttachmentList && header->code == LVN_COLUMNCLICK) {
         *pResult = 0;
         return TRUE;
     }
-    return CZovBaseDialog::OnNotify(wParam, lParam, pResult);
+    return CInfoPublishDialog::OnNotify(wParam, lParam, pResult);
 }
 
 void CInfoSend::OnListDataSelMsg(WPARAM code, LPARAM value) {
@@ -230,22 +218,19 @@ void CInfoSend::StartAttachmentDownload() {
     m_downloads.Start(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
 }
 
-bool CInfoSend::IsItemListed() const {
-    return ListsInfoItem(m_items, m_downloads.Key());
-}
-
 int CInfoSend::RequestAttach(int row) {
     return m_downloads.RequestAttach(row, m_attachmentList, IsItemListed(), RequesterId(), m_hWnd);
 }
 
 void CInfoSend::OnAttachmentAnswer(const BYTE* data, size_t length) {
     const int row = m_downloads.Store(m_attachmentList, data, length);
-    if (row < 0)
-        return;
-    if (m_attachments[row]->IsReturnText())
-        ShowReturnText(*m_attachments[row]);
-    SetAttachmentRowText(row);
-    NumberAttachmentRows(m_attachmentList);
+    if (row >= 0) {
+        if (m_attachments[row]->IsReturnText())
+            ShowReturnText(*m_attachments[row]);
+        SetAttachmentRowText(row);
+        NumberAttachmentRows(m_attachmentList);
+    }
+    m_downloads.Continue(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
 }
 
 void CInfoSend::ShowReturnText(const InfoAttachment& attachment) {
