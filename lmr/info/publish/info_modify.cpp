@@ -340,14 +340,8 @@ void CInfoModify::Refresh() {
 }
 
 void CInfoModify::RefreshItemList(int categoryIndex) {
-    if (GetCommDataManager().GetConnection(info_packet::kInfoChannel) == nullptr) {
-        InfoMessageBox(this, nullptr, "没有连接网络！", MB_OK, kCaption);
+    if (!CanAskForItems(kCaption))
         return;
-    }
-    if (m_categoryBox.GetSafeHwnd() == nullptr) {
-        InfoMessageBox(this, nullptr, "找不到栏目列表!", MB_OK, kCaption);
-        return;
-    }
     const BYTE serial = NextAskSerial(1);
     if (categoryIndex > 0) {
         const std::vector<BYTE> request = BuildCategoryRequest(

@@ -94,6 +94,8 @@ private:
     void SetAttachmentRow(int row, int image);
     void ClearAttachments();
     void SetEditorHtml(const CString& text);
+    // Whether the user holds one of the wanted rights; the user is told when not.
+    bool Permits(DWORD wanted);
     bool Refuse(const InfoItemRecord& record, bool checkReturned);
     int Ask(LPCSTR text, LPCSTR caption, UINT icon);
     // The selected rows' nodes, first to last.

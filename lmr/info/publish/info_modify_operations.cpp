@@ -21,11 +21,14 @@ namespace {
 
 constexpr char kAskCaption[] = "提示";
 
-bool HasAny(DWORD rights, DWORD wanted) {
-    return (rights & wanted) != 0;
-}
-
 } // namespace
+
+bool CInfoModify::Permits(DWORD wanted) {
+    if ((PublishingRights() & wanted) != 0)
+        return true;
+    InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    return false;
+}
 
 int CInfoModify::Ask(LPCSTR text, LPCSTR caption, UINT icon) {
     return InfoMessageBox(this, nullptr, text, MB_YESNO | MB_DEFBUTTON2 | icon, caption);
@@ -47,26 +50,20 @@ bool CInfoModify::Refuse(const InfoItemRecord& record, bool checkReturned) {
 }
 
 bool CInfoModify::CanReview(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kReviewRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!Permits(kFullRight | kReviewRight))
         return false;
-    }
     return !Refuse(record, true) && (record.Word(info_item::kStatus) & info_item::kReviewed) == 0;
 }
 
 bool CInfoModify::CanRevoke(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kReviewRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!Permits(kFullRight | kReviewRight))
         return false;
-    }
     return !Refuse(record, true) && (record.Word(info_item::kStatus) & info_item::kReviewed) != 0;
 }
 
 bool CInfoModify::CanDelete(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kDeleteRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!Permits(kFullRight | kDeleteRight))
         return false;
-    }
     const DWORD status = record.Word(info_item::kStatus);
     if (status & info_item::kVoided) {
         InfoMessageBox(this, nullptr, "不能操作已作废信息！！", MB_OK, kCaption);
@@ -79,10 +76,8 @@ bool CInfoModify::CanDelete(const InfoItemRecord& record) {
 }
 
 bool CInfoModify::CanRestore(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kDeleteRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!Permits(kFullRight | kDeleteRight))
         return false;
-    }
     const DWORD status = record.Word(info_item::kStatus);
     if (status & info_item::kVoided) {
         InfoMessageBox(this, nullptr, "不能操作已作废信息！！", MB_OK, kCaption);

@@ -1,9 +1,11 @@
 #include "lmr/info/publish/info_publish_dialog.h"
 
 #include "lmr/frame/received_data.h"
+#include "lmr/info/publish/info_message_box.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"
 
+#include "common/config/comm_data_manager.h"
 #include "common/messages/registered_messages.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/message_api.h"
@@ -86,6 +88,18 @@ bool CInfoPublishDialog::CreateEditorIn(CWnd* placeholder, DWORD toolBarStyle) {
         return false;
     }
     m_toolBar.AttachEditor(CHyperToolBar::kButtonResource, m_editor, placeholder, nullptr);
+    return true;
+}
+
+bool CInfoPublishDialog::CanAskForItems(const char* caption) {
+    if (GetCommDataManager().GetConnection(info_packet::kInfoChannel) == nullptr) {
+        InfoMessageBox(this, nullptr, "没有连接网络！", MB_OK, caption);
+        return false;
+    }
+    if (m_categoryBox.GetSafeHwnd() == nullptr) {
+        InfoMessageBox(this, nullptr, "找不到栏目列表!", MB_OK, caption);
+        return false;
+    }
     return true;
 }
 

@@ -44,6 +44,9 @@ protected:
     // Makes the tool bar and the editor in the placeholder's place and joins them; false, with the
     // dialog ended, when the editor could not be made.
     bool CreateEditorIn(CWnd* placeholder, DWORD toolBarStyle);
+    // Whether the item list can be asked for: a connection on the information channel and a category
+    // list; otherwise the user is told, under the caption, which is missing.
+    bool CanAskForItems(const char* caption);
     // Whether the shown item is still one of the listed nodes.
     bool IsItemListed() const;
     // The custom draw of the item list: each row in the colour of its node. False for another stage.

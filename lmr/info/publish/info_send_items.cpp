@@ -44,14 +44,8 @@ COLORREF CInfoSend::RowTextColour(const tagZiXunInfoIndexNode* node) {
 }
 
 void CInfoSend::RefreshItemList() {
-    if (!HasConnection()) {
-        InfoMessageBox(this, nullptr, "没有连接网络！", MB_OK, kCaption);
+    if (!CanAskForItems(kCaption))
         return;
-    }
-    if (m_categoryBox.GetSafeHwnd() == nullptr) {
-        InfoMessageBox(this, nullptr, "找不到栏目列表!", MB_OK, kCaption);
-        return;
-    }
     const BYTE serial = NextAskSerial(1);
     m_itemList.DeleteAllItems();
     m_items.RemoveAll();
