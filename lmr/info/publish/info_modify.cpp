@@ -482,10 +482,7 @@ void CInfoModify::SortInfoIndexListData(int column, bool descending) {
 void CInfoModify::AddItemRow(tagZiXunInfoIndexNode* node) {
     const InfoItemRecord& record = *node->record;
     const DWORD status = record.Word(info_item::kStatus);
-    const int row =
-        m_itemList.InsertItem(LVIF_TEXT | LVIF_IMAGE, m_itemList.GetItemCount(), FormatInfoListTitle(record),
-                              0, 0, record.AttachmentCount() > 0 ? 1 : 0, 0);
-    m_itemList.SetItemText(row, 1, ReviewStateText(status));
+    const int row = AddTitleRow(record);
     const CString voided = VoidStateText(status);
     m_itemList.SetItemText(row, 2, voided.IsEmpty() ? ReturnStateText(status) : voided);
     m_itemList.SetItemText(
@@ -501,12 +498,7 @@ BOOL CInfoModify::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->idFrom == kItemList) {
         if (header->code == LVN_COLUMNCLICK) {
-            const int column =
-                std::clamp(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem, 0, ColumnCount() - 1);
-            SortInfoIndexListData(column, m_sortDescending[column]);
-            const bool flipped = !m_sortDescending[column];
-            std::fill(std::begin(m_sortDescending), std::end(m_sortDescending), false);
-            m_sortDescending[column] = flipped;
+            SortByColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem, ColumnCount());
             *pResult = 0;
             return TRUE;
         }

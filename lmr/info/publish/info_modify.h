@@ -69,7 +69,7 @@ public:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     bool PassesListFilter(const InfoItemRecord& entry) const;
-    void SortInfoIndexListData(int column, bool descending);
+    void SortInfoIndexListData(int column, bool descending) override;
     void RefreshItemList(int categoryIndex);
     void OnListDataSelMsg(WPARAM code, LPARAM value) override;
     void DoListCommand(UINT command);
@@ -116,7 +116,6 @@ private:
     NumberTextMap m_users;
     BOOL m_starLevels = FALSE;
     LONG m_referenceDepartment = 0;
-    bool m_sortDescending[6] = {};
     CComboBox m_authorBox;
     CComboBox m_reviewerBox;
     CComboBox m_rankBox;

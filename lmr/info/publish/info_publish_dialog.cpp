@@ -10,6 +10,9 @@
 #include "platform/controls/commctrl.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
+#include <iterator>
+
 CInfoPublishDialog::~CInfoPublishDialog() {
     UnregisterDataWindow(this);
 }
@@ -89,6 +92,22 @@ bool CInfoPublishDialog::CreateEditorIn(CWnd* placeholder, DWORD toolBarStyle) {
     }
     m_toolBar.AttachEditor(CHyperToolBar::kButtonResource, m_editor, placeholder, nullptr);
     return true;
+}
+
+void CInfoPublishDialog::SortByColumnClick(int column, int columns) {
+    column = std::clamp(column, 0, std::min(columns, static_cast<int>(std::size(m_sortDescending))) - 1);
+    SortInfoIndexListData(column, m_sortDescending[column]);
+    const bool flipped = !m_sortDescending[column];
+    std::fill(std::begin(m_sortDescending), std::end(m_sortDescending), false);
+    m_sortDescending[column] = flipped;
+}
+
+int CInfoPublishDialog::AddTitleRow(const InfoItemRecord& record) {
+    const int row =
+        m_itemList.InsertItem(LVIF_TEXT | LVIF_IMAGE, m_itemList.GetItemCount(), FormatInfoListTitle(record),
+                              0, 0, record.AttachmentCount() > 0 ? 1 : 0, 0);
+    m_itemList.SetItemText(row, 1, ReviewStateText(record.Word(info_item::kStatus)));
+    return row;
 }
 
 bool CInfoPublishDialog::CanAskForItems(const char* caption) {

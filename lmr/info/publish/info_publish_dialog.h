@@ -29,6 +29,7 @@ public:
 
     LRESULT OnCommData(const CommNotifyRecord* record);
     virtual void OnListDataSelMsg(WPARAM code, LPARAM value) = 0;
+    virtual void SortInfoIndexListData(int column, bool descending) = 0;
     // The requester id its requests carry.
     DWORD RequesterId() const;
 
@@ -44,6 +45,11 @@ protected:
     // Makes the tool bar and the editor in the placeholder's place and joins them; false, with the
     // dialog ended, when the editor could not be made.
     bool CreateEditorIn(CWnd* placeholder, DWORD toolBarStyle);
+    // A click on a column of the item list (columns of them): sorted by it, in the other order
+    // than at its last click; descending at the first.
+    void SortByColumnClick(int column, int columns);
+    // A new last row of the item list: the title with the attachment mark, and the review state.
+    int AddTitleRow(const InfoItemRecord& record);
     // Whether the item list can be asked for: a connection on the information channel and a category
     // list; otherwise the user is told, under the caption, which is missing.
     bool CanAskForItems(const char* caption);
@@ -70,6 +76,8 @@ protected:
     InfoNoteBlock m_authorNote;
     InfoNoteBlock m_reviewerNote;
     CZovListCtrlBase m_itemList;
+    // The order of each column's next sort.
+    bool m_sortDescending[6] = {};
     CZovListCtrlBase m_attachmentList;
     CComboBox m_categoryBox;
     CComboBox m_starBox;

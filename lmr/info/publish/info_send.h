@@ -87,7 +87,7 @@ public:
     void ClearAttachments();
     void SaveTitleHistory();
     void RefreshItemList();
-    void SortInfoIndexListData(int column, bool descending);
+    void SortInfoIndexListData(int column, bool descending) override;
     void OnColumnClick(int column);
     void OnListDataSelMsg(WPARAM code, LPARAM value) override;
     int RequestAttach(int row);
@@ -125,7 +125,6 @@ private:
     CStringArray m_savedTitles;
     InfoAttachmentArray& m_attachments = m_downloads.Attachments();
     DWORD m_usedBytes = 0;
-    bool m_sortDescending[5] = {};
     UINT_PTR m_refreshTimer = 0;
     CLabel m_returnedLabel;
     CText m_returnText;

@@ -89,10 +89,7 @@ void CInfoSend::SortInfoIndexListData(int column, bool descending) {
 void CInfoSend::AddItemRow(tagZiXunInfoIndexNode* node) {
     const InfoItemRecord& record = *node->record;
     const DWORD status = record.Word(info_item::kStatus);
-    const int row =
-        m_itemList.InsertItem(LVIF_TEXT | LVIF_IMAGE, m_itemList.GetItemCount(), FormatInfoListTitle(record),
-                              0, 0, record.AttachmentCount() > 0 ? 1 : 0, 0);
-    m_itemList.SetItemText(row, 1, ReviewStateText(status));
+    const int row = AddTitleRow(record);
     m_itemList.SetItemText(row, 2, ReturnStateText(status));
     m_itemList.SetItemText(row, 3, VoidStateText(status));
     m_itemList.SetItemText(
@@ -113,11 +110,7 @@ void CInfoSend::UpdateReturnedLabel() {
 }
 
 void CInfoSend::OnColumnClick(int column) {
-    column = std::clamp(column, 0, kColumns - 1);
-    SortInfoIndexListData(column, m_sortDescending[column]);
-    const bool flipped = !m_sortDescending[column];
-    std::fill(std::begin(m_sortDescending), std::end(m_sortDescending), false);
-    m_sortDescending[column] = flipped;
+    SortByColumnClick(column, kColumns);
 }
 
 BOOL CInfoSend::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
