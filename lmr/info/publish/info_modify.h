@@ -96,6 +96,8 @@ private:
     void SetEditorHtml(const CString& text);
     // Whether the user holds one of the wanted rights; the user is told when not.
     bool Permits(DWORD wanted);
+    // The right to delete and an item not voided; the user is told what is missing.
+    bool MayDeleteOrRestore(const InfoItemRecord& record);
     bool Refuse(const InfoItemRecord& record, bool checkReturned);
     int Ask(LPCSTR text, LPCSTR caption, UINT icon);
     // The selected rows' nodes, first to last.

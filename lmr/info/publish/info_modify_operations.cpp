@@ -61,14 +61,20 @@ bool CInfoModify::CanRevoke(const InfoItemRecord& record) {
     return !Refuse(record, true) && (record.Word(info_item::kStatus) & info_item::kReviewed) != 0;
 }
 
-bool CInfoModify::CanDelete(const InfoItemRecord& record) {
+bool CInfoModify::MayDeleteOrRestore(const InfoItemRecord& record) {
     if (!Permits(kFullRight | kDeleteRight))
         return false;
-    const DWORD status = record.Word(info_item::kStatus);
-    if (status & info_item::kVoided) {
+    if (record.Word(info_item::kStatus) & info_item::kVoided) {
         InfoMessageBox(this, nullptr, "不能操作已作废信息！！", MB_OK, kCaption);
         return false;
     }
+    return true;
+}
+
+bool CInfoModify::CanDelete(const InfoItemRecord& record) {
+    if (!MayDeleteOrRestore(record))
+        return false;
+    const DWORD status = record.Word(info_item::kStatus);
     if (status & info_item::kDeleted)
         return false;
     return (status & info_item::kReviewed) == 0 ||
@@ -76,13 +82,9 @@ bool CInfoModify::CanDelete(const InfoItemRecord& record) {
 }
 
 bool CInfoModify::CanRestore(const InfoItemRecord& record) {
-    if (!Permits(kFullRight | kDeleteRight))
+    if (!MayDeleteOrRestore(record))
         return false;
     const DWORD status = record.Word(info_item::kStatus);
-    if (status & info_item::kVoided) {
-        InfoMessageBox(this, nullptr, "不能操作已作废信息！！", MB_OK, kCaption);
-        return false;
-    }
     return (status & info_item::kDeleted) != 0 &&
            Ask("正在恢复已删除信息！！确认是否继续？", kCaption, MB_ICONSTOP) == IDYES;
 }
