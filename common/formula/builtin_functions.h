@@ -112,15 +112,11 @@ FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, Exp
 // Moving averages.
 template <class P>
 FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
-template <class P>
-FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
+// EMA, EXPMA and MEMA: one running average each, told apart by their smoothing step.
+enum class Smoothing { Ema, ExpMa, MeMa };
+template <class P, Smoothing K>
+FormulaValue& BuiltinExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                        P* param, int* ok);
 template <class P>
 FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
@@ -329,17 +325,9 @@ FormulaValue& BuiltinWaveExtreme(FormulaValue& result, CExpression* expr, Expres
 template <class P>
 FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
-template <class P>
-FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// PEAK and TROUGH (Peak false), as values or (Bars) as the distances back to them.
+template <class P, bool Peak, bool Bars>
+FormulaValue& BuiltinTurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                 int* ok);
 
 // Indicators. BuiltinNoFigure answers the entries that compute nothing (HLTCH, HLTHBQ, BUYSELL).
