@@ -156,33 +156,10 @@ FormulaValue& BuiltinFindRanked(FormulaValue& result, CExpression* expr, Express
                                 int* ok);
 
 // Dates and times of the bars, the bar position and period, and the real-time quote figures.
-template <class P>
-FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                int* ok);
+enum class DateField { Date, Year, Month, Day, Hour, Minute, Time, Weekday, WeekOfYear };
+template <class P, DateField Field>
+FormulaValue& BuiltinDateField(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
 template <class P>
 FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
@@ -197,18 +174,16 @@ FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, Expression
                              int* ok);
 FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                CalcParam* param, int* ok);
-template <class P>
-FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
+// ASKPRICE, ASKVOL, BIDPRICE and BIDVOL: the first of the three finance figures a level picks from.
+enum QuoteLevelFigures : int {
+    AskPriceFigures = 34,
+    AskVolFigures = 31,
+    BidPriceFigures = 28,
+    BidVolFigures = 25
+};
+template <class P, QuoteLevelFigures First>
+FormulaValue& BuiltinQuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
 template <class P>
 FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
