@@ -312,12 +312,11 @@ FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionN
 template <class P>
 FormulaValue& BuiltinCost(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
+// SAR, SARRISE and SARFALL.
+enum class SarForm { Both, Rise, Fall };
+template <SarForm Form>
 FormulaValue& BuiltinSar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                          int* ok);
-FormulaValue& BuiltinSarRise(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinSarFall(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
 template <class P>
 FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
