@@ -1,5 +1,6 @@
 // The date and time of each bar broken into its parts, the bar position and period, the real-time
 // quote figures, and the date lookups REFDATE and DATETOSTR.
+#include "common/formula/builtin_dated_bars.h"
 #include "common/formula/builtin_functions.h"
 #include "common/formula/builtin_series.h"
 #include "common/formula/expression_node.h"
@@ -127,24 +128,8 @@ template <class P> FormulaValue& QuoteFigure(FormulaValue& result, CExpression* 
 template <class P, DateField Field>
 FormulaValue& BuiltinDateField(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     const auto part = kDateParts[static_cast<int>(Field)];
-    CUODataSource* source = P::GetDataSource(param, expr);
-    const auto* dates = source ? source->GetSeries(SeriesDate) : nullptr;
-    const int n = source ? source->barCount : 0;
-    if (!dates || n <= 0 || !param)
-        return SetResultNumber(result, MissingValue);
-    if (param->TestFlag(CalcSingleBar)) {
-        const LONG i = param->index;
-        if (i < 0 || i >= n || IsMissing(dates[i].value))
-            return SetResultNumber(result, MissingValue);
-        return SetResultNumber(result, part(PackedDate(dates[i].value)));
-    }
-    auto* out = MakeResultSeries(param, n);
-    if (!out)
-        return SetResultNumber(result, MissingValue);
-    for (int i = 0; i < n; ++i)
-        if (!IsMissing(dates[i].value))
-            out[i].value = part(PackedDate(dates[i].value));
-    return SeriesAnswer(result);
+    return DatedBarFigures(result, expr, param, true,
+                           [part](int, int, double date) { return part(PackedDate(date)); });
 }
 
 // A quote figure of the current instrument: the level N (1 to 3) picks one of three indexes.
