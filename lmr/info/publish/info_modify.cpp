@@ -136,10 +136,6 @@ CInfoModify::CInfoModify(CWnd* parent) : CInfoPublishDialog(kTemplateId, parent)
         RegisterDataWindow(this);
 }
 
-CInfoModify::~CInfoModify() {
-    UnregisterDataWindow(this);
-}
-
 BOOL CInfoModify::OnInitDialog() {
     if (PublishingRights() == 0)
         return TRUE;

@@ -61,7 +61,6 @@ public:
     static constexpr DWORD kDeleteRight = 0x80000000;
 
     explicit CInfoModify(CWnd* parent);
-    ~CInfoModify() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override {}

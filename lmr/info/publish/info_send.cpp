@@ -158,10 +158,6 @@ CInfoSend::CInfoSend(CWnd* parent) : CInfoPublishDialog(kTemplateId, parent) {
         RegisterDataWindow(this);
 }
 
-CInfoSend::~CInfoSend() {
-    UnregisterDataWindow(this);
-}
-
 int CInfoSend::ToolBarToggleCount() {
     return g_toolBarToggles;
 }

@@ -72,7 +72,6 @@ public:
 
     // The window exists only for a user with a publishing right.
     explicit CInfoSend(CWnd* parent);
-    ~CInfoSend() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override {}
