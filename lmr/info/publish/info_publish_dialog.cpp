@@ -123,7 +123,10 @@ bool CInfoPublishDialog::CanAskForItems(const char* caption) {
 }
 
 bool CInfoPublishDialog::IsItemListed() const {
-    return ListsInfoItem(m_items, m_downloads.Key());
+    for (int i = 0; i < m_items.GetCount(); ++i)
+        if (m_items.GetAt(i)->key == m_downloads.Key())
+            return true;
+    return false;
 }
 
 bool CInfoPublishDialog::PaintItemRow(LPARAM lParam, COLORREF (*colourOf)(const tagZiXunInfoIndexNode*),

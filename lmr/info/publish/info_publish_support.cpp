@@ -96,13 +96,6 @@ void SortInfoItems(CZiXunInfoIndexArray& items, CZovListCtrlBase& list, bool des
     items.Reorder(order);
 }
 
-bool ListsInfoItem(const CZiXunInfoIndexArray& items, DWORD key) {
-    for (int i = 0; i < items.GetCount(); ++i)
-        if (items.GetAt(i)->key == key)
-            return true;
-    return false;
-}
-
 void NumberAttachmentRows(CZovListCtrlBase& list) {
     for (int row = 0; row < list.GetItemCount(); ++row)
         list.SetItemData(row, static_cast<DWORD_PTR>(row));

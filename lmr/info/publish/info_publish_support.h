@@ -1,7 +1,7 @@
 #pragma once
 // What the two publishing dialogs share beside the packets: sending a request on the information
 // channel, the width unit of their lists, the row text of an attachment, the signed-in user of the
-// caption, the order of their item lists and the editor they show an item in.
+// caption, the order of their item lists and the numbering of their attachment rows.
 #include "lmr/info/publish/info_item_record.h"
 
 #include "common/controls/zov_list_ctrl_base.h"
@@ -35,7 +35,5 @@ CString LoginUserOfChannel1();
 // empties the list for the caller to add the rows again in the new order.
 void SortInfoItems(CZiXunInfoIndexArray& items, CZovListCtrlBase& list, bool descending,
                    const std::function<CString(const InfoItemRecord&)>& keyOf);
-// Whether one of the items has the key.
-bool ListsInfoItem(const CZiXunInfoIndexArray& items, DWORD key);
 // The list's rows numbered in order in their item data, as the attachments they stand for.
 void NumberAttachmentRows(CZovListCtrlBase& list);
