@@ -81,7 +81,7 @@ FormulaValue& BuiltinIf(FormulaValue& result, CExpression* expr, ExpressionNodeL
                         int* ok) {
     if (args && args->GetCount() == 1)
         return BuiltinWhile(result, expr, args, param, ok);
-    return BuiltinIfChoice(result, expr, args, param, ok);
+    return BuiltinChoice<P, ChoiceRule::If>(result, expr, args, param, ok);
 }
 
 FormulaValue& BuiltinContinue(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {

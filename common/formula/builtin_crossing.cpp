@@ -9,18 +9,16 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
 // 1 where a rises through b at bar i, from the bar after the first valid one; plain operands take
 // their number on both bars.
-template <class P>
-FormulaValue& Crossing(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
-                       bool down) {
+template <class P, bool Down>
+FormulaValue& BuiltinCrossing(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                              int* ok) {
     WindowCall<2, P> call(result, expr, list, param, ok, true);
     if (!call.ready)
         return result;
-    const BuiltinArgOf<P>& a = call.args[down ? 1 : 0];
-    const BuiltinArgOf<P>& b = call.args[down ? 0 : 1];
+    const BuiltinArgOf<P>& a = call.args[Down ? 1 : 0];
+    const BuiltinArgOf<P>& b = call.args[Down ? 0 : 1];
     if (!a.IsSeries() && !b.IsSeries())
         return result;
     const int n = std::max(a.Count(), b.Count());
@@ -41,6 +39,8 @@ FormulaValue& Crossing(FormulaValue& result, CExpression* expr, ExpressionNodeLi
     return SeriesAnswer(result);
 }
 
+namespace {
+
 // The start EVERY and EXIST share: a series X and a window N, neither missing. Gives the result
 // series over X's bars; null when the call has no answer.
 template <class P> ElementOf<P>* WindowResultSeries(const WindowCall<2, P>& call, P* param) {
@@ -58,10 +58,12 @@ inline bool AnyOneWithin(long long lastOne, long long i, long long n) {
     return n > i || lastOne >= i - n + 1;
 }
 
+} // namespace
+
 // Up (UPNDAY) or down runs of a series; every element takes part as its number.
-template <class P>
-FormulaValue& DirectionRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                           int* ok, bool up) {
+template <class P, bool Up>
+FormulaValue& BuiltinDirectionRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                  int* ok) {
     WindowCall<2, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
@@ -77,12 +79,14 @@ FormulaValue& DirectionRun(FormulaValue& result, CExpression* expr, ExpressionNo
     long long run = 0;
     out[0].value = 0;
     for (int i = 1; i < x.Count(); ++i) {
-        const bool step = up ? x.At(i) > x.At(i - 1) : x.At(i) < x.At(i - 1);
+        const bool step = Up ? x.At(i) > x.At(i - 1) : x.At(i) < x.At(i - 1);
         run = step ? run + 1 : 0;
         out[i].value = run >= m;
     }
     return SeriesAnswer(result);
 }
+
+namespace {
 
 // The first bar from `from` on whose element is 0 or missing, for every bar; the end of the series
 // counts as missing.
@@ -102,18 +106,6 @@ inline long long WindowEndBar(double end) {
 }
 
 } // namespace
-
-template <class P>
-FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok) {
-    return Crossing(result, expr, args, param, ok, false);
-}
-
-template <class P>
-FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                               int* ok) {
-    return Crossing(result, expr, args, param, ok, true);
-}
 
 // A bar with A or B missing starts the count below again.
 template <class P>
@@ -222,18 +214,6 @@ FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNod
     return SeriesAnswer(result);
 }
 
-template <class P>
-FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok) {
-    return DirectionRun(result, expr, args, param, ok, true);
-}
-
-template <class P>
-FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return DirectionRun(result, expr, args, param, ok, false);
-}
-
 // X held from A bars back up to, not including, B bars back. The scan of each window stops at its
 // first 0 or missing element, which the table of next breaks gives at once.
 template <class P>
@@ -320,13 +300,13 @@ FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, Expressi
     return SeriesAnswer(result);
 }
 
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCross);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCrossDown);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLongCross);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEvery);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExist);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNDay);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUpNDay);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDownNDay);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLast);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinValueWhen);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCrossing, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCrossing, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDirectionRun, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDirectionRun, false);

@@ -10,12 +10,13 @@ class CUODataSource;
 struct nodElement;
 
 // A built-in that has a column form is one template over its evaluation record, defined once and
-// instantiated for both evaluators (column_evaluator.h) after its definition with this macro.
-#define LMR_BUILTIN_FOR_BOTH_EVALUATORS(name)                                                                \
-    template FormulaValue& name<CalcParam>(FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*,     \
-                                           int*);                                                            \
-    template FormulaValue& name<ColumnParam>(FormulaValue&, CExpression*, ExpressionNodeList*, ColumnParam*, \
-                                             int*)
+// instantiated for both evaluators (column_evaluator.h) after its definition with this macro; the
+// arguments after the name are the template's own, for one built-in that serves several names.
+#define LMR_BUILTIN_FOR_BOTH_EVALUATORS(name, ...)                                                           \
+    template FormulaValue& name<CalcParam __VA_OPT__(, ) __VA_ARGS__>(                                       \
+        FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*, int*);                                 \
+    template FormulaValue& name<ColumnParam __VA_OPT__(, ) __VA_ARGS__>(                                     \
+        FormulaValue&, CExpression*, ExpressionNodeList*, ColumnParam*, int*)
 
 // Puts one entry per built-in name into *table, in table order: 272 names.
 void RegisterBuiltinFunctions(CMapVariabile** table);
@@ -111,15 +112,11 @@ FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, Exp
 // Moving averages.
 template <class P>
 FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
-template <class P>
-FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
+// EMA, EXPMA and MEMA: one running average each, told apart by their smoothing step.
+enum class Smoothing { Ema, ExpMa, MeMa };
+template <class P, Smoothing K>
+FormulaValue& BuiltinExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                        P* param, int* ok);
 template <class P>
 FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
@@ -140,70 +137,29 @@ template <class P>
 FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok);
 template <class P>
-FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
 FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok);
 template <class P>
 FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok);
-template <class P>
-FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                  int* ok);
-template <class P>
-FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// HHV and LLV (High false), as values or (Bars) as the distances back to them.
+template <class P, bool High, bool Bars>
+FormulaValue& BuiltinExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok);
-template <class P>
-FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                 int* ok);
+// TOPRANGE and LOWRANGE (High false).
+template <class P, bool High>
+FormulaValue& BuiltinRangeRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
+// FINDHIGH and FINDLOW (High false), as values or (Bars) as the distances back to them.
+template <class P, bool High, bool Bars>
+FormulaValue& BuiltinFindRanked(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
 
 // Dates and times of the bars, the bar position and period, and the real-time quote figures.
-template <class P>
-FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                int* ok);
+enum class DateField { Date, Year, Month, Day, Hour, Minute, Time, Weekday, WeekOfYear };
+template <class P, DateField Field>
+FormulaValue& BuiltinDateField(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                               int* ok);
 template <class P>
 FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
@@ -218,18 +174,16 @@ FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, Expression
                              int* ok);
 FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                CalcParam* param, int* ok);
-template <class P>
-FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
+// ASKPRICE, ASKVOL, BIDPRICE and BIDVOL: the first of the three finance figures a level picks from.
+enum QuoteLevelFigures : int {
+    AskPriceFigures = 34,
+    AskVolFigures = 31,
+    BidPriceFigures = 28,
+    BidVolFigures = 25
+};
+template <class P, QuoteLevelFigures First>
+FormulaValue& BuiltinQuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
 template <class P>
 FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
@@ -244,23 +198,15 @@ template <class P>
 FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                               int* ok);
 
-// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is
-// BuiltinIfChoice, reached through BuiltinIf; RANGE is BETWEEN with exclusive bounds.
-template <class P>
-FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is the If choice,
+// reached through BuiltinIf; RANGE is BETWEEN (Inclusive) with exclusive bounds.
+enum class ChoiceRule { If, IfN, IfElse };
+template <class P, ChoiceRule Rule>
+FormulaValue& BuiltinChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
-template <class P>
-FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
+template <class P, bool Inclusive>
+FormulaValue& BuiltinBounds(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                            int* ok);
 template <class P>
 FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
@@ -278,12 +224,10 @@ FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, Expressi
                                int* ok);
 
 // Crossings, runs and look-back windows.
-template <class P>
-FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                               int* ok);
+// CROSS and CROSSUP, or (Down) CROSSDOWN.
+template <class P, bool Down>
+FormulaValue& BuiltinCrossing(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                              int* ok);
 template <class P>
 FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                int* ok);
@@ -296,12 +240,10 @@ FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNo
 template <class P>
 FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-template <class P>
-FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
+// UPNDAY (Up) and DOWNNDAY.
+template <class P, bool Up>
+FormulaValue& BuiltinDirectionRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                  int* ok);
 template <class P>
 FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
@@ -316,12 +258,10 @@ FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNode
 template <class P>
 FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok);
-template <class P>
-FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
+// MAX (Larger) and MIN.
+template <class P, bool Larger>
+FormulaValue& BuiltinLargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                     P* param, int* ok);
 template <class P>
 FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok);
@@ -342,46 +282,27 @@ FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionN
 template <class P>
 FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok);
-template <class P>
-FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok);
-template <class P>
-FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok);
-template <class P>
-FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok);
-template <class P>
-FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// STD and VAR over a sample, STDP and VARP over the whole population.
+enum class Spread { Var, VarP, Std, StdP };
+template <class P, Spread Kind>
+FormulaValue& BuiltinDispersion(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                 int* ok);
+// FORCAST (Forecast) and SLOPE.
+template <class P, bool Forecast>
+FormulaValue& BuiltinRegression(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok);
+// WAVEPEAK (Peak) and WAVEVALLEY; both read the highs.
+template <class P, bool Peak>
+FormulaValue& BuiltinWaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                 int* ok);
 
 // Turning points.
 template <class P>
 FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok);
-template <class P>
-FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok);
-template <class P>
-FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok);
-template <class P>
-FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok);
-template <class P>
-FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+// PEAK and TROUGH (Peak false), as values or (Bars) as the distances back to them.
+template <class P, bool Peak, bool Bars>
+FormulaValue& BuiltinTurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                 int* ok);
 
 // Indicators. BuiltinNoFigure answers the entries that compute nothing (HLTCH, HLTHBQ, BUYSELL).
@@ -391,19 +312,18 @@ FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionN
 template <class P>
 FormulaValue& BuiltinCost(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
+// SAR, SARRISE and SARFALL.
+enum class SarForm { Both, Rise, Fall };
+template <SarForm Form>
 FormulaValue& BuiltinSar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                          int* ok);
-FormulaValue& BuiltinSarRise(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-FormulaValue& BuiltinSarFall(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
 template <class P>
 FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);
-template <class P>
-FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
-template <class P>
-FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok);
+// HV (High) and LV.
+template <class P, bool High>
+FormulaValue& BuiltinPriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                  int* ok);
 template <class P>
 FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                           int* ok);

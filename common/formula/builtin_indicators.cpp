@@ -97,11 +97,13 @@ inline long long PriorWindow(long long n, long long i) {
     return 0;
 }
 
+} // namespace
+
 // HV and LV start at a value every price beats (the smallest positive double for HV), so a bar
 // with no earlier bars in its window keeps it.
-template <bool High, class P>
-FormulaValue& PriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                           int* ok) {
+template <class P, bool High>
+FormulaValue& BuiltinPriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                  int* ok) {
     AverageCall c(result, expr, list, param, ok, false);
     if (!c.ready)
         return result;
@@ -147,6 +149,8 @@ FormulaValue& PriorExtreme(FormulaValue& result, CExpression* expr, ExpressionNo
     }
     return SeriesAnswer(result);
 }
+
+namespace {
 
 // One simple-average pass of TRMA over x into out: a period of 1 or less copies the element; a
 // longer one averages each window inside the series that holds a present element. With a period per
@@ -204,18 +208,6 @@ FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNod
         out[i].value = FiniteOrMissing(sum / TriangularNumber(p));
     }
     return SeriesAnswer(result);
-}
-
-template <class P>
-FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                        int* ok) {
-    return PriorExtreme<true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                        int* ok) {
-    return PriorExtreme<false>(result, expr, args, param, ok);
 }
 
 // A regression needs two points: periods below 2 leave their bars missing.
@@ -304,11 +296,11 @@ FormulaValue& BuiltinCm(FormulaValue& result, CExpression*, ExpressionNodeList*,
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEma2);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHv);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLv);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTsma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTrma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsLastCount);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCost);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNoFigure);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCm);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPriorExtreme, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPriorExtreme, false);

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum class ChoiceRule { If, IfN, IfElse };
-
 inline bool ConditionHolds(double condition) {
     return !IsMissing(condition) && condition != 0;
 }
@@ -37,8 +35,11 @@ template <class P> inline void TakeBranch(ElementOf<P>& out, const BuiltinArgOf<
         CopyElement(out, branch.Series()[i]);
 }
 
-template <ChoiceRule Rule, class P>
-FormulaValue& Choice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
+} // namespace
+
+template <class P, ChoiceRule Rule>
+FormulaValue& BuiltinChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                            int* ok) {
     if (IsSingleBar(param)) {
         double v[3];
         if (EvaluateAtBar(result, expr, list, param, ok, v, 3))
@@ -67,13 +68,18 @@ FormulaValue& Choice(FormulaValue& result, CExpression* expr, ExpressionNodeList
     return SeriesAnswer(result);
 }
 
+namespace {
+
 // BETWEEN (inclusive bounds) and RANGE (exclusive ones). The bounds are never reordered.
 template <bool Inclusive> inline bool Within(double x, double low, double high) {
     return Inclusive ? low <= x && x <= high : low < x && x < high;
 }
 
-template <bool Inclusive, class P>
-FormulaValue& Bounds(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
+} // namespace
+
+template <class P, bool Inclusive>
+FormulaValue& BuiltinBounds(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                            int* ok) {
     WindowCall<3, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
@@ -101,6 +107,8 @@ FormulaValue& Bounds(FormulaValue& result, CExpression* expr, ExpressionNodeList
     }
     return SeriesAnswer(result);
 }
+
+namespace {
 
 enum class BarTest { Up, Down, Equal };
 
@@ -137,36 +145,6 @@ template <BarTest Test, class P> FormulaValue& OpenClose(FormulaValue& result, C
 }
 
 } // namespace
-
-template <class P>
-FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return Choice<ChoiceRule::If>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return Choice<ChoiceRule::IfN>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok) {
-    return Choice<ChoiceRule::IfElse>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok) {
-    return Bounds<true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok) {
-    return Bounds<false>(result, expr, args, param, ok);
-}
 
 // Only a series has an answer: NOT of a plain number is missing.
 template <class P>
@@ -211,13 +189,13 @@ FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, Expressi
     return SeriesAnswer(result);
 }
 
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIfChoice);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIfN);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIfElse);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBetween);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRange);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNot);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsUp);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsDown);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsEqual);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIsLastBar);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinChoice, ChoiceRule::If);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinChoice, ChoiceRule::IfN);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinChoice, ChoiceRule::IfElse);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBounds, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBounds, false);

@@ -139,12 +139,14 @@ FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeLi
     return SeriesAnswer(result);
 }
 
+} // namespace
+
 // MAX and MIN keep the chosen series element's flags (a series wins a tie with a plain number); a
 // plain operand is not tested for missing, so as a number it wins every MAX and loses every MIN
 // against an ordinary value.
-template <bool Larger, class P>
-FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                              int* ok) {
+template <class P, bool Larger>
+FormulaValue& BuiltinLargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                     P* param, int* ok) {
     const auto pick = [](double a, double b) { return Larger ? (a > b ? a : b) : (a < b ? a : b); };
     return PairWise(result, expr, list, param, ok, pick,
                     [](ElementOf<P>& out, const BuiltinArgOf<P>& a, const BuiltinArgOf<P>& b, int i) {
@@ -158,6 +160,8 @@ FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, Expressio
                             out.value = chosen.number;
                     });
 }
+
+namespace {
 
 // The remainder of the truncated operands, its sign that of x; missing for a divisor that truncates
 // to 0.
@@ -229,18 +233,6 @@ FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNode
     if (!call.ready)
         return result;
     return ElementWise(result, param, call.args[0], abs, AnyNumber, false);
-}
-
-template <class P>
-FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return LargerOrSmaller<true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return LargerOrSmaller<false>(result, expr, args, param, ok);
 }
 
 template <class P>
@@ -343,34 +335,29 @@ FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNod
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAbs);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMax);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLargerOrSmaller, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLargerOrSmaller, false);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMod);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCeiling);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPow);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRound2);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRand);
 
-#define LMR_UNARY_FOR_BOTH_EVALUATORS(kind)                                                                  \
-    template FormulaValue& BuiltinUnary<CalcParam, kind>(FormulaValue&, CExpression*, ExpressionNodeList*,   \
-                                                         CalcParam*, int*);                                  \
-    template FormulaValue& BuiltinUnary<ColumnParam, kind>(FormulaValue&, CExpression*, ExpressionNodeList*, \
-                                                           ColumnParam*, int*)
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAcos);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAsin);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryAtan);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryCos);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySin);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryTan);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryExp);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryLn);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryLog);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySqrt);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySquare);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryFloor);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryIntPart);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryFracPart);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryRound);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySign);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnarySgn);
-LMR_UNARY_FOR_BOTH_EVALUATORS(UnaryReverse);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryAcos);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryAsin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryAtan);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryCos);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySin);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryTan);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryExp);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryLn);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryLog);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySqrt);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySquare);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryFloor);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryIntPart);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryFracPart);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryRound);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySign);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnarySgn);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinUnary, UnaryReverse);

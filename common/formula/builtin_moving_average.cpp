@@ -151,8 +151,6 @@ void IntegralPeriodAverages(const E* x, long long start, long long count, long l
         SlideStretches<1>(x, first, count, m, out);
 }
 
-enum class Smoothing { Ema, ExpMa, MeMa };
-
 // The divisor of one step; a step with a divisor of 0 is skipped.
 template <Smoothing K> inline double SmoothingDivisor(double p) {
     return K == Smoothing::Ema ? p + 1 : p;
@@ -198,9 +196,11 @@ bool SmoothingArguments(FormulaValue& result, CExpression* expr, ExpressionNodeL
            !IsMissing(a[1].number) && a[0].IsSeries();
 }
 
-template <Smoothing K, class P>
-FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                 int* ok) {
+} // namespace
+
+template <class P, Smoothing K>
+FormulaValue& BuiltinExponentialAverage(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                        P* param, int* ok) {
     BuiltinArgOf<P> a[2];
     if (!SmoothingArguments(result, expr, args, param, ok, a))
         return result;
@@ -226,6 +226,8 @@ FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, Expres
     }
     return SeriesAnswer(result);
 }
+
+namespace {
 
 // SMA's running average of weight M in N: the first bar not skipped seeds it (equal to X there)
 // and is not written.
@@ -385,24 +387,6 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
     return SeriesAnswer(result);
 }
 
-template <class P>
-FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return ExponentialAverage<Smoothing::Ema, P>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok) {
-    return ExponentialAverage<Smoothing::ExpMa, P>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok) {
-    return ExponentialAverage<Smoothing::MeMa, P>(result, expr, args, param, ok);
-}
-
 // The period and weight are plain numbers taken from the caller's own record.
 template <class P>
 FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
@@ -453,9 +437,9 @@ FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNode
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMa);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEma);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExpMa);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMeMa);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExponentialAverage, Smoothing::Ema);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExponentialAverage, Smoothing::ExpMa);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExponentialAverage, Smoothing::MeMa);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDma);
 

@@ -1,5 +1,6 @@
 // Looking back and forward along the bars: REF, REFX, BACKSET, FILTER, the bar counters and the bar
 // position figures.
+#include "common/formula/builtin_dated_bars.h"
 #include "common/formula/builtin_functions.h"
 #include "common/formula/builtin_series.h"
 #include "common/formula/formula_definition.h"
@@ -16,27 +17,6 @@ const ElementOf<P>* SeriesArgument(FormulaValue& result, CExpression* expr, Expr
     if (!EvaluateArgs(result, expr, list, param, ok, &arg, 1) || SourceBars(param, expr) <= 0)
         return nullptr;
     return arg.Series();
-}
-
-// The bar position figures: f(i, n) for every bar with a date, or for the one bar asked for.
-template <class P>
-FormulaValue& BarPosition(FormulaValue& result, CExpression* expr, P* param, double (*f)(int, int)) {
-    CUODataSource* source = P::GetDataSource(param, expr);
-    const auto* dates = source ? source->GetSeries(SeriesDate) : nullptr;
-    const int n = source ? source->barCount : 0;
-    if (!dates || n <= 0 || !param)
-        return SetResultNumber(result, MissingValue);
-    if (param->TestFlag(CalcSingleBar)) {
-        const LONG i = param->index;
-        return SetResultNumber(result, i >= 0 && i < n ? f(i, n) : MissingValue);
-    }
-    auto* out = MakeResultSeries(param, n);
-    if (!out)
-        return SetResultNumber(result, MissingValue);
-    for (int i = 0; i < n; ++i)
-        if (!IsMissing(dates[i].value))
-            out[i].value = f(i, n);
-    return SeriesAnswer(result);
 }
 
 } // namespace
@@ -243,7 +223,7 @@ FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, Expressi
 
 template <class P>
 FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return BarPosition(result, expr, param, [](int i, int n) -> double {
+    return DatedBarFigures(result, expr, param, false, [](int i, int n, double) -> double {
         return i == 0 ? 1 : i == n - 1 ? 2 : 0;
     });
 }
@@ -251,13 +231,14 @@ FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, Expressi
 template <class P>
 FormulaValue& BuiltinCurrBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param,
                                    int*) {
-    return BarPosition(result, expr, param, [](int i, int n) -> double { return n - 1 - i; });
+    return DatedBarFigures(result, expr, param, false,
+                           [](int i, int n, double) -> double { return n - 1 - i; });
 }
 
 template <class P>
 FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param,
                                     int*) {
-    return BarPosition(result, expr, param, [](int, int n) -> double { return n - 1; });
+    return DatedBarFigures(result, expr, param, false, [](int, int n, double) -> double { return n - 1; });
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRef);

@@ -15,8 +15,6 @@ namespace {
 constexpr LONG kSarRisingFlags = 255;
 constexpr LONG kSarFallingFlags = 65280;
 
-enum class SarForm { Both, Rise, Fall };
-
 // The highest high (or lowest low) of the present elements of bars from..to; the missing marker
 // when none is present.
 double SarExtreme(const FormulaValue* series, long long from, long long to, bool highest) {
@@ -88,11 +86,13 @@ void StepSar(SarState& s, const FormulaValue* high, const FormulaValue* low, lon
     s.previousLow = static_cast<float>(low[i].value);
 }
 
+} // namespace
+
 // N is the start bar (below 1 the first bar that has one before it); a fractional one has no start
 // bar, and the bars after it step on from the resting state. A missing argument makes the call 0.
 template <SarForm Form>
-FormulaValue& Sar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                  int* ok) {
+FormulaValue& BuiltinSar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                         int* ok) {
     if (!HasArgs(result, list, 3, ok))
         return result;
     WindowCall<3> call(result, expr, list, param, ok, false);
@@ -139,19 +139,9 @@ FormulaValue& Sar(FormulaValue& result, CExpression* expr, ExpressionNodeList* l
     return SeriesAnswer(result);
 }
 
-} // namespace
-
-FormulaValue& BuiltinSar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                         int* ok) {
-    return Sar<SarForm::Both>(result, expr, args, param, ok);
-}
-
-FormulaValue& BuiltinSarRise(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
-    return Sar<SarForm::Rise>(result, expr, args, param, ok);
-}
-
-FormulaValue& BuiltinSarFall(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok) {
-    return Sar<SarForm::Fall>(result, expr, args, param, ok);
-}
+template FormulaValue& BuiltinSar<SarForm::Both>(FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*,
+                                                 int*);
+template FormulaValue& BuiltinSar<SarForm::Rise>(FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*,
+                                                 int*);
+template FormulaValue& BuiltinSar<SarForm::Fall>(FormulaValue&, CExpression*, ExpressionNodeList*, CalcParam*,
+                                                 int*);

@@ -47,11 +47,11 @@ inline void SumAndSquares(const E* x, long long from, long long to, double& sum,
     }
 }
 
-enum class Spread { Var, VarP, Std, StdP };
+} // namespace
 
-template <Spread Kind, class P>
-FormulaValue& Dispersion(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                         int* ok) {
+template <class P, Spread Kind>
+FormulaValue& BuiltinDispersion(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                int* ok) {
     DispersionCall c(result, expr, list, param, ok);
     if (!c.out)
         return result;
@@ -72,6 +72,8 @@ FormulaValue& Dispersion(FormulaValue& result, CExpression* expr, ExpressionNode
     }
     return SeriesAnswer(result);
 }
+
+namespace {
 
 // The regression sums of the present elements of data over the bars from..to, k the bar index.
 struct RegressionSums {
@@ -101,11 +103,13 @@ inline void WriteRegression(E& out, const RegressionSums& s, double n, long long
     out.value = FiniteOrMissing(Forecast ? a + b * static_cast<double>(i) : b);
 }
 
+} // namespace
+
 // Two series: the second is a period per bar. One series: it is the data and the other argument the
 // period, in either order. A single period of 1 or less has no line to draw.
-template <bool Forecast, class P>
-FormulaValue& Regression(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                         int* ok) {
+template <class P, bool Forecast>
+FormulaValue& BuiltinRegression(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                int* ok) {
     PairCall call(result, expr, list, param, ok, true);
     if (!call.ready)
         return result;
@@ -142,9 +146,9 @@ FormulaValue& Regression(FormulaValue& result, CExpression* expr, ExpressionNode
 
 // 1 where no present high within p bars on either side is beyond this bar's high (above it for
 // WAVEPEAK, below it for WAVEVALLEY); equal highs do not count.
-template <bool Peak, class P>
-FormulaValue& WaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                          int* ok) {
+template <class P, bool Peak>
+FormulaValue& BuiltinWaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                 int* ok) {
     WindowCall<1, P> call(result, expr, list, param, ok, true);
     CUODataSource* source = P::GetDataSource(param, expr);
     const auto* high = source ? source->GetSeries(SeriesHigh) : nullptr;
@@ -175,8 +179,6 @@ FormulaValue& WaveExtreme(FormulaValue& result, CExpression* expr, ExpressionNod
     }
     return SeriesAnswer(result);
 }
-
-} // namespace
 
 // Only from a period of 2 on; a window summing to 0, or without deviation, stays missing.
 template <class P>
@@ -224,62 +226,13 @@ FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNo
     return SeriesAnswer(result);
 }
 
-template <class P>
-FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return Dispersion<Spread::Std>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok) {
-    return Dispersion<Spread::StdP>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return Dispersion<Spread::Var>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok) {
-    return Dispersion<Spread::VarP>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok) {
-    return Regression<true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                           int* ok) {
-    return Regression<false>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return WaveExtreme<true>(result, expr, args, param, ok);
-}
-
-// Reads the highs too, as the peaks do.
-template <class P>
-FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                int* ok) {
-    return WaveExtreme<false>(result, expr, args, param, ok);
-}
-
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAveDev);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDevSq);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinStd);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinStdP);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinVar);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinVarP);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinForcast);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSlope);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWavePeak);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWaveValley);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDispersion, Spread::Std);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDispersion, Spread::StdP);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDispersion, Spread::Var);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDispersion, Spread::VarP);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRegression, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRegression, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWaveExtreme, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWaveExtreme, false);

@@ -1,5 +1,6 @@
 // The date and time of each bar broken into its parts, the bar position and period, the real-time
 // quote figures, and the date lookups REFDATE and DATETOSTR.
+#include "common/formula/builtin_dated_bars.h"
 #include "common/formula/builtin_functions.h"
 #include "common/formula/builtin_series.h"
 #include "common/formula/expression_node.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -99,28 +101,10 @@ double WeekOfYearPart(DWORD v) {
     return std::atoi(text);
 }
 
-// part of every bar's date, or of the one bar asked for; a missing date gives a missing part.
-template <class P>
-FormulaValue& DateSeries(FormulaValue& result, CExpression* expr, P* param, double (*part)(DWORD)) {
-    CUODataSource* source = P::GetDataSource(param, expr);
-    const auto* dates = source ? source->GetSeries(SeriesDate) : nullptr;
-    const int n = source ? source->barCount : 0;
-    if (!dates || n <= 0 || !param)
-        return SetResultNumber(result, MissingValue);
-    if (param->TestFlag(CalcSingleBar)) {
-        const LONG i = param->index;
-        if (i < 0 || i >= n || IsMissing(dates[i].value))
-            return SetResultNumber(result, MissingValue);
-        return SetResultNumber(result, part(PackedDate(dates[i].value)));
-    }
-    auto* out = MakeResultSeries(param, n);
-    if (!out)
-        return SetResultNumber(result, MissingValue);
-    for (int i = 0; i < n; ++i)
-        if (!IsMissing(dates[i].value))
-            out[i].value = part(PackedDate(dates[i].value));
-    return SeriesAnswer(result);
-}
+// The part of a date each field answers, in the order of the fields.
+double (*const kDateParts[])(DWORD) = {DatePart,   YearPart, MonthPart,   DayPart,       HourPart,
+                                       MinutePart, TimePart, WeekdayPart, WeekOfYearPart};
+static_assert(std::size(kDateParts) == static_cast<size_t>(DateField::WeekOfYear) + 1);
 
 // The end minute of the market's last trading session of the day, or -1.
 int CloseMinute(const MarketKindEntry& entry) {
@@ -133,10 +117,25 @@ int CloseMinute(const MarketKindEntry& entry) {
     return close;
 }
 
+template <class P> FormulaValue& QuoteFigure(FormulaValue& result, CExpression* expr, P* param, int index) {
+    CUODataSource* source = P::GetDataSource(param, expr);
+    return SetResultNumber(result, source ? source->GetFinanceValue(index, 0).value : MissingValue);
+}
+
+} // namespace
+
+// The field of every bar's date, or of the one bar asked for; a missing date gives a missing field.
+template <class P, DateField Field>
+FormulaValue& BuiltinDateField(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
+    const auto part = kDateParts[static_cast<int>(Field)];
+    return DatedBarFigures(result, expr, param, true,
+                           [part](int, int, double date) { return part(PackedDate(date)); });
+}
+
 // A quote figure of the current instrument: the level N (1 to 3) picks one of three indexes.
-template <class P>
-FormulaValue& QuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param, int* ok,
-                         int firstIndex) {
+template <class P, QuoteLevelFigures First>
+FormulaValue& BuiltinQuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
+                                int* ok) {
     BuiltinArgOf<P> level;
     if (!EvaluateArgs(result, expr, args, param, ok, &level, 1))
         return result;
@@ -144,15 +143,8 @@ FormulaValue& QuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNode
     if (IsMissing(level.number) || n < 1 || n > 3)
         return result;
     CUODataSource* source = P::GetDataSource(param, expr);
-    return SetResultNumber(result, source->GetFinanceValue(firstIndex + static_cast<int>(n) - 1, 0).value);
+    return SetResultNumber(result, source->GetFinanceValue(First + static_cast<int>(n) - 1, 0).value);
 }
-
-template <class P> FormulaValue& QuoteFigure(FormulaValue& result, CExpression* expr, P* param, int index) {
-    CUODataSource* source = P::GetDataSource(param, expr);
-    return SetResultNumber(result, source ? source->GetFinanceValue(index, 0).value : MissingValue);
-}
-
-} // namespace
 
 int PeriodCode(const CUODataSource& source) {
     struct Code {
@@ -167,44 +159,6 @@ int PeriodCode(const CUODataSource& source) {
         if (code.unit == source.periodUnit && code.count == source.periodCount)
             return code.code;
     return 0;
-}
-
-template <class P>
-FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, DatePart);
-}
-template <class P>
-FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, YearPart);
-}
-template <class P>
-FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, MonthPart);
-}
-template <class P>
-FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, DayPart);
-}
-template <class P>
-FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, HourPart);
-}
-template <class P>
-FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, MinutePart);
-}
-template <class P>
-FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, TimePart);
-}
-template <class P>
-FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
-    return DateSeries(result, expr, param, WeekdayPart);
-}
-template <class P>
-FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param,
-                                int*) {
-    return DateSeries(result, expr, param, WeekOfYearPart);
 }
 
 template <class P>
@@ -313,26 +267,6 @@ FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, Expressi
 }
 
 template <class P>
-FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return QuoteLevel(result, expr, args, param, ok, 34);
-}
-template <class P>
-FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok) {
-    return QuoteLevel(result, expr, args, param, ok, 31);
-}
-template <class P>
-FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return QuoteLevel(result, expr, args, param, ok, 28);
-}
-template <class P>
-FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok) {
-    return QuoteLevel(result, expr, args, param, ok, 25);
-}
-template <class P>
 FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, P* param, int*) {
     return QuoteFigure(result, expr, param, 23);
 }
@@ -351,23 +285,23 @@ FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression*, ExpressionNode
     return SetResultNumber(result, MissingValue);
 }
 
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDate);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinYear);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMonth);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDay);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHour);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMinute);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTime);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWeekday);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWeekOfYear);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Date);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Year);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Month);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Day);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Hour);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Minute);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Time);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Weekday);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::WeekOfYear);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinQuoteLevel, AskPriceFigures);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinQuoteLevel, AskVolFigures);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinQuoteLevel, BidPriceFigures);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinQuoteLevel, BidVolFigures);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarPos);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPeriod);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCloseMinute);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRefDate);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAskPrice);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinAskVol);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBidPrice);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBidVol);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBuyVol);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSellVol);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinZero);

@@ -57,6 +57,16 @@ TEST_F(TimeFunctionTest, DateAndTimeParts) {
     EXPECT_EQ(SingleBar("DAY", source.get(), 4), M) << "past the bars";
 }
 
+// A series of bar figures leaves a bar without a date out; asked for that one bar alone, its position
+// still answers while a date field does not.
+TEST_F(TimeFunctionTest, ABarWithoutADateHasAPositionOnlyWhenAskedForAlone) {
+    auto source = Dated({20260314, static_cast<DWORD>(kGap), 20261231});
+    EXPECT_EQ(Eval("X:CURRBARSCOUNT", source.get()), (std::vector<double>{2, M, 0}));
+    EXPECT_EQ(SingleBar("CURRBARSCOUNT", source.get(), 1), 1);
+    EXPECT_EQ(SingleBar("TOTALBARSCOUNT", source.get(), 1), 2);
+    EXPECT_EQ(SingleBar("YEAR", source.get(), 1), M);
+}
+
 TEST_F(TimeFunctionTest, WeekdayRunsFromMondayToSunday) {
     auto source = Dated({20260315, 20260316});
     EXPECT_EQ(Eval("X:WEEKDAY", source.get()), (std::vector<double>{7, 1}));

@@ -119,14 +119,14 @@ bool TurnsOfCall(FormulaValue& result, const WindowCall<Count, P>& call, std::ve
     return true;
 }
 
-enum class TurnAnswer { Value, Bars };
+} // namespace
 
-// PEAK and its siblings: for every bar after the K-th most recent turning point of the kind, that
-// point's value or the distance to it. The end point of the finder counts as a point of the kind
-// before it.
-template <TurnKind Kind, TurnAnswer What, class P>
-FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                         int* ok) {
+// For every bar after the K-th most recent turning point of the kind, that point's value or the
+// distance to it. The end point of the finder counts as a point of the kind before it.
+template <class P, bool Peak, bool Bars>
+FormulaValue& BuiltinTurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                int* ok) {
+    constexpr TurnKind Kind = Peak ? TurnPeak : TurnTrough;
     if (!HasArgs(result, list, 4, ok))
         return result;
     WindowCall<4, P> call(result, expr, list, param, ok, false);
@@ -151,12 +151,10 @@ FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNode
         const ValueFoot& r = turns[static_cast<size_t>(f - k + 1)];
         for (long long bar = turns[static_cast<size_t>(f)].index;
              bar < turns[static_cast<size_t>(f) + 1].index; ++bar)
-            out[bar].value = What == TurnAnswer::Value ? r.value : static_cast<double>(bar - r.index);
+            out[bar].value = Bars ? static_cast<double>(bar - r.index) : r.value;
     }
     return SeriesAnswer(result);
 }
-
-} // namespace
 
 // Straight lines between consecutive turning points.
 template <class P>
@@ -186,32 +184,8 @@ FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionN
     return SeriesAnswer(result);
 }
 
-template <class P>
-FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                          int* ok) {
-    return TurnLookup<TurnPeak, TurnAnswer::Value>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return TurnLookup<TurnPeak, TurnAnswer::Bars>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                            int* ok) {
-    return TurnLookup<TurnTrough, TurnAnswer::Value>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                int* ok) {
-    return TurnLookup<TurnTrough, TurnAnswer::Bars>(result, expr, args, param, ok);
-}
-
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinZigZag);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPeak);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPeakBars);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTrough);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTroughBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTurnLookup, true, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTurnLookup, true, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTurnLookup, false, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTurnLookup, false, true);

@@ -107,8 +107,20 @@ template <bool Bars, class E> inline void WriteExtreme(E& out, const E* x, long 
     out.value = Bars ? static_cast<double>(i - best) : x[best].value;
 }
 
-template <bool High, bool Bars, class P>
-FormulaValue& Extreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
+inline bool Counts(double v) {
+    return !IsMissing(v) && v != 0;
+}
+
+struct Ranked {
+    double value;
+    int bar;
+};
+
+} // namespace
+
+template <class P, bool High, bool Bars>
+FormulaValue& BuiltinExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                             int* ok) {
     PairCall call(result, expr, list, param, ok, true);
     if (!call.ready)
         return result;
@@ -149,14 +161,11 @@ FormulaValue& Extreme(FormulaValue& result, CExpression* expr, ExpressionNodeLis
     return SeriesAnswer(result);
 }
 
-inline bool Counts(double v) {
-    return !IsMissing(v) && v != 0;
-}
-
 // Run lengths of TOPRANGE (High) and LOWRANGE: how far back the earlier bars stay at most (more
 // than) the current one. The stack keeps the bars that can still end a run.
-template <bool High, class P>
-FormulaValue& Range(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok) {
+template <class P, bool High>
+FormulaValue& BuiltinRangeRun(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                              int* ok) {
     WindowCall<1, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
@@ -182,15 +191,10 @@ FormulaValue& Range(FormulaValue& result, CExpression* expr, ExpressionNodeList*
     return SeriesAnswer(result);
 }
 
-struct Ranked {
-    double value;
-    int bar;
-};
-
 // FINDHIGH and its siblings: High ranks descending; Bars answers the distance of the ranked bar.
-template <bool High, bool Bars, class P>
-FormulaValue& FindRanked(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
-                         int* ok) {
+template <class P, bool High, bool Bars>
+FormulaValue& BuiltinFindRanked(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
+                                int* ok) {
     WindowCall<4, P> call(result, expr, list, param, ok, false);
     if (!call.ready)
         return result;
@@ -240,8 +244,6 @@ FormulaValue& FindRanked(FormulaValue& result, CExpression* expr, ExpressionNode
     }
     return SeriesAnswer(result);
 }
-
-} // namespace
 
 template <class P>
 FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
@@ -339,30 +341,6 @@ FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNo
 }
 
 template <class P>
-FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return Extreme<true, false>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                         int* ok) {
-    return Extreme<false, false>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok) {
-    return Extreme<true, true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok) {
-    return Extreme<false, true>(result, expr, args, param, ok);
-}
-
-template <class P>
 FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok) {
     PairCall call(result, expr, args, param, ok, true);
@@ -434,53 +412,17 @@ FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNo
     return SeriesAnswer(result);
 }
 
-template <class P>
-FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return Range<true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return Range<false>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                              int* ok) {
-    return FindRanked<true, false>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                  int* ok) {
-    return FindRanked<true, true>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                             int* ok) {
-    return FindRanked<false, false>(result, expr, args, param, ok);
-}
-
-template <class P>
-FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                 int* ok) {
-    return FindRanked<false, true>(result, expr, args, param, ok);
-}
-
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSum);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCount);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHhv);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLlv);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinHhvBars);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLlvBars);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSumBars);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMular);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTopRange);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinLowRange);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindHigh);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindHighBars);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindLow);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindLowBars);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExtreme, true, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExtreme, false, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExtreme, true, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinExtreme, false, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRangeRun, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRangeRun, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindRanked, true, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindRanked, true, true);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindRanked, false, false);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinFindRanked, false, true);

@@ -11,11 +11,7 @@
 #include "lmr/tables/start_values.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
-#include "common/config/server_record.h"
-#include "common/messages/registered_messages.h"
-#include "common/stock/fixed_text.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/date_time.h"
 #include "platform/window/dialog_template.h"
@@ -132,35 +128,19 @@ DWORD Today() {
     return static_cast<DWORD>((local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday);
 }
 
-CString LoginUserOfChannel1() {
-    CCommConnection* connection = GetCommDataManager().GetConnection(1);
-    if (connection == nullptr)
-        return CString();
-    const ServerRecord& record = connection->Record();
-    return FixedFieldText(record.szUser, sizeof(record.szUser));
-}
-
 } // namespace
 
-CInfoModify::CInfoModify(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {
+CInfoModify::CInfoModify(CWnd* parent) : CInfoPublishDialog(kTemplateId, parent) {
     if (PublishingRights() == 0)
         return;
     if (Create(kTemplateId, parent))
         RegisterDataWindow(this);
 }
 
-CInfoModify::~CInfoModify() {
-    UnregisterDataWindow(this);
-}
-
-DWORD CInfoModify::RequesterId() const {
-    return static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hWnd));
-}
-
 BOOL CInfoModify::OnInitDialog() {
     if (PublishingRights() == 0)
         return TRUE;
-    CZovBaseDialog::OnInitDialog();
+    CInfoPublishDialog::OnInitDialog();
     m_menuBar.LoadMenu(kMenuId);
     SetMenu(&m_menuBar);
     const LoginAccountRecord& user = GetLoginAccount();
@@ -226,17 +206,8 @@ BOOL CInfoModify::OnInitDialog() {
     CRect rect;
     placeholder->GetWindowRect(&rect);
     ScreenToClient(&rect);
-    m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | CBRS_TOP, CRect(0, 0, 0, 0), kToolBarId);
-    m_editor = new CHtmlEditor;
-    if (!m_editor->CreateEditor(placeholder, this, this, FALSE, FALSE, TRUE)) {
-        if (m_editor->GetSafeHwnd() == nullptr)
-            delete m_editor;
-        m_editor = nullptr;
-        ::MessageBox(m_hWnd, "Error creating CHtmlEditor", "Error", MB_OK | MB_ICONERROR);
-        EndDialog(0);
+    if (!CreateEditorIn(placeholder, WS_CHILD | CBRS_TOP))
         return TRUE;
-    }
-    m_toolBar.AttachEditor(CHyperToolBar::kButtonResource, m_editor, placeholder, nullptr);
     // Items are maintained as they were sent: the tool bar never switches the editor's mode here.
     m_toolBar.SetToolAllowed(CHyperToolBar::kDesignButton, 0);
     m_toolBar.MoveWindow(0, rect.top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
@@ -249,14 +220,6 @@ BOOL CInfoModify::OnInitDialog() {
     CenterWindow();
     ShowWindow(SW_SHOW);
     return TRUE;
-}
-
-void CInfoModify::OnCancel() {
-    DestroyWindow();
-}
-
-void CInfoModify::PostNcDestroy() {
-    delete this;
 }
 
 void CInfoModify::ToggleEditorToolbar() {
@@ -310,7 +273,7 @@ BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (code != BN_CLICKED && lParam != 0)
-        return CZovBaseDialog::OnCommand(wParam, lParam);
+        return CInfoPublishDialog::OnCommand(wParam, lParam);
     switch (id) {
     case kRefresh:
         Refresh();
@@ -348,30 +311,8 @@ BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
         DoListCommand(id);
         return TRUE;
     default:
-        return CZovBaseDialog::OnCommand(wParam, lParam);
+        return CInfoPublishDialog::OnCommand(wParam, lParam);
     }
-}
-
-LRESULT CInfoModify::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CommDataMessage())
-        return OnCommData(reinterpret_cast<const CommNotifyRecord*>(lParam));
-    switch (message) {
-    case kZovListNotify:
-        OnListDataSelMsg(wParam, lParam);
-        return 0;
-    case CHtmlEditor::kNotifyMessage:
-        m_toolBar.OnEditorNotify(static_cast<UINT>(wParam));
-        return 0;
-    case WM_DESTROY:
-        UnregisterDataWindow(this);
-        if (m_editor != nullptr && m_editor->GetSafeHwnd() != nullptr)
-            m_editor->DestroyWindow();
-        m_editor = nullptr;
-        break;
-    default:
-        break;
-    }
-    return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 void CInfoModify::SetEditorHtml(const CString& text) {
@@ -386,13 +327,6 @@ void CInfoModify::ClearAttachments() {
     m_attachmentList.DeleteAllItems();
 }
 
-bool CInfoModify::IsItemListed() const {
-    for (int i = 0; i < m_items.GetCount(); ++i)
-        if (m_items.GetAt(i)->key == m_downloads.Key())
-            return true;
-    return false;
-}
-
 void CInfoModify::Refresh() {
     m_items.RemoveAll();
     m_itemList.DeleteAllItems();
@@ -403,14 +337,8 @@ void CInfoModify::Refresh() {
 }
 
 void CInfoModify::RefreshItemList(int categoryIndex) {
-    if (GetCommDataManager().GetConnection(info_packet::kInfoChannel) == nullptr) {
-        InfoMessageBox(this, nullptr, "没有连接网络！", MB_OK, kCaption);
+    if (!CanAskForItems(kCaption))
         return;
-    }
-    if (m_categoryBox.GetSafeHwnd() == nullptr) {
-        InfoMessageBox(this, nullptr, "找不到栏目列表!", MB_OK, kCaption);
-        return;
-    }
     const BYTE serial = NextAskSerial(1);
     if (categoryIndex > 0) {
         const std::vector<BYTE> request = BuildCategoryRequest(
@@ -425,31 +353,8 @@ void CInfoModify::RefreshItemList(int categoryIndex) {
         SendInfoRequest(BuildCategoryBatch(m_categoryBox, 1, serial, RequesterId()));
 }
 
-LRESULT CInfoModify::OnCommData(const CommNotifyRecord* record) {
-    const std::optional<InfoAnswer> answer = AcceptInfoAnswer(record, RequesterId(), CurrentAskSerial());
-    if (!answer)
-        return 0;
-    switch (answer->type) {
-    case info_packet::kSubmit:
-        Refresh();
-        break;
-    case info_packet::kTextReply:
-        OnTextReply(answer->data, answer->length);
-        break;
-    case info_packet::kIndexList:
-    case info_packet::kCategoryList:
-        OnIndexAnswer(answer->data, answer->length);
-        break;
-    case info_packet::kContent:
-        OnContentAnswer(answer->data, answer->length);
-        break;
-    case info_packet::kAttachment:
-        OnAttachmentAnswer(answer->data, answer->length);
-        break;
-    default:
-        return 0;
-    }
-    return 1;
+void CInfoModify::OnSubmitAnswer() {
+    Refresh();
 }
 
 void CInfoModify::OnTextReply(const BYTE* text, size_t length) {
@@ -552,38 +457,19 @@ COLORREF CInfoModify::RowTextColour(const tagZiXunInfoIndexNode* node) {
 void CInfoModify::SortInfoIndexListData(int column, bool descending) {
     if (m_items.GetCount() == 0)
         return;
-    struct Keyed {
-        CString key;
-        tagZiXunInfoIndexNode* node;
-    };
-    std::vector<Keyed> keyed;
-    for (int i = 0; i < m_items.GetCount(); ++i) {
-        tagZiXunInfoIndexNode* node = m_items.GetAt(i);
-        const InfoItemRecord& record = *node->record;
-        CString key;
+    SortInfoItems(m_items, m_itemList, descending, [&](const InfoItemRecord& record) {
         if (column == 1)
-            key = ReviewStateText(record.Word(info_item::kStatus));
-        else if (column == 2)
-            key = ReturnStateText(record.Word(info_item::kStatus));
-        else if (column == 3)
-            key = LookupNameText(static_cast<LONG>(record.Word(info_item::kDepartment)), m_departments);
-        else if (column == StarColumn())
-            key = StarLevelText(record.Word(info_item::kStar), m_stars);
-        else if (column == UserColumn())
-            key = LookupNameText(static_cast<LONG>(record.Word(info_item::kEnteredBy)), m_users);
-        else
-            key = FormatInfoListTitle(record);
-        keyed.push_back({key.Left(64), node});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
-        const int order = strcmp(a.key.GetString(), b.key.GetString());
-        return descending ? order > 0 : order < 0;
+            return ReviewStateText(record.Word(info_item::kStatus));
+        if (column == 2)
+            return ReturnStateText(record.Word(info_item::kStatus));
+        if (column == 3)
+            return LookupNameText(static_cast<LONG>(record.Word(info_item::kDepartment)), m_departments);
+        if (column == StarColumn())
+            return StarLevelText(record.Word(info_item::kStar), m_stars);
+        if (column == UserColumn())
+            return LookupNameText(static_cast<LONG>(record.Word(info_item::kEnteredBy)), m_users);
+        return FormatInfoListTitle(record);
     });
-    std::vector<tagZiXunInfoIndexNode*> order;
-    for (const Keyed& entry : keyed)
-        order.push_back(entry.node);
-    m_itemList.DeleteAllItems();
-    m_items.Reorder(order);
     for (int i = 0; i < m_items.GetCount(); ++i)
         AddItemRow(m_items.GetAt(i));
     m_itemList.SetFocus();
@@ -594,10 +480,7 @@ void CInfoModify::SortInfoIndexListData(int column, bool descending) {
 void CInfoModify::AddItemRow(tagZiXunInfoIndexNode* node) {
     const InfoItemRecord& record = *node->record;
     const DWORD status = record.Word(info_item::kStatus);
-    const int row =
-        m_itemList.InsertItem(LVIF_TEXT | LVIF_IMAGE, m_itemList.GetItemCount(), FormatInfoListTitle(record),
-                              0, 0, record.AttachmentCount() > 0 ? 1 : 0, 0);
-    m_itemList.SetItemText(row, 1, ReviewStateText(status));
+    const int row = AddTitleRow(record);
     const CString voided = VoidStateText(status);
     m_itemList.SetItemText(row, 2, voided.IsEmpty() ? ReturnStateText(status) : voided);
     m_itemList.SetItemText(
@@ -613,30 +496,14 @@ BOOL CInfoModify::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->idFrom == kItemList) {
         if (header->code == LVN_COLUMNCLICK) {
-            const int column =
-                std::clamp(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem, 0, ColumnCount() - 1);
-            SortInfoIndexListData(column, m_sortDescending[column]);
-            const bool flipped = !m_sortDescending[column];
-            std::fill(std::begin(m_sortDescending), std::end(m_sortDescending), false);
-            m_sortDescending[column] = flipped;
+            SortByColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem, ColumnCount());
             *pResult = 0;
             return TRUE;
         }
-        if (header->code == NM_CUSTOMDRAW) {
-            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
-            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-                *pResult = CDRF_NOTIFYITEMDRAW;
-                return TRUE;
-            }
-            if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-                draw->clrText = RowTextColour(m_items.GetAt(static_cast<int>(draw->nmcd.dwItemSpec)));
-                draw->clrTextBk = 0xFFFFFF;
-                *pResult = CDRF_DODEFAULT;
-                return TRUE;
-            }
-        }
+        if (header->code == NM_CUSTOMDRAW && PaintItemRow(lParam, RowTextColour, pResult))
+            return TRUE;
     }
-    return CZovBaseDialog::OnNotify(wParam, lParam, pResult);
+    return CInfoPublishDialog::OnNotify(wParam, lParam, pResult);
 }
 
 void CInfoModify::OnListDataSelMsg(WPARAM code, LPARAM value) {
@@ -680,11 +547,6 @@ void CInfoModify::SetAttachmentRow(int row, int image) {
         m_attachmentList.SetItem(row, 0, LVIF_TEXT | LVIF_IMAGE, text, image, 0, 0, 0);
 }
 
-void CInfoModify::ResetRowData() {
-    for (int row = 0; row < m_attachmentList.GetItemCount(); ++row)
-        m_attachmentList.SetItemData(row, static_cast<DWORD_PTR>(row));
-}
-
 void CInfoModify::OnContentAnswer(const BYTE* data, size_t length) {
     CString text;
     SplitInfoContent(m_downloads.Item(), data, length, &text, &m_downloads.Attachments(), &m_authorNote,
@@ -692,7 +554,7 @@ void CInfoModify::OnContentAnswer(const BYTE* data, size_t length) {
     if (m_downloads.Item() != nullptr) {
         for (size_t row = 0; row < m_downloads.Attachments().size(); ++row)
             SetAttachmentRow(static_cast<int>(row), 2);
-        ResetRowData();
+        NumberAttachmentRows(m_attachmentList);
         m_downloads.Start(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
     }
     CString name = m_reviewerNote.Name();
@@ -715,7 +577,7 @@ void CInfoModify::OnAttachmentAnswer(const BYTE* data, size_t length) {
     if (row < 0)
         return;
     SetAttachmentRow(row, 1);
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
     if (!running)
         m_downloads.RequestAttach(row, m_attachmentList, IsItemListed(), RequesterId(), m_hWnd);
     m_downloads.Continue(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());

@@ -2,19 +2,9 @@
 // "资讯维护": the modeless dialog in which an editor lists the published items of one category or of
 // all, filters them, reads one in the editor with its attachments, and reviews, returns, revokes,
 // deletes, restores or re-rates the selected ones, each as far as the user's rights allow.
-#include "lmr/info/editor/html_editor.h"
-#include "lmr/info/editor/hyper_tool_bar.h"
-#include "lmr/info/publish/info_attachment_downloads.h"
-#include "lmr/info/publish/info_item_record.h"
+#include "lmr/info/publish/info_publish_dialog.h"
 
-#include "common/controls/zov_base_dialog.h"
-#include "common/controls/zov_list_ctrl_base.h"
-#include "platform/controls/combo_box.h"
-#include "platform/window/menu.h"
-
-struct CommNotifyRecord;
-
-class CInfoModify : public CZovBaseDialog {
+class CInfoModify : public CInfoPublishDialog {
 public:
     enum : UINT {
         kTemplateId = 10267,
@@ -57,7 +47,6 @@ public:
         kDownloadAttachments = 22,
         kContentEdit = 10387,
         kShowDeleted = 10411,
-        kToolBarId = 0xE800,
         // The menu bar's item of its own; its other items are the buttons of the same captions.
         kToggleToolBarCommand = 33340,
         // The attachment buttons that only the menu bar names, all disabled there.
@@ -72,21 +61,16 @@ public:
     static constexpr DWORD kDeleteRight = 0x80000000;
 
     explicit CInfoModify(CWnd* parent);
-    ~CInfoModify() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override {}
-    void OnCancel() override;
-    void PostNcDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    LRESULT OnCommData(const CommNotifyRecord* record);
     bool PassesListFilter(const InfoItemRecord& entry) const;
-    void SortInfoIndexListData(int column, bool descending);
+    void SortInfoIndexListData(int column, bool descending) override;
     void RefreshItemList(int categoryIndex);
-    void OnListDataSelMsg(WPARAM code, LPARAM value);
+    void OnListDataSelMsg(WPARAM code, LPARAM value) override;
     void DoListCommand(UINT command);
     void EnableControls();
     void ToggleEditorToolbar();
@@ -97,26 +81,22 @@ public:
     bool CanDelete(const InfoItemRecord& record);
     bool CanRestore(const InfoItemRecord& record);
     static COLORREF RowTextColour(const tagZiXunInfoIndexNode* node);
-    DWORD RequesterId() const;
-
-    const CZiXunInfoIndexArray& Items() const { return m_items; }
-    CZovListCtrlBase& ItemList() { return m_itemList; }
-    CZovListCtrlBase& AttachmentList() { return m_attachmentList; }
-    const InfoAttachmentArray& Attachments() const { return m_downloads.Attachments(); }
-    CHtmlEditor* Editor() const { return m_editor; }
 
 private:
     void Refresh();
-    void OnTextReply(const BYTE* text, size_t length);
-    void OnIndexAnswer(const BYTE* data, size_t length);
-    void OnContentAnswer(const BYTE* data, size_t length);
-    void OnAttachmentAnswer(const BYTE* data, size_t length);
+    void OnSubmitAnswer() override;
+    void OnTextReply(const BYTE* text, size_t length) override;
+    void OnIndexAnswer(const BYTE* data, size_t length) override;
+    void OnContentAnswer(const BYTE* data, size_t length) override;
+    void OnAttachmentAnswer(const BYTE* data, size_t length) override;
     void AddItemRow(tagZiXunInfoIndexNode* node);
     void SetAttachmentRow(int row, int image);
-    void ResetRowData();
     void ClearAttachments();
     void SetEditorHtml(const CString& text);
-    bool IsItemListed() const;
+    // Whether the user holds one of the wanted rights; the user is told when not.
+    bool Permits(DWORD wanted);
+    // The right to delete and an item not voided; the user is told what is missing.
+    bool MayDeleteOrRestore(const InfoItemRecord& record);
     bool Refuse(const InfoItemRecord& record, bool checkReturned);
     int Ask(LPCSTR text, LPCSTR caption, UINT icon);
     // The selected rows' nodes, first to last.
@@ -125,37 +105,19 @@ private:
     void ReturnMarkedItem();
     void SubmitCopy(const InfoItemRecord& record, DWORD status);
     void SetStatusColumn(int row, int column, const CString& text);
+    // Each selected item the check allows: status bits set and cleared, the change sent, the text shown
+    // in the column.
+    void ChangeSelectedStatus(bool (CInfoModify::*allowed)(const InfoItemRecord&), DWORD set, DWORD clear,
+                              int column, const char* text);
     int StarColumn() const { return m_starLevels ? 4 : -1; }
     int UserColumn() const { return m_starLevels ? 5 : 4; }
     int ColumnCount() const { return m_starLevels ? 6 : 5; }
     DWORD FilterNumber(UINT check, CComboBox& box, bool* active) const;
 
-    NumberTextMap m_categories;
     NumberTextMap m_users;
-    NumberTextMap m_departments;
-    StarTextMap m_stars;
-    DWORD m_userNo = 0;
-    LONG m_departmentNo = 0;
-    DWORD m_rights = 0;
     BOOL m_starLevels = FALSE;
     LONG m_referenceDepartment = 0;
-    CZiXunInfoIndexArray m_items;
-    CZovListCtrlBase m_itemList;
-    CZovListCtrlBase m_attachmentList;
-    bool m_sortDescending[6] = {};
-    InfoAttachmentDownloads m_downloads;
-    InfoNoteBlock m_authorNote;
-    InfoNoteBlock m_reviewerNote;
-    CComboBox m_categoryBox;
-    CComboBox m_starBox;
-    CComboBox m_roleBox;
     CComboBox m_authorBox;
     CComboBox m_reviewerBox;
-    CComboBox m_departmentBox;
     CComboBox m_rankBox;
-    CHyperToolBar m_toolBar;
-    CMenu m_menuBar;
-    // Where the editor stands below a shown tool bar.
-    CRect m_editorRect;
-    CHtmlEditor* m_editor = nullptr;
 };

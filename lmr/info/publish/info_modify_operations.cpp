@@ -22,11 +22,14 @@ namespace {
 
 constexpr char kAskCaption[] = "提示";
 
-bool HasAny(DWORD rights, DWORD wanted) {
-    return (rights & wanted) != 0;
-}
-
 } // namespace
+
+bool CInfoModify::Permits(DWORD wanted) {
+    if ((PublishingRights() & wanted) != 0)
+        return true;
+    InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    return false;
+}
 
 int CInfoModify::Ask(LPCSTR text, LPCSTR caption, UINT icon) {
     return InfoMessageBox(this, nullptr, text, MB_YESNO | MB_DEFBUTTON2 | icon, caption);
@@ -48,31 +51,31 @@ bool CInfoModify::Refuse(const InfoItemRecord& record, bool checkReturned) {
 }
 
 bool CInfoModify::CanReview(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kReviewRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!Permits(kFullRight | kReviewRight))
         return false;
-    }
     return !Refuse(record, true) && (record.Word(info_item::kStatus) & info_item::kReviewed) == 0;
 }
 
 bool CInfoModify::CanRevoke(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kReviewRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!Permits(kFullRight | kReviewRight))
         return false;
-    }
     return !Refuse(record, true) && (record.Word(info_item::kStatus) & info_item::kReviewed) != 0;
 }
 
-bool CInfoModify::CanDelete(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kDeleteRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+bool CInfoModify::MayDeleteOrRestore(const InfoItemRecord& record) {
+    if (!Permits(kFullRight | kDeleteRight))
         return false;
-    }
-    const DWORD status = record.Word(info_item::kStatus);
-    if (status & info_item::kVoided) {
+    if (record.Word(info_item::kStatus) & info_item::kVoided) {
         InfoMessageBox(this, nullptr, "不能操作已作废信息！！", MB_OK, kCaption);
         return false;
     }
+    return true;
+}
+
+bool CInfoModify::CanDelete(const InfoItemRecord& record) {
+    if (!MayDeleteOrRestore(record))
+        return false;
+    const DWORD status = record.Word(info_item::kStatus);
     if (status & info_item::kDeleted)
         return false;
     return (status & info_item::kReviewed) == 0 ||
@@ -80,15 +83,9 @@ bool CInfoModify::CanDelete(const InfoItemRecord& record) {
 }
 
 bool CInfoModify::CanRestore(const InfoItemRecord& record) {
-    if (!HasAny(PublishingRights(), kFullRight | kDeleteRight)) {
-        InfoMessageBox(this, nullptr, "您没有此权限！！", MB_OK, kCaption);
+    if (!MayDeleteOrRestore(record))
         return false;
-    }
     const DWORD status = record.Word(info_item::kStatus);
-    if (status & info_item::kVoided) {
-        InfoMessageBox(this, nullptr, "不能操作已作废信息！！", MB_OK, kCaption);
-        return false;
-    }
     return (status & info_item::kDeleted) != 0 &&
            Ask("正在恢复已删除信息！！确认是否继续？", kCaption, MB_ICONSTOP) == IDYES;
 }
@@ -123,6 +120,17 @@ void CInfoModify::SaveContent() {
 
 void CInfoModify::SetStatusColumn(int row, int column, const CString& text) {
     m_itemList.SetItemText(row, column, text);
+}
+
+void CInfoModify::ChangeSelectedStatus(bool (CInfoModify::*allowed)(const InfoItemRecord&), DWORD set,
+                                       DWORD clear, int column, const char* text) {
+    for (const auto& [row, node] : SelectedRows()) {
+        if (!(this->*allowed)(*node->record))
+            continue;
+        node->record->SetWord(info_item::kStatus, (node->record->Word(info_item::kStatus) & ~clear) | set);
+        SendInfoStateChange(node->record->bytes, node->position, 0);
+        SetStatusColumn(row, column, text);
+    }
 }
 
 void CInfoModify::SubmitCopy(const InfoItemRecord& record, DWORD status) {
@@ -180,7 +188,7 @@ void CInfoModify::ReturnMarkedItem() {
     attachment->stamp = static_cast<DWORD>(InfoNow());
     m_downloads.Attachments().push_back(std::move(attachment));
     SetAttachmentRow(static_cast<int>(m_downloads.Attachments().size()) - 1, 1);
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
     InfoItemRecord& record = *node->record;
     record.SetWord(info_item::kStatus, info_item::kReturned | info_item::kVoided);
     SendInfoStateChange(record.bytes, node->position, 0);
@@ -213,14 +221,7 @@ void CInfoModify::DoListCommand(UINT command) {
         ReturnMarkedItem();
         return;
     case kRevoke:
-        for (const auto& [row, node] : SelectedRows()) {
-            if (!CanRevoke(*node->record))
-                continue;
-            node->record->SetWord(info_item::kStatus,
-                                  node->record->Word(info_item::kStatus) & ~info_item::kReviewed);
-            SendInfoStateChange(node->record->bytes, node->position, 0);
-            SetStatusColumn(row, 1, "未审核");
-        }
+        ChangeSelectedStatus(&CInfoModify::CanRevoke, 0, info_item::kReviewed, 1, "未审核");
         return;
     case kDeleteAll:
         if (m_itemList.GetItemCount() == 0 || Ask("是否清空所有数据?", kAskCaption, MB_ICONQUESTION) != IDYES)
@@ -229,24 +230,10 @@ void CInfoModify::DoListCommand(UINT command) {
             m_itemList.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
         [[fallthrough]];
     case kDelete:
-        for (const auto& [row, node] : SelectedRows()) {
-            if (!CanDelete(*node->record))
-                continue;
-            node->record->SetWord(info_item::kStatus,
-                                  node->record->Word(info_item::kStatus) | info_item::kDeleted);
-            SendInfoStateChange(node->record->bytes, node->position, 0);
-            SetStatusColumn(row, 2, "已删除");
-        }
+        ChangeSelectedStatus(&CInfoModify::CanDelete, info_item::kDeleted, 0, 2, "已删除");
         return;
     case kRestore:
-        for (const auto& [row, node] : SelectedRows()) {
-            if (!CanRestore(*node->record))
-                continue;
-            node->record->SetWord(info_item::kStatus,
-                                  node->record->Word(info_item::kStatus) & ~info_item::kDeleted);
-            SendInfoStateChange(node->record->bytes, node->position, 0);
-            SetStatusColumn(row, 2, "");
-        }
+        ChangeSelectedStatus(&CInfoModify::CanRestore, 0, info_item::kDeleted, 2, "");
         return;
     case kChangeStar: {
         DWORD_PTR chosenStar = 0;

@@ -3,6 +3,10 @@
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/server_record.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/clock.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/text_api.h"
@@ -59,4 +63,40 @@ std::vector<BYTE> BuildCategoryBatch(const CComboBox& box, int first, BYTE seria
             requests.push_back(std::move(request));
     }
     return requests.empty() ? std::vector<BYTE>() : PackInfoRequests(requests);
+}
+
+CString LoginUserOfChannel1() {
+    CCommConnection* connection = GetCommDataManager().GetConnection(1);
+    if (connection == nullptr)
+        return CString();
+    const ServerRecord& record = connection->Record();
+    return FixedFieldText(record.szUser, sizeof(record.szUser));
+}
+
+void SortInfoItems(CZiXunInfoIndexArray& items, CZovListCtrlBase& list, bool descending,
+                   const std::function<CString(const InfoItemRecord&)>& keyOf) {
+    constexpr int kSortKeyWidth = 64;
+    struct Keyed {
+        CString key;
+        tagZiXunInfoIndexNode* node;
+    };
+    std::vector<Keyed> keyed;
+    for (int i = 0; i < items.GetCount(); ++i) {
+        tagZiXunInfoIndexNode* node = items.GetAt(i);
+        keyed.push_back({keyOf(*node->record).Left(kSortKeyWidth), node});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
+        const int order = strcmp(a.key.GetString(), b.key.GetString());
+        return descending ? order > 0 : order < 0;
+    });
+    std::vector<tagZiXunInfoIndexNode*> order;
+    for (const Keyed& entry : keyed)
+        order.push_back(entry.node);
+    list.DeleteAllItems();
+    items.Reorder(order);
+}
+
+void NumberAttachmentRows(CZovListCtrlBase& list) {
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        list.SetItemData(row, static_cast<DWORD_PTR>(row));
 }

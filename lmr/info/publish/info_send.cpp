@@ -12,13 +12,9 @@
 #include "lmr/info/publish/info_publish_support.h"
 #include "lmr/tables/start_values.h"
 
-#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
-#include "common/config/server_record.h"
 #include "common/config/user_path.h"
-#include "common/messages/registered_messages.h"
-#include "common/stock/fixed_text.h"
 #include "platform/base/file.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
@@ -129,14 +125,6 @@ CString SettingsFile(const char* name) {
     return GetUserPath(4, 0) + name;
 }
 
-CString LoginUserOfChannel1() {
-    CCommConnection* connection = GetCommDataManager().GetConnection(1);
-    if (connection == nullptr)
-        return CString();
-    const ServerRecord& record = connection->Record();
-    return FixedFieldText(record.szUser, sizeof(record.szUser));
-}
-
 // One leading and one trailing double quote go, then the blanks around.
 CString Unquoted(CString piece) {
     if (piece.GetLength() > 0 && piece[0] == '"')
@@ -164,30 +152,22 @@ std::vector<CString> SplitAt(const CString& text, const char* separator) {
 
 } // namespace
 
-CInfoSend::CInfoSend(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {
+CInfoSend::CInfoSend(CWnd* parent) : CInfoPublishDialog(kTemplateId, parent) {
     if ((GetLoginAccount().role & kPublishRights) == 0)
         return;
     if (Create(kTemplateId, parent))
         RegisterDataWindow(this);
 }
 
-CInfoSend::~CInfoSend() {
-    UnregisterDataWindow(this);
-}
-
 int CInfoSend::ToolBarToggleCount() {
     return g_toolBarToggles;
-}
-
-DWORD CInfoSend::RequesterId() const {
-    return static_cast<DWORD>(reinterpret_cast<uintptr_t>(m_hWnd));
 }
 
 BOOL CInfoSend::OnInitDialog() {
     const LoginAccountRecord& user = GetLoginAccount();
     if ((user.role & kPublishRights) == 0)
         return TRUE;
-    CZovBaseDialog::OnInitDialog();
+    CInfoPublishDialog::OnInitDialog();
     m_menuBar.LoadMenu(kMenuId);
     SetMenu(&m_menuBar);
     SetWindowText(CString(kCaption) + "    账号:[" + LoginUserOfChannel1() + "]" + "名称[" + user.userName +
@@ -251,18 +231,8 @@ BOOL CInfoSend::OnInitDialog() {
     CWnd* placeholder = GetDlgItem(kPlaceholder);
     placeholder->GetWindowRect(&m_editorRect);
     ScreenToClient(&m_editorRect);
-    m_toolBar.CreateEx(this, TBSTYLE_FLAT, 0x5000A034, CRect(0, 0, 0, 0), kToolBarId);
-    m_editor = new CHtmlEditor;
-    if (!m_editor->CreateEditor(placeholder, this, this, FALSE, FALSE, TRUE)) {
-        // A view that has no window is not deleted with one.
-        if (m_editor->GetSafeHwnd() == nullptr)
-            delete m_editor;
-        m_editor = nullptr;
-        ::MessageBox(m_hWnd, "Error creating CHtmlEditor", "Error", MB_OK | MB_ICONERROR);
-        EndDialog(0);
+    if (!CreateEditorIn(placeholder, 0x5000A034))
         return TRUE;
-    }
-    m_toolBar.AttachEditor(CHyperToolBar::kButtonResource, m_editor, placeholder, nullptr);
     const int barWidth = m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12;
     m_toolBarRect = CRect(0, m_editorRect.top - kToolBarHeight, barWidth, m_editorRect.top);
     m_toolBar.MoveWindow(&m_toolBarRect);
@@ -278,15 +248,6 @@ BOOL CInfoSend::OnInitDialog() {
     return TRUE;
 }
 
-void CInfoSend::OnCancel() {
-    // The window goes with its editor and timer; another command makes a new dialog.
-    DestroyWindow();
-}
-
-void CInfoSend::PostNcDestroy() {
-    delete this;
-}
-
 BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
@@ -299,7 +260,7 @@ BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (code != BN_CLICKED && lParam != 0)
-        return CZovBaseDialog::OnCommand(wParam, lParam);
+        return CInfoPublishDialog::OnCommand(wParam, lParam);
     switch (id) {
     case kSubmit:
     case kSubmitCommand:
@@ -368,39 +329,21 @@ BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kImportCommand:
         return TRUE;
     default:
-        return CZovBaseDialog::OnCommand(wParam, lParam);
+        return CInfoPublishDialog::OnCommand(wParam, lParam);
     }
 }
 
 LRESULT CInfoSend::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CommDataMessage())
-        return OnCommData(reinterpret_cast<const CommNotifyRecord*>(lParam));
-    switch (message) {
-    case kZovListNotify:
-        OnListDataSelMsg(wParam, lParam);
+    if (message == WM_TIMER && m_refreshTimer != 0 && wParam == m_refreshTimer) {
+        RefreshItemList();
         return 0;
-    case WM_TIMER:
-        if (m_refreshTimer != 0 && wParam == m_refreshTimer) {
-            RefreshItemList();
-            return 0;
-        }
-        break;
-    case CHtmlEditor::kNotifyMessage:
-        m_toolBar.OnEditorNotify(static_cast<UINT>(wParam));
-        return 0;
-    case WM_DESTROY:
-        if (m_refreshTimer != 0)
-            KillTimer(m_refreshTimer);
-        m_refreshTimer = 0;
-        UnregisterDataWindow(this);
-        if (m_editor != nullptr && m_editor->GetSafeHwnd() != nullptr)
-            m_editor->DestroyWindow();
-        m_editor = nullptr;
-        break;
-    default:
-        break;
     }
-    return CZovBaseDialog::WindowProc(message, wParam, lParam);
+    // The timer goes with the window.
+    if (message == WM_DESTROY && m_refreshTimer != 0) {
+        KillTimer(m_refreshTimer);
+        m_refreshTimer = 0;
+    }
+    return CInfoPublishDialog::WindowProc(message, wParam, lParam);
 }
 
 void CInfoSend::LoadSavedTitles() {
@@ -486,7 +429,7 @@ void CInfoSend::AddAttachmentFile(const CString& path) {
     m_usedBytes += static_cast<DWORD>(size);
     m_attachments.push_back(std::move(attachment));
     AddAttachmentRow();
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
 }
 
 void CInfoSend::DeleteSelectedAttachments() {
@@ -498,7 +441,7 @@ void CInfoSend::DeleteSelectedAttachments() {
         m_attachments.erase(m_attachments.begin() + row);
         m_attachmentList.DeleteItem(row);
     }
-    ResetRowData();
+    NumberAttachmentRows(m_attachmentList);
 }
 
 void CInfoSend::ClearAttachments() {
@@ -515,11 +458,6 @@ void CInfoSend::SetAttachmentRowText(int row) {
     if (row < 0 || row >= static_cast<int>(m_attachments.size()))
         return;
     m_attachmentList.SetItemText(row, 0, AttachmentRowText(*m_attachments[row]));
-}
-
-void CInfoSend::ResetRowData() {
-    for (int row = 0; row < m_attachmentList.GetItemCount(); ++row)
-        m_attachmentList.SetItemData(row, static_cast<DWORD_PTR>(row));
 }
 
 bool CInfoSend::HasConnection() const {
@@ -607,34 +545,10 @@ void CInfoSend::ToggleEditorToolbar() {
     ++g_toolBarToggles;
 }
 
-LRESULT CInfoSend::OnCommData(const CommNotifyRecord* record) {
-    const std::optional<InfoAnswer> answer = AcceptInfoAnswer(record, RequesterId(), CurrentAskSerial());
-    if (!answer)
-        return 0;
-    switch (answer->type) {
-    case info_packet::kSubmit:
-        m_titleBox.SetWindowText("");
-        ClearEditor();
-        ClearAttachments();
-        break;
-    case info_packet::kTextReply:
-        OnTextReply(answer->data, answer->length);
-        break;
-    case info_packet::kIndexList:
-    case info_packet::kCategoryList:
-        OnIndexAnswer(answer->data, answer->length);
-        break;
-    case info_packet::kContent:
-        OnContentAnswer(answer->data, answer->length);
-        break;
-    case info_packet::kAttachment:
-        OnAttachmentAnswer(answer->data, answer->length);
-        m_downloads.Continue(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
-        break;
-    default:
-        return 0;
-    }
-    return 1;
+void CInfoSend::OnSubmitAnswer() {
+    m_titleBox.SetWindowText("");
+    ClearEditor();
+    ClearAttachments();
 }
 
 void CInfoSend::OnTextReply(const BYTE* text, size_t length) {

@@ -4,24 +4,13 @@
 // review. Its upper half lists the author's own items, refreshed every 30 seconds: selecting one
 // loads its content, notes and attachments from the server; an item can be voided and the returned
 // ones are counted. Server answers reach it as "ZOV Comm Data" while it is a data window.
-#include "lmr/info/editor/html_editor.h"
-#include "lmr/info/editor/hyper_tool_bar.h"
-#include "lmr/info/publish/info_attachment_downloads.h"
-#include "lmr/info/publish/info_item_record.h"
+#include "lmr/info/publish/info_publish_dialog.h"
 
 #include "common/controls/label.h"
 #include "common/controls/text.h"
-#include "common/controls/zov_base_dialog.h"
-#include "common/controls/zov_list_ctrl_base.h"
 #include "platform/base/coll_types.h"
-#include "platform/controls/combo_box.h"
-#include "platform/window/menu.h"
 
-#include <optional>
-
-struct CommNotifyRecord;
-
-class CInfoSend : public CZovBaseDialog {
+class CInfoSend : public CInfoPublishDialog {
 public:
     enum : UINT {
         kTemplateId = 10196,
@@ -55,7 +44,6 @@ public:
         kSizesLabel = 10393,
         kImportFile = 7,
         kExportFile = 8,
-        kToolBarId = 0xE800,
     };
     // The menu bar's commands.
     enum : UINT {
@@ -84,17 +72,13 @@ public:
 
     // The window exists only for a user with a publishing right.
     explicit CInfoSend(CWnd* parent);
-    ~CInfoSend() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override {}
-    void OnCancel() override;
-    void PostNcDestroy() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    LRESULT OnCommData(const CommNotifyRecord* record);
     void SubmitInfo();
     // Adds the file as "添加附件" does once the user picked it.
     void AddAttachmentFile(const CString& path);
@@ -102,25 +86,18 @@ public:
     void ClearAttachments();
     void SaveTitleHistory();
     void RefreshItemList();
-    void SortInfoIndexListData(int column, bool descending);
+    void SortInfoIndexListData(int column, bool descending) override;
     void OnColumnClick(int column);
-    void OnListDataSelMsg(WPARAM code, LPARAM value);
+    void OnListDataSelMsg(WPARAM code, LPARAM value) override;
     int RequestAttach(int row);
     void StartAttachmentDownload();
     void VoidSelectedItem();
     void ToggleEditorToolbar();
-    // The requester id its requests carry.
-    DWORD RequesterId() const;
     // The text colour of a row by its node's status word.
     static COLORREF RowTextColour(const tagZiXunInfoIndexNode* node);
 
     const CStringArray& SavedTitles() const { return m_savedTitles; }
-    const InfoAttachmentArray& Attachments() const { return m_downloads.Attachments(); }
     DWORD UsedAttachmentBytes() const { return m_usedBytes; }
-    const CZiXunInfoIndexArray& Items() const { return m_items; }
-    CZovListCtrlBase& ItemList() { return m_itemList; }
-    CZovListCtrlBase& AttachmentList() { return m_attachmentList; }
-    CHtmlEditor* Editor() const { return m_editor; }
     CHyperToolBar& ToolBar() { return m_toolBar; }
     bool IsDownloading() const { return m_downloads.IsRunning(); }
     // How many times the compose dialogs' tool bar was toggled.
@@ -129,51 +106,28 @@ public:
 private:
     void LoadSavedTitles();
     void FillTitleBox(const CString& current);
-    void OnTextReply(const BYTE* text, size_t length);
-    void OnIndexAnswer(const BYTE* data, size_t length);
-    void OnContentAnswer(const BYTE* data, size_t length);
-    void OnAttachmentAnswer(const BYTE* data, size_t length);
+    void OnSubmitAnswer() override;
+    void OnTextReply(const BYTE* text, size_t length) override;
+    void OnIndexAnswer(const BYTE* data, size_t length) override;
+    void OnContentAnswer(const BYTE* data, size_t length) override;
+    void OnAttachmentAnswer(const BYTE* data, size_t length) override;
     void UpdateReturnedLabel();
     void AddAttachmentRow();
     void SetAttachmentRowText(int row);
-    void ResetRowData();
     void ShowReturnText(const InfoAttachment& attachment);
     void AddItemRow(tagZiXunInfoIndexNode* node);
     void ClearEditor();
     CString EditorHtml() const;
     bool HasConnection() const;
     CString TrimmedItemText(UINT id) const;
-    // Whether the shown item is still one of the listed nodes.
-    bool IsItemListed() const;
 
     CStringArray m_savedTitles;
-    NumberTextMap m_categories;
-    NumberTextMap m_departments;
-    StarTextMap m_stars;
-    CZiXunInfoIndexArray m_items;
-    InfoAttachmentDownloads m_downloads;
     InfoAttachmentArray& m_attachments = m_downloads.Attachments();
     DWORD m_usedBytes = 0;
-    bool m_sortDescending[5] = {};
-    InfoNoteBlock m_authorNote;
-    InfoNoteBlock m_reviewerNote;
     UINT_PTR m_refreshTimer = 0;
-    DWORD m_userNo = 0;
-    LONG m_departmentNo = 0;
-    DWORD m_rights = 0;
-    CZovListCtrlBase m_itemList;
-    CZovListCtrlBase m_attachmentList;
     CLabel m_returnedLabel;
     CText m_returnText;
     CText m_spareText;
     CComboBox m_titleBox;
-    CComboBox m_categoryBox;
-    CComboBox m_starBox;
-    CComboBox m_roleBox;
-    CComboBox m_departmentBox;
-    CHyperToolBar m_toolBar;
-    CMenu m_menuBar;
-    CHtmlEditor* m_editor = nullptr;
-    CRect m_editorRect;
     CRect m_toolBarRect;
 };

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kColumns = 5;
-constexpr size_t kSortKeyWidth = 64;
 constexpr WPARAM kAttachmentActivated = 22;
 constexpr COLORREF kNewColour = 0xFF7F3F;
 constexpr COLORREF kVoidedColour = 0x00C8C8;
@@ -45,14 +44,8 @@ COLORREF CInfoSend::RowTextColour(const tagZiXunInfoIndexNode* node) {
 }
 
 void CInfoSend::RefreshItemList() {
-    if (!HasConnection()) {
-        InfoMessageBox(this, nullptr, "没有连接网络！", MB_OK, kCaption);
+    if (!CanAskForItems(kCaption))
         return;
-    }
-    if (m_categoryBox.GetSafeHwnd() == nullptr) {
-        InfoMessageBox(this, nullptr, "找不到栏目列表!", MB_OK, kCaption);
-        return;
-    }
     const BYTE serial = NextAskSerial(1);
     m_itemList.DeleteAllItems();
     m_items.RemoveAll();
@@ -73,44 +66,21 @@ void CInfoSend::OnIndexAnswer(const BYTE* data, size_t length) {
 void CInfoSend::SortInfoIndexListData(int column, bool descending) {
     if (column < 0 || m_items.GetCount() == 0)
         return;
-    struct Keyed {
-        CString key;
-        tagZiXunInfoIndexNode* node;
-    };
-    std::vector<Keyed> keyed;
-    for (int i = 0; i < m_items.GetCount(); ++i) {
-        tagZiXunInfoIndexNode* node = m_items.GetAt(i);
-        const DWORD status = node->record->Word(info_item::kStatus);
-        CString key;
+    SortInfoItems(m_items, m_itemList, descending, [&](const InfoItemRecord& record) {
+        const DWORD status = record.Word(info_item::kStatus);
         switch (column) {
         case 1:
-            key = ReviewStateText(status);
-            break;
+            return ReviewStateText(status);
         case 2:
-            key = ReturnStateText(status);
-            break;
+            return ReturnStateText(status);
         case 3:
-            key = VoidStateText(status);
-            break;
+            return VoidStateText(status);
         case 4:
-            key =
-                LookupNameText(static_cast<LONG>(node->record->Word(info_item::kDepartment)), m_departments);
-            break;
+            return LookupNameText(static_cast<LONG>(record.Word(info_item::kDepartment)), m_departments);
         default:
-            key = FormatInfoListTitle(*node->record);
-            break;
+            return FormatInfoListTitle(record);
         }
-        keyed.push_back({key.Left(static_cast<int>(kSortKeyWidth)), node});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
-        const int order = strcmp(a.key.GetString(), b.key.GetString());
-        return descending ? order > 0 : order < 0;
     });
-    std::vector<tagZiXunInfoIndexNode*> order;
-    for (const Keyed& entry : keyed)
-        order.push_back(entry.node);
-    m_itemList.DeleteAllItems();
-    m_items.Reorder(order);
     for (int i = 0; i < m_items.GetCount(); ++i)
         AddItemRow(m_items.GetAt(i));
     UpdateReturnedLabel();
@@ -119,10 +89,7 @@ void CInfoSend::SortInfoIndexListData(int column, bool descending) {
 void CInfoSend::AddItemRow(tagZiXunInfoIndexNode* node) {
     const InfoItemRecord& record = *node->record;
     const DWORD status = record.Word(info_item::kStatus);
-    const int row =
-        m_itemList.InsertItem(LVIF_TEXT | LVIF_IMAGE, m_itemList.GetItemCount(), FormatInfoListTitle(record),
-                              0, 0, record.AttachmentCount() > 0 ? 1 : 0, 0);
-    m_itemList.SetItemText(row, 1, ReviewStateText(status));
+    const int row = AddTitleRow(record);
     m_itemList.SetItemText(row, 2, ReturnStateText(status));
     m_itemList.SetItemText(row, 3, VoidStateText(status));
     m_itemList.SetItemText(
@@ -143,11 +110,7 @@ void CInfoSend::UpdateReturnedLabel() {
 }
 
 void CInfoSend::OnColumnClick(int column) {
-    column = std::clamp(column, 0, kColumns - 1);
-    SortInfoIndexListData(column, m_sortDescending[column]);
-    const bool flipped = !m_sortDescending[column];
-    std::fill(std::begin(m_sortDescending), std::end(m_sortDescending), false);
-    m_sortDescending[column] = flipped;
+    SortByColumnClick(column, kColumns);
 }
 
 BOOL CInfoSend::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -158,26 +121,14 @@ BOOL CInfoSend::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
             *pResult = 0;
             return TRUE;
         }
-        if (header->code == NM_CUSTOMDRAW) {
-            auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lParam);
-            if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-                *pResult = CDRF_NOTIFYITEMDRAW;
-                return TRUE;
-            }
-            if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-                const auto row = static_cast<int>(draw->nmcd.dwItemSpec);
-                draw->clrText = RowTextColour(m_items.GetAt(row));
-                draw->clrTextBk = 0xFFFFFF;
-                *pResult = CDRF_DODEFAULT;
-                return TRUE;
-            }
-        }
+        if (header->code == NM_CUSTOMDRAW && PaintItemRow(lParam, RowTextColour, pResult))
+            return TRUE;
     }
     if (header != nullptr && header->idFrom == kAttachmentList && header->code == LVN_COLUMNCLICK) {
         *pResult = 0;
         return TRUE;
     }
-    return CZovBaseDialog::OnNotify(wParam, lParam, pResult);
+    return CInfoPublishDialog::OnNotify(wParam, lParam, pResult);
 }
 
 void CInfoSend::OnListDataSelMsg(WPARAM code, LPARAM value) {
@@ -228,7 +179,7 @@ void CInfoSend::OnContentAnswer(const BYTE* data, size_t length) {
     if (m_downloads.Item() != nullptr) {
         for (size_t i = 0; i < m_attachments.size(); ++i)
             AddAttachmentRow();
-        ResetRowData();
+        NumberAttachmentRows(m_attachmentList);
         StartAttachmentDownload();
     }
     CString name = m_authorNote.Name();
@@ -254,25 +205,19 @@ void CInfoSend::StartAttachmentDownload() {
     m_downloads.Start(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
 }
 
-bool CInfoSend::IsItemListed() const {
-    for (int i = 0; i < m_items.GetCount(); ++i)
-        if (m_items.GetAt(i)->key == m_downloads.Key())
-            return true;
-    return false;
-}
-
 int CInfoSend::RequestAttach(int row) {
     return m_downloads.RequestAttach(row, m_attachmentList, IsItemListed(), RequesterId(), m_hWnd);
 }
 
 void CInfoSend::OnAttachmentAnswer(const BYTE* data, size_t length) {
     const int row = m_downloads.Store(m_attachmentList, data, length);
-    if (row < 0)
-        return;
-    if (m_attachments[row]->IsReturnText())
-        ShowReturnText(*m_attachments[row]);
-    SetAttachmentRowText(row);
-    ResetRowData();
+    if (row >= 0) {
+        if (m_attachments[row]->IsReturnText())
+            ShowReturnText(*m_attachments[row]);
+        SetAttachmentRowText(row);
+        NumberAttachmentRows(m_attachmentList);
+    }
+    m_downloads.Continue(m_attachmentList, RequesterId(), m_hWnd, IsItemListed());
 }
 
 void CInfoSend::ShowReturnText(const InfoAttachment& attachment) {
