@@ -76,17 +76,15 @@ void CCutIndexTrends::AddFigures(const RECT& priceMargins, DWORD priceStyle, DWO
     zoomStep = 0;
 }
 
-CDrawYSplitter* CCutIndexTrends::AddSplitter(DWORD id, BYTE dragAxis) {
-    auto* bar = new CDrawYSplitter(RECT{}, m_view, this);
+void CCutIndexTrends::AttachBar(CDrawSplitterBar* bar, DWORD id, BYTE dragAxis) {
     bar->sizeHint[0] = 2;
     bar->sizeHint[1] = 2;
     bar->AssignObjectID(id, dragAxis);
     m_arObjects.push_back(bar);
     AddChild(bar);
-    return bar;
 }
 
-void CCutIndexTrends::PlaceSplitter(CDrawYSplitter* bar, const RECT& rect) {
+void CCutIndexTrends::PlaceSplitter(CDrawSplitterBar* bar, const RECT& rect) {
     bar->MoveTo(rect);
     bar->AdjustNeighbours();
 }

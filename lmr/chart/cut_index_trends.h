@@ -12,7 +12,7 @@
 
 class CDrawTMajorIndexTrend;
 class CDrawTVolume;
-class CDrawYSplitter;
+class CDrawSplitterBar;
 
 // The day of one index as the pane keeps it.
 struct IndexDaySeries {
@@ -80,9 +80,15 @@ protected:
     virtual void AddBatchStocks(std::vector<StockUserInfo*>* /*stocks*/) {}
     // The index figures, their volume figures when the pane has them, all registered with the pane.
     void AddFigures(const RECT& priceMargins, DWORD priceStyle, DWORD bottomRowStyle, int bottomRowFrom);
-    CDrawYSplitter* AddSplitter(DWORD id, BYTE dragAxis);
+    // A bar of either kind, made over an empty rectangle for the view and the pane, with its fixed id.
+    template <class Bar> Bar* AddBar(DWORD id, BYTE dragAxis) {
+        auto* bar = new Bar(RECT{}, m_view, this);
+        AttachBar(bar, id, dragAxis);
+        return bar;
+    }
+    void AttachBar(CDrawSplitterBar* bar, DWORD id, BYTE dragAxis);
     // Moves a bar over the rectangle and fits its neighbours to it.
-    static void PlaceSplitter(CDrawYSplitter* bar, const RECT& rect);
+    static void PlaceSplitter(CDrawSplitterBar* bar, const RECT& rect);
     void FinishLayout(const RECT& rect, CUOView* view);
     // A row or column length: the share of the whole the figure had, or the fixed share.
     static int ProportionalLength(BOOL proportional, int current, int unionLength, int whole, int fixed);

@@ -264,10 +264,11 @@ TEST_F(IndexPaneTest, TheClassifiedPaneTakesTheUsableEntriesAfterItsKind) {
     ASSERT_EQ(4u, asks.size());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(0, std::memcmp(asks[static_cast<size_t>(i)].data() + 10, expected[i], 4)) << i;
-    // Three columns, two rows, the last column two pixels short of the right edge.
+    // Three columns, two rows, the last column two pixels short of the right edge; the 5-pixel
+    // column bars stand from each column's right edge, and the columns end against them.
     pane.SetRect(CRect(0, 0, 900, 600), &view);
-    const CRect cells[] = {CRect(0, 0, 300, 300),   CRect(300, 0, 600, 300),   CRect(600, 0, 898, 300),
-                           CRect(0, 300, 300, 600), CRect(300, 300, 600, 600), CRect(600, 300, 898, 600)};
+    const CRect cells[] = {CRect(0, 0, 299, 300),   CRect(306, 0, 599, 300),   CRect(606, 0, 898, 300),
+                           CRect(0, 300, 299, 600), CRect(306, 300, 599, 600), CRect(606, 300, 898, 600)};
     for (int i = 0; i < CCutMulIndex::kIndexes; ++i) {
         CRect r;
         pane.PriceFigure(i)->GetRect(&r);

@@ -1,6 +1,7 @@
 #include "lmr/chart/cut_mul_index.h"
 
 #include "lmr/chart/draw_trend_index.h"
+#include "lmr/chart/draw_x_splitter.h"
 #include "lmr/chart/draw_y_splitter.h"
 #include "platform/base/archive.h"
 
@@ -40,8 +41,8 @@ CCutMulIndex::CCutMulIndex(const RECT& rect, const StockUserInfo* stock, CUOView
     if (bourse != nullptr && bourse->GetStockCount() > 0) {
         records.assign(kIndexes, StockUserInfo());
         int filled = 0;
-        for (int p = GetKindFirstPosition(market) + kFirstIndexOffset; p < bourse->GetStockCount() && filled < kIndexes;
-             ++p) {
+        for (int p = GetKindFirstPosition(market) + kFirstIndexOffset;
+             p < bourse->GetStockCount() && filled < kIndexes; ++p) {
             const StockUserInfo* entry = bourse->GetStockAt(p);
             if (entry != nullptr && IsUsableIndex(*entry))
                 records[static_cast<size_t>(filled++)].CopyFrom(entry);
@@ -55,12 +56,20 @@ void CCutMulIndex::BuildFigures() {
     AddFigures(CRect(0, 30, 0, 10), 0, kMulBottomRowStyle, kMulColumns);
     for (int i = 0; i < kIndexes; ++i)
         PriceFigure(i)->GetGraphics()->RemoveStyle(kMulRemovedStyle);
-    rowBar = AddSplitter(CDrawYSplitter::kFirstId, 1);
+    rowBar = AddBar<CDrawYSplitter>(CDrawYSplitter::kFirstId, 1);
     for (int i = 0; i < kIndexes; ++i) {
         if (i < kMulColumns)
             rowBar->AddUpperNeighbour(PriceFigure(i)->GetObjectID());
         else
             rowBar->AddLowerNeighbour(PriceFigure(i)->GetObjectID());
+    }
+    for (int b = 0; b < kMulColumns - 1; ++b) {
+        CDrawXSplitter* bar = AddBar<CDrawXSplitter>(CDrawXSplitter::kFirstId + static_cast<DWORD>(b), 0);
+        for (const int row : {0, kMulColumns}) {
+            bar->AddLeftNeighbour(PriceFigure(row + b)->GetObjectID());
+            bar->AddRightNeighbour(PriceFigure(row + b + 1)->GetObjectID());
+        }
+        columnBars[b] = bar;
     }
 }
 
@@ -80,7 +89,8 @@ void CCutMulIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
     whole.UnionRect(&first, &last);
     CRect current;
     PriceFigure(0)->GetRect(&current);
-    const int rowHeight = ProportionalLength(proportional, current.Height(), whole.Height(), height, height / 2);
+    const int rowHeight =
+        ProportionalLength(proportional, current.Height(), whole.Height(), height, height / 2);
     for (int row = 0; row < 2; ++row) {
         const int top = row == 0 ? rect.top : rect.top + rowHeight;
         const int bottom = row == 0 ? rect.top + rowHeight : rect.bottom;
@@ -90,12 +100,18 @@ void CCutMulIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
             figure->GetRect(&current);
             const int right = column == kMulColumns - 1
                                   ? rect.right - kMulRightGap
-                                  : left + ProportionalLength(proportional, current.Width(), whole.Width(), width,
-                                                              width / kMulColumns);
+                                  : left + ProportionalLength(proportional, current.Width(), whole.Width(),
+                                                              width, width / kMulColumns);
             figure->MoveTo(CRect(left, top, right, bottom));
             left = right;
         }
     }
-    PlaceSplitter(rowBar, CRect(rect.left, rect.top + rowHeight, rect.right, rect.top + rowHeight + kMulSplitterHeight));
+    PlaceSplitter(rowBar, CRect(rect.left, rect.top + rowHeight, rect.right,
+                                rect.top + rowHeight + kMulSplitterHeight));
+    for (int b = 0; b < kMulColumns - 1; ++b) {
+        PriceFigure(b)->GetRect(&current);
+        PlaceSplitter(columnBars[b],
+                      CRect(current.right, rect.top, current.right + kMulSplitterHeight, rect.bottom));
+    }
     FinishLayout(rect, view);
 }

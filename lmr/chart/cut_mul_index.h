@@ -1,7 +1,10 @@
 #pragma once
 // Six classified indexes of the market of the pane's instrument, trend figures only, in three columns
-// and two rows.
+// and two rows, with a bar between the rows and one between each two columns.
 #include "lmr/chart/cut_index_trends.h"
+
+class CDrawXSplitter;
+class CDrawYSplitter;
 
 class CCutMulIndex : public CCutIndexTrends {
     DECLARE_SERIAL(CCutMulIndex)
@@ -23,4 +26,6 @@ protected:
 
 private:
     CDrawYSplitter* rowBar = nullptr;
+    // Between the first and second columns, and between the second and third.
+    CDrawXSplitter* columnBars[2] = {};
 };

@@ -42,7 +42,7 @@ void CCutSHSZIndex::BuildFigures() {
     // Bars between price 0 and volume 0, volume 0 and price 1, price 1 and volume 1.
     CUODrawObj* stack[] = {PriceFigure(0), VolumeFigure(0), PriceFigure(1), VolumeFigure(1)};
     for (int b = 0; b < 3; ++b) {
-        bars[b] = AddSplitter(CDrawYSplitter::kFirstId + static_cast<DWORD>(b), 1);
+        bars[b] = AddBar<CDrawYSplitter>(CDrawYSplitter::kFirstId + static_cast<DWORD>(b), 1);
         bars[b]->AddUpperNeighbour(stack[b]->GetObjectID());
         bars[b]->AddLowerNeighbour(stack[b + 1]->GetObjectID());
     }

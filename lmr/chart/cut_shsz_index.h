@@ -3,6 +3,8 @@
 // figure, in four rows.
 #include "lmr/chart/cut_index_trends.h"
 
+class CDrawYSplitter;
+
 class CCutSHSZIndex : public CCutIndexTrends {
     DECLARE_SERIAL(CCutSHSZIndex)
 

@@ -36,16 +36,6 @@ class CDrawTVolumeRatio;
 class CDrawYSplitter;
 class CIntradayFigure;
 
-// What a slot's spare fields hold in this pane: the flag (bit 0: the slot has information items) in
-// the record's 16-bit field, the link (the tick time in the tick chart, else the slot's information
-// token) in its second 32-bit field. The figures read only the price.
-inline WORD SlotFlag(const TrendMinuteRecord& slot) {
-    return static_cast<WORD>(slot.spare);
-}
-inline LONG SlotLink(const TrendMinuteRecord& slot) {
-    return slot.volume;
-}
-
 // The minute under the cross cursor as the detail box shows it. Lives only in memory: the packed
 // minute stamp ((year - 1990) * 100000000 + MMDDhhmm) needs more than 31 bits, so it is a long.
 struct TrendCursorRecord {

@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/draw_y_splitter.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_market_tests.h"
@@ -32,6 +33,8 @@ constexpr DWORD kIndexTitleStrip = 0x20000;
 constexpr int kIndexSplitterHeight = 5;
 constexpr UINT kIndexKeyPageUp = 33;
 constexpr UINT kIndexKeyPageDown = 34;
+// The information of the intraday pages ("%s分时资讯路径").
+constexpr int kIntradayInfoKind = 96;
 
 } // namespace
 
@@ -73,7 +76,8 @@ void CCutMajorIndexTrend::TakeIndex(StockUserInfo* index) {
         return;
     if (IsLeadPage()) {
         trendFigure->GetGraphics()->AddStyle(kIndexTitleStrip);
-        trendFigure->SetHelpText(m_view->GetPageRecord()->type == kShanghaiLeadPage ? "上证领先" : "深证领先");
+        trendFigure->SetHelpText(m_view->GetPageRecord()->type == kShanghaiLeadPage ? "上证领先"
+                                                                                    : "深证领先");
     } else {
         trendFigure->GetGraphics()->RemoveStyle(kIndexTitleStrip);
         if (index != nullptr)
@@ -124,6 +128,7 @@ BOOL CCutMajorIndexTrend::ChangeStock(StockUserInfo* index) {
     m_rcTimeLabel = RECT{};
     m_rcValueLabel = RECT{};
     infoLoaded = 0;
+    infoList.reset();
     return 0;
 }
 
@@ -146,7 +151,8 @@ int CCutMajorIndexTrend::Layout(const RECT& rect, CUOView* view, int keepRatio) 
     if (keepRatio && !::IsRectEmpty(&upper)) {
         RECT both{};
         ::UnionRect(&both, &upper, &lower);
-        const float share = static_cast<float>(upper.bottom - upper.top) / static_cast<float>(both.bottom - both.top);
+        const float share =
+            static_cast<float>(upper.bottom - upper.top) / static_cast<float>(both.bottom - both.top);
         split = rect.top + static_cast<int>(height * share);
     }
     trendFigure->MoveTo(RECT{rect.left, rect.top, rect.right, split});
@@ -182,10 +188,14 @@ void CCutMajorIndexTrend::GetTopTexts(std::vector<CToptextType>* items) {
 }
 
 BYTE* CCutMajorIndexTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLength, int,
-                                   std::vector<StockUserInfo*>*, AskPacketList*, std::vector<int>*) {
+                                   std::vector<StockUserInfo*>*, AskPacketList* packets,
+                                   std::vector<int>* lengths) {
     StockUserInfo* index = stockRef != nullptr && *stockRef != nullptr ? *stockRef : GetStock();
-    return MakeDayAsk(IsLeadPage() ? kLeadAsk : kIndexAsk, index != nullptr ? index->code : CodeInfo{}, serial,
-                      outLength);
+    // Until the index's information list is in, every set asks for it too.
+    if (infoLoaded == 0 && packets != nullptr && lengths != nullptr && m_view != nullptr)
+        m_view->MakeInfoAsk(&index, serial, 0, kIntradayInfoKind, packets, lengths);
+    return MakeDayAsk(IsLeadPage() ? kLeadAsk : kIndexAsk, index != nullptr ? index->code : CodeInfo{},
+                      serial, outLength);
 }
 
 int CCutMajorIndexTrend::OnKeyDown(UINT key, UINT repeat, UINT flags) {

@@ -1,12 +1,17 @@
 #pragma once
 // The intraday trend pane of one market index: the index line with, on the two lead pages, the lead
 // and long-short lines in the upper figure, the minute volumes below, filled from the index's day
-// answer and moved on by its real-time quotes.
+// answer and moved on by its real-time quotes. The index's information items of the day ("信息地雷")
+// come with the first request, or pushed, and mark their minutes; a double click near a marked
+// minute opens its first item.
 #include "lmr/chart/index_trend_pane_base.h"
 
 #include "common/stock/stock_user_info.h"
 
+#include <memory>
 #include <vector>
+
+class InfoMineList;
 
 class CCutMajorIndexTrend : public CIndexTrendPaneBase {
 public:
@@ -21,10 +26,19 @@ public:
     ~CCutMajorIndexTrend() override;
 
     BOOL ChangeStock(StockUserInfo* index) override;
+    // The index's information list comes first, then the day and its quotes.
+    void OnAnswer(const AnswerView& received, CUOView* view) override;
+    void OnPush(void* event, CUOView* view) override;
+    // The first item of the minute the cross is at or near; 1 when one was opened.
+    BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    // Marks the minutes whose clock time an item of the list carries (never unmarks one).
+    void MarkInfoPoints(std::vector<TrendMinuteRecord>* slots, int count);
+    const InfoMineList* GetInfoList() const { return infoList.get(); }
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     int Layout(const RECT& rect, CUOView* view, int keepRatio);
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     // Page Up and Page Down take the previous or next index outside the lead pages (1 when taken);
     // the other keys as every index pane.
     int OnKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -44,6 +58,7 @@ public:
     StockUserInfo indexInfo{};
 
 protected:
+    bool KeepsSlotMarks() const override { return true; }
     BOOL IsDayAnswer(WORD type) const override { return type == kIndexAsk || type == kLeadAsk; }
     void Feed(int firstChanged, const BoundedBytes& quote) override;
     void AllocFurther(size_t count) override;
@@ -60,7 +75,11 @@ private:
     // The trading day, units and slots of the index; FALSE without a trading date.
     BOOL StartDay();
     int LeadValue(SHORT lead) const;
+    BOOL TakeInfoAnswer(const AnswerView& received);
+    // The first item of the slot's entry in its window; FALSE when the slot carries none.
+    BOOL OpenSlotItem(int slot);
 
     // The last non-zero lead of the day answer being read.
     SHORT dayLead = 0;
+    std::unique_ptr<InfoMineList> infoList;
 };

@@ -1,10 +1,14 @@
 // The index trend pane: its alias codes, captions and title texts by page, its request, the day
-// answers with and without the lead lines, and real-time quotes that move the day on.
+// answers with and without the lead lines, real-time quotes that move the day on, and the pushed
+// information items that mark their minutes.
 #include "lmr/chart/cut_trend_index.h"
 #include "lmr/chart/draw_trend_index.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
+#include "common/config/comm_notify_record.h"
+#include "common/config/info_index_test_support.h"
 #include "common/stock/stock_user_info.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +25,8 @@ struct TrendIndexIndexPoint {
     SHORT countB = 0;
 };
 
-std::string TrendIndexIndexDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, const std::vector<TrendIndexIndexPoint>& points,
-                           LONG open) {
+std::string TrendIndexIndexDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                                     const std::vector<TrendIndexIndexPoint>& points, LONG open) {
     std::string bytes;
     Put(bytes, 0, type);
     Put(bytes, 2, CurrentAskSerial());
@@ -45,7 +49,8 @@ std::string TrendIndexIndexDayAnswer(WORD type, const CUOBase* pane, const CodeI
     return bytes;
 }
 
-std::string TrendIndexIndexQuote(const CodeInfo& code, WORD slot, LONG latest, DWORD volume, SHORT lead, SHORT a, SHORT b) {
+std::string TrendIndexIndexQuote(const CodeInfo& code, WORD slot, LONG latest, DWORD volume, SHORT lead,
+                                 SHORT a, SHORT b) {
     std::string bytes;
     Put(bytes, 0, static_cast<WORD>(0x0A01));
     Put(bytes, 16, 1);
@@ -58,6 +63,35 @@ std::string TrendIndexIndexQuote(const CodeInfo& code, WORD slot, LONG latest, D
     Put(bytes, 52 + 46, b);
     bytes.resize(52 + 80, '\0');
     return bytes;
+}
+
+// What the information library would decode from a push: the market reports of 10:31:20 and of
+// 16:00, after the close.
+void DecodeIndexReports(const BYTE*, int, InfoMineList* list) {
+    auto entry = std::make_unique<InfoIndexSub>();
+    entry->lGroupKey = 20240105;
+    entry->arrRecords.Add(new InfoIndex(MakeInfoRecord(20240105, 103120, "morning")));
+    entry->arrRecords.Add(new InfoIndex(MakeInfoRecord(20240105, 160000, "evening")));
+    list->Add(std::move(entry));
+}
+
+void PushInfo(CUOBase& pane, WORD type, BYTE serial, CUOView* view) {
+    std::string bytes(64, '\0');
+    Put(bytes, 0, type);
+    Put(bytes, 2, serial);
+    CommNotifyRecord record{};
+    record.dwDataKind = kCommDataWholePacket;
+    record.pData = bytes.data();
+    record.dwDataLength = static_cast<DWORD>(bytes.size());
+    pane.OnPush(&record, view);
+}
+
+std::vector<int> MarkedSlots(const CCutMajorIndexTrend& pane) {
+    std::vector<int> marked;
+    for (int s = 0; s < pane.pointCount; ++s)
+        if ((SlotFlag(pane.minutes[static_cast<size_t>(s)]) & 1) != 0)
+            marked.push_back(s);
+    return marked;
 }
 
 class IndexTrendTest : public TrendIndexPaneTest {
@@ -114,7 +148,8 @@ TEST_F(IndexTrendTest, TheRequestByPage) {
 
 TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
     auto plain = MakeIndexPane(0);
-    Deliver(*plain, TrendIndexIndexDayAnswer(0x0703, plain.get(), index->code, {{0, 0}, {3010, 500}, {0, 400}}, 2990));
+    Deliver(*plain, TrendIndexIndexDayAnswer(0x0703, plain.get(), index->code,
+                                             {{0, 0}, {3010, 500}, {0, 400}}, 2990));
     ASSERT_EQ(3, plain->filledCount);
     EXPECT_EQ(2990, PriceOf(*plain, 0)) << "an empty first point opens at the quote's open";
     EXPECT_EQ(500, plain->minuteVolume[1]);
@@ -123,8 +158,9 @@ TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
     EXPECT_TRUE(plain->minuteLead.empty());
 
     auto lead = MakeIndexPane(18);
-    Deliver(*lead, TrendIndexIndexDayAnswer(0x0702, lead.get(), index->code,
-                                       {{3000, 100, 50, 10, 4}, {3010, 200, 0, 12, 3}, {3020, 300, -20, 5, 9}}, 3000));
+    Deliver(*lead, TrendIndexIndexDayAnswer(
+                       0x0702, lead.get(), index->code,
+                       {{3000, 100, 50, 10, 4}, {3010, 200, 0, 12, 3}, {3020, 300, -20, 5, 9}}, 3000));
     ASSERT_EQ(3, lead->filledCount);
     EXPECT_EQ(static_cast<int>((50 / 10000.0 + 1) * 3000), lead->minuteLead[0]);
     EXPECT_EQ(lead->minuteLead[0], lead->minuteLead[1]) << "a zero lead carries the last one";
@@ -134,7 +170,8 @@ TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
     EXPECT_EQ(3, lead->trendFigure->validCount);
     // A count that runs past the answer drops it.
     auto cut = MakeIndexPane(0);
-    std::string bytes = TrendIndexIndexDayAnswer(0x0703, cut.get(), index->code, {{3000, 1}, {3001, 2}}, 3000);
+    std::string bytes =
+        TrendIndexIndexDayAnswer(0x0703, cut.get(), index->code, {{3000, 1}, {3001, 2}}, 3000);
     bytes.pop_back();
     Deliver(*cut, bytes);
     EXPECT_EQ(0, cut->filledCount);
@@ -142,8 +179,9 @@ TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
 
 TEST_F(IndexTrendTest, QuotesMoveTheDayOn) {
     auto lead = MakeIndexPane(18);
-    Deliver(*lead, TrendIndexIndexDayAnswer(0x0702, lead.get(), index->code,
-                                       {{3000, 100, 10, 1, 0}, {3005, 200, 20, 2, 0}, {3008, 300, 30, 3, 0}}, 3000));
+    Deliver(*lead, TrendIndexIndexDayAnswer(
+                       0x0702, lead.get(), index->code,
+                       {{3000, 100, 10, 1, 0}, {3005, 200, 20, 2, 0}, {3008, 300, 30, 3, 0}}, 3000));
     Deliver(*lead, TrendIndexIndexQuote(index->code, 5, 3050, 450, 0, 7, 2));
     ASSERT_EQ(6, lead->filledCount);
     for (int j : {3, 4}) {
@@ -171,6 +209,39 @@ TEST_F(IndexTrendTest, PagesChangeTheIndexOutsideTheLeadPagesAndDownGoesBelowThe
         EXPECT_EQ(0, plain->OnKeyDown(key, 0, 0));
         EXPECT_EQ(expected, plain->zoomStep) << key;
     }
+}
+
+// A pushed record of the current information serial marks the minutes of its items: 10:31:20 the
+// minute of 10:31, an item after the close the day's first minute. Marks stay through the day
+// answer and are gone with the next index.
+TEST_F(IndexTrendTest, PushedItemsMarkTheirMinutesUntilTheIndexChanges) {
+    ServiceHandle decoder = InfoPushDecoder.Fill(DecodeIndexReports);
+    auto pane = MakeIndexPane(0);
+    const BYTE serial = NextInfoAskSerial();
+    const struct {
+        const char* what;
+        WORD type;
+        BYTE serial;
+    } ignored[] = {{"another low digit", 0x0104, serial},
+                   {"another group", 0x0203, serial},
+                   {"an old serial", 0x0103, static_cast<BYTE>(serial - 1)}};
+    for (const auto& c : ignored) {
+        SCOPED_TRACE(c.what);
+        PushInfo(*pane, c.type, c.serial, &view);
+        EXPECT_EQ(nullptr, pane->GetInfoList());
+    }
+    PushInfo(*pane, 0x0103, serial, &view);
+    ASSERT_NE(nullptr, pane->GetInfoList());
+    EXPECT_EQ((std::vector<int>{0, 61}), MarkedSlots(*pane));
+    Deliver(*pane, TrendIndexIndexDayAnswer(0x0703, pane.get(), index->code,
+                                            std::vector<TrendIndexIndexPoint>(70, {300000, 100}), 0));
+    ASSERT_EQ(70, pane->filledCount);
+    EXPECT_EQ((std::vector<int>{0, 61}), MarkedSlots(*pane)) << "the day's prices leave the marks";
+    EXPECT_EQ(300000, PriceOf(*pane, 61));
+    pane->ChangeStock(index);
+    EXPECT_EQ(nullptr, pane->GetInfoList());
+    EXPECT_TRUE(MarkedSlots(*pane).empty());
+    EXPECT_EQ(0, pane->infoLoaded);
 }
 
 } // namespace trend_testing

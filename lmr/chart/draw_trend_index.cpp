@@ -4,6 +4,8 @@
 #include "lmr/chart/intraday_scans.h"
 #include "lmr/chart/toptext_type.h"
 
+#include "platform/gdi/cdc.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -11,6 +13,9 @@
 namespace {
 
 constexpr int kIndexTitleStrip = 20;
+// The mark of a minute with information items: a small square hanging from the chart's top edge.
+constexpr int kInfoMarkSide = 6;
+constexpr int kInfoMarkGap = 2;
 constexpr long long kPercentSteps = 100;
 constexpr long long kTenThousandths = 10000;
 
@@ -116,13 +121,28 @@ void CDrawTMajorIndexTrend::Draw(CDC* dc, CUOView* /*view*/) {
     const SlotPos* slots = SlotsFrom(firstVisible);
     if (strengthSeries != nullptr && slots != nullptr && n > 0)
         static_cast<CUOLinear*>(graphics.get())
-            ->DrawSignedBars(0, slots, strengthSeries + firstVisible, n, kStrengthScale, nullptr, ChartColor("上涨"),
-                             ChartColor("下跌"));
+            ->DrawSignedBars(0, slots, strengthSeries + firstVisible, n, kStrengthScale, nullptr,
+                             ChartColor("上涨"), ChartColor("下跌"));
     DrawSeriesLine(secondSeries, n, top, bottom, StyleOf("均线"));
+    DrawInfoMarks(dc, n);
     if (trendPane != nullptr) {
         std::vector<CToptextType> items;
         trendPane->GetTopTexts(&items);
         graphics->DrawTopTexts(items);
     }
     graphics->EndDraw();
+}
+
+void CDrawTMajorIndexTrend::DrawInfoMarks(CDC* dc, int n) {
+    if (priceRecords == nullptr)
+        return;
+    const CRect chart = PlotRect();
+    const COLORREF colour = ChartColor("固定文本");
+    for (int i = firstVisible; i < firstVisible + n; ++i) {
+        if ((SlotFlag(priceRecords[i]) & 1) == 0)
+            continue;
+        const int x = static_cast<int>(GetSlotX(i));
+        dc->FillSolidRect(x - kInfoMarkSide / 2, chart.top + kInfoMarkGap, kInfoMarkSide, kInfoMarkSide,
+                          colour);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The price figure of the market-index intraday panes: the index's minute line, a second line (the
 // panes hand the leading line) and red and green strength sticks around the reference line, on a
-// scale centred on the previous close whose half range is rounded up to whole percents of it.
+// scale centred on the previous close whose half range is rounded up to whole percents of it. The
+// minutes the pane marked as carrying information items show a mark along the chart's top.
 #include "lmr/chart/intraday_figure.h"
 
 class CDrawTMajorIndexTrend : public CIntradayFigure {
@@ -28,4 +29,5 @@ public:
 
 private:
     void TakeUpdate(const TrendDataPack& pack, CUOView* view);
+    void DrawInfoMarks(CDC* dc, int n);
 };

@@ -194,15 +194,17 @@ BOOL CIndexTrendPaneBase::TakeDayAnswer(const AnswerView& received) {
         const LONG value = point.Field<LONG>(0);
         const DWORD cumulative = point.Field<DWORD>(4);
         minuteVolume[at] = cumulative > 0 ? VolumeGrowth(cumulative) : 0;
+        // Only the price is the day's: the information marks of a minute stay where the pane keeps them.
         if (minuteVolume[at] > 0 || value > 0) {
-            minutes[at] = TrendMinuteRecord{value, 0, 0};
+            minutes[at].price = value;
         } else if (i == 0) {
             const LONG open = quote.Field<LONG>(0);
-            minutes[at] = TrendMinuteRecord{open > 0 ? open : index->prevClose, 0, 0};
+            minutes[at].price = open > 0 ? open : index->prevClose;
         } else {
             minutes[at] = minutes[at - 1];
         }
-        minutes[at].spare = 0;
+        if (!KeepsSlotMarks())
+            minutes[at].spare = 0;
         TakeDayPoint(at, point, type);
     }
     basePrice = DayReference(type);
@@ -241,7 +243,7 @@ BOOL CIndexTrendPaneBase::TakeQuote(const AnswerView& received) {
             minuteVolume[s] = 0;
             FillSkippedMinute(s);
         }
-        minutes[at] = TrendMinuteRecord{latest, 0, 0};
+        minutes[at].price = latest;
         minuteVolume[at] = VolumeGrowth(cumulative);
         filledCount = slot + 1;
     }

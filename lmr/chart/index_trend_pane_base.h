@@ -31,6 +31,8 @@ public:
     int OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     // Moves the cross cursor to a minute (-1 hides it) and shows that minute's values.
     void MoveCursor(int slot, int y, CUOView* view);
+    // A press on the chart brings the cross up on the minute under it.
+    void OnCursorIndex(int index, int y, CUOView* view) override { MoveCursor(index, y, view); }
     // The mouse over the pane: the slot under the pointer (the keyboard's cross cursor follows it),
     // and a drag that moves the cursor.
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
@@ -85,6 +87,8 @@ protected:
     TrendDataPack DayPack(int firstChanged, const BoundedBytes& quote) const;
     static void AddTopText(std::vector<CToptextType>* items, const CString& text, COLORREF colour);
 
+    // Whether a day answer leaves the minutes' information marks (else it clears their flags).
+    virtual bool KeepsSlotMarks() const { return false; }
     virtual BOOL IsDayAnswer(WORD type) const = 0;
     virtual void Feed(int firstChanged, const BoundedBytes& quote) = 0;
     virtual void AllocFurther(size_t) {}

@@ -24,6 +24,16 @@ struct TrendMinuteRecord {
 #pragma pack(pop)
 static_assert(sizeof(TrendMinuteRecord) == 10);
 
+// What a slot's spare fields hold in the trend panes: the flag (bit 0: the slot has information
+// items) in the record's 16-bit field, the link (the tick time in the tick chart, else the slot's
+// information token) in its second 32-bit field. The figures read only the price.
+inline WORD SlotFlag(const TrendMinuteRecord& slot) {
+    return static_cast<WORD>(slot.spare);
+}
+inline LONG SlotLink(const TrendMinuteRecord& slot) {
+    return slot.volume;
+}
+
 // An overlaid series of another instrument in the price figure: one int per minute and its style.
 struct TrendOverlaySeries {
     const int* values = nullptr;

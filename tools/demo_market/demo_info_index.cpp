@@ -79,6 +79,22 @@ std::vector<DemoItem> DemoAnnouncements(const DemoModel& model, int instrument) 
     return items;
 }
 
+// The day's market reports of an index, at minutes of its trading periods: the clock is hhmm, so
+// that with the record's running number as its seconds the record's time is hhmmss.
+std::vector<DemoItem> DemoIndexReports(const DemoModel& model, const DemoInstrument& index) {
+    static const struct {
+        LONG clock;
+        const char* title;
+    } kReports[] = {{945, "早盘开盘：两市小幅高开，权重板块走稳"},
+                    {1031, "盘中快讯：成交温和放大，指数震荡上行"},
+                    {1330, "午后开盘：资金流向分化，指数窄幅整理"}};
+    std::vector<DemoItem> items;
+    for (const auto& report : kReports)
+        items.push_back({model.TradeDate(), report.clock, index.name + ":" + report.title,
+                         "market\\" + index.code + "\\" + std::to_string(items.size() + 1) + ".txt"});
+    return items;
+}
+
 // The day's news of an information column.
 std::vector<DemoItem> DemoColumnNews(const DemoModel& model, const std::string& column) {
     const char* titles[] = {"两市成交温和放大，板块轮动加快", "银行板块午后走强，资金流入明显",
@@ -147,8 +163,10 @@ std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, siz
     std::vector<DemoItem> items;
     if (code.market != 0) {
         const int at = model.Find(code.market, DemoCodeText(code));
-        if (at >= 0 && !model.Instruments()[static_cast<size_t>(at)].isIndex)
-            items = DemoAnnouncements(model, at);
+        if (at >= 0) {
+            const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(at)];
+            items = instrument.isIndex ? DemoIndexReports(model, instrument) : DemoAnnouncements(model, at);
+        }
     } else {
         // The descriptor is the key pattern, the tree's section, its caption and the tree file.
         const char* descriptor = reinterpret_cast<const char*>(request + kDemoDescriptorAt);

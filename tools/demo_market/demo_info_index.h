@@ -1,7 +1,7 @@
 #pragma once
 // The information index answers (0x0502, and 0x0501 alike): for a request naming an instrument,
-// the three latest announcements of a share; for a category of the information tree (no
-// instrument), the day's news of that column. The answer echoes the request's fields from its
+// the three latest announcements of a share, or the day's three market reports of an index; for a
+// category of the information tree (no instrument), the day's news of that column. The answer echoes the request's fields from its
 // descriptor on, then gives the block length at 416 and the block from 420: a 16-byte "uoinfo" head
 // and 1353-byte index records (date, time, title, content path).
 #include "tools/demo_market/demo_model.h"
