@@ -246,6 +246,7 @@ TEST_F(ReportKeysRoadTest, ARightClickOnARowShowsTheReportMenuWhoseChoiceActsOnT
 }
 
 constexpr WORD kPriceColumn = 10049;
+constexpr WORD kCodeColumn = 10058;
 
 // The prices the current page shows, top to bottom, where a row shows one.
 std::vector<double> ShownPrices(CUOGridCtrl* grid, int col) {
@@ -258,6 +259,15 @@ std::vector<double> ShownPrices(CUOGridCtrl* grid, int col) {
             prices.push_back(price);
     }
     return prices;
+}
+
+// The texts of a column down the current page, top to bottom, where a row shows one.
+std::vector<std::string> ShownTexts(CUOGridCtrl* grid, int col) {
+    std::vector<std::string> texts;
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+        if (const CString text = grid->GetItemText(row, col); !text.IsEmpty())
+            texts.emplace_back(static_cast<LPCSTR>(text));
+    return texts;
 }
 
 // A right click on the report's header offers the header's own menu: the fields, the clicked
@@ -337,10 +347,13 @@ TEST_F(ReportKeysRoadTest, ARightClickOnTheHeaderShowsTheColumnMenuWhoseChoicesA
 
 // A click on a header orders the whole 沪深报价 by that column: every row of the page shows the
 // instrument of its rank, the market's stocks as well as its indexes. A second click turns the order
-// round, and Escape ends the sort without leaving the report.
+// round, and Escape ends the sort without leaving the report: the page shows its rows in code order.
 TEST_F(ReportKeysRoadTest, AHeaderClickOrdersEveryRowOfTheStockQuotes) {
     const int price = ColumnOf(grid, kPriceColumn);
     ASSERT_GE(price, 0) << "the report shows 现价";
+    const int code = ColumnOf(grid, kCodeColumn);
+    ASSERT_GE(code, 0) << "the report shows 代码";
+    const size_t pageRows = ShownTexts(grid, code).size();
     size_t priced = 0;
     ASSERT_TRUE(RunProgramUntil([&] {
         priced = ShownPrices(grid, price).size();
@@ -375,6 +388,12 @@ TEST_F(ReportKeysRoadTest, AHeaderClickOrdersEveryRowOfTheStockQuotes) {
     Tap(VK_ESCAPE);
     EXPECT_EQ(grid->GetSortColumn(), -1);
     EXPECT_EQ(runners_testing::ShownPage(), report) << "the first Escape only undoes the sort";
+    std::vector<std::string> codes;
+    EXPECT_TRUE(RunProgramUntil([&] {
+        codes = ShownTexts(grid, code);
+        return codes.size() == pageRows && std::is_sorted(codes.begin(), codes.end());
+    })) << "a full page in code order: "
+        << ::testing::PrintToString(codes);
 }
 
 // The grid lines chosen on the header are the report's from then on, also in the next run.
