@@ -74,6 +74,29 @@ TEST_F(ReportKeysRoadTest, TheArrowAndPageKeysMoveTheReportsSelection) {
     EXPECT_EQ(grid->GetFocusDataRow(), first) << "a page down and back";
 }
 
+// The wheel over the report moves its selection a row a notch: back is down the list, forward up;
+// less than a notch moves nothing.
+TEST_F(ReportKeysRoadTest, TheWheelOverTheReportMovesItsSelectionARowANotch) {
+    Tap(VK_DOWN);
+    Tap(VK_DOWN);
+    CRect rows;
+    grid->GetWindowRect(&rows);
+    const POINT over{rows.left + 60, rows.top + 60};
+    struct Case {
+        const char* turn;
+        int delta;
+        int moves;
+    };
+    for (const Case& c : {Case{"two notches back", -240, 2}, Case{"a notch forward", 120, -1},
+                          Case{"half a notch", 60, 0}}) {
+        SCOPED_TRACE(c.turn);
+        const int before = grid->GetFocusDataRow();
+        platform::InjectMouse(WM_MOUSEWHEEL, over, c.delta);
+        PumpAsTheProgram();
+        EXPECT_EQ(grid->GetFocusDataRow() - before, c.moves);
+    }
+}
+
 // The bytes the clipboard holds in a format; empty when it holds none.
 std::string ClipboardBytes(UINT format) {
     std::string bytes;
