@@ -7,6 +7,8 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_report.h"
+#include "lmr/grid/my_scroll_bar.h"
+#include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
@@ -95,6 +97,39 @@ TEST_F(ReportKeysRoadTest, TheWheelOverTheReportMovesItsSelectionARowANotch) {
         PumpAsTheProgram();
         EXPECT_EQ(grid->GetFocusDataRow() - before, c.moves);
     }
+}
+
+// The report's own scroll bar beside it moves the selection as the keys do: its arrow a row, the
+// track below the thumb a page.
+TEST_F(ReportKeysRoadTest, TheReportsScrollBarMovesItsSelectionARowOrAPage) {
+    auto* host = dynamic_cast<CTableBaseWnd*>(grid->GetParent());
+    ASSERT_NE(host, nullptr) << "the report stands in its host window";
+    CMyScrollBar* bar = host->GetScrollBar(1, grid);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown()) << "a list longer than the page shows its bar";
+    CRect inside;
+    CRect barRect;
+    host->GetWindowRect(&inside);
+    bar->GetWindowRect(&barRect);
+    EXPECT_TRUE(inside.PtInRect(barRect.TopLeft()) && barRect.right <= inside.right && barRect.Width() > 0)
+        << "the bar stands inside the report, beside its rows";
+    Tap(VK_DOWN);
+    const auto click = [&](CMyScrollBar::Part part) {
+        POINT at = bar->GetPartRect(part).CenterPoint();
+        bar->ClientToScreen(&at);
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+        PumpAsTheProgram();
+    };
+    int before = grid->GetFocusDataRow();
+    click(CMyScrollBar::kSecondArrow);
+    EXPECT_EQ(grid->GetFocusDataRow() - before, 1) << "the arrow at the bottom: a row down";
+    before = grid->GetFocusDataRow();
+    click(CMyScrollBar::kFirstArrow);
+    EXPECT_EQ(grid->GetFocusDataRow() - before, -1) << "the arrow at the top: a row up";
+    before = grid->GetFocusDataRow();
+    click(CMyScrollBar::kPageAfter);
+    EXPECT_GE(grid->GetFocusDataRow() - before, grid->GetRowsPerSection()) << "the track: a page down";
 }
 
 // The bytes the clipboard holds in a format; empty when it holds none.
