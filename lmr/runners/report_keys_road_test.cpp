@@ -100,7 +100,7 @@ TEST_F(ReportKeysRoadTest, TheWheelOverTheReportMovesItsSelectionARowANotch) {
 }
 
 // The report's own scroll bar beside it moves the selection as the keys do: its arrow a row, the
-// track below the thumb a page.
+// track below the thumb a page; its thumb dragged to the end shows the end of the list.
 TEST_F(ReportKeysRoadTest, TheReportsScrollBarMovesItsSelectionARowOrAPage) {
     auto* host = dynamic_cast<CTableBaseWnd*>(grid->GetParent());
     ASSERT_NE(host, nullptr) << "the report stands in its host window";
@@ -130,6 +130,19 @@ TEST_F(ReportKeysRoadTest, TheReportsScrollBarMovesItsSelectionARowOrAPage) {
     before = grid->GetFocusDataRow();
     click(CMyScrollBar::kPageAfter);
     EXPECT_GE(grid->GetFocusDataRow() - before, grid->GetRowsPerSection()) << "the track: a page down";
+
+    // The thumb dragged to the end of the track shows the end of the list.
+    POINT from = bar->GetPartRect(CMyScrollBar::kThumb).CenterPoint();
+    POINT to{from.x, bar->GetPartRect(CMyScrollBar::kSecondArrow).top};
+    bar->ClientToScreen(&from);
+    bar->ClientToScreen(&to);
+    platform::InjectMouse(WM_LBUTTONDOWN, from);
+    platform::InjectMouse(WM_MOUSEMOVE, to);
+    platform::InjectMouse(WM_LBUTTONUP, to);
+    PumpAsTheProgram();
+    const PAGEINFO* shown = grid->GetCurPageInfo();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->last, grid->GetTotalRows() - 1) << "the list's last row is on the page";
 }
 
 // The bytes the clipboard holds in a format; empty when it holds none.
