@@ -179,9 +179,11 @@ BOOL CGridTableDetailBase::OnFixedRowClick(CCellID cell, int direction) {
     const auto* clicked = static_cast<const hxTableColume*>(GetColumn(cell.col));
     if (clicked != nullptr && clicked->GetColumnId() == kShareColumnId)
         return FALSE;
+    if (direction != -1 && displayParam.sortColumn == -1)
+        return FALSE;
+    // A day of ticks takes a moment to sort.
+    BeginWaitCursor();
     if (direction != -1) {
-        if (displayParam.sortColumn == -1)
-            return FALSE;
         sortAscending = direction == 1 ? 1 : 0;
     } else if (cell.col == displayParam.sortColumn) {
         sortAscending = !sortAscending;
@@ -192,6 +194,7 @@ BOOL CGridTableDetailBase::OnFixedRowClick(CCellID cell, int direction) {
     InvalidateGrid();
     const auto* column = static_cast<const hxTableColume*>(GetColumn(displayParam.sortColumn));
     SortByColumn(column != nullptr ? column->GetColumnId() : 0);
+    EndWaitCursor();
     return TRUE;
 }
 

@@ -81,7 +81,7 @@ void CTableBaseWnd::Layout(int cx, int cy) {
         // A grid made a moment ago has no size yet: it is measured against the room it gets.
         if (cells.right <= cells.left || cells.bottom <= cells.top)
             cells = gridRect;
-        const int vBar = m_pGrid->GetVirtualHeight() < cells.bottom - cells.top ? 0 : kBarThickness;
+        const int vBar = m_pGrid->GetContentHeight() < cells.bottom - cells.top ? 0 : kBarThickness;
         barWidth = m_pGrid->GetVirtualWidth() < cells.right - cells.left ? 0 : EffectiveHBarWidth();
         if (m_vScroll.IsShown())
             gridRect.right -= vBar;
@@ -193,7 +193,7 @@ BOOL CTableBaseWnd::IsZoomButtonVisible() {
         return FALSE;
     CRect client;
     GetClientRect(&client);
-    return client.Height() < m_pGrid->GetVirtualHeight();
+    return client.Height() < m_pGrid->GetContentHeight();
 }
 
 void CTableBaseWnd::StoreZoomRect(const CRect& rect) {

@@ -198,6 +198,9 @@ public:
     int GetFixedColumnWidth() const;
     int GetVirtualWidth() const;
     int GetVirtualHeight() const;
+    // The height the whole content would take: a paged grid holds one page of a longer list, whose
+    // rows all count, as its scroll range counts them.
+    int GetContentHeight() const;
     CCellID GetTopleftNonFixedCell();
     int GetRowAboveTop() { return GetTopleftNonFixedCell().row - 1; }
     int GetRowsBelowTop();

@@ -51,6 +51,12 @@ int CUOGridCtrl::GetVirtualHeight() const {
     return sumOf(rowHeights, 0, rowCount);
 }
 
+int CUOGridCtrl::GetContentHeight() const {
+    if (!IsPaged() || totalRows <= fixedRowCount)
+        return GetVirtualHeight();
+    return GetFixedRowsHeight() + (totalRows - fixedRowCount) * defaultRowHeight;
+}
+
 CCellID CUOGridCtrl::GetTopleftNonFixedCell() {
     const int hPos = GetScrollPos32(SB_HORZ);
     int col = fixedColumnCount;

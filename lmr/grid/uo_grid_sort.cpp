@@ -194,6 +194,8 @@ BOOL CUOGridCtrl::SortByColumnId(WORD columnId, BOOL direction) {
 BOOL CUOGridCtrl::OnFixedRowClick(CCellID cell, int direction) {
     if (!HasStyle(kGridListMode) || !HasStyle(kGridHeaderSort))
         return FALSE;
+    // A long list takes a moment to sort.
+    BeginWaitCursor();
     // A given direction keeps the sort column; a click toggles it or starts a new one ascending.
     if (direction != -1) {
         sortAscending = static_cast<BYTE>(direction);
@@ -206,6 +208,7 @@ BOOL CUOGridCtrl::OnFixedRowClick(CCellID cell, int direction) {
     const BOOL sorted = SortByColumn(displayParam.sortColumn, sortAscending, TRUE);
     OnSortDone();
     InvalidateGrid();
+    EndWaitCursor();
     return sorted;
 }
 

@@ -411,6 +411,9 @@ public:
     void SetSortList(const CodeList& list) { m_sortList.Copy(list); }
     // Ends a sort and shows the rows in code order again; false when nothing was sorted.
     virtual bool CancelSort();
+    // Escape on a sorted table ends its sort the table's way, rows and requests included; a table
+    // that keeps its order (CancelSort false) only loses the sort mark.
+    BOOL ClearSort() override { return CancelSort() ? TRUE : CUOGridCtrl::ClearSort(); }
     // Ranks the list on the server by the column, descending, from the first scrollable column.
     virtual int QuickSort(WORD columnId);
     // Presets the ranking field and direction without asking.

@@ -6,6 +6,8 @@
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 
+#include "platform/backend/headless_backend.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/program_loop_test_support.h"
 
@@ -64,8 +66,14 @@ std::vector<double> ShownColumn(CUOGridCtrl* grid, int col) {
     return values;
 }
 
-// A click on a header of F2's table orders the prices by that column, a second click the other way
-// round, and Escape brings back the order of the prices.
+// How often the wait cursor has been shown since the program started.
+long WaitCursorsShown() {
+    const std::vector<HCURSOR> shown = platform::testing::Headless()->Cursors();
+    return std::count(shown.begin(), shown.end(), ::LoadCursor(nullptr, IDC_WAIT));
+}
+
+// A click on a header of F2's table orders the prices by that column under the wait cursor, a second
+// click the other way round, and Escape brings back the order of the prices.
 TEST_F(DetailTablesRoadTest, F2sHeaderClicksSortItsRowsAndEscapeUndoesTheSort) {
     auto* table =
         Open<CGridSpread>(VK_F2, [](const CGridSpread& t) { return t.GetLevels().Levels().size(); });
@@ -93,9 +101,12 @@ TEST_F(DetailTablesRoadTest, F2sHeaderClicksSortItsRowsAndEscapeUndoesTheSort) {
           Click{"second click", {cell.right - cell.Width() / 3, cell.CenterPoint().y}, false}}) {
         SCOPED_TRACE(click.name);
         const bool ascending = click.ascending;
+        const long waits = WaitCursorsShown();
         platform::InjectMouse(WM_LBUTTONDOWN, click.at);
         platform::InjectMouse(WM_LBUTTONUP, click.at);
         platform::testing::PumpAsTheProgram();
+        EXPECT_EQ(WaitCursorsShown(), waits + 1) << "the sort ran under the wait cursor";
+        EXPECT_NE(::GetCursor(), ::LoadCursor(nullptr, IDC_WAIT)) << "and it is gone afterwards";
         const std::vector<double> volumes = ShownColumn(table, volume);
         ASSERT_GT(volumes.size(), 3u);
         EXPECT_TRUE(ascending ? std::is_sorted(volumes.begin(), volumes.end())

@@ -7,6 +7,8 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_report.h"
+#include "lmr/grid/my_scroll_bar.h"
+#include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
@@ -72,6 +74,75 @@ TEST_F(ReportKeysRoadTest, TheArrowAndPageKeysMoveTheReportsSelection) {
             EXPECT_GE(std::abs(after - before), grid->GetRowsPerSection()) << before << " to " << after;
     }
     EXPECT_EQ(grid->GetFocusDataRow(), first) << "a page down and back";
+}
+
+// The wheel over the report moves its selection a row a notch: back is down the list, forward up;
+// less than a notch moves nothing.
+TEST_F(ReportKeysRoadTest, TheWheelOverTheReportMovesItsSelectionARowANotch) {
+    Tap(VK_DOWN);
+    Tap(VK_DOWN);
+    CRect rows;
+    grid->GetWindowRect(&rows);
+    const POINT over{rows.left + 60, rows.top + 60};
+    struct Case {
+        const char* turn;
+        int delta;
+        int moves;
+    };
+    for (const Case& c : {Case{"two notches back", -240, 2}, Case{"a notch forward", 120, -1},
+                          Case{"half a notch", 60, 0}}) {
+        SCOPED_TRACE(c.turn);
+        const int before = grid->GetFocusDataRow();
+        platform::InjectMouse(WM_MOUSEWHEEL, over, c.delta);
+        PumpAsTheProgram();
+        EXPECT_EQ(grid->GetFocusDataRow() - before, c.moves);
+    }
+}
+
+// The report's own scroll bar beside it moves the selection as the keys do: its arrow a row, the
+// track below the thumb a page; its thumb dragged to the end shows the end of the list.
+TEST_F(ReportKeysRoadTest, TheReportsScrollBarMovesItsSelectionARowOrAPage) {
+    auto* host = dynamic_cast<CTableBaseWnd*>(grid->GetParent());
+    ASSERT_NE(host, nullptr) << "the report stands in its host window";
+    CMyScrollBar* bar = host->GetScrollBar(1, grid);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown()) << "a list longer than the page shows its bar";
+    CRect inside;
+    CRect barRect;
+    host->GetWindowRect(&inside);
+    bar->GetWindowRect(&barRect);
+    EXPECT_TRUE(inside.PtInRect(barRect.TopLeft()) && barRect.right <= inside.right && barRect.Width() > 0)
+        << "the bar stands inside the report, beside its rows";
+    Tap(VK_DOWN);
+    const auto click = [&](CMyScrollBar::Part part) {
+        POINT at = bar->GetPartRect(part).CenterPoint();
+        bar->ClientToScreen(&at);
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+        PumpAsTheProgram();
+    };
+    int before = grid->GetFocusDataRow();
+    click(CMyScrollBar::kSecondArrow);
+    EXPECT_EQ(grid->GetFocusDataRow() - before, 1) << "the arrow at the bottom: a row down";
+    before = grid->GetFocusDataRow();
+    click(CMyScrollBar::kFirstArrow);
+    EXPECT_EQ(grid->GetFocusDataRow() - before, -1) << "the arrow at the top: a row up";
+    before = grid->GetFocusDataRow();
+    click(CMyScrollBar::kPageAfter);
+    EXPECT_GE(grid->GetFocusDataRow() - before, grid->GetRowsPerSection()) << "the track: a page down";
+
+    // The thumb dragged to the end of the track shows the end of the list.
+    POINT from = bar->GetPartRect(CMyScrollBar::kThumb).CenterPoint();
+    POINT to{from.x, bar->GetPartRect(CMyScrollBar::kSecondArrow).top};
+    bar->ClientToScreen(&from);
+    bar->ClientToScreen(&to);
+    platform::InjectMouse(WM_LBUTTONDOWN, from);
+    platform::InjectMouse(WM_MOUSEMOVE, to);
+    platform::InjectMouse(WM_LBUTTONUP, to);
+    PumpAsTheProgram();
+    const PAGEINFO* shown = grid->GetCurPageInfo();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->last, grid->GetTotalRows() - 1) << "the list's last row is on the page";
 }
 
 // The bytes the clipboard holds in a format; empty when it holds none.
@@ -246,6 +317,7 @@ TEST_F(ReportKeysRoadTest, ARightClickOnARowShowsTheReportMenuWhoseChoiceActsOnT
 }
 
 constexpr WORD kPriceColumn = 10049;
+constexpr WORD kCodeColumn = 10058;
 
 // The prices the current page shows, top to bottom, where a row shows one.
 std::vector<double> ShownPrices(CUOGridCtrl* grid, int col) {
@@ -258,6 +330,15 @@ std::vector<double> ShownPrices(CUOGridCtrl* grid, int col) {
             prices.push_back(price);
     }
     return prices;
+}
+
+// The texts of a column down the current page, top to bottom, where a row shows one.
+std::vector<std::string> ShownTexts(CUOGridCtrl* grid, int col) {
+    std::vector<std::string> texts;
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+        if (const CString text = grid->GetItemText(row, col); !text.IsEmpty())
+            texts.emplace_back(static_cast<LPCSTR>(text));
+    return texts;
 }
 
 // A right click on the report's header offers the header's own menu: the fields, the clicked
@@ -337,10 +418,13 @@ TEST_F(ReportKeysRoadTest, ARightClickOnTheHeaderShowsTheColumnMenuWhoseChoicesA
 
 // A click on a header orders the whole 沪深报价 by that column: every row of the page shows the
 // instrument of its rank, the market's stocks as well as its indexes. A second click turns the order
-// round, and Escape ends the sort without leaving the report.
+// round, and Escape ends the sort without leaving the report: the page shows its rows in code order.
 TEST_F(ReportKeysRoadTest, AHeaderClickOrdersEveryRowOfTheStockQuotes) {
     const int price = ColumnOf(grid, kPriceColumn);
     ASSERT_GE(price, 0) << "the report shows 现价";
+    const int code = ColumnOf(grid, kCodeColumn);
+    ASSERT_GE(code, 0) << "the report shows 代码";
+    const size_t pageRows = ShownTexts(grid, code).size();
     size_t priced = 0;
     ASSERT_TRUE(RunProgramUntil([&] {
         priced = ShownPrices(grid, price).size();
@@ -375,6 +459,12 @@ TEST_F(ReportKeysRoadTest, AHeaderClickOrdersEveryRowOfTheStockQuotes) {
     Tap(VK_ESCAPE);
     EXPECT_EQ(grid->GetSortColumn(), -1);
     EXPECT_EQ(runners_testing::ShownPage(), report) << "the first Escape only undoes the sort";
+    std::vector<std::string> codes;
+    EXPECT_TRUE(RunProgramUntil([&] {
+        codes = ShownTexts(grid, code);
+        return codes.size() == pageRows && std::is_sorted(codes.begin(), codes.end());
+    })) << "a full page in code order: "
+        << ::testing::PrintToString(codes);
 }
 
 // The grid lines chosen on the header are the report's from then on, also in the next run.

@@ -60,6 +60,7 @@ void HeadlessBackend::WindowAttention(HWND hwnd, bool attention) {
 void HeadlessBackend::CursorChanged(HCURSOR cursor) {
     std::lock_guard lock(mutex_);
     cursor_ = cursor;
+    cursors_.push_back(cursor);
 }
 
 bool HeadlessBackend::Native(HWND hwnd, NativeWindow* out) const {
@@ -74,6 +75,11 @@ bool HeadlessBackend::Native(HWND hwnd, NativeWindow* out) const {
 HCURSOR HeadlessBackend::Cursor() const {
     std::lock_guard lock(mutex_);
     return cursor_;
+}
+
+std::vector<HCURSOR> HeadlessBackend::Cursors() const {
+    std::lock_guard lock(mutex_);
+    return cursors_;
 }
 
 std::shared_ptr<BitmapObject> HeadlessBackend::CaptureScreen() {

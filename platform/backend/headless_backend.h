@@ -55,6 +55,9 @@ public:
     // What a user would see of a top-level window; false when it has none.
     bool Native(HWND hwnd, NativeWindow* out) const;
     HCURSOR Cursor() const;
+    // Every cursor shown since the process started, oldest first: a cursor shown only while an
+    // operation runs is seen here afterwards.
+    std::vector<HCURSOR> Cursors() const;
     // Every sound asked for since the process started, oldest first.
     std::vector<SoundRequest> Sounds() const;
     // The notification-area icons shown now, in the order they were added.
@@ -69,6 +72,7 @@ private:
     mutable std::mutex mutex_;
     std::map<HWND, NativeWindow> windows_;
     HCURSOR cursor_ = nullptr;
+    std::vector<HCURSOR> cursors_;
     std::vector<SoundRequest> sounds_;
     std::vector<NotifyIconState> notifyIcons_;
     bool trayPresent_ = true;
