@@ -8,6 +8,7 @@
 
 #include "common/config/user_path.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -72,7 +73,11 @@ TEST_F(FrameNewsBarTest, WhereTheUserPutTheFloatingBarIsKeptWhenTheProgramEnds) 
     RunCloseCallbacks();
     const std::optional<NewsBarSettings> stored = Stored();
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(CRect(stored->floatingRect), CRect(40, 50, 360, 80));
+    // The stored record keeps the rectangle at an odd offset.
+    RECT place;
+    std::memcpy(&place, reinterpret_cast<const BYTE*>(&*stored) + offsetof(NewsBarSettings, floatingRect),
+                sizeof place);
+    EXPECT_EQ(CRect(place), CRect(40, 50, 360, 80));
     EXPECT_EQ(GetScrollNewsBar(), bar);
 }
 
