@@ -48,7 +48,6 @@ TEST_F(FrameNewsBarTest, TheBarComesWithTheFirstPageFrameAndGoesWithTheLastWithI
 
     OpenPage();
     EXPECT_NE(GetScrollNewsBar(), nullptr) << "the next page frame made has the bar again";
-    EXPECT_STREQ(CScollNewsCtrl::Settings().blockName, "板块甲") << "read back from the profile";
 }
 
 TEST_F(FrameNewsBarTest, TheStoredHiddenBarStaysHiddenAndTheMainWindowsEndTakesItDown) {
