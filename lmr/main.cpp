@@ -327,11 +327,8 @@ void WireFrame(ServiceSet& services) {
         CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
         return page.DoModal();
     });
-    // The first page frame starts the connections and makes the news bar.
-    services.Fill(CUOChildFrame::SharedServicesStarter, [](CUOChildFrame* frame) {
-        StartConnection(frame);
-        CreateFrameNewsBar(frame);
-    });
+    // The first page frame starts the connections.
+    services.Fill(CUOChildFrame::SharedServicesStarter, &StartConnection);
     // The advert settings come again every ten minutes, as they came at the start.
     services.Fill(AdInfoDownloader, [] { DownloadAdInfo(); });
     // After the updater restarted the program, the notes of the new version come once.
@@ -514,12 +511,13 @@ void WireInfo(ServiceSet& services) {
     services.Fill(CInfoTreeDisp::BrowserMaker, &MakeInfoTreeBrowseDialog);
 }
 
-// What the status bar's index list asks of the pickers, and the "Top" row of picture buttons the
-// skinned menu bar shows.
+// What the status bar's index list asks of the pickers, the "Top" row of picture buttons the skinned
+// menu bar shows, and the news bar that lives with the page frames.
 void WireUi(ServiceSet& services) {
     // Every instrument and market a window asks the user for comes from the one pair of pickers.
     services.Fill(IndexStockPicker, &PickInstrumentCode);
     InstallTopTitleRow(services);
+    InstallFrameNewsBar(services);
 }
 
 void WireFolders(ServiceSet& services) {

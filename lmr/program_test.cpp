@@ -456,6 +456,8 @@ TEST_F(ProgramExitOwnProcess, AClosedWindowKeepsItsPlaceAndItsBarsEndsItsOwnHelp
     ASSERT_NE(placement, std::string::npos) << "the window's place for the next start";
     EXPECT_NE(settings.find("pos=", placement), std::string::npos) << settings;
     EXPECT_TRUE(BarStateKept());
+    EXPECT_NE(ReadFile(folder / "Setting" / "Quillmere.ini").find("[ZovDynNews]"), std::string::npos)
+        << "the news bar's settings, kept as the last page went";
     EXPECT_FALSE(InstanceRunning());
     EXPECT_TRUE(ProcessEnded(ownPad)) << "the program's own helper ended with it";
     EXPECT_EQ(WaitForSingleObject(other.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT))

@@ -16,10 +16,6 @@ constexpr size_t kEntrySize = sizeof(InfoListEntry);
 constexpr size_t kFlagsOffset = 207;
 constexpr size_t kAttachmentsOffset = 211;
 constexpr size_t kFormOffset = 255;
-constexpr DWORD kStarBits[published_item::kStarLevels] = {0x800000, 0x1000000, 0x2000000, 0x4000000,
-                                                          0x8000000};
-constexpr int kStarTextBytes = 10;
-constexpr char kStar[] = "★";
 constexpr char kWritingSuffix[] = ".new";
 
 // The bytes go to a file beside the target first; only a whole file replaces the old one.
@@ -119,29 +115,8 @@ int AttachmentCount(const BYTE* head) {
     return count;
 }
 
-int StarLevel(const BYTE* head) {
-    if (head == nullptr)
-        return 0;
-    const DWORD flags = BoundedBytes(head, InfoListEntry::kHeadSize).Field<DWORD>(kFlagsOffset);
-    for (int level = kStarLevels; level >= 1; --level)
-        if (flags & kStarBits[level - 1])
-            return level;
-    return 0;
-}
-
-CString StarText(int level) {
-    if (level < 1 || level > kStarLevels)
-        return CString();
-    CString text;
-    for (int i = 0; i < level; ++i)
-        text += kStar;
-    while (text.GetLength() < kStarTextBytes)
-        text += ' ';
-    return text;
-}
-
-DWORD StarBit(int level) {
-    return level >= 1 && level <= kStarLevels ? kStarBits[level - 1] : 0;
+DWORD FlagWord(const BYTE* head) {
+    return head != nullptr ? BoundedBytes(head, InfoListEntry::kHeadSize).Field<DWORD>(kFlagsOffset) : 0;
 }
 
 } // namespace published_item

@@ -48,7 +48,6 @@ inline constexpr BYTE kKind = 127;
 inline constexpr BYTE kFormHtml = 0;
 inline constexpr BYTE kFormWebArchive = 2;
 inline constexpr int kAttachmentSlots = 5;
-inline constexpr int kStarLevels = 5;
 
 bool IsPublished(const BYTE* head);
 // A published item of HTML text or of a web archive.
@@ -56,12 +55,8 @@ bool HasPage(const BYTE* head);
 bool IsWebArchive(const BYTE* head);
 // The nonzero attachment slots of an item that has a page; 0 for any other.
 int AttachmentCount(const BYTE* head);
-// 1 to 5 by the highest star bit of the flag word; 0 without one.
-int StarLevel(const BYTE* head);
-// The level's text, two bytes a star padded with blanks to ten bytes; empty for no level.
-CString StarText(int level);
-// The flag-word bit of a level (1 to 5), 0 for any other.
-DWORD StarBit(int level);
+// The item's flag word, which holds its star bits.
+DWORD FlagWord(const BYTE* head);
 } // namespace published_item
 
 // A wait of so many rounds: Next() counts one down and answers whether any are left.

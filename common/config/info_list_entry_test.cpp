@@ -124,24 +124,15 @@ TEST_F(InfoListEntryTest, APublishedItemHasAPageOnlyAsHtmlOrAWebArchive) {
     EXPECT_EQ(published_item::AttachmentCount(head), 0);
 }
 
-TEST_F(InfoListEntryTest, TheStarBitsGiveTheLevelAndItsText) {
-    struct Case {
-        DWORD flags;
-        int level;
-        const char* text;
-    };
+// The star bits and the bits beside them come back as the word the item holds.
+TEST_F(InfoListEntryTest, TheFlagWordIsReadWhole) {
     BYTE head[InfoListEntry::kHeadSize];
-    for (const Case& c :
-         {Case{0, 0, ""}, Case{0x800000, 1, "★        "}, Case{0x1000000, 2, "★★      "},
-          Case{0x2000000, 3, "★★★    "}, Case{0x4000000, 4, "★★★★  "}, Case{0x8000000, 5, "★★★★★"},
-          Case{0x0800000 | 0x2000000, 3, "★★★    "}, Case{0x10000000, 0, ""}}) {
-        Published(head, 0, {}, c.flags);
-        EXPECT_EQ(published_item::StarLevel(head), c.level) << std::hex << c.flags;
-        EXPECT_EQ(published_item::StarText(c.level), CString(c.text)) << c.level;
-        EXPECT_EQ(published_item::StarText(c.level).GetLength(), c.level ? 10 : 0);
+    for (const DWORD flags :
+         {0x0u, 0x800000u, 0x8000000u, 0x0800000u | 0x2000000u, 0x10000000u, 0xFFFFFFFFu}) {
+        Published(head, 0, {}, flags);
+        EXPECT_EQ(published_item::FlagWord(head), flags) << std::hex << flags;
     }
-    EXPECT_EQ(published_item::StarBit(3), 0x2000000u);
-    EXPECT_EQ(published_item::StarBit(6), 0u);
+    EXPECT_EQ(published_item::FlagWord(nullptr), 0u);
 }
 
 TEST(CountDownTest, NextAnswersWhetherRoundsAreLeft) {

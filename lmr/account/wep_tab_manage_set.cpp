@@ -3,6 +3,7 @@
 #include "lmr/account/report_tab_code.h"
 #include "lmr/account/wep_tab_property_set.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/page_tables.h"
 #include "lmr/tables/report_tab_styles.h"
 
 #include "common/config/block_file.h"
@@ -55,10 +56,7 @@ const TabStyleClass& StyleClassOf(const CString& style) {
 
 // Root items that stand for a whole class or a kind of list and never become a tab.
 BOOL IsGroupingRoot(const CString& caption) {
-    if (caption == "所有板块" || caption == "板块分类")
-        return TRUE;
-    return std::any_of(std::begin(kStyleClasses), std::end(kStyleClasses),
-                       [&caption](const TabStyleClass& entry) { return caption == entry.name; });
+    return caption == "所有板块" || caption == "板块分类" || IsMarketClassRootName(caption);
 }
 
 // The code a tree item gives its tab in a style of that class.
@@ -211,9 +209,12 @@ void CWepTabManageSet::FillTree() {
     for (INT_PTR i = 0; i < userBlocks.GetSize(); ++i)
         AddTabTreeItem(m_tree, userBlocks[i], own);
 
-    for (const TabStyleClass& entry : kStyleClasses)
-        AddTabTreeKinds(m_tree, AddTabTreeItem(m_tree, entry.name, TVI_ROOT, entry.marketClass),
-                        entry.marketClass);
+    // A root per market class carries the class word extended with its sign; its markets go below.
+    for (int position = 0; position < kMarketClassRootCount; ++position) {
+        const int32_t classRoot = MarketClassRootItemData(position);
+        AddTabTreeKinds(m_tree, AddTabTreeItem(m_tree, MarketClassRootNames[position], TVI_ROOT, classRoot),
+                        MarketClassOfItemData(classRoot));
+    }
 }
 
 void CWepTabManageSet::FillTabList(BOOL systemOnly) {

@@ -44,6 +44,7 @@ TEST_F(TabManageTest, AStylesTabsAreListedEditedAndWrittenToTheUsersFile) {
     dialog.m_currentStyle = "沪深股票";
     std::vector<std::string> styles, opened, edited;
     int selectedAfterPrefix = -1;
+    int foreignRoot = 0;
     answers.Act(
         ModalKind::Dialog,
         [&](HWND) {
@@ -61,7 +62,12 @@ TEST_F(TabManageTest, AStylesTabsAreListedEditedAndWrittenToTheUsersFile) {
             Press(dialog, CWepTabManageSet::kAdd);
             Select(dialog, {"系统板块", "行业板块", "有色金属"});
             Press(dialog, CWepTabManageSet::kAdd);
+            // The market classes' roots never become tabs.
             Select(dialog, {"股票"});
+            Press(dialog, CWepTabManageSet::kAdd);
+            Select(dialog, {"外汇"});
+            foreignRoot = static_cast<int>(
+                static_cast<DWORD>(dialog.Tree().GetItemData(dialog.Tree().GetSelectedItem())));
             Press(dialog, CWepTabManageSet::kAdd);
             // "全部" one up, "自选商品" out.
             dialog.TabList().SetCurSel(2);
@@ -76,6 +82,7 @@ TEST_F(TabManageTest, AStylesTabsAreListedEditedAndWrittenToTheUsersFile) {
     EXPECT_EQ((std::vector<std::string>{"沪深股票", "香港股市", "国际指数"}), styles);
     EXPECT_EQ((std::vector<std::string>{"上证指数", "深证A股"}), opened);
     EXPECT_EQ(0, selectedAfterPrefix);
+    EXPECT_EQ(-32768, foreignRoot) << "the class word 0x8000 extended with its sign";
     EXPECT_EQ((std::vector<std::string>{"上证指数", "全部", "深证A股", "直盘", "有色金属"}), edited);
     EXPECT_EQ((std::vector<std::string>{"上证指数=82;8100;1100;上证指数", "全部=82;8100;1101;股票;1",
                                         "深证A股=82;8100;1201;;", "直盘=82;8100;8100;股票",

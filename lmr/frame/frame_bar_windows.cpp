@@ -57,12 +57,6 @@ CWnd* GetScrollNewsBar() {
     return LiveWindow(NewsBarSlot());
 }
 
-void CloseScrollNewsBar() {
-    if (CWnd* bar = GetScrollNewsBar())
-        bar->DestroyWindow();
-    NewsBarSlot() = {};
-}
-
 CWnd* GetFavouritesBar() {
     return LiveWindow(FavouritesBarSlot());
 }

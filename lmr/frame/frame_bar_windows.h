@@ -14,12 +14,10 @@
 class CControlBar;
 class CFrameWnd;
 
-// The scrolling news bar that the first page frame makes: the bar registers itself and is forgotten
-// once its window is gone.
+// The scrolling news bar that the first page frame makes (CUOChildFrame::NewsBarMaker): the bar
+// registers itself and is forgotten once its window is gone.
 void SetScrollNewsBar(CWnd* bar);
 CWnd* GetScrollNewsBar();
-// The bar ends with the main window it reports to (its window's end ends it).
-void CloseScrollNewsBar();
 
 // The favourites bar: the runner of the favourites command hands over how to make it and how to show
 // it (page -1 keeps the page it shows). The first use makes it, later uses hide a visible bar and

@@ -15,6 +15,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/close_callbacks.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -146,6 +147,7 @@ void CMainFrame::ShutDown() {
     SaveDrawToolPosition();
     SetShuttingDown(true);
     SaveBarState();
+    RunCloseCallbacks();
     ApplyExitOptions();
     if (auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp()))
         app->SaveExRightsMode();

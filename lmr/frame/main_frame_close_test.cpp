@@ -8,6 +8,7 @@
 #include "lmr/frame/started_processes.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/close_callbacks.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -35,6 +36,13 @@ namespace {
 struct ProcessEnd {
     bool trayIconShown = false;
     bool shuttingDown = false;
+    int closeCallbacksRun = 0;
+};
+
+// A close callback that counts its runs.
+struct CountedClose : CCloseBase {
+    void OnProgramClose() override { ++runs; }
+    int runs = 0;
 };
 
 void Touch(const CString& path) {
@@ -72,7 +80,9 @@ class MainFrameCloseTest : public MainFrameTest {
 protected:
     CMainFrame* MakeMainFrame() override {
         auto* frame = new StayingMainFrame;
-        frame->onEnd = [this, frame] { ends.push_back({TrayIconShown(frame->m_hWnd), IsShuttingDown()}); };
+        frame->onEnd = [this, frame] {
+            ends.push_back({TrayIconShown(frame->m_hWnd), IsShuttingDown(), closing.runs});
+        };
         return frame;
     }
     void SetUp() override {
@@ -115,6 +125,7 @@ protected:
     std::vector<ProcessEnd> ends;
     std::vector<CWnd*> reports;
     ServiceSet services;
+    CountedClose closing;
 };
 
 enum class Outcome { Stays, Hidden, ShutsDown };
@@ -271,11 +282,14 @@ TEST_F(MainFrameCloseTest, TheShutdownEndsOurHelpersTellsTheOutsideProgramsAndKe
     for (const CString& file : kept)
         Touch(file);
 
+    AddCloseCallback(&closing);
     main->ShutDown();
+    RemoveCloseCallback(&closing);
 
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_FALSE(ends[0].trayIconShown) << "the tray icon goes before the process ends";
     EXPECT_TRUE(ends[0].shuttingDown);
+    EXPECT_EQ(ends[0].closeCallbacksRun, 1) << "the close callbacks ran before the end";
     EXPECT_TRUE(Closed()) << "a process that could not end closes its window the ordinary way";
     main = nullptr;
     // Ending a process is asynchronous: the system reaps it a moment later.

@@ -217,7 +217,6 @@ void CMainFrame::OnDestroy() {
     if (PageTabManager* tabs = PageTabs.Get())
         tabs->DetachFromMainFrame();
     RemoveTrayIcon();
-    CloseScrollNewsBar();
     // The history-day window is owned by this one and keeps its place as it goes.
     DestroyHisMainWnd();
     ReleaseAllControlBars(&m_controlBars, TRUE);

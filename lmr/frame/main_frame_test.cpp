@@ -9,11 +9,13 @@
 #include "lmr/frame/marvane_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/main_window_requests.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/formula/formula_definition.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_context.h"
 #include "common/formula/host_memory.h"
@@ -157,6 +159,36 @@ TEST_F(MainFrameTest, TheMainWindowAnswersSomeRequestsItself) {
     EXPECT_EQ(main->SendMessage(updateData, 3, 4), 7);
     ASSERT_EQ(page->seen.size(), 1u);
     EXPECT_EQ(page->seen[0].message, updateData);
+}
+
+// A page frame that keeps the texts the main window hands it, which live only for the call.
+class TextNotedPageFrame : public LoggingPageFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::GetMainWindowMessage() && lParam != 0)
+            texts.emplace_back(reinterpret_cast<LPCSTR>(lParam));
+        return LoggingPageFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> texts;
+};
+
+TEST_F(MainFrameTest, AFormulaTheLibraryPickedAsksForItsPageAndTheEditorsEndReleasesCtrlX) {
+    auto* page = OpenPage<TextNotedPageFrame>();
+    CExpression formula;
+    formula.SetName("MACD");
+    const UINT updateData = messages::CompileUpdateDataMessage();
+    EXPECT_EQ(
+        main->SendMessage(updateData, CMainFrame::kFormulaUsedNotice, reinterpret_cast<LPARAM>(&formula)), 0);
+    ASSERT_EQ(page->seen.size(), 1u);
+    EXPECT_EQ(page->seen[0].wParam, messages::GetMainWindowMessage() + CMainFrame::kFormulaUsedReport);
+    EXPECT_EQ(page->texts, (std::vector<std::string>{"MACD&0"}));
+
+    CMainFrame::SetCtrlXBlocked(TRUE);
+    EXPECT_EQ(main->SendMessage(updateData, CMainFrame::kFormulaDragEnded, 0), 7)
+        << "the page frame's answer";
+    EXPECT_FALSE(CtrlXBlocked());
+    ASSERT_EQ(page->seen.size(), 2u);
+    EXPECT_EQ(page->seen[1].wParam, CMainFrame::kFormulaDragEnded) << "and passed on like any other change";
 }
 
 TEST_F(MainFrameTest, TheFormulaLibraryFindsTheFieldNamesAndTheSeriesMemoryAfterTheSharedTables) {

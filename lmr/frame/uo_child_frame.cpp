@@ -38,6 +38,8 @@ std::map<std::string, CUOChildFrame*>& FrameRegistry() {
 
 bool g_sharedServicesStarted = false;
 bool g_startMessageSent = false;
+// The page frames whose creation went through.
+int g_livePageFrames = 0;
 
 // The split page's columns: the first takes what the fixed ones leave.
 constexpr int kRowMinHeight = 100;
@@ -324,6 +326,9 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
         if (CUOChildFrame::SharedServicesStarter)
             CUOChildFrame::SharedServicesStarter(this);
     }
+    m_countedLive = true;
+    if (g_livePageFrames++ == 0 && NewsBarMaker)
+        NewsBarMaker(this);
     if (!g_startMessageSent) {
         g_startMessageSent = true;
         const UINT startMessage = messages::GetMainWindowMessage();
@@ -344,6 +349,11 @@ void CUOChildFrame::OnDestroy() {
     SetLastActiveChildFrame(nullptr);
     ReleaseFormulaHostWindow(m_hWnd);
     ReleaseAllControlBars(&m_controlBars, TRUE);
+    if (m_countedLive) {
+        m_countedLive = false;
+        if (--g_livePageFrames == 0 && NewsBarsEnder)
+            NewsBarsEnder();
+    }
     CPageFrameBase::OnDestroy();
 }
 

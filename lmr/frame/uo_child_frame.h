@@ -438,6 +438,11 @@ public:
     // What the first frame of the process starts: the shared services (installed by the program).
     inline static ServiceSlot<void(CUOChildFrame*)> SharedServicesStarter{
         "CUOChildFrame::SharedServicesStarter"};
+    // The scrolling news bar lives with the page frames: the first one made makes it, and the last
+    // one to go has its settings saved and the bar destroyed, so that the next page frame made
+    // (after the user closed every page) makes it again.
+    inline static ServiceSlot<void(CUOChildFrame*)> NewsBarMaker{"CUOChildFrame::NewsBarMaker"};
+    inline static ServiceSlot<void()> NewsBarsEnder{"CUOChildFrame::NewsBarsEnder"};
     // The process forgets that a frame was already made (the program's shutdown and tests).
     static void ResetOncePerProcess();
 
@@ -536,6 +541,8 @@ private:
     std::unique_ptr<CDialog> m_pDataInitDialog;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.
     int m_loginDeals = 0;
+    // The frame's creation went through, so it counts among the page frames the news bar lives with.
+    bool m_countedLive = false;
     void StartLoginWorker(const CommNotifyRecord* record, const BYTE* packet, const LoginAnswer& answer,
                           const BYTE* extra);
     void WaitForLoginDeals();

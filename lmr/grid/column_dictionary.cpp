@@ -3,6 +3,7 @@
 #include "lmr/grid/col_property_file.h"
 #include "lmr/grid/grid_item.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/process_texts.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +47,6 @@ struct ColumnDictionary {
     // Records and groups that left the dictionary while tables may still point at them.
     std::vector<std::unique_ptr<CZovTableColProperty>> retiredRecords;
     std::vector<CMapWordToPtrEx*> retiredGroups;
-    CString currentGroup;
     // The same groups by name for the formula library, which reads the field names of the groups.
     CMapStringToPtr directory;
 };
@@ -153,12 +153,13 @@ bool FindAnyColGroup() {
     return !Dictionary().groups.empty();
 }
 
+// The report that set its field group last names the group of the quote fields for everyone.
 void SetCurrentColGroup(const CString& name) {
-    Dictionary().currentGroup = name;
+    QuoteFieldGroupName() = name;
 }
 
 CString GetCurrentColGroup() {
-    return Dictionary().currentGroup;
+    return QuoteFieldGroupName();
 }
 
 CString GetColGroupName(WORD id) {

@@ -4,9 +4,6 @@
 // server sent the columns in; every listed column must be in a reply for it to be accepted. The
 // prefix tells the value's kind: "l_" integer, "vc_" text, "c_" one character, "en_" decimal.
 #include <cstddef>
-#include <optional>
-#include <string>
-#include <vector>
 
 // The column list (function 20054).
 inline constexpr const char* SpUserZXOpFields[] = {
@@ -33,9 +30,3 @@ static_assert(sizeof SpReservationListFields / sizeof SpReservationListFields[0]
 inline constexpr const char* SpResultFields[] = {"error_no", "error_info"};
 inline constexpr size_t kSpResultFieldCount = 2;
 static_assert(sizeof SpResultFields / sizeof SpResultFields[0] == kSpResultFieldCount);
-
-// Where each column of a table lies in a reply's column list: position k of the result is the reply
-// position of table column k. Nothing when a table column is missing from the reply; columns the
-// table does not list are not read.
-std::optional<std::vector<size_t>> MapReplyColumns(const std::vector<std::string>& replyColumns,
-                                                   const char* const* table, size_t count);

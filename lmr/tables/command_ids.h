@@ -716,6 +716,7 @@ struct CommandEntry {
     const char* caption;
 };
 
+// The whole list, for the check that each command is listed once.
 std::span<const CommandEntry> CommandTable();
 // The entry of the id, null when the list has none.
 const CommandEntry* FindCommand(UINT id);

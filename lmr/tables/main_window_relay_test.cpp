@@ -8,8 +8,7 @@
 namespace {
 
 LRESULT CALLBACK RelayFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CompileUpdateDataMessage() || message == messages::ZiXunDataRequestMessage() ||
-        message == messages::CompileDragDataMessage())
+    if (message == messages::CompileUpdateDataMessage())
         return static_cast<LRESULT>(wParam + lParam);
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -29,8 +28,6 @@ TEST_F(MainWindowRelayTest, ActiveFrameAnswersAndTheMainWindowNever) {
     EXPECT_EQ(RelayToActiveFrame(frame, mainWindow, message, 12345, 5), 12350);
     EXPECT_EQ(RelayToActiveFrame(mainWindow, mainWindow, message, 12345, 5), 0);
     EXPECT_EQ(RelayToActiveFrame(nullptr, mainWindow, message, 12345, 5), 0);
-    EXPECT_EQ(RelayRegisteredMessage(frame, mainWindow, messages::CompileDragDataMessage(), 1, 2), 3);
-    EXPECT_EQ(RelayRegisteredMessage(frame, mainWindow, messages::ZiXunDataRequestMessage(), 1, 2), 0);
     DestroyWindow(frame);
     EXPECT_EQ(RelayToActiveFrame(frame, mainWindow, message, 12345, 5), 0);
     DestroyWindow(mainWindow);

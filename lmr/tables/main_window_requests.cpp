@@ -10,8 +10,6 @@
 #include "common/stock/bourse_info.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/tables/main_window_relay.h"
-#include "platform/window/message_api.h"
-#include "platform/window/window_api.h"
 
 LRESULT OpenStockByCode(HWND activeFrame, HWND mainWindow, WPARAM wParam) {
     const std::string code = InstrumentCodeOfWParam(wParam);
@@ -26,28 +24,9 @@ LRESULT OpenStockByCode(HWND activeFrame, HWND mainWindow, WPARAM wParam) {
     return 0;
 }
 
-LRESULT OpenFormulaPage(HWND activeFrame, HWND mainWindow, const CString& formulaName) {
-    CString page;
-    page.Format("%s&0", static_cast<LPCSTR>(formulaName));
-    RelayToActiveFrame(activeFrame, mainWindow, messages::GetMainWindowMessage(),
-                       messages::GetMainWindowMessage() + main_offset::InstrumentPage,
-                       reinterpret_cast<LPARAM>(&page));
-    return 0;
-}
-
 bool& CtrlXBlocked() {
     static bool blocked = false;
     return blocked;
-}
-
-LRESULT PassFormulaUpdate(const std::vector<HWND>& frames, HWND mainWindow, WPARAM kind, LPARAM argument) {
-    if (kind == update_kind::FormulaEditorClosed)
-        CtrlXBlocked() = false;
-    LRESULT answer = 0;
-    for (HWND frame : frames)
-        if (frame && frame != mainWindow && IsWindow(frame))
-            answer = SendMessage(frame, messages::CompileUpdateDataMessage(), kind, argument);
-    return answer;
 }
 
 std::optional<CString> RavoPageLayoutName(WPARAM wParam, LPARAM lParam) {

@@ -1,9 +1,7 @@
 #pragma once
 // Requests that the main window carries out itself before anything reaches a page: an instrument
-// asked for by code ("WM_USER+6"), the page of a formula the formula library picked ("Compile
-// Update Data" 12345) and a saved layout a partner plug-in asks for ("ravo_page_msg").
+// asked for by code ("WM_USER+6") and a saved layout a partner plug-in asks for ("ravo_page_msg").
 #include <optional>
-#include <vector>
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -14,16 +12,9 @@
 // frame or for a code that no market knows.
 LRESULT OpenStockByCode(HWND activeFrame, HWND mainWindow, WPARAM wParam);
 
-// The active page frame opens the page request "%s&0" made from the formula's name, sent as a text
-// object with "ZOV_GET_ZOVMAIN" + 132. Always 0.
-LRESULT OpenFormulaPage(HWND activeFrame, HWND mainWindow, const CString& formulaName);
-
 // Set by the page frame while its formula editor is open, so that Ctrl+X does not open the drawing
 // tools; released when the editor closes ("Compile Update Data" 12346).
 bool& CtrlXBlocked();
-// "Compile Update Data" of any kind but 12345: 12346 releases Ctrl+X first; then every frame window
-// but the main one gets the same message. The last answer, 0 when there is none.
-LRESULT PassFormulaUpdate(const std::vector<HWND>& frames, HWND mainWindow, WPARAM kind, LPARAM argument);
 
 // The layout a partner plug-in names: wParam 0 and a record whose bytes from 32 hold the name. Only
 // a bare file name of at most kLayoutNameMax bytes is taken; nothing otherwise.

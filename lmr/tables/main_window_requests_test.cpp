@@ -15,22 +15,13 @@ struct FrameRequestSeen {
     UINT message = 0;
     WPARAM wParam = 0;
     CodeInfo code{};
-    CString text;
 };
 FrameRequestSeen g_frameRequest;
 
 LRESULT CALLBACK RequestFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == messages::CompileDragDataMessage()) {
-        g_frameRequest = {message, wParam, reinterpret_cast<const PageOpenParam*>(lParam)->code, ""};
+        g_frameRequest = {message, wParam, reinterpret_cast<const PageOpenParam*>(lParam)->code};
         return 77;
-    }
-    if (message == messages::CompileUpdateDataMessage()) {
-        g_frameRequest = {message, wParam, {}, ""};
-        return reinterpret_cast<LRESULT>(hwnd);
-    }
-    if (message == messages::GetMainWindowMessage()) {
-        g_frameRequest = {message, wParam, {}, *reinterpret_cast<const CString*>(lParam)};
-        return 1;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -70,27 +61,6 @@ TEST_F(MainWindowRequestsTest, ACodeInWParamOpensThatInstrumentInTheActiveFrame)
     EXPECT_EQ(0u, g_frameRequest.message);
     EXPECT_EQ(0, OpenStockByCode(mainWindow, mainWindow, 0x600036));
     EXPECT_EQ(0u, g_frameRequest.message);
-}
-
-TEST_F(MainWindowRequestsTest, AFormulaPageIsAskedForByItsName) {
-    EXPECT_EQ(0, OpenFormulaPage(frame, mainWindow, "MACD"));
-    EXPECT_EQ(g_frameRequest.wParam, messages::GetMainWindowMessage() + 132);
-    EXPECT_EQ(CString("MACD&0"), g_frameRequest.text);
-}
-
-TEST_F(MainWindowRequestsTest, FormulaUpdatesGoToEveryOtherFrameAndTheEditorsCloseReleasesCtrlX) {
-    HWND second = CreateWindowEx(0, "RequestFrameProbe", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 nullptr, nullptr);
-    CtrlXBlocked() = true;
-    EXPECT_EQ(reinterpret_cast<LRESULT>(second),
-              PassFormulaUpdate({frame, mainWindow, second}, mainWindow, 0, 9));
-    EXPECT_TRUE(CtrlXBlocked());
-    EXPECT_EQ(reinterpret_cast<LRESULT>(frame),
-              PassFormulaUpdate({second, frame, mainWindow}, mainWindow, 12346, 0));
-    EXPECT_EQ(g_frameRequest.wParam, 12346u);
-    EXPECT_FALSE(CtrlXBlocked());
-    EXPECT_EQ(0, PassFormulaUpdate({mainWindow}, mainWindow, 0, 9));
-    DestroyWindow(second);
 }
 
 TEST_F(MainWindowRequestsTest, OnlyABareLayoutNameIsTaken) {

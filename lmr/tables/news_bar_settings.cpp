@@ -33,11 +33,11 @@ NewsBarSettings DefaultNewsBarSettings() {
     return settings;
 }
 
-NewsBarSettings LoadNewsBarSettings(const CString& profileFile) {
+std::optional<NewsBarSettings> LoadNewsBarSettings(const CString& profileFile) {
     NewsBarSettings settings;
     if (GetPrivateProfileStruct(kNewsBarEntry, kNewsBarEntry, &settings, sizeof settings, profileFile))
         return settings;
-    return DefaultNewsBarSettings();
+    return std::nullopt;
 }
 
 BOOL SaveNewsBarSettings(NewsBarSettings settings, const std::vector<UINT>& values,

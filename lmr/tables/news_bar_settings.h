@@ -1,6 +1,7 @@
 #pragma once
 // The scrolling news bar's general settings, kept as a 316-byte binary entry "ZovDynNews" of the
 // application profile, shared by every bar of the process.
+#include <optional>
 #include <vector>
 
 #include "platform/base/cstring.h"
@@ -38,8 +39,8 @@ inline constexpr int kNewsBarValueSlots = 27;
 inline constexpr int kNewsBarSlotWidth = 6;
 
 NewsBarSettings DefaultNewsBarSettings();
-// The stored entry of the profile file when it is whole; else the defaults.
-NewsBarSettings LoadNewsBarSettings(const CString& profileFile);
+// The stored entry of the profile file when it is whole; nothing when it is absent or of another size.
+std::optional<NewsBarSettings> LoadNewsBarSettings(const CString& profileFile);
 // Stores the settings with at most 27 of the values in the slots; the write's result.
 BOOL SaveNewsBarSettings(NewsBarSettings settings, const std::vector<UINT>& values,
                          const CString& profileFile);

@@ -32,7 +32,8 @@ TEST(ClassRegistrationTest, AClassNothingRefersToIsFoundByName) {
 
 TEST(NewsBarSettingsTest, DefaultsAreStoredWholeWithTheValuesInSlots) {
     const CString profile = UseTestProgramFolder() + "Quillmere.ini";
-    const NewsBarSettings defaults = LoadNewsBarSettings(profile);
+    EXPECT_FALSE(LoadNewsBarSettings(profile)) << "nothing stored yet";
+    const NewsBarSettings defaults = DefaultNewsBarSettings();
     EXPECT_EQ(0x00FF00u, defaults.storedColour);
     EXPECT_EQ(-14, defaults.font.lfHeight);
     EXPECT_STREQ("宋体", defaults.font.lfFaceName);
@@ -45,7 +46,7 @@ TEST(NewsBarSettingsTest, DefaultsAreStoredWholeWithTheValuesInSlots) {
     NewsBarSettings changed = defaults;
     changed.scrollInterval = 60;
     ASSERT_TRUE(SaveNewsBarSettings(changed, values, profile));
-    const NewsBarSettings loaded = LoadNewsBarSettings(profile);
+    const NewsBarSettings loaded = LoadNewsBarSettings(profile).value();
     EXPECT_EQ(60, loaded.scrollInterval);
     EXPECT_EQ(0, std::memcmp(loaded.valueSlots,
                              "100;\0\0"

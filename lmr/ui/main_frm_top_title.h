@@ -37,7 +37,7 @@ public:
     CRect GetPreferredRect() const;
     ITitleStrip* GetStrip() const { return m_strip.get(); }
     // The hypertext panel of group 1 (its page from the source, placed at the panel position), or
-    // null.
+    // null: the tests' way to it, as the strip navigates it itself.
     CWnd* GetPanelWindow() const;
     // The page view of the strip's hypertext panel, or null.
     CMoreHtmlView* GetPanelView() const;

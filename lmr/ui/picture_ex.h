@@ -45,7 +45,7 @@ public:
     const std::vector<GifFrame>& GetFrames() const { return m_frames; }
     bool IsAnimating() const { return m_thread.joinable(); }
     COLORREF GetBackground() const { return m_background; }
-    // The canvas pixel, read under the canvas lock.
+    // The canvas pixel, read under the canvas lock: the tests' view of an animation while it plays.
     COLORREF CanvasPixel(int x, int y);
 
 protected:

@@ -7,7 +7,6 @@
 
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
@@ -105,9 +104,11 @@ CScollNewsCtrl::CScollNewsCtrl() {
     if (!Shared().font)
         RemakeBarFont(Settings().font);
     MakeSharedLists();
+    AddCloseCallback(this);
 }
 
 CScollNewsCtrl::~CScollNewsCtrl() {
+    RemoveCloseCallback(this);
     m_keepObject = true;
     if (m_hWnd != nullptr)
         DestroyWindow();
@@ -159,9 +160,10 @@ void CScollNewsCtrl::SaveFloatingRect(const CRect& rect) {
 
 int CScollNewsCtrl::LoadSettings() {
     NewsBarShared& shared = Shared();
-    NewsBarSettings stored;
-    if (!GetPrivateProfileStruct("ZovDynNews", "ZovDynNews", &stored, sizeof stored, ProfileFile()))
+    const std::optional<NewsBarSettings> loaded = LoadNewsBarSettings(ProfileFile());
+    if (!loaded)
         return 0;
+    const NewsBarSettings& stored = *loaded;
     shared.settings = stored;
     shared.storedFloating = (stored.flags & kNewsBarFloating) != 0;
     if (shared.floatingForced)

@@ -4,6 +4,8 @@
 // once into a long strip bitmap that a timer moves a few pixels at a time, wrapping round. The bar
 // sits docked in a host window or floats as a top-most tool window. All bars of the process share
 // one settings record, one column list, one font, one icon list and the cursors.
+#include "lmr/services/service_slot.h"
+#include "lmr/tables/close_callbacks.h"
 #include "lmr/tables/news_bar_settings.h"
 #include "lmr/ui/scoll_news_records.h"
 
@@ -41,7 +43,7 @@ inline constexpr UINT kNewsBarMenuButton = 4097;
 // Draws the title strip of a floating multi-line bar (the status bar's index tickers).
 using NewsBarTitlePainter = std::function<void(CDC* dc, CRect rect, int flag)>;
 
-class CScollNewsCtrl : public CWnd {
+class CScollNewsCtrl : public CWnd, public CCloseBase {
 public:
     // One item of the strip.
     struct general_attribs {
@@ -68,6 +70,9 @@ public:
 
     CScollNewsCtrl();
     ~CScollNewsCtrl() override;
+    // The program ends without taking the bar down: the settings, the floating place with them, are
+    // kept then.
+    void OnProgramClose() override { SaveSettings(); }
 
     // Makes the process's bar. A given target replaces the stored one; the dock parent and the
     // painter are kept only when none is kept yet. Without a dock parent the bar floats for this run.
@@ -196,3 +201,6 @@ private:
 // reporting to the main frame, with the status bar's tickers in its title strip, registered with the
 // frame and shown or hidden as the profile says.
 CScollNewsCtrl* CreateFrameNewsBar(CWnd* pageFrame);
+// The news bar lives with the page frames: made with the first, its settings saved and every bar
+// destroyed when the last one goes.
+void InstallFrameNewsBar(ServiceSet& services);

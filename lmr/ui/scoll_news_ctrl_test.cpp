@@ -51,7 +51,7 @@ TEST_F(NewsBarLifeTest, AFirstStartFloatsCentredWithTheNewsAndTheAnnouncements) 
               (std::vector<UINT>{10047, 10049, 10050, 10057, 10052, 10051, 10048}));
     EXPECT_NE(bar->GetTimerId(), 0u);
     ASSERT_EQ(CScollNewsCtrl::SaveSettings(), 1);
-    const NewsBarSettings stored = LoadNewsBarSettings(Profile().c_str());
+    const NewsBarSettings stored = LoadNewsBarSettings(Profile().c_str()).value();
     EXPECT_EQ(stored.flags & kNewsBarFloating, 0) << "floating for want of a host is not stored";
     EXPECT_EQ(std::string(stored.valueSlots, 12), std::string("10047;10049;"));
 }

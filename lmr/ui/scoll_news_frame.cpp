@@ -1,9 +1,10 @@
-// The news bar as the first page frame makes it.
+// The news bar as the page frames make and end it.
 #include "lmr/ui/scoll_news_ctrl.h"
 
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/ui/uo_status_wnd.h"
 
 #include "platform/window/win_app.h"
@@ -40,4 +41,9 @@ CScollNewsCtrl* CreateFrameNewsBar(CWnd* pageFrame) {
             bar->ShowWindow(show);
     }
     return bar;
+}
+
+void InstallFrameNewsBar(ServiceSet& services) {
+    services.Fill(CUOChildFrame::NewsBarMaker, [](CUOChildFrame* frame) { CreateFrameNewsBar(frame); });
+    services.Fill(CUOChildFrame::NewsBarsEnder, [] { CScollNewsCtrl::DestroyNewsBars(nullptr); });
 }

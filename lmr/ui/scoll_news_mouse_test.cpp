@@ -159,7 +159,7 @@ TEST_F(NewsBarMouseTest, TheMenuOffersTheMainWindowWhileFloatingAndItsCommandsAr
     bar->SendMessage(WM_COMMAND, kNewsBarMenuButton, 0);
     EXPECT_TRUE(CScollNewsCtrl::IsMultiLine());
     const CString profile = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
-    EXPECT_TRUE(LoadNewsBarSettings(profile).flags & kNewsBarMultiLine) << "saved at once";
+    EXPECT_TRUE(LoadNewsBarSettings(profile).value().flags & kNewsBarMultiLine) << "saved at once";
 }
 
 TEST_F(NewsBarMouseTest, ADockedBarsMenuHasNoMainWindowPopUp) {

@@ -31,7 +31,7 @@ protected:
         return static_cast<int>(page.GetDlgItem(CSetProperty::kSpeedSlider)->SendMessage(TBM_GETPOS));
     }
     static NewsBarSettings Stored() {
-        return LoadNewsBarSettings(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+        return LoadNewsBarSettings(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini").value();
     }
     platform::testing::ModalAnswers answers;
 };

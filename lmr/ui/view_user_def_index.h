@@ -71,7 +71,7 @@ public:
     int GetSelectedCell() const { return m_selectedCell; }
     const CString& GetUpBitmap() const { return m_upBitmap; }
     const CString& GetDownBitmap() const { return m_downBitmap; }
-    // The first automatic pop-up runs once per process.
+    // The first automatic pop-up runs once per process; the tests have it again with this.
     static void ResetAutoPopup();
 
 protected:

@@ -9,6 +9,7 @@
 #include "lmr/account/prompt_list_file.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/login_account.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/pages_test_support.h"
@@ -455,6 +456,54 @@ TEST_F(InfoBrowserTest, AnAttachmentOfThePublishedItemOnShowComesThroughTheDownl
     EXPECT_STREQ(dialog->m_itemName, "说明.txt");
     dialog->DestroyWindow();
     RunUntilIdle();
+}
+
+TEST_F(InfoBrowserTest, PublishedItemsShowTheirStarsAndAnItemWithoutFlagsTheUsersOwn) {
+    LoginAccountRecord& account = GetLoginAccount();
+    account.accountId = 7;
+    account.starLevels = TRUE;
+    account.role = 0x01000000;
+    struct Case {
+        const char* title;
+        DWORD flags;
+        const char* stars;
+    };
+    const Case cases[] = {
+        {"四星", 0x01000000 | 0x04000000, "★★★★  "},
+        {"无标记", 0, "★★      "},
+        {"无星", 0x00000010, ""},
+    };
+    InfoIndexArray list;
+    for (const Case& c : cases) {
+        InfoIndex item = MakeInfoRecord(20240105, 93000, c.title);
+        BYTE* head = reinterpret_cast<BYTE*>(&item);
+        head[0] = published_item::kKind;
+        head[255] = published_item::kFormHtml;
+        // A published item names itself at 11 and keeps its flag word at 207.
+        std::memcpy(head + 11, c.title, std::strlen(c.title));
+        std::memcpy(head + 207, &c.flags, sizeof c.flags);
+        list.Add(new InfoIndex(item));
+    }
+    InfoBrowseRequest request;
+    request.caption = "发布";
+    request.listName = "%s特色资讯路径";
+    request.sourcePath = "上证";
+    request.sourceName = "公告";
+    request.configFile = "infopath.ini";
+    request.indexList = &list;
+    Browser* browser = ShowInfoBrowser(request);
+    DeleteInfoRecords(list);
+    ClearLoginAccount();
+    ASSERT_NE(browser, nullptr);
+    auto& rows = browser->TitleList();
+    ASSERT_EQ(rows.GetItemCount(), 3);
+    for (const Case& c : cases) {
+        int row = 0;
+        while (row < rows.GetItemCount() && rows.GetItemText(row, 0).Find(c.title) < 0)
+            ++row;
+        ASSERT_LT(row, rows.GetItemCount()) << c.title;
+        EXPECT_EQ(rows.GetItemText(row, 3), CString(c.stars)) << c.title;
+    }
 }
 
 TEST_F(InfoBrowserTest, TheToolBarsButtonsNameThemselvesInTheirTips) {

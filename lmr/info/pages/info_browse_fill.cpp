@@ -8,6 +8,7 @@
 
 #include "lmr/account/prompt_list_file.h"
 #include "lmr/chart/login_account.h"
+#include "lmr/tables/info_item_texts.h"
 
 #include "common/config/hq_time_man.h"
 #include "common/config/user_path.h"
@@ -49,8 +50,9 @@ CString PublishedTitle(const BYTE* head) {
     return FormatInfoListTitle(InfoItemRecord::FromHead(head));
 }
 
+// An item without flags shows the stars of the user's own level.
 CString StarTextOf(const BYTE* head) {
-    return published_item::StarText(published_item::StarLevel(head));
+    return InfoStarText(published_item::FlagWord(head), GetLoginAccount().role);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lmr/info/publish/info_item_record.h"
 
 #include "lmr/chart/login_account.h"
+#include "lmr/tables/info_item_texts.h"
 
 #include "common/config/info_list_entry.h"
 #include "platform/base/byte_fields.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -114,16 +116,16 @@ CString FormatInfoListTitle(const InfoItemRecord& record) {
 DWORD StarLevelOf(DWORD word) {
     if (word == 0)
         word = GetLoginAccount().role;
-    for (int level = published_item::kStarLevels; level >= 1; --level)
-        if (word & published_item::StarBit(level))
-            return published_item::StarBit(level);
+    for (auto bit = std::rbegin(kInfoLevelBits); bit != std::rend(kInfoLevelBits); ++bit)
+        if (word & *bit)
+            return *bit;
     return 0;
 }
 
 void FillStarMap(StarTextMap& map) {
     map.RemoveAll();
-    for (int level = 1; level <= published_item::kStarLevels; ++level)
-        map.SetAt(published_item::StarBit(level), published_item::StarText(level));
+    for (size_t level = 0; level < std::size(kInfoLevelBits); ++level)
+        map.SetAt(kInfoLevelBits[level], InfoStarTexts[level]);
 }
 
 CString StarLevelText(DWORD word, const StarTextMap& map) {
