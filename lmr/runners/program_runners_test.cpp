@@ -36,6 +36,7 @@
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_metrics.h"

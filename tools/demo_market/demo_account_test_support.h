@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <optional>
 #include <string>
@@ -79,8 +80,22 @@ inline DemoTextTable DemoReadTextTable(const std::string& text) {
     return table;
 }
 
+// Where each named column lies in a table's column list, in the order of the names; nothing when one
+// of them is missing.
+inline std::optional<std::vector<size_t>> DemoColumnPositions(const std::vector<std::string>& columns,
+                                                              const char* const* names, size_t count) {
+    std::vector<size_t> positions;
+    for (size_t i = 0; i < count; ++i) {
+        const auto found = std::find(columns.begin(), columns.end(), names[i]);
+        if (found == columns.end())
+            return std::nullopt;
+        positions.push_back(static_cast<size_t>(found - columns.begin()));
+    }
+    return positions;
+}
+
 // The value of a column in a row; "(missing)" without such a column or row.
 inline std::string DemoCell(const DemoTextTable& table, size_t row, const char* column) {
-    const std::optional<std::vector<size_t>> at = MapReplyColumns(table.columns, &column, 1);
+    const std::optional<std::vector<size_t>> at = DemoColumnPositions(table.columns, &column, 1);
     return at && row < table.rows.size() ? table.rows[row][(*at)[0]] : std::string("(missing)");
 }

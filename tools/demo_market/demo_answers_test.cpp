@@ -307,7 +307,7 @@ TEST_F(DemoAnswersTest, TheInformationServiceLoginNamesTheUserWithTheValuesTheLo
         "l_depart_no",     "vc_user_no",       "vc_user_name", "vc_depart_name",   "l_open_star", "l_date_zx",
         "l_hq_depart",     "l_getzx_count",    "l_getzx_date", "vc_remind_info",   "l_pass",      "l_falg",
         "l_zb_appliction", "l_vip_appliction", "vc_rank_no",   "vc_applicate_rank"};
-    EXPECT_TRUE(MapReplyColumns(user.columns, userColumns, std::size(userColumns)));
+    EXPECT_TRUE(DemoColumnPositions(user.columns, userColumns, std::size(userColumns)));
     EXPECT_EQ(DemoCell(user, 0, "vc_user_no"), kDemoUserNumber);
     EXPECT_EQ(DemoCell(user, 0, "vc_user_name"), kDemoUserName);
     EXPECT_EQ(DemoCell(user, 0, "l_depart_no"), "10000") << "the department the requests name by default";
@@ -355,12 +355,12 @@ TEST_F(DemoAnswersTest, TheServiceListHasTheColumnsOfTheInformationPageAndTheCol
     ASSERT_EQ(services.rows.size(), 7u);
     // The information column dialog's table takes the list whole.
     const std::optional<std::vector<size_t>> dialog =
-        MapReplyColumns(services.columns, SpUserZXOpFields, kSpUserZXOpFieldCount);
+        DemoColumnPositions(services.columns, SpUserZXOpFields, kSpUserZXOpFieldCount);
     ASSERT_TRUE(dialog);
     // The left information page's columns: the five it needs and those it defaults.
     const char* const page[] = {"l_service_no",    "vc_service_name", "l_color", "l_title",
                                 "vc_service_site", "c_view_type",     "vc_link", "l_reservation_no"};
-    EXPECT_TRUE(MapReplyColumns(services.columns, page, std::size(page)));
+    EXPECT_TRUE(DemoColumnPositions(services.columns, page, std::size(page)));
     EXPECT_EQ(DemoCell(services, 0, "l_crc_zx"), kDemoServiceListChecksum) << "the checksum on the first row";
     // Groups have one-letter sites, their services the group's letter and more; every service's group
     // is in the list.
