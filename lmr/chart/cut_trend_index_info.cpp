@@ -11,15 +11,11 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/minute_axis.h"
-#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kIndexInfoPushSerialAt = 2;
-constexpr WORD kIndexInfoPushTypeLow = 0x3;
-constexpr WORD kIndexInfoPushTypeGroup = 0x100;
 // How far from the cross's minute a double click still finds a marked one.
 constexpr int kIndexInfoSearchSlots = 3;
 
@@ -49,14 +45,9 @@ BOOL CCutMajorIndexTrend::TakeInfoAnswer(const AnswerView& received) {
 void CCutMajorIndexTrend::OnPush(void* event, CUOView*) {
     int length = 0;
     const BYTE* packet = WholePacketOf(event, &length);
-    if (packet == nullptr || length <= kIndexInfoPushSerialAt ||
-        packet[kIndexInfoPushSerialAt] != CurrentInfoAskSerial())
+    std::unique_ptr<InfoMineList> list = TakeIntradayInfoPush(packet, length, CurrentInfoAskSerial());
+    if (!list)
         return;
-    const WORD type = ReadFieldWithin<WORD>(packet, static_cast<size_t>(length), 0).value_or(0);
-    if ((type & 0xF) != kIndexInfoPushTypeLow || (type & 0xF00) != kIndexInfoPushTypeGroup)
-        return;
-    auto list = std::make_unique<InfoMineList>();
-    DecodeInfoPush(packet, length, list.get());
     infoList = std::move(list);
     MarkInfoPoints(&minutes, pointCount);
 }

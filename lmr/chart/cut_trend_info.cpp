@@ -12,7 +12,6 @@
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/tables/command_ids.h"
-#include "platform/base/byte_fields.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
@@ -21,9 +20,6 @@
 
 namespace {
 
-constexpr int kInfoPushSerialAt = 2;
-constexpr WORD kInfoPushTypeLow = 0x3;
-constexpr WORD kInfoPushTypeGroup = 0x100;
 // The strip along the top of the price chart where a double click opens the minute's information.
 constexpr int kInfoStripHeight = 17;
 constexpr int kInfoSearchSlots = 3;
@@ -33,10 +29,6 @@ constexpr int kInfoKeyFindByCode = 4;
 
 bool InfoKeyHeld(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
-}
-
-BOOL IsInfoPushType(WORD type) {
-    return (type & 0xF) == kInfoPushTypeLow && (type & 0xF00) == kInfoPushTypeGroup;
 }
 
 } // namespace
@@ -54,18 +46,13 @@ BOOL CCutStockTrend::TakeInfoAnswer(const AnswerView& received) {
 }
 
 void CCutStockTrend::OnPush(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    if (packet == nullptr || length <= kInfoPushSerialAt ||
-        packet[kInfoPushSerialAt] != CurrentInfoAskSerial())
-        return;
     if (m_view == nullptr || m_view->IsSpecialMode() || HasStyle(kNoPushStyles))
         return;
-    if (!IsInfoPushType(ReadFieldWithin<WORD>(packet, static_cast<size_t>(length), 0).value_or(0)))
+    int length = 0;
+    const BYTE* packet = WholePacketOf(event, &length);
+    std::unique_ptr<InfoMineList> list = TakeIntradayInfoPush(packet, length, CurrentInfoAskSerial());
+    if (!list)
         return;
-    // The new list replaces the old one even when the push decodes to no items.
-    auto list = std::make_unique<InfoMineList>();
-    DecodeInfoPush(packet, length, list.get());
     infoList = std::move(list);
     PlaceInfoMarks(&minutes, pointCount);
 }

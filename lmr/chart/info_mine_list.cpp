@@ -1,6 +1,7 @@
 #include "lmr/chart/info_mine_list.h"
 
 #include "common/config/info_index_records.h"
+#include "platform/base/byte_fields.h"
 
 namespace {
 
@@ -29,6 +30,20 @@ const InfoIndexSub* InfoMineList::GetEntry(int i) const {
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list) {
     if (InfoPushDecoder && packet != nullptr && length > 0 && list != nullptr)
         InfoPushDecoder(packet, length, list);
+}
+
+std::unique_ptr<InfoMineList> TakeIntradayInfoPush(const BYTE* packet, int length, BYTE serial) {
+    constexpr int kSerialAt = 2;
+    constexpr WORD kTypeLow = 0x3;
+    constexpr WORD kTypeGroup = 0x100;
+    if (packet == nullptr || length <= kSerialAt || packet[kSerialAt] != serial)
+        return nullptr;
+    const WORD type = ReadFieldWithin<WORD>(packet, static_cast<size_t>(length), 0).value_or(0);
+    if ((type & 0xF) != kTypeLow || (type & 0xF00) != kTypeGroup)
+        return nullptr;
+    auto list = std::make_unique<InfoMineList>();
+    DecodeInfoPush(packet, length, list.get());
+    return list;
 }
 
 int ShowInfoPopup(const InfoPopupRequest& request) {

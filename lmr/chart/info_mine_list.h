@@ -35,6 +35,10 @@ private:
 inline ServiceSlot<void(const BYTE* packet, int length, InfoMineList* list)> InfoPushDecoder{
     "InfoPushDecoder", SlotUse::TestSeam};
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
+// The items of a push to an intraday pane: null unless the packet carries the serial of the pane's
+// information request (byte 2) and an intraday information type (low digit 3, group 0x100). A list
+// that decodes to no items is still a list: it replaces the pane's.
+std::unique_ptr<InfoMineList> TakeIntradayInfoPush(const BYTE* packet, int length, BYTE serial);
 
 // Information items opened in their own window: the owner window, the item, the instrument, the
 // list it belongs to, and where its path is kept (file and key format); or the records of a
