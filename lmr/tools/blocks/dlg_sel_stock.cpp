@@ -10,6 +10,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/messages/drag_records.h"
+#include "common/config/period_info.h"
 #include "common/config/pinyin_initials.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
@@ -132,19 +133,6 @@ constexpr CategoryChoice kCategoryChoices[] = {
     {0x900, "所有分类", TRUE, SystemBlocks, UserBlocks},
 };
 
-// "合约" for futures and outer markets, "货币" for foreign exchange, "股票" for the rest.
-const char* GetInstrumentWord(WORD market) {
-    switch (market & 0xF000) {
-    case 0x4000:
-    case 0x5000:
-        return "合约";
-    case 0x8000:
-        return "货币";
-    default:
-        return "股票";
-    }
-}
-
 CString UpperInitials(LPCSTR text) {
     CString initials = GetPinyinInitials(text);
     initials.MakeUpper();
@@ -203,7 +191,7 @@ BOOL CDlgSelStock::OnInitDialog() {
     }
     if (IsMode(SEL_OVERLAY)) {
         CString caption;
-        caption.Format("叠加%s", GetInstrumentWord(marketWord));
+        caption.Format("叠加%s", static_cast<LPCSTR>(GetInstrumentWord(marketWord)));
         SetWindowText(caption);
     } else {
         SetWindowText("选择合约");
