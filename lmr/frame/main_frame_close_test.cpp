@@ -9,6 +9,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/close_callbacks.h"
+#include "lmr/views/page_request_switch.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -36,6 +37,7 @@ namespace {
 struct ProcessEnd {
     bool trayIconShown = false;
     bool shuttingDown = false;
+    BOOL pagesToldClosing = FALSE;
     int closeCallbacksRun = 0;
 };
 
@@ -81,7 +83,8 @@ protected:
     CMainFrame* MakeMainFrame() override {
         auto* frame = new StayingMainFrame;
         frame->onEnd = [this, frame] {
-            ends.push_back({TrayIconShown(frame->m_hWnd), IsShuttingDown(), closing.runs});
+            ends.push_back(
+                {TrayIconShown(frame->m_hWnd), IsShuttingDown(), IsProgramClosing(), closing.runs});
         };
         return frame;
     }
@@ -289,6 +292,7 @@ TEST_F(MainFrameCloseTest, TheShutdownEndsOurHelpersTellsTheOutsideProgramsAndKe
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_FALSE(ends[0].trayIconShown) << "the tray icon goes before the process ends";
     EXPECT_TRUE(ends[0].shuttingDown);
+    EXPECT_TRUE(ends[0].pagesToldClosing) << "the pages know the program shuts down before it ends";
     EXPECT_EQ(ends[0].closeCallbacksRun, 1) << "the close callbacks ran before the end";
     EXPECT_TRUE(Closed()) << "a process that could not end closes its window the ordinary way";
     main = nullptr;

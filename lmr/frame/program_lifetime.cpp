@@ -1,4 +1,5 @@
 #include "lmr/frame/program_lifetime.h"
+#include "lmr/views/page_request_switch.h"
 
 #include "platform/base/resting_state.h"
 
@@ -19,7 +20,7 @@ const platform::RestingState kProgramLifetimeState(
             held += "ready ";
         if (g_logoutAcknowledged)
             held += "logout acknowledged ";
-        if (g_shuttingDown)
+        if (g_shuttingDown || IsProgramClosing())
             held += "shutting down";
         return held;
     },
@@ -27,6 +28,7 @@ const platform::RestingState kProgramLifetimeState(
         g_programReady = false;
         g_logoutAcknowledged = false;
         g_shuttingDown = false;
+        SetProgramClosing(FALSE);
     });
 
 } // namespace
@@ -53,4 +55,7 @@ bool IsShuttingDown() {
 
 void SetShuttingDown(bool shuttingDown) {
     g_shuttingDown = shuttingDown;
+    // The pages and their frames read the same fact below this folder: once the program shuts
+    // down, a closing page frame neither asks to be kept nor rebuilds the main window's menus.
+    SetProgramClosing(shuttingDown ? TRUE : FALSE);
 }
