@@ -43,7 +43,9 @@ template <class Figure> std::function<std::unique_ptr<CIntradayFigure>()> Maker(
 }
 
 template <class Figure> std::function<void(CIntradayFigure&, const TrendDataPack*, CUOView*)> Feeder() {
-    return [](CIntradayFigure& f, const TrendDataPack* p, CUOView* v) { static_cast<Figure&>(f).OnUpdate(p, v); };
+    return [](CIntradayFigure& f, const TrendDataPack* p, CUOView* v) {
+        static_cast<Figure&>(f).OnUpdate(p, v);
+    };
 }
 
 double MaxOf(const CIntradayFigure& f) {
@@ -61,7 +63,10 @@ std::vector<void*> TwoSeries(SeededDay& d) {
 std::vector<FigureCase> AllFigures() {
     return {
         {"volume", [] { return std::make_unique<CDrawTVolume>(CRect(), CRect(), 0); }, Feeder<CDrawTVolume>(),
-         [](SeededDay& d) { return std::vector<void*>{d.volumes.data(), d.records.data()}; }, MaxOf},
+         [](SeededDay& d) {
+             return std::vector<void*>{d.volumes.data(), d.records.data()};
+         },
+         MaxOf},
         {"ratio", Maker<CDrawTVolumeRatio>(), Feeder<CDrawTVolumeRatio>(), RatioSeries, MaxOf},
         {"adl", Maker<CDrawTMajorIndexADL>(), Feeder<CDrawTMajorIndexADL>(), RatioSeries, MaxOf},
         {"bbi", Maker<CDrawTBBI>(), Feeder<CDrawTBBI>(), RatioSeries, MaxOf},
@@ -69,13 +74,17 @@ std::vector<FigureCase> AllFigures() {
         {"buysell", Maker<CDrawTBuySellPower>(), Feeder<CDrawTBuySellPower>(), TwoSeries, MaxOf},
         {"index", [] { return std::make_unique<CDrawTMajorIndexTrend>(CRect(), CRect(), 0); },
          Feeder<CDrawTMajorIndexTrend>(),
-         [](SeededDay& d) { return std::vector<void*>{d.records.data(), d.average.data()}; },
+         [](SeededDay& d) {
+             return std::vector<void*>{d.records.data(), d.average.data()};
+         },
          [](const CIntradayFigure& f) { return static_cast<const CDrawTMajorIndexTrend&>(f).halfRange; }},
         {"price", [] { return std::make_unique<CDrawTStockTrend>(CRect(), CRect(), 0); },
          [](CIntradayFigure& f, const TrendDataPack* p, CUOView* v) {
              static_cast<CDrawTStockTrend&>(f).OnUpdate(p, nullptr, v);
          },
-         [](SeededDay& d) { return std::vector<void*>{d.records.data(), d.average.data()}; },
+         [](SeededDay& d) {
+             return std::vector<void*>{d.records.data(), d.average.data()};
+         },
          [](const CIntradayFigure& f) { return static_cast<const CDrawTStockTrend&>(f).halfRange; }},
     };
 }
@@ -84,8 +93,9 @@ class IntradayFigureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const auto& [name, colour] : {std::pair{"成交量涨", kVolumeUp}, std::pair{"成交量跌", kVolumeDown},
-                                           std::pair{"成交量纵坐标文本", kVolumeTitle}}) {
+        for (const auto& [name, colour] :
+             {std::pair{"成交量涨", kVolumeUp}, std::pair{"成交量跌", kVolumeDown},
+              std::pair{"成交量纵坐标文本", kVolumeTitle}}) {
             ColorProperty* entry = FindChartColor(name);
             ASSERT_NE(entry, nullptr) << name;
             entry->colour = colour;
@@ -184,7 +194,8 @@ TEST_F(IntradayFigureTest, APackLongerThanTheDayIsCutAtItsSlots) {
         Place(*figure, pane, &view);
         std::vector<void*> series = c.series(day);
         for (void*& s : series)
-            s = s == day.records.data() ? static_cast<void*>(records.data()) : static_cast<void*>(values.data());
+            s = s == day.records.data() ? static_cast<void*>(records.data())
+                                        : static_cast<void*>(values.data());
         c.feed(*figure, PackOf(kLonger, 0, day.prevClose, series).get(), &view);
         EXPECT_EQ(SeededDay::kSlots, figure->validCount);
         ChartCanvas canvas(kFigureRect.Width(), kFigureRect.Height(), RGB(0, 0, 0));
@@ -225,6 +236,35 @@ TEST_F(IntradayFigureTest, VolumeBarsFollowTheMarketAndThePack) {
             EXPECT_EQ(1, volume.GetGraphics()->GetRangeMin());
             EXPECT_EQ(2, volume.GetGraphics()->GetRangeMax());
         }
+    }
+}
+
+// The grid columns of a day's trend fall every few minutes, by the market of the view's instrument:
+// every half hour for shares, one column for a foreign-exchange day.
+TEST_F(IntradayFigureTest, GridColumnsFallEveryStepOfTheViewsMarket) {
+    class StockView : public DirtyRecordingView {
+    public:
+        StockUserInfo* GetStock() override { return &stock; }
+        StockUserInfo stock;
+    };
+    const struct {
+        const char* name;
+        WORD market;
+        int step;
+        int columns;
+    } cases[] = {{"shares", 0x1101, 30, 8}, {"foreign exchange", 0x8100, 240, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StockView stockView;
+        stockView.stock.code.market = c.market;
+        CDrawTStockTrend price(CRect(), CRect(), 0);
+        Place(price, pane, &stockView);
+        ASSERT_EQ(static_cast<size_t>(c.columns) + 1, price.gridX.size());
+        // The first slot lies one pixel inside the area's left edge, the closing record holds its right.
+        EXPECT_EQ(static_cast<int>(price.GetSlotX(0)) - 1, price.GetGridX(0));
+        EXPECT_EQ(static_cast<float>(price.slotX.back().index), price.gridX.back());
+        for (int column = 1; column < c.columns; ++column)
+            EXPECT_EQ(static_cast<int>(price.GetSlotX(column * c.step)), price.GetGridX(column)) << column;
     }
 }
 
