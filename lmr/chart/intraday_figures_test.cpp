@@ -43,9 +43,7 @@ template <class Figure> std::function<std::unique_ptr<CIntradayFigure>()> Maker(
 }
 
 template <class Figure> std::function<void(CIntradayFigure&, const TrendDataPack*, CUOView*)> Feeder() {
-    return [](CIntradayFigure& f, const TrendDataPack* p, CUOView* v) {
-        static_cast<Figure&>(f).OnUpdate(p, v);
-    };
+    return [](CIntradayFigure& f, const TrendDataPack* p, CUOView* v) { static_cast<Figure&>(f).OnUpdate(p, v); };
 }
 
 double MaxOf(const CIntradayFigure& f) {
@@ -63,10 +61,7 @@ std::vector<void*> TwoSeries(SeededDay& d) {
 std::vector<FigureCase> AllFigures() {
     return {
         {"volume", [] { return std::make_unique<CDrawTVolume>(CRect(), CRect(), 0); }, Feeder<CDrawTVolume>(),
-         [](SeededDay& d) {
-             return std::vector<void*>{d.volumes.data(), d.records.data()};
-         },
-         MaxOf},
+         [](SeededDay& d) { return std::vector<void*>{d.volumes.data(), d.records.data()}; }, MaxOf},
         {"ratio", Maker<CDrawTVolumeRatio>(), Feeder<CDrawTVolumeRatio>(), RatioSeries, MaxOf},
         {"adl", Maker<CDrawTMajorIndexADL>(), Feeder<CDrawTMajorIndexADL>(), RatioSeries, MaxOf},
         {"bbi", Maker<CDrawTBBI>(), Feeder<CDrawTBBI>(), RatioSeries, MaxOf},
@@ -74,17 +69,13 @@ std::vector<FigureCase> AllFigures() {
         {"buysell", Maker<CDrawTBuySellPower>(), Feeder<CDrawTBuySellPower>(), TwoSeries, MaxOf},
         {"index", [] { return std::make_unique<CDrawTMajorIndexTrend>(CRect(), CRect(), 0); },
          Feeder<CDrawTMajorIndexTrend>(),
-         [](SeededDay& d) {
-             return std::vector<void*>{d.records.data(), d.average.data()};
-         },
+         [](SeededDay& d) { return std::vector<void*>{d.records.data(), d.average.data()}; },
          [](const CIntradayFigure& f) { return static_cast<const CDrawTMajorIndexTrend&>(f).halfRange; }},
         {"price", [] { return std::make_unique<CDrawTStockTrend>(CRect(), CRect(), 0); },
          [](CIntradayFigure& f, const TrendDataPack* p, CUOView* v) {
              static_cast<CDrawTStockTrend&>(f).OnUpdate(p, nullptr, v);
          },
-         [](SeededDay& d) {
-             return std::vector<void*>{d.records.data(), d.average.data()};
-         },
+         [](SeededDay& d) { return std::vector<void*>{d.records.data(), d.average.data()}; },
          [](const CIntradayFigure& f) { return static_cast<const CDrawTStockTrend&>(f).halfRange; }},
     };
 }
@@ -93,9 +84,8 @@ class IntradayFigureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const auto& [name, colour] :
-             {std::pair{"成交量涨", kVolumeUp}, std::pair{"成交量跌", kVolumeDown},
-              std::pair{"成交量纵坐标文本", kVolumeTitle}}) {
+        for (const auto& [name, colour] : {std::pair{"成交量涨", kVolumeUp}, std::pair{"成交量跌", kVolumeDown},
+                                           std::pair{"成交量纵坐标文本", kVolumeTitle}}) {
             ColorProperty* entry = FindChartColor(name);
             ASSERT_NE(entry, nullptr) << name;
             entry->colour = colour;
@@ -194,8 +184,7 @@ TEST_F(IntradayFigureTest, APackLongerThanTheDayIsCutAtItsSlots) {
         Place(*figure, pane, &view);
         std::vector<void*> series = c.series(day);
         for (void*& s : series)
-            s = s == day.records.data() ? static_cast<void*>(records.data())
-                                        : static_cast<void*>(values.data());
+            s = s == day.records.data() ? static_cast<void*>(records.data()) : static_cast<void*>(values.data());
         c.feed(*figure, PackOf(kLonger, 0, day.prevClose, series).get(), &view);
         EXPECT_EQ(SeededDay::kSlots, figure->validCount);
         ChartCanvas canvas(kFigureRect.Width(), kFigureRect.Height(), RGB(0, 0, 0));
