@@ -8,6 +8,7 @@
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/time_axis_units.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -240,6 +241,17 @@ CRect CDrawTechKLine::MeasureAxisMargins() {
     return margins;
 }
 
+// A time trend's grid columns fall every few minutes, a step that depends on the market's session
+// length: the area's left edge, every step-th slot, and the right edge.
+void CDrawTechKLine::LayoutTimeGrid(const CRect& area) {
+    const int minutes = GetTimeGridStep(m_view != nullptr ? m_view->GetStock() : nullptr);
+    xDivisions = visibleCount / minutes + (visibleCount % minutes > 1 ? 1 : 0);
+    gridX.push_back(static_cast<float>(area.left));
+    for (int column = 1; column < xDivisions; ++column)
+        gridX.push_back(slotX[static_cast<size_t>(column * minutes)].x);
+    gridX.push_back(static_cast<float>(area.right));
+}
+
 void CDrawTechKLine::LayoutSlots(const CRect& area) {
     const int width = area.Width();
     if (figureType & kTimeTrend) {
@@ -254,6 +266,7 @@ void CDrawTechKLine::LayoutSlots(const CRect& area) {
         for (int i = 0; i < visibleCount; ++i)
             slotX[static_cast<size_t>(i)] = SlotPos{area.left + 1 + i * barWidth + 0.5f, i};
         slotX.back() = SlotPos{0, area.right};
+        LayoutTimeGrid(area);
         cursorIndex = 0;
         return;
     }

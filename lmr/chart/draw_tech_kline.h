@@ -468,6 +468,7 @@ private:
     // Whether the figure shows its values as percentages of its parent's scale.
     bool ShowsPercentView() const;
     void LayoutSlots(const CRect& area);
+    void LayoutTimeGrid(const CRect& area);
     void LayoutRows(const CRect& area);
     void FollowWindow(int mode, int viewEnd);
     BOOL IsCutStyle(DWORD mask) const;

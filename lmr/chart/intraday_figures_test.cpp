@@ -228,4 +228,33 @@ TEST_F(IntradayFigureTest, VolumeBarsFollowTheMarketAndThePack) {
     }
 }
 
+// The grid columns of a day's trend fall every few minutes, by the market of the view's instrument:
+// every half hour for shares, one column for a foreign-exchange day.
+TEST_F(IntradayFigureTest, GridColumnsFallEveryStepOfTheViewsMarket) {
+    class StockView : public DirtyRecordingView {
+    public:
+        StockUserInfo* GetStock() override { return &stock; }
+        StockUserInfo stock;
+    };
+    const struct {
+        const char* name;
+        WORD market;
+        int step;
+        int columns;
+    } cases[] = {{"shares", 0x1101, 30, 8}, {"foreign exchange", 0x8100, 240, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StockView stockView;
+        stockView.stock.code.market = c.market;
+        CDrawTStockTrend price(CRect(), CRect(), 0);
+        Place(price, pane, &stockView);
+        ASSERT_EQ(static_cast<size_t>(c.columns) + 1, price.gridX.size());
+        // The first slot lies one pixel inside the area's left edge, the closing record holds its right.
+        EXPECT_EQ(static_cast<int>(price.GetSlotX(0)) - 1, price.GetGridX(0));
+        EXPECT_EQ(static_cast<float>(price.slotX.back().index), price.gridX.back());
+        for (int column = 1; column < c.columns; ++column)
+            EXPECT_EQ(static_cast<int>(price.GetSlotX(column * c.step)), price.GetGridX(column)) << column;
+    }
+}
+
 } // namespace

@@ -17,7 +17,9 @@ int GetTimeGridStep(const StockUserInfo* stock) {
         return 30;
     if (minutes <= 240 && minutes % 35 == 0)
         return 35;
-    return (minutes + 1) / 60 * 10;
+    // A session shorter than an hour would give no step at all, and the grid divides by it.
+    const int step = (minutes + 1) / 60 * 10;
+    return step > 0 ? step : 30;
 }
 
 int GetVolumeDivisor(int kind) {

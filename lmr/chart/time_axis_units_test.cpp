@@ -14,7 +14,7 @@ TEST_F(TimeAxisUnitsTest, GridStepFollowsTheKindsTradingMinutes) {
     const struct {
         WORD minutes;
         int step;
-    } cases[] = {{270, 40}, {175, 35}, {240, 30}, {225, 30}, {0, 30}, {555, 90}};
+    } cases[] = {{270, 40}, {175, 35}, {240, 30}, {225, 30}, {0, 30}, {555, 90}, {50, 30}};
     for (const auto& c : cases) {
         entry->totalMinutes = c.minutes;
         EXPECT_EQ(c.step, GetTimeGridStep(&futures)) << c.minutes;
