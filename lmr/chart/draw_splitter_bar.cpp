@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/uo_drag_tracker.h"
 #include "lmr/chart/uo_view.h"
 
 #include "platform/gdi/cdc.h"
@@ -125,31 +126,21 @@ int CDrawSplitterBar::TrackDrag(CUOView* view, int pressAt, const RECT& limits) 
         }
         ::SetROP2(dc, oldRop);
     };
-    MSG msg{};
-    while (::GetCapture() == window && ::GetMessage(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONDOWN ||
-            (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
-            break;
-        if (msg.message == WM_KEYDOWN)
-            continue;
-        if (msg.message == WM_MOUSEMOVE) {
-            int at = GET_X_LPARAM(msg.lParam);
-            if (!m_upright) {
-                POINT point{0, GET_Y_LPARAM(msg.lParam)};
-                view->DeviceToLogicalPoint(&point);
-                at = point.y;
-            }
-            // The pointer stays within the neighbours' inner range, as a clipped cursor would.
-            reached = m_upright ? std::clamp<int>(at, limits.left, limits.right)
-                                : std::clamp<int>(at, limits.top, limits.bottom);
-            xorLine(reached);
-            if (drawn >= 0)
-                xorLine(drawn);
-            drawn = reached;
-            continue;
+    RunCaptureDrag(window, [&](LPARAM position) {
+        int at = GET_X_LPARAM(position);
+        if (!m_upright) {
+            POINT point{0, GET_Y_LPARAM(position)};
+            view->DeviceToLogicalPoint(&point);
+            at = point.y;
         }
-        ::DispatchMessage(&msg);
-    }
+        // The pointer stays within the neighbours' inner range, as a clipped cursor would.
+        reached = m_upright ? std::clamp<int>(at, limits.left, limits.right)
+                            : std::clamp<int>(at, limits.top, limits.bottom);
+        xorLine(reached);
+        if (drawn >= 0)
+            xorLine(drawn);
+        drawn = reached;
+    });
     ::SelectObject(dc, oldPen);
     ::DeleteObject(pen);
     ::ReleaseDC(window, dc);

@@ -18,13 +18,7 @@ RECT MovedDragRect(RECT start, POINT from, LPARAM position, BYTE dragMode) {
 
 } // namespace
 
-RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode, const RECT& clip) {
-    ::ClipCursor(&clip);
-    ::SetCapture(window);
-    const HDC dc = ::GetDC(window);
-    // A border as wide as the rectangle inverts all of it.
-    RECT tracked = start;
-    ::InvertRect(dc, &tracked);
+void RunCaptureDrag(HWND window, const std::function<void(LPARAM position)>& onMove) {
     MSG msg{};
     while (::GetCapture() == window && ::GetMessage(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONDOWN ||
@@ -33,14 +27,25 @@ RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode, const RECT&
         if (msg.message == WM_KEYDOWN)
             continue;
         if (msg.message == WM_MOUSEMOVE) {
-            const RECT next = MovedDragRect(start, from, msg.lParam, dragMode);
-            ::InvertRect(dc, &tracked);
-            tracked = next;
-            ::InvertRect(dc, &tracked);
+            onMove(msg.lParam);
             continue;
         }
         ::DispatchMessage(&msg);
     }
+}
+
+RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode, const RECT& clip) {
+    ::ClipCursor(&clip);
+    ::SetCapture(window);
+    const HDC dc = ::GetDC(window);
+    // A border as wide as the rectangle inverts all of it.
+    RECT tracked = start;
+    ::InvertRect(dc, &tracked);
+    RunCaptureDrag(window, [&](LPARAM position) {
+        ::InvertRect(dc, &tracked);
+        tracked = MovedDragRect(start, from, position, dragMode);
+        ::InvertRect(dc, &tracked);
+    });
     ::InvertRect(dc, &tracked);
     ::ReleaseDC(window, dc);
     if (::GetCapture() == window)
