@@ -419,7 +419,11 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
     LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!IsWindow(dialog))
         return nullptr;
-    if (setFocus && first) {
+    // The procedure may have hidden or disabled the control chosen before it ran: keys typed into
+    // an invisible control would change what the user cannot see.
+    if (setFocus && first && !isUsable(first))
+        first = firstTabItem(dialog);
+    if (setFocus && first && isUsable(first)) {
         withInfo(dialog, [&](DialogInfo& i) { i.savedFocus = first; });
         SetDialogFocus(dialog, first);
     } else if (HWND focus = GetFocus(); focus && IsChild(dialog, focus)) {

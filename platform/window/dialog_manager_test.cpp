@@ -72,6 +72,7 @@ std::vector<int> g_commands;
 std::vector<std::pair<WPARAM, LPARAM>> g_inits;
 INT_PTR g_initResult = TRUE;
 int g_focusInInit = 0;
+int g_hideInInit = 0;
 bool g_endOnOkCancel = false; // modal tests end the dialog; modeless ones keep it for more keys
 
 INT_PTR CALLBACK recordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -79,6 +80,8 @@ INT_PTR CALLBACK recordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         g_inits.push_back({wParam, lParam});
         if (g_focusInInit)
             SetFocus(GetDlgItem(dialog, g_focusInInit));
+        if (g_hideInInit)
+            ShowWindow(GetDlgItem(dialog, g_hideInInit), SW_HIDE);
         return g_initResult;
     }
     if (message == WM_COMMAND) {
@@ -133,6 +136,7 @@ protected:
         g_inits.clear();
         g_initResult = TRUE;
         g_focusInInit = 0;
+        g_hideInInit = 0;
         g_endOnOkCancel = false;
     }
 
@@ -301,6 +305,15 @@ TEST_F(DialogManagerTest, InitDialogNamesTheFirstTabStopAndFocusesItWhenAskedTo)
     // A procedure that sets the focus itself and returns FALSE keeps its choice when the dialog shows.
     g_initResult = FALSE;
     g_focusInInit = kEdit2;
+    dialog = createForm();
+    EXPECT_EQ(focusId(), kEdit2);
+    DestroyWindow(dialog);
+
+    // A procedure that hides the named control and asks for the default focus: the next usable
+    // tab stop takes it, so keys never reach a control the user cannot see.
+    g_initResult = TRUE;
+    g_focusInInit = 0;
+    g_hideInInit = kEdit1;
     dialog = createForm();
     EXPECT_EQ(focusId(), kEdit2);
     DestroyWindow(dialog);

@@ -420,6 +420,9 @@ void CDlgTableSetting::OnShownSelChange() {
 }
 
 void CDlgTableSetting::OnDictionaryGroupChange() {
+    // The link mode offers the frame's pages; its hidden dictionary combo must not refill them.
+    if (m_mode == kPageLinkMode)
+        return;
     CString name;
     const int index = m_dictionaryGroups.GetCurSel();
     if (index >= 0)

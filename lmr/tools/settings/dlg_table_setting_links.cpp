@@ -27,9 +27,11 @@ bool IsStoredLink(const CStringArray& stored, SHORT number) {
     return false;
 }
 
-int AddView(CListBox& list, const CString& text, CViewCutPage* view) {
+// An item carries the view's unit number, not the view: the number is what is stored, and a
+// number read back from a list cannot point at memory.
+int AddView(CListBox& list, const CString& text, CViewCutPage& view) {
     const int index = list.AddString(text);
-    list.SetItemDataPtr(index, view);
+    list.SetItemData(index, static_cast<DWORD_PTR>(static_cast<USHORT>(view.GetUnitNumber())));
     return index;
 }
 
@@ -70,8 +72,8 @@ int CDlgTableSetting::FillFramePages(CListBox& available, CListBox* linked) {
         CString text;
         text.Format("%i、%s", number++, static_cast<const char*>(name));
         if (linked != nullptr && table_setting_links::IsStoredLink(stored, view->GetUnitNumber()))
-            table_setting_links::AddView(*linked, text, view);
-        table_setting_links::AddView(available, text, view);
+            table_setting_links::AddView(*linked, text, *view);
+        table_setting_links::AddView(available, text, *view);
     }
     if (available.GetCount() > 0)
         available.SetCurSel(0);
@@ -82,12 +84,11 @@ bool CDlgTableSetting::SaveLinkedPages() {
     if (m_linkUnit == nullptr)
         return false;
     CString value;
-    for (int i = 0; i < m_shown.GetCount(); ++i)
-        if (auto* view = static_cast<CViewCutPage*>(m_shown.GetItemDataPtr(i))) {
-            CString link;
-            link.Format("%i,", static_cast<int>(view->GetUnitNumber()));
-            value += link;
-        }
+    for (int i = 0; i < m_shown.GetCount(); ++i) {
+        CString link;
+        link.Format("%i,", static_cast<int>(static_cast<SHORT>(m_shown.GetItemData(i))));
+        value += link;
+    }
     CPageFrameBase* frame = GetActiveChildFrame();
     GetPageInfoSetting().WritePageValue(table_setting_links::UnitKey(*m_linkUnit), value,
                                         frame != nullptr ? &frame->GetPageDefinition() : nullptr);

@@ -583,6 +583,28 @@ TEST_F(PageLinksTest, TheFramesNamedViewsAreNumberedAndTheLinkedOnesStoredUnderT
     EXPECT_EQ("16,12,15,", Stored("1"));
 }
 
+TEST_F(PageLinksTest, KeysTypedAtOpeningMoveWithinThePagesAndNeverBringColumnsIn) {
+    Texts before, after;
+    const INT_PTR result = RunLinks(&self, [&](Dlg& dialog) {
+        before = ListTexts(dialog, Dlg::kAvailableList);
+        for (UINT key : {VK_DOWN, VK_UP, VK_END}) {
+            ::SendMessage(::GetFocus(), WM_KEYDOWN, key, 0);
+            ::SendMessage(::GetFocus(), WM_KEYUP, key, 0);
+        }
+        // The hidden dictionary combo's change, however it comes, leaves the pages offered.
+        ::SendMessage(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(Dlg::kDictionaryCombo, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(dialog.m_hWnd, Dlg::kDictionaryCombo)));
+        after = ListTexts(dialog, Dlg::kAvailableList);
+        Select(dialog, Dlg::kAvailableList, {1});
+        Press(dialog, Dlg::kAddButton);
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((Texts{"1、报价", "2、K线", "3、分时"}), before);
+    EXPECT_EQ(before, after);
+    EXPECT_EQ("15,", Stored("1"));
+}
+
 TEST_F(PageLinksTest, AParentThatIsNoUnitShowsEmptyListsAndItsOkDoesNothing) {
     Texts available;
     bool stillOpen = false;
