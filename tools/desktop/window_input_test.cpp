@@ -81,11 +81,16 @@ TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys)
     EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(box).Differences(unticked, box) > 4; }))
         << "行情定时播报 is ticked";
 
-    // 文本显示最大行数 takes the keys once clicked: its "10" becomes "7".
+    // 文本显示最大行数 takes the keys once clicked: its "10" becomes "7", shown before the list is
+    // clicked, so that on a loaded machine the click does not come while the keys are still handled.
+    const RECT edit{d.left + 385, d.top + 86, d.left + 445, d.top + 98}; // round the point clicked
+    const DesktopPicture ten = desktop.Picture(edit);
     desktop.Click(POINT{d.left + 415, d.top + 92});
     for (const char* key : {"End", "BackSpace", "BackSpace"})
         desktop.Keys(key);
     desktop.Type("7");
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(edit).Differences(ten, edit) > 4; }))
+        << "the edit shows the 7";
 
     // The list of 声音提醒 drops down under it.
     const POINT list{d.left + 430, d.top + 245};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -106,6 +107,34 @@ PictureCells DifferingCells(const WindowPicture& a, const WindowPicture& b) {
         }
     }
     return cells;
+}
+
+PictureCells DesktopDifferingCells(const WindowPicture& picture) {
+    PictureCells cells;
+    if (picture.shown_.Empty() || picture.Empty())
+        return cells;
+    const RECT& area = picture.client_;
+    const POINT origin{picture.shown_.Area().left, picture.shown_.Area().top};
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const PictureCell cell{(x - area.left) / kPictureCell, (y - area.top) / kPictureCell};
+            if (cells.count(cell) != 0)
+                continue;
+            const COLORREF shown = picture.shown_.Pixel(POINT{origin.x + x, origin.y + y});
+            if (shown == CLR_INVALID)
+                continue;
+            uint32_t drawn = 0;
+            std::memcpy(&drawn, picture.pixels_.data() + (static_cast<size_t>(y) * picture.width_ + x) * kBytesPerPixel,
+                        sizeof drawn);
+            if (RGB((drawn >> 16) & 0xFF, (drawn >> 8) & 0xFF, drawn & 0xFF) != shown)
+                cells.insert(cell);
+        }
+    return cells;
+}
+
+bool ShownOtherwise(const WindowPicture& picture) {
+    constexpr size_t kFewCells = 4;
+    return DesktopDifferingCells(picture).size() > std::max(kFewCells, picture.CellCount() / 50);
 }
 
 PictureCells CellsCovering(const RECT& client) {

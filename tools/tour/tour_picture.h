@@ -35,6 +35,9 @@ public:
     // The cells of the client area where the two pictures differ; every cell of the larger when the
     // windows' sizes or client areas differ.
     friend PictureCells DifferingCells(const WindowPicture& a, const WindowPicture& b);
+    // The cells of the client area where the desktop showed other colours than the program drew;
+    // none on the headless display, and none for the parts of the window off the screen.
+    friend PictureCells DesktopDifferingCells(const WindowPicture& picture);
 
 private:
     int width_ = 0;
@@ -49,6 +52,9 @@ private:
     platform::testing::DesktopPicture shown_;
 };
 
+// Whether the desktop showed the window otherwise than the program drew it: more cells differ than
+// a caret's blink or a ticking clock between the two pictures explains.
+bool ShownOtherwise(const WindowPicture& picture);
 // The cells that cover a rectangle of the client area (client coordinates).
 PictureCells CellsCovering(const RECT& client);
 // The middle of a cell, in client coordinates.

@@ -423,9 +423,10 @@ void TourRecorder::PictureNewWindows() {
         if (!IsWindow(window))
             continue;
         const std::string path = folder_ + "/picture-" + std::to_string(windows.size()) + ".png";
-        WritePicture(window, path);
+        bool otherwise = false;
+        WritePicture(window, path, &otherwise);
         std::ifstream file(path, std::ios::binary);
-        windows.push_back({{WindowClassOf(window), WindowCaptionOf(window), path, !onDisplay},
+        windows.push_back({{WindowClassOf(window), WindowCaptionOf(window), path, !onDisplay, onDisplay && otherwise},
                            {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}});
     }
     std::sort(windows.begin(), windows.end(), [](const NewWindow& a, const NewWindow& b) {

@@ -2,9 +2,15 @@
 // open a message box, paint the page anew, write a settings file, start a program, or are handled
 // by nobody, while a ticker at its top moves on every tick of the clock.
 #include "tools/tour/tour_greyed.h"
+#include "tools/tour/tour_display.h"
+#include "tools/tour/tour_input.h"
 #include "tools/tour/tour_recorder.h"
+#include "tools/tour/tour_report.h"
 
 #include "platform/base/processes.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/window/backend.h"
+#include "platform/window/input_injection.h"
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/cmd_ui.h"
@@ -17,7 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,6 +214,77 @@ TEST_F(TourRecorderTest, TheContextHelpModeCountsAsStateAndIsLeftForTheStepsAfte
     EXPECT_FALSE(frame->helpMode);
     ASSERT_TRUE(recorder.Run(Command(kHandledByNobody, "nobody's")));
     EXPECT_EQ(recorder.Steps().back().Outcome(), StepOutcome::DidNothing);
+}
+
+// A desktop as the tour meets one, over the headless display: input goes in as the display reports
+// it, and the X server's picture is the screen the windows make, or, for a display that fails to
+// show what the program drew, the page's old paint (black) over the lower half of every rectangle.
+class FakeDesktop : public TourDisplay {
+public:
+    explicit FakeDesktop(bool keepsOldPaint) : keepsOldPaint_(keepsOldPaint) {}
+    void Click(POINT at) override {
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+    }
+    void DoubleClick(POINT at) override {
+        Click(at);
+        Click(at);
+    }
+    void RightClick(POINT at) override {
+        platform::InjectMouse(WM_RBUTTONDOWN, at);
+        platform::InjectMouse(WM_RBUTTONUP, at);
+    }
+    void Drag(POINT, POINT) override {}
+    void Wheel(POINT, int) override {}
+    void Key(UINT vk) override {
+        platform::InjectKey(vk, true);
+        platform::InjectKey(vk, false);
+    }
+    void Chord(UINT, UINT vk) override { Key(vk); }
+    void Type(const std::string&) override {}
+    bool PictureScreen(const std::string&) override { return false; }
+    platform::testing::DesktopPicture Shown(const RECT& screen) override {
+        const std::shared_ptr<platform::BitmapObject> shot = platform::CurrentBackend().CaptureScreen();
+        shot->BeginAccess();
+        cairo_surface_t* image = shot->Surface();
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        std::vector<uint32_t> rgb;
+        for (int y = screen.top; y < screen.bottom; ++y)
+            for (int x = screen.left; x < screen.right; ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, data + static_cast<size_t>(stride) * y + static_cast<size_t>(x) * 4, 4);
+                const bool old = keepsOldPaint_ && y >= (screen.top + screen.bottom) / 2;
+                rgb.push_back(old ? 0 : pixel & 0xFFFFFF);
+            }
+        shot->EndAccess();
+        return {screen, std::move(rgb)};
+    }
+    std::vector<HWND> OnScreen(const std::vector<HWND>& tops) override { return tops; }
+    std::string Failure() const override { return {}; }
+
+private:
+    bool keepsOldPaint_;
+};
+
+TEST_F(TourRecorderTest, AtADesktopAWindowShownOtherwiseThanItDrewItselfIsAnError) {
+    for (const bool keepsOldPaint : {false, true}) {
+        FakeDesktop desktop(keepsOldPaint);
+        DriveThrough(&desktop);
+        TourRecorder recorder(clock, log, folder, frame->m_hWnd,
+                              {{"program", platform::testing::TestProgramFolder()},
+                               {"registry", platform::testing::TestRegistryFolder()}});
+        const bool ran = recorder.Run(Command(kOpensBox, "box"));
+        DriveThrough(nullptr);
+        ASSERT_TRUE(ran);
+        const TourStep& step = recorder.Steps().back();
+        ASSERT_EQ(step.shown.size(), 1u);
+        EXPECT_EQ(step.shown[0].shownOtherwise, keepsOldPaint);
+        EXPECT_EQ(step.HasError(), keepsOldPaint);
+        const std::string summary = SummaryText(recorder.Steps(), {});
+        EXPECT_EQ(summary.find("the desktop shows it otherwise") != std::string::npos, keepsOldPaint) << summary;
+    }
 }
 
 } // namespace

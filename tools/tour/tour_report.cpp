@@ -161,6 +161,9 @@ std::string SummaryText(const std::vector<TourStep>& steps, const std::vector<st
                 errors += "; stayed open: " + window;
             for (const std::string& window : step.notOnDesktop)
                 errors += "; opened headless, not on the desktop: " + window;
+            for (const ShownWindow& window : step.shown)
+                if (window.shownOtherwise)
+                    errors += "; the desktop shows it otherwise than it drew itself: " + window.windowClass;
             if (!step.log.empty())
                 errors += "; logged: " + FirstLine(step.log);
             errors += "\n";

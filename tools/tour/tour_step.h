@@ -1,6 +1,7 @@
 #pragma once
 // One step of the tour as the report shows it: what was done, what appeared, the pictures taken and
 // what the step left behind.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct ShownWindow {
     std::string picture;
     // At a desktop: the X server did not show the window where the program has it.
     bool offDisplay = false;
+    // At a desktop: the X server showed the window's client area otherwise than the program drew
+    // it (old paint left standing, a part never pushed to the display).
+    bool shownOtherwise = false;
 };
 
 // What a step measurably did, the first that holds: it opened a window (a dialog, a pop-up menu, a
@@ -64,5 +68,9 @@ struct TourStep {
         return filesChanged.empty() && !modeEntered ? StepOutcome::DidNothing : StepOutcome::ChangedState;
     }
     bool DidNothing() const { return Outcome() == StepOutcome::DidNothing; }
-    bool HasError() const { return !log.empty() || !leftOpen.empty() || !notOnDesktop.empty(); }
+    bool HasError() const {
+        const bool otherwise = std::any_of(shown.begin(), shown.end(),
+                                           [](const ShownWindow& window) { return window.shownOtherwise; });
+        return otherwise || !log.empty() || !leftOpen.empty() || !notOnDesktop.empty();
+    }
 };

@@ -95,10 +95,13 @@ COLORREF ShownColourAt(HWND topLevel, POINT screen) {
     return colour;
 }
 
-bool WritePicture(HWND topLevel, const std::string& path) {
-    // At a desktop the picture is the X server's.
-    if (DrivenDisplay() != nullptr)
-        return WindowPicture::Of(topLevel).Write(path);
+bool WritePicture(HWND topLevel, const std::string& path, bool* shownOtherwise) {
+    if (DrivenDisplay() != nullptr) {
+        const WindowPicture picture = WindowPicture::Of(topLevel);
+        if (shownOtherwise != nullptr)
+            *shownOtherwise = ShownOtherwise(picture);
+        return picture.Write(path);
+    }
     // A window just shown may still wait for some of its paints; the picture is of the window drawn
     // whole, whenever the tour happens to look.
     RedrawWindow(topLevel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -25,7 +25,9 @@ std::string ClassNameOf(const CCmdTarget& object);
 // The window's text in UTF-8.
 std::string WindowCaptionOf(HWND hwnd);
 
-bool WritePicture(HWND topLevel, const std::string& path);
+// The window's picture into a PNG file (the path in UTF-8). At a desktop it is the X server's, and
+// shownOtherwise, when given, learns whether that differs from what the program drew.
+bool WritePicture(HWND topLevel, const std::string& path, bool* shownOtherwise = nullptr);
 // The colour the top-level window shows at a point of the screen, painted whole first; black outside it.
 COLORREF ShownColourAt(HWND topLevel, POINT screen);
 
