@@ -11,13 +11,19 @@
 #include "formix/picking/dlg_formula_browser.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
+#include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
+
+#include <functional>
 
 namespace {
 
 using formix_testing::FormixLibraryTest;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
+
+// Posted to the window playing the main program, which then plays the user in the formula editor.
+constexpr WPARAM kPlayTheEditor = 0x7F01;
 
 HTREEITEM FindItem(CTreeCtrl& tree, const CString& text, HTREEITEM first) {
     for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
@@ -61,12 +67,14 @@ protected:
 
     // Adds an item named "均值" whose formula comes from the button; what the item dialog showed as
     // the formula before it was confirmed.
-    std::string AddItemWith(int formulaButton) {
+    std::string AddItemWith(int formulaButton, const std::function<void()>& beforePress = {}) {
         std::string shown;
         modal.Act(
             ModalKind::Dialog,
             [&](HWND item) {
                 ::SetDlgItemText(item, CDlgAddProjectToBlock::kNameEdit, "均值");
+                if (beforePress)
+                    beforePress();
                 ::SendMessage(item, WM_COMMAND, formulaButton, 0);
                 shown = Text(item, CDlgAddProjectToBlock::kFormulaText);
                 ::SendMessage(item, WM_COMMAND, IDOK, 0);
@@ -128,21 +136,26 @@ TEST_F(BlockItemFormulasTest, ANewIndicatorSavedInTheEditorIsTheItemsFormula) {
     const Case cases[] = {{" avg5 ", CDlgFormulaEdit::kOkButton, "AVG5"}, {"AVG6", IDCANCEL, ""}};
     for (const Case& c : cases) {
         bool shown = false;
-        modal.Act(
-            ModalKind::Dialog,
-            [&](HWND editorWindow) {
-                auto* editor = static_cast<CDlgFormulaEdit*>(CWnd::FromHandlePermanent(editorWindow));
-                shown = editor->IsWindowVisible() != 0;
-                editor->SetDlgItemText(CFormulaEditDialogBase::kNameEdit, c.name);
-                editor->SourceView()->SetWindowText("A:MA(CLOSE,5);");
-                if (c.leaveWith == IDCANCEL)
-                    editor->SendMessage(WM_COMMAND, CDlgFormulaEdit::kTestButton, 0);
-                editor->SendMessage(WM_COMMAND, c.leaveWith, 0);
-            },
-            IDCANCEL, CDlgFormulaEdit::kTemplate);
+        // Posted before the button is pressed, so the user's steps run while the item waits.
+        host.answer = [&](WPARAM code, LPARAM) -> LRESULT {
+            if (code != kPlayTheEditor)
+                return 0;
+            CDlgFormulaEdit* editor = Manager()->EditDialog();
+            shown = editor->IsWindowVisible() != 0;
+            editor->SetDlgItemText(CFormulaEditDialogBase::kNameEdit, c.name);
+            editor->SourceView()->SetWindowText("A:MA(CLOSE,5);");
+            if (c.leaveWith == IDCANCEL)
+                editor->SendMessage(WM_COMMAND, CDlgFormulaEdit::kTestButton, 0);
+            editor->SendMessage(WM_COMMAND, c.leaveWith, 0);
+            return 0;
+        };
         // The compile's result box.
         modal.Return(ModalKind::MessageBox, IDOK);
-        EXPECT_EQ(AddItemWith(CDlgAddProjectToBlock::kNewButton), c.formula) << c.name;
+        EXPECT_EQ(AddItemWith(
+                      CDlgAddProjectToBlock::kNewButton,
+                      [&] { ::PostMessage(host.window, messages::CompileDataMessage(), kPlayTheEditor, 0); }),
+                  c.formula)
+            << c.name;
         EXPECT_TRUE(shown) << c.name;
         EXPECT_FALSE(Manager()->EditDialog()->IsWindowVisible()) << c.name;
     }

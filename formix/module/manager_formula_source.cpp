@@ -34,11 +34,12 @@ public:
                     : nullptr;
         if (!editor)
             return FALSE;
-        // The editor is a window of the manager's that shows without holding the caller; the item
-        // needs the outcome, so it waits, serving the editor's messages, until the user leaves it.
         // A new formula has no name of its own until it is saved.
         editor->m_openingName.Empty();
-        editor->ShowEx(SW_SHOWNORMAL);
+        // The editor is a lasting window of the manager's that hides itself when the user leaves it;
+        // the item needs the outcome, so it shows the editor and serves its messages until then. (The
+        // dialogs' show-on-demand loop would outlast the editor's own hiding.)
+        editor->ShowOrHide(SW_SHOWNORMAL);
         platform::PumpUntil([editor] { return !LiveEditor(editor) || !editor->IsWindowVisible(); });
         // The name the formula was saved under: the name field may still hold what was typed.
         if (!LiveEditor(editor) || !editor->Accepted() || editor->m_openingName.IsEmpty())
