@@ -38,13 +38,6 @@ public:
     // Both take ownership and free the condition held before; null changes nothing.
     void SetFormulaCondition(SingleSelCondition* condition);
     void SetUnionCondition(UnionSelCondition* condition);
-    // The condition becomes the given one, also none.
-    void ReplaceFormulaCondition(std::unique_ptr<SingleSelCondition> condition) {
-        m_single = std::move(condition);
-    }
-    void ReplaceUnionCondition(std::unique_ptr<UnionSelCondition> condition) {
-        m_union = std::move(condition);
-    }
     SingleSelCondition* FormulaCondition() const { return m_single.get(); }
     UnionSelCondition* UnionCondition() const { return m_union.get(); }
 

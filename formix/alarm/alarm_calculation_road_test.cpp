@@ -120,7 +120,7 @@ TEST_F(AlarmRoadTest, HitsOfTheProgramsCalculationReachTheHitList) {
         condition->lineName = "X";
         condition->compare.kind = 0;
         condition->compare.operand1 = "6";
-        alarm->ReplaceFormulaCondition(std::move(condition));
+        alarm->SetFormulaCondition(condition.release());
         manager->Center().Alarms().push_back(std::move(alarm));
     });
     manager->ShowWindow(SW_SHOW);

@@ -3,16 +3,16 @@
 #include "formix/alarm/dlg_alarm_param_set.h"
 #include "formix/alarm/dlg_alarm_set.h"
 
+#include "common/config/archive_file.h"
 #include "common/formula/alarm_records.h"
-#include "common/formula/formula_definition.h"
 #include "common/formula/condition_texts.h"
+#include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/formula_store.h"
+#include "common/formula/stock_link_param.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
-#include "common/formula/stock_link_param.h"
 #include "formix/alarm/alarm_test_support.h"
-#include "common/config/archive_file.h"
 #include "formix/alarm/saved_unions.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_ctrl_formula.h"
@@ -151,6 +151,8 @@ TEST_F(AlarmDialogsTest, ChangingAnAlarmAcceptsAnotherAlarmsName) {
     Press(Manager(), CDlgAlarmMan::kChangeButton);
     EXPECT_TRUE(MessageTexts(modal).empty());
     EXPECT_STREQ(manager->Center().Alarms()[0]->name, "其他");
+    EXPECT_EQ(manager->Center().Alarms()[0]->instruments, std::vector<StockUserInfo*>{stocks[2].get()})
+        << "the changed alarm keeps the instruments the dialog showed";
 }
 
 TEST_F(AlarmDialogsTest, BlockModeAsksForTheBlockNamesFirstAndReportsABlockWithoutMembers) {
@@ -370,7 +372,8 @@ TEST_F(AlarmDialogsTest, TheNotesButtonShowsTheChosenConditionsText) {
             Press(h, CDlgAlarmSet::kNotesButton);
             Choose(h, *formula);
             Press(h, CDlgAlarmSet::kNotesButton);
-            ::SendMessage(h, kTreeSelectionNotice, kSelectionCombinedCondition, reinterpret_cast<LPARAM>(&combined));
+            ::SendMessage(h, kTreeSelectionNotice, kSelectionCombinedCondition,
+                          reinterpret_cast<LPARAM>(&combined));
             Press(h, CDlgAlarmSet::kNotesButton);
             Press(h, IDCANCEL);
         },

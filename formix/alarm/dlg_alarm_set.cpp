@@ -8,7 +8,6 @@
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
-#include "common/messages/drag_records.h"
 #include "common/formula/alarm_records.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
@@ -17,6 +16,7 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 
@@ -205,7 +205,7 @@ BOOL CDlgAlarmSet::OnInitDialog() {
         m_blocks.EnableWindow(TRUE);
         SetBlockMode(TRUE);
     }
-    m_list = m_alarm.instruments;
+    m_alarm.CopyInstruments(&m_list);
     if (m_first && AddInstrument(m_first))
         m_firstRow = static_cast<int>(m_list.size()) - 1;
     SetDlgItemText(kNameEdit, m_alarm.name);
@@ -483,14 +483,14 @@ void CDlgAlarmSet::OnOK() {
     }
     m_alarm.conditionType = m_type;
     if (m_type == kAlarmFormulaCondition) {
-        m_alarm.ReplaceFormulaCondition(std::move(m_single));
+        m_alarm.SetFormulaCondition(m_single.release());
         m_union.reset();
     } else {
-        m_alarm.ReplaceUnionCondition(std::move(m_union));
+        m_alarm.SetUnionCondition(m_union.release());
         m_single.reset();
     }
     m_alarm.blockName = m_blockName;
-    m_alarm.instruments = m_list;
+    m_alarm.SetInstruments(&m_list);
     CZovBaseDialog::OnOK();
 }
 

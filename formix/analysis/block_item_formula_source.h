@@ -1,7 +1,7 @@
 #pragma once
 // Where the item dialog gets a formula: a new indicator made in the formula editor, or one chosen
-// in the formula data browser. Both belong to the formula manager, which lives above this folder
-// and installs itself here while its window lives.
+// in the formula data browser. Both belong to the formula manager, which lives above this folder;
+// the library installs the manager's source here with its tools and takes it away when it closes.
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 

@@ -1,5 +1,7 @@
 #include "formix/module/formula_tool_openers.h"
 
+#include "formix/module/manager_formula_source.h"
+
 #include "formix/library/express_dispatch.h"
 #include "formix/library/formix_state.h"
 
@@ -182,11 +184,13 @@ void InstallFormulaToolOpeners() {
     SetExpressOpener(ExpressTool::AddStockToAlarm, &OpenAddStockToAlarm);
     SetExpressOpener(ExpressTool::SystemTestWizard, &OpenSystemTestWizard);
     SetExpressOpener(ExpressTool::SystemSelection, &OpenSystemSelection);
+    InstallManagerFormulaSource();
 }
 
 void CloseFormulaToolWindows() {
     // The indicator picks handed to the program keep their records until the program is done.
     StopIndicatorPicks();
+    RemoveManagerFormulaSource();
     if (!toolWindows)
         return;
     for (CZovBaseDialog*& slot : toolWindows->others)

@@ -4,7 +4,8 @@
 // up; the tool windows that stay open are ended when the library closes, before their code can go
 // with the module.
 
-// Puts every tool's opener in the request table.
+// Puts every tool's opener in the request table and lets the block analysis take its formulas from
+// the manager.
 void InstallFormulaToolOpeners();
 // Stops the indicator picks still running and ends the tool windows that are still open (the alarm
 // manager, the block analysis, linked analyses, formula searches).
