@@ -25,6 +25,7 @@
 #include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 #include "lmr/tools/dialogs/catch_screen_dlg.h"
+#include "lmr/tools/dialogs/dlg_change_password.h"
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
@@ -45,7 +46,10 @@
 #include "platform/testing/fake_clock.h"
 
 #include "common/config/block_file.h"
+#include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
+#include "common/config/server_record.h"
+#include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -60,6 +64,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -546,6 +551,30 @@ TEST_F(ProgramRunnersTest, IntervalStatisticsOnAnIntradayPageCountsTheInstrument
         EXPECT_TRUE(answers.Unanswered().empty()) << command;
     }
     FreeAllBourseInfo();
+}
+
+// "修改密码..." of the system menu starts with the site's user, as the configuration holds it.
+TEST_F(ProgramRunnersTest, ThePasswordChangeStartsWithTheSitesUser) {
+    GetCommDataManager();
+    CUOConfigBase config;
+    SiteRecord site;
+    ClearSiteRecord(site);
+    std::strcpy(site.szUser, "张三");
+    config.WriteSitePublicInfo(site, GetCommIniPath());
+    std::string shown;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            char text[80] = {};
+            ::GetDlgItemText(dialog, CDlgChangePassword::kUserEdit, text, sizeof text);
+            shown = text;
+        },
+        IDCANCEL, CDlgChangePassword::kTemplateId);
+    EXPECT_EQ(frame->RunMenuCommand(kChangePasswordCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::Cancelled);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    EXPECT_EQ(shown, "张三");
 }
 
 TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {

@@ -14,16 +14,27 @@
 #include "lmr/tools/unite/unite_analysis_window.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/comm_data_manager.h"
+#include "common/config/server_record.h"
+#include "common/config/uo_config_base.h"
+
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr int kAccountServer = 1;
 
-// "修改密码": the record the user filled goes to the server from the page frame.
+// "修改密码": the dialog starts with the site's user, as the configuration holds it now; the record
+// the user filled goes to the server from the page frame.
 CommandResult ChangePassword(const CommandContext& context) {
     auto* frame = dynamic_cast<CUOChildFrame*>(context.frame);
     CDlgChangePassword dialog(context.frame);
+    SiteRecord site;
+    ClearSiteRecord(site);
+    CUOConfigBase().ReadSitePublicInfo(site, GetCommIniPath());
+    static_assert(sizeof site.szUser == sizeof dialog.record.userName);
+    std::memcpy(dialog.record.userName, site.szUser, sizeof dialog.record.userName);
     if (dialog.DoModal() != IDOK)
         return CommandResult::Cancelled;
     if (frame != nullptr) {

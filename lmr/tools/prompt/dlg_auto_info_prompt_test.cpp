@@ -72,7 +72,6 @@ TEST_F(AutoInfoPromptTest, APushedRecordIsShownKeptOnceAndSelectsItsItem) {
     Push("[要闻] 市场大涨", 3);
     EXPECT_EQ(PromptText(prompt->CurrentHeading().heading), "要闻");
     EXPECT_EQ(PromptText(prompt->CurrentHeading().body), " 市场大涨");
-    EXPECT_EQ(PromptText(prompt->Record().ColumnName()), "要闻");
     EXPECT_EQ(SelectedPushInfoIndex, 3);
     EXPECT_EQ(PromptText(Slot("LIST")), "1");
     Push("[要闻] 市场大涨", 4);

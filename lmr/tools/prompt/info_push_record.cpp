@@ -44,14 +44,6 @@ CString InfoPushRecord::Title() const {
     return Field(title, sizeof(title));
 }
 
-CString InfoPushRecord::ColumnName() const {
-    CString path = Field(indexPath, sizeof(indexPath));
-    const int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    path = path.Mid(slash + 1);
-    const int dot = path.ReverseFind('.');
-    return dot >= 0 ? path.Left(dot) : path;
-}
-
 PushHeading SplitPushHeading(const CString& title, bool noticeMode, const CString& notice) {
     if (noticeMode)
         return {"信息速递", notice};

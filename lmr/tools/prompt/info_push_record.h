@@ -24,8 +24,6 @@ struct InfoPushRecord {
     BYTE reserved2[181] = {};
 
     CString Title() const;
-    // The column the record belongs to: its index file's name without folder and extension.
-    CString ColumnName() const;
 };
 #pragma pack(pop)
 static_assert(sizeof(InfoPushRecord) == 340);
