@@ -113,12 +113,11 @@ void CVideoPlayBigDlg::ShowLivePage() {
     if (CWnd* frame = GetDlgItem(kFrameId))
         frame->ShowWindow(SW_HIDE);
     std::unique_ptr<ClientHandler>& client = LiveWindowBrowser();
-    if (client != nullptr) {
-        if (platform::WebView* browser = client->GetBrowser()) {
-            browser->Place(RECT{0, 0, kFirstLiveWidth, kFirstLiveHeight});
-            browser->Navigate(m_playAddress.GetString());
-        }
+    if (platform::WebView* browser = client != nullptr ? client->GetBrowser() : nullptr) {
+        browser->Place(RECT{0, 0, kFirstLiveWidth, kFirstLiveHeight});
+        browser->Navigate(m_playAddress.GetString());
     } else {
+        // The first broadcast, or the room's page closed its own window: a new browser.
         client = std::make_unique<ClientHandler>();
         CRect area;
         GetClientRect(&area);

@@ -282,6 +282,19 @@ TEST_F(LiveVideoWindowTest, TheLiveRoomsPageFillsTheWindowAndClosingOnlyHidesIt)
     EXPECT_EQ("about:blank", browser->Location());
 }
 
+TEST_F(LiveVideoWindowTest, TheNextBroadcastAfterTheRoomsPageClosedItselfGetsANewBrowser) {
+    CVideoPlayBigDlg* window = OpenLive();
+    ASSERT_NE(nullptr, window);
+    ASSERT_NE(nullptr, LiveWindowBrowser());
+    platform::AsHeadless(LiveWindowBrowser()->GetBrowser())->CloseByScript();
+    window->OnCancel();
+    ASSERT_EQ(window, OpenLive());
+    platform::WebView* again = LiveWindowBrowser() != nullptr ? LiveWindowBrowser()->GetBrowser() : nullptr;
+    ASSERT_NE(nullptr, again) << "the window is not left blank";
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(web.Url("/live/room"), again->Location());
+}
+
 TEST_F(LiveVideoWindowTest, EndingTheLivePlaybackClearsOnlyAnotherRunningInstancesRecord) {
     CVideoPlayBigDlg* window = OpenLive();
     ASSERT_NE(nullptr, window);

@@ -2,7 +2,7 @@
 
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/right_page_host.h"
-#include "lmr/tables/command_ids.h"
+#include "lmr/info/web/right_tab_captions.h"
 
 #include "platform/base/runtime_class.h"
 
@@ -12,18 +12,6 @@ namespace {
 constexpr DWORD kPageTabFlags = 9;
 constexpr int kCaptionMargin = 3;
 constexpr int kPlaceHolderPage = 0;
-
-struct PageTitle {
-    int pageId;
-    const char* caption;
-};
-constexpr PageTitle kPageTitles[] = {
-    {kBottomTicksCommand, "分笔明细"},   {kBottomPriceTableCommand, "分价表"},
-    {kBottomFinanceCommand, "财务指标"}, {kBottomOrderBookCommand, "买卖盘"},
-    {kBottomRightsIssueCommand, "配股"}, {kBottomLargeOrdersCommand, "大单"},
-    {kBottomValueCommand, "值"},         {kBottomForecastCommand, "预"},
-    {kBottomStockPickCommand, "选股"},   {kBottomMovesCommand, "异动"},
-};
 
 // The ids whose page is a small window of its own; 40035 has a tab only.
 bool IsSmallWindowPage(int pageId) {
@@ -50,10 +38,7 @@ bool HasNoPriceTable(WORD market) {
 } // namespace
 
 CString GetRightTabTitle(int pageId) {
-    for (const PageTitle& title : kPageTitles)
-        if (title.pageId == pageId)
-            return title.caption;
-    return {};
+    return pageId < 0 ? CString() : GetRightTabCaption(static_cast<UINT>(pageId), FALSE);
 }
 
 CTabRight::CTabRight() : CZovCoolTab(kStyleTop) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::testing;
@@ -159,7 +160,8 @@ TEST_F(TabRightTest, SmallWindowPagesAreMadeOnceAndHandedToTheView) {
     EXPECT_EQ(finance->GetDlgCtrlID(), 40030);
     EXPECT_EQ(bar->AddSmallWindowPage(&view, 40030, -1), finance) << "made once per page id";
     EXPECT_EQ(bar->AddPageTab("财务指标", 40030, -1), 1);
-    EXPECT_EQ(Tabs(), (std::vector<std::string>{"40035:", "40030:财务指标"}));
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"40035:龙", "40030:财务指标"}))
+        << "a page without a window still gets its caption, so its tab is drawn";
 
     EXPECT_EQ(bar->AddSmallWindowPage(&view, -1, 0), nullptr);
     EXPECT_EQ(bar->FindPageTab(40000), 0) << "-1 means the first page id";
@@ -202,11 +204,12 @@ TEST_F(TabRightTest, CaptionsKeepThreePixelsOnEachSide) {
 }
 
 TEST(RightTabTitleTest, LongCaptionsOfThePageIds) {
-    EXPECT_EQ(GetRightTabTitle(40001), CString("分笔明细"));
-    EXPECT_EQ(GetRightTabTitle(40034), CString("值"));
-    EXPECT_EQ(GetRightTabTitle(40038), CString("异动"));
-    EXPECT_TRUE(GetRightTabTitle(40035).IsEmpty());
-    EXPECT_TRUE(GetRightTabTitle(39999).IsEmpty());
+    const std::pair<int, const char*> cases[] = {
+        {40001, "分笔明细"}, {40010, "分笔明细"}, {40034, "值"}, {40035, "龙"}, {40038, "异动"},
+        {40003, "走势"},     {40005, ""},         {40056, "解"}, {39999, ""},   {-1, ""},
+    };
+    for (const auto& [pageId, caption] : cases)
+        EXPECT_EQ(GetRightTabTitle(pageId), CString(caption)) << pageId;
 }
 
 } // namespace

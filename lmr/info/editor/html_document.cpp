@@ -77,7 +77,8 @@ int cHtmlDocument::GetElementsByTagName(const CString& tag, std::vector<cHtmlEle
 namespace {
 cHtmlElement FirstOf(const cHtmlDocument& document, const char* tag) {
     std::vector<cHtmlElement> found;
-    return document.GetElementsByTagName(tag, found) > 0 ? found.front() : cHtmlElement();
+    document.GetElementsByTagName(tag, found);
+    return cHtmlElement::CollectionItem(found, 0);
 }
 } // namespace
 

@@ -54,6 +54,30 @@ TEST_F(InfoPagesRoadTest, AnAddressHandedToThePageFrameOpensInTheInformationPage
     EXPECT_EQ(page->GetTitle(), CString("浏览器"));
 }
 
+TEST_F(InfoPagesRoadTest, AnAddressAfterTheInformationPageClosedItsOwnWindowOpensInANewBrowser) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto handOver = [](const char* address) {
+        CPageFrameBase* frame = GetActiveChildFrame();
+        ASSERT_NE(frame, nullptr);
+        PageOpenParam record;
+        record.Reset();
+        record.SetName(address);
+        frame->SendMessage(messages::CompileDragDataMessage(), 4107, reinterpret_cast<LPARAM>(&record));
+        RunUntilIdle();
+    };
+    ASSERT_NO_FATAL_FAILURE(handOver("http://127.0.0.1:9/first"));
+    platform::HeadlessWebView* first = platform::AsHeadless(CViewInfo::SharedBrowser());
+    ASSERT_NE(first, nullptr);
+    first->CloseByScript();
+    ASSERT_EQ(CViewInfo::SharedBrowser(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(handOver("http://127.0.0.1:9/second"));
+    platform::HeadlessWebView* again = platform::AsHeadless(CViewInfo::SharedBrowser());
+    ASSERT_NE(again, nullptr) << "the page is not left blank";
+    EXPECT_TRUE(again->Shown());
+    EXPECT_EQ(again->Calls().back(), "Navigate http://127.0.0.1:9/second");
+}
+
 } // namespace
 
 namespace {

@@ -38,7 +38,9 @@ public:
 protected:
     CViewOperatorBrowser(LPCSTR name, OperatorBrowserSlot& slot);
 
-    bool HasClient() const { return m_slot.client != nullptr; }
+    // None before the first opening, and none after the site's page closed its own window, until
+    // the next opening makes a new one.
+    bool HasBrowser() const { return Browser() != nullptr; }
     // Makes the site's browser over this view on the address; with a cookie domain the signed-in
     // user's cookies are written first.
     void CreateBrowser(const CString& address, bool centred, const CString& cookieDomain);

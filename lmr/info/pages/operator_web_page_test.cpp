@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -203,6 +204,40 @@ TEST_F(OperatorPageTest, ThePagesKeepTheirKindAnswerOperationSixAndFilterTheFram
                          Key{'Y', true, true}, Key{'F', false, false}, Key{'A', true, false},
                          Key{VK_ESCAPE, false, false}, Key{'1', false, false}})
         EXPECT_EQ(CViewOperatorPage::IsFilteredKey(k.key, k.ctrl), k.filtered) << k.key << " " << k.ctrl;
+    academy->DestroyWindow();
+    community->DestroyWindow();
+}
+
+TEST_F(OperatorPageTest, AnOpeningAfterTheSitesPageClosedItselfMakesANewBrowser) {
+    SignIn("s1", "t1", "o1");
+    auto* academy = MakePage<CViewHtmlEdu>();
+    auto* community = MakePage<CViewHtmlMeet>();
+    const struct {
+        const char* opening;
+        std::function<void()> open;
+        platform::WebView* (*shared)();
+        const char* address;
+        size_t cookies;
+    } cases[] = {
+        {"academy home", [&] { academy->EduView()->OpenAcademyHome(); }, &CViewEduRL::SharedBrowser, kAcademy,
+         0},
+        {"question page", [&] { academy->EduView()->OpenQuestionPage(); }, &CViewEduRL::SharedBrowser,
+         kQuestions, 5},
+        {"community", [&] { community->MeetView()->OpenCommunityHome(); }, &CViewMeetRL::SharedBrowser,
+         kCommunity, 5},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        ASSERT_NE(Headless(c.shared()), nullptr) << c.opening;
+        Headless(c.shared())->CloseByScript();
+        ASSERT_EQ(c.shared(), nullptr) << c.opening;
+        c.open();
+        platform::HeadlessWebView* again = Headless(c.shared());
+        ASSERT_NE(again, nullptr) << c.opening << ": the page is not left blank";
+        EXPECT_EQ(BrowserCalls(again, "Navigate "), std::vector<std::string>{c.address}) << c.opening;
+        EXPECT_EQ(CookieTexts(again).size(), c.cookies)
+            << c.opening << ": the new browser carries the session";
+    }
     academy->DestroyWindow();
     community->DestroyWindow();
 }

@@ -5,7 +5,9 @@
 void SharedBrowser::Navigate(CWnd* host, const RECT& drawRect, const char* address, bool scriptsEnabled) {
     if (host == nullptr || host->m_hWnd == nullptr)
         return;
-    if (!m_client) {
+    // A page that closed its own window left the handler without a browser: this request makes the
+    // next one rather than leaving the pages blank.
+    if (Browser() == nullptr) {
         const RECT place = IsRectEmpty(&m_placement) ? drawRect : m_placement;
         m_client = std::make_unique<ClientHandler>();
         m_host = host->m_hWnd;

@@ -33,7 +33,7 @@ platform::WebView* CViewEduRL::SharedBrowser() {
 
 void CViewEduRL::OpenAcademyHome() {
     const CString address = OperatorSiteAddress(OperatorSite::AcademyHome);
-    if (HasClient())
+    if (HasBrowser())
         LoadInBrowser(address);
     else
         CreateBrowser(address, false, CString());
@@ -42,7 +42,7 @@ void CViewEduRL::OpenAcademyHome() {
 void CViewEduRL::OpenQuestionPage() {
     const CString address = OperatorSiteAddress(OperatorSite::QuestionPage);
     const CString domain = OperatorSiteCookieDomain(OperatorSite::QuestionPage);
-    if (!HasClient()) {
+    if (!HasBrowser()) {
         CreateBrowser(address, true, domain);
         return;
     }

@@ -34,7 +34,7 @@ platform::WebView* CViewMeetRL::SharedBrowser() {
 void CViewMeetRL::OpenCommunityHome() {
     const CString address = OperatorSiteAddress(OperatorSite::CommunityHome);
     const CString domain = OperatorSiteCookieDomain(OperatorSite::CommunityHome);
-    if (!HasClient()) {
+    if (!HasBrowser()) {
         CreateBrowser(address, true, domain);
         return;
     }

@@ -144,8 +144,11 @@ void CDlgUpdateHints::OpenUpdatePage() {
             return;
         browser->SetNotification(m_hWnd, kBrowserKeyMessage);
         g_browser = std::move(browser);
-    } else {
+    } else if (g_browser->GetBrowser() != nullptr) {
         g_browser->GetBrowser()->Place(ContentRect());
+    } else if (!g_browser->CreateBrowser(m_hWnd, ContentRect())) {
+        // The notes' page closed its own window: this show makes the next one.
+        return;
     }
     if (!address.IsEmpty())
         g_browser->GetBrowser()->Navigate(static_cast<LPCSTR>(address));

@@ -151,6 +151,22 @@ TEST_F(DlgUpdateHintsTest, EscapeHidesAndASecondShowReusesTheBrowser) {
     EXPECT_FALSE(window->IsWindowVisible());
 }
 
+TEST_F(DlgUpdateHintsTest, AShowAfterThePageClosedItselfMakesANewBrowserOnTheNotes) {
+    CDlgUpdateHints* window = CDlgUpdateHints::Show();
+    ASSERT_NE(nullptr, window);
+    ClientHandler* handler = CDlgUpdateHints::Browser();
+    ASSERT_NE(nullptr, handler);
+    platform::AsHeadless(handler->GetBrowser())->CloseByScript();
+    ASSERT_EQ(nullptr, handler->GetBrowser());
+
+    EXPECT_EQ(window, CDlgUpdateHints::Show());
+    EXPECT_EQ(handler, CDlgUpdateHints::Browser());
+    platform::HeadlessWebView* again = platform::AsHeadless(handler->GetBrowser());
+    ASSERT_NE(nullptr, again) << "the window is not left blank";
+    EXPECT_TRUE(again->Shown());
+    EXPECT_EQ(server.primary.Url(page), again->Location());
+}
+
 TEST_F(DlgUpdateHintsTest, MaximisedItKeepsTheTaskbarAndTheBrowserFollows) {
     CDlgUpdateHints* window = CDlgUpdateHints::Show();
     ASSERT_NE(nullptr, window);

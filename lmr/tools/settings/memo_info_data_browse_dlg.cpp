@@ -3,13 +3,14 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/file_find.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/edit.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
@@ -31,6 +32,8 @@ constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
 constexpr DWORD kContentStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 constexpr DWORD kTitleStyle = WS_CHILD | WS_VISIBLE | ES_WANTRETURN;
+// What a rich-edit view adds to the style it is made with and the panes do not ask for.
+constexpr DWORD kEditorStyleGivenUp = WS_BORDER | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE;
 
 using Dlg = CMemoInfoDataBrowseDlg;
 
@@ -88,11 +91,17 @@ CString DateText(int date) {
     return text;
 }
 
-CString WindowText(const CWnd& window) {
+// The editors exist once the window is made; before that they read empty and take no text.
+CString WindowText(const CWnd* window) {
     CString text;
-    if (window.GetSafeHwnd() != nullptr)
-        window.GetWindowText(text);
+    if (window != nullptr && window->GetSafeHwnd() != nullptr)
+        window->GetWindowText(text);
     return text;
+}
+
+void SetText(CWnd* window, const CString& text) {
+    if (window != nullptr && window->GetSafeHwnd() != nullptr)
+        window->SetWindowText(text);
 }
 
 CString CodeAndName(const CodeInfo& code) {
@@ -149,12 +158,8 @@ BOOL CMemoInfoDataBrowseDlg::OnInitDialog() {
     m_picker.SetFormat("yyyy-MM-dd dddd");
     m_list.SubclassDlgItem(kMemoList, this);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    CRect area;
-    m_contentEditor.CreateEx(WS_EX_CLIENTEDGE, "Edit", "", kContentStyle, area, this, kContentEditor);
-    m_titleEditor.CreateEx(WS_EX_CLIENTEDGE, "Edit", "", kTitleStyle, area, this, kTitleEditor);
-    const WPARAM font = static_cast<WPARAM>(SendMessage(WM_GETFONT));
-    m_contentEditor.SendMessage(WM_SETFONT, font, FALSE);
-    m_titleEditor.SendMessage(WM_SETFONT, font, FALSE);
+    m_contentEditor = MakeEditor(kContentStyle, kContentEditor);
+    m_titleEditor = MakeEditor(kTitleStyle, kTitleEditor);
     m_finder.SubclassDlgItem(kFinder, this);
     FillFinder();
     ApplyLayout();
@@ -205,8 +210,8 @@ void CMemoInfoDataBrowseDlg::ReloadList() {
     m_list.DeleteAllItems();
     m_records.clear();
     m_content.Empty();
-    m_contentEditor.SetWindowText("");
-    m_titleEditor.SetWindowText("");
+    SetText(m_contentEditor, "");
+    SetText(m_titleEditor, "");
     SetDlgItemText(kTitleBox, "");
     if (m_list.GetHeaderCtrl() == nullptr || m_list.GetHeaderCtrl()->GetItemCount() == 0) {
         CRect client;
@@ -290,16 +295,16 @@ void CMemoInfoDataBrowseDlg::OnMemoSelected(ZovInfoIndex* record) {
         const int item = UpdateListItem(record, -1);
         m_list.SetSelectionMark(item);
         m_content = Book().ReadContent(*record);
-        m_contentEditor.SetWindowText(m_content);
-        m_titleEditor.SetWindowText(MemoTitle(*record));
+        SetText(m_contentEditor, m_content);
+        SetText(m_titleEditor, MemoTitle(*record));
         SetDlgItemText(kTitleBox, MemoTitle(*record));
         ShowDate(MemoDate(*record) > 0 ? MemoDate(*record) : Today());
         // The texts just shown are no edit of the user's.
         if (MemoStateOf(*record) == kMemoModified)
             SetMemoState(*record, kMemoSaved);
     } else if (SelectedItem() < 0) {
-        m_contentEditor.SetWindowText("");
-        m_titleEditor.SetWindowText("");
+        SetText(m_contentEditor, "");
+        SetText(m_titleEditor, "");
         ShowDate(Today());
     }
     UpdateButtons(record);
@@ -307,14 +312,13 @@ void CMemoInfoDataBrowseDlg::OnMemoSelected(ZovInfoIndex* record) {
 
 void CMemoInfoDataBrowseDlg::UpdateButtons(const ZovInfoIndex* record) {
     if (CWnd* save = GetDlgItem(kSaveButton))
-        save->EnableWindow(m_contentEditor.GetWindowTextLength() > 0 ||
-                           m_titleEditor.GetWindowTextLength() > 0);
+        save->EnableWindow(HasEditorText());
     if (CWnd* remove = GetDlgItem(kDeleteButton))
         remove->EnableWindow(record != nullptr);
 }
 
 void CMemoInfoDataBrowseDlg::OnMemoEdited() {
-    if (m_titleEditor.GetSafeHwnd() == nullptr || m_titleEditor.GetWindowTextLength() == 0)
+    if (WindowText(m_titleEditor).IsEmpty())
         return;
     ZovInfoIndex* record = SelectedRecord();
     if (record == nullptr) {
@@ -359,7 +363,7 @@ void CMemoInfoDataBrowseDlg::SaveMemo(bool keepDate) {
     CString title = WindowText(m_titleEditor);
     if (title.IsEmpty()) {
         title = MemoTitleOfText(content);
-        m_titleEditor.SetWindowText(title);
+        SetText(m_titleEditor, title);
     }
     ZovInfoIndex* record = SelectedRecord();
     const bool added = record == nullptr;
@@ -388,8 +392,8 @@ void CMemoInfoDataBrowseDlg::OnNew() {
     const int item = UpdateListItem(record, -1);
     SelectItem(item);
     UpdateButtons(record);
-    m_titleEditor.SetFocus();
-    m_titleEditor.SetSel(0, -1);
+    m_titleEditor->SetFocus();
+    m_titleEditor->GetRichEditCtrl().SetSel(0, -1);
 }
 
 void CMemoInfoDataBrowseDlg::AddMemoWithText(const CString& title, const CString& text) {
@@ -398,7 +402,7 @@ void CMemoInfoDataBrowseDlg::AddMemoWithText(const CString& title, const CString
     SetMemoState(*record, kMemoNew);
     const int item = UpdateListItem(record, -1);
     SelectItem(item);
-    m_contentEditor.SetWindowText(text);
+    SetText(m_contentEditor, text);
     UpdateButtons(record);
 }
 
@@ -430,7 +434,7 @@ void CMemoInfoDataBrowseDlg::Step(int direction) {
 }
 
 bool CMemoInfoDataBrowseDlg::HasEditorText() const {
-    return m_contentEditor.GetWindowTextLength() > 0 || m_titleEditor.GetWindowTextLength() > 0;
+    return !WindowText(m_contentEditor).IsEmpty() || !WindowText(m_titleEditor).IsEmpty();
 }
 
 void CMemoInfoDataBrowseDlg::SavePending() {
@@ -484,7 +488,22 @@ void CMemoInfoDataBrowseDlg::OnMore() {
     if (m_compact != 0)
         m_list.SetFocus();
     else
-        m_titleEditor.SetFocus();
+        m_titleEditor->SetFocus();
+}
+
+// A text pane of the notebook in the place the layout gives it: the view's own frame and scroll bars
+// give way to the pane's style, and it reports each change of its text.
+CRichEditViewExt* CMemoInfoDataBrowseDlg::MakeEditor(DWORD style, UINT id) {
+    auto* editor = new CRichEditViewExt;
+    if (!editor->Create(nullptr, nullptr, style, CRect(), this, id)) {
+        delete editor;
+        return nullptr;
+    }
+    editor->ModifyStyle(kEditorStyleGivenUp & ~style, 0);
+    editor->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
+    editor->SendMessage(WM_SETFONT, static_cast<WPARAM>(SendMessage(WM_GETFONT)), FALSE);
+    editor->GetRichEditCtrl().SetEventMask(ENM_CHANGE);
+    return editor;
 }
 
 void CMemoInfoDataBrowseDlg::OnSize(UINT type, int cx, int cy) {
@@ -496,8 +515,8 @@ void CMemoInfoDataBrowseDlg::OnSize(UINT type, int cx, int cy) {
 void CMemoInfoDataBrowseDlg::ApplyLayout() {
     m_layingOut = true;
     for (const auto& [from, editor] :
-         {std::pair{kTitleBox, &m_titleEditor}, std::pair{kContentArea, &m_contentEditor}})
-        if (CWnd* place = GetDlgItem(from)) {
+         {std::pair{kTitleBox, m_titleEditor}, std::pair{kContentArea, m_contentEditor}})
+        if (CWnd* place = GetDlgItem(from); place != nullptr && editor != nullptr) {
             CRect rect;
             place->GetWindowRect(&rect);
             ScreenToClient(&rect);
@@ -534,15 +553,15 @@ BOOL CMemoInfoDataBrowseDlg::PreTranslateMessage(MSG* msg) {
             return TRUE;
         }
         if (msg->wParam == VK_RETURN && focus == m_picker.GetSafeHwnd()) {
-            m_contentEditor.SetFocus();
+            m_contentEditor->SetFocus();
             return TRUE;
         }
         if (msg->wParam == VK_RETURN && focus == m_list.GetSafeHwnd()) {
-            m_titleEditor.SetFocus();
+            m_titleEditor->SetFocus();
             return TRUE;
         }
-        if (msg->wParam == VK_RETURN && focus == m_titleEditor.GetSafeHwnd()) {
-            m_contentEditor.SetFocus();
+        if (msg->wParam == VK_RETURN && focus == m_titleEditor->GetSafeHwnd()) {
+            m_contentEditor->SetFocus();
             return TRUE;
         }
         if (msg->wParam == VK_DELETE && focus == m_list.GetSafeHwnd()) {

@@ -2,13 +2,13 @@
 // "备忘录浏览器": dated text notes per instrument. The list holds the instrument's memos; selecting
 // one shows its title and text, which are saved when another memo is chosen, the instrument changes
 // or the window closes. One notebook window exists at a time; it deletes itself when it closes.
+#include "lmr/info/web/rich_edit_view_ext.h"
 #include "lmr/tools/settings/memo_store.h"
 
 #include "common/controls/zov_base_dialog.h"
 #include "common/stock/code_info.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/date_time.h"
-#include "platform/controls/edit.h"
 #include "platform/controls/list_view.h"
 
 #include <vector>
@@ -87,6 +87,7 @@ private:
     std::vector<ZovInfoIndex*> ListedRecords() const;
     MemoBook Book() const { return MemoBook(CodeInfoToText(&m_code)); }
     void NoteNewFolder(bool created);
+    CRichEditViewExt* MakeEditor(DWORD style, UINT id);
 
     CListCtrl m_list;
     CDateTimeCtrl m_picker;
@@ -96,8 +97,9 @@ private:
     // Set while the layout resizes the window, whose own size message must not lay it out again.
     bool m_layingOut = false;
     CString m_content;
-    CEdit m_contentEditor;
-    CEdit m_titleEditor;
+    // Child views of the window, which delete themselves when it goes.
+    CRichEditViewExt* m_contentEditor = nullptr;
+    CRichEditViewExt* m_titleEditor = nullptr;
     CComboBox m_finder;
     CMemoInfoDataBrowseDlg** m_holder;
 };

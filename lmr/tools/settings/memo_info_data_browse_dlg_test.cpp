@@ -4,6 +4,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
@@ -154,6 +155,34 @@ TEST_F(MemoNotebookTest, AnAddedTextWaitsForTheUserToSaveIt) {
     EXPECT_TRUE(ContentFiles("600000").empty()) << "nothing is written before saving";
     notebook->CloseNotebook();
     EXPECT_EQ(ContentFiles("600000").size(), 1u) << "closing saves the pending memo";
+}
+
+TEST_F(MemoNotebookTest, ThePanesTakeClicksAndTypingWithoutTakingThePageFramesViewAndReportTheirChanges) {
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    // Beside the main window, where the clicks reach it whatever the stacking.
+    notebook->SetWindowPos(nullptr, 820, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->SetActiveView(page);
+    CWnd* save = Item(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    EXPECT_FALSE(save->IsWindowEnabled());
+
+    CWnd* title = Item(notebook, CMemoInfoDataBrowseDlg::kTitleEditor);
+    Click(title->m_hWnd, {10, 5});
+    EXPECT_EQ(::GetFocus(), title->m_hWnd);
+    EXPECT_EQ(frame->GetActiveView(), page) << "a pane of the notebook is no view of the page frame";
+    EXPECT_NE(main->GetActiveView(), title) << "nor of the main window that owns the notebook";
+    TypeText("开盘");
+    EXPECT_TRUE(save->IsWindowEnabled()) << "typing in the title reaches the notebook";
+
+    CWnd* content = Item(notebook, CMemoInfoDataBrowseDlg::kContentEditor);
+    Click(content->m_hWnd, {20, 20});
+    EXPECT_EQ(::GetFocus(), content->m_hWnd);
+    TypeText("放量");
+    Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    ASSERT_EQ(List(notebook)->GetItemCount(), 1);
+    EXPECT_EQ(std::string(List(notebook)->GetItemText(0, 0)), "开盘");
+    EXPECT_EQ(ContentFiles("600000").size(), 1u);
+    EXPECT_EQ(frame->GetActiveView(), page);
 }
 
 TEST_F(MemoNotebookTest, AnUnsafeCodeWritesNothingOutsideTheMemoFolder) {
