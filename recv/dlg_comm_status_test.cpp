@@ -1,12 +1,14 @@
 #include "recv/dlg_comm_status.h"
 #include "recv/ex_session.h"
+#include "recv/proxy_kind.h"
 #include "recv/session_test_fixture.h"
 #include "tools/peers/quote_server.h"
+#include "tools/peers/tcp_peer.h"
 
+#include "platform/base/byte_fields.h"
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/menu.h"
-#include "platform/base/byte_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +67,15 @@ protected:
         SendMessage(GetCommStatusWindow(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                     reinterpret_cast<LPARAM>(box));
     }
+    std::string logText() {
+        char buffer[8192] = {};
+        GetWindowText(GetDlgItem(GetCommStatusWindow(), CDlgCommStatus::kLog), buffer, sizeof buffer);
+        return buffer;
+    }
     // The log's lines without their time of day, each with the colour of its first character.
     std::vector<Line> lines() {
         HWND log = GetDlgItem(GetCommStatusWindow(), CDlgCommStatus::kLog);
-        char buffer[8192] = {};
-        GetWindowText(log, buffer, sizeof buffer);
-        const std::string text(buffer);
+        const std::string text = logText();
         std::vector<Line> out;
         LONG characters = 0;
         size_t at = 0;
@@ -168,6 +173,35 @@ TEST_F(CommStatusTest, LogsEventsAndPacketsInOrderWithTheirColoursAndCounts) {
     EXPECT_EQ(item(CDlgCommStatus::kBytesSent), "36 B");
     EXPECT_EQ(item(CDlgCommStatus::kBytesReceived), "32 B");
     EXPECT_EQ(item(CDlgCommStatus::kTransferState), "接收:12/12");
+}
+
+// An answer of a forwarding proxy: the packet header and the payload as the response body.
+std::string forwardedAnswer(const std::string& payload) {
+    std::string body = "0419" + std::string(4, '\0') + payload;
+    WriteField<LONG>(body.data(), 4, static_cast<LONG>(payload.size()));
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Through a forwarding proxy the log follows an answer as it comes in: a read that goes on with a
+// response whose head came before counts all that is collected against the payload's length.
+TEST_F(CommStatusTest, AForwardedAnswerIsFollowedAgainstItsPayloadLength) {
+    std::string loginAnswer(120, '\0');
+    WriteField<WORD>(loginAnswer.data(), 0, 0x0102);
+    const std::string answer = forwardedAnswer(packetOf(0x0301, 300));
+    const size_t cut = answer.find("\r\n\r\n") + 4 + 100;
+    using peers::TcpStep;
+    peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Write(forwardedAnswer(loginAnswer)),
+                                 TcpStep::Expect(1), TcpStep::Write(answer.substr(0, cut)),
+                                 TcpStep::Expect(1), TcpStep::Write(answer.substr(cut))});
+    open();
+    connectThroughProxy(kProxyHttpGet, peer.Port(), kConnectNeverCompress);
+    ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
+    send(packetOf(0x0201, 28));
+    const std::string head = "HTTP<Get>接收:" + std::to_string(cut) + "/" + std::to_string(cut) + "\r\n";
+    ASSERT_TRUE(pumpUntil([&] { return logText().find(head) != std::string::npos; })) << logText();
+    send(packetOf(0x0201, 28));
+    const std::string rest = "HTTP<Get>接收:" + std::to_string(answer.size()) + "/300\r\n";
+    EXPECT_TRUE(pumpUntil([&] { return logText().find(rest) != std::string::npos; })) << logText();
 }
 
 TEST_F(CommStatusTest, FailuresAndTheClientsOwnDisconnect) {

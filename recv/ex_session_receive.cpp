@@ -5,11 +5,11 @@
 #include "common/config/user_path.h"
 #include "platform/base/threads.h"
 #include "platform/base/win_time.h"
+#include "recv/notify_types.h"
 #include "recv/packet_codec.h"
 #include "recv/proxy_handshake.h"
 #include "recv/receive_log.h"
 #include "recv/status_window_link.h"
-#include "recv/notify_types.h"
 
 #include "platform/window/message_api.h"
 
@@ -133,7 +133,7 @@ void CExSession::receiveHandshake(const BYTE* data, size_t length) {
 }
 
 void CExSession::cutHttpResponses(const BYTE* data, size_t length, bool textMode) {
-    const HttpResponseCutter::Result result = m_httpCutter.Feed(data, length, [&](const std::string& body) {
+    const auto takeBody = [&](const std::string& body) {
         if (textMode) {
             // The whole body waits for CopyLastData.
             m_secondData.assign(body.begin(), body.end());
@@ -144,8 +144,19 @@ void CExSession::cutHttpResponses(const BYTE* data, size_t length, bool textMode
             handOverPacket(payload);
             return !m_closingPending;
         }
-        return OnServerReply(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())) != 0;
-    });
+        return OnServerReply(reinterpret_cast<const char*>(payload.data()),
+                             static_cast<int>(payload.size())) != 0;
+    };
+    // The status window follows a response as it comes in, against the length of its payload.
+    const auto showCollected = [&](const std::string& collected, size_t whole) {
+        if (!GetCommStatusWindow())
+            return;
+        CommNotifyRecord copy = dataRecord(kCommDataPartial, NotifiedServerKind(m_dwServerKind), whole,
+                                           collected.size(), collected.data());
+        copy.dwSubKind = kRawReadCopy;
+        copyToStatusWindow(copy);
+    };
+    const HttpResponseCutter::Result result = m_httpCutter.Feed(data, length, takeBody, showCollected);
     if (result == HttpResponseCutter::Result::BeyondLimits) {
         // Waiting on would let the peer grow our buffer without end.
         AppendReceiveLog("void CExSession::cutHttpResponses()  HTTP answer beyond its limits (head 64 KiB, "
@@ -209,7 +220,8 @@ void CExSession::dropUnfinishedPacket() {
     std::snprintf(line, sizeof line,
                   "void CExSession::OnReceiveData()  未处理的包清空  GetTickCount:%lu>>>>>>>>>>>>>   "
                   "m_cbBuffer:%d    GetCurrentThreadId:%lu  \n",
-                  static_cast<unsigned long>(GetTickCount()), 0, static_cast<unsigned long>(GetCurrentThreadId()));
+                  static_cast<unsigned long>(GetTickCount()), 0,
+                  static_cast<unsigned long>(GetCurrentThreadId()));
     AppendReceiveLog(line);
 }
 

@@ -80,14 +80,19 @@ void HttpResponseCutter::Reset() {
     m_head.Clear();
 }
 
-HttpResponseCutter::Result HttpResponseCutter::Feed(const BYTE* data, size_t length, const BodyHandler& onBody) {
+HttpResponseCutter::Result HttpResponseCutter::Feed(const BYTE* data, size_t length,
+                                                    const BodyHandler& onBody,
+                                                    const CollectedHandler& onCollected) {
     const std::string chunk(reinterpret_cast<const char*>(data), length);
     const bool bodyComplete =
-        m_head.HasHead() && m_buffer.size() >= m_head.m_nPayloadOffset + m_head.m_nPayloadLength + kPacketHeader;
+        m_head.HasHead() &&
+        m_buffer.size() >= m_head.m_nPayloadOffset + m_head.m_nPayloadLength + kPacketHeader;
     // A new response while nothing is awaited: what is left over is stale.
     if ((!m_head.HasHead() || bodyComplete) && !m_buffer.empty() && chunk.compare(0, 4, "HTTP") == 0)
         m_buffer.clear();
     m_buffer += chunk;
+    if (onCollected)
+        onCollected(m_buffer, Pending());
     for (;;) {
         if (!m_head.HasHead()) {
             const size_t blank = m_buffer.find("\r\n\r\n");

@@ -15,10 +15,10 @@ public:
     void Clear();
     bool HasHead() const { return !m_headers.empty(); }
 
-    std::string m_token[3]; // the status line's three parts
-    std::string m_query;    // after "?" in the second part
+    std::string m_token[3];                       // the status line's three parts
+    std::string m_query;                          // after "?" in the second part
     std::map<std::string, std::string> m_headers; // lower-case names
-    long m_nPayloadLength = 0; // content-length minus the 8-byte packet header
+    long m_nPayloadLength = 0;                    // content-length minus the 8-byte packet header
     size_t m_nPayloadOffset = 0;
 };
 
@@ -30,6 +30,9 @@ class HttpResponseCutter {
 public:
     // Each complete response's body (the 8-byte packet header and the payload). False stops.
     using BodyHandler = std::function<bool(const std::string& body)>;
+    // Everything collected once a chunk is added, before anything is cut from it, with the length
+    // the status window shows for it: the awaited payload's once a head is read, else all of it.
+    using CollectedHandler = std::function<void(const std::string& collected, size_t length)>;
     enum class Result {
         Cut,
         // A head that runs past kLongestHttpAnswerHead, or a "Content-Length" whose payload reaches
@@ -38,8 +41,9 @@ public:
     };
 
     // Adds a chunk and hands over every response that is now complete.
-    [[nodiscard]] Result Feed(const BYTE* data, size_t length, const BodyHandler& onBody);
-    // What is collected so far, for the status window's raw copy.
+    [[nodiscard]] Result Feed(const BYTE* data, size_t length, const BodyHandler& onBody,
+                              const CollectedHandler& onCollected = nullptr);
+    // The length the status window is shown for what is collected (see CollectedHandler).
     size_t Pending() const;
     void Reset();
 

@@ -91,6 +91,8 @@ TEST_F(LoginSessionTest, LoginRecordGoesOutAndTheAnswerBringsTheSessionUp) {
     EXPECT_EQ(ReadField<WORD>(sent.data(), 18), 0x208);
     EXPECT_EQ(std::string(sent.c_str() + 20), "zhang");
     EXPECT_EQ(std::string(sent.c_str() + 84), DesTextCipher("123456", "QUIVERLY"));
+    // The program's version: the test program carries the library's version record, D014.00.03.11.
+    EXPECT_EQ(ReadField<LONG>(sent.data(), 148), 140311);
 
     // The answer is handed over with the report; the address it names is kept, on one line.
     const Seen& up = g_seen[1];

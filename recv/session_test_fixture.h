@@ -82,6 +82,21 @@ protected:
             DispatchMessage(&msg);
         g_seen.clear();
     }
+    // Connects to hq.example:8001 with the record's own account, through the site's proxy of that
+    // kind, which listens on the loopback port.
+    void connectThroughProxy(LONG kind, uint16_t port, DWORD flagsLow = 0) {
+        SiteRecord site;
+        ClearSiteRecord(site);
+        site.bUseSiteProxy = 1;
+        std::strcpy(site.proxy.szAddress, "127.0.0.1");
+        std::strcpy(site.proxy.szUser, "li");
+        std::strcpy(site.proxy.szPassword, "secret");
+        site.proxy.nPort = port;
+        site.proxy.nType = kind;
+        CUOConfigBase().WriteSitePublicInfo(site, nullptr);
+        std::strcpy(record.szAddress, "hq.example");
+        connect(8001, kConnectOwnAccount | flagsLow, 0);
+    }
     static bool pumpUntil(const std::function<bool()>& done) {
         return platform::testing::ServeUntil(done, 5000);
     }

@@ -15,8 +15,8 @@
 
 namespace {
 
-using platform::testing::InProgramFolder;
 using peers::TcpStep;
+using platform::testing::InProgramFolder;
 
 // An answer of the tunnel: the packet header and the payload as the response body.
 std::string response(const std::string& payload) {
@@ -48,19 +48,6 @@ protected:
         std::strcpy(record.szUser, "zhang");
         std::strcpy(record.szPassword, "123456");
     }
-    void through(LONG kind, uint16_t port, DWORD flagsLow = 0) {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        site.bUseSiteProxy = 1;
-        std::strcpy(site.proxy.szAddress, "127.0.0.1");
-        std::strcpy(site.proxy.szUser, "li");
-        std::strcpy(site.proxy.szPassword, "secret");
-        site.proxy.nPort = port;
-        site.proxy.nType = kind;
-        CUOConfigBase().WriteSitePublicInfo(site, nullptr);
-        std::strcpy(record.szAddress, "hq.example");
-        connect(8001, kConnectOwnAccount | flagsLow, 0);
-    }
     std::vector<std::string> wholePackets() {
         std::vector<std::string> out;
         for (const Seen& seen : g_seen)
@@ -71,9 +58,10 @@ protected:
 };
 
 TEST_F(TunnelTest, ForwardingProxyCarriesTheLoginAsALetteredGetAndCutsTheAnswers) {
-    peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Wait(100), TcpStep::Write(response(loginAnswer())),
+    peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Wait(100),
+                                 TcpStep::Write(response(loginAnswer())),
                                  TcpStep::Write(response("quote-one") + response("quote-two"))});
-    through(kProxyHttpGet, peer.Port());
+    connectThroughProxy(kProxyHttpGet, peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return wholePackets().size() >= 2; }));
     EXPECT_EQ(wholePackets(), (std::vector<std::string>{"quote-one", "quote-two"}));
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), 3);
@@ -104,11 +92,12 @@ TEST_F(TunnelTest, AnAnswerBeyondTheLimitsClosesTheConnectionWithALoggedError) {
         std::filesystem::remove(InProgramFolder("Setting/ReceiveLog.txt"));
         peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Write(response(loginAnswer())),
                                      TcpStep::Write(answer), TcpStep::Mute()});
-        through(kProxyHttpGet, peer.Port());
+        connectThroughProxy(kProxyHttpGet, peer.Port());
         ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }));
         EXPECT_TRUE(wholePackets().empty());
         EXPECT_EQ(ZovGetConnectStatus(handle, 0), 0);
-        EXPECT_NE(platform::testing::ReadTestFile(InProgramFolder("Setting/ReceiveLog.txt")).find("beyond its limits"),
+        EXPECT_NE(platform::testing::ReadTestFile(InProgramFolder("Setting/ReceiveLog.txt"))
+                      .find("beyond its limits"),
                   std::string::npos);
         endSessions();
     }
@@ -116,7 +105,7 @@ TEST_F(TunnelTest, AnAnswerBeyondTheLimitsClosesTheConnectionWithALoggedError) {
 
 TEST_F(TunnelTest, PlainForwardingSendsTheBodyUpToItsFirstZero) {
     peers::ScriptedTcpPeer peer;
-    through(kProxyHttpGetPlain, peer.Port());
+    connectThroughProxy(kProxyHttpGetPlain, peer.Port());
     // The request goes out while the connection is taken.
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 1; }));
     ASSERT_TRUE(peer.WaitForReceived(60));
@@ -127,13 +116,13 @@ TEST_F(TunnelTest, PlainForwardingSendsTheBodyUpToItsFirstZero) {
 
 TEST_F(TunnelTest, TextModeThroughAForwardingProxyIsUpAtOnce) {
     peers::ScriptedTcpPeer peer({TcpStep::Mute()});
-    through(kProxyHttpGet, peer.Port(), kConnectTextMode);
+    connectThroughProxy(kProxyHttpGet, peer.Port(), kConnectTextMode);
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 3; }));
     EXPECT_EQ(types(host), (std::vector<DWORD>{1, kBareMessage}));
 }
 
 TEST_F(TunnelTest, TextModeReportsFailuresAndTheCloseWithBareMessages) {
-    through(kProxyHttpGet, peers::RefusingPort(), kConnectTextMode);
+    connectThroughProxy(kProxyHttpGet, peers::RefusingPort(), kConnectTextMode);
     ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }));
     const std::string text = "无法连接SOCKS代理服务器。";
     EXPECT_EQ(types(host), (std::vector<DWORD>{1, kBareMessage + 2, 2, kBareMessage + 3, kCommNotifyClosed}));
@@ -142,10 +131,10 @@ TEST_F(TunnelTest, TextModeReportsFailuresAndTheCloseWithBareMessages) {
 
 TEST_F(TunnelTest, PostTunnelLogsInOnConnectAndBecomesReadyOnTheAnswer) {
     const std::string data = response("tunnelled");
-    peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Wait(100), TcpStep::Write(response(loginAnswer())),
-                                 TcpStep::Write(data.substr(0, 20)), TcpStep::Wait(100),
-                                 TcpStep::Write(data.substr(20))});
-    through(kProxyHttpTunnel, peer.Port());
+    peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Wait(100),
+                                 TcpStep::Write(response(loginAnswer())), TcpStep::Write(data.substr(0, 20)),
+                                 TcpStep::Wait(100), TcpStep::Write(data.substr(20))});
+    connectThroughProxy(kProxyHttpTunnel, peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return !wholePackets().empty(); }));
     EXPECT_EQ(wholePackets(), (std::vector<std::string>{"tunnelled"}));
     const std::string head = "POST / HTTP/1.0\r\nLoginType:ver=5\r\nContent-Length: 228\r\n\r\n0419";

@@ -22,6 +22,7 @@
 #include "recv/ini_section_rewrite.h"
 #include "recv/library_profile.h"
 #include "recv/notify_types.h"
+#include "recv/text_pieces.h"
 #include "recv/uo_communication.h"
 
 #include <strings.h>
@@ -185,22 +186,13 @@ LPCSTR SpeedRatingText(int nSeconds) {
 }
 
 bool ParseServerLine(const CString& strName, const CString& strValue, ConnectRecord& record) {
-    std::vector<CString> pieces;
-    int at = 0;
-    while (at <= strValue.GetLength()) {
-        int colon = strValue.Find(':', at);
-        if (colon < 0)
-            colon = strValue.GetLength();
-        if (colon > at)
-            pieces.push_back(strValue.Mid(at, colon - at));
-        at = colon + 1;
-    }
-    if (pieces.empty())
+    CStringArray pieces;
+    if (SplitText(strValue, ":", pieces) == 0)
         return false;
     ClearServerRecord(record);
     copyText(record.szName, sizeof record.szName, strName);
     copyText(record.szAddress, sizeof record.szAddress, pieces[0]);
-    record.wPort = static_cast<WORD>(atoi(pieces.size() > 1 ? pieces[1].GetString() : kDefaultPort));
+    record.wPort = static_cast<WORD>(atoi(pieces.GetSize() > 1 ? pieces[1].GetString() : kDefaultPort));
     return true;
 }
 

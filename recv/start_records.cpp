@@ -1,11 +1,13 @@
 #include "recv/start_records.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/module_version.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
 #include "recv/connect_record.h"
 #include "recv/des_cipher.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -101,8 +103,16 @@ LONG VersionNumber(const WORD parts[4]) {
 }
 
 LONG ProgramVersionNumber() {
-    // Programs on this system carry no version resource.
-    return 0;
+    // The program's version record stands for the file version a program carries elsewhere. Finding
+    // it reads the program's file, so it is read once: the program does not change while it runs.
+    static const LONG number = [] {
+        const CString text = GetProductVersionText();
+        WORD parts[4] = {};
+        if (std::sscanf(text, "%hu.%hu.%hu.%hu", &parts[0], &parts[1], &parts[2], &parts[3]) != 4)
+            return LONG{0};
+        return VersionNumber(parts);
+    }();
+    return number;
 }
 
 std::map<std::string, std::vector<std::string>> ParseVerificationReply(const std::string& text) {

@@ -12,9 +12,9 @@ CString ProtectPasswordValue(LPCSTR lpszPlain);
 // when the protected form cannot be opened.
 CString ReadPasswordValue(LPCSTR lpszStored);
 
-// Password fields of stored records. Writing takes the field's text into the store under the
-// record's section (key `lpszKey`) and empties the field in the copy about to be written; an empty
-// field removes the stored password. Reading fills an empty field from the store; a field that
-// older versions stored filled is taken as it stands.
+// Password fields of stored records, and a server record's user name, which is kept the same way. Writing
+// takes the field's text into the store under the record's section (key `lpszKey`) and empties the field in
+// the copy about to be written; an empty field removes the stored password. Reading fills an empty field from
+// the store; a field that older versions stored filled is taken as it stands.
 void PutRecordPassword(LPCSTR lpszFile, LPCSTR lpszSection, LPCSTR lpszKey, char* pField, int nSize);
 void TakeRecordPassword(LPCSTR lpszFile, LPCSTR lpszSection, LPCSTR lpszKey, char* pField, int nSize);

@@ -130,7 +130,7 @@ TEST_F(RecordPasswordTest, RecordPasswordsLiveOnlyInMemory) {
     strcpy(server.szName, "行情-A");
     strcpy(server.szAddress, "10.0.0.1");
     server.wPort = 7000;
-    strcpy(server.szUser, "su");
+    strcpy(server.szUser, "server-user");
     strcpy(server.szPassword, "server-secret");
     config.WriteServerRecord("行情-A", server, file.c_str());
 
@@ -143,17 +143,18 @@ TEST_F(RecordPasswordTest, RecordPasswordsLiveOnlyInMemory) {
     config.WriteSitePublicInfo(site, file.c_str());
 
     std::string content = FileContent();
-    for (const char* plain : {"server-secret", "site-secret", "confirmed-pw", "proxy-secret"})
+    for (const char* plain : {"server-user", "server-secret", "site-secret", "confirmed-pw", "proxy-secret"})
         ExpectNotReversible(content, plain);
     ServerRecord raw;
     ReadIniRecord("行情-A", "行情-A", &raw, sizeof(raw), file.c_str());
+    EXPECT_STREQ("", raw.szUser);
     EXPECT_STREQ("", raw.szPassword);
 
     // Reading for a connection puts the password back into the record in memory.
     ServerRecord record;
     ClearServerRecord(record);
     ASSERT_EQ(1, config.GetCurrentServerRecord(record, 1, nullptr, file.c_str()));
-    EXPECT_STREQ("su", record.szUser);
+    EXPECT_STREQ("server-user", record.szUser);
     EXPECT_STREQ("server-secret", record.szPassword);
 
     SiteRecord readSite;
@@ -182,6 +183,38 @@ TEST_F(RecordPasswordTest, OlderRecordsWithPlainPasswordsStillRead) {
     ServerRecord record;
     ASSERT_EQ(1, config.ReadServerRecord("行情-B", record, 1, file.c_str()));
     EXPECT_STREQ("plain-old", record.szPassword);
+
+    // A version-0 record is upgraded and written back on reading: its account moves into the store
+    // and still reads back, also when the account was protected already.
+    struct Case {
+        const char* name;
+        bool protectedBefore;
+    };
+    for (const Case c : {Case{"行情-C", false}, Case{"行情-D", true}}) {
+        std::vector<BYTE> old(962, 0);
+        memcpy(old.data(), c.name, 6);
+        memcpy(old.data() + 358, "10.0.0.3", 8);
+        if (c.protectedBefore) {
+            ServerRecord stored;
+            ClearServerRecord(stored);
+            strcpy(stored.szUser, "legacy-user");
+            strcpy(stored.szPassword, "legacy-pass");
+            config.WriteServerRecord(c.name, stored, file.c_str());
+        } else {
+            memcpy(old.data() + 193, "legacy-user", 11);
+            memcpy(old.data() + 257, "legacy-pass", 11);
+        }
+        WriteIniRecord(c.name, c.name, old.data(), 962, file.c_str());
+        for (int pass = 0; pass < 2; ++pass) {
+            ClearServerRecord(record);
+            ASSERT_EQ(1, config.ReadServerRecord(c.name, record, 1, file.c_str())) << c.name << pass;
+            EXPECT_STREQ("10.0.0.3", record.szAddress);
+            EXPECT_STREQ("legacy-user", record.szUser) << c.name << pass;
+            EXPECT_STREQ("legacy-pass", record.szPassword) << c.name << pass;
+        }
+        for (const char* plain : {"legacy-user", "legacy-pass"})
+            ExpectNotReversible(FileContent(), plain);
+    }
 
     // A version-0 site record: its proxy password moves, and writing it back leaves no copy behind.
     std::vector<BYTE> site(1606, 0);

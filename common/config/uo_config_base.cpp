@@ -24,8 +24,9 @@ const char kSiteSection[] = "站点公共信息";
 const char kSwitchSection[] = "行情站点信息";
 const char kProxyPrefix[] = "代理";
 const char kInternetSettingsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
-// Where record passwords live in the store, beside the record in its own section.
+// Where record passwords and server accounts live in the store, beside the record in its own section.
 const char kRecordPasswordKey[] = "Password";
+const char kRecordUserKey[] = "User";
 const char kConfirmedPasswordKey[] = "ConfirmedPassword";
 const char kProxyPasswordKey[] = "ProxyPassword";
 
@@ -78,6 +79,12 @@ template <typename Action> void ForEachSitePassword(SiteRecord& site, Action act
     action(kConfirmedPasswordKey, site.szConfirmedPassword,
            static_cast<int>(sizeof(site.szConfirmedPassword)));
     action(kProxyPasswordKey, site.proxy.szPassword, static_cast<int>(sizeof(site.proxy.szPassword)));
+}
+
+// A server record's account: the file keeps neither its user name nor its password readable.
+template <typename Action> void ForEachServerAccountField(ServerRecord& record, Action action) {
+    action(kRecordUserKey, record.szUser, static_cast<int>(sizeof(record.szUser)));
+    action(kRecordPasswordKey, record.szPassword, static_cast<int>(sizeof(record.szPassword)));
 }
 
 // The sections of the file that `accepts` takes, in file order.
@@ -304,13 +311,16 @@ int CUOConfigBase::ReadServerRecord(LPCSTR lpszName, ServerRecord& record, int n
     ServerRecord read;
     if (ReadIniRecord(lpszName, lpszName, &read, sizeof(read), strFile) == 0)
         return 0;
+    // The account is taken first: the upgraded record written back would otherwise drop it.
+    ForEachServerAccountField(read, [&](LPCSTR lpszKey, char* pField, int nSize) {
+        TakeRecordPassword(strFile, lpszName, lpszKey, pField, nSize);
+    });
     if (read.nVersion == 0) {
         read.nVersion = 1;
         if (read.szOldAddress[0] != '\0')
             memcpy(read.szAddress, read.szOldAddress, sizeof(read.szAddress));
         WriteServerRecord(lpszName, read, strFile);
     }
-    TakeRecordPassword(strFile, lpszName, kRecordPasswordKey, read.szPassword, sizeof(read.szPassword));
     record = read;
     if (nChannel == kAnyChannel)
         return 1;
@@ -320,7 +330,9 @@ int CUOConfigBase::ReadServerRecord(LPCSTR lpszName, ServerRecord& record, int n
 int CUOConfigBase::WriteServerRecord(LPCSTR lpszName, const ServerRecord& record, LPCSTR lpszFile) {
     CString strFile = FileOrDefault(lpszFile);
     ServerRecord stored = record;
-    PutRecordPassword(strFile, lpszName, kRecordPasswordKey, stored.szPassword, sizeof(stored.szPassword));
+    ForEachServerAccountField(stored, [&](LPCSTR lpszKey, char* pField, int nSize) {
+        PutRecordPassword(strFile, lpszName, lpszKey, pField, nSize);
+    });
     return WriteIniRecord(lpszName, lpszName, &stored, sizeof(stored), strFile);
 }
 

@@ -28,6 +28,7 @@
 #include "common/messages/drag_request_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "common/store/indicator_bar_time.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/window/input_api.h"
@@ -104,6 +105,25 @@ bool IsGroup1400(WORD market) {
 bool IsAShare(WORD market) {
     const WORD kind = market & 0x000F;
     return (market & 0xF000) == 0x1000 && (market & 0x0F00) != 0 && (kind == 0 || kind == 14);
+}
+
+// The alarm list, the alert pop-up and the web panels send an alarm's chart period as its period
+// code (a 16-bit count, then a 16-bit unit) at the start of an otherwise empty name: the code is
+// written over with the period text it stands for. A wide name cannot be taken for one: with a third
+// character it is not empty behind the code, and two wide characters name no period.
+bool NamePeriodCode(char* name, size_t width) {
+    SHORT count = 0;
+    WORD unit = 0;
+    std::memcpy(&count, name, sizeof count);
+    std::memcpy(&unit, name + sizeof count, sizeof unit);
+    if (name[4] != '\0' || name[5] != '\0')
+        return false;
+    const CString text = PeriodSuffix(count, unit);
+    if (text.IsEmpty())
+        return false;
+    std::memset(name, 0, width);
+    std::strncpy(name, text, width - 1);
+    return true;
 }
 
 int NumberOf(const char* text) {
@@ -405,8 +425,9 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     case kDragWidePeriodName:
         if (record == nullptr)
             return 0;
-        // The sender wrote the name in wide characters: GBK over the name field, read within it.
-        ConvertWideNameField(record->name, sizeof record->name);
+        // Any other sender wrote the name in wide characters: GBK over the name field, read within it.
+        if (!NamePeriodCode(record->name, sizeof record->name))
+            ConvertWideNameField(record->name, sizeof record->name);
         return OnCompileDragData(kDragPeriodName, item);
     case kDragMarketReport:
         if (record != nullptr)

@@ -197,6 +197,29 @@ TEST_F(FramePeriodDragTest, AWidePeriodNameSelectsThePeriodItsTextNames) {
     }
 }
 
+// The alarm list, the alert pop-up and the web panels put an alarm's period code (count, unit) at the
+// start of a reset record: the period it names is selected as its text would select it, so day and
+// seconds periods, the empty code and the unit -1 leave the period as it was.
+TEST_F(FramePeriodDragTest, AnAlarmsPeriodCodeSelectsThePeriodItNames) {
+    frame->SetPageView(ChartPage<CViewCutPage>(frame, 6));
+    const struct {
+        SHORT count;
+        SHORT unit;
+        int period;
+    } cases[] = {
+        {3, 48, 3}, {1, 16, 3}, {60, 192, 5}, {-1, -1, 5}, {6, 48, 4}, {0, 0, 4}, {5, 224, 4}, {1, 48, 2},
+    };
+    for (const auto& c : cases) {
+        PageOpenParam item;
+        item.Reset();
+        const SHORT code[2] = {c.count, c.unit};
+        std::memcpy(item.name, code, sizeof code);
+        EXPECT_EQ(
+            frame->SendMessage(messages::CompileDragDataMessage(), 4119, reinterpret_cast<LPARAM>(&item)), 0);
+        EXPECT_EQ(PeriodOfPane(PaneOf(0)), c.period) << c.count << "," << c.unit;
+    }
+}
+
 // A page that notes the watch-list key function.
 class WatchListPage : public CViewCutPage {
 public:
