@@ -74,6 +74,7 @@
 #include "lmr/info/web/view_search_panes.h"
 #include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/close_callbacks.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/stock_pickers.h"
@@ -534,6 +535,7 @@ void WireFolders(ServiceSet& services) {
     // The flat indicator buttons open their menus for the page frame.
     InstallButtonXPMenus();
     InstallColumnDictionary();
+    AddCloseCallback(ColumnDictionaryCloser());
     // The search page shows its results in two web panes.
     SetSearchPagePaneClasses(RUNTIME_CLASS(CViewSearchIndex), RUNTIME_CLASS(CViewSearchContent));
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());

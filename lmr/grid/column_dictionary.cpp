@@ -3,6 +3,7 @@
 #include "lmr/grid/col_property_file.h"
 #include "lmr/grid/grid_item.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/close_callbacks.h"
 #include "lmr/tables/process_texts.h"
 
 #include <memory>
@@ -123,6 +124,15 @@ void FreeColumnDictionary() {
         DeleteGroup(group);
     dictionary.retiredGroups.clear();
     dictionary.retiredRecords.clear();
+}
+
+CCloseBase* ColumnDictionaryCloser() {
+    class Closer : public CCloseBase {
+    public:
+        void OnProgramClose() override { FreeColumnDictionary(); }
+    };
+    static Closer closer;
+    return &closer;
 }
 
 CMapWordToPtrEx* NewColGroupMap() {

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+class CCloseBase;
+
 // Builds every built-in group once; nothing when a group is registered already. The grid and the
 // store ask for it through the store's InitColumnDictionary once InstallColumnDictionary ran.
 void BuildColumnDictionary();
@@ -14,6 +16,9 @@ void InstallColumnDictionary();
 // Writes every group that uses the file back to it and frees every record and group.
 void FreeColumnDictionary();
 void FreeColGroup(const CString& name);
+// The close callback that frees the dictionary when the program ends: the shutdown ends the process
+// without taking its windows down, so the groups kept in the column property file are written then.
+CCloseBase* ColumnDictionaryCloser();
 
 CMapWordToPtrEx* NewColGroupMap();
 // Enters the group under the name (replacing an earlier one); nothing for a null group or empty name.

@@ -5,6 +5,7 @@
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/close_callbacks.h"
 #include "platform/base/profile.h"
 
 #include <gtest/gtest.h>
@@ -254,11 +255,6 @@ TEST_F(ColumnDictionaryTest, FirstDescriptorResolvesTheRecordsMasks) {
     EXPECT_EQ(CString("无"), orphan.text);
     EXPECT_EQ(7, orphan.GetWidthChars());
     EXPECT_EQ(0x26u, *orphan.GetFormatRef());
-
-    hxTableColume empty;
-    EXPECT_EQ(0xFFFF, empty.GetColumnId());
-    EXPECT_EQ(-1, empty.row);
-    EXPECT_EQ(kNoItemColour, empty.GetForeground());
 }
 
 TEST_F(ColumnDictionaryTest, DataFormatChangeIsSeenByEveryTableOfTheGroup) {
@@ -339,7 +335,11 @@ TEST_F(ColumnDictionaryTest, ShutdownWritesEveryGroupAndARestartReadsItBack) {
     SetCurrentColGroup("股票行情字段");
     { hxTableColume resolve(10049); }
     GetColProperty(11324)->caption = "自定一";
-    FreeColumnDictionary();
+    // The program's close runs the callbacks the dictionary registered at start-up.
+    AddCloseCallback(ColumnDictionaryCloser());
+    RunCloseCallbacks();
+    RemoveCloseCallback(ColumnDictionaryCloser());
+    EXPECT_FALSE(FindAnyColGroup());
     EXPECT_EQ(CString("现价;117;38;132213;21;-1;8"), ReadLine("股票行情字段", 10049));
     EXPECT_EQ(CString("名称;117;39;-1;-1;-1;8"), ReadLine("国内期货", 10047));
     EXPECT_EQ(CString("11080;117;36;-1;-1;-1;8"), ReadLine("明细表", 11080));

@@ -23,12 +23,6 @@ UINT* ResolvedWord(int* recordWord, UINT resolved, BYTE ownBit, BYTE& ownFlags) 
 
 } // namespace
 
-hxTableColume::hxTableColume() {
-    row = -1;
-    col = -1;
-    image = -1;
-}
-
 hxTableColume::hxTableColume(WORD id) : columnId(id), record(::GetColProperty(id)) {
     mask = ResolvedWord(record ? &record->columnMask : nullptr,
                         kColDefaultDataMask | GetColumnStyleBits(id) | GetColumnSortBits(id), kOwnsMask,

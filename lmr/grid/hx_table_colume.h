@@ -11,7 +11,6 @@ public:
     static constexpr BYTE kOwnsMask = 1;
     static constexpr BYTE kOwnsFormat = 2;
 
-    hxTableColume();
     explicit hxTableColume(WORD id);
     ~hxTableColume() override;
     hxTableColume(const hxTableColume&) = delete;

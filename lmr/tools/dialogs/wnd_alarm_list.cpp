@@ -1,12 +1,14 @@
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
 
 #include "lmr/chart/right_disp_base.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/views/layout_design_menu.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/messages/drag_records.h"
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/stdio_file.h"
 #include "platform/controls/commctrl.h"
@@ -251,6 +253,8 @@ void CWndAlarmList::OnContextMenuHook() {
                             kFirstCategoryCommand + static_cast<UINT>(bit), name);
         }
     }
+    // While the hosting page is being designed, its layout items stand in the list's own.
+    BuildLayoutDesignMenu(&menu, dynamic_cast<CUOView*>(FindOwnerPage()), 0);
     POINT cursor{};
     ::GetCursorPos(&cursor);
     RunMenuChoice(static_cast<UINT>(
@@ -280,10 +284,6 @@ LRESULT CWndAlarmList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
         if (header->idFrom == kListId && header->code == NM_DBLCLK) {
             OpenMarkedRow();
-            return 0;
-        }
-        if (header->idFrom == kListId && header->code == NM_RCLICK) {
-            OnContextMenuHook();
             return 0;
         }
         return CDefRightBase::WindowProc(message, wParam, lParam);

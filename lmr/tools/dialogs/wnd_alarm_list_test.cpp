@@ -1,17 +1,28 @@
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
 
+#include "lmr/settings/option_bits.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/menu_item_text.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_test_util.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/menu.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -219,6 +230,58 @@ TEST_F(WndAlarmListTest, TheServersNoticesOfAnAnswerReachTheNoticeLists) {
     EXPECT_EQ("大幅放量", Cell(list, 1, 1));
     AddShortAlarmAnswer(answer.data(), 30);
     EXPECT_EQ(2, list->RowCount()) << "a cut answer carries no whole notice";
+}
+
+// A right click on a list that stands in a page: the list's own menu, or the page's layout items
+// while the page is being designed.
+TEST_F(WndAlarmListTest, ARightClickInADesignedPageShowsThePagesLayoutItems) {
+    UseTestProgramFolder();
+    const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    CreateDirectoriesForFile(quillmere, TRUE);
+    WriteIniInt("拆分许可", "不许可", 0, quillmere);
+    auto* page = new CViewCutPage; // freed with its window
+    ASSERT_TRUE(
+        page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &host, 0xE900, nullptr));
+    auto list = std::make_unique<CWndAlarmList>(CWndAlarmList::kAlarmPanel);
+    ASSERT_TRUE(list->Create(page, CWndAlarmList::kAlarmPanel));
+    list->MoveWindow(0, 0, 300, 200);
+    struct Case {
+        const char* what;
+        bool designing;
+        const char* first;
+        const char* absent;
+    };
+    for (const Case& c : {Case{"the list's own", false, "数据导出", "退出设计版面"},
+                          Case{"the page's layout", true, "窗口操作", "数据导出"}}) {
+        if (c.designing) {
+            GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
+            page->AddState(2, FALSE);
+        }
+        std::vector<std::string> items;
+        platform::testing::ModalAnswers answers;
+        const auto readItems = [&](HWND popup) {
+            CMenu shown;
+            shown.Attach(reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0)));
+            for (int i = 0; i < static_cast<int>(shown.GetMenuItemCount()); ++i)
+                items.emplace_back(MenuItemText(&shown, i).GetString());
+            shown.Detach();
+        };
+        // A second answer stands ready, so that a menu shown twice is counted rather than left open.
+        answers.Act(platform::ModalKind::Menu, readItems);
+        answers.Act(platform::ModalKind::Menu, readItems);
+        platform::testing::Click(list->List().m_hWnd, POINT{20, 80}, WM_RBUTTONDOWN);
+        platform::testing::RunUntilIdle();
+        GetPublicData()->ClearOptionBits(0, kLayoutDesignOption);
+        page->RemoveState(2, FALSE);
+        EXPECT_EQ(1u, answers.Requests().size()) << c.what << ": one click, one menu";
+        ASSERT_FALSE(items.empty()) << c.what;
+        EXPECT_EQ(c.first, items.front()) << c.what;
+        EXPECT_EQ(items.end(), std::find(items.begin(), items.end(), c.absent)) << c.what;
+    }
+    list.reset();
+    page->DestroyWindow();
+    // The layout-design menu is kept for the process with its pop-ups; it goes back to rest here.
+    platform::BringStatesToRest();
 }
 
 } // namespace
