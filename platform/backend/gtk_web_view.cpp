@@ -109,7 +109,7 @@ constexpr const char* kHighlightScript = R"JS(
 })
 )JS";
 
-class GtkWebView : public WebView {
+class GtkWebView : public WebView, public NativeWebViewArea {
 public:
     GtkWebView(HWND host, WebViewEvents* events) : host_(host), events_(events) {
         view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
@@ -133,9 +133,11 @@ public:
         reportScrolling();
         reportTopFrameLinks();
         attach();
+        AddNativeWebView(this);
     }
 
     ~GtkWebView() override {
+        RemoveNativeWebView(this);
         if (followSource_ != 0)
             g_source_remove(followSource_);
         if (fixed_ != nullptr) {
@@ -199,6 +201,15 @@ public:
         follow();
     }
     void Focus() override { gtk_widget_grab_focus(GTK_WIDGET(view_)); }
+    std::optional<RECT> ShownArea() const override {
+        if (fixed_ == nullptr || !IsWindow(host_) || !gtk_widget_get_visible(GTK_WIDGET(view_)))
+            return std::nullopt;
+        RECT window{};
+        GetWindowRect(GetAncestor(host_, GA_ROOT), &window);
+        RECT area = placed_;
+        OffsetRect(&area, window.left, window.top);
+        return area;
+    }
     void SetZoom(double factor) override { webkit_web_view_set_zoom_level(view_, factor); }
     double Zoom() const override { return webkit_web_view_get_zoom_level(view_); }
     bool Print() override {

@@ -17,6 +17,12 @@ std::map<std::string, WebViewFactory>& Factories() {
     return factories;
 }
 
+// The display's thread only.
+std::vector<const NativeWebViewArea*>& NativeViews() {
+    static std::vector<const NativeWebViewArea*> views;
+    return views;
+}
+
 WebPageFetcher& Fetcher() {
     static WebPageFetcher fetcher;
     return fetcher;
@@ -53,6 +59,22 @@ std::unique_ptr<WebView> CreateWebView(HWND host, WebViewEvents* events) {
     if (own == factories.end())
         own = factories.find("headless");
     return own != factories.end() ? own->second(host, events) : nullptr;
+}
+
+void AddNativeWebView(const NativeWebViewArea* view) {
+    NativeViews().push_back(view);
+}
+
+void RemoveNativeWebView(const NativeWebViewArea* view) {
+    std::erase(NativeViews(), view);
+}
+
+std::vector<RECT> NativeWebViewAreas() {
+    std::vector<RECT> areas;
+    for (const NativeWebViewArea* view : NativeViews())
+        if (const std::optional<RECT> area = view->ShownArea())
+            areas.push_back(*area);
+    return areas;
 }
 
 bool RegisterWebViewFactory(const char* backendName, WebViewFactory factory) {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -177,6 +178,19 @@ std::unique_ptr<WebView> CreateWebView(HWND host, WebViewEvents* events);
 using WebViewFactory = std::unique_ptr<WebView> (*)(HWND host, WebViewEvents* events);
 // The kind of web view a display backend brings, by the backend's name; returns true.
 bool RegisterWebViewFactory(const char* backendName, WebViewFactory factory);
+
+// A web view the display draws itself over its host (a desktop's native view): the program's own
+// drawing of the host lies beneath it there.
+class NativeWebViewArea {
+public:
+    virtual ~NativeWebViewArea() = default;
+    // Where on the screen the view shows its page now; nothing while it is hidden.
+    virtual std::optional<RECT> ShownArea() const = 0;
+};
+void AddNativeWebView(const NativeWebViewArea* view);
+void RemoveNativeWebView(const NativeWebViewArea* view);
+// The screen rectangles of the native web views shown now.
+std::vector<RECT> NativeWebViewAreas();
 
 // How the headless view fetches http and https pages: the body, or nothing when the fetch failed.
 // The program's HTTP functions register it.

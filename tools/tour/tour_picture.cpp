@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/web_view.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -54,8 +55,13 @@ WindowPicture WindowPicture::Of(HWND topLevel) {
     const int top = std::clamp<int>(origin.y - window.top, 0, picture.height_);
     picture.client_ = {left, top, std::min<int>(picture.width_, left + client.right),
                        std::min<int>(picture.height_, top + client.bottom)};
-    if (TourDisplay* display = DrivenDisplay())
+    if (TourDisplay* display = DrivenDisplay()) {
         picture.shown_ = display->Shown(window);
+        picture.drawnElsewhere_ = platform::NativeWebViewAreas();
+        for (HWND above = GetWindow(topLevel, GW_HWNDPREV); above != nullptr; above = GetWindow(above, GW_HWNDPREV))
+            if (IsWindowVisible(above))
+                picture.drawnElsewhere_.push_back(ScreenRectOf(above));
+    }
     return picture;
 }
 
@@ -120,8 +126,10 @@ PictureCells DesktopDifferingCells(const WindowPicture& picture) {
             const PictureCell cell{(x - area.left) / kPictureCell, (y - area.top) / kPictureCell};
             if (cells.count(cell) != 0)
                 continue;
-            const COLORREF shown = picture.shown_.Pixel(POINT{origin.x + x, origin.y + y});
-            if (shown == CLR_INVALID)
+            const POINT screen{origin.x + x, origin.y + y};
+            const COLORREF shown = picture.shown_.Pixel(screen);
+            if (shown == CLR_INVALID || std::any_of(picture.drawnElsewhere_.begin(), picture.drawnElsewhere_.end(),
+                                                    [screen](const RECT& r) { return PtInRect(&r, screen); }))
                 continue;
             uint32_t drawn = 0;
             std::memcpy(&drawn, picture.pixels_.data() + (static_cast<size_t>(y) * picture.width_ + x) * kBytesPerPixel,

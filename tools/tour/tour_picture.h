@@ -36,7 +36,8 @@ public:
     // windows' sizes or client areas differ.
     friend PictureCells DifferingCells(const WindowPicture& a, const WindowPicture& b);
     // The cells of the client area where the desktop showed other colours than the program drew;
-    // none on the headless display, and none for the parts of the window off the screen.
+    // none on the headless display, and none for the parts of the window off the screen, under the
+    // program's windows above it or under a web page the desktop draws.
     friend PictureCells DesktopDifferingCells(const WindowPicture& picture);
 
 private:
@@ -50,6 +51,9 @@ private:
     std::vector<unsigned char> pixels_;
     // The window's place on the screen as the desktop showed it; empty on the headless display.
     platform::testing::DesktopPicture shown_;
+    // At a desktop, the screen rectangles where the desktop rightly shows something else than the
+    // window's own drawing: the program's windows above it, and the web pages the desktop draws.
+    std::vector<RECT> drawnElsewhere_;
 };
 
 // Whether the desktop showed the window otherwise than the program drew it: more cells differ than
