@@ -310,8 +310,8 @@ public:
     virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
     // A file the server delivered (sub-code 113); 0.
     int OnServerFileReceived(const ReceivedFileRecord* record);
-    // A notice waits for the next login, which tells the frame of it once (sub-code 201). FIXME: the
-    // alarm hits that leave such a notice are not built.
+    // A notice waits for the next login, which tells the frame of it once (sub-code 201); no step of
+    // the program leaves one.
     static void SetPendingNotice(BOOL pending);
 
     // Layouts (版面): user pages put together from views, each a page definition with a page file.
