@@ -93,7 +93,7 @@ public:
     // The frame's docking bars by bar id.
     ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The active view without any notification (pages loaded from a page file).
-    void SetActiveViewRaw(CView* view);
+    void SetActiveViewRaw(CView* view) override;
     // The active pane: the window with the focus that takes the frame's key-driven commands.
     void SetActivePane(CWnd* window);
     CWnd* GetActivePane();
