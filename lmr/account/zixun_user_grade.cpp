@@ -3,6 +3,7 @@
 
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/account_packets.h"
+#include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/dlg_agreement.h"
 #include "lmr/frame/received_data.h"
 
@@ -86,7 +87,13 @@ CString NamePart(const CString& rank) {
 
 } // namespace
 
-CZiXunUserGrade::CZiXunUserGrade(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
+CZiXunUserGrade::CZiXunUserGrade(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {
+    // The trading container is asked for the user's average daily assets; without the library the
+    // wizard goes on without a container window.
+    CApiXiaDan& container = TheApiXiaDan();
+    if (container.Load(CApiXiaDan::kLibraryName))
+        container.m_hContainerWindow = container.GetContainerWindow(0);
+}
 
 CZiXunUserGrade::~CZiXunUserGrade() {
     UnregisterDataWindow(this);

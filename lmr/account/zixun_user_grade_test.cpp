@@ -2,6 +2,7 @@
 
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/comm_packet_test_support.h"
+#include "lmr/frame/api_xia_dan.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
@@ -11,11 +12,13 @@
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 #include "tools/peers/account_records_service.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +102,20 @@ protected:
     platform::testing::ModalAnswers answers;
     std::vector<std::string> boxes;
 };
+
+// The wizard asks the trading container for its window when the program folder holds the library,
+// and goes on without one when it does not.
+TEST_F(GradeWizardTest, TheWizardTakesTheTradingContainersWindowWhenTheLibraryIsThere) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        if (present)
+            std::filesystem::copy_file(FAKE_BIZ_CONTNR_PATH,
+                                       platform::testing::InProgramFolder("BizContnr.so"));
+        HWND container = reinterpret_cast<HWND>(-1);
+        RunWizard([&](CZiXunUserGrade&) { container = TheApiXiaDan().m_hContainerWindow; });
+        EXPECT_EQ(container, present ? reinterpret_cast<HWND>(0x5000) : nullptr);
+    }
+}
 
 TEST_F(GradeWizardTest, TheLoadedAnswersLeaveTheLoadingPageForTheMatrix) {
     RunWizard([&](CZiXunUserGrade& wizard) {

@@ -2,10 +2,26 @@
 
 #include "lmr/frame/library_binding.h"
 
+#include "platform/base/resting_state.h"
+
+namespace {
+// The program keeps the library to its end; a test that loaded it lets it go again.
+const platform::RestingState kContainerLibraryState(
+    "trading container library", [] { return TheApiXiaDan().IsLoaded() ? "loaded" : ""; },
+    [] { TheApiXiaDan().Unload(); });
+} // namespace
+
 CApiXiaDan::~CApiXiaDan() {
+    Unload();
+}
+
+void CApiXiaDan::Unload() {
     m_container = nullptr;
+    m_login = m_loginEx = m_kill = nullptr;
+    m_hContainerWindow = nullptr;
     if (m_hModule != nullptr)
         ::FreeLibrary(m_hModule);
+    m_hModule = nullptr;
 }
 
 bool CApiXiaDan::Load(LPCSTR lpszLibrary) {

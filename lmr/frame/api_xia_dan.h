@@ -21,6 +21,9 @@ public:
     // The library's container window for the argument; none without the entry or when the call
     // throws.
     HWND GetContainerWindow(int argument);
+    bool IsLoaded() const { return m_hModule != nullptr; }
+    // Lets the library go and forgets its container window.
+    void Unload();
     void ResetLoginState() { m_nLoginState = 0; }
     int GetLoginState() const { return m_nLoginState; }
 

@@ -43,7 +43,7 @@ void PaintButton(CDC* dc, const CRect& rect, const ButtonPictures& pictures, UIN
     const bool black = IsBlackSkin();
     const bool hot = IsHot(rect, cursor, hovered);
     const CString name = SkinPictureName(hot ? pictures.hot : pictures.normal, black);
-    if (DrawBitmapAligned(dc, rect.left, rect.top, name, black ? kBlackTitleFace : kWhiteTitleFace, 0))
+    if (DrawBitmapAligned(dc, rect.left, rect.top, name, TitleFace(), 0))
         return;
     CRect box = rect;
     UINT state = plain;

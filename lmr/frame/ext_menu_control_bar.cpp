@@ -75,8 +75,8 @@ BOOL CExtMenuControlBar::IsTitleRow() const {
 
 int CExtMenuControlBar::BarHeight() {
     const bool black = IsBlackSkin();
-    const CSize band = m_bitmaps.SizeOf(GetSkinImagePath(SkinPictureName("title_LeftRight", black),
-                                                         black ? kBlackTitleFace : kWhiteTitleFace));
+    const CSize band =
+        m_bitmaps.SizeOf(GetSkinImagePath(SkinPictureName("title_LeftRight", black), TitleFace()));
     return std::max<int>(band.cy, m_cell.cy + 2 * kItemMargin);
 }
 

@@ -58,10 +58,10 @@ std::span<const MenuKey> MainMenuKeys() {
 }
 
 const char* MainMenuKeyText(UINT command) {
-    const auto it =
-        std::find_if(std::begin(kMainMenuKeys), std::end(kMainMenuKeys),
-                     [command](const MenuKey& key) { return key.command == command && key.text; });
-    return it != std::end(kMainMenuKeys) ? it->text : "";
+    const auto it = std::find_if(MainMenuKeys().begin(), MainMenuKeys().end(), [command](const MenuKey& key) {
+        return key.command == command && key.text;
+    });
+    return it != MainMenuKeys().end() ? it->text : "";
 }
 
 CString MainMenuItemText(UINT command, const char* caption) {
@@ -73,7 +73,7 @@ CString MainMenuItemText(UINT command, const char* caption) {
 
 HACCEL CreateMainMenuAccelerators() {
     std::vector<ACCEL> entries;
-    for (const MenuKey& key : kMainMenuKeys)
+    for (const MenuKey& key : MainMenuKeys())
         if (key.fVirt != kNamedOnly)
             entries.push_back({key.fVirt, key.key, static_cast<WORD>(key.command)});
     return ::CreateAcceleratorTable(entries.data(), static_cast<int>(entries.size()));

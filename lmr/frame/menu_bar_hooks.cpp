@@ -167,8 +167,7 @@ int PaintMenuBarSkin(CDC* dc, CRect* rect, int part, const char* title, const ch
         }
     } else {
         DrawSkinBitmapStretched(dc, 0, rect->top, client.right, rect->Height(),
-                                SkinPictureName("menu_back", black),
-                                black ? kBlackTitleFace : kWhiteTitleFace);
+                                SkinPictureName("menu_back", black), TitleFace());
     }
     if (mid[0] == nullptr || mid[1] == nullptr)
         return 0;

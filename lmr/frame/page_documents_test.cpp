@@ -8,6 +8,7 @@
 #include "lmr/views/view_menu_page.h"
 
 #include "lmr/views/page_info_setting.h"
+#include "lmr/views/uo_doc.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/view_report.h"
@@ -301,6 +302,25 @@ TEST_F(PageDocumentsTest, AChosenPageFileOpensAsASplitPage) {
     answers.Choose(platform::ModalKind::OpenFile, {});
     manager.OnFileOpen();
     EXPECT_EQ(Documents(26043), 1);
+}
+
+// A page read again from its file comes back as the frame's view with no pane of the old page
+// still taking the frame's keys.
+TEST_F(PageDocumentsTest, APageReadAgainFromItsFileDropsTheFramesActivePane) {
+    auto* document = dynamic_cast<CUODoc*>(manager.FindTemplate(26043)->OpenDocumentFile(nullptr, TRUE));
+    ASSERT_NE(document, nullptr);
+    POSITION pos = document->GetFirstViewPosition();
+    CView* page = document->GetNextView(pos);
+    auto* frame = dynamic_cast<CUOChildFrame*>(page->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    const CString path = GetAppPath() + "SelfDir\\再读.qte";
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    frame->SetActivePane(page);
+    ASSERT_EQ(frame->GetActivePane(), page);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(frame->GetActiveView(), page);
+    EXPECT_EQ(frame->GetActivePane(), nullptr);
+    platform::BringStatesToRest();
 }
 
 TEST_F(PageDocumentsTest, APageClosesOnlyWhileAPageFrameIsActiveOrTheProgramEnds) {

@@ -93,7 +93,7 @@ public:
     // The frame's docking bars by bar id.
     ControlBarMap* GetBarMap() { return &m_controlBars; }
     // The active view without any notification (pages loaded from a page file).
-    void SetActiveViewRaw(CView* view);
+    void SetActiveViewRaw(CView* view) override;
     // The active pane: the window with the focus that takes the frame's key-driven commands.
     void SetActivePane(CWnd* window);
     CWnd* GetActivePane();
@@ -310,8 +310,8 @@ public:
     virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
     // A file the server delivered (sub-code 113); 0.
     int OnServerFileReceived(const ReceivedFileRecord* record);
-    // A notice waits for the next login, which tells the frame of it once (sub-code 201). FIXME: the
-    // alarm hits that leave such a notice are not built.
+    // A notice waits for the next login, which tells the frame of it once (sub-code 201); no step of
+    // the program leaves one.
     static void SetPendingNotice(BOOL pending);
 
     // Layouts (版面): user pages put together from views, each a page definition with a page file.

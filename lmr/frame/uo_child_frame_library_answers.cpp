@@ -14,6 +14,7 @@
 #include "common/formula/alarm_records.h"
 #include "common/formula/selection_conditions.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/carrier_values.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_lookup.h"
@@ -171,6 +172,13 @@ bool CUOChildFrame::AnswerLibraryLookup(WPARAM kind, LPARAM data, LRESULT* answe
     if (data == 0)
         return false;
     switch (kind) {
+    case compile_code::CopyRecord:
+        *answer = CopyCompileRecord(data);
+        return true;
+    case compile_code::FreeRecord:
+        FreeCompileRecord(data);
+        *answer = 0;
+        return true;
     case compile_code::StockOfCode:
         *answer = reinterpret_cast<LRESULT>(GetStockUserInfo(CodeOf(data), TRUE));
         return true;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,22 @@ TEST_F(LibraryAnswersTest, TheLookupsAnswerWhatTheLibraryAsks) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Ask(c.kind, c.data), c.answer) << c.name;
+}
+
+TEST_F(LibraryAnswersTest, ASeriesRecordIsLentAsACopyThatTheLibraryHandsBackToBeFreed) {
+    BYTE record[compile_code::kCopiedRecordSize];
+    for (size_t i = 0; i < sizeof record; ++i)
+        record[i] = static_cast<BYTE>(i + 1);
+    const LRESULT copy = Ask(compile_code::CopyRecord, Of(record));
+    ASSERT_NE(copy, 0);
+    ASSERT_NE(copy, Of(record));
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const BYTE*>(copy), record, sizeof record), 0);
+    // The copy outlives the record it was made from, until the library gives it back.
+    std::memset(record, 0, sizeof record);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(copy)[27], 28);
+    EXPECT_EQ(Ask(compile_code::FreeRecord, copy), 0);
+    EXPECT_EQ(Ask(compile_code::CopyRecord, 0), 0) << "no record, no copy";
+    EXPECT_EQ(Ask(compile_code::FreeRecord, 0), 0);
 }
 
 TEST_F(LibraryAnswersTest, ABlockIsReadIntoArraysThatHoldIt) {

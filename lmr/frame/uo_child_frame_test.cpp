@@ -827,7 +827,7 @@ TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
     StockSelectionWindowSlot() = &picking;
     Ask(frame, 4, &progress);
     frame->SendMessage(messages::CompileDataMessage(), 5, 0x0100);
-    Ask(frame, 7, &progress);
+    Ask(frame, 3, &progress);
     const std::vector<std::pair<WPARAM, LPARAM>> expected = {{4, reinterpret_cast<LPARAM>(&progress)},
                                                              {5, 0x0100}};
     EXPECT_EQ(g_selectionWindowLog, expected);

@@ -52,6 +52,9 @@ public:
     }
     // The class library's activation; frames that keep an active pane follow it.
     virtual void SetActiveViewEx(CView* view, BOOL notify) { SetActiveView(view, notify); }
+    // The active view as a page file's views are loaded, without any notification; frames that keep
+    // an active pane drop it.
+    virtual void SetActiveViewRaw(CView* view) { SetActiveView(view, FALSE); }
     // A frame of a split page whose units are page windows of their own answers 1.
     virtual BOOL IsSplitFrame() { return FALSE; }
     // A split frame keeps the page that registered with it and deletes it with itself; TRUE when it

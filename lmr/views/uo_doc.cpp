@@ -77,7 +77,7 @@ void CUODoc::Serialize(CArchive& ar) {
     }
     for (CView* view : views) {
         if (view == views.front() && frame != nullptr)
-            frame->SetActiveView(view, FALSE);
+            frame->SetActiveViewRaw(view);
         view->OnInitialUpdate();
         view->Serialize(ar);
         if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && frame != nullptr)

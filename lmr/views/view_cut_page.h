@@ -227,7 +227,9 @@ public:
     // The page two levels up in a multi-view frame (the page this one is embedded in), else itself.
     CViewCutPage* GetHostView();
     CUOView* GetQuoteSubView();
-    CUOView* GetRightSubView();
+    // The page whose right-hand panel stands for this page: the linked, right or side page in a
+    // multi-view frame, else the right panel page.
+    CViewCutPage* GetRightSubView();
     // The figure of a quote panel that a command names; 40003 the K-line pane of the quote view.
     CUOBase* FindFigureByCommand(int command);
     CUOBase* FindCommandObject(int command) override { return FindFigureByCommand(command); }

@@ -149,7 +149,7 @@ BYTE* CViewCutPage::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, 
     }
     CViewCutPage* side = m_pRightView != nullptr ? m_pRightView : m_pLinkedBar;
     if (side != nullptr && ::IsWindow(side->m_hWnd) && serial != 0xFF) {
-        if (CViewCutPage* right = m_pRightView != nullptr ? GetRightPanelView() : m_pLinkedBar;
+        if (CViewCutPage* right = m_pRightView != nullptr ? GetRightSubView() : m_pLinkedBar;
             right != nullptr)
             if (CUODrawObj* panel = right->GetRightPanelPane()) {
                 int length = 0;
@@ -430,7 +430,7 @@ CUOView* CViewCutPage::GetQuoteSubView() {
     return this;
 }
 
-CUOView* CViewCutPage::GetRightSubView() {
+CViewCutPage* CViewCutPage::GetRightSubView() {
     if (IsInMultiViewFrame()) {
         if (m_pLinkedPage != nullptr)
             return m_pLinkedPage;

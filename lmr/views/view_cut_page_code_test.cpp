@@ -272,6 +272,25 @@ TEST_F(CodeChangeTest, AFigureIsFoundInTheQuotePanelOfThePage) {
     panelPage->SetCut(CUOView::kCutRightPanel, nullptr);
 }
 
+TEST_F(CodeChangeTest, ThePageAsksForTheQuotePanelOfItsRightHandPageWithItsOwnRequest) {
+    auto* panelPage = MakeView<PanelPage>(CRect(0, 0, 100, 100));
+    StubPane panel(CRect(0, 0, 10, 10), "panel");
+    panel.askTag = 70;
+    panelPage->SetCut(CUOView::kCutRightPanel, &panel);
+    StockUserInfo stock = Stock(0x1101, "600000");
+    // In a frame of several views as in a single page, the right-hand page's panel asks too.
+    for (bool severalViews : {true, false}) {
+        SCOPED_TRACE(severalViews);
+        frame->GetViewList()->assign(pages.begin(), severalViews ? pages.end() : pages.begin() + 1);
+        pages[0]->m_pRightView = panelPage;
+        frame->containers.clear();
+        pages[0]->ChangeCode(CViewCutPage::kCodeNew, &stock, 1, 0);
+        EXPECT_EQ(RequestTags(frame->containers), (std::vector<DWORD>{10, 70, 90}));
+        pages[0]->m_pRightView = nullptr;
+    }
+    panelPage->SetCut(CUOView::kCutRightPanel, nullptr);
+}
+
 TEST_F(CodeChangeTest, APageKnowsWhetherItSitsInASplitPage) {
     auto* lone = MakeView<CViewCutPage>(CRect(0, 0, 100, 100));
     EXPECT_FALSE(lone->IsInSplitPage());
