@@ -41,7 +41,7 @@ bool IsZoomed(const CDrawTechKLine* figure) {
 
 } // namespace
 
-void CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y) {
+BOOL CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y) {
     if (!figure->GetValueText(&m_tip, index, POINT{x, y}, 0)) {
         m_tip.horizontal.Empty();
         m_tip.vertical.Empty();
@@ -50,12 +50,12 @@ void CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y)
         CString time;
         m_tip.horizontal = GetBarTimeTextOf(time, m_tip.horizontal);
     }
-    if (m_tip.text.IsEmpty())
-        figure->GetMarkerTip(&m_tip, index, x, y);
+    const BOOL marker = m_tip.text.IsEmpty() && figure->GetMarkerTip(&m_tip, index, x, y) != 0;
     if (m_pTimeTip != nullptr)
         m_pTimeTip->SetTipText(m_tip.horizontal);
     if (m_pValueTip != nullptr)
         m_pValueTip->SetTipText(m_tip.vertical);
+    return marker;
 }
 
 void CCutTechAnalysis::UpdateCursorTips(int x, int y, int index) {

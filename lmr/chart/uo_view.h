@@ -43,12 +43,6 @@ struct CreatedDrawObjInfo {
 using CreatedObjectRegistry = std::vector<std::unique_ptr<CreatedDrawObjInfo>>;
 using UOObjectList = CList<CUOBase*, CUOBase*>;
 
-// A tip that a pane asks its page to show: a title and its lines.
-struct PaneTipRecord {
-    CString title;
-    CString text;
-};
-
 class CUOView : public CKeyManager {
 public:
     // The flag of the objects the page hands its answers to.
@@ -188,7 +182,8 @@ public:
         kNoticePaneLaidOut = 20,
     };
     virtual int OnViewCommand(int /*code*/, void* /*record*/) { return 0; }
-    // A message of a pane to its page (30010 with a PaneTipRecord: show that tip); 0 when not taken.
+    // A message of a pane to its page (30010 with a TextPair: show its tip at its point); 0 when not
+    // taken.
     virtual int OnPaneMessage(int /*type*/, void* /*record*/) { return 0; }
     virtual BOOL CopyLayoutFrom(CUOView* other);
     virtual int OnCutCreated(CUODrawObj* /*cut*/, StockUserInfo* /*stock*/, int /*word*/) {
