@@ -43,6 +43,13 @@ struct CreatedDrawObjInfo {
 using CreatedObjectRegistry = std::vector<std::unique_ptr<CreatedDrawObjInfo>>;
 using UOObjectList = CList<CUOBase*, CUOBase*>;
 
+// A technical-analysis pane's request to refresh the page's tab lists (command -3): its instrument
+// in the fifth field.
+struct TabListNotice {
+    int fields[4] = {};
+    const StockUserInfo* stock = nullptr;
+};
+
 class CUOView : public CKeyManager {
 public:
     // The flag of the objects the page hands its answers to.
