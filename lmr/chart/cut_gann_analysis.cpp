@@ -1,6 +1,7 @@
 #include "lmr/chart/cut_gann_analysis.h"
 
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_gann_hexagon.h"
 #include "lmr/chart/draw_gann_square.h"
@@ -168,9 +169,11 @@ int CCutGannAnalysis::ShowValueTip(UINT, int x, int y, CUOView*, int) {
     GannTip tip;
     if (!m_pGannFigure->GetTipText(&tip, POINT{x, y}))
         return 0;
-    PaneTipRecord record;
+    TextPair record;
     record.title = tip.title;
     record.text = tip.text;
+    record.first = x;
+    record.second = y;
     return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &record);
 }
 

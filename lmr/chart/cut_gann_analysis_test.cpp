@@ -1,6 +1,7 @@
 // The Gann page: the link record's kind letter picks the square or the hexagon (each made once and
 // kept), the tool starts at the instrument's reference price, the keys zoom and move it, and the
 // page's requests are those of the linked view's pane.
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_gann_analysis.h"
 
@@ -220,7 +221,7 @@ public:
         return 0;
     }
     int OnPaneMessage(int type, void* record) override {
-        const auto* tip = static_cast<const PaneTipRecord*>(record);
+        const auto* tip = static_cast<const TextPair*>(record);
         tips.push_back(std::to_string(type) + " " + std::string(tip->title) + ":" + std::string(tip->text));
         return 1;
     }

@@ -555,8 +555,9 @@ private:
     void RemoveGroup(CDragObjManager* group);
     int ApplyZoomRecord(const ZoomInAndOutData& record);
     void SaveHeldBars();
-    // The tip texts of the figure for the bar and point, and the two cursor tips that show them.
-    void FillTips(CDrawTechKLine* figure, int index, int x, int y);
+    // The tip texts of the figure for the bar and point, and the two cursor tips that show them;
+    // TRUE when the body came from a marker of the bar (news, ex-rights, a memo, a selection hint).
+    BOOL FillTips(CDrawTechKLine* figure, int index, int x, int y);
     // The strip under the bottom figure's chart that carries the time axis.
     BOOL IsOnTimeAxis(int x, int y) const;
     // A press the pane base took: a value-axis drag starts, or the main title asks for an instrument.

@@ -356,8 +356,8 @@ int CCutTechAnalysis::HitTestHandles(int x, int y, CUOView* view, int flag, int 
     }
     const RECT area = GetCursorRect();
     if (view != nullptr && ::PtInRect(&area, POINT{x, y})) {
-        FillTips(active, p - 1, x, y);
-        if (m_tip.text.IsEmpty())
+        // A marker under the pointer pops its tip up where the pointer is.
+        if (FillTips(active, p - 1, x, y))
             ShowValueTip(static_cast<UINT>(extra), x, y, view, 0);
     } else {
         m_tip = TextPair{};

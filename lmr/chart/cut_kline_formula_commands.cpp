@@ -426,6 +426,8 @@ int CCutTechAnalysis::ShowValueTip(UINT, int x, int y, CUOView*, int) {
         return 0;
     m_tip.first = x;
     m_tip.second = y;
-    m_tip.title = "新闻大事件";
+    // News markers leave the title to the pane; the other markers name their own kind of tip.
+    if (m_tip.title.IsEmpty())
+        m_tip.title = "新闻大事件";
     return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &m_tip);
 }

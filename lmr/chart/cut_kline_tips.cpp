@@ -17,18 +17,10 @@
 
 namespace {
 
-// The view's command entry: its formula tabs follow the instrument of the record.
-constexpr int kFollowStockCommand = -3;
 // The adjustment options of the first option word: "日线图, 自动除权" turns the adjustment on,
 // "日线图, 向后除权" makes it backward.
 constexpr DWORD kAutoAdjustOption = 0x40000;
 constexpr DWORD kBackwardAdjustOption = 0x80000;
-
-// The 20-byte record of the command: the instrument in its first field.
-struct StockNoticeRecord {
-    StockUserInfo* stock = nullptr;
-    BYTE rest[12] = {};
-};
 
 // Day, week, month and the custom period.
 bool IsAdjustablePeriod(int period) {
@@ -41,7 +33,7 @@ bool IsZoomed(const CDrawTechKLine* figure) {
 
 } // namespace
 
-void CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y) {
+BOOL CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y) {
     if (!figure->GetValueText(&m_tip, index, POINT{x, y}, 0)) {
         m_tip.horizontal.Empty();
         m_tip.vertical.Empty();
@@ -50,12 +42,12 @@ void CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y)
         CString time;
         m_tip.horizontal = GetBarTimeTextOf(time, m_tip.horizontal);
     }
-    if (m_tip.text.IsEmpty())
-        figure->GetMarkerTip(&m_tip, index, x, y);
+    const BOOL marker = m_tip.text.IsEmpty() && figure->GetMarkerTip(&m_tip, index, x, y) != 0;
     if (m_pTimeTip != nullptr)
         m_pTimeTip->SetTipText(m_tip.horizontal);
     if (m_pValueTip != nullptr)
         m_pValueTip->SetTipText(m_tip.vertical);
+    return marker;
 }
 
 void CCutTechAnalysis::UpdateCursorTips(int x, int y, int index) {
@@ -79,9 +71,9 @@ void CCutTechAnalysis::AnnounceStock() {
     StockUserInfo* stock = GetStock();
     if (m_view == nullptr || stock == nullptr)
         return;
-    StockNoticeRecord record;
+    TabListNotice record;
     record.stock = stock;
-    m_view->OnViewCommand(kFollowStockCommand, &record);
+    m_view->OnViewCommand(CUOView::kNoticeTabList, &record);
 }
 
 void CCutTechAnalysis::ResetMainZoom() {

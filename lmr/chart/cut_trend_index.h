@@ -12,6 +12,7 @@
 #include <vector>
 
 class InfoMineList;
+struct InfoIndex;
 
 class CCutMajorIndexTrend : public CIndexTrendPaneBase {
 public:
@@ -31,6 +32,11 @@ public:
     void OnPush(void* event, CUOView* view) override;
     // The first item of the minute the cross is at or near; 1 when one was opened.
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    // The pointer moving over the index chart shows the titles of the marked minute near it.
+    int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    // The titles of the items of the marked minute near the point, as the page's tip; the page's
+    // answer, or 0 when no marked minute is near.
+    int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // Marks the minutes whose clock time an item of the list carries (never unmarks one).
     void MarkInfoPoints(std::vector<TrendMinuteRecord>* slots, int count);
     const InfoMineList* GetInfoList() const { return infoList.get(); }
@@ -59,6 +65,7 @@ public:
 
 protected:
     bool KeepsSlotMarks() const override { return true; }
+    void OpenCursorSlotItem() override { OpenSlotItem(m_nCursorIndex); }
     BOOL IsDayAnswer(WORD type) const override { return type == kIndexAsk || type == kLeadAsk; }
     void Feed(int firstChanged, const BoundedBytes& quote) override;
     void AllocFurther(size_t count) override;
@@ -78,6 +85,11 @@ private:
     BOOL TakeInfoAnswer(const AnswerView& received);
     // The first item of the slot's entry in its window; FALSE when the slot carries none.
     BOOL OpenSlotItem(int slot);
+    // The first slot with an item from three before the slot to two after it; -1 when none has
+    // one.
+    int LinkedSlotNear(int slot) const;
+    // The minute an item of the list marks.
+    int SlotOfItem(const InfoIndex& item) const;
 
     // The last non-zero lead of the day answer being read.
     SHORT dayLead = 0;

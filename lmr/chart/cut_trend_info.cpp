@@ -1,6 +1,7 @@
 // The trend pane's information items: the instrument's list arrives by answer or by push, and each
 // item marks the minute of its time, so the price chart can show that news came out then.
 #include "lmr/chart/answer_view.h"
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/info_mine_list.h"
@@ -164,8 +165,10 @@ int CCutStockTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
     if (entry == nullptr)
         return 0;
     const int minute = HasStyle(TrendStyleMultiDay) ? slot % (pointsPerDay + 1) : slot;
-    PaneTipRecord tip;
+    TextPair tip;
     tip.title = "个股信息地雷";
+    tip.first = x;
+    tip.second = y;
     int number = 0;
     for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
         const InfoIndex* item = entry->arrRecords[k];

@@ -1,5 +1,6 @@
 // The trend pane's information items: an intraday information answer and a pushed record mark the
 // minutes of their items' times, and only the pane's own instrument, styles and serial count.
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/trend_pane_test_support.h"
@@ -234,7 +235,7 @@ TEST_F(TrendInfoTest, HoveringNearAMarkedMinuteTipsTheTitlesOfThatMinute) {
     struct TipView : pane_testing::SplitPageView {
         int OnPaneMessage(int type, void* record) override {
             if (type == 30010) {
-                const auto* tip = static_cast<const PaneTipRecord*>(record);
+                const auto* tip = static_cast<const TextPair*>(record);
                 tips.push_back(std::string(tip->title) + ":" + std::string(tip->text));
             }
             return 1;

@@ -47,6 +47,8 @@ constexpr UINT kIndexPaneKeyUp = 38;
 constexpr UINT kIndexPaneKeyRight = 39;
 constexpr UINT kIndexPaneKeyDown = 40;
 constexpr int kIndexPaneMostZoomStep = 7;
+// The key answer of an information pop-up.
+constexpr BOOL kIndexPaneInfoShown = 2;
 
 } // namespace
 
@@ -338,11 +340,16 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
     const int n = filledCount;
     const int first = trendFigure->GetFirstVisible();
     if (key == kIndexPaneKeyEnter) {
-        // Shift+Enter is the frame's "信息地雷" button; Enter alone is taken and does nothing here.
-        if (GetKeyState(VK_SHIFT) < 0)
+        // Shift+Enter is the frame's "信息地雷" button, Ctrl+Enter opens the cursor minute's first
+        // item; Enter alone is taken and does nothing here.
+        if (GetKeyState(VK_SHIFT) < 0) {
             if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
                 frame != nullptr && frame->GetFrameWindow())
                 ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
+        } else if (GetKeyState(VK_CONTROL) < 0) {
+            OpenCursorSlotItem();
+            return kIndexPaneInfoShown;
+        }
         return TRUE;
     }
     if (key == kIndexPaneKeyEscape) {

@@ -89,6 +89,8 @@ protected:
 
     // Whether a day answer leaves the minutes' information marks (else it clears their flags).
     virtual bool KeepsSlotMarks() const { return false; }
+    // Ctrl+Enter: the information of the cursor's minute, for the panes that carry some.
+    virtual void OpenCursorSlotItem() {}
     virtual BOOL IsDayAnswer(WORD type) const = 0;
     virtual void Feed(int firstChanged, const BoundedBytes& quote) = 0;
     virtual void AllocFurther(size_t) {}

@@ -43,10 +43,11 @@ struct CreatedDrawObjInfo {
 using CreatedObjectRegistry = std::vector<std::unique_ptr<CreatedDrawObjInfo>>;
 using UOObjectList = CList<CUOBase*, CUOBase*>;
 
-// A tip that a pane asks its page to show: a title and its lines.
-struct PaneTipRecord {
-    CString title;
-    CString text;
+// A technical-analysis pane's request to refresh the page's tab lists (command -3): its instrument
+// in the fifth field.
+struct TabListNotice {
+    int fields[4] = {};
+    const StockUserInfo* stock = nullptr;
 };
 
 class CUOView : public CKeyManager {
@@ -188,7 +189,8 @@ public:
         kNoticePaneLaidOut = 20,
     };
     virtual int OnViewCommand(int /*code*/, void* /*record*/) { return 0; }
-    // A message of a pane to its page (30010 with a PaneTipRecord: show that tip); 0 when not taken.
+    // A message of a pane to its page (30010 with a TextPair: show its tip at its point); 0 when not
+    // taken.
     virtual int OnPaneMessage(int /*type*/, void* /*record*/) { return 0; }
     virtual BOOL CopyLayoutFrom(CUOView* other);
     virtual int OnCutCreated(CUODrawObj* /*cut*/, StockUserInfo* /*stock*/, int /*word*/) {

@@ -130,6 +130,10 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
             return 0;
         pane->AttachToView(this, TRUE);
         pane->OnDataChanged(0);
+        // The page opens again without the blank places a drag left after the newest bar and
+        // without the last time search.
+        pane->SetRightMargin(0);
+        pane->ResetLocateState();
         pane->DropTemporaryIndicators();
         // A multi-chart cell opens on the period the user last chose and the initial indicators.
         const BOOL multiChart = IsMultiChart();

@@ -106,6 +106,12 @@ protected:
     DemoQuoteServer quotes{SharedDemoModel()};
 };
 
+// The program's one data tip, as the main window shows it.
+struct ShownTip {
+    std::string title;
+    std::string text;
+};
+
 } // namespace
 
 TEST_F(IndexTrendRoadTest, TheDaysReportsMarkTheirMinutesOnTheIndexChart) {
@@ -141,4 +147,48 @@ TEST_F(IndexTrendRoadTest, ADoubleClickOnAMarkOpensItsReport) {
     // Far from every mark a double click opens nothing.
     platform::testing::DoubleClick(ShownPage()->m_hWnd, MarkOf(kReportSlots[0] + 20));
     EXPECT_EQ(1u, Opened().size());
+}
+
+TEST_F(IndexTrendRoadTest, CtrlEnterOpensTheReportOfTheCursorsMinuteWhileEnterAloneStaysThePages) {
+    // The press puts the cross near the minute, the arrow keys on it.
+    platform::testing::Click(ShownPage()->m_hWnd, MarkOf(kReportSlots[1]));
+    for (int i = 0; i < 4 && Trend()->GetCursorIndex() != kReportSlots[1]; ++i)
+        Tap(Trend()->GetCursorIndex() < kReportSlots[1] ? VK_RIGHT : VK_LEFT);
+    ASSERT_EQ(kReportSlots[1], Trend()->GetCursorIndex());
+    Chord(VK_CONTROL, VK_RETURN);
+    ASSERT_EQ(1u, Opened().size()) << "Ctrl+Enter opens the minute's report";
+    EXPECT_EQ("%s分时资讯路径", Opened().front().keyFormat);
+    EXPECT_EQ(Trend()->GetInfoList(), Opened().front().list);
+    EXPECT_EQ(kReportSlots[1], Trend()->GetCursorIndex());
+
+    // On the minute beside it, without a report, nothing opens.
+    Tap(VK_RIGHT);
+    Chord(VK_CONTROL, VK_RETURN);
+    EXPECT_EQ(1u, Opened().size());
+
+    // Enter alone is still the page's: it leaves the index trend for the index's K-line.
+    Tap(VK_RETURN);
+    EXPECT_TRUE(RunProgramUntil([] { return Trend() == nullptr; })) << "Enter switches the chart";
+    EXPECT_EQ(1u, Opened().size()) << "and opens no report";
+}
+
+TEST_F(IndexTrendRoadTest, ThePointerNearAMarkShowsItsReportsTitlesAsTheIndexTip) {
+    std::vector<ShownTip> tips;
+    const ServiceHandle mainWindow =
+        GetSettingsHooks().getMainWindow.Fill([this] { return app->m_pMainWnd->m_hWnd; });
+    const ServiceHandle shown = GetSettingsHooks().showDataTip.Fill(
+        [&tips](int, int, const CString& title, const CString& text, int) {
+            tips.push_back({title.GetString(), text.GetString()});
+        });
+    // Two minutes after the mark is still near it.
+    platform::testing::MoveMouse(ShownPage()->m_hWnd, MarkOf(kReportSlots[0] + 2));
+    ASSERT_FALSE(tips.empty()) << "the tip of the marked minute";
+    EXPECT_EQ("大盘信息地雷", tips.back().title);
+    EXPECT_EQ(0u, tips.back().text.rfind("1、", 0)) << tips.back().text;
+    EXPECT_NE(std::string::npos, tips.back().text.find("早盘开盘")) << tips.back().text;
+    EXPECT_EQ(std::string::npos, tips.back().text.find("\r\n")) << "one report, one line";
+
+    const size_t before = tips.size();
+    platform::testing::MoveMouse(ShownPage()->m_hWnd, MarkOf(kReportSlots[0] + 20));
+    EXPECT_EQ(before, tips.size()) << "far from every mark no tip";
 }

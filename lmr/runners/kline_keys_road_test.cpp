@@ -88,6 +88,19 @@ TEST_F(KLineKeysRoadTest, PageKeysAndTheWheelSwitchTheInstrument) {
         << "the wheel turns to the next instrument";
 }
 
+TEST_F(KLineKeysRoadTest, BackFromTheTrendTheBlankPlacesAfterTheNewestBarAreGone) {
+    // The blank places a drag past the newest bar leaves.
+    for (CDrawTechKLine* figure :
+         {Chart()->m_pMainFigure, Chart()->FindFigureByID(CCutTechAnalysis::kVolumeFigureId)})
+        figure->rightBlankBars = 6;
+    Tap(VK_F5);
+    ASSERT_TRUE(RunProgramUntil([] { return Chart() == nullptr; })) << "F5 shows the trend";
+    Tap(VK_F5);
+    ASSERT_TRUE(RunProgramUntil([] { return Chart() != nullptr; })) << "and F5 the K-line again";
+    EXPECT_EQ(0, Chart()->m_pMainFigure->rightBlankBars);
+    EXPECT_EQ(0, Chart()->FindFigureByID(CCutTechAnalysis::kVolumeFigureId)->rightBlankBars);
+}
+
 TEST_F(KLineKeysRoadTest, TheCursorKeysShowAndMoveTheCursor) {
     // The pointer never crosses the chart: a user working the keyboard alone.
     CDrawTechKLine* main = Chart()->m_pMainFigure;

@@ -427,6 +427,8 @@ LRESULT CViewCutPage::OnPaneUserMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 int CViewCutPage::OnPaneMessage(int type, void* record) {
+    if (type == static_cast<int>(kPaneTipCommand))
+        return ShowPaneTip(static_cast<const TextPair*>(record));
     if (type != static_cast<int>(kMinuteChartCommand) || record == nullptr || !HistoryDayOpener)
         return 0;
     HistoryDayOpener(*static_cast<const MinuteChartRequest*>(record));

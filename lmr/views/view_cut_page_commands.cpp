@@ -50,12 +50,6 @@ constexpr int kTabKindIndicators = 0x2000000;
 constexpr int kTabKindTemplates = 0x4000000;
 constexpr int kTabKindStrategies = 0x8000000;
 
-// A technical-analysis pane's request to refresh the tab lists: its instrument in the fifth field.
-struct TabListNotice {
-    int fields[4];
-    const StockUserInfo* stock;
-};
-
 CString LatestPriceSettingsFile() {
     return GetUserPath(kLatestPriceFolder, 0) + "UserSeting.ini";
 }

@@ -195,6 +195,12 @@ int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
         key = VK_ADD;
     else if (key == VK_OEM_MINUS)
         key = VK_SUBTRACT;
+    // On the index trends Enter with Shift or Ctrl belongs to the pane, for the information items of
+    // its minutes; Enter alone stays the page's.
+    CViewCutPage* main = current->m_pMainView != nullptr ? current->m_pMainView : current;
+    if (key == VK_RETURN && (KeyDown(VK_SHIFT) || KeyDown(VK_CONTROL)) &&
+        (main->IsViewType(kViewTypeIndexTrend) || main->IsViewType(kViewTypeLeadIndexTrend)))
+        return main->OnPaneKey(key, repeat, flags) != 0 ? 1 : 0;
     int result = 0;
     BOOL escapeBlocked = FALSE;
     // A key bound in the key manager overrides the built-in table.
@@ -217,7 +223,6 @@ int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
             OnEscape(1);
         return result;
     }
-    CViewCutPage* main = current->m_pMainView != nullptr ? current->m_pMainView : current;
     if (main->OnPaneKey(key, repeat, flags) != 0)
         result = 1;
     return result;
