@@ -6,7 +6,9 @@
 #include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/frame/upgrade_settings.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
@@ -36,6 +38,8 @@
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab_menus.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/image_list.h"
@@ -62,6 +66,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -117,25 +123,48 @@ TEST_F(ProgramRunnersTest, EveryEnabledCommandHasSomethingBehindIt) {
     EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
 }
 
+// The title strip's buttons file as the program reads it: the shipped one, brought up to this
+// release by the start's upgrade of the settings.
+CString UpgradedTitleStrip() {
+    const CString file = GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg";
+    std::filesystem::copy_file(LMR_RUNTIME_DIR "/Setting/TopTitleButton.cfg",
+                               platform::NativePath(static_cast<LPCSTR>(file)),
+                               std::filesystem::copy_options::overwrite_existing);
+    UpgradeSettings();
+    return file;
+}
+
 // The ids that something of the program sends as commands: the items of the main menu as its pop-ups
-// fill in when opened, of every menu the program registers, the keys of every accelerator table, the
-// shipped chart pages' top buttons that hand their id to the page frame and the shipped buttons of the
-// title strip.
+// fill in when opened, of every menu the program registers, of the tab bars' menus built in code, the
+// keys of every accelerator table and of the main window's own, the shipped chart pages' top buttons
+// that hand their id to the page frame and the buttons of the title strip.
 std::set<UINT> SentCommands(CMenu* bar) {
     std::set<UINT> sent;
     const auto add = [&](CMenu*, int, UINT id) { sent.insert(id); };
+    const auto addKeys = [&](HACCEL keys) {
+        std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
+        ::CopyAcceleratorTable(keys, entries.data(), static_cast<int>(entries.size()));
+        for (const ACCEL& entry : entries)
+            sent.insert(entry.cmd);
+        ::DestroyAcceleratorTable(keys);
+    };
     main_menu_testing::VisitCommands(bar, add);
     for (UINT id = 1; id <= 0xFFFF; ++id) {
         CMenu menu;
         if (menu.LoadMenu(id))
             main_menu_testing::VisitCommands(&menu, add);
-        if (HACCEL keys = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(id))) {
-            std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
-            ::CopyAcceleratorTable(keys, entries.data(), static_cast<int>(entries.size()));
-            for (const ACCEL& entry : entries)
-                sent.insert(entry.cmd);
-            ::DestroyAcceleratorTable(keys);
-        }
+        if (HACCEL keys = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(id)))
+            addKeys(keys);
+    }
+    addKeys(CreateMainMenuAccelerators());
+    for (const auto& build : std::initializer_list<std::function<void(CMenu*)>>{
+             [](CMenu* menu) { AppendLayoutMenu(menu, true); },
+             [](CMenu* menu) { AppendLayoutMenu(menu, false); },
+             [](CMenu* menu) { AppendTabLayoutMenu(menu, false); }, &AppendReportTabsMoreMenu}) {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        build(&menu);
+        main_menu_testing::VisitCommands(&menu, add);
     }
     // "picture or text,kind,id,...": a top button of kind 512 and a title strip button of kind 0 send
     // their id as a command. The title strip's "more quotes" button (kind 0x8000) ends its menu with
@@ -160,7 +189,7 @@ std::set<UINT> SentCommands(CMenu* bar) {
     topButtons.Add("分时-顶部标签按钮");
     topButtons.Add("技术-顶部标签按钮");
     addButtons(LMR_RUNTIME_DIR "/Setting/AdvanceFile.cfg", topButtons, 512);
-    const CString titleStrip = LMR_RUNTIME_DIR "/Setting/TopTitleButton.cfg";
+    const CString titleStrip = UpgradedTitleStrip();
     CStringArray titleSections;
     ListIniSections(titleStrip, titleSections);
     addButtons(titleStrip, titleSections, 0);
