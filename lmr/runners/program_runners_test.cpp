@@ -99,6 +99,18 @@ protected:
         });
         return id;
     }
+    // The commands the page's own keys send its page frame (F6 its watch list, for one): each key
+    // from Backspace to F12 pressed on the page, what reaches the frame noted (a dialog a key opens
+    // is cancelled).
+    std::set<UINT> CommandsOfThePagesKeys() {
+        platform::testing::ModalAnswers answers;
+        frame->commands.clear();
+        for (UINT key = VK_BACK; key <= VK_F12; ++key)
+            page->SendMessage(WM_KEYDOWN, key, 0);
+        std::set<UINT> sent(frame->commands.begin(), frame->commands.end());
+        frame->commands.clear();
+        return sent;
+    }
     CommandRunnerSet runners;
 };
 
@@ -219,7 +231,8 @@ std::map<UINT, std::string> NamedCommands() {
 TEST_F(ProgramRunnersTest, EveryCommandThatDoesNothingOrThatNothingSendsIsNamedWithItsReason) {
     std::vector<std::string> idle;
     WalkBar(&idle);
-    const std::set<UINT> sent = SentCommands(Bar());
+    std::set<UINT> sent = SentCommands(Bar());
+    sent.merge(CommandsOfThePagesKeys());
     std::map<UINT, std::string> found; // id, what it is
     for (UINT id = 1; id <= 0xFFFF; ++id) {
         const bool withoutEffect =
