@@ -11,6 +11,7 @@
 #include "lmr/frame/upgrade_settings.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/info/web/page_command_text.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/tool_images.h"
 #include "lmr/tables/command_ids.h"
@@ -71,6 +72,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -205,6 +207,20 @@ std::set<UINT> SentCommands(CMenu* bar) {
     CStringArray titleSections;
     ListIniSections(titleStrip, titleSections);
     addButtons(titleStrip, titleSections, 0);
+    // The shipped pages of the main menu's web view: a link "x&工具条&<id>" hands the id to the main
+    // window as a command.
+    for (const auto& entry : std::filesystem::directory_iterator(LMR_RUNTIME_DIR "/SelfMenu")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::regex link("href=\"([^\"]*)\"");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator();
+             ++it) {
+            const std::string address = std::regex_replace((*it)[1].str(), std::regex("&amp;"), "&");
+            const std::vector<std::string> pieces = SplitCommandPieces(address);
+            if (pieces.size() >= 3 && pieces[1] == "工具条" && ReadDecimal(pieces[2]) > 0)
+                sent.insert(static_cast<UINT>(ReadDecimal(pieces[2])));
+        }
+    }
     return sent;
 }
 
