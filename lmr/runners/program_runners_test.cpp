@@ -36,6 +36,8 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 #include "lmr/tools/settings/info_provider_dlg.h"
+#include "lmr/ui/dialog_float.h"
+#include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
@@ -109,6 +111,39 @@ protected:
         frame->commands.clear();
         for (UINT key = VK_BACK; key <= VK_F12; ++key)
             page->SendMessage(WM_KEYDOWN, key, 0);
+        std::set<UINT> sent(frame->commands.begin(), frame->commands.end());
+        frame->commands.clear();
+        return sent;
+    }
+    // The commands the settings boxes of the program's small windows send, through the main window
+    // or straight to the page frame: the mini window's and the floating quote window's, each
+    // clicked as the user clicks it (the dialog a click opens is cancelled).
+    std::set<UINT> CommandsOfTheSmallWindows() {
+        std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        platform::testing::ModalAnswers answers;
+        frame->commands.clear();
+        auto* mini = new CDlgMini(main);
+        EXPECT_TRUE(mini->Create(CDlgMini::kTemplateId, main));
+        mini->ShowWindow(SW_SHOW);
+        mini->BringWindowToTop();
+        platform::testing::RunUntilIdle();
+        platform::testing::Click(mini->m_hWnd, mini->GetButtons()[CDlgMini::kSettings].rect.CenterPoint());
+        mini->DestroyWindow();
+        auto* floating = new CDialogFloat;
+        floating->m_bInUse = 1;
+        floating->m_bShown = 1;
+        EXPECT_TRUE(floating->Create(CDialogFloat::kTemplateId, nullptr));
+        floating->SetWindowPos(nullptr, 100, 100, 190, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+        floating->ShowDialogWindow(SW_SHOW);
+        floating->BringWindowToTop();
+        platform::testing::RunUntilIdle();
+        CRect client;
+        floating->GetClientRect(&client);
+        platform::testing::Click(floating->m_hWnd, CDialogFloat::SettingsBox(client.Width()).CenterPoint());
+        floating->DestroyWindow();
+        platform::testing::RunUntilIdle();
         std::set<UINT> sent(frame->commands.begin(), frame->commands.end());
         frame->commands.clear();
         return sent;
@@ -249,6 +284,7 @@ TEST_F(ProgramRunnersTest, EveryCommandThatDoesNothingOrThatNothingSendsIsNamedW
     WalkBar(&idle);
     std::set<UINT> sent = SentCommands(Bar());
     sent.merge(CommandsOfThePagesKeys());
+    sent.merge(CommandsOfTheSmallWindows());
     std::map<UINT, std::string> found; // id, what it is
     for (UINT id = 1; id <= 0xFFFF; ++id) {
         const bool withoutEffect =
