@@ -5,6 +5,7 @@
 
 #include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chat/vedio_warn_dlg.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/main_menu_test_support.h"
@@ -115,9 +116,9 @@ protected:
         frame->commands.clear();
         return sent;
     }
-    // The commands the settings boxes of the program's small windows send, through the main window
-    // or straight to the page frame: the mini window's and the floating quote window's, each
-    // clicked as the user clicks it (the dialog a click opens is cancelled).
+    // The commands the program's small windows send, through the main window or straight to the
+    // page frame: the settings boxes of the mini window and of the floating quote window, and the
+    // live notice's double click, each as the user clicks (the dialog a click opens is cancelled).
     std::set<UINT> CommandsOfTheSmallWindows() {
         std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
                               std::filesystem::copy_options::recursive |
@@ -143,6 +144,15 @@ protected:
         floating->GetClientRect(&client);
         platform::testing::Click(floating->m_hWnd, CDialogFloat::SettingsBox(client.Width()).CenterPoint());
         floating->DestroyWindow();
+        // The live notice opens the video page on a double click.
+        std::filesystem::copy(LMR_RUNTIME_DIR "/skin", platform::testing::InProgramFolder("skin"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        CVedioWarnDlg notice;
+        EXPECT_TRUE(notice.CreateNotice(main->m_hWnd));
+        notice.ShowNotice("20:00 - 21:00", "早盘直播");
+        platform::testing::DoubleClick(notice.GetHWND(), POINT{5, 5});
+        ::DestroyWindow(notice.GetHWND());
         platform::testing::RunUntilIdle();
         std::set<UINT> sent(frame->commands.begin(), frame->commands.end());
         frame->commands.clear();
