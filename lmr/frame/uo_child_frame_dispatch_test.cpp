@@ -97,6 +97,7 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         {30150, {"c30150"}},                               // a drawing tool
         {30075, {"c30075"}},                               // the colour style is also forwarded
         {29882, {"k" + std::to_string(VK_DELETE)}},        // remove the overlay
+        {29863, {"k" + std::to_string(VK_DELETE)}},        // the K-line menu's stock overlays
         {29976, {"k" + down}},                             // zoom out
         {30014, {"k" + std::to_string(VK_F10) + "/4096"}}, // company data
         {30050, {"k" + std::to_string(VK_SPACE) + "*"}},   // history replay, as menu input

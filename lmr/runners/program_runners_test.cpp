@@ -5,10 +5,14 @@
 
 #include "common/store/column_dictionary_hook.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chat/vedio_warn_dlg.h"
 #include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/main_menu_test_support.h"
+#include "lmr/frame/upgrade_settings.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/info/web/page_command_text.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/tool_images.h"
 #include "lmr/tables/command_ids.h"
@@ -34,9 +38,13 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 #include "lmr/tools/settings/info_provider_dlg.h"
+#include "lmr/ui/dialog_float.h"
+#include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab_menus.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/image_list.h"
@@ -67,9 +75,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +109,60 @@ protected:
         });
         return id;
     }
+    // The commands the page's own keys send its page frame (F6 its watch list, for one): each key
+    // from Backspace to F12 pressed on the page, what reaches the frame noted (a dialog a key opens
+    // is cancelled).
+    std::set<UINT> CommandsOfThePagesKeys() {
+        platform::testing::ModalAnswers answers;
+        frame->commands.clear();
+        for (UINT key = VK_BACK; key <= VK_F12; ++key)
+            page->SendMessage(WM_KEYDOWN, key, 0);
+        std::set<UINT> sent(frame->commands.begin(), frame->commands.end());
+        frame->commands.clear();
+        return sent;
+    }
+    // The commands the program's small windows send, through the main window or straight to the
+    // page frame: the settings boxes of the mini window and of the floating quote window, and the
+    // live notice's double click, each as the user clicks (the dialog a click opens is cancelled).
+    std::set<UINT> CommandsOfTheSmallWindows() {
+        std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        platform::testing::ModalAnswers answers;
+        frame->commands.clear();
+        auto* mini = new CDlgMini(main);
+        EXPECT_TRUE(mini->Create(CDlgMini::kTemplateId, main));
+        mini->ShowWindow(SW_SHOW);
+        mini->BringWindowToTop();
+        platform::testing::RunUntilIdle();
+        platform::testing::Click(mini->m_hWnd, mini->GetButtons()[CDlgMini::kSettings].rect.CenterPoint());
+        mini->DestroyWindow();
+        auto* floating = new CDialogFloat;
+        floating->m_bInUse = 1;
+        floating->m_bShown = 1;
+        EXPECT_TRUE(floating->Create(CDialogFloat::kTemplateId, nullptr));
+        floating->SetWindowPos(nullptr, 100, 100, 190, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+        floating->ShowDialogWindow(SW_SHOW);
+        floating->BringWindowToTop();
+        platform::testing::RunUntilIdle();
+        CRect client;
+        floating->GetClientRect(&client);
+        platform::testing::Click(floating->m_hWnd, CDialogFloat::SettingsBox(client.Width()).CenterPoint());
+        floating->DestroyWindow();
+        // The live notice opens the video page on a double click.
+        std::filesystem::copy(LMR_RUNTIME_DIR "/skin", platform::testing::InProgramFolder("skin"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        CVedioWarnDlg notice;
+        EXPECT_TRUE(notice.CreateNotice(main->m_hWnd));
+        notice.ShowNotice("20:00 - 21:00", "早盘直播");
+        platform::testing::DoubleClick(notice.GetHWND(), POINT{5, 5});
+        ::DestroyWindow(notice.GetHWND());
+        platform::testing::RunUntilIdle();
+        std::set<UINT> sent(frame->commands.begin(), frame->commands.end());
+        frame->commands.clear();
+        return sent;
+    }
     CommandRunnerSet runners;
 };
 
@@ -122,25 +187,48 @@ TEST_F(ProgramRunnersTest, EveryEnabledCommandHasSomethingBehindIt) {
     EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
 }
 
+// The title strip's buttons file as the program reads it: the shipped one, brought up to this
+// release by the start's upgrade of the settings.
+CString UpgradedTitleStrip() {
+    const CString file = GetUserPath(kUserPathSettings, 0) + "TopTitleButton.cfg";
+    std::filesystem::copy_file(LMR_RUNTIME_DIR "/Setting/TopTitleButton.cfg",
+                               platform::NativePath(static_cast<LPCSTR>(file)),
+                               std::filesystem::copy_options::overwrite_existing);
+    UpgradeSettings();
+    return file;
+}
+
 // The ids that something of the program sends as commands: the items of the main menu as its pop-ups
-// fill in when opened, of every menu the program registers, the keys of every accelerator table, the
-// shipped chart pages' top buttons that hand their id to the page frame and the shipped buttons of the
-// title strip.
+// fill in when opened, of every menu the program registers, of the tab bars' menus built in code, the
+// keys of every accelerator table and of the main window's own, the shipped chart pages' top buttons
+// that hand their id to the page frame and the buttons of the title strip.
 std::set<UINT> SentCommands(CMenu* bar) {
     std::set<UINT> sent;
     const auto add = [&](CMenu*, int, UINT id) { sent.insert(id); };
+    const auto addKeys = [&](HACCEL keys) {
+        std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
+        ::CopyAcceleratorTable(keys, entries.data(), static_cast<int>(entries.size()));
+        for (const ACCEL& entry : entries)
+            sent.insert(entry.cmd);
+        ::DestroyAcceleratorTable(keys);
+    };
     main_menu_testing::VisitCommands(bar, add);
     for (UINT id = 1; id <= 0xFFFF; ++id) {
         CMenu menu;
         if (menu.LoadMenu(id))
             main_menu_testing::VisitCommands(&menu, add);
-        if (HACCEL keys = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(id))) {
-            std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
-            ::CopyAcceleratorTable(keys, entries.data(), static_cast<int>(entries.size()));
-            for (const ACCEL& entry : entries)
-                sent.insert(entry.cmd);
-            ::DestroyAcceleratorTable(keys);
-        }
+        if (HACCEL keys = ::LoadAccelerators(nullptr, MAKEINTRESOURCE(id)))
+            addKeys(keys);
+    }
+    addKeys(CreateMainMenuAccelerators());
+    for (const auto& build : std::initializer_list<std::function<void(CMenu*)>>{
+             [](CMenu* menu) { AppendLayoutMenu(menu, true); },
+             [](CMenu* menu) { AppendLayoutMenu(menu, false); },
+             [](CMenu* menu) { AppendTabLayoutMenu(menu, false); }, &AppendReportTabsMoreMenu}) {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        build(&menu);
+        main_menu_testing::VisitCommands(&menu, add);
     }
     // "picture or text,kind,id,...": a top button of kind 512 and a title strip button of kind 0 send
     // their id as a command. The title strip's "more quotes" button (kind 0x8000) ends its menu with
@@ -165,10 +253,24 @@ std::set<UINT> SentCommands(CMenu* bar) {
     topButtons.Add("分时-顶部标签按钮");
     topButtons.Add("技术-顶部标签按钮");
     addButtons(LMR_RUNTIME_DIR "/Setting/AdvanceFile.cfg", topButtons, 512);
-    const CString titleStrip = LMR_RUNTIME_DIR "/Setting/TopTitleButton.cfg";
+    const CString titleStrip = UpgradedTitleStrip();
     CStringArray titleSections;
     ListIniSections(titleStrip, titleSections);
     addButtons(titleStrip, titleSections, 0);
+    // The shipped pages of the main menu's web view: a link "x&工具条&<id>" hands the id to the main
+    // window as a command.
+    for (const auto& entry : std::filesystem::directory_iterator(LMR_RUNTIME_DIR "/SelfMenu")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::regex link("href=\"([^\"]*)\"");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator();
+             ++it) {
+            const std::string address = std::regex_replace((*it)[1].str(), std::regex("&amp;"), "&");
+            const std::vector<std::string> pieces = SplitCommandPieces(address);
+            if (pieces.size() >= 3 && pieces[1] == "工具条" && ReadDecimal(pieces[2]) > 0)
+                sent.insert(static_cast<UINT>(ReadDecimal(pieces[2])));
+        }
+    }
     return sent;
 }
 
@@ -195,7 +297,9 @@ std::map<UINT, std::string> NamedCommands() {
 TEST_F(ProgramRunnersTest, EveryCommandThatDoesNothingOrThatNothingSendsIsNamedWithItsReason) {
     std::vector<std::string> idle;
     WalkBar(&idle);
-    const std::set<UINT> sent = SentCommands(Bar());
+    std::set<UINT> sent = SentCommands(Bar());
+    sent.merge(CommandsOfThePagesKeys());
+    sent.merge(CommandsOfTheSmallWindows());
     std::map<UINT, std::string> found; // id, what it is
     for (UINT id = 1; id <= 0xFFFF; ++id) {
         const bool withoutEffect =

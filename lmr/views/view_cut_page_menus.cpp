@@ -93,6 +93,11 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
                                {kReloadStockLinesCommand, "装入画线"},
                                MenuTableItem::Separator()});
     if (kline) {
+        // Another instrument laid over the K-line, and all of them taken off again (the chart's
+        // own Delete key).
+        items.insert(items.end(), {{kOverlayInstrumentCommand, "叠加股票"},
+                                   {kRemoveStockOverlayCommand, "删除股票叠加\tDel"},
+                                   MenuTableItem::Separator()});
         // The settings of the common indicators lead the list they fill, so a user who has set
         // none yet finds where to.
         items.insert(items.end(),

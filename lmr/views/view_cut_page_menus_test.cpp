@@ -18,6 +18,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "lmr/chart/cut_kline.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
@@ -253,6 +254,31 @@ TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOf
         EXPECT_NE(std::string::npos, text.find(c.item)) << text;
         EXPECT_NE(std::string::npos, text.find("[加入到板块: -, 26258 自选商品")) << text;
     }
+}
+
+// The K-line chart menu lays another instrument over the chart and takes the overlays off again;
+// a chart cell of a board compares no other instrument and offers neither.
+TEST_F(PageMenusTest, TheKLineMenuOverlaysAnInstrumentAndRemovesItExceptOnABoardsCell) {
+    CCutTechAnalysis cell;
+    cell.SetState(512);
+    const struct {
+        const char* what;
+        CUODrawObj* pane;
+        bool offered;
+    } cases[] = {{"a K-line pane", pane.get(), true}, {"a board's chart cell", &cell, false}};
+    for (const auto& c : cases) {
+        page->SetCurrentCut(c.pane);
+        menuFrame->shown.clear();
+        platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+        platform::testing::RunUntilIdle();
+        ASSERT_EQ(1u, menuFrame->shown.size()) << c.what;
+        const std::string& text = menuFrame->shown[0][0];
+        EXPECT_EQ(c.offered, text.find("29879 叠加股票, 29863 删除股票叠加\tDel") != std::string::npos)
+            << c.what << ": " << text;
+        EXPECT_EQ(c.offered, text.find("29863") != std::string::npos) << c.what;
+        EXPECT_NE(std::string::npos, text.find("30013 分时走势")) << "the K-line chart menu: " << text;
+    }
+    page->SetCurrentCut(pane.get());
 }
 
 // A block chosen from the chart menu's "加入到板块" list takes the page's instrument; every other

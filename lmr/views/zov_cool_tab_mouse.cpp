@@ -5,6 +5,7 @@
 // (nothing moves); the side buttons pop the tab, layout and order menus; the "自定" item hands the
 // choice of a market to the report host the bar serves.
 #include "lmr/views/zov_cool_tab.h"
+#include "lmr/views/zov_cool_tab_menus.h"
 
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
@@ -43,29 +44,6 @@ constexpr int kMarkerWidth = 8;
 constexpr int kIndicatorTabsId = 0x2000000;
 constexpr int kTemplateTabsId = 0x4000000;
 constexpr int kVipIndicatorTabsId = 0x8000000;
-// An entry of the bar's fixed menus.
-struct TabMenuEntry {
-    UINT command;
-    const char* text;
-};
-// The page-layout menu: design, new, save, save as, open or delete, and the empty layout.
-constexpr TabMenuEntry kLayoutMenu[] = {
-    {kDesignLayoutCommand, "开始设计版面"},       {kNewLayoutCommand, "新建版面(&N)"},
-    {kSaveLayoutCommand, "保存版面(&S)"},         {kSaveLayoutAsCommand, "另存版面为(&A)..."},
-    {kOpenLayoutCommand, "打开/删除版面(&O)..."}, {kLayoutListPlaceholder, "无"},
-};
-// The layout-design menu of one tab.
-constexpr TabMenuEntry kTabLayoutMenu[] = {{kSaveLayoutCommand, "版面保存"},
-                                           {kSaveLayoutAsCommand, "版面另存为..."}};
-constexpr TabMenuEntry kTabLayoutSettings = {kLayoutSettingsCommand, "版面设置..."};
-// Without a page frame: a new layout, or the layouts to open.
-constexpr TabMenuEntry kFramelessLayoutMenu[] = {{kNewLayoutCommand, "新建"}, {kOpenLayoutCommand, "打开"}};
-// The "更多" menu of the tabs of a bar led by the my-blocks item: delete, add, move left or right;
-// the main window carries the command out.
-constexpr TabMenuEntry kMoreMenu[] = {{kDeleteReportTabCommand, "     删除"},
-                                      {kAddReportTabCommand, "     增加"},
-                                      {kReportTabLeftCommand, "     左移"},
-                                      {kReportTabRightCommand, "     右移"}};
 } // namespace
 
 void SaveLayoutAsNamed(const CString& name) {
@@ -242,12 +220,7 @@ void CZovCoolTab::PopupLayoutMenu(const CRect& under) {
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;
-    if (frame != nullptr)
-        for (const TabMenuEntry& entry : kLayoutMenu)
-            menu.AppendMenu(MF_STRING, entry.command, entry.text);
-    else
-        for (const TabMenuEntry& entry : kFramelessLayoutMenu)
-            menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    AppendLayoutMenu(&menu, frame != nullptr);
     CPoint at(under.left, under.bottom);
     ClientToScreen(&at);
     const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this);
@@ -274,11 +247,7 @@ int CZovCoolTab::PopupTabLayoutMenu(int x, int y, int index) {
     if (LookupPageIdByFileName(layout) != 0)
         return 0;
     const BOOL designing = GetPublicData()->TestOptionBits(0, kLayoutDesignOption) != 0;
-    menu.AppendMenu(MF_STRING, kDesignLayoutCommand, designing ? "退出设计版面" : "开始设计版面");
-    for (const TabMenuEntry& entry : kTabLayoutMenu)
-        menu.AppendMenu(MF_STRING, entry.command, entry.text);
-    menu.AppendMenu(MF_SEPARATOR, 0, nullptr);
-    menu.AppendMenu(MF_STRING, kTabLayoutSettings.command, kTabLayoutSettings.text);
+    AppendTabLayoutMenu(&menu, designing);
     const UINT chosen = TrackSkinnedPopupMenu(this, &menu, x, y, TPM_RETURNCMD | TPM_LEFTALIGN, 0);
     if (chosen == 0)
         return 0;
@@ -299,8 +268,7 @@ void CZovCoolTab::PopupMoreMenu() {
     CMenu menu;
     if (main == nullptr || !menu.CreatePopupMenu())
         return;
-    for (const TabMenuEntry& entry : kMoreMenu)
-        menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    AppendReportTabsMoreMenu(&menu);
     POINT at{};
     ::GetCursorPos(&at);
     if (const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this); chosen != 0)
