@@ -5,6 +5,8 @@
 #include "lmr/runners/program_runners.h"
 
 #include "lmr/chart/chart_icons.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
@@ -35,6 +37,21 @@ namespace runners_testing {
 // The current page of the page frame the user is in.
 inline CViewCutPage* ShownPage() {
     return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
+}
+
+// The K-line pane of the shown page; null while the page shows another pane.
+inline CCutTechAnalysis* ShownKLine() {
+    return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
+}
+
+// Runs the program until the shown K-line shows its bars up to past the given one: the pane lays
+// out its places before the bars come.
+inline bool RunUntilKLineBars(int pastBar) {
+    return frame_testing::RunProgramUntil([pastBar] {
+        CCutTechAnalysis* chart = ShownKLine();
+        return chart != nullptr && chart->m_pMainFigure != nullptr &&
+               chart->m_pMainFigure->GetVisibleCount() > 10 && chart->m_pMainFigure->GetVisibleEnd() > pastBar;
+    });
 }
 
 // Every window of the class under the top window, in the order the window tree holds them.

@@ -24,17 +24,11 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The pane lays out its places before the bars come: wait for the bars themselves.
-        ASSERT_TRUE(RunProgramUntil([] {
-            return Chart() != nullptr && Shown() > 10 && Chart()->m_pMainFigure->GetVisibleEnd() > 10;
-        })) << "the K-line's bars";
+        ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
         ShownPage()->SetFocus();
         PumpAsTheProgram();
     }
-    static CCutTechAnalysis* Chart() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
-                                      : nullptr;
-    }
+    static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     static int Shown() {
         return Chart()->m_pMainFigure != nullptr ? Chart()->m_pMainFigure->GetVisibleCount() : 0;
     }

@@ -36,18 +36,10 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(RunProgramUntil([] {
-            // The pane lays out its places before the bars come: wait for the bars themselves.
-            return Chart() != nullptr && Chart()->m_pMainFigure != nullptr &&
-                   Chart()->m_pMainFigure->GetVisibleCount() > 10 &&
-                   Chart()->m_pMainFigure->GetVisibleEnd() > 10;
-        })) << "the K-line's bars";
+        ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
         PumpAsTheProgram();
     }
-    static CCutTechAnalysis* Chart() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
-                                      : nullptr;
-    }
+    static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     static CGraphics* MainAxis() { return Chart()->m_pMainFigure->GetGraphics(); }
 
     // The middle of the main chart's value axis on the side the user reads it, in the page's

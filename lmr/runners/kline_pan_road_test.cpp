@@ -17,7 +17,6 @@
 
 namespace {
 
-using frame_testing::RunProgramUntil;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 
@@ -29,20 +28,14 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(RunProgramUntil([] {
-            return Chart() != nullptr && Chart()->m_pMainFigure != nullptr &&
-                   Chart()->m_pMainFigure->GetVisibleEnd() > 40;
-        })) << "the K-line's bars";
+        ASSERT_TRUE(runners_testing::RunUntilKLineBars(40)) << "the K-line's bars";
     }
     void TearDown() override {
         if (ShownPage() != nullptr)
             ShownPage()->RemoveCutStyle(kPanModeStyle, TRUE);
         DemoProgramRoadTest::TearDown();
     }
-    static CCutTechAnalysis* Chart() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
-                                      : nullptr;
-    }
+    static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     // The lowest low and highest high of the bars the figure shows.
     static std::pair<double, double> BarsInView(const CDrawTechKLine* figure) {
         double low = figure->bars[figure->GetFirstVisible()].low;

@@ -18,7 +18,6 @@
 
 namespace {
 
-using frame_testing::RunProgramUntil;
 using runners_testing::ShownPage;
 
 struct ShownTip {
@@ -32,20 +31,14 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(RunProgramUntil([] {
-            return Chart() != nullptr && Chart()->m_pMainFigure != nullptr &&
-                   Chart()->m_pMainFigure->GetVisibleEnd() > 30;
-        })) << "the K-line's bars";
+        ASSERT_TRUE(runners_testing::RunUntilKLineBars(30)) << "the K-line's bars";
         mainWindow = GetSettingsHooks().getMainWindow.Fill([this] { return app->m_pMainWnd->m_hWnd; });
         shownTips = GetSettingsHooks().showDataTip.Fill(
             [this](int, int, const CString& title, const CString& text, int) {
                 tips.push_back({title.GetString(), text.GetString()});
             });
     }
-    static CCutTechAnalysis* Chart() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
-                                      : nullptr;
-    }
+    static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     // The store learns of an ex-rights day of the shown instrument on the bar, and the pane marks
     // its bars again with the day's list of information (still empty: no news came).
     static void MarkExRightsDayOf(int bar) {
