@@ -12,6 +12,7 @@
 // reports as the click happens, before WebKit asks about the navigation.
 #include "platform/backend/gtk_web_view.h"
 #include "platform/backend/gtk_backend.h"
+#include "platform/backend/gtk_local_html_page.h"
 #include "platform/backend/gtk_main_loop.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -158,28 +160,37 @@ public:
     }
 
     void Navigate(const std::string& url) override {
+        dropPageAsHtml();
         webkit_web_view_load_uri(view_, ToUri(url).c_str());
         expect({url, committed_, true, true});
     }
     void NavigateAsPage(const WebNavigation& navigation) override {
+        dropPageAsHtml();
         webkit_web_view_load_uri(view_, ToUri(navigation.url).c_str());
         expect({navigation.url, navigation.origin, navigation.mainFrame, false});
     }
     void LoadHtml(const std::string& html, const std::string& baseUrl) override {
+        dropPageAsHtml();
         webkit_web_view_load_html(view_, GbkToUtf8(html).c_str(),
                                   baseUrl.empty() ? nullptr : ToUri(baseUrl).c_str());
         expect({baseUrl, committed_, true, true});
     }
     void GoBack() override {
+        dropPageAsHtml();
         expected_.reset();
         webkit_web_view_go_back(view_);
     }
     void GoForward() override {
+        dropPageAsHtml();
         expected_.reset();
         webkit_web_view_go_forward(view_);
     }
-    void Stop() override { webkit_web_view_stop_loading(view_); }
+    void Stop() override {
+        dropPageAsHtml();
+        webkit_web_view_stop_loading(view_);
+    }
     void Reload() override {
+        dropPageAsHtml();
         expected_.reset();
         webkit_web_view_reload(view_);
     }
@@ -309,7 +320,10 @@ public:
         return webkit_web_view_get_uri(view_) != nullptr;
     }
     std::string DocumentCharset() const override {
-        return charset_.empty() ? evaluate("document.characterSet").value_or("") : charset_;
+        if (!charset_.empty())
+            return charset_;
+        // A page shown from its text is UTF-8 inside, but it was read in its own charset.
+        return !shownCharset_.empty() ? shownCharset_ : evaluate("document.characterSet").value_or("");
     }
     bool FocusInTextInput() const override {
         return truth(
@@ -327,6 +341,9 @@ public:
     }
 
 private:
+    // A load the program asks for replaces a page still on its way to be shown as HTML.
+    void dropPageAsHtml() { asHtml_ = {}; }
+
     // The view joins the host's top-level window through a fixed container over its surface.
     void attach() {
         if (fixed_ != nullptr)
@@ -438,10 +455,43 @@ private:
         return navigation;
     }
 
+    // Refuses the response of a local page taken for XHTML, keeping its text for its failure; false
+    // for every other response, which WebKit shows as it is.
+    gboolean refuseLocalHtmlTakenForXhtml(WebKitResponsePolicyDecision* decision) {
+        if (!webkit_response_policy_decision_is_main_frame_main_resource(decision))
+            return FALSE;
+        WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+        const char* uri = webkit_uri_response_get_uri(response);
+        std::optional<LocalHtmlPage> page =
+            LocalHtmlTakenForXhtml(uri, webkit_uri_response_get_mime_type(response));
+        if (!page)
+            return FALSE;
+        asHtml_ = {uri, std::move(*page)};
+        webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+        return TRUE;
+    }
+
+    // Loads the refused page's text as HTML in place of its failed load, which keeps the page's
+    // address and its place in the history.
+    bool showRefusedPageAsHtml(WebKitWebView* view, const char* uri, const GError* error) {
+        if (uri == nullptr || asHtml_.uri.empty() || asHtml_.uri != uri)
+            return false;
+        if (!g_error_matches(error, WEBKIT_POLICY_ERROR,
+                             WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) {
+            asHtml_ = {};
+            return false;
+        }
+        const std::string text = std::exchange(asHtml_.page.utf8, std::string());
+        asHtml_.uri.clear();
+        asHtml_.refusedEndUnheard = asHtml_.textBeginUnheard = true;
+        webkit_web_view_load_alternate_html(view, text.c_str(), uri, uri);
+        return true;
+    }
+
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, GtkWebView* self) {
         if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
-            return FALSE;
+            return self->refuseLocalHtmlTakenForXhtml(WEBKIT_RESPONSE_POLICY_DECISION(decision));
         WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         WebNavigation navigation =
@@ -468,13 +518,17 @@ private:
         const std::string url = FromUri(webkit_web_view_get_uri(view));
         switch (event) {
         case WEBKIT_LOAD_STARTED:
-            self->events_->OnWebLoadBegin();
+            if (!std::exchange(self->asHtml_.textBeginUnheard, false))
+                self->events_->OnWebLoadBegin();
             break;
         case WEBKIT_LOAD_COMMITTED:
             self->committed_ = url;
+            self->shownCharset_ = std::exchange(self->asHtml_.page.charset, std::string());
             self->events_->OnWebNavigateComplete(url);
             break;
         case WEBKIT_LOAD_FINISHED:
+            if (std::exchange(self->asHtml_.refusedEndUnheard, false))
+                break;
             self->events_->OnWebDocumentComplete(url);
             self->events_->OnWebLoadEnd();
             self->reportCommandStates();
@@ -484,8 +538,10 @@ private:
         }
     }
 
-    static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
+    static gboolean onLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* error,
                                  GtkWebView* self) {
+        if (self->showRefusedPageAsHtml(view, uri, error))
+            return TRUE;
         // A navigation the program refused ends as a cancelled load: nothing to report.
         if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
             g_error_matches(error, WEBKIT_POLICY_ERROR,
@@ -667,6 +723,19 @@ private:
     std::optional<Expected> expected_;
     // The link of the top document a click followed last, as WebKit writes addresses.
     std::string topLink_;
+    // A local page WebKit took for XHTML, on its way to be shown as HTML from its text: its load is
+    // refused, and once that load has failed the text is loaded in its place. To the program this
+    // is one load, so the refused load's end and the text's load's beginning go unheard; the charset
+    // the text was read in stays until the text's load commits.
+    struct PageAsHtml {
+        std::string uri;
+        LocalHtmlPage page;
+        bool refusedEndUnheard = false;
+        bool textBeginUnheard = false;
+    };
+    PageAsHtml asHtml_;
+    // The charset of the page shown, when it was shown from its text.
+    std::string shownCharset_;
     bool offline_ = false;
     bool silent_ = false;
     // The style sheet that keeps the page's scroll bars away, while it is asked for.

@@ -155,6 +155,57 @@ TEST_F(GtkWebViewOwnProcess, NewWindowsSubFramesAndThePagesHistoryAreNeverThePro
     DestroyWindow(host);
 }
 
+// A local page is HTML by its name, as the program's own pages are written: an XHTML doctype in
+// its head (a loose one, with a GBK meta) does not make the engine parse it as XML, its Chinese
+// text reads back as written, each load is reported once with its address, and going back returns
+// to it as HTML again.
+TEST_F(GtkWebViewOwnProcess, ALocalHtmPageWithAnXhtmlDoctypeIsShownAsHtmlInItsOwnCharset) {
+    const std::string flash = WriteTestFile(
+        "Setting\\quickinfo.htm",
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\"\"http://www.w3.org/TR/xhtml1/DTD/"
+        "\t\txhtml1-strict.dtd\" ><html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\" /><title>新闻快讯</title>"
+        "</head> <body bgcolor=#000000><a href=x&amp;新闻>沪指上涨</a><br/></body></html>");
+    const std::string other = WriteTestFile("Setting\\other.htm", "<html><body>另一页</body></html>");
+    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    // Every navigation loads here: going back is the reader's.
+    struct LoadingEverything : NavigationLog {
+        int begun = 0;
+        void OnWebBeforeNavigate(const WebNavigation& navigation, bool*) override {
+            asked.push_back(navigation);
+        }
+        void OnWebLoadBegin() override { ++begun; }
+    } log;
+    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    ASSERT_NE(view, nullptr);
+    view->Place({0, 0, 320, 240});
+    view->Navigate(flash);
+    ASSERT_TRUE(Until([&] { return !log.completed.empty(); }));
+    ASSERT_EQ(log.completed.size(), 1u) << "one load, reported once";
+    EXPECT_EQ(log.begun, 1);
+    ASSERT_EQ(log.asked.size(), 1u) << "one navigation asked about";
+    EXPECT_TRUE(log.asked[0].byProgram);
+    EXPECT_TRUE(NavigationLog::EndsWith(log.completed[0], "Setting/quickinfo.htm")) << log.completed[0];
+    EXPECT_TRUE(NavigationLog::EndsWith(view->Location(), "Setting/quickinfo.htm")) << view->Location();
+    EXPECT_TRUE(Until([&] { return view->Title() == "新闻快讯"; })) << view->Title();
+    EXPECT_NE(view->BodyInnerHtml().value_or("").find("沪指上涨</a>"), std::string::npos)
+        << view->BodyInnerHtml().value_or("(no body)");
+    EXPECT_EQ(view->DocumentCharset(), "gbk");
+
+    view->Navigate(other);
+    ASSERT_TRUE(Until([&] { return log.completed.size() == 2; }));
+    ASSERT_TRUE(view->CanGoBack()) << "the page is in the history";
+    view->GoBack();
+    ASSERT_TRUE(Until([&] { return log.completed.size() >= 3; }));
+    EXPECT_TRUE(NavigationLog::EndsWith(log.completed.back(), "Setting/quickinfo.htm"))
+        << log.completed.back();
+    EXPECT_NE(view->BodyInnerHtml().value_or("").find("沪指上涨</a>"), std::string::npos)
+        << view->BodyInnerHtml().value_or("(no body)");
+    AcceptThreadsForTheProcess();
+    view.reset();
+    DestroyWindow(host);
+}
+
 std::string& TypedAtHost() {
     static std::string typed;
     return typed;
