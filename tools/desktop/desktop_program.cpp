@@ -209,6 +209,28 @@ std::optional<DesktopWindow> NewWindow(const DesktopSession& desktop,
     return std::nullopt;
 }
 
+const CornerPopUpKind* CornerPopUpKindOf(const DesktopWindow& window) {
+    for (const CornerPopUpKind& kind : kCornerPopUpKinds)
+        if (window.rect.right - window.rect.left == kind.size.cx &&
+            window.rect.bottom - window.rect.top == kind.size.cy)
+            return &kind;
+    return nullptr;
+}
+
+std::optional<DesktopWindow> NewPopUpInFront(const DesktopSession& desktop,
+                                             const std::vector<DesktopWindow>& before) {
+    for (const DesktopWindow& window : desktop.Windows()) {
+        const bool seen = std::any_of(before.begin(), before.end(),
+                                      [&](const DesktopWindow& old) { return old.id == window.id; });
+        if (window.managed || seen)
+            continue;
+        const std::optional<DesktopWindow> top = desktop.WindowAt(platform::testing::Centre(window.rect));
+        if (top && top->id == window.id)
+            return window;
+    }
+    return std::nullopt;
+}
+
 std::string DesktopProgram::ReadProgramFile(const std::string& path) const {
     return readFile(fs::path(folder_) / "program" / path);
 }

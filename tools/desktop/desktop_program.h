@@ -38,6 +38,25 @@ bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT
 // manager leaves alone (a menu, a drop-down, a tip).
 std::optional<DesktopWindow> NewWindow(const DesktopSession& desktop,
                                        const std::vector<DesktopWindow>& before, bool unmanaged = false);
+// A pop-up the manager leaves alone that was not up before, with nothing above its middle: the
+// keyboard sprite as a user sees it come up in front.
+std::optional<DesktopWindow> NewPopUpInFront(const DesktopSession& desktop,
+                                             const std::vector<DesktopWindow>& before);
+
+// The pop-ups a live start shows in the screen's corners, by their sizes: the strategy reminder,
+// the pushed item, the system message, the real-time commentary and, minutes after the start, the
+// advert. Each has its close cross (for the system message its "关闭" link, for the advert the
+// close corner of its page) where a caption's cross lies, at the top right.
+struct CornerPopUpKind {
+    const char* what;
+    SIZE size;
+};
+inline constexpr CornerPopUpKind kCornerPopUpKinds[] = {
+    {"strategy reminder", {300, 200}},    {"pushed item", {304, 114}}, {"system message", {305, 121}},
+    {"real-time commentary", {200, 220}}, {"advert", {470, 258}},
+};
+// The kind of a window by its size; null for any other window.
+const CornerPopUpKind* CornerPopUpKindOf(const DesktopWindow& window);
 
 // What the program has of the market: the demo market live (its notices and adverts come and go
 // as a signed-in user's do), only the local store the demo market writes (the program starts

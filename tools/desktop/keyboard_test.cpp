@@ -4,30 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
+using desktop_testing::NewPopUpInFront;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
-
-// A pop-up the manager leaves alone that was not up before, with nothing above its middle.
-std::optional<DesktopWindow> NewPopupInFront(const DesktopSession& desktop,
-                                             const std::vector<DesktopWindow>& before) {
-    for (const DesktopWindow& window : desktop.Windows()) {
-        const bool seen = std::any_of(before.begin(), before.end(),
-                                      [&](const DesktopWindow& old) { return old.id == window.id; });
-        if (window.managed || seen)
-            continue;
-        const std::optional<DesktopWindow> top = desktop.WindowAt(platform::testing::Centre(window.rect));
-        if (top && top->id == window.id)
-            return window;
-    }
-    return std::nullopt;
-}
 
 TEST(KeyboardOwnProcess, ACodeTypedOnTheChartComesUpInFrontAndEnterOpensIt) {
     DesktopSession desktop;
@@ -43,7 +30,7 @@ TEST(KeyboardOwnProcess, ACodeTypedOnTheChartComesUpInFrontAndEnterOpensIt) {
     // Typed at once, at speed: the digits after the first reach the sprite the first one opened.
     desktop.Type("600000");
     std::optional<DesktopWindow> sprite;
-    ASSERT_TRUE(desktop.WaitUntil([&] { return (sprite = NewPopupInFront(desktop, before)).has_value(); }))
+    ASSERT_TRUE(desktop.WaitUntil([&] { return (sprite = NewPopUpInFront(desktop, before)).has_value(); }))
         << "the keyboard sprite is up in front";
     desktop.Keys("Return");
     EXPECT_TRUE(desktop.WaitUntil([&] {

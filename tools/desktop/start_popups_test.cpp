@@ -15,43 +15,29 @@
 namespace {
 
 using desktop_testing::CaptionCrossOf;
+using desktop_testing::CornerPopUpKind;
+using desktop_testing::CornerPopUpKindOf;
 using desktop_testing::DesktopProgram;
+using desktop_testing::kCornerPopUpKinds;
 using desktop_testing::kStartWaitMs;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-// The corner pop-ups by their sizes; each has its close cross (for the system message its "关闭"
-// link, for the advert the close corner of its page) where a caption's cross lies, at the top right.
-struct PopUpKind {
-    const char* what;
-    SIZE size;
-};
-constexpr PopUpKind kPopUpKinds[] = {
-    {"strategy reminder", {300, 200}},    {"pushed item", {304, 114}}, {"system message", {305, 121}},
-    {"real-time commentary", {200, 220}}, {"advert", {470, 258}},
-};
-
-const PopUpKind* KindOf(const DesktopWindow& window) {
-    for (const PopUpKind& kind : kPopUpKinds)
-        if (window.rect.right - window.rect.left == kind.size.cx &&
-            window.rect.bottom - window.rect.top == kind.size.cy)
-            return &kind;
-    return nullptr;
-}
-
 std::vector<DesktopWindow> CornerPopUpsUp(const DesktopSession& desktop) {
     std::vector<DesktopWindow> up;
     for (const DesktopWindow& window : desktop.Windows())
-        if (KindOf(window) != nullptr)
+        if (CornerPopUpKindOf(window) != nullptr)
             up.push_back(window);
     return up;
 }
 
 bool EveryKindUp(const DesktopSession& desktop) {
     const std::vector<DesktopWindow> up = CornerPopUpsUp(desktop);
-    return std::all_of(std::begin(kPopUpKinds), std::end(kPopUpKinds), [&](const PopUpKind& kind) {
-        return std::any_of(up.begin(), up.end(), [&](const DesktopWindow& w) { return KindOf(w) == &kind; });
-    });
+    return std::all_of(
+        std::begin(kCornerPopUpKinds), std::end(kCornerPopUpKinds), [&](const CornerPopUpKind& kind) {
+            return std::any_of(up.begin(), up.end(),
+                               [&](const DesktopWindow& w) { return CornerPopUpKindOf(w) == &kind; });
+        });
 }
 
 // A corner pop-up whose cross nothing covers, as the user finds the next one to close.
@@ -88,7 +74,7 @@ TEST(StartPopupsOwnProcess, EachCornerPopUpClosesWithAClickOnItsCrossAndStaysClo
             << "a corner pop-up's cross is uncovered";
         desktop.Click(CaptionCrossOf(next->rect));
         ASSERT_TRUE(desktop.WaitUntil([&] { return !IsUp(desktop, next->id); }))
-            << "the " << KindOf(*next)->what << " closes with a click on its cross";
+            << "the " << CornerPopUpKindOf(*next)->what << " closes with a click on its cross";
         closed.insert(next->id);
     }
 
@@ -97,8 +83,9 @@ TEST(StartPopupsOwnProcess, EachCornerPopUpClosesWithAClickOnItsCrossAndStaysClo
     std::string back;
     for (const DesktopWindow& window : desktop.Windows())
         if (closed.count(window.id) != 0)
-            back +=
-                std::string(KindOf(window) != nullptr ? KindOf(window)->what : window.title.c_str()) + " ";
+            back += std::string(CornerPopUpKindOf(window) != nullptr ? CornerPopUpKindOf(window)->what
+                                                                     : window.title.c_str()) +
+                    " ";
     EXPECT_EQ(back, "") << "closed pop-ups that came back";
     EXPECT_TRUE(lmr.Running());
 }

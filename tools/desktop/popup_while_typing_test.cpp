@@ -1,0 +1,81 @@
+// A pop-up that comes while the user types leaves the keyboard where the user works: on a live
+// start the corner pop-ups come on the server's and the settings' schedule, and a code typed into
+// the keyboard sprite meanwhile reaches the sprite whole, while the pop-up shows beside it.
+#include "tools/desktop/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using desktop_testing::CornerPopUpKind;
+using desktop_testing::CornerPopUpKindOf;
+using desktop_testing::DesktopProgram;
+using desktop_testing::kStartWaitMs;
+using desktop_testing::NewPopUpInFront;
+using platform::testing::DesktopSession;
+using platform::testing::DesktopWindow;
+
+const CornerPopUpKind* NewCornerPopUp(const DesktopSession& desktop,
+                                      const std::vector<DesktopWindow>& before) {
+    for (const DesktopWindow& window : desktop.Windows()) {
+        const bool seen = std::any_of(before.begin(), before.end(),
+                                      [&](const DesktopWindow& old) { return old.id == window.id; });
+        if (!seen)
+            if (const CornerPopUpKind* kind = CornerPopUpKindOf(window))
+                return kind;
+    }
+    return nullptr;
+}
+
+TEST(PopUpWhileTypingOwnProcess, APopUpComingWhileACodeIsTypedLeavesTheKeyboardWithTheSprite) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop);
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    // The titled notices and the modal tip of the day go first; the corner pop-ups keep coming
+    // (the advert only minutes after the start).
+    ASSERT_TRUE(lmr.SettleStart()) << lmr.Output();
+    const DesktopWindow main = *lmr.MainWindow();
+    const std::string first = main.title;
+
+    const std::vector<DesktopWindow> beforeSprite = desktop.Windows();
+    desktop.Type("6");
+    std::optional<DesktopWindow> sprite;
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        return (sprite = NewPopUpInFront(desktop, beforeSprite)).has_value();
+    })) << "the keyboard sprite is up in front";
+    // The sprite is a pop-up the manager leaves alone: the keyboard stays with the main window,
+    // which hands the keys on to it.
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.HasKeyboard(main); }))
+        << "the main window has the keyboard";
+
+    // The user keeps typing, a key at a time, as the next corner pop-up of the schedule comes.
+    const std::vector<DesktopWindow> withSprite = desktop.Windows();
+    const CornerPopUpKind* arrived = nullptr;
+    ASSERT_TRUE(desktop.WaitUntil(
+        [&] {
+            desktop.Type("0");
+            desktop.Keys("BackSpace");
+            arrived = NewCornerPopUp(desktop, withSprite);
+            return arrived != nullptr;
+        },
+        kStartWaitMs))
+        << "a corner pop-up came while the code was typed";
+    EXPECT_TRUE(desktop.HasKeyboard(main))
+        << "the main window keeps the keyboard when the " << arrived->what << " comes";
+
+    desktop.Type("00000");
+    desktop.Keys("Return");
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != first;
+    })) << "the code typed across the pop-up's coming opens its instrument";
+}
+
+} // namespace
