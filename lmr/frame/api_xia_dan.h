@@ -29,6 +29,9 @@ public:
 
     // Stored by the callers once they asked the library for it.
     HWND m_hContainerWindow = nullptr;
+    // The window the container sends its answers to: the login manager's, or a grade wizard's
+    // while it waits for the user's assets.
+    HWND m_hReplyWindow = nullptr;
     // Read by the account grade; nothing in the program sets them.
     int m_nGradeValue1 = 0;
     int m_nGradeValue2 = 0;
