@@ -25,6 +25,8 @@ public:
     // Lets the library go and forgets its container window.
     void Unload();
     void ResetLoginState() { m_nLoginState = 0; }
+    // The trading login the container reported: 1 trading, 0 plain, -1 through a window of its own.
+    void SetLoginState(int state) { m_nLoginState = state; }
     int GetLoginState() const { return m_nLoginState; }
 
     // Stored by the callers once they asked the library for it.
