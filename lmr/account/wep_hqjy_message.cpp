@@ -19,9 +19,8 @@
 
 namespace {
 
-// A settings request: its show state at 4, its code at 8.
+// A settings request: its code at 8.
 constexpr size_t kRequestBytes = 12;
-constexpr size_t kRequestShowStateAt = 4;
 constexpr size_t kRequestCodeAt = 8;
 constexpr DWORD kAsked = 1;
 
@@ -37,8 +36,8 @@ int TradingStateOf(DWORD command) {
     }
 }
 
-// The account's own copy of the communication settings, kept by the container's logins; empty for an
-// account text that cannot stand as one folder name.
+// The account's saved copy of the communication settings; empty for an account text that cannot
+// stand as one folder name, which would lead the copy elsewhere.
 CString SavedSettingsFile(const std::string& account) {
     if (account.empty() || !IsSafeFileName(account.c_str()))
         return CString();
@@ -120,7 +119,6 @@ LRESULT WEPHqjymessage::OnSettingsRequest(WPARAM wParam, const void* request) {
     case hqjy_request::Holdings:
     case hqjy_request::Command56:
         m_holdingsMode = wParam;
-        m_holdingsShowState = bytes.Field<DWORD>(kRequestShowStateAt);
         AskContainer(bytes.Field<DWORD>(kRequestCodeAt));
         break;
     case hqjy_request::Command41:
@@ -185,6 +183,8 @@ void WEPHqjymessage::OnHoldings(const BYTE* record, size_t length, bool add) {
     const std::vector<StockUserInfo*> stocks = codes ? FindHeldStocks(*codes) : std::vector<StockUserInfo*>();
     if (!stocks.empty())
         ApplyHoldingsToSelfBlock(stocks, add);
+    // FIXME: the instrument list's mode that shows the holdings asked for, with the request's show
+    // state; only the failure is told.
     if (m_holdingsMode != 0 && stocks.empty())
         ::MessageBox(nullptr, "获取持仓股票失败或没有持仓股票！", "错误", MB_OK | MB_ICONERROR);
 }

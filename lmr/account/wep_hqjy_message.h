@@ -33,9 +33,8 @@ private:
 
     // The container's last trading login; its account names the folder of the saved settings.
     KwemtorLogin m_login;
-    // How the answer to the last holdings request is shown: 0 not at all, else the list's mode and
-    // its show state.
+    // How the answer to the last holdings request is shown: 0 not at all, else the instrument list's
+    // mode.
     WPARAM m_holdingsMode = 0;
-    DWORD m_holdingsShowState = 0;
     bool m_isTradeWindow = false;
 };

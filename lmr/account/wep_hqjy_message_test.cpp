@@ -153,7 +153,8 @@ TEST_F(LoginManagerTest, TheContainersServerListIsStoredOnDiskAndSentBackFromIt)
         config.ReadSitePublicInfo(site, file);
         EXPECT_STREQ(site.proxy.szUser, c.siteProxyUser);
         EXPECT_EQ(site.bUseSiteProxy, c.useSiteProxy);
-        EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(std::string(file))).find("secret"), std::string::npos)
+        EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(std::string(file))).find("secret"),
+                  std::string::npos)
             << "the proxy's password is not kept in the clear";
 
         container.records.clear();
@@ -209,7 +210,20 @@ TEST_F(LoginManagerTest, ClosingAllSendsTheAccountsSavedServerList) {
     ASSERT_EQ(container.Commands(), std::vector<DWORD>{49});
     EXPECT_EQ(ServerNames(*ListOf(container.records[0])),
               std::vector<std::string>{"交易-备份@127.0.0.9:7000"});
-    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(std::string(current))), platform::testing::ReadTestFile(savedFile));
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(std::string(current))),
+              platform::testing::ReadTestFile(savedFile));
+
+    // An account text that is no folder name leads the copy nowhere.
+    KwemtorServerList elsewhere;
+    elsewhere.servers = {Server("外", "127.0.0.8", 7000)};
+    WriteKwemtorServerStore(elsewhere, platform::testing::InProgramFolder("Communication.ini").c_str());
+    FromContainer(Login(48, ".."));
+    EXPECT_EQ(TheApiXiaDan().GetLoginState(), 0);
+    container.records.clear();
+    FromContainer(MakeKwemtorTextRecord(53, 0, ""));
+    ASSERT_EQ(container.Commands(), std::vector<DWORD>{49});
+    EXPECT_EQ(ServerNames(*ListOf(container.records[0])),
+              std::vector<std::string>{"交易-备份@127.0.0.9:7000"});
 
     FromContainer(Login(51, "8001"));
     EXPECT_EQ(TheApiXiaDan().GetLoginState(), -1);
