@@ -13,6 +13,7 @@
 #include "lmr/account/signed_in_again.h"
 #include "lmr/account/web_login_state.h"
 #include "lmr/account/web_service_settings.h"
+#include "lmr/account/wep_hqjy_message.h"
 #include "lmr/account/wep_promp_list.h"
 #include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
@@ -126,6 +127,8 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+
+#include <memory>
 
 namespace {
 
@@ -569,7 +572,13 @@ int main(int argc, char** argv) {
     // The information tree's rich tips over its services' items.
     CInfoTreeTipPrompter infoTreeTips;
     ServiceHandle tips = CDlgToolBarInfoTree::InfoTreeTips.Fill(infoTreeTips);
+    // The login connection manager, made once the main window stands.
+    std::unique_ptr<WEPHqjymessage> loginManager;
+    ServiceHandle loginManagerStart =
+        LoginManagerStarter.Fill([&loginManager] { loginManager = std::make_unique<WEPHqjymessage>(); });
     const int result = AfxWinMain(argc, argv);
+    loginManager.reset();
+    loginManagerStart.Reset();
     tips.Reset();
     live.Reset();
     // Programs that pages embedded and that still run end with this one.

@@ -11,7 +11,9 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/messages/kwemtor_records.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/gdi_api.h"
@@ -29,6 +31,13 @@ constexpr DWORD kGradeText = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kDropDown = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kReportList = WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
 constexpr DWORD kRequestPauseMillis = 40;
+// The trading container's answer with the user's average daily assets: command 54, then the figure
+// as a double at byte 8.
+constexpr DWORD kAssetsCommand = 54;
+constexpr size_t kAssetsValueOffset = 8;
+constexpr UINT_PTR kAnswerTimerId = 1;
+constexpr UINT kAnswerTimeoutMillis = 30000;
+constexpr double kNoAssets = -1;
 
 const platform::DialogResource gradeTemplate(platform::DialogTemplate{
     CZiXunUserGrade::kTemplateId,
@@ -93,10 +102,16 @@ CZiXunUserGrade::CZiXunUserGrade(CWnd* parent) : CZovBaseDialog(kTemplateId, par
     CApiXiaDan& container = TheApiXiaDan();
     if (container.Load(CApiXiaDan::kLibraryName))
         container.m_hContainerWindow = container.GetContainerWindow(0);
+    if (container.m_hContainerWindow != nullptr)
+        m_savedReplyWindow = container.m_hReplyWindow;
 }
 
 CZiXunUserGrade::~CZiXunUserGrade() {
     UnregisterDataWindow(this);
+    // A wizard opened over another leaves the container answering where it answered before.
+    CApiXiaDan& container = TheApiXiaDan();
+    if (container.m_hContainerWindow != nullptr)
+        container.m_hReplyWindow = m_savedReplyWindow;
 }
 
 INT_PTR CZiXunUserGrade::RunModal(CCommDataManager* manager, int launchFlag) {
@@ -220,16 +235,50 @@ void CZiXunUserGrade::SendColumnQuery() {
 }
 
 void CZiXunUserGrade::SendApplyCheck(double value) {
-    SendAccountRequest(
-        CSpApplyCheckQuery::BuildRequest(CurrentAccountLogin().departNo, m_userNo, static_cast<float>(value)),
-        CSpApplyCheckQuery::kFunctionNo);
+    m_lastApplyCheck =
+        CSpApplyCheckQuery::BuildRequest(CurrentAccountLogin().departNo, m_userNo, static_cast<float>(value));
+    SendAccountRequest(m_lastApplyCheck, CSpApplyCheckQuery::kFunctionNo);
 }
 
 void CZiXunUserGrade::AskAssets() {
-    // The trading container that knows the user's average daily assets is not part of this program:
-    // the service is asked without the figure, as when the container stays silent.
+    // Only the trading container knows the user's average daily assets; without it, or before the
+    // information login, the service is asked without the figure.
+    CApiXiaDan& container = TheApiXiaDan();
+    if (CurrentAccountLogin().infoLoginState < kInfoLoginDone || container.m_hContainerWindow == nullptr) {
+        m_highestGradeState = 1;
+        SendApplyCheck(kNoAssets);
+        return;
+    }
+    container.m_hReplyWindow = m_hWnd;
+    // The time limit runs before the call, so that a container answering within it stops it.
+    if (m_answerTimer == static_cast<UINT_PTR>(-1))
+        m_answerTimer = SetTimer(kAnswerTimerId, kAnswerTimeoutMillis, nullptr);
+    const std::vector<BYTE> request = MakeKwemtorTextRecord(kAssetsCommand, 0, "");
+    ::SendMessage(container.m_hContainerWindow, messages::KwemtorMessage(), request.size(),
+                  reinterpret_cast<LPARAM>(request.data()));
+}
+
+LRESULT CZiXunUserGrade::OnContainerAnswer(const BYTE* record, size_t length) {
+    const BoundedBytes answer(record, length);
+    const std::optional<double> assets = answer.Read<double>(kAssetsValueOffset);
+    if (answer.Field<DWORD>(0) != kAssetsCommand || !assets)
+        return 0;
     m_highestGradeState = 1;
-    SendApplyCheck(-1);
+    if (m_answerTimer != static_cast<UINT_PTR>(-1)) {
+        KillTimer(m_answerTimer);
+        m_answerTimer = static_cast<UINT_PTR>(-1);
+    }
+    SendApplyCheck(*assets);
+    return 0;
+}
+
+void CZiXunUserGrade::OnAnswerTimer() {
+    KillTimer(kAnswerTimerId);
+    if (m_answerTimer == static_cast<UINT_PTR>(-1))
+        return;
+    m_answerTimer = static_cast<UINT_PTR>(-1);
+    m_highestGradeState = 1;
+    SendApplyCheck(kNoAssets);
 }
 
 void CZiXunUserGrade::NotifyWizard(const CString& text, int send, int code) {
@@ -287,6 +336,12 @@ LRESULT CZiXunUserGrade::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         return OnNotifyCode(wParam, reinterpret_cast<const MessageRecord*>(lParam));
     if (message == messages::CommDataMessage())
         return OnCommData(reinterpret_cast<const CommNotifyRecord*>(lParam));
+    if (message == messages::KwemtorMessage())
+        return OnContainerAnswer(reinterpret_cast<const BYTE*>(lParam), wParam);
+    if (message == WM_TIMER && wParam == kAnswerTimerId) {
+        OnAnswerTimer();
+        return 0;
+    }
     return CZovBaseDialog::WindowProc(message, wParam, lParam);
 }
 

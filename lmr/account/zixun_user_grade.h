@@ -78,6 +78,8 @@ public:
     CComboBox& Combo(UINT id);
     // The application the wizard sent last, as its request text.
     const CString& LastApplication() const { return m_lastApplication; }
+    // The request for the highest grade the user may apply for, as the wizard sent it last.
+    const CString& LastApplyCheck() const { return m_lastApplyCheck; }
 
 private:
     struct MessageRecord {
@@ -94,6 +96,8 @@ private:
     void SendColumnQuery();
     void SendApplyCheck(double value);
     void AskAssets();
+    LRESULT OnContainerAnswer(const BYTE* record, size_t length);
+    void OnAnswerTimer();
     void SendAccountRequest(const CString& text, short functionNo);
     LRESULT OnNotifyCode(WPARAM code, const MessageRecord* record);
     LRESULT OnAccountRecord(const BYTE* record, size_t size);
@@ -133,6 +137,11 @@ private:
     int m_columnTableState = 0;
     int m_highestGradeState = 0;
     CString m_lastApplication;
+    CString m_lastApplyCheck;
+    // The container's silence ends the wait for the assets; -1 while not waiting.
+    UINT_PTR m_answerTimer = static_cast<UINT_PTR>(-1);
+    // The container's reply window as the wizard found it, given back when it goes.
+    HWND m_savedReplyWindow = nullptr;
     CListCtrl m_feeList;
     CListCtrl m_assetsList;
     CListCtrl m_matrixList;

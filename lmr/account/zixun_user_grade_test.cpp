@@ -3,6 +3,7 @@
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/comm_packet_test_support.h"
 #include "lmr/frame/api_xia_dan.h"
+#include "lmr/frame/trading_container_test_support.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
@@ -11,6 +12,7 @@
 #include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
@@ -114,6 +116,93 @@ TEST_F(GradeWizardTest, TheWizardTakesTheTradingContainersWindowWhenTheLibraryIs
         HWND container = reinterpret_cast<HWND>(-1);
         RunWizard([&](CZiXunUserGrade&) { container = TheApiXiaDan().m_hContainerWindow; });
         EXPECT_EQ(container, present ? reinterpret_cast<HWND>(0x5000) : nullptr);
+    }
+}
+
+// The container's answer to the reply window it was given: command 54 and the assets at byte 8.
+void AnswerAssets(double assets) {
+#pragma pack(push, 1)
+    struct {
+        DWORD command;
+        DWORD argument;
+        double value;
+    } answer{54, 0, assets};
+#pragma pack(pop)
+    ::SendMessage(TheApiXiaDan().m_hReplyWindow, messages::KwemtorMessage(), sizeof answer,
+                  reinterpret_cast<LPARAM>(&answer));
+}
+
+bool Carries(const CString& request, const char* value) {
+    return request.Find(value) >= 0;
+}
+
+// The highest grade is asked with the user's average daily assets as the trading container tells
+// them, and the container answers the wizard while it is open.
+TEST_F(GradeWizardTest, TheContainersAssetsGoIntoTheApplyCheck) {
+    platform::testing::FakeClock clock;
+    frame_testing::StandInContainer container;
+    container.onRecord = [](const frame_testing::StandInContainer::Record& record) {
+        if (record.command == 54)
+            AnswerAssets(12345.0);
+        return LRESULT{0};
+    };
+    frame_testing::StandInContainerLibrary library(container.m_hWnd);
+    frame_testing::StandInContainer loginWindow;
+    TheApiXiaDan().m_hReplyWindow = loginWindow.m_hWnd;
+    CurrentAccountLogin().infoLoginState = kInfoLoginDone;
+    CString asked;
+    CString afterTimeLimit;
+    RunWizard([&](CZiXunUserGrade& wizard) {
+        RunUntilIdle();
+        asked = wizard.LastApplyCheck();
+        clock.Advance(30000);
+        RunUntilIdle();
+        afterTimeLimit = wizard.LastApplyCheck();
+    });
+    ASSERT_EQ(container.records.size(), 1u);
+    EXPECT_EQ(container.records[0].length, 9u);
+    EXPECT_EQ(container.records[0].bytes, (std::vector<BYTE>{54, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(Carries(asked, "12345.000000")) << asked;
+    EXPECT_EQ(afterTimeLimit, asked) << "the answer stopped the time limit";
+    EXPECT_EQ(TheApiXiaDan().m_hReplyWindow, loginWindow.m_hWnd) << "the container answers where it did";
+    EXPECT_TRUE(loginWindow.records.empty());
+}
+
+// A silent container leaves the service asked without the figure after 30 seconds; its late
+// figure asks again. Without the information login the container is not asked at all.
+TEST_F(GradeWizardTest, WithoutTheContainersFigureTheApplyCheckGoesWithoutIt) {
+    platform::testing::FakeClock clock;
+    frame_testing::StandInContainer container;
+    frame_testing::StandInContainerLibrary library(container.m_hWnd);
+    for (const LONG loginState : {kInfoLoginDone, kInfoLoginNotTried}) {
+        SCOPED_TRACE(loginState);
+        container.records.clear();
+        CurrentAccountLogin().infoLoginState = loginState;
+        std::vector<CString> asked;
+        RunWizard([&](CZiXunUserGrade& wizard) {
+            RunUntilIdle();
+            asked.push_back(wizard.LastApplyCheck());
+            clock.Advance(29999);
+            RunUntilIdle();
+            asked.push_back(wizard.LastApplyCheck());
+            clock.Advance(1);
+            RunUntilIdle();
+            asked.push_back(wizard.LastApplyCheck());
+            if (loginState == kInfoLoginDone)
+                AnswerAssets(777.0);
+            asked.push_back(wizard.LastApplyCheck());
+        });
+        ASSERT_EQ(asked.size(), 4u);
+        if (loginState == kInfoLoginDone) {
+            EXPECT_EQ(container.Commands(), std::vector<DWORD>{54});
+            EXPECT_TRUE(asked[0].IsEmpty() && asked[1].IsEmpty()) << "the container has 30 seconds";
+            EXPECT_TRUE(Carries(asked[2], "-1.000000")) << asked[2];
+            EXPECT_TRUE(Carries(asked[3], "777.000000")) << asked[3];
+        } else {
+            EXPECT_TRUE(container.records.empty());
+            EXPECT_TRUE(Carries(asked[0], "-1.000000")) << asked[0];
+            EXPECT_EQ(asked[3], asked[0]);
+        }
     }
 }
 

@@ -19,6 +19,7 @@ void CApiXiaDan::Unload() {
     m_container = nullptr;
     m_login = m_loginEx = m_kill = nullptr;
     m_hContainerWindow = nullptr;
+    m_hReplyWindow = nullptr;
     if (m_hModule != nullptr)
         ::FreeLibrary(m_hModule);
     m_hModule = nullptr;

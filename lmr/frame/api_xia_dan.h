@@ -25,10 +25,15 @@ public:
     // Lets the library go and forgets its container window.
     void Unload();
     void ResetLoginState() { m_nLoginState = 0; }
+    // The trading login the container reported: 1 trading, 0 plain, -1 through a window of its own.
+    void SetLoginState(int state) { m_nLoginState = state; }
     int GetLoginState() const { return m_nLoginState; }
 
     // Stored by the callers once they asked the library for it.
     HWND m_hContainerWindow = nullptr;
+    // The window the container sends its answers to: the login manager's, or a grade wizard's
+    // while it waits for the user's assets.
+    HWND m_hReplyWindow = nullptr;
     // Read by the account grade; nothing in the program sets them.
     int m_nGradeValue1 = 0;
     int m_nGradeValue2 = 0;

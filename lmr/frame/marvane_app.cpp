@@ -270,6 +270,8 @@ BOOL CMarvaneApp::InitInstance() {
     mainFrame->GetWindowText(caption);
     RegisterQuoteClient(caption);
     ShowTipAtStartup(shellCommand);
+    if (LoginManagerStarter)
+        LoginManagerStarter();
     PrepareTradingBarAtStart();
     // The shared web pop-up waits hidden, so that pages shown later open in a window already made.
     if (GetWebPopupHooks().makeHidden)

@@ -86,6 +86,9 @@ private:
 // The login the start runs: the splash's DoModal result (IDOK goes on). The program installs the
 // splash; without one the start goes on from the local store as the splash's offline start does.
 inline ServiceSlot<INT_PTR()> LoginRunner{"LoginRunner"};
+// Starts the login connection manager, which speaks for the program to the trading container until
+// the program ends. The program installs it.
+inline ServiceSlot<void()> LoginManagerStarter{"LoginManagerStarter"};
 // The offline start: the market tables reloaded from disk and the pages allowed to ask for data.
 void StartOfflineFromDisk();
 

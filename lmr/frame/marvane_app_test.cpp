@@ -342,12 +342,17 @@ TEST_F(MarvaneAppStartTest, TheStartEndsOnlyTheBrowserHelperOfItsOwnProgramFolde
     }
 }
 
-TEST_F(MarvaneAppStartTest, TheStartMakesTheWebPopUpOnceItsMainWindowExists) {
-    std::vector<bool> mainWindowThere;
-    const ServiceHandle makeHidden = GetWebPopupHooks().makeHidden.Fill(
-        [&] { mainWindowThere.push_back(GetMainFrameObject() != nullptr); });
+// The web pop-up and the login connection manager are made once, over the main window.
+TEST_F(MarvaneAppStartTest, TheStartMakesTheWebPopUpAndTheLoginManagerOnceItsMainWindowExists) {
+    std::vector<std::string> made;
+    const auto note = [&](const char* what) {
+        made.push_back(std::string(what) + (GetMainFrameObject() != nullptr ? " over the main window" : ""));
+    };
+    const ServiceHandle makeHidden = GetWebPopupHooks().makeHidden.Fill([&] { note("pop-up"); });
+    const ServiceHandle loginManager = LoginManagerStarter.Fill([&] { note("manager"); });
     ASSERT_TRUE(Start(IDOK));
-    EXPECT_EQ(mainWindowThere, std::vector<bool>{true});
+    EXPECT_EQ(made,
+              (std::vector<std::string>{"manager over the main window", "pop-up over the main window"}));
 }
 
 TEST_F(MarvaneAppStartTest, WithoutALoginTheStartGoesOnFromTheLocalStore) {

@@ -235,6 +235,9 @@ public:
     void ApplyLoginOptions(CommNotifyRecord* record);
     // The frame-wide effect of an answer before the pages see it.
     void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // An information-service login or account-service answer goes on to the trading container
+    // window, when there is one, as "Kwemtor" command 35 with the answer's body.
+    void ForwardInfoAnswer(const BYTE* answer, int length);
     // A server that goes away: its notice shown, every channel dropped without reconnecting.
     void OnServerLeaves(const BYTE* answer, int length);
     // The frame's own key in the account-service and information-index requests it sends, which

@@ -2,6 +2,7 @@
 // server pushes into the instrument records, its acknowledgements, and the files it sends. Every
 // answer is outside bytes: each count, offset and text is checked against the length that came.
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/formula_package.h"
 #include "lmr/frame/main_frame.h"
@@ -26,6 +27,7 @@
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/kwemtor_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/bounded_bytes.h"
@@ -201,6 +203,7 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
             CUOChildFrame::ShortAlarmSink(answer, length);
         return;
     case kInfoServiceLoginAnswer:
+        ForwardInfoAnswer(answer, length);
         if (CUOChildFrame::InfoServiceLoginSink)
             CUOChildFrame::InfoServiceLoginSink(answer, length);
         RequestInfoServiceList(record);
@@ -210,6 +213,7 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
             CUOChildFrame::InfoPushSink(record);
         return;
     case kAccountServiceAnswer:
+        ForwardInfoAnswer(answer, length);
         OnAccountServiceAnswer(answer, length);
         return;
     case kInfoIndexAnswer:
@@ -220,6 +224,17 @@ void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYT
             HandAnswerToLibrary(this, answer, length);
         return;
     }
+}
+
+void CUOChildFrame::ForwardInfoAnswer(const BYTE* answer, int length) {
+    // The trading container keeps its own copy of the account service's records.
+    const HWND container = TheApiXiaDan().m_hContainerWindow;
+    if (container == nullptr || length < 0)
+        return;
+    const auto record = MakeKwemtorAccountRecords(answer, static_cast<size_t>(length));
+    if (record)
+        ::SendMessage(container, messages::KwemtorMessage(), record->size(),
+                      reinterpret_cast<LPARAM>(record->data()));
 }
 
 void CUOChildFrame::OnServerLeaves(const BYTE* answer, int length) {

@@ -1,8 +1,10 @@
 // What a page frame does with the answers that concern more than one page: a server that goes away,
 // values pushed into the instrument records, the server's acknowledgement, and the files it sends.
+#include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/program_lifetime.h"
+#include "lmr/frame/trading_container_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/usage_reports.h"
 
@@ -400,4 +402,35 @@ TEST_F(FrameInfoAnswersTest, ATimedTaskDataAnswerWithoutTheFormulaLibraryOnlyRea
     Put<DWORD>(answer, 4, 1);
     Deliver(answer);
     EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), answer), 1);
+}
+
+// The trading container keeps its own copy of the information-service login and of the account
+// service's records: the body of each whole answer, behind command 35 and the record's length.
+TEST_F(FrameInfoAnswersTest, InformationAndAccountAnswersGoOnToTheTradingContainer) {
+    frame_testing::StandInContainer container;
+    frame_testing::StandInContainerLibrary library(container.m_hWnd);
+    CApiXiaDan& binding = TheApiXiaDan();
+    ASSERT_TRUE(binding.Load(CApiXiaDan::kLibraryName));
+    binding.m_hContainerWindow = binding.GetContainerWindow(0);
+    std::string login = Answer(0x0D04, 20);
+    Put<DWORD>(login, 16, 5);
+    PutText(login, 20, "abcde");
+    std::string account = Answer(0x0C0A, 20);
+    Put<DWORD>(account, 16, 3);
+    PutText(account, 20, "xyz");
+    std::string torn = Answer(0x0C0A, 22);
+    Put<DWORD>(torn, 16, 9);
+    Deliver(account);
+    EXPECT_TRUE(container.records.empty()) << "an account answer nobody asked for goes nowhere";
+    NoteRequestAnsweredBy(account);
+    NoteRequestAnsweredBy(torn);
+    for (const std::string& answer : {login, account, torn, Answer(0x0906, 24)})
+        Deliver(answer);
+    ASSERT_EQ(container.records.size(), 2u) << "a body that runs past its answer goes nowhere";
+    EXPECT_EQ(container.records[0].length, 13u);
+    EXPECT_EQ(std::string(container.records[0].bytes.begin(), container.records[0].bytes.end()),
+              std::string("\x23\0\0\0\x0d\0\0\0abcde", 13));
+    EXPECT_EQ(std::string(container.records[1].bytes.begin(), container.records[1].bytes.end()),
+              std::string("\x23\0\0\0\x0b\0\0\0xyz", 11));
+    EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), account), 2) << "the pages still hear it";
 }
