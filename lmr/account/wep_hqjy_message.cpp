@@ -183,8 +183,7 @@ void WEPHqjymessage::OnHoldings(const BYTE* record, size_t length, bool add) {
     const std::vector<StockUserInfo*> stocks = codes ? FindHeldStocks(*codes) : std::vector<StockUserInfo*>();
     if (!stocks.empty())
         ApplyHoldingsToSelfBlock(stocks, add);
-    // FIXME: the instrument list's mode that shows the holdings asked for, with the request's show
-    // state; only the failure is told.
+    // The instrument list has no mode that shows the holdings asked for: only a failure is told.
     if (m_holdingsMode != 0 && stocks.empty())
         ::MessageBox(nullptr, "获取持仓股票失败或没有持仓股票！", "错误", MB_OK | MB_ICONERROR);
 }
