@@ -34,7 +34,7 @@ public:
     using CCutBase::Layout;
     // Title on top, the form and the trend chart below it (the trend chart alone when so shown).
     int Layout(const RECT& rect, CUOView* view, int proportional);
-    CString GetHelpTextAt(int x, int y);
+    CString GetHelpTextAt(int x, int y) override;
 
     CDrawRStockTitle* GetTitle() const { return title; }
     CDrawRIndexForm* GetForm() const { return form; }
@@ -67,7 +67,7 @@ public:
     using CCutBase::Layout;
     // Title, form at its own height, the list down to the bottom; 1.
     int Layout(const RECT& rect, CUOView* view, int proportional);
-    CString GetHelpTextAt(int x, int y);
+    CString GetHelpTextAt(int x, int y) override;
 
     CDrawTitle* GetTitle() const { return title; }
     CDrawRIndexForm* GetForm() const { return form; }

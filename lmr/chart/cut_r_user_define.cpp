@@ -101,15 +101,6 @@ void CCutRUserDefine::EnableOutput(BOOL flag) {
         holder->EnableOutput(flag);
 }
 
-int CCutRUserDefine::ReceiveOutput(int kind, const void* record) {
-    if (!holder)
-        return 0;
-    const int accepted = holder->ReceiveOutput(kind, record);
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-    return accepted;
-}
-
 void CCutRUserDefine::Draw(CDC* dc, CUOView*) {
     if (holder)
         holder->DrawOutput(dc);

@@ -46,8 +46,6 @@ public:
     int Layout(const RECT& rect, CUOView* view, int flag);
     using CCutBase::Layout;
     void EnableOutput(BOOL flag);
-    // The holder's answer to an output record, 0 without a holder.
-    int ReceiveOutput(int kind, const void* record);
     // Hands the figure to the page frame as its moving-cost or "testcm" figure; the figure when
     // flag is set, else the pane.
     CUOBase* AttachToFrame(int flag);

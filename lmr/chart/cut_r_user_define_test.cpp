@@ -43,12 +43,7 @@ TEST_F(UserPaneTest, TheOutputPanesHaveNoFigureAndLayOutNothing) {
         EXPECT_TRUE(list.empty());
         ASSERT_NE(nullptr, pane->GetHolder());
         EXPECT_EQ(0, pane->Layout(RECT{0, 0, 200, 300}, &panelView, 1));
-        panelView.redrawn.clear();
-        EXPECT_EQ(1, pane->ReceiveOutput(8, nullptr));
-        EXPECT_EQ(1u, panelView.redrawn.size()) << "redrawn after an output";
     }
-    auto figurePane = Pane(1, 40008);
-    EXPECT_EQ(0, figurePane->ReceiveOutput(8, nullptr)) << "no holder";
 }
 
 TEST_F(UserPaneTest, TheTestFigureTakesTheUpperTwoThirdsWithItsDisplayFlags) {

@@ -406,19 +406,23 @@ int CCutStockTrend::ShowsInfoMarks() {
 void CCutStockTrend::UpdateMenu(CMenu* menu) {
     if (menu == nullptr)
         return;
-    if (MarketClassOf(Market()) != 0x4000)
+    // A radio group is marked between its first and last items as the menu holds them: without the
+    // holdings chart the group ends one item earlier, and the menus offer up to ten days.
+    const bool futures = MarketClassOf(Market()) == 0x4000;
+    if (!futures)
         menu->DeleteMenu(kOpenInterestBottomChartCommand, MF_BYCOMMAND);
+    const UINT lastChart = futures ? kOpenInterestBottomChartCommand : kBuySellForceBottomChartCommand;
     const int marks[][2] = {{48, kTrendBottomChartCommand},
                             {49, kBuySellForceBottomChartCommand},
                             {50, kVolumeRatioBottomChartCommand},
                             {51, kOpenInterestBottomChartCommand}};
     for (const auto& mark : marks) {
         if (mark[0] == bottomChart)
-            menu->CheckMenuRadioItem(kTrendBottomChartCommand, kOpenInterestBottomChartCommand,
-                                     static_cast<UINT>(mark[1]), MF_BYCOMMAND);
+            menu->CheckMenuRadioItem(kTrendBottomChartCommand, lastChart, static_cast<UINT>(mark[1]),
+                                     MF_BYCOMMAND);
     }
     if (HasStyle(TrendStyleMultiDay))
-        menu->CheckMenuRadioItem(kDayTrendCommand, kTwelveDaysCommand,
+        menu->CheckMenuRadioItem(kDayTrendCommand, kTenDaysCommand,
                                  multiDays != 0 ? kTwoDaysCommand - 1 + multiDays : kDayTrendCommand,
                                  MF_BYCOMMAND);
 }

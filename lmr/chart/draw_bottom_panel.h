@@ -160,7 +160,7 @@ public:
     // The figure a page asks for by id on the index trend tab.
     CUOBase* GetTabFigure(int id);
     // The help text of what lies at the point: the form, the tab's panel, or the pane's own.
-    CString GetHelpTextAt(int x, int y);
+    CString GetHelpTextAt(int x, int y) override;
 
     int GetMode() const { return mode; }
     int GetTabId() const { return tabId; }

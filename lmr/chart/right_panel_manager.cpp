@@ -282,7 +282,5 @@ BOOL CCutRMainManager::RefreshStock(const StockUserInfo* stock) {
 }
 
 CString CCutRMainManager::GetHelpTextAt(int x, int y) {
-    if (currentPane == bottomPanel && bottomPanel != nullptr)
-        return bottomPanel->GetHelpTextAt(x, y);
-    return currentPane != nullptr ? currentPane->GetHelpText() : GetHelpText();
+    return currentPane != nullptr ? currentPane->GetHelpTextAt(x, y) : GetHelpText();
 }

@@ -58,7 +58,8 @@ public:
     // Non-zero when both instruments exist and their codes differ (the sign of the byte difference).
     int StockDiffers(const StockUserInfo* stock);
     BOOL IsShowingBottom() const;
-    CString GetHelpTextAt(int x, int y);
+    // The shown pane answers for the point; the manager's own caption without one.
+    CString GetHelpTextAt(int x, int y) override;
 
     int GetMode() const { return mode; }
     CCutBase* GetCurrentPane() const { return currentPane; }

@@ -32,6 +32,11 @@ public:
     }
     int TrackPaneMenu() override { return 29001; }
     int OnSubCommand(int command, int argument) override { return command + argument; }
+    CString GetHelpTextAt(int x, int y) override {
+        CString text;
+        text.Format("[%d,%d]", x, y);
+        return text;
+    }
 
     RightIndexPaneKind kind;
     std::vector<int> shown;
@@ -154,6 +159,7 @@ TEST_F(PanelManagerTest, ThePaneOperationsOfThePageGoToTheShownPane) {
     EXPECT_EQ(3, shown->redrawCount);
     EXPECT_EQ(29001, manager->TrackPaneMenu());
     EXPECT_EQ(12, manager->OnSubCommand(5, 7));
+    EXPECT_STREQ("[40,90]", manager->GetHelpTextAt(40, 90).GetString()) << "help of the point";
 
     // A mode without a pane of its own answers the pane base's defaults.
     auto empty = Manager(17, index);
@@ -162,6 +168,7 @@ TEST_F(PanelManagerTest, ThePaneOperationsOfThePageGoToTheShownPane) {
     empty->RedrawWithChildren(&panelView, 0, 0);
     EXPECT_EQ(-1, empty->TrackPaneMenu());
     EXPECT_EQ(0, empty->OnSubCommand(5, 7));
+    EXPECT_EQ(empty->GetHelpText(), empty->GetHelpTextAt(40, 90));
 }
 
 TEST_F(PanelManagerTest, TabCommandsReachTheQuotePanelAndSplitViewsDropItForWindowTabs) {

@@ -40,6 +40,8 @@ public:
     // A null text is refused (null answer) and the old text kept.
     virtual const char* SetHelpText(const char* text);
     virtual CString GetHelpText() const { return m_helpText; }
+    // The caption of what lies at a point (context help); the object's own in the base.
+    virtual CString GetHelpTextAt(int /*x*/, int /*y*/) { return GetHelpText(); }
 
 protected:
     CString m_helpText;

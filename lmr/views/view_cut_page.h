@@ -547,6 +547,8 @@ public:
     int KeyAddSelfSelect();
     // The context-help mode of the program: the next click on a pane shows its help.
     static BOOL InContextHelpMode();
+    // Context help at a device point of the page: the current pane's caption there and its text.
+    void ShowContextHelpAt(int x, int y);
 
     // Switching to another view of an instrument (none: the page's current one). They do nothing
     // for the placeholder instrument, "000001" without a name.

@@ -69,6 +69,19 @@ MenuTableItem Popup(const char* text) {
     return MenuTableItem(text, {});
 }
 
+// The day trend and the trends of the last 2 to 10 days, with their keys.
+MenuTableItem MultiDayTrendPopup() {
+    static constexpr const char* kEarlierDays[] = {"最近2日\tAlt+2", "最近3日\tAlt+3", "最近4日\tAlt+4",
+                                                   "最近5日\tAlt+5", "最近6日\tAlt+6", "最近7日\tAlt+7",
+                                                   "最近8日\tAlt+8", "最近9日\tAlt+9", "最近10日\tAlt+0"};
+    MenuTableItem popup = Popup("多日分时");
+    popup.items.push_back({kDayTrendCommand, "当日分时\tAlt+1"});
+    UINT id = kTwoDaysCommand;
+    for (const char* text : kEarlierDays)
+        popup.items.push_back({id++, text});
+    return popup;
+}
+
 // The items the chart menus share: the page's other view of the instrument, the memo on the pane's
 // own menus, the indicator lists on the K-line menus.
 std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
@@ -85,8 +98,16 @@ std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
     items.push_back({kCompanyInfoCommand, "个股资料\tF10"});
     if (paneMenu)
         items.push_back({kMemoCommand, "备忘录..."});
-    if (paneMenu && !kline)
-        items.push_back({kHideTrendIndicatorCommand, "隐藏副图"});
+    if (paneMenu && !kline) {
+        // The trend pane marks its bottom chart and the days it shows among these.
+        items.insert(items.end(), {{kHideTrendIndicatorCommand, "隐藏副图"},
+                                   MenuTableItem::Separator(),
+                                   {kTrendBottomChartCommand, "分时走势"},
+                                   {kVolumeRatioBottomChartCommand, "量比指标"},
+                                   {kBuySellForceBottomChartCommand, "买卖力道"},
+                                   {kOpenInterestBottomChartCommand, "总持指标"},
+                                   MultiDayTrendPopup()});
+    }
     // The chart's drawing lines kept by hand, or taken back as they were last kept.
     items.insert(items.end(), {MenuTableItem::Separator(),
                                {kSaveLinesCommand, "保存画线"},
@@ -392,6 +413,14 @@ int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
     if (viewType == 4 || viewType == 5) {
         id = paneMenu > 0 ? paneVariant : kKLineChartMenu;
     } else if (viewType == 3) {
+        // A small or dated trend has no menu; the compare trend shows its lines' menu itself.
+        if (auto* trend = dynamic_cast<CCutStockTrend*>(currentCut)) {
+            const int trendMenu = trend->GetMenuId();
+            if (trendMenu == CCutStockTrend::kMenuHandled)
+                return 1;
+            if (trendMenu < 0)
+                return 0;
+        }
         id = paneMenu > 0 ? paneVariant : kTrendChartMenu;
     } else if (viewType == kViewTypeStarField || viewType == kViewTypeGann) {
         // The star field and the Gann chart have only the menus their panes name.
@@ -461,6 +490,8 @@ void CViewCutPage::AdjustTrendMenu(CMenu* popup) {
         popup->ModifyMenu(kHideTrendIndicatorCommand, MF_BYCOMMAND | MF_STRING, kHideTrendIndicatorCommand,
                           trend->indicatorShown ? "隐藏副图" : "显示副图");
     }
+    if (auto* trend = dynamic_cast<CCutStockTrend*>(currentCut))
+        trend->UpdateMenu(popup);
 }
 
 void CViewCutPage::TrackChartMenu(CMenu* popup, const CPoint& at) {

@@ -26,6 +26,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/window/menu.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -528,5 +529,54 @@ TEST_F(PageMenusTest, TheTrendsMenuHidesOrShowsItsSubChartAndATickChartsHasNoPri
         EXPECT_NE(text.find(c.offered), std::string::npos) << text;
         EXPECT_EQ(text.find(c.missing), std::string::npos) << text;
     }
+    page->SetCurrentCut(pane.get());
+}
+
+// The trend pane marks its bottom chart and the days it shows on the menu; a stock has no holdings
+// chart, and a small trend has no menu at all.
+TEST_F(PageMenusTest, TheTrendsMenuMarksItsBottomChartAndItsDays) {
+    CCutStockTrend trend;
+    StockLinkParam record = *page->GetPageRecord();
+    record.type = 96;
+    page->SetPageRecord(&record);
+    page->SetCurrentCut(&trend);
+    const struct {
+        const char* trend;
+        int bottomChart;
+        DWORD style;
+        int multiDays;
+        std::vector<std::string> marked;
+    } cases[] = {{"day trend with the volume ratio", 50, 0, 0, {"*28404 量比指标"}},
+                 {"day trend with buying and selling power", 49, 0, 0, {"*28405 买卖力道"}},
+                 {"three days",
+                  48,
+                  CCutStockTrend::TrendStyleMultiDay,
+                  2,
+                  {"*28403 分时走势", "*29938 最近3日\tAlt+3"}},
+                 {"multi-day style on the day trend",
+                  48,
+                  CCutStockTrend::TrendStyleMultiDay,
+                  0,
+                  {"*28403 分时走势", "*29858 当日分时\tAlt+1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trend);
+        trend.bottomChart = c.bottomChart;
+        trend.multiDays = c.multiDays;
+        trend.RemoveStyle(CCutStockTrend::TrendStyleMultiDay);
+        trend.AddStyle(c.style);
+        menuFrame->shown.clear();
+        EXPECT_EQ(1, page->ShowChartMenu(50, 50, 0));
+        ASSERT_EQ(1u, menuFrame->shown.size());
+        const std::string& text = menuFrame->shown[0][0];
+        for (const std::string& item : c.marked)
+            EXPECT_NE(text.find(item), std::string::npos) << item << " in " << text;
+        EXPECT_EQ(c.marked.size(), static_cast<size_t>(std::count(text.begin(), text.end(), '*'))) << text;
+        EXPECT_EQ(text.find("28406"), std::string::npos) << text;
+    }
+    trend.RemoveStyle(CCutStockTrend::TrendStyleMultiDay);
+    trend.AddStyle(CCutStockTrend::TrendStyleSmall);
+    menuFrame->shown.clear();
+    EXPECT_EQ(0, page->ShowChartMenu(50, 50, 0));
+    EXPECT_TRUE(menuFrame->shown.empty());
     page->SetCurrentCut(pane.get());
 }

@@ -82,12 +82,24 @@ void CViewCutPage::OnViewLButtonDown(UINT flags, int x, int y) {
 void CViewCutPage::OnViewLButtonUp(UINT flags, int x, int y) {
     if (InContextHelpMode()) {
         if (currentCut != nullptr)
-            GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
+            ShowContextHelpAt(x, y);
         return;
     }
     CUOBaseView::OnViewLButtonUp(flags, x, y);
     if (currentCut != nullptr)
         currentCut->OnLButtonUp(flags, x, y, nullptr);
+}
+
+// The help of the object under the release, shown there; the question ends help mode.
+void CViewCutPage::ShowContextHelpAt(int x, int y) {
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    const CString caption = currentCut->GetHelpTextAt(logical.x, logical.y);
+    CPoint screen(x, y);
+    ClientToScreen(&screen);
+    CPublicData* settings = GetPublicData();
+    settings->ShowTipMessage(screen.x, screen.y, caption, settings->GetHelpID(caption), 0, 0);
+    settings->ClearOptionBits(kContextHelpOption, 0);
 }
 
 void CViewCutPage::OnViewLButtonDblClk(UINT flags, int x, int y) {

@@ -2,6 +2,11 @@
 #include "lmr/views/view_quote.h"
 #include "lmr/views/views_test_support.h"
 
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
+#include "platform/base/native_path.h"
+
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,6 +25,11 @@ public:
     BOOL OnMouseMove(UINT, int x, int y, CUOView*) override { return note("move", x, y); }
     BOOL OnRButtonDown(UINT, int x, int y, CUOView*, int*) override { return note("right", x, y); }
     BOOL OnContextMenu(UINT, int x, int y, CUOView*, int*) override { return note("menu", x, y); }
+    // The left half is the chart, the right half its quote table.
+    CString GetHelpTextAt(int x, int y) override {
+        note("help", x, y);
+        return x < 200 ? "[分时走势]" : "[报价表]";
+    }
 
 private:
     BOOL note(const char* what, int x, int y) {
@@ -98,12 +108,26 @@ TEST_F(PageMouseTest, ARightClickInPanModeWithBothStylesEndsIt) {
     }
 }
 
-TEST_F(PageMouseTest, InContextHelpModeAClickDoesNothingAndTheReleaseEndsTheMode) {
+TEST_F(PageMouseTest, InContextHelpModeTheReleaseShowsTheHelpOfWhatLiesThereAndEndsTheMode) {
+    UseTestProgramFolder();
+    const std::string file =
+        platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0))) + "HelpID.cfg";
+    std::ofstream(file, std::ios::binary) << "[报价表]\r\n买卖五档\r\n[分时走势]\r\n当日每分钟的价格\r\n";
+    std::vector<std::string> tips;
+    ServiceSet services;
+    services.Fill(GetSettingsHooks().showDataTip,
+                  [&](int, int, const CString& title, const CString& text, int) {
+                      tips.push_back(std::string(title) + "|" + std::string(text));
+                  });
     CViewCutPage* page = PageWithPane();
-    GetPublicData()->SetOptionBits(0x10000000, 0);
-    Click(page->m_hWnd, {10, 10});
-    EXPECT_TRUE(trace.empty());
-    EXPECT_FALSE(CViewCutPage::InContextHelpMode());
+    for (const POINT at : {POINT{250, 40}, POINT{30, 40}}) {
+        GetPublicData()->SetOptionBits(0x10000000, 0);
+        trace.clear();
+        Click(page->m_hWnd, at);
+        EXPECT_EQ(trace, Trace{"help@" + std::to_string(at.x) + ",40"}) << "no click reaches the pane";
+        EXPECT_FALSE(CViewCutPage::InContextHelpMode());
+    }
+    EXPECT_EQ(tips, (std::vector<std::string>{"[报价表]|买卖五档\r\n", "[分时走势]|当日每分钟的价格\r\n"}));
 }
 
 } // namespace
