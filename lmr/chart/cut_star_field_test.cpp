@@ -2,6 +2,7 @@
 
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/chart_icons.h"
+#include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_t_star_field.h"
@@ -295,10 +296,11 @@ TEST_F(StarFieldTest, AnAnswerIsReadOnlyWithinItsBytes) {
 
 namespace {
 
-// The chart pictures with the six star pictures in colours of their own.
+// The settings' chart pictures, the six star pictures among them, each in a colour of its own.
 class StarPictures {
 public:
     StarPictures() {
+        CImageListEx& images = icons.List();
         images.Create(16, 16, ILC_COLOR32, 97, 1);
         for (int i = 0; i < 97; ++i) {
             platform::testing::Canvas icon(16, 16, Colour(i));
@@ -314,12 +316,11 @@ public:
             source.Detach();
             images.Add(&picture, static_cast<CBitmap*>(nullptr));
         }
-        SetStarFieldImages(&images);
     }
-    ~StarPictures() { SetStarFieldImages(nullptr); }
     static COLORREF Colour(int index) { return RGB(index, 255 - index, 7); }
 
-    CImageListEx images;
+private:
+    ScopedChartIcons icons;
 };
 
 class StarFigureTest : public StarFieldTest {

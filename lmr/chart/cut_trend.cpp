@@ -145,6 +145,9 @@ void CCutStockTrend::ResetTrendState() {
     priceUnit = 1000.0f;
     priceDecimals = 2;
     pointsPerDay = 240;
+    // The compare chart always asks the server for the same four lines: lines 0 and 26 and two
+    // empty slots.
+    compareLineMap.SetFixedIds(0, 26, -1, -1);
     trendHead.Init();
     infoLoaded = infoShown = 0;
     infoList.reset();

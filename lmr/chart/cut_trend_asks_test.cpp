@@ -118,7 +118,6 @@ TEST_F(TrendPaneTest, EachDisplayModeAsksItsOwnRecords) {
 TEST_F(TrendPaneTest, TheCompareChartAsksItsLines) {
     auto pane = MakePane();
     pane->bottomChart = 52;
-    pane->compareLineMap.SetFixedIds(3, 4, 5, 6);
     const std::vector<std::vector<BYTE>> records = TrendAskOwnRecords(*pane);
     ASSERT_EQ(2u, records.size());
     const std::vector<BYTE>& own = records[0];
@@ -133,8 +132,9 @@ TEST_F(TrendPaneTest, TheCompareChartAsksItsLines) {
     ASSERT_EQ(44u, compare.size());
     EXPECT_EQ(0x0308, ReadField<WORD>(compare.data(), 0));
     EXPECT_EQ(4, ReadField<SHORT>(compare.data(), 28));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(3 + i, ReadField<SHORT>(compare.data(), 30 + 2 * static_cast<size_t>(i)));
+    const SHORT fixed[] = {0, 26, -1, -1};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(fixed[i], ReadField<SHORT>(compare.data(), 30 + 2 * i));
 }
 
 TEST_F(TrendPaneTest, AMultiDayPaneAsksTheDaysItLacks) {

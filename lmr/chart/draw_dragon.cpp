@@ -43,10 +43,6 @@ const char* const kDragonColourKeys[2 * CDrawDragon::kClasses] = {"特-买", "�
 
 } // namespace
 
-const COLORREF* CDrawDragon::ClassColours() {
-    return dragonColours.data();
-}
-
 void CDrawDragon::ReadClassColours() {
     const CString file = GetAdvanceFileCfgPath();
     for (int i = 0; i < 2 * kClasses; ++i) {

@@ -45,8 +45,6 @@ public:
     const float* GetBuyValues() const { return buyValues; }
     const float* GetSellValues() const { return sellValues; }
 
-    // The class colours of the process, special to small buying, then selling.
-    static const COLORREF* ClassColours();
     // Reads the colours of "AdvanceFile.cfg" over the table.
     static void ReadClassColours();
 

@@ -148,9 +148,6 @@ TEST_F(DragonTest, TheInstrumentsEntryIsHandedToTheWindowWithTheColours) {
     EXPECT_EQ(4, h.count);
     EXPECT_EQ((std::array<float, 4>{303, 302, 301, 300}), h.buy) << "special to small";
     EXPECT_EQ((std::array<float, 4>{313, 312, 311, 310}), h.sell);
-    const COLORREF* table = CDrawDragon::ClassColours();
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(table[i], h.colours[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(RGB(255, 84, 84), h.colours[0]);
     EXPECT_EQ(RGB(21, 63, 63), h.colours[7]);
 
@@ -218,14 +215,16 @@ TEST_F(DragonTest, ClassColoursComeFromTheAdvancedSettingsFile) {
     WriteIniString("龙虎榜颜色", "大-买", "", GetAdvanceFileCfgPath());
     WriteIniString("龙虎榜颜色", "小-卖", "x,300,7", GetAdvanceFileCfgPath());
     auto dragon = Dragon();
-    const COLORREF* table = CDrawDragon::ClassColours();
-    EXPECT_EQ(RGB(255, 0, 0), table[0]);
-    EXPECT_EQ(RGB(191, 63, 63), table[1]) << "an empty value keeps the default";
-    EXPECT_EQ(RGB(0, 44, 7), table[7]) << "low 8 bits; not a number counts as 0";
+    ASSERT_FALSE(window.handed.empty());
+    const std::array<COLORREF, 8>& handed = window.handed.back().colours;
+    EXPECT_EQ(RGB(255, 0, 0), handed[0]);
+    EXPECT_EQ(RGB(191, 63, 63), handed[1]) << "an empty value keeps the default";
+    EXPECT_EQ(RGB(0, 44, 7), handed[7]) << "low 8 bits; not a number counts as 0";
 
     WriteIniString("龙虎榜颜色", "特-买", "", GetAdvanceFileCfgPath());
     auto later = Dragon();
-    EXPECT_EQ(RGB(255, 84, 84), table[0]) << "a colour taken out of the file is the default again";
+    EXPECT_EQ(RGB(255, 84, 84), window.handed.back().colours[0])
+        << "a colour taken out of the file is the default again";
 }
 
 } // namespace

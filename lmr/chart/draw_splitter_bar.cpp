@@ -52,11 +52,6 @@ void CDrawSplitterBar::ResetNeighbours() {
     m_rect = RECT{};
 }
 
-BOOL CDrawSplitterBar::Contains(DWORD id, BOOL first) const {
-    const std::vector<DWORD>& list = first ? m_first : m_second;
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 void CDrawSplitterBar::AdjustNeighbours() {
     const RECT bar = Normalised(m_rect);
     for (const bool first : {true, false}) {

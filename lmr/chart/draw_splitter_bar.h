@@ -18,8 +18,6 @@ public:
 
     void ResetNeighbours();
     BOOL HasNeighbours() const { return !m_first.empty() || !m_second.empty(); }
-    // Whether the id is in the first list (upper or left neighbours) or in the second.
-    BOOL Contains(DWORD id, BOOL first) const;
     // Every neighbour ends against the bar.
     void AdjustNeighbours();
     // The logical range the bar may be dragged in: 10 pixels inside the outer edges of its

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/chart_icons.h"
 #include "lmr/chart/cut_star_field.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/toptext_type.h"
@@ -28,11 +29,6 @@ constexpr int kStarDivisionsX = 4;
 constexpr int kStarDivisionsY = 10;
 constexpr SHORT kStarFigureType = 2;
 
-CImageListEx*& StarFieldImageList() {
-    static CImageListEx* images = nullptr;
-    return images;
-}
-
 bool StarWithin(double value, double low, double high) {
     return value >= low && value <= high;
 }
@@ -45,10 +41,6 @@ int StarLabelDecimals(WORD column, int decimals) {
 }
 
 } // namespace
-
-void SetStarFieldImages(CImageListEx* images) {
-    StarFieldImageList() = images;
-}
 
 CDrawTStarField::CDrawTStarField() = default;
 
@@ -297,7 +289,7 @@ void CDrawTStarField::Draw(CDC* dc, CUOView*) {
         icons.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             icons.push_back({stars[i].x, stars[i].y, GetImageIndex(stars[i])});
-        graphics->DrawItemIcons(dc, icons.data(), 0, count, FindChartColor("均线"), StarFieldImageList());
+        graphics->DrawItemIcons(dc, icons.data(), 0, count, FindChartColor("均线"), ChartIconList());
     }
     // The captions are the columns' texts of the string table; the float shares read in ten thousands.
     CString xCaption;

@@ -7,12 +7,8 @@
 #include <vector>
 
 class CCutStarField;
-class CImageListEx;
 struct StarFieldItem;
 struct TextPair;
-
-// The image list of the chart pictures the stars are drawn with; none until the settings load it.
-void SetStarFieldImages(CImageListEx* images);
 
 class CDrawTStarField : public CDrawTechKLine {
 public:

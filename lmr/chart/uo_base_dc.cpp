@@ -72,14 +72,14 @@ COLORREF CUOBaseDC::SetTextColor(COLORREF colour) {
 
 CPen* CUOBaseDC::SelectObject(CPen* pen) {
     const bool toInk = IsBlackAndWhite() || (m_printing && PenColour(pen) == kWhiteInk);
-    return CDC::SelectObject(toInk && g_printPen ? g_printPen.get() : pen);
+    return CDC::SelectObject(toInk && GetPrintPen() != nullptr ? GetPrintPen() : pen);
 }
 
 CBrush* CUOBaseDC::PrintBrushFor(CBrush* brush) const {
     bool solid = false;
     const COLORREF colour = BrushColour(brush, &solid);
     const bool toPaper = IsBlackAndWhite() || (m_printing && solid && colour == kBlackFill);
-    return toPaper && g_printBrush ? g_printBrush.get() : brush;
+    return toPaper && GetPrintBrush() != nullptr ? GetPrintBrush() : brush;
 }
 
 COLORREF CUOBaseDC::PrintFillFor(COLORREF colour) const {
@@ -101,10 +101,10 @@ CGdiObject* CUOBaseDC::SelectObject(CGdiObject* object) {
 CGdiObject* CUOBaseDC::SelectStockObject(int index) {
     if (IsBlackAndWhite() || (m_printing && (index == WHITE_PEN || index == BLACK_BRUSH))) {
         if (index == WHITE_PEN || index == BLACK_PEN)
-            return g_printPen ? CDC::SelectObject(static_cast<CGdiObject*>(g_printPen.get()))
-                              : CDC::SelectStockObject(index);
-        if (index >= WHITE_BRUSH && index <= BLACK_BRUSH && g_printBrush)
-            return CDC::SelectObject(static_cast<CGdiObject*>(g_printBrush.get()));
+            return GetPrintPen() != nullptr ? CDC::SelectObject(static_cast<CGdiObject*>(GetPrintPen()))
+                                            : CDC::SelectStockObject(index);
+        if (index >= WHITE_BRUSH && index <= BLACK_BRUSH && GetPrintBrush() != nullptr)
+            return CDC::SelectObject(static_cast<CGdiObject*>(GetPrintBrush()));
     }
     return CDC::SelectStockObject(index);
 }
@@ -130,5 +130,5 @@ BOOL CUOBaseDC::ExtFloodFill(int x, int y, COLORREF colour, UINT type) {
 }
 
 BOOL CUOBaseDC::FillRgn(CRgn* region, CBrush* brush) {
-    return CDC::FillRgn(region, IsBlackAndWhite() && g_printBrush ? g_printBrush.get() : brush);
+    return CDC::FillRgn(region, IsBlackAndWhite() && GetPrintBrush() != nullptr ? GetPrintBrush() : brush);
 }

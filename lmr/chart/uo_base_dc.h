@@ -16,21 +16,21 @@ public:
     void SetColorPrinting(int colour) { m_colorPrinting = colour; }
     BOOL IsBlackAndWhite() const { return m_printing && m_colorPrinting == 0; }
 
-    COLORREF SetBkColor(COLORREF colour);
-    COLORREF SetTextColor(COLORREF colour);
+    COLORREF SetBkColor(COLORREF colour) override;
+    COLORREF SetTextColor(COLORREF colour) override;
     using CDC::SelectObject;
-    CPen* SelectObject(CPen* pen);
-    CBrush* SelectObject(CBrush* brush);
+    CPen* SelectObject(CPen* pen) override;
+    CBrush* SelectObject(CBrush* brush) override;
     // Pens and brushes selected as plain drawing objects follow the same rules.
-    CGdiObject* SelectObject(CGdiObject* object);
-    CGdiObject* SelectStockObject(int index);
-    void FillRect(LPCRECT rect, CBrush* brush);
-    void FillSolidRect(LPCRECT rect, COLORREF colour);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour);
-    BOOL FillRgn(CRgn* region, CBrush* brush);
+    CGdiObject* SelectObject(CGdiObject* object) override;
+    CGdiObject* SelectStockObject(int index) override;
+    void FillRect(LPCRECT rect, CBrush* brush) override;
+    void FillSolidRect(LPCRECT rect, COLORREF colour) override;
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) override;
+    BOOL FillRgn(CRgn* region, CBrush* brush) override;
     // In black and white the colour a flood fill looks for is the paper's.
-    BOOL FloodFill(int x, int y, COLORREF colour);
-    BOOL ExtFloodFill(int x, int y, COLORREF colour, UINT type);
+    BOOL FloodFill(int x, int y, COLORREF colour) override;
+    BOOL ExtFloodFill(int x, int y, COLORREF colour, UINT type) override;
 
 private:
     CBrush* PrintBrushFor(CBrush* brush) const;

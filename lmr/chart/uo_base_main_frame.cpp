@@ -2,6 +2,7 @@
 
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base.h"
+#include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_stock_list.h"
 
 #include "common/stock/bourse_registry.h"
@@ -103,4 +104,5 @@ BOOL IsRefreshingAll() {
 
 void ReleaseChartGlobals() {
     FreeAllBourseInfo();
+    DestroyPrintObjects();
 }

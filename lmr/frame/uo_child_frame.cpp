@@ -5,6 +5,7 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
+#include "lmr/chart/uo_base_dc.h"
 #include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/page_connection.h"
@@ -323,6 +324,8 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
     InitMoveCostParams();
     if (!g_sharedServicesStarted) {
         g_sharedServicesStarted = true;
+        // The ink and paper that every chart prints with, shared by all pages from now on.
+        CreatePrintObjects();
         if (CUOChildFrame::SharedServicesStarter)
             CUOChildFrame::SharedServicesStarter(this);
     }

@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
+#include "lmr/chart/uo_base_dc.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
@@ -320,14 +321,26 @@ TEST_F(ChildFrameTest, TheChipIconsOpenTheSettingsOrChooseOneForm) {
 
 TEST_F(ChildFrameTest, OnlyTheFirstFrameStartsTheServicesButEveryFrameKeepsItsTimer) {
     FakeClock clock;
+    DestroyPrintObjects();
     LoggedChildFrame* first = Frame();
+    CPen* ink = GetPrintPen();
     LoggedChildFrame* second = Frame();
     EXPECT_EQ(servicesStarted, 1);
+    ASSERT_NE(ink, nullptr) << "the first frame makes the print ink";
+    EXPECT_EQ(GetPrintPen(), ink) << "and later frames share it";
+    LOGPEN pen{};
+    ASSERT_TRUE(ink->GetLogPen(&pen));
+    EXPECT_EQ(pen.lopnColor, kPrintInkColor);
+    LOGBRUSH paper{};
+    ASSERT_NE(GetPrintBrush(), nullptr);
+    ASSERT_TRUE(GetPrintBrush()->GetLogBrush(&paper));
+    EXPECT_EQ(paper.lbColor, kPrintBackColor);
     EXPECT_EQ(first->trace, (Trace{"start1"}));
     EXPECT_TRUE(second->trace.empty());
     AdvanceClock(clock, CUOChildFrame::kFrameTimerMillis);
     EXPECT_EQ(first->trace, (Trace{"start1", "timer"}));
     EXPECT_EQ(second->trace, (Trace{"timer"}));
+    DestroyPrintObjects();
 }
 
 TEST_F(ChildFrameTest, TheCaptionCannotBeSetAndSomeMessagesAnswerNothing) {

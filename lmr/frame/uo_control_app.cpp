@@ -1,6 +1,7 @@
 #include "lmr/frame/uo_control_app.h"
 
 #include "lmr/chart/current_keyboard.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -78,6 +79,7 @@ BOOL CUOControlApp::InitInstance() {
 
 int CUOControlApp::ExitInstance() {
     SaveExRightsMode();
+    ReleaseChartGlobals();
     return CWinApp::ExitInstance();
 }
 

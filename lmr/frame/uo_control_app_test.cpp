@@ -3,6 +3,7 @@
 
 #include "lmr/chart/current_keyboard.h"
 #include "lmr/chart/key_manager.h"
+#include "lmr/chart/uo_base_dc.h"
 
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
@@ -10,6 +11,8 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,18 @@ TEST_F(ExRightsModeTest, TheChoiceWrittenAtExitIsTheOneTheNextStartRestores) {
         }
         EXPECT_EQ(ReadIniIntDefault("system", "除权设置", 99, profile), c.written);
     }
+}
+
+TEST_F(ExRightsModeTest, TheExitFreesTheMarketTablesAndThePrintInk) {
+    CUOControlApp app;
+    ASSERT_TRUE(app.InitInstance());
+    RegisterDemoMarkets();
+    CreatePrintObjects();
+    ASSERT_NE(GetBourseInfo(0x1100), nullptr);
+    app.ExitInstance();
+    EXPECT_TRUE(GetBourseRegistry().empty());
+    EXPECT_EQ(GetPrintPen(), nullptr);
+    EXPECT_EQ(GetPrintBrush(), nullptr);
 }
 
 TEST_F(ExRightsModeTest, ANewPageForgetsThePageFileOpenedLast) {

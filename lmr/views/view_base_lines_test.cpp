@@ -24,6 +24,7 @@
 #include "platform/base/file.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
@@ -257,6 +258,35 @@ TEST_F(ViewLinesTest, ThePrintedPageScalesTheViewOntoThePrintersPage) {
     const CRect footerLines(0, static_cast<int>((g.pageHeight - 2 * g.charHeight) * scale), kPaperWidth,
                             kPaperHeight);
     EXPECT_NE(paper.Ink(footerLines).find('#'), std::string::npos) << "the footer stands on the last lines";
+}
+
+TEST_F(ViewLinesTest, OnAPrinterTheBlackChartComesOutAsInkOnWhitePaper) {
+    HDC printer = CreateDC(nullptr, "PDF", nullptr, nullptr);
+    ASSERT_NE(printer, nullptr);
+    const std::string file = platform::testing::InProgramFolder("chart.pdf");
+    DOCINFO doc{sizeof(DOCINFO), "chart", file.c_str(), nullptr, 0};
+    ASSERT_GT(StartDoc(printer, &doc), 0);
+    ASSERT_GT(StartPage(printer), 0);
+    CDC paper;
+    paper.Attach(printer);
+    CPrintInfo info;
+    view->OnPrint(&paper, &info);
+    paper.Detach();
+    const PrintGeometry& g = view->GetPrintGeometry();
+    const double scale = static_cast<double>(GetDeviceCaps(printer, HORZRES)) / g.pageWidth;
+    const CRect body(static_cast<int>(4 * g.charWidth * scale), static_cast<int>(2 * g.charHeight * scale),
+                     static_cast<int>((4 * g.charWidth + 800) * scale),
+                     static_cast<int>((2 * g.charHeight + 400) * scale));
+    // The same page on the screen's canvas is black here (the test above).
+    EXPECT_EQ(GetPixel(printer, body.left + 4, body.top + 40), RGB(255, 255, 255));
+    int ink = 0;
+    for (int y = body.top; y < body.bottom; y += 3)
+        for (int x = body.left; x < body.right; x += 3)
+            ink += GetPixel(printer, x, y) != RGB(255, 255, 255);
+    EXPECT_GT(ink, 0) << "the bars and scales are still printed";
+    EXPECT_GT(EndPage(printer), 0);
+    EXPECT_GT(EndDoc(printer), 0);
+    DeleteDC(printer);
 }
 
 TEST_F(ViewLinesTest, ThePreviewOpensOnceInAFrameOfItsOwnShowingThePrintedPage) {

@@ -29,22 +29,24 @@ public:
     BOOL DeleteDC();
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
 
-    CPen* SelectObject(CPen* pen);
-    CBrush* SelectObject(CBrush* brush);
+    // The colour, selection and fill calls are virtual so that a context which changes colours on
+    // the way (a chart printing dark ink on white paper) is obeyed by drawing code holding a CDC*.
+    virtual CPen* SelectObject(CPen* pen);
+    virtual CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
     CBitmap* SelectObject(CBitmap* bitmap);
-    CGdiObject* SelectObject(CGdiObject* object);
+    virtual CGdiObject* SelectObject(CGdiObject* object);
     int SelectObject(CRgn* region) { return SelectClipRgn(region); }
     HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
-    CGdiObject* SelectStockObject(int index);
+    virtual CGdiObject* SelectStockObject(int index);
     CPen* GetCurrentPen() const;
     CBrush* GetCurrentBrush() const;
     CFont* GetCurrentFont() const;
     CBitmap* GetCurrentBitmap() const;
 
-    COLORREF SetTextColor(COLORREF c) { return ::SetTextColor(m_hDC, c); }
+    virtual COLORREF SetTextColor(COLORREF c) { return ::SetTextColor(m_hDC, c); }
     COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
-    COLORREF SetBkColor(COLORREF c) { return ::SetBkColor(m_hDC, c); }
+    virtual COLORREF SetBkColor(COLORREF c) { return ::SetBkColor(m_hDC, c); }
     COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     int GetBkMode() const { return ::GetBkMode(m_hDC); }
@@ -126,13 +128,15 @@ public:
     BOOL Chord(LPCRECT r, POINT start, POINT end) {
         return Chord(r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
     }
-    void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr); }
+    virtual void FillRect(LPCRECT rect, CBrush* brush) {
+        ::FillRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr);
+    }
     void FrameRect(LPCRECT rect, CBrush* brush) {
         ::FrameRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr);
     }
     // Like the class library, these leave the background colour set to the (last) colour used.
-    void FillSolidRect(LPCRECT rect, COLORREF color);
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    virtual void FillSolidRect(LPCRECT rect, COLORREF color);
+    virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
@@ -198,9 +202,9 @@ public:
                     BLENDFUNCTION blend) {
         return ::AlphaBlend(m_hDC, x, y, w, h, src ? src->m_hDC : nullptr, xs, ys, ws, hs, blend);
     }
-    BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
-    BOOL FloodFill(int x, int y, COLORREF color) { return ::FloodFill(m_hDC, x, y, color); }
-    BOOL ExtFloodFill(int x, int y, COLORREF color, UINT type) {
+    virtual BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
+    virtual BOOL FloodFill(int x, int y, COLORREF color) { return ::FloodFill(m_hDC, x, y, color); }
+    virtual BOOL ExtFloodFill(int x, int y, COLORREF color, UINT type) {
         return ::ExtFloodFill(m_hDC, x, y, color, type);
     }
     BOOL FrameRgn(CRgn* region, CBrush* brush, int w, int h) {
