@@ -127,6 +127,8 @@ public:
     BOOL DestroyWindow() override;
     // An analysis grid never falls back to the code order by itself.
     bool CancelSort() override { return false; }
+    // A result table is no quote table: its exported text and printed page carry no "报价表" title.
+    CString GetTitle() override { return CString(); }
 
     int GetCalcCommand() const { return m_calcCommand; }
     BOOL IsRunning() const { return m_running; }
