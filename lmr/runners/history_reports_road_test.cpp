@@ -10,6 +10,7 @@
 #include "lmr/analysis/grid_intensity_report.h"
 #include "lmr/analysis/grid_phase_report.h"
 #include "lmr/frame/calculation_progress.h"
+#include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/tables/command_ids.h"
@@ -17,6 +18,8 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "platform/controls/date_time.h"
+#include "platform/controls/property_sheet.h"
+#include "platform/window/control_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,25 @@ TEST_F(HistoryReportsRoadTest, TheStrengthReportSavedAsTextCarriesNoQuoteTableNa
     EXPECT_EQ(header.rfind("序,雷,代码,名称,", 0), 0u) << header;
     EXPECT_FALSE(
         std::filesystem::exists(platform::NativePath(std::string(report->GetExportFolder()) + "报价表.TXT")));
+}
+
+// The grid lines of "报表分析报表:" in the basic parameters (系统设置 > 参数设置) are the analysis
+// reports': a report made after the choice draws them, where the quote reports keep their own.
+TEST_F(HistoryReportsRoadTest, TheAnalysisReportsDrawTheGridLinesOfTheirOwnSetting) {
+    answers.Act(platform::ModalKind::PropertySheet, [](HWND window) {
+        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(window));
+        ASSERT_NE(sheet, nullptr);
+        CWnd* page = sheet->GetActivePage();
+        page->SendDlgItemMessage(CGridReportAnalysisBase::kGridLineSettingId, CB_SELECTSTRING,
+                                 static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("2,纵向表格线"));
+        sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(kParameterSettingsCommand);
+    ASSERT_GT(RunAndCountFilledRows<CGridIntensityReport>(kStrengthReportCommand, "5日强度(%)"), 0);
+    CGridIntensityReport* report = ShownReport<CGridIntensityReport>();
+    EXPECT_EQ(report->GetStyleWord() & kGridLineStyleMask, kGridVertLines) << "纵向表格线";
+    CGridTableReport quotes;
+    EXPECT_EQ(quotes.GetGridLineStyle(), kGridNoLines) << "the quote reports' setting stays";
 }
 
 // A second interval report while the page shows one orders the same report by its own measure:
