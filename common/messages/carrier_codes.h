@@ -47,6 +47,7 @@ inline constexpr WPARAM BlockManager = 1;
 inline constexpr WPARAM IncludeStock = 2;
 inline constexpr WPARAM CopyRecord = 6; // lParam: a 28-byte record; the copy is freed with 7
 inline constexpr WPARAM FreeRecord = 7;
+inline constexpr WPARAM SelectionToBlock = 8; // the selection result's instruments into a chosen block
 inline constexpr WPARAM Yield = 9;
 inline constexpr WPARAM BlockTable = 10;
 inline constexpr WPARAM BlockBatch = 11;

@@ -1,7 +1,6 @@
 #include "common/messages/carrier_values.h"
 
 #include "common/messages/carrier_codes.h"
-#include "common/messages/leading_number.h"
 
 #include <cstdio>
 #include <vector>
@@ -85,23 +84,4 @@ std::optional<UINT> PeriodOfKeyLParam(LPARAM lParam, UINT parentMessage) {
     if ((bits & 0xFFFF) != (parentMessage & 0xFFFF))
         return std::nullopt;
     return kFirstPeriodCommand + (bits >> 16);
-}
-
-std::optional<std::string> AttachmentExtensionOf(const std::string& request) {
-    static const char* const kExtensions[] = {".TXT", ".HTM", ".PDF", ".DOC", ".XLS"};
-    std::string pieces[3];
-    size_t count = 0, start = 0;
-    while (count < 3) {
-        const size_t end = request.find('&', start);
-        pieces[count++] = request.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    if (count < 3)
-        return std::nullopt;
-    const int type = LeadingNumber(pieces[2]);
-    if (type < 0 || type > 4)
-        return std::nullopt;
-    return std::string(kExtensions[type]);
 }

@@ -40,10 +40,6 @@ LPARAM PeriodKeyLParam(UINT periodCommand, UINT parentMessage);
 // The period command of such a key; nothing when the low word is not the message's.
 std::optional<UINT> PeriodOfKeyLParam(LPARAM lParam, UINT parentMessage);
 
-// "Inter_MSG_DownloadFile": the text split at "&"; with at least three parts, part 2 is a type 0 to
-// 4 that gives the temporary file's extension. Nothing (no download) otherwise.
-std::optional<std::string> AttachmentExtensionOf(const std::string& request);
-
 // "HTML_MSG_CLICKURL": a receiver reads lParam as the link text only when wParam is 0.
 inline bool IsClickedLink(WPARAM wParam, LPARAM lParam) {
     return wParam == 0 && lParam != 0;

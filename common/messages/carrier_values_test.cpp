@@ -56,29 +56,7 @@ TEST(CarrierValues, WideNamesAreConvertedInPlaceWithinTheField) {
     EXPECT_STREQ(small, "一二三");
 }
 
-TEST(CarrierValues, AttachmentTypeNeedsThreePartsAndATypeUpToFour) {
-    struct Case {
-        const char* request;
-        const char* extension; // null: no download
-    } cases[] = {
-        {"http://127.0.0.1/a&title&0", ".TXT"},
-        {"a&b&2&more", ".PDF"},
-        {"a&b&4", ".XLS"},
-        {"a&b&5", nullptr},
-        {"a&b&-1", nullptr},
-        {"a&b", nullptr},
-        {"", nullptr},
-        {"a&b&99999999999999", nullptr},
-    };
-    for (const Case& c : cases) {
-        const auto extension = AttachmentExtensionOf(c.request);
-        if (c.extension) {
-            ASSERT_TRUE(extension) << c.request;
-            EXPECT_EQ(*extension, c.extension);
-        } else {
-            EXPECT_FALSE(extension) << c.request;
-        }
-    }
+TEST(CarrierValues, AClickedLinkIsReadOnlyWithAZeroWParam) {
     EXPECT_TRUE(IsClickedLink(0, 1));
     EXPECT_FALSE(IsClickedLink(0xC000, 0xC001));
 }

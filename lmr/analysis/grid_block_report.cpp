@@ -70,7 +70,9 @@ bool IsSwallowedReportKey(WPARAM key) {
 
 } // namespace
 
-CGridBlockReport::CGridBlockReport() : m_currentGroup(kAllSystemBlocksGroup), m_store(this) {}
+CGridBlockReport::CGridBlockReport() : m_currentGroup(kAllSystemBlocksGroup), m_store(this) {
+    SetHelpText("[热门板块分析报表]");
+}
 
 CGridBlockReport::~CGridBlockReport() {
     // The worker hands its lists to this window; it ends before the groups and the store go.

@@ -31,6 +31,7 @@ WORD IntensityQuoteColumn(const CString& caption, DWORD* defaultBits) {
 CGridIntensityReport::CGridIntensityReport() {
     for (int count : {3, 5, 10, 20, 60})
         m_dayCounts.Add(count);
+    SetHelpText("[强弱分析报表]");
 }
 
 int CGridIntensityReport::DayCount(int position) const {

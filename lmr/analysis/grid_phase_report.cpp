@@ -67,6 +67,7 @@ WORD PhaseFormatColumn(const CString& caption) {
 CGridPhaseReport::CGridPhaseReport() {
     if (m_job.endDate > 0)
         m_job.beginDate = ThirtyDaysBefore(m_job.endDate);
+    SetHelpText("[区间分析报表]");
 }
 
 void CGridPhaseReport::InitOtherColData() {

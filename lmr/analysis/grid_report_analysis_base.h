@@ -23,6 +23,7 @@ public:
     enum ValueKind { kPlainNumber = 0, kPrice = 1, kPercentage = 2, kWholeNumber = 3 };
     // A column whose dictionary record carries this bit sorts by absolute value.
     static constexpr UINT kSortByMagnitude = 0x800000;
+    static constexpr int kGridLineSettingId = 26189;
 
     // The internal column ids of the extra columns: each grid kind its own block of built-in
     // columns, fixed by position.
@@ -127,6 +128,10 @@ public:
     BOOL DestroyWindow() override;
     // An analysis grid never falls back to the code order by itself.
     bool CancelSort() override { return false; }
+    // A result table is no quote table: its exported text and printed page carry no "报价表" title.
+    CString GetTitle() override { return CString(); }
+    // The analysis reports share one grid-line setting, "报表分析表格线", apart from the quote reports'.
+    int GetSettingId() override { return kGridLineSettingId; }
 
     int GetCalcCommand() const { return m_calcCommand; }
     BOOL IsRunning() const { return m_running; }

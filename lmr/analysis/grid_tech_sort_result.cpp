@@ -7,6 +7,10 @@
 #include "platform/window/menu.h"
 #include "platform/window/message_box.h"
 
+CGridTechSortResult::CGridTechSortResult() {
+    SetHelpText("[指标排列分析报表]");
+}
+
 void CGridTechSortResult::PostToFrame(WPARAM code) {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr || frame->GetSafeHwnd() == nullptr)

@@ -20,7 +20,7 @@ public:
     static constexpr WPARAM kAddIndicatorItem = 10224;
     static constexpr WPARAM kChangeIndicatorItem = 10228;
 
-    CGridTechSortResult() = default;
+    CGridTechSortResult();
 
     // 29870 and 29871 with a formula: the table starts afresh with the indicator list changed, and
     // the job record is answered (0 when no indicator is chosen); a negative formula only brings the

@@ -4,7 +4,8 @@ namespace {
 
 ServiceSlot<void(LPARAM)> g_runners[] = {ServiceSlot<void(LPARAM)>("LibraryDialog.blockManager"),
                                          ServiceSlot<void(LPARAM)>("LibraryDialog.includeStock"),
-                                         ServiceSlot<void(LPARAM)>("LibraryDialog.addToChosenBlock")};
+                                         ServiceSlot<void(LPARAM)>("LibraryDialog.addToChosenBlock"),
+                                         ServiceSlot<void(LPARAM)>("LibraryDialog.selectionToBlock")};
 
 } // namespace
 

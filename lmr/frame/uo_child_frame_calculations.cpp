@@ -227,6 +227,10 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         if (data != 0)
             RunLibraryDialog(LibraryDialog::AddToChosenBlock, data);
         return 0;
+    case compile_code::SelectionToBlock:
+        if (HWND grid = LiveWindowOf(SelectionGridSlot()))
+            RunLibraryDialog(LibraryDialog::SelectionToBlock, reinterpret_cast<LPARAM>(grid));
+        return 0;
     case compile_code::AlarmListCommand:
     case compile_code::AlarmList:
     case compile_code::AlarmSettings:

@@ -155,6 +155,8 @@ CommandResult ToggleSelfSelected(const CommandContext& context) {
 
 // The block manager as the formula library opens it: picking blocks, no settings.
 constexpr DWORD kLibraryManagerMode = 64;
+// The block manager over a selection result: picking, and a double click on a block is OK.
+constexpr DWORD kSelectionResultMode = 0xF300F3;
 
 CWnd* ParentOf(LPARAM window) {
     return window != 0 ? CWnd::FromHandle(reinterpret_cast<HWND>(window)) : nullptr;
@@ -190,6 +192,11 @@ void RegisterLibraryDialogs(CommandRunnerSet& runners) {
         dialog.DoModal();
     });
     runners.Fill(LibraryDialogSlot(LibraryDialog::AddToChosenBlock), &AddToChosenBlock);
+    // The selection result hears of the block chosen with OK and adds its instruments to it.
+    runners.Fill(LibraryDialogSlot(LibraryDialog::SelectionToBlock), [](LPARAM grid) {
+        CDlgBlockManager dialog(kSelectionResultMode, ParentOf(grid));
+        dialog.DoModal();
+    });
 }
 
 // An instrument added to the floating-watch block from a board shows in the board's contract

@@ -10,17 +10,24 @@
 #include "lmr/analysis/grid_intensity_report.h"
 #include "lmr/analysis/grid_phase_report.h"
 #include "lmr/frame/calculation_progress.h"
+#include "lmr/grid/grid_table_report.h"
+#include "lmr/grid/table_base_wnd.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_sub_type_select.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "platform/controls/date_time.h"
+#include "platform/controls/property_sheet.h"
+#include "platform/window/control_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +88,44 @@ TEST_F(HistoryReportsRoadTest, TheIntervalChangeReportFillsTheInstrumentsChanges
         << "instruments with bars show their change over the interval";
 }
 
+// The strength report saved as text from its page is a file of the export folder named by no quote
+// table: an analysis report's own title is empty.
+TEST_F(HistoryReportsRoadTest, TheStrengthReportSavedAsTextCarriesNoQuoteTableName) {
+    ASSERT_GT(RunAndCountFilledRows<CGridIntensityReport>(kStrengthReportCommand, "5日强度(%)"), 0);
+    CViewCutPage* page = runners_testing::ShownPage();
+    auto* host = dynamic_cast<CTableBaseWnd*>(page->m_pTableWnd);
+    ASSERT_NE(host, nullptr);
+    CGridIntensityReport* report = ShownReport<CGridIntensityReport>();
+    const std::string folder = platform::NativePath(static_cast<LPCSTR>(report->GetExportFolder()));
+    std::filesystem::create_directories(folder);
+    ASSERT_NE(host->SaveTableText(), 0);
+    std::ifstream saved(folder + ".TXT", std::ios::binary);
+    std::string header;
+    ASSERT_TRUE(std::getline(saved, header)) << "the export folder holds the untitled table";
+    EXPECT_EQ(header.rfind("序,雷,代码,名称,", 0), 0u) << header;
+    EXPECT_FALSE(
+        std::filesystem::exists(platform::NativePath(std::string(report->GetExportFolder()) + "报价表.TXT")));
+}
+
+// The grid lines of "报表分析报表:" in the basic parameters (系统设置 > 参数设置) are the analysis
+// reports': a report made after the choice draws them, where the quote reports keep their own.
+TEST_F(HistoryReportsRoadTest, TheAnalysisReportsDrawTheGridLinesOfTheirOwnSetting) {
+    answers.Act(platform::ModalKind::PropertySheet, [](HWND window) {
+        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(window));
+        ASSERT_NE(sheet, nullptr);
+        CWnd* page = sheet->GetActivePage();
+        page->SendDlgItemMessage(CGridReportAnalysisBase::kGridLineSettingId, CB_SELECTSTRING,
+                                 static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("2,纵向表格线"));
+        sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    Command(kParameterSettingsCommand);
+    ASSERT_GT(RunAndCountFilledRows<CGridIntensityReport>(kStrengthReportCommand, "5日强度(%)"), 0);
+    CGridIntensityReport* report = ShownReport<CGridIntensityReport>();
+    EXPECT_EQ(report->GetStyleWord() & kGridLineStyleMask, kGridVertLines) << "纵向表格线";
+    CGridTableReport quotes;
+    EXPECT_EQ(quotes.GetGridLineStyle(), kGridNoLines) << "the quote reports' setting stays";
+}
+
 // A second interval report while the page shows one orders the same report by its own measure:
 // nothing is made or worked out again, and the caption names the new measure.
 TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
@@ -100,6 +145,18 @@ TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
             turnovers.push_back(std::atof(text));
     ASSERT_GT(turnovers.size(), 1u) << "the values were kept";
     EXPECT_TRUE(std::is_sorted(turnovers.rbegin(), turnovers.rend())) << "in descending order";
+
+    // The page opened again from the record it keeps, as a saved page comes back, shows the turnover
+    // report.
+    CViewCutPage* page = runners_testing::ShownPage();
+    const StockLinkParam kept = *page->GetPageRecord();
+    page->OpenRecordInPage(&kept, 26024, 1);
+    frame_testing::RunProgramUntil([] { return true; });
+    CGridPhaseReport* again = ShownReport<CGridPhaseReport>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetRowCount(), again->GetFixedRowCount()) << "a report made afresh";
+    EXPECT_EQ(again->GetCalcCommand(), static_cast<int>(kIntervalTurnoverCommand));
+    EXPECT_TRUE(CaptionEndsWith(" - 区间分析-换手率排名"));
 }
 
 // Offline the hot-block report shows its saved result, here none: the command lists the store's
@@ -144,6 +201,56 @@ TEST_F(HistoryReportsRoadTest, WhileTheStrengthReportCalculatesItsDateButtonIsRe
                     request.text == "对不起，只有在停止当前运行的计算才可更改设置！";
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(DialogsShown(CDlgSelDatetime::kTemplateId), 0) << "no date dialog comes up";
+}
+
+// With the help tool (上下文相关帮助) a click on each analysis report shows the help of its own caption
+// from the settings folder's help file, and ends help mode.
+TEST_F(HistoryReportsRoadTest, InHelpModeAClickOnEachReportShowsItsOwnHelp) {
+    std::vector<std::string> tips;
+    services.Fill(GetSettingsHooks().showDataTip,
+                  [&tips](int, int, const CString& title, const CString& text, int) {
+                      tips.push_back(std::string(title) + "|" + std::string(text));
+                  });
+    const struct {
+        UINT command;
+        const char* caption;
+    } reports[] = {
+        {kStrengthReportCommand, "[强弱分析报表]"},
+        {kIntervalRiseCommand, "[区间分析报表]"},
+        {kHotBlocksCommand, "[热门板块分析报表]"},
+        {kIndicatorRankingCommand, "[指标排列分析报表]"},
+    };
+    // Each report's help names it, without the brackets that start the next caption.
+    const auto HelpOf = [](const std::string& caption) {
+        return caption.substr(1, caption.size() - 2) + "的说明\r\n";
+    };
+    std::string help;
+    for (const auto& report : reports)
+        help += std::string(report.caption) + "\r\n" + HelpOf(report.caption);
+    std::ofstream(platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0))) + "HelpID.cfg",
+                  std::ios::binary)
+        << help;
+    // The ranking asks for its indicators first; the user closes the chooser.
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, runners_testing::kFormulaChooserTemplate);
+    for (const auto& report : reports) {
+        Command(report.command);
+        CGridReportAnalysisBase* shown = nullptr;
+        ASSERT_TRUE(frame_testing::RunProgramUntil([&shown] {
+            shown = ShownReport<CGridReportAnalysisBase>();
+            return shown != nullptr && !shown->IsRunning() && !CFormulaCalc::IsRunning() &&
+                   CalculationProgress() == nullptr;
+        })) << report.caption;
+        Command(kContextHelpCommand);
+        ASSERT_TRUE(GetPublicData()->TestOptionBits(kHelpModeOption, 0)) << "the help tool is on";
+        tips.clear();
+        CRect client;
+        shown->GetClientRect(&client);
+        platform::testing::Click(shown->m_hWnd, client.CenterPoint());
+        EXPECT_EQ(tips, std::vector<std::string>{std::string(report.caption) + "|" + HelpOf(report.caption)});
+        EXPECT_FALSE(GetPublicData()->TestOptionBits(kHelpModeOption, 0)) << "the question ends help mode";
+    }
+    GetBlockReportCache().ClearBlocks();
+    GetBlockReportCache().ClearQuotes();
 }
 
 TEST_F(HistoryReportsRoadTest, OfflineTheHotBlocksReportListsItsBlocksAndTheWaitingWindowGoes) {

@@ -5,11 +5,17 @@
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
 #include "lmr/analysis/program_selection_sources.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_block_manager.h"
+#include "lmr/tools/blocks/pickers_test_support.h"
 
 #include "common/config/block_file.h"
 #include "common/formula/formula_definition.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/registered_messages.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_tables.h"
 #include "platform/testing/modal_answer.h"
@@ -144,6 +150,53 @@ TEST_F(StockPickingRoadTest, TheFirstFormulaWithAValuePicksTheInstrumentsWhoseTu
         EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), PickCode(stock->code)))
             << PickCode(stock->code) << " is not a pick";
     }
+}
+
+// 加入到板块... of the formula library's picking window: the program's block manager comes up over the
+// selection result, and the block chosen with OK receives the instruments the result lists.
+TEST_F(StockPickingRoadTest, ThePickedInstrumentsGoIntoTheBlockChosenInTheBlockManager) {
+    CWnd* frame = GetActiveChildFrame();
+    ASSERT_NE(frame, nullptr);
+    // The library's picking window, with the window the result report goes into.
+    CWnd picking;
+    ASSERT_TRUE(picking.CreateEx(0, "Static", "选股", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
+    StockSelectionWindowSlot() = &picking;
+    frame->SendMessage(messages::CompileDataMessage(), compile_code::SelectionGrid,
+                       reinterpret_cast<LPARAM>(&picking));
+    ASSERT_NE(LiveWindowOf(SelectionGridSlot()), nullptr) << "the result report is made";
+    StockArea shanghai{"上证Ａ股", 0x1101};
+    CArray<StockArea*, StockArea*> range;
+    range.Add(&shanghai);
+    CArray<StockUserInfo*, StockUserInfo*> picks;
+    for (StockUserInfo* stock : CollectRangeStocks(range))
+        if (picks.GetSize() < 3)
+            picks.Add(stock);
+    ASSERT_EQ(picks.GetSize(), 3);
+    frame->SendMessage(messages::CompileDataMessage(), compile_code::RefillSelection,
+                       reinterpret_cast<LPARAM>(&picks));
+
+    std::string chosen;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&chosen](HWND window) {
+            auto* manager = dynamic_cast<CDlgBlockManager*>(CWnd::FromHandlePermanent(window));
+            ASSERT_NE(manager, nullptr);
+            CListCtrl& blocks = manager->BlockList();
+            ASSERT_GT(blocks.GetItemCount(), 0);
+            chosen = blocks.GetItemText(0, 0).GetString();
+            platform::testing::Click(blocks.m_hWnd, pickers_testing::RowCentre(blocks, 0));
+            manager->SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgBlockManager::kTemplateId);
+    frame->SendMessage(messages::CompileDataMessage(), compile_code::SelectionToBlock,
+                       reinterpret_cast<LPARAM>(&picking));
+    ASSERT_FALSE(chosen.empty()) << "the block manager came up";
+    for (INT_PTR i = 0; i < picks.GetSize(); ++i)
+        EXPECT_NE(GetPublicData()->BlockHasStock(chosen.c_str(), picks[i]), 0) << chosen;
+
+    StockSelectionWindowSlot() = nullptr;
+    picking.DestroyWindow();
+    SelectionGridSlot() = nullptr;
 }
 
 } // namespace

@@ -5,14 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
 
-// The texts and records that partner programs and pages hand the main window: an attachment request,
-// a layout record (read up to its name's bound, so the record is padded to that size) and a name
-// field of 16-bit characters.
+// The records that partner programs hand the main window: a layout record (read up to its name's
+// bound, so the record is padded to that size) and a name field of 16-bit characters.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    AttachmentExtensionOf(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<uint8_t> record(data, data + size);
     record.resize(std::max(size, kLayoutNameOffset + kLayoutNameMax + 1));
     RavoPageLayoutName(0, reinterpret_cast<LPARAM>(record.data()));
