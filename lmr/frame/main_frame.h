@@ -248,8 +248,9 @@ public:
     // One blink step: the icon shown, then none.
     void ToggleTrayIcon();
     // The instruments whose markets the pre-open check watches, one per market; the check runs
-    // every minute from here on. Null changes nothing.
-    void SetPreOpenStocks(const std::vector<StockUserInfo*>* stocks);
+    // every minute from here on. Null changes nothing. The list is the one a quote report hands over
+    // with frame+10086, its own code list.
+    void SetPreOpenStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks);
     // Whether a watched market opens on the next trading day within its lead time (seconds clock).
     BOOL IsPreOpenTime() const;
     // Starts the device check off the user-interface thread; its outcome comes back as a message.
@@ -384,6 +385,9 @@ private:
     CWnd* ActivePageWindow();
     // 1 when the record is a coin ledger and the ledger window took it.
     int ShowCoinLedgerRecord(LPARAM l);
+    // A coin record of the account service (bounded by the communication library): the ledger, a
+    // new balance, or a failed coin operation; 0 when there is no record or no account windows.
+    int OnCoinRecord(LPARAM l);
     // The menu bar's mode from "FilterMenu.cfg": a partner's own bar and the options may hide it.
     void CreateMenuBar();
     // The menu becomes the bar's menu, and the frame's own unless the bar is hidden; the one it had
