@@ -110,16 +110,23 @@ public:
     void ShowCoinLedger(CWnd* parent, const BYTE* record) override {
         ledgers.push_back({parent, ReadField<int32_t>(record, kCoinLedgerCountOffset)});
     }
+    void ShowCoinNotice(const CString& text) override { notices.emplace_back(text); }
+    void ShowCoinError(const CString& text) override { errors.emplace_back(text); }
     std::vector<std::pair<CWnd*, int32_t>> ledgers;
+    std::vector<std::string> notices;
+    std::vector<std::string> errors;
 };
 
-TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePage) {
+TEST_F(MainFrameTest, EveryCoinRecordIsTheMainWindowsOwnWhileTheAccountWindowsAreInPlace) {
     NotedAccountWindows windows;
     ServiceHandle accountWindows = AccountWindows.Fill(windows);
-    std::vector<BYTE> ledger(kCoinLedgerRowsOffset, 0);
+    std::vector<BYTE> ledger(kCoinNoticeLength, 0);
     WriteField<int32_t>(ledger.data(), kCoinRecordKindOffset, kCoinLedgerKind);
     std::vector<BYTE> balance = ledger;
-    WriteField<int32_t>(balance.data(), kCoinRecordKindOffset, 2);
+    WriteField<int32_t>(balance.data(), kCoinRecordKindOffset, kCoinBalanceKind);
+    std::memcpy(balance.data() + kCoinNoticeTextOffset, "ok", 2);
+    std::vector<BYTE> failure = balance;
+    WriteField<int32_t>(failure.data(), kCoinRecordKindOffset, 9);
     const LPARAM ledgerRecord = reinterpret_cast<LPARAM>(ledger.data());
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 0)
         << "no page frame, no handling";
@@ -130,11 +137,16 @@ TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePa
     ASSERT_EQ(windows.ledgers.size(), 1u);
     EXPECT_EQ(windows.ledgers[0].first, main);
     EXPECT_TRUE(page->seen.empty()) << "the main window's own";
-    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode,
-                                reinterpret_cast<LPARAM>(balance.data())),
-              7);
-    EXPECT_EQ(page->seen.size(), 1u);
+    for (const std::vector<BYTE>* record : {&balance, &failure})
+        EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode,
+                                    reinterpret_cast<LPARAM>(record->data())),
+                  1);
+    EXPECT_TRUE(page->seen.empty());
     EXPECT_EQ(windows.ledgers.size(), 1u);
+    EXPECT_EQ(windows.notices, std::vector<std::string>{"ok"});
+    EXPECT_EQ(windows.errors, std::vector<std::string>{"ok"});
+    GetPublicData()->m_coinBalance = 0;
+    GetPublicData()->m_coinText.Empty();
     accountWindows.Reset();
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 7)
         << "without the windows in place the page hears it";
