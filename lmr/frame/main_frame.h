@@ -128,6 +128,10 @@ public:
     // The pushed price alerts of a 1032 notice (its lParam a whole-packet notification record, which
     // says how long the packet is) show in the HTML pop-up, which lives above the frame: the program
     // installs what shows them; 1 when they were taken.
+    // Show again the windows that stay on screen while the main window is minimised: the floating
+    // quote windows in use, and the open video player.
+    inline static ServiceSlot<void()> ReshowFloatingWindows{"CMainFrame::ReshowFloatingWindows"};
+    inline static ServiceSlot<void()> ReshowVideoPlayer{"CMainFrame::ReshowVideoPlayer"};
     inline static ServiceSlot<int(const BYTE* packet, size_t length)> AlarmTextsSink{
         "CMainFrame::AlarmTextsSink"};
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
