@@ -193,6 +193,10 @@ public:
     static CString GetVersionName();
     // Takes the version name as the frame's title text; with setCaption the window shows it.
     void ApplyVersionName(BOOL setCaption);
+    // The text the caption starts with, kept in "Quillmere.ini" [CLIENT_TITLE] PREFIX_TITLE so that
+    // the next start shows it too; an empty text or the one in force changes nothing.
+    void SetPrefixTitle(const CString& prefix);
+    const CString& GetPrefixTitle() const { return m_prefixTitle; }
     // With the add-to-title style the caption is the frame's title text, joined by the active page
     // frame's subtitle when it has one.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
@@ -463,6 +467,7 @@ private:
     int m_shutdownTicks = -1;
     // The caption the frame shows of its own.
     CString m_titleText;
+    CString m_prefixTitle;
     std::unique_ptr<MainFrameWorkers> m_workers;
     // The caption band left of the window's own buttons, in window coordinates.
     CRect CaptionButtonBand() const;

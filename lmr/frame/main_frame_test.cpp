@@ -55,6 +55,32 @@ TEST_F(MainFrameTest, TheMainWindowIsFoundAndItsStyleWordSet) {
     EXPECT_EQ(GetMainFrameObject(), nullptr);
 }
 
+// A caption prefix stored by an earlier run leads the caption from the window's creation on; a
+// caption text from elsewhere does not take its place, and a new prefix is kept for the next start.
+TEST_F(MainFrameTest, TheStoredCaptionPrefixLeadsTheCaptionAndANewOneIsKeptForTheNextStart) {
+    const CString settings = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    WriteIniString("CLIENT_TITLE", "PREFIX_TITLE", "[模拟]", settings);
+    CloseTestMainWindow(main);
+    main = new CMainFrame;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    app.m_pMainWnd = main;
+    const auto caption = [this] {
+        CString text;
+        main->GetWindowText(text);
+        return std::string(text);
+    };
+    const std::string title = static_cast<LPCSTR>(CMainFrame::GetVersionName());
+    EXPECT_EQ(caption(), "[模拟]" + title);
+    main->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("别的"));
+    EXPECT_EQ(caption(), "[模拟]" + title) << "only the frame's own caption text is taken";
+
+    main->SetPrefixTitle("[实盘]");
+    EXPECT_EQ(caption(), "[实盘]" + title);
+    EXPECT_EQ(ReadIniText("CLIENT_TITLE", "PREFIX_TITLE", "", settings), CString("[实盘]"));
+    main->SetPrefixTitle("");
+    EXPECT_EQ(caption(), "[实盘]" + title) << "an empty prefix changes nothing";
+}
+
 // The latest-price line a user hid or showed with a chart page's button is as they left it when the
 // program starts again; shown until they first touch it.
 TEST_F(MainFrameTest, TheChartsLatestPriceLineStartsAsTheUserLeftIt) {
