@@ -254,12 +254,10 @@ void CUserCheck::routeAnswer(const BYTE* packet, size_t length) {
     const HWND host = GetVerificationHostWindow();
     if (type == kHostAnswerType) {
         // The host is told no length: a ledger goes as a copy whose count names only the rows
-        // that came, so the host never reads past the answer.
-        std::vector<BYTE> ledger;
-        if (IsCoinLedgerRecord(packet, length)) {
-            ledger = BoundedCoinLedgerRecord(packet, length);
-            packet = ledger.data();
-        }
+        // that came, any other coin record as a copy of its whole size, so the host never reads
+        // past the answer.
+        const std::vector<BYTE> record = BoundedCoinRecord(packet, length);
+        packet = record.data();
         if (::IsWindow(host))
             ::SendMessage(host, messages::CommDataMessage(), kHostAnswerParam,
                           reinterpret_cast<LPARAM>(packet));

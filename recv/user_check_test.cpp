@@ -71,6 +71,27 @@ TEST_F(UserCheckTest, ALedgerReachesTheHostCountingOnlyTheRowsThatCame) {
     EXPECT_TRUE(sessionsGone());
 }
 
+// A balance notice that came short reaches the host whole, its missing end as zeros: the host
+// reads its text without a length.
+TEST_F(UserCheckTest, AShortCoinNoticeReachesTheHostPaddedToItsWholeSize) {
+    std::string notice = ServiceAnswer(268, kCoinNoticeTextOffset + 3);
+    WriteField<int32_t>(notice.data(), kCoinRecordKindOffset, kCoinBalanceKind);
+    WriteField<int32_t>(notice.data(), kCoinBalanceOffset, 420);
+    notice.replace(kCoinNoticeTextOffset, 3, "abc");
+    peers::QuoteServer peer(peers::QuoteScript().Expect(420).Reply(notice).Silence());
+    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
+    verify();
+    ASSERT_TRUE(pumpUntil([] { return !g_serviceMessages.empty(); }));
+    const std::string& got = g_serviceMessages[0].bytes;
+    ASSERT_EQ(got.size(), kCoinNoticeLength);
+    EXPECT_EQ(got.substr(0, notice.size()), notice);
+    EXPECT_EQ(got.find_first_not_of('\0', notice.size()), std::string::npos);
+    const CoinNotice read = ReadCoinNotice(reinterpret_cast<const BYTE*>(got.data()), got.size());
+    EXPECT_EQ(read.balance, 420);
+    EXPECT_EQ(read.text, "abc");
+    EXPECT_TRUE(sessionsGone());
+}
+
 TEST_F(UserCheckTest, ASecondWorkerUsesTheCachedAddress) {
     peers::QuoteServer peer(peers::QuoteScript().Expect(420).Reply(ServiceAnswer(268, 28)).Silence());
     WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));

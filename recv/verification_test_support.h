@@ -46,8 +46,11 @@ inline LRESULT CALLBACK serviceOwnerProc(HWND hwnd, UINT message, WPARAM wParam,
         return DefWindowProc(hwnd, message, wParam, lParam);
     const char* data = reinterpret_cast<const char*>(lParam);
     const BYTE* bytes = reinterpret_cast<const BYTE*>(lParam);
-    // A ledger is kept whole, as far as its own count says it reaches.
-    const size_t kept = IsCoinLedgerRecord(bytes, 8) ? StatedCoinLedgerLength(bytes) : 28;
+    // A coin record for the host is kept whole: a ledger as far as its own count says it reaches,
+    // a notice at its padded size.
+    size_t kept = 28;
+    if (wParam == 1035)
+        kept = IsCoinLedgerRecord(bytes, 8) ? StatedCoinLedgerLength(bytes) : kCoinNoticeLength;
     g_serviceMessages.push_back({wParam, wParam == 1 ? std::string(data) : std::string(data, kept)});
     return 0;
 }

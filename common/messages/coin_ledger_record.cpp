@@ -47,6 +47,29 @@ std::vector<BYTE> BoundedCoinLedgerRecord(const BYTE* record, size_t length) {
     return bounded;
 }
 
+CoinNotice ReadCoinNotice(const BYTE* record, size_t length) {
+    CoinNotice notice;
+    if (record == nullptr)
+        return notice;
+    notice.kind = ReadFieldWithin<int32_t>(record, length, kCoinRecordKindOffset).value_or(0);
+    notice.balance = ReadFieldWithin<int32_t>(record, length, kCoinBalanceOffset).value_or(0);
+    if (length > kCoinNoticeTextOffset) {
+        const size_t field = std::min(length - kCoinNoticeTextOffset, kCoinNoticeTextLength);
+        const char* text = reinterpret_cast<const char*>(record + kCoinNoticeTextOffset);
+        notice.text = CString(text, static_cast<int>(strnlen(text, field)));
+    }
+    return notice;
+}
+
+std::vector<BYTE> BoundedCoinRecord(const BYTE* record, size_t length) {
+    if (IsCoinLedgerRecord(record, length))
+        return BoundedCoinLedgerRecord(record, length);
+    std::vector<BYTE> bounded(kCoinNoticeLength, 0);
+    if (record != nullptr)
+        std::memcpy(bounded.data(), record, std::min(length, bounded.size()));
+    return bounded;
+}
+
 size_t StatedCoinLedgerLength(const BYTE* record) {
     // A bounded record holds at least its head, the count with it.
     const int32_t count =

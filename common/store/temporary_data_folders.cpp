@@ -58,6 +58,15 @@ bool IsKeptDataFolder(const CString& folder) {
 bool DeleteTemporaryDataFolder(const CString& folder) {
     if (IsKeptDataFolder(folder))
         return false;
+    // A folder that is itself a link goes as the link: what it points to is not the program's.
+    std::string link = platform::NativePath(static_cast<LPCSTR>(folder));
+    while (link.size() > 1 && link.back() == '/')
+        link.pop_back();
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(link, error))) {
+        std::filesystem::remove(link, error);
+        return true;
+    }
     CUOTools::DeleteDirectoryTree(folder);
     return true;
 }

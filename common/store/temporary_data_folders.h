@@ -8,7 +8,8 @@
 // True for a folder that must never be deleted as temporary: it is, holds or lies in one of the
 // history store's roots, or is or holds the program, settings, block or page folder.
 bool IsKeptDataFolder(const CString& folder);
-// Deletes the folder with its contents unless the guard keeps it; false when it was kept.
+// Deletes the folder with its contents unless the guard keeps it; false when it was kept. Links
+// inside it, and the folder itself when it is a link, go without what they point to.
 bool DeleteTemporaryDataFolder(const CString& folder);
 // Deletes both temporary data folders, each through the guard.
 void ClearTemporaryDataFolders();

@@ -42,6 +42,21 @@ TEST_F(TemporaryDataFoldersTest, ReconnectingClearsOnlyTheTemporaryFolders) {
     EXPECT_TRUE(fs::exists(Native(GetUserPath(4, 0) + "Communication.ini")));
 }
 
+// A temporary folder that is a link (the user's own, or one an outside hand put there) goes as the
+// link: the folder it points to keeps what it holds.
+TEST_F(TemporaryDataFoldersTest, ATemporaryFolderThatIsALinkGoesWithoutWhatItPointsTo) {
+    const std::string outside = Native(GetAppPath()) + "outside";
+    Put(GetAppPath() + "outside\\", "mine.txt");
+    std::string link = Native(GetUserPath(34, 0));
+    link.pop_back();
+    fs::remove_all(link);
+    fs::create_directory_symlink(outside, link);
+    ClearTemporaryDataFolders();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    EXPECT_TRUE(fs::exists(outside + "/mine.txt"));
+    fs::remove_all(outside);
+}
+
 TEST_F(TemporaryDataFoldersTest, TheGuardKeepsTheStoreTheProgramAndTheUsersFolders) {
     struct Case {
         CString folder;

@@ -54,6 +54,12 @@ int& LastVideoWindowKind() {
     return g_lastKind;
 }
 
+void ReshowOpenVideoWindow() {
+    CVideoPlayBigDlg* window = g_lastKind == 1 ? g_liveWindow : g_recordedWindow;
+    if (window != nullptr && ::IsWindow(window->m_hWnd) && window->IsShown())
+        window->ShowWindow(SW_SHOW);
+}
+
 std::unique_ptr<ClientHandler>& LiveWindowBrowser() {
     return g_liveBrowser;
 }

@@ -13,5 +13,8 @@ CVideoPlayBigDlg*& LiveVideoWindow();
 CVideoPlayBigDlg*& RecordedVideoWindow();
 // 1 when the live window was opened last, 0 when the recorded one was.
 int& LastVideoWindowKind();
+// Shows the large window in use again (the live one when it was opened last, else the recorded
+// one) when it is shown.
+void ReshowOpenVideoWindow();
 // The browser client of the live window; null until the live room's page first shows.
 std::unique_ptr<ClientHandler>& LiveWindowBrowser();

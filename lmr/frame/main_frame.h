@@ -128,6 +128,10 @@ public:
     // The pushed price alerts of a 1032 notice (its lParam a whole-packet notification record, which
     // says how long the packet is) show in the HTML pop-up, which lives above the frame: the program
     // installs what shows them; 1 when they were taken.
+    // Show again the windows that stay on screen while the main window is minimised: the floating
+    // quote windows in use, and the open video player.
+    inline static ServiceSlot<void()> ReshowFloatingWindows{"CMainFrame::ReshowFloatingWindows"};
+    inline static ServiceSlot<void()> ReshowVideoPlayer{"CMainFrame::ReshowVideoPlayer"};
     inline static ServiceSlot<int(const BYTE* packet, size_t length)> AlarmTextsSink{
         "CMainFrame::AlarmTextsSink"};
     virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
@@ -189,6 +193,10 @@ public:
     static CString GetVersionName();
     // Takes the version name as the frame's title text; with setCaption the window shows it.
     void ApplyVersionName(BOOL setCaption);
+    // The text the caption starts with, kept in "Quillmere.ini" [CLIENT_TITLE] PREFIX_TITLE so that
+    // the next start shows it too; an empty text or the one in force changes nothing.
+    void SetPrefixTitle(const CString& prefix);
+    const CString& GetPrefixTitle() const { return m_prefixTitle; }
     // With the add-to-title style the caption is the frame's title text, joined by the active page
     // frame's subtitle when it has one.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
@@ -248,8 +256,9 @@ public:
     // One blink step: the icon shown, then none.
     void ToggleTrayIcon();
     // The instruments whose markets the pre-open check watches, one per market; the check runs
-    // every minute from here on. Null changes nothing.
-    void SetPreOpenStocks(const std::vector<StockUserInfo*>* stocks);
+    // every minute from here on. Null changes nothing. The list is the one a quote report hands over
+    // with frame+10086, its own code list.
+    void SetPreOpenStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks);
     // Whether a watched market opens on the next trading day within its lead time (seconds clock).
     BOOL IsPreOpenTime() const;
     // Starts the device check off the user-interface thread; its outcome comes back as a message.
@@ -384,6 +393,9 @@ private:
     CWnd* ActivePageWindow();
     // 1 when the record is a coin ledger and the ledger window took it.
     int ShowCoinLedgerRecord(LPARAM l);
+    // A coin record of the account service (bounded by the communication library): the ledger, a
+    // new balance, or a failed coin operation; 0 when there is no record or no account windows.
+    int OnCoinRecord(LPARAM l);
     // The menu bar's mode from "FilterMenu.cfg": a partner's own bar and the options may hide it.
     void CreateMenuBar();
     // The menu becomes the bar's menu, and the frame's own unless the bar is hidden; the one it had
@@ -455,6 +467,7 @@ private:
     int m_shutdownTicks = -1;
     // The caption the frame shows of its own.
     CString m_titleText;
+    CString m_prefixTitle;
     std::unique_ptr<MainFrameWorkers> m_workers;
     // The caption band left of the window's own buttons, in window coordinates.
     CRect CaptionButtonBand() const;

@@ -4,6 +4,7 @@
 // options and ends the process without the class library's own exit, which would wait on threads
 // that never end.
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/app_start_services.h"
 #include "lmr/frame/dlg_close_note.h"
 #include "lmr/frame/ext_control_bar_zov.h"
 #include "lmr/frame/info_menu_commands.h"
@@ -14,6 +15,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/web_popup_hooks.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/close_callbacks.h"
 #include "lmr/tables/command_ids.h"
@@ -152,6 +154,10 @@ void CMainFrame::ShutDown() {
     if (auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp()))
         app->SaveExRightsMode();
     RemoveTrayIcon();
+    if (GetWebPopupHooks().destroy)
+        GetWebPopupHooks().destroy();
+    // A browser helper started while the program ran would outlive it.
+    EndBrowserHelpers();
     EndOwnProcess();
     // The process could not end itself: the window closes the ordinary way and the loop ends.
     ShowWindow(SW_HIDE);

@@ -6,6 +6,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/frame/started_processes.h"
+#include "lmr/frame/web_popup_hooks.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/close_callbacks.h"
@@ -27,6 +28,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 using namespace platform::testing;
 using namespace main_frame_testing;
@@ -285,9 +288,17 @@ TEST_F(MainFrameCloseTest, TheShutdownEndsOurHelpersTellsTheOutsideProgramsAndKe
     for (const CString& file : kept)
         Touch(file);
 
+    const pid_t browserHelper = StartWaitingProgramAt(InProgramFolder("lmrCefBrowser"));
+    int popupsDestroyed = 0;
+    services.Fill(GetWebPopupHooks().destroy, [&] { ++popupsDestroyed; });
+
     AddCloseCallback(&closing);
     main->ShutDown();
     RemoveCloseCallback(&closing);
+    EXPECT_EQ(popupsDestroyed, 1) << "the hidden web pop-up goes";
+    int status = 0;
+    ASSERT_EQ(waitpid(browserHelper, &status, 0), browserHelper);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "a browser helper started during the run is ended";
 
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_FALSE(ends[0].trayIconShown) << "the tray icon goes before the process ends";

@@ -1,6 +1,6 @@
 // The connection notices the main window answers itself before the active page frame hears them:
 // a lost or refused connection, the password request, the notices that need nothing, pushed price
-// alerts and the coin ledger.
+// alerts and the account service's coin records.
 #include "lmr/frame/account_record_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -53,7 +53,7 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
             page->PostMessage(WM_COMMAND, kChangePasswordCommand, 0);
         return 1;
     case kCoinRecordCode:
-        return ShowCoinLedgerRecord(l);
+        return OnCoinRecord(l);
     case kAlarmTextsCode: {
         int length = 0;
         const BYTE* packet = WholePacketOf(reinterpret_cast<const void*>(l), &length);
@@ -64,6 +64,27 @@ int CMainFrame::OnCommCode(WPARAM code, LPARAM l) {
     default:
         return 0;
     }
+}
+
+int CMainFrame::OnCoinRecord(LPARAM l) {
+    const BYTE* record = reinterpret_cast<const BYTE*>(l);
+    AccountRecordWindows* windows = AccountWindows.Get();
+    if (record == nullptr || windows == nullptr)
+        return 0;
+    if (IsCoinLedgerRecord(record, kCoinRecordKindOffset + sizeof(int32_t)))
+        return ShowCoinLedgerRecord(l);
+    const CoinNotice notice = ReadCoinNotice(record, kCoinNoticeLength);
+    if (notice.kind != kCoinBalanceKind) {
+        windows->ShowCoinError(notice.text);
+        return 1;
+    }
+    CPublicData* settings = GetPublicData();
+    settings->m_coinBalance = notice.balance;
+    settings->m_coinText = notice.text;
+    // The title page shows the account's coins.
+    ReloadHypertextTitle();
+    windows->ShowCoinNotice(notice.text);
+    return 1;
 }
 
 int CMainFrame::ShowCoinLedgerRecord(LPARAM l) {

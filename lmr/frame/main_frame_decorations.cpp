@@ -18,6 +18,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
+#include "common/config/user_path.h"
 #include "common/controls/status_message_params.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
@@ -37,6 +38,8 @@ constexpr UINT kProgramNameString = 128;
 constexpr char kTrayTip[] = "Lumora财经";
 // The page of the hypertext title.
 constexpr char kHypertextTitlePage[] = "title.htm";
+constexpr char kCaptionPrefixSection[] = "CLIENT_TITLE";
+constexpr char kCaptionPrefixKey[] = "PREFIX_TITLE";
 constexpr UINT kEveryModifier = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
 // The quick-hide option: the key in the low 16 bits, Shift, Ctrl and Alt in bits 16, 17 and 18.
 constexpr int kQuickHideOption = 26228;
@@ -73,6 +76,10 @@ HotKeyChord QuickHideChord(const ZovSettingProperty* option) {
     return chord;
 }
 
+CString CaptionPrefixFile() {
+    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+}
+
 } // namespace
 
 void UpdateTrayState(float state) {
@@ -93,6 +100,14 @@ void CMainFrame::ApplyVersionName(BOOL setCaption) {
         ShowCaption(TRUE);
 }
 
+void CMainFrame::SetPrefixTitle(const CString& prefix) {
+    if (prefix.IsEmpty() || prefix == m_prefixTitle)
+        return;
+    m_prefixTitle = prefix;
+    WriteIniString(kCaptionPrefixSection, kCaptionPrefixKey, prefix, CaptionPrefixFile());
+    ShowCaption(TRUE);
+}
+
 void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if ((GetStyle() & FWS_ADDTOTITLE) == 0)
         return;
@@ -101,7 +116,7 @@ void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
 }
 
 void CMainFrame::ShowCaption(BOOL withSubTitle) {
-    CString caption = m_titleText;
+    CString caption = m_prefixTitle + m_titleText;
     // Only the program's main window, once it is one, shows a page frame's subtitle.
     const CPageFrameBase* frame = withSubTitle && AfxGetMainWnd() == this ? GetActiveChildFrame() : nullptr;
     if (frame != nullptr && !frame->GetSubTitle().IsEmpty())
@@ -118,6 +133,7 @@ void CMainFrame::ShowCaption(BOOL withSubTitle) {
 
 BOOL CMainFrame::InitFrameDecorations() {
     ApplyVersionName(TRUE);
+    SetPrefixTitle(ReadIniText(kCaptionPrefixSection, kCaptionPrefixKey, "", CaptionPrefixFile()));
     RegisterHotKeys();
     if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId))) {
         SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

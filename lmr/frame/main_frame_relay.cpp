@@ -198,7 +198,7 @@ LRESULT CMainFrame::OnGetMainWindow(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (wParam == reinterpret_cast<WPARAM>(this) + kPreOpenStocksOffset) {
-        SetPreOpenStocks(reinterpret_cast<const std::vector<StockUserInfo*>*>(lParam));
+        SetPreOpenStocks(reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(lParam));
         return 0;
     }
     return RelayToActivePage(message, wParam, lParam);

@@ -17,12 +17,12 @@ constexpr UINT kPreOpenCheckMillis = 60000;
 
 } // namespace
 
-void CMainFrame::SetPreOpenStocks(const std::vector<StockUserInfo*>* stocks) {
+void CMainFrame::SetPreOpenStocks(const CArray<StockUserInfo*, StockUserInfo*>* stocks) {
     if (stocks == nullptr)
         return;
     m_preOpenStocks.clear();
-    for (const StockUserInfo* stock : *stocks)
-        if (stock != nullptr)
+    for (INT_PTR i = 0; i < stocks->GetSize(); ++i)
+        if (const StockUserInfo* stock = stocks->GetAt(i); stock != nullptr)
             AddPreOpenStock(m_preOpenStocks, stock->code);
     const UINT_PTR timer = reinterpret_cast<UINT_PTR>(this) + kPreOpenOffset;
     KillTimer(timer);

@@ -55,6 +55,32 @@ TEST_F(MainFrameTest, TheMainWindowIsFoundAndItsStyleWordSet) {
     EXPECT_EQ(GetMainFrameObject(), nullptr);
 }
 
+// A caption prefix stored by an earlier run leads the caption from the window's creation on; a
+// caption text from elsewhere does not take its place, and a new prefix is kept for the next start.
+TEST_F(MainFrameTest, TheStoredCaptionPrefixLeadsTheCaptionAndANewOneIsKeptForTheNextStart) {
+    const CString settings = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    WriteIniString("CLIENT_TITLE", "PREFIX_TITLE", "[模拟]", settings);
+    CloseTestMainWindow(main);
+    main = new CMainFrame;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    app.m_pMainWnd = main;
+    const auto caption = [this] {
+        CString text;
+        main->GetWindowText(text);
+        return std::string(text);
+    };
+    const std::string title = static_cast<LPCSTR>(CMainFrame::GetVersionName());
+    EXPECT_EQ(caption(), "[模拟]" + title);
+    main->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("别的"));
+    EXPECT_EQ(caption(), "[模拟]" + title) << "only the frame's own caption text is taken";
+
+    main->SetPrefixTitle("[实盘]");
+    EXPECT_EQ(caption(), "[实盘]" + title);
+    EXPECT_EQ(ReadIniText("CLIENT_TITLE", "PREFIX_TITLE", "", settings), CString("[实盘]"));
+    main->SetPrefixTitle("");
+    EXPECT_EQ(caption(), "[实盘]" + title) << "an empty prefix changes nothing";
+}
+
 // The latest-price line a user hid or showed with a chart page's button is as they left it when the
 // program starts again; shown until they first touch it.
 TEST_F(MainFrameTest, TheChartsLatestPriceLineStartsAsTheUserLeftIt) {
@@ -110,16 +136,23 @@ public:
     void ShowCoinLedger(CWnd* parent, const BYTE* record) override {
         ledgers.push_back({parent, ReadField<int32_t>(record, kCoinLedgerCountOffset)});
     }
+    void ShowCoinNotice(const CString& text) override { notices.emplace_back(text); }
+    void ShowCoinError(const CString& text) override { errors.emplace_back(text); }
     std::vector<std::pair<CWnd*, int32_t>> ledgers;
+    std::vector<std::string> notices;
+    std::vector<std::string> errors;
 };
 
-TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePage) {
+TEST_F(MainFrameTest, EveryCoinRecordIsTheMainWindowsOwnWhileTheAccountWindowsAreInPlace) {
     NotedAccountWindows windows;
     ServiceHandle accountWindows = AccountWindows.Fill(windows);
-    std::vector<BYTE> ledger(kCoinLedgerRowsOffset, 0);
+    std::vector<BYTE> ledger(kCoinNoticeLength, 0);
     WriteField<int32_t>(ledger.data(), kCoinRecordKindOffset, kCoinLedgerKind);
     std::vector<BYTE> balance = ledger;
-    WriteField<int32_t>(balance.data(), kCoinRecordKindOffset, 2);
+    WriteField<int32_t>(balance.data(), kCoinRecordKindOffset, kCoinBalanceKind);
+    std::memcpy(balance.data() + kCoinNoticeTextOffset, "ok", 2);
+    std::vector<BYTE> failure = balance;
+    WriteField<int32_t>(failure.data(), kCoinRecordKindOffset, 9);
     const LPARAM ledgerRecord = reinterpret_cast<LPARAM>(ledger.data());
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 0)
         << "no page frame, no handling";
@@ -130,11 +163,16 @@ TEST_F(MainFrameTest, ACoinLedgerGoesToTheLedgerWindowAndOtherCoinRecordsToThePa
     ASSERT_EQ(windows.ledgers.size(), 1u);
     EXPECT_EQ(windows.ledgers[0].first, main);
     EXPECT_TRUE(page->seen.empty()) << "the main window's own";
-    EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode,
-                                reinterpret_cast<LPARAM>(balance.data())),
-              7);
-    EXPECT_EQ(page->seen.size(), 1u);
+    for (const std::vector<BYTE>* record : {&balance, &failure})
+        EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode,
+                                    reinterpret_cast<LPARAM>(record->data())),
+                  1);
+    EXPECT_TRUE(page->seen.empty());
     EXPECT_EQ(windows.ledgers.size(), 1u);
+    EXPECT_EQ(windows.notices, std::vector<std::string>{"ok"});
+    EXPECT_EQ(windows.errors, std::vector<std::string>{"ok"});
+    GetPublicData()->m_coinBalance = 0;
+    GetPublicData()->m_coinText.Empty();
     accountWindows.Reset();
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kCoinRecordCode, ledgerRecord), 7)
         << "without the windows in place the page hears it";

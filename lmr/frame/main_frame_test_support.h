@@ -25,7 +25,22 @@
 #include <string>
 #include <vector>
 
+#include <spawn.h>
+#include <unistd.h>
+
 namespace main_frame_testing {
+
+// A copy of a program that waits, started under the path; its process id.
+inline pid_t StartWaitingProgramAt(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::filesystem::copy_file("/bin/sleep", path, std::filesystem::copy_options::overwrite_existing);
+    std::string program = path;
+    char seconds[] = "600";
+    char* const argv[] = {program.data(), seconds, nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ), 0);
+    return pid;
+}
 
 // The user's left button held down while a test hands the title its press; pressed where no window
 // is, so no window hears of it.

@@ -121,8 +121,12 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy) {
     // The system of old told a minimised window by a width of 0.
     if (nType != SIZE_MINIMIZED && cx != 0)
         return;
+    if (ReshowFloatingWindows)
+        ReshowFloatingWindows();
     if (CWnd* mini = GetMiniWindow(); mini != nullptr && IsMiniWindowShown())
         mini->ShowWindow(SW_SHOW);
+    if (ReshowVideoPlayer)
+        ReshowVideoPlayer();
 }
 
 void CMainFrame::FlashTaskbarButton(UINT total, UINT interval) {

@@ -39,7 +39,6 @@
 #include <fstream>
 #include <vector>
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -315,19 +314,8 @@ TEST_F(MarvaneAppStartTest, ALoginThatIsNotOkEndsTheStartBeforeAnyWindow) {
     EXPECT_EQ(app->GetUODocManager(), nullptr) << "no template was made";
 }
 
-// A copy of a program that waits, started under the path; its process id.
-pid_t StartWaitingProgramAt(const std::string& path) {
-    fs::create_directories(fs::path(path).parent_path());
-    fs::copy_file("/bin/sleep", path, fs::copy_options::overwrite_existing);
-    std::string program = path;
-    char seconds[] = "600";
-    char* const argv[] = {program.data(), seconds, nullptr};
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ), 0);
-    return pid;
-}
-
 TEST_F(MarvaneAppStartTest, TheStartEndsOnlyTheBrowserHelperOfItsOwnProgramFolder) {
+    using main_frame_testing::StartWaitingProgramAt;
     const pid_t stray = StartWaitingProgramAt(InProgramFolder("LMRCEFBROWSER"));
     const pid_t foreign = StartWaitingProgramAt(TestProgramFolder() + "elsewhere/lmrCefBrowser");
     const pid_t otherName = StartWaitingProgramAt(InProgramFolder("lmrCefBrowser2"));

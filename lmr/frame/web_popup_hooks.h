@@ -9,6 +9,8 @@ struct WebPopupHooks {
     ServiceSlot<void()> makeHidden{"WebPopupHooks.makeHidden"};
     // Shows the address as a news page; does nothing when the pop-up was never made.
     ServiceSlot<void(const CString& address)> showIfMade{"WebPopupHooks.showIfMade"};
+    // Destroys the pop-up when it was made, as the program ends.
+    ServiceSlot<void()> destroy{"WebPopupHooks.destroy"};
 };
 
 WebPopupHooks& GetWebPopupHooks();

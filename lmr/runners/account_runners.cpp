@@ -7,6 +7,7 @@
 #include "lmr/account/zixun_user_grade.h"
 #include "lmr/frame/account_record_windows.h"
 #include "lmr/frame/received_answer_files.h"
+#include "lmr/info/web/html_info_dlg.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -17,6 +18,8 @@ public:
     void ShowCoinLedger(CWnd* parent, const BYTE* record) override {
         ShowCoinLedgerRecord(parent, record, StatedCoinLedgerLength(record));
     }
+    void ShowCoinNotice(const CString& text) override { ShowMessagePopup(text); }
+    void ShowCoinError(const CString& text) override { ShowCoinErrorPopup(text); }
 };
 
 ProgramAccountWindows g_accountWindows;

@@ -16,6 +16,8 @@
 #include "lmr/info/publish/info_modify.h"
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/info/publish/info_send.h"
+#include "lmr/info/web/html_info_dlg.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -104,6 +106,39 @@ TEST_F(AccountRunnersTest, TwoLedgerRecordsFillOneWindowUnderTheMainWindow) {
     ASSERT_EQ(ledger->List().GetItemCount(), 3);
     EXPECT_EQ(ledger->List().GetCellText(2, CJibBiDetail::kItemName), "深度行情");
     EXPECT_EQ(PageHeard(), 0u) << "the page hears nothing of it";
+}
+
+// A coin notice as the communication library hands it on: padded to its whole size.
+std::vector<BYTE> CoinNoticeRecord(int32_t kind, int32_t balance, const std::string& text) {
+    std::vector<BYTE> record(kCoinNoticeLength, 0);
+    WriteField<int32_t>(record.data(), kCoinRecordKindOffset, kind);
+    WriteField<int32_t>(record.data(), kCoinBalanceOffset, balance);
+    std::memcpy(record.data() + kCoinNoticeTextOffset, text.data(), text.size());
+    return record;
+}
+
+TEST_F(AccountRunnersTest, ANewBalanceIsKeptAndShownAndAFailedCoinOperationShowsItsErrorPage) {
+    CPublicData* settings = GetPublicData();
+    settings->m_coinBalance = 0;
+    EXPECT_EQ(Send(CoinNoticeRecord(kCoinBalanceKind, 1250, "购买成功")), 1);
+    EXPECT_EQ(settings->m_coinBalance, 1250);
+    EXPECT_STREQ(settings->m_coinText, "购买成功");
+    CHtmlInfoDlg* notice = GetMessagePopup();
+    ASSERT_NE(notice, nullptr) << "the service's text in the message pop-up";
+    EXPECT_STREQ(notice->GetMessageText(), "购买成功");
+    EXPECT_EQ(GetCoinErrorPopup(), nullptr);
+
+    // A full text field ends at the field, not past it.
+    const std::string overlong(kCoinNoticeTextLength, 'x');
+    EXPECT_EQ(Send(CoinNoticeRecord(4, 0, overlong)), 1);
+    CHtmlInfoDlg* error = GetCoinErrorPopup();
+    ASSERT_NE(error, nullptr);
+    EXPECT_STREQ(error->GetMessageText(), overlong.c_str());
+    EXPECT_NE(error->GetPagePath().Find("PopJinBiError.htm"), -1) << error->GetPagePath();
+    EXPECT_EQ(settings->m_coinBalance, 1250) << "a failure leaves the balance";
+    EXPECT_EQ(PageHeard(), 0u);
+    settings->m_coinBalance = 0;
+    settings->m_coinText.Empty();
 }
 
 TEST_F(AccountRunnersTest, WithoutTheRunnersTheLedgerIsThePagesAsBefore) {

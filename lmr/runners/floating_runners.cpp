@@ -1,5 +1,6 @@
 #include "lmr/runners/floating_runners.h"
 
+#include "lmr/ui/dialog_float.h"
 #include "lmr/ui/dlg_favorite.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/order_reminder_stack.h"
@@ -86,6 +87,7 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
         window->PopUpFirstItems();
         return CommandResult::Taken;
     });
+    runners.Fill(CMainFrame::ReshowFloatingWindows, &CDialogFloat::ReshowShownFloats);
     runners.Add(kMiniWindowCommand,
                 [](const CommandContext&) { return ShowMiniWindowForCommand(&MakeMiniWindow); });
     TreeDisplayHooks& tree = GetTreeDisplayHooks();

@@ -3,9 +3,11 @@
 // strategy reminder slides in.
 #include "lmr/runners/floating_runners.h"
 
+#include "lmr/ui/dialog_float.h"
 #include "lmr/ui/dlg_favorite.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/order_reminder_stack.h"
+#include "lmr/ui/user_item_data.h"
 #include "lmr/ui/view_user_def_index.h"
 
 #include "lmr/frame/frame_bar_windows.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -94,6 +97,33 @@ TEST_F(FloatingRunnersTest, AStrategyReminderSlidesIn) {
 }
 
 } // namespace
+
+// Minimising the main window hides the windows it owns; the floating windows in use and shown stay
+// on screen, the others stay away.
+TEST_F(FloatingRunnersTest, MinimisingTheMainWindowLeavesTheShownFloatingWindowsOnScreen) {
+    struct Case {
+        BYTE inUse;
+        BYTE shown;
+        bool staysOnScreen;
+    };
+    const Case cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        UserItemData record;
+        record.popup = new CDialogFloat(main);
+        record.popup->m_bInUse = c.inUse;
+        record.popup->m_bShown = c.shown;
+        ASSERT_TRUE(record.popup->Create(CDialogFloat::kTemplateId, main));
+        GetUserItems().push_back(record);
+    }
+    main->ShowWindow(SW_MINIMIZE);
+    platform::testing::RunUntilIdle();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(GetUserItems()[i].popup->IsWindowVisible() != FALSE, cases[i].staysOnScreen) << i;
+    main->ShowWindow(SW_RESTORE);
+    for (UserItemData& record : GetUserItems())
+        record.popup->DestroyWindow();
+    ClearUserItems();
+}
 
 TEST_F(FloatingRunnersTest, TheFloatingWatchCommandsReachOnlyAPageThatHoldsTheContractWindow) {
     EXPECT_EQ(CommandResult::NotMine, Run(kFloatingWatchCommand));

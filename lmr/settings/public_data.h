@@ -381,6 +381,10 @@ public:
     int m_accountKind = 0;
     int m_accountTime = 0;
     int m_accountFlags = 0;
+    // The signed-in account's coins and the account service's text with them, as its last balance
+    // notice gave them.
+    int m_coinBalance = 0;
+    CString m_coinText;
     BYTE m_iconFlashingOff = 0;
     std::unique_ptr<GraphicPromptHolder> m_graphicPrompts;
 

@@ -381,6 +381,14 @@ void CDialogFloat::PositionCascade(int n, CRect area) {
                  size.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CDialogFloat::ReshowShownFloats() {
+    for (UserItemData& record : GetUserItems()) {
+        CDialogFloat* window = record.popup;
+        if (window != nullptr && ::IsWindow(window->m_hWnd) && window->m_bInUse && window->m_bShown)
+            window->ShowWindow(SW_SHOW);
+    }
+}
+
 void CDialogFloat::CloseAllIfSet() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr || atoi(app->GetProfileString(kCloseAllFloatsSection, kCloseAllFloatsEntry, "")) == 0)

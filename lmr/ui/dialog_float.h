@@ -33,6 +33,9 @@ public:
     void PositionCascade(int n, CRect area);
     // Hides every visible floating window when the user asked for closing them all at once.
     static void CloseAllIfSet();
+    // Shows again every window that is in use and shown, as the main window's minimising hides
+    // its owned windows.
+    static void ReshowShownFloats();
     // The sizing hit code of a screen point, 0 for the body.
     UINT HitTestBorder(const CPoint& screen) const;
 

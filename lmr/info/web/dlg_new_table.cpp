@@ -70,6 +70,10 @@ void CDlgNewTable::FillProgramHooks(ServiceSet& services) {
         if (CDlgNewTable* popup = FindWebPopup())
             popup->ShowPage(address, 0);
     });
+    services.Fill(hooks.destroy, [] {
+        if (CDlgNewTable* popup = FindWebPopup(); popup != nullptr && ::IsWindow(popup->m_hWnd))
+            popup->DestroyWindow();
+    });
 }
 
 void CDlgNewTable::PostNcDestroy() {

@@ -44,6 +44,7 @@ namespace {
 constexpr LPCSTR kPopupSection = "超文本弹出框";
 constexpr LPCSTR kOptionsSection = "选项";
 constexpr LPCSTR kPopupPage = "PopupMsg.htm";
+constexpr LPCSTR kCoinErrorPage = "PopJinBiError.htm";
 constexpr LPCSTR kRetryText = "请鼠标双击重试！";
 constexpr LPCSTR kLoadingText = "数据装载中...";
 constexpr COLORREF kLoadingTextColour = RGB(200, 200, 200);
@@ -93,6 +94,7 @@ CString ReadPageFile(const CString& path) {
 
 CZovBaseDialog* g_messagePopup = nullptr;
 CZovBaseDialog* g_alarmTextPopup = nullptr;
+CZovBaseDialog* g_coinErrorPopup = nullptr;
 
 void ClosePopup(CZovBaseDialog*& slot) {
     if (auto* popup = dynamic_cast<CHtmlInfoDlg*>(slot))
@@ -105,17 +107,18 @@ const platform::RestingState kPopupsState(
     "HTML pop-ups",
     [] {
         return std::string(g_messagePopup != nullptr ? "message " : "") +
-               (g_alarmTextPopup != nullptr ? "alarm" : "");
+               (g_alarmTextPopup != nullptr ? "alarm " : "") + (g_coinErrorPopup != nullptr ? "coin" : "");
     },
     [] {
         ClosePopup(g_messagePopup);
         ClosePopup(g_alarmTextPopup);
+        ClosePopup(g_coinErrorPopup);
     });
 
-CHtmlInfoDlg* MakePopup(CZovBaseDialog*& slot, CWnd* parent, int kind) {
+CHtmlInfoDlg* MakePopup(CZovBaseDialog*& slot, CWnd* parent, int kind, LPCSTR page = kPopupPage) {
     if (auto* existing = dynamic_cast<CHtmlInfoDlg*>(slot))
         return existing;
-    auto* popup = new CHtmlInfoDlg(parent, &slot, kPopupPage, 1, kind, CHtmlInfoDlg::kPopupTemplate, 0);
+    auto* popup = new CHtmlInfoDlg(parent, &slot, page, 1, kind, CHtmlInfoDlg::kPopupTemplate, 0);
     if (popup->m_hWnd == nullptr) {
         delete popup;
         return nullptr;
@@ -435,6 +438,14 @@ void ShowMessagePopup(const CString& text) {
     ShowFilled(popup);
 }
 
+void ShowCoinErrorPopup(const CString& text) {
+    CHtmlInfoDlg* popup = MakePopup(g_coinErrorPopup, nullptr, CHtmlInfoDlg::kMessageKind, kCoinErrorPage);
+    if (popup == nullptr)
+        return;
+    popup->SetMessageText(text);
+    ShowFilled(popup);
+}
+
 void ShowAlarmTextPopup(const AlartTextData& record, int kind) {
     CHtmlInfoDlg* popup = MakePopup(g_alarmTextPopup, AfxGetMainWnd(), kind);
     if (popup == nullptr)
@@ -453,4 +464,8 @@ CHtmlInfoDlg* GetMessagePopup() {
 
 CHtmlInfoDlg* GetAlarmTextPopup() {
     return dynamic_cast<CHtmlInfoDlg*>(g_alarmTextPopup);
+}
+
+CHtmlInfoDlg* GetCoinErrorPopup() {
+    return dynamic_cast<CHtmlInfoDlg*>(g_coinErrorPopup);
 }

@@ -135,8 +135,11 @@ private:
 // The pop-up of server messages: made once, filled with the text, shown in its corner a second later
 // (or reloaded at once when it is showing).
 void ShowMessagePopup(const CString& text);
+// The pop-up of a coin operation that failed, on its own page "PopJinBiError.htm".
+void ShowCoinErrorPopup(const CString& text);
 // The pop-up of alarm texts, a second single instance over the main window.
 void ShowAlarmTextPopup(const AlartTextData& record, int kind);
-// The two pop-ups while they exist, else null.
+// The pop-ups while they exist, else null.
 CHtmlInfoDlg* GetMessagePopup();
 CHtmlInfoDlg* GetAlarmTextPopup();
+CHtmlInfoDlg* GetCoinErrorPopup();
