@@ -348,6 +348,7 @@ public:
     HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
+    int AdvanceSecondBar(const MarketKindEntry* entry, HolderQuoteState* state, time_t* quoteTime) const;
     void ScrollToNewest();
     // The newest-bar button: the process-wide switch flips, the user settings keep it, and the
     // pane follows the newest bar at once when it is on.
