@@ -173,7 +173,9 @@ public:
     // Formula drops and figures.
     int OnPaneCommand(int code, LPARAM data) override;
     int GetDropTarget(int draw, const int* lastTarget);
-    int DoLineCommand(CUOView* view, int command, int argument);
+    // A drawing-line command goes to each visible figure until one takes it; releasing the lines
+    // (command 3) goes to every figure.
+    BOOL OnFigureCommand(CUOView* view, int command, int argument) override;
     int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // 2 when a figure was deleted. Id -2 is the figure with a selected item; flag 1 asks first, flag
     // 2 lets the main figure go.
@@ -348,6 +350,7 @@ public:
     HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
+    int AdvanceSecondBar(const MarketKindEntry* entry, HolderQuoteState* state, time_t* quoteTime) const;
     void ScrollToNewest();
     // The newest-bar button: the process-wide switch flips, the user settings keep it, and the
     // pane follows the newest bar at once when it is on.

@@ -1,6 +1,7 @@
 // The K-line pane's bars between an answer and the figures: merging received bars into a holder,
 // preparing them for the pane's period, marking the days that carry an event, and the quote path that
 // moves the newest bar or opens the next one.
+#include "lmr/chart/bar_time_text.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
@@ -436,6 +437,28 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
     }
 }
 
+// A bar of as many seconds as the request's multiplier: a quote opens the next one once its session
+// has begun and its bar ends later than the bar of the quote before; the new bar is stamped with its
+// end. Every quote is remembered, so the next one is measured against it.
+int CCutTechAnalysis::AdvanceSecondBar(const MarketKindEntry* entry, HolderQuoteState* state,
+                                       time_t* quoteTime) const {
+    const time_t previous = state->lastQuoteTime;
+    state->lastQuoteTime = *quoteTime;
+    long elapsed = 0;
+    time_t start = 0;
+    time_t end = 0;
+    if (!GetSessionBarEnd(entry, m_askBody.multiplier, &elapsed, &start, *quoteTime, &end) ||
+        *quoteTime <= start)
+        return 0;
+    time_t previousStart = 0;
+    time_t previousEnd = 0;
+    if (GetSessionBarEnd(entry, m_askBody.multiplier, &elapsed, &previousStart, previous, &previousEnd) &&
+        previousEnd == end)
+        return 0;
+    *quoteTime = end;
+    return 1;
+}
+
 int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder) {
     const StockUserInfo* stock = GetStock();
     if (bar == nullptr || stock == nullptr || holder == nullptr)
@@ -525,6 +548,11 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
         // A day-form key keeps its key and takes the day's totals.
         volumeKind = 1;
         keySet = true;
+    } else if (m_nPeriod == 9 && m_nCustomPeriodKind == 2) {
+        opened = AdvanceSecondBar(entry, &state, &e);
+        volumeKind = opened ? 0 : 2;
+        // A growing bar of seconds keeps the key of its end.
+        keySet = !opened;
     } else {
         switch (m_nPeriod) {
         case 6:

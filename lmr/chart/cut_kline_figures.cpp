@@ -33,18 +33,18 @@ bool HasSelectedItem(CDrawTechKLine* figure) {
 
 } // namespace
 
-int CCutTechAnalysis::DoLineCommand(CUOView* view, int command, int argument) {
+BOOL CCutTechAnalysis::OnFigureCommand(CUOView* view, int command, int argument) {
     if (view == nullptr)
-        return 0;
+        return FALSE;
     for (CDrawTechKLine* figure : KLineFigures()) {
         if (command == kReleaseLines) {
             figure->GetLineHost()->DoLineCommand(view, command, argument);
             continue;
         }
         if (figure->IsVisible() && figure->GetLineHost()->DoLineCommand(view, command, argument) != 0)
-            return 1;
+            return TRUE;
     }
-    return 0;
+    return FALSE;
 }
 
 void CCutTechAnalysis::ReloadLines() {

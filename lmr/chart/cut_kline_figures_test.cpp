@@ -107,8 +107,10 @@ TEST_F(KLineFiguresTest, ReleasingTheLinesReachesEveryFigure) {
         DrawLineHost* host = figure->GetLineHost();
         host->AppendLine(new CDrawLTrendLine(RECT{100, 500, 200, 520}, host));
     }
-    EXPECT_EQ(0, pane->DoLineCommand(nullptr, 3, 1)) << "nothing without a view";
-    EXPECT_EQ(0, pane->DoLineCommand(&view, 3, 1));
+    // As a view hands a chart command to the object it holds.
+    CUOBase* object = pane.get();
+    EXPECT_FALSE(object->OnFigureCommand(nullptr, 3, 1)) << "nothing without a view";
+    EXPECT_FALSE(object->OnFigureCommand(&view, 3, 1));
     EXPECT_TRUE(Volume()->GetLineHost()->lines.empty());
     EXPECT_TRUE(Macd()->GetLineHost()->lines.empty());
 }

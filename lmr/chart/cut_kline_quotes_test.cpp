@@ -154,6 +154,32 @@ TEST_F(KLineQuoteTest, ThreeMinuteBarsFollowTheRequestsMultiplier) {
     }
 }
 
+// Bars of thirty seconds: a quote opens the next bar once it lies past the end of the bar of the
+// quote before, and a quote inside that bar moves it.
+TEST_F(KLineQuoteTest, SecondBarsOpenWhenTheQuoteLeavesTheBarOfTheQuoteBefore) {
+    auto pane = MakePane(bank, 9);
+    pane->m_nCustomPeriodKind = 2;
+    pane->m_askBody.serverPeriod = 0xE0;
+    pane->m_askBody.multiplier = 30;
+    // Keys of second bars: MMDDhhmmss, 5 January 09:35:00 and 09:35:30.
+    Answer(*pane, bank, MinuteBars({105093500u, 105093530u}), {.newest = 1704418560, .period = 9});
+    ASSERT_EQ(2, pane->m_pMainData->GetRawCount());
+    Push(*pane, bank, {.minute = 6, .latest = 1100, .volume = 10000, .seconds = 1});
+    const struct {
+        WORD seconds;
+        LONG latest;
+        int count;
+    } steps[] = {{5, 1110, 3}, {20, 1120, 3}, {29, 1125, 3}, {40, 1130, 4}, {50, 1140, 4}};
+    DWORD volume = 10000;
+    for (const auto& step : steps) {
+        Push(*pane, bank,
+             {.minute = 6, .latest = step.latest, .volume = volume += 500, .seconds = step.seconds});
+        EXPECT_EQ(step.count, pane->m_pMainData->GetRawCount()) << "09:36:" << step.seconds;
+        EXPECT_EQ(step.latest, Newest(*pane).close) << "09:36:" << step.seconds;
+    }
+    EXPECT_EQ(105093700u, Newest(*pane).date) << "a bar is stamped with its end";
+}
+
 TEST_F(KLineQuoteTest, WeekBarsFollowTheCalendarWeek) {
     struct Case {
         DWORD newestBar;

@@ -16,6 +16,13 @@ DrawLineSwitches& GetDrawLineSwitches() {
     return switches;
 }
 
+namespace {
+
+// What GetBarDateAt answers for a slot inside the series; past its end it answers one more.
+constexpr int kBarDateInSeries = 2;
+
+} // namespace
+
 DrawLineHost::DrawLineHost(CDrawTechKLine* figure) : m_figure(figure) {}
 
 DrawLineHost::~DrawLineHost() {
@@ -68,8 +75,13 @@ CDoublePoint DrawLineHost::PixelToData(int x, int y) const {
     CDoublePoint out{CDrawLine::kNoPixel, 0};
     const CDrawTechKLine& f = *m_figure;
     const int index = BarIndexAtX(x);
-    if (f.bars != nullptr && index >= 0 && index < f.dataCount)
-        out.x = f.bars[index].date;
+    if (IsTrendFigure()) {
+        if (f.bars != nullptr && index >= 0 && index < f.dataCount)
+            out.x = f.bars[index].date;
+    } else if (DWORD date = 0; index >= 0 && m_figure->GetBarDateAt(index, &date) >= kBarDateInSeries) {
+        // Past the last bar the slot's own date: a line may reach into the blank slots on the right.
+        out.x = date;
+    }
     const CRect chart = GetChartRect();
     const double range = f.valueMax - f.valueMin;
     if (chart.Height() < 1 || !(range > 0))
@@ -90,17 +102,17 @@ POINT DrawLineHost::DataToPixel(const CDoublePoint& point) const {
     const double range = f.valueMax - f.valueMin;
     if (!(range > 0) || !std::isfinite(point.y) || !std::isfinite(point.x))
         return out;
-    const CRect chart = GetChartRect();
-    if (UsesLogScale()) {
-        // A price without a logarithm has no place on the scale.
-        if (!(point.y > 0))
-            return out;
-        const double low = std::log10(f.valueMin);
-        out.y = SaturateToInt(
-            std::round(chart.bottom - (std::log10(point.y) - low) * chart.Height() / (std::log10(f.valueMax) - low)));
-    } else {
-        out.y = SaturateToInt(std::round(chart.bottom - (point.y - f.valueMin) * chart.Height() / range));
+    // A price without a logarithm has no place on the scale.
+    if (UsesLogScale() && !(point.y > 0))
+        return out;
+    if (!IsTrendFigure()) {
+        // A K-line figure places anchors itself, dates after its last bar on the blank slots beyond it.
+        POINT at = m_figure->DataToPoint2(point);
+        if (f.bars == nullptr || f.dataCount <= 0 || f.slotX.empty())
+            at.x = CDrawLine::kNoPixel;
+        return at;
     }
+    out.y = m_figure->ValueToPoint(point);
     if (f.bars == nullptr || f.dataCount <= 0 || f.slotX.empty())
         return out;
     const int index = BarIndexOfTime(point.x);
@@ -172,11 +184,7 @@ BOOL DrawLineHost::HasBars() const {
 }
 
 BOOL DrawLineHost::GetBarAtPoint(POINT point, StockDay* out) const {
-    const int index = BarIndexAtX(point.x);
-    if (!HasBars() || index < 0 || index >= m_figure->dataCount)
-        return FALSE;
-    *out = m_figure->bars[index];
-    return TRUE;
+    return HasBars() && m_figure->CopyBar(BarIndexAtX(point.x), out);
 }
 
 int DrawLineHost::GetPeriod() const {

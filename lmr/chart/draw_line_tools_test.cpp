@@ -56,7 +56,7 @@ TEST_F(LineToolsTest, ALineOffTheDataIsNeitherDrawnNorHitUntilItComesBack) {
     ASSERT_NE(line, nullptr);
     const double kept = line->anchors.second.x;
     const POINT middle = At(Bar(40), price);
-    line->anchors.second.x = figure.bars[figure.dataCount - 1].date + 1.0;
+    line->anchors.second.x = figure.bars[0].date - 1.0;
     Paint(0);
     EXPECT_FALSE(ColourNear(middle, kLineRed));
     EXPECT_EQ(line->HitTest(middle.x, middle.y, &lineView, WM_MOUSEMOVE, 0), 0);
@@ -65,6 +65,36 @@ TEST_F(LineToolsTest, ALineOffTheDataIsNeitherDrawnNorHitUntilItComesBack) {
     Paint(0);
     EXPECT_TRUE(ColourNear(middle, kLineRed));
     EXPECT_LT(line->HitTest(middle.x, middle.y, &lineView, WM_MOUSEMOVE, 0), 0);
+}
+
+// Dragged past the newest bar a line keeps its place on the blank slots after it: its end takes
+// the date that slot would have, and it is drawn there.
+TEST_F(LineToolsTest, ALineDraggedPastTheNewestBarReachesIntoTheBlankSlotsAfterIt) {
+    const int newest = figure.dataCount - 1;
+    figure.SetFirstVisible(&lineView, figure.dataCount - figure.GetVisibleCount(), TRUE);
+    const int width = static_cast<int>(figure.GetBarWidth());
+    const int y = host->GetChartRect().CenterPoint().y;
+    ASSERT_EQ(1, figure.DragScroll(POINT{400, y}, POINT{400 - 5 * width, y}, 0));
+    ASSERT_EQ(5, figure.rightBlankBars);
+    figure.Draw(&canvas.dc, &lineView);
+    const double price = PriceAt(0.5);
+    CDrawLine* line = Draw(30134, At(newest - 20, price), At(newest - 10, price));
+    ASSERT_NE(line, nullptr);
+
+    const POINT body = At(newest - 15, price);
+    ASSERT_NE(Press(body), 0);
+    const POINT to{body.x + 13 * width, body.y};
+    DragTo(to);
+    Release(to);
+    const DWORD last = figure.bars[newest].date;
+    EXPECT_EQ(figure.GetFutureDate(last, newest + 3), line->anchors.second.x) << "three slots on";
+    EXPECT_GT(line->anchors.second.x, last);
+
+    host->selLine = nullptr;
+    Paint(0);
+    const POINT blank{static_cast<int>(figure.GetBarX(newest)) + 2 * width, At(newest, price).y};
+    EXPECT_TRUE(ColourNear(blank, kLineRed)) << "drawn over the blank slots";
+    EXPECT_TRUE(ColourNear(At(newest - 5, price), kLineRed));
 }
 
 TEST_F(LineToolsTest, TheLevelLineWritesItsPriceRightAlignedAboveItself) {

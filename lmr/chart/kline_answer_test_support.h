@@ -67,6 +67,8 @@ struct QuoteFields {
     LONG open = 0, high = 0, low = 0, latest = 0;
     DWORD volume = 0;
     float amount = 0;
+    // Seconds past the quote's minute.
+    WORD seconds = 0;
 };
 
 // A 0x0A01 list of the quotes: each a 32-byte head and the real-time record of its market class.
@@ -78,6 +80,7 @@ inline std::string QuoteListBytes(const std::vector<QuoteFields>& quotes) {
         const size_t at = bytes.size();
         Put(bytes, at, q.code);
         Put(bytes, at + 8, q.minute);
+        Put(bytes, at + 10, q.seconds);
         const size_t record = at + kQuoteEntryHeadSize;
         Put(bytes, record, q.open);
         Put(bytes, record + 4, q.high);

@@ -107,6 +107,9 @@ void CTechAnalysisMIKE::SizeBuffers(int n) {
 }
 
 int CTechAnalysisMIKE::Calculate(const StockDay* bars, int first, int end, int*, CDrawTechKLine*, int) {
+    // The figure tells the bar count through SetBarCount, which sizes no own series: they follow it here.
+    if (m_ppBuffers[kClose].size() != static_cast<size_t>(m_nBars))
+        SizeBuffers(m_nBars);
     if (bars == nullptr || !IsValidRange(first, end) || m_ppBuffers[kClose].size() < static_cast<size_t>(end) ||
         std::any_of(m_pParams.begin(), m_pParams.end(), [](int p) { return p <= 0; }))
         return 0;

@@ -166,7 +166,7 @@ TEST_F(IndicatorTest, KLineRangeHasMargins) {
 TEST(MikeTest, LevelsFromThePeriodBeforeEachBar) {
     std::vector<StockDay> bars = SeededBars(40);
     CTechAnalysisMIKE mike;
-    mike.SizeBuffers(40);
+    mike.SetBarCount(40);
     EXPECT_EQ(mike.Calculate(bars.data(), 0, 40, nullptr, nullptr, 0), CTechAnalysisMIKE::kSeriesCount);
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(mike.GetSeries(CTechAnalysisMIKE::kWR)[i], 0) << i;
@@ -186,7 +186,7 @@ TEST(MikeTest, LargePricesDoNotOverflow) {
     for (StockDay& bar : bars)
         bar = StockDay{20240102, 900000000, 1000000000, 800000000, 900000000, 0, 1, 0, 0, 0};
     CTechAnalysisMIKE mike;
-    mike.SizeBuffers(30);
+    mike.SetBarCount(30);
     mike.Calculate(bars.data(), 0, 30, nullptr, nullptr, 0);
     EXPECT_EQ(mike.GetSeries(CTechAnalysisMIKE::kMR)[25], 900000000 + 200000000);
     EXPECT_EQ(mike.GetSeries(CTechAnalysisMIKE::kWS)[25], 2 * 900000000LL - 1000000000);
