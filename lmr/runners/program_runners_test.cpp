@@ -765,6 +765,25 @@ TEST_F(ProgramRunnersTest, TheAlarmSwitchBlinksTheStatusBarWhileTheListDidNotWat
         list->DestroyWindow();
 }
 
+TEST_F(ProgramRunnersTest, TheAlarmListComingUpStopsTheStatusBarsCall) {
+    CDlgToolBarStatus* bar = main->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill(&CreateStatusBarWindow);
+    auto* status = dynamic_cast<CUOStatusWnd*>(bar->CreateStatusContent());
+    maker.Reset();
+    ASSERT_NE(status, nullptr);
+    main->SendMessage(WM_COMMAND, CommandCaptioned("预警开关(&O)"), 0);
+    ASSERT_TRUE(status->IsAlarmPending()) << "the switch made the list hidden and calls the user";
+    ASSERT_FALSE(CDlgHQAlarmList::Instance()->IsWindowVisible());
+
+    main->SendMessage(WM_COMMAND, CommandCaptioned("预警列表...(&L)"), 0);
+    EXPECT_TRUE(CDlgHQAlarmList::Instance()->IsWindowVisible());
+    EXPECT_FALSE(status->IsAlarmPending());
+
+    if (CDlgHQAlarmList* list = CDlgHQAlarmList::Instance())
+        list->DestroyWindow();
+}
+
 TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheScreenCaptureOverTheWholeScreen) {
     platform::testing::ModalAnswers answers;
     RECT covered{};

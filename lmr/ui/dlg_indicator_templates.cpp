@@ -1,5 +1,6 @@
 #include "lmr/ui/dlg_indicator_templates.h"
 
+#include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/views/indicator_template_value.h"
 
 #include "common/config/ini_file.h"
@@ -153,12 +154,15 @@ int CDlgInputNameSet::ChangeableRow(LPCSTR refusal) {
 
 void CDlgInputNameSet::OnRename() {
     const int row = ChangeableRow("默认模板不可重命名!");
-    if (row < 0 || !m_prompt)
+    if (row < 0)
         return;
     const CString oldName = m_list.GetItemText(row, 0);
-    CString newName = oldName;
-    if (!m_prompt(this, m_section, newName))
+    // The rename dialog refuses a name another template of this section has.
+    CDlgNewBlockNameSet rename(CDlgNewBlockNameSet::kTemplateName, this);
+    rename.m_templateSection = m_section;
+    if (rename.DoModal() != IDOK)
         return;
+    const CString newName = rename.m_name;
     const CString file = GetAdvanceFileCfgPath();
     CString value;
     ReadIniString(m_section, oldName, value, file, "");

@@ -6,8 +6,6 @@
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/list_view.h"
 
-#include <functional>
-
 struct StockUserInfo;
 
 class CDlgInputNameBase : public CZovBaseDialog {
@@ -51,11 +49,7 @@ public:
 class CDlgInputNameSet : public CDlgInputNameBase {
 public:
     enum : UINT { kTemplateId = 30934, kRenameButton = 10070, kDeleteButton = 10064 };
-    // Asks the new name of a template; false when the user cancels.
-    using RenamePrompt = std::function<bool(CWnd* owner, const CString& section, CString& name)>;
-
     explicit CDlgInputNameSet(CWnd* parent = nullptr);
-    void SetRenamePrompt(RenamePrompt prompt) { m_prompt = std::move(prompt); }
     void OnCancel() override;
 
 protected:
@@ -66,5 +60,4 @@ protected:
 private:
     // The selected row, or -1; a default template shows the message and gives -1 too.
     int ChangeableRow(LPCSTR refusal);
-    RenamePrompt m_prompt;
 };

@@ -1,5 +1,7 @@
 #include "lmr/ui/dlg_indicator_templates.h"
 
+#include "lmr/tools/blocks/dlg_new_block.h"
+
 #include "common/config/config_test_support.h"
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
@@ -117,18 +119,30 @@ TEST_F(IndicatorTemplateDialogTest, AStockTemplateIsListedForItsOwnInstrumentAnd
     EXPECT_STREQ("A", dialog.m_name);
 }
 
-TEST_F(IndicatorTemplateDialogTest, ManageRenamesKeepingTheStoredTypeAndRefusesTheDefault) {
+TEST_F(IndicatorTemplateDialogTest, ManageRenamesThroughTheRenameDialogKeepingTheStoredType) {
     CDlgInputNameSet dialog;
     dialog.m_stock = &stock;
-    CString askedSection;
-    dialog.SetRenamePrompt([&](CWnd*, const CString& section, CString& name) {
-        askedSection = section;
-        name = "B";
-        return true;
-    });
+    // The rename dialog is asked twice: a name another template has in other letters is refused
+    // there and the user cancels; then a free name is taken.
+    std::vector<std::string> captions;
+    auto typeName = [&](const char* name, UINT button) {
+        return [&captions, name, button](HWND rename) {
+            char caption[64] = {};
+            ::GetWindowText(rename, caption, sizeof caption);
+            captions.push_back(caption);
+            ::SetDlgItemText(rename, CDlgNewBlockNameSet::kNameEdit, name);
+            ::SendMessage(rename, WM_COMMAND, IDOK, 0);
+            if (button == IDCANCEL && ::IsWindow(rename))
+                ::SendMessage(rename, WM_COMMAND, IDCANCEL, 0);
+        };
+    };
+    answers.Act(ModalKind::Dialog, typeName("s", IDCANCEL), 2, CDlgNewBlockNameSet::kTemplateId);
+    answers.Act(ModalKind::Dialog, typeName("B", IDOK), 2, CDlgNewBlockNameSet::kTemplateId);
     std::vector<std::string> rows;
     const INT_PTR result = Run(dialog, CDlgInputNameSet::kTemplateId, [&] {
         Select(dialog.List(), "A");
+        dialog.SendMessage(WM_COMMAND, CDlgInputNameSet::kRenameButton, 0);
+        EXPECT_EQ((std::vector<std::string>{"标准", "A"}), Rows(dialog.List())) << "a cancelled rename";
         dialog.SendMessage(WM_COMMAND, CDlgInputNameSet::kRenameButton, 0);
         Select(dialog.List(), "标准");
         dialog.SendMessage(WM_COMMAND, CDlgInputNameSet::kRenameButton, 0);
@@ -137,12 +151,14 @@ TEST_F(IndicatorTemplateDialogTest, ManageRenamesKeepingTheStoredTypeAndRefusesT
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(IDOK, result) << "Esc ends the manage dialog with OK";
-    EXPECT_STREQ(kSection, askedSection);
+    EXPECT_EQ((std::vector<std::string>{"模板重命名", "模板重命名"}), captions);
     EXPECT_EQ((std::vector<std::string>{"标准", "B"}), rows);
     EXPECT_EQ("", Value("A"));
     EXPECT_EQ("KDJ|0,4353,000001", Value("B")) << "a general template stays general";
+    EXPECT_EQ("RSI|1,4609,000001", Value("S"));
     EXPECT_EQ("MA|0,0,x", Value("标准"));
-    EXPECT_EQ((std::vector<std::string>{"默认模板不可重命名!", "默认模板不可删除!"}), Boxes());
+    EXPECT_EQ((std::vector<std::string>{"模板名称已存在!", "默认模板不可重命名!", "默认模板不可删除!"}),
+              Boxes());
 }
 
 } // namespace

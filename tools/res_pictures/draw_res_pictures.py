@@ -3,7 +3,7 @@
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes, the
 shared item pictures with the charts' small icons, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program's other pointers, the trading-system test's result rows, the formula editor's compile
+program's other pointers, the trading-system test's result rows, the alarm lists' rows, the formula editor's compile
 result rows and function categories, the report list's menu images, the history player's buttons, the default server's mark, the communication settings' tree icons, the dial-up
 icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
 two faces (password and SMS code) and the sign-up dialog's face, each with its buttons lit and
@@ -490,6 +490,18 @@ def result_images():
     write_bmp("7121.bmp", c)
 
 
+def alarm_images():
+    # The alarm lists' rows, on white (their mask): an alarm that watches (a green bell), one that is
+    # off (a grey bell), a fired alarm already seen (a yellow flag) and one just fired (a red flag).
+    bell = ["   ##   ", "  ####  ", " ###### ", " ###### ", " ###### ", "########", "########", "   ##   "]
+    c = Canvas(64, 16, WHITE)
+    centred_glyph(c, 0, bell, DARK_GREEN)
+    centred_glyph(c, 1, bell, GREY)
+    centred_glyph(c, 2, FLAG, YELLOW)
+    centred_glyph(c, 3, FLAG, RED)
+    write_bmp("7107.bmp", c)
+
+
 def compile_result_images():
     # The formula editor's compile result rows: an error (a red cross) and a passed test (a green
     # check mark), on the teal mask colour.
@@ -683,6 +695,7 @@ def main():
     for resource, shape in CURSORS.items():
         shaped_cursor("%d.cur" % resource, shape)
     result_images()
+    alarm_images()
     compile_result_images()
     function_category_images()
     program_icon()

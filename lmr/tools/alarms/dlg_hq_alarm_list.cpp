@@ -7,6 +7,7 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/alarm_list_window.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/settings/public_data.h"
@@ -44,6 +45,11 @@ constexpr int kButtonsAbove = 32;
 constexpr int kHintBelowButtons = 6;
 constexpr UINT kMainWindowFlashes = 2;
 constexpr DWORD kMainWindowFlashMillis = 1000;
+constexpr int kRowImageSide = 16;
+constexpr int kRowImagesGrow = 3;
+constexpr COLORREF kRowImagesMask = 0xFFFFFF;
+// What the status bar is told when the list comes up.
+constexpr WPARAM kStatusAlarmsSeen = 1;
 
 const platform::RestingState kAlarmMessageState(
     "fired price alarms",
@@ -132,6 +138,8 @@ BOOL CDlgHQAlarmList::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_list.Attach(GetDlgItem(kAlarmList)->GetSafeHwnd());
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
+    m_rowImages.Create(kRowImagesBitmap, kRowImageSide, kRowImagesGrow, kRowImagesMask);
+    m_list.SetImageList(&m_rowImages, LVSIL_SMALL);
     SetDlgItemText(kHint, "注意:双击商品看走势!");
     static const struct {
         LPCSTR title;
@@ -333,6 +341,8 @@ void CDlgHQAlarmList::OnShowWindow(BOOL show, UINT status) {
     CZovBaseDialog::OnShowWindow(show, status);
     if (!show)
         return;
+    // The alarms are seen to: the status bar stops calling the user to them.
+    TellStatusWindow(kStatusAlarmsSeen);
     // Only alarms the rows do not show yet come in marked: the rows of an alarm that brought the
     // window up keep their mark.
     if (m_list.m_hWnd != nullptr && m_list.GetItemCount() != static_cast<int>(AlarmMessages().size()))

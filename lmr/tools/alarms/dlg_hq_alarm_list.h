@@ -9,6 +9,7 @@
 
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/list_view.h"
+#include "platform/gdi/image_list.h"
 
 class CDlgHQAlarmList : public CZovBaseDialog {
 public:
@@ -32,6 +33,8 @@ public:
         kSyncArmed = 12,
         kSyncAndSave = 13,
     };
+    // The rows' pictures: an alarm seen, one that fired since the rows were last shown.
+    static constexpr UINT kRowImagesBitmap = 7107;
     static constexpr int kNewRowImage = 3;
 
     // Loads the alarm file and makes the hidden window.
@@ -71,6 +74,7 @@ private:
 
     AlarmConditionList m_conditions;
     CListCtrl m_list;
+    CImageList m_rowImages;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -32,6 +32,11 @@ protected:
         fired.active = 0;
         AlarmStocks().push_back(std::make_unique<HqAlarmStockPriData>(fired));
         std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
+        // The rows' pictures as the program ships them.
+        std::filesystem::create_directories(platform::testing::InProgramFolder("res"));
+        std::filesystem::copy_file(LMR_RUNTIME_DIR "/res/7107.bmp",
+                                   platform::testing::InProgramFolder("res/7107.bmp"),
+                                   std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(SaveAlarmStocks(PriceAlarmFilePath()));
         AlarmStocks().clear();
         list = new CDlgHQAlarmList(nullptr);
@@ -112,6 +117,9 @@ TEST_F(AlarmListWindowTest, NewAlarmsComeInMarked) {
     Fire(2);
     list->RefreshAlarmMessages(true);
     ASSERT_EQ(Rows().GetItemCount(), 5);
+    const CImageList* pictures = Rows().GetImageList(LVSIL_SMALL);
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->GetImageCount(), 4) << "a picture for every mark the rows carry";
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(Image(row), row >= 3 ? CDlgHQAlarmList::kNewRowImage : 0) << row;
     EXPECT_EQ(Rows().GetNextItem(-1, LVNI_SELECTED), 3);
