@@ -168,6 +168,53 @@ bool CExchCalcMain::IsBuy(const TExchCalcRequest& request, int k) const {
     }
 }
 
+void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count) {
+    m_buySignals.assign(static_cast<size_t>(std::max(count, 0)), 0);
+    const TExchSignalArrays& s = *request.signals;
+    const int end = std::min({count, request.barCount, s.counts[0]});
+    // A comparison with written numbers reads the first line alone: one loop for the kind.
+    const auto mark = [&](auto holds) {
+        for (int k = 0; k < end; ++k) {
+            const double line = s.lines[0][k].value;
+            m_buySignals[static_cast<size_t>(k)] = !IsInvalidSignal(line) && holds(line);
+        }
+    };
+    const double a = m_operands.first;
+    const double b = m_operands.second;
+    const bool firstWritten = m_operands.firstConstant;
+    switch (m_buy.compare.kind) {
+    case kBuyGreater:
+        if (firstWritten)
+            return mark([a](double line) { return line > a; });
+        break;
+    case kBuyLess:
+        if (firstWritten)
+            return mark([a](double line) { return line < a; });
+        break;
+    case kBuyEqual:
+        if (firstWritten)
+            return mark([a](double line) { return std::fabs(std::fabs(line) - std::fabs(a)) < 0.0001; });
+        break;
+    case kBuyBetween:
+        if (firstWritten && m_operands.secondConstant)
+            return mark([a, b](double line) { return a < line && line < b; });
+        break;
+    case kBuyCrossAbove:
+    case kBuyCrossBelow:
+    case kBuyStayThenCrossAbove:
+    case kBuyStayThenCrossBelow:
+        break;
+    case 8:
+    case 9:
+    case 10:
+        return mark([](double line) { return static_cast<long long>(line) != 0; });
+    default:
+        return mark([](double) { return true; });
+    }
+    for (int k = 0; k < end; ++k)
+        m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
+}
+
 int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     const TExchCalcRequest& request = *walk.request;
     if (k < 0 || k >= request.barCount || k >= walk.barCount)
@@ -397,9 +444,7 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
         int repeat = 0;
         bool holding = false;
         int signals = 0;
-        m_buySignals.resize(static_cast<size_t>(walk.barCount));
-        for (int k = 0; k < walk.barCount; ++k)
-            m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
+        MarkBuySignals(request, walk.barCount);
         for (int k = 0; k < walk.barCount; ++k) {
             UpdateHolding(*flow, walk.bars[k], walk.unit);
             if (m_buySignals[static_cast<size_t>(k)]) {
