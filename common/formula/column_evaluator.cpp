@@ -382,8 +382,8 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
     ColumnParam param;
     param.dataSource = line->dataSource;
     double value = Missing;
-    // Over no bars a series answer sizes the line to itself: the element evaluator's case.
     std::erase_if(m_linesLeft, [line](const LineLeft& left) { return left.line == line; });
+    // Over no bars a series answer sizes the line to itself: the element evaluator's case.
     if (bars <= 0 || !EvaluateRoot(formula, param, value)) {
         // The element evaluator reads the earlier statements' lines.
         WriteLinesLeft();
