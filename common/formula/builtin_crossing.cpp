@@ -29,6 +29,18 @@ FormulaValue& BuiltinCrossing(FormulaValue& result, CExpression* expr, Expressio
     for (const BuiltinArgOf<P>* arg : {&a, &b})
         if (arg->IsSeries())
             first = std::max(first, FirstValidIndex(arg->Series(), arg->Count()));
+    if (a.Count() == n && b.Count() == n) {
+        // Two series over the same bars, as most calls are: read straight, with no test of kind or
+        // length on each bar.
+        const auto* x = a.Series();
+        const auto* y = b.Series();
+        for (int i = first + 1; i < n; ++i) {
+            const double a0 = x[i - 1].value, a1 = x[i].value, b0 = y[i - 1].value, b1 = y[i].value;
+            if (!IsMissing(a0) && !IsMissing(a1) && !IsMissing(b0) && !IsMissing(b1))
+                out[i].value = a0 < b0 && a1 > b1;
+        }
+        return SeriesAnswer(result);
+    }
     for (int i = first + 1; i < n; ++i) {
         const double a0 = a.AtBar(i - 1), a1 = a.AtBar(i), b0 = b.AtBar(i - 1), b1 = b.AtBar(i);
         if ((a.IsSeries() && (IsMissing(a0) || IsMissing(a1))) ||

@@ -187,6 +187,14 @@ void WritePlainLine(FormulaValue* out, const ColumnElement* values, int written,
         store(out[i], fill);
 }
 
+void WriteLineElements(CLineProperty* line, const ColumnElement* values, int written, double fill) {
+    if (line->series && line->series == line->plainSeries)
+        WritePlainLine(line->series, values, written, fill, line->count);
+    else
+        WriteLine(line->series, values, written, fill, line->count);
+    line->plainSeries = line->series;
+}
+
 } // namespace
 
 double CalcColumnNode(CExpressionBase* formula, nodElement* node, ColumnParam* param) {
@@ -258,10 +266,26 @@ FormulaColumnRun::~FormulaColumnRun() {
 }
 
 void FormulaColumnRun::Restart() {
+    m_linesLeft.clear();
     for (const EntryResult& kept : m_entries)
         if (kept.owned)
             ReleaseColumn(kept.column);
     m_entries.clear();
+}
+
+double FormulaColumnRun::LineValue(const CLineProperty* line, int bar) const {
+    for (auto left = m_linesLeft.rbegin(); left != m_linesLeft.rend(); ++left)
+        if (left->line == line)
+            return bar < left->written ? left->values[bar].value : left->fill;
+    return line->series[bar].value;
+}
+
+void FormulaColumnRun::WriteLinesLeft(const FormulaValue* series) {
+    const auto named = [series](const LineLeft& left) { return !series || left.line->series == series; };
+    for (const LineLeft& left : m_linesLeft)
+        if (named(left))
+            WriteLineElements(left.line, left.values, left.written, left.fill);
+    std::erase_if(m_linesLeft, named);
 }
 
 CValue* FormulaColumnRun::Resolve(CExpression* formula, const nodElement* node, const CString& name,
@@ -358,8 +382,11 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
     ColumnParam param;
     param.dataSource = line->dataSource;
     double value = Missing;
+    std::erase_if(m_linesLeft, [line](const LineLeft& left) { return left.line == line; });
     // Over no bars a series answer sizes the line to itself: the element evaluator's case.
     if (bars <= 0 || !EvaluateRoot(formula, param, value)) {
+        // The element evaluator reads the earlier statements' lines.
+        WriteLinesLeft();
         line->SetSeriesSize(bars, line->count);
         entry->CalcSeries(line, 0, bars, nullptr, nullptr);
         return false;
@@ -378,15 +405,16 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
     const int written =
         seriesAnswer ? std::min(static_cast<int>(param.count), static_cast<int>(line->count)) : 0;
     const double fill = seriesAnswer ? Missing : value;
-    if (line->series && line->series == line->plainSeries)
-        WritePlainLine(line->series, param.series, written, fill, line->count);
+    const bool keepsColumn = seriesAnswer && param.count == line->count && line->series;
+    // A column the run keeps, or one number, stands for the line until something reads its elements.
+    if (m_linesOnDemand && line->series && (keepsColumn || !seriesAnswer))
+        m_linesLeft.push_back({line, seriesAnswer ? param.series : nullptr, written, fill});
     else
-        WriteLine(line->series, param.series, written, fill, line->count);
-    line->plainSeries = line->series;
+        WriteLineElements(line, param.series, written, fill);
     if (seriesAnswer && bars == param.count && (param.index == -10000 || param.index == -10001))
         line->int1 = param.index;
     entry->lastResult.series = line->series;
-    if (seriesAnswer && param.count == line->count && line->series) {
+    if (keepsColumn) {
         const bool owned = !param.TestFlag(CalcBorrowedSeries);
         ColumnElement* column = param.series;
         if (owned)
@@ -417,6 +445,7 @@ const ColumnElement* FormulaColumnRun::EntryColumn(CExpValue* entry, const Formu
         GiveUp();
         return nullptr;
     }
+    WriteLinesLeft(series);
     ColumnElement* column = AcquireColumn(count);
     if (!column) {
         GiveUp();

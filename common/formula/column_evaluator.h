@@ -33,6 +33,12 @@ public:
     // formulas and their tables to stay as they are while it is kept.
     struct Kept {};
     explicit FormulaColumnRun(Kept) : m_kept(true) {}
+    // A kept run whose caller reads a few values of the lines, as a selection reads the last bars,
+    // need not write each line's elements: the lines it computes by columns are written only when an
+    // element evaluation of the same computation could read them, and their values are read through
+    // LineValue. Their elements are stale otherwise.
+    struct KeptWithLinesOnDemand {};
+    explicit FormulaColumnRun(KeptWithLinesOnDemand) : m_kept(true), m_linesOnDemand(true) {}
     FormulaColumnRun(const FormulaColumnRun&) = delete;
     FormulaColumnRun& operator=(const FormulaColumnRun&) = delete;
     ~FormulaColumnRun();
@@ -52,8 +58,13 @@ public:
     void GiveUp() { m_gaveUp = true; }
     bool GaveUp() const { return m_gaveUp; }
 
-    // Another computation: the statements' columns of the last one go.
+    // Another computation: the statements' columns of the last one go, and lines left unwritten
+    // stay so.
     void Restart();
+    // The value of line at bar, 0 <= bar < line->count, as its element holds it once written.
+    double LineValue(const CLineProperty* line, int bar) const;
+    // Writes the lines left unwritten whose series is series (all of them for null).
+    void WriteLinesLeft(const FormulaValue* series = nullptr);
     // The scratch of the operator chains evaluated in this run.
     ChainScratch& Chains() { return m_chains; }
     // The value name stands for at node, looked up in formula's tables, and in kind where it was
@@ -72,6 +83,14 @@ private:
     bool EvaluateRoot(CExpression* formula, ColumnParam& param, double& value);
     void Keep(CExpValue* entry, const FormulaValue* series, ColumnElement* column, int count, bool owned);
 
+    // A line computed but not yet written: values[0] to values[written - 1], then fill.
+    struct LineLeft {
+        CLineProperty* line;
+        const ColumnElement* values;
+        int written;
+        double fill;
+    };
+
     struct ResolvedName {
         CExpression* formula;
         CValue* value;
@@ -81,6 +100,8 @@ private:
     std::vector<EntryResult> m_entries;
     bool m_gaveUp = false;
     bool m_kept = false;
+    bool m_linesOnDemand = false;
+    std::vector<LineLeft> m_linesLeft;
     std::unordered_map<const nodElement*, ResolvedName> m_names;
     ChainScratch m_chains;
 };

@@ -5,6 +5,7 @@
 // node has a column form and its inputs carry nothing a column cannot hold.
 #include "common/formula/column_evaluator.h"
 
+#include "common/formula/formula_driver.h"
 #include "common/formula/formula_engine_fixture.h"
 
 #include <cstdio>
@@ -248,6 +249,45 @@ TEST_F(ColumnEvaluatorTest, StatementsRunByElementsWhereAColumnCannotHoldWhatThe
     };
     for (const Case& c : cases)
         EXPECT_TRUE(Compare(c.text, c.byColumns)) << c.text;
+}
+
+// A run that writes lines only on demand gives, through LineValue, the values the elements would
+// hold; a statement by elements that reads an earlier line by columns sees it written; and a second
+// computation over fewer bars reads nothing of the first.
+TEST_F(ColumnEvaluatorTest, LinesLeftUnwrittenReadAsTheElementEvaluatorWritesThem) {
+    const char* const texts[] = {
+        "A:MA(C,5);B:EMA(A,3)-REF(A,1);X:B>0 AND C>A;",
+        // DRAWTEXT and SAR run by elements: A, then T, must be written before they read them.
+        "A:MA(C,3);D:DRAWTEXT(A>O,L,'UP');S:SAR(10,2,20);T:MA(C,4);U:REF(T,1)+S;",
+        // One number for the whole line.
+        "K:5;M:C*K;",
+    };
+    std::vector<StockDay> fewer(m_days.begin(), m_days.begin() + 40);
+    std::vector<StockDay>* const computations[] = {&m_days, &fewer};
+    for (const char* text : texts) {
+        CExpression formula;
+        ASSERT_EQ(formula.Compile(text), 0) << text;
+        FormulaColumnRun run{FormulaColumnRun::KeptWithLinesOnDemand{}};
+        CLinePropertyArray lines;
+        for (std::vector<StockDay>* days : computations) {
+            m_source.RequestSeries(days->data(), static_cast<int>(days->size()), 1, 1, 0, 100, 2, FALSE);
+            CalcFormulaLines(&formula, &m_source, lines, &run);
+            Lines elements;
+            ByElements(formula, elements);
+            ASSERT_EQ(lines.GetSize(), elements.lines.GetSize()) << text;
+            for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+                const CLineProperty& expected = *elements.lines[i];
+                ASSERT_EQ(lines[i]->count, expected.count) << text << " line " << i;
+                for (int bar = 0; bar < expected.count; ++bar) {
+                    const double value = run.LineValue(lines[i], bar);
+                    ASSERT_EQ(std::memcmp(&value, &expected.series[bar].value, sizeof value), 0)
+                        << text << " line " << i << " bar " << bar << " of " << days->size();
+                }
+            }
+        }
+        FreeFormulaLines(lines);
+    }
+    ClearErrors();
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
             columns.ComputeLine(statement, line, bars);
             continue;
         }
+        columns.WriteLinesLeft();
         line->SetSeriesSize(bars, line->count);
         entry->CalcSeries(line, 0, bars, nullptr, nullptr);
     }

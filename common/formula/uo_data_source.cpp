@@ -147,6 +147,11 @@ int CUODataSource::RequestSeries(StockDay* stockBars, int count, int volumeUnitA
 
     const int previous = barCount;
     const int first = append && previous > 0 && previous < count ? previous : 0;
+    // The bars below give every bar its prices and amount; the other columns stay missing where a bar
+    // has no value.
+    const auto everyBarWritten = [stockBars](WORD id) {
+        return stockBars && (id <= SeriesClose || id == SeriesAmount);
+    };
     for (WORD id = SeriesOpen; id <= SeriesSettlement; ++id) {
         CDataSourceUseData*& entry = seriesCache[id];
         if (!entry)
@@ -156,7 +161,8 @@ int CUODataSource::RequestSeries(StockDay* stockBars, int count, int volumeUnitA
         if (first > 0 && !column.fromBars)
             KeepElementValues(id, first);
         column.values.resize(static_cast<size_t>(std::max(count, 0)), ColumnElement{MissingValue});
-        std::fill(column.values.begin() + first, column.values.end(), ColumnElement{MissingValue});
+        if (!everyBarWritten(id))
+            std::fill(column.values.begin() + first, column.values.end(), ColumnElement{MissingValue});
         column.fromBars = true;
     }
     RefreshFromHost();

@@ -137,6 +137,8 @@ private:
     int SumResult();
 
     bool IsBuy(const TExchCalcRequest& request, int k) const;
+    // IsBuy of bars 0 to count - 1 into m_buySignals.
+    void MarkBuySignals(const TExchCalcRequest& request, int count);
     int IsSell(const Walk& walk, int k) const;
     void CountSignal(TDealFlowStock& flow, const StockDay* bars, int k, int barCount) const;
     void UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const;

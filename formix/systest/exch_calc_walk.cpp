@@ -29,6 +29,31 @@ bool IsInvalidSignal(double value) {
     return static_cast<float>(value) == static_cast<float>(MissingValue);
 }
 
+// The kinds of buy condition that read the bars before k; the others compare line_k with A and B.
+bool ReadsBarsBefore(BYTE kind) {
+    return kind >= kBuyCrossAbove && kind <= kBuyStayThenCrossBelow;
+}
+
+// A kind that compares at one bar, with A and B valid where it reads them.
+bool HoldsAtBar(BYTE kind, double line, double a, double b) {
+    switch (kind) {
+    case kBuyGreater:
+        return line > a;
+    case kBuyLess:
+        return line < a;
+    case kBuyEqual:
+        return std::fabs(std::fabs(line) - std::fabs(a)) < 0.0001;
+    case kBuyBetween:
+        return a < line && line < b;
+    case 8:
+    case 9:
+    case 10:
+        return static_cast<long long>(line) != 0;
+    default:
+        return true;
+    }
+}
+
 // A count of bars from a stored setting, within 0..limit.
 int BoundedBars(double value, int limit) {
     if (!(value > 0))
@@ -142,15 +167,14 @@ bool CExchCalcMain::IsBuy(const TExchCalcRequest& request, int k) const {
         return true;
     };
     double before = 0;
-    switch (m_buy.compare.kind) {
+    const BYTE kind = m_buy.compare.kind;
+    switch (kind) {
     case kBuyGreater:
-        return hasA && line > a;
     case kBuyLess:
-        return hasA && line < a;
     case kBuyEqual:
-        return hasA && std::fabs(std::fabs(line) - std::fabs(a)) < 0.0001;
+        return hasA && HoldsAtBar(kind, line, a, b);
     case kBuyBetween:
-        return hasA && hasB && a < line && line < b;
+        return hasA && hasB && HoldsAtBar(kind, line, a, b);
     case kBuyCrossAbove:
         return hasA && k >= 1 && previousLine(k - 1, before) && before < a && line > a;
     case kBuyCrossBelow:
@@ -159,12 +183,30 @@ bool CExchCalcMain::IsBuy(const TExchCalcRequest& request, int k) const {
         return hasA && hasB && line >= b && stayed(true);
     case kBuyStayThenCrossBelow:
         return hasA && hasB && line <= b && stayed(false);
-    case 8:
-    case 9:
-    case 10:
-        return static_cast<long long>(line) != 0;
     default:
-        return true;
+        return HoldsAtBar(kind, line, a, b);
+    }
+}
+
+void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count) {
+    m_buySignals.assign(static_cast<size_t>(std::max(count, 0)), 0);
+    const TExchSignalArrays& s = *request.signals;
+    const int end = std::min({count, request.barCount, s.counts[0]});
+    const BYTE kind = m_buy.compare.kind;
+    const bool readsA = kind <= kBuyBetween;
+    const bool readsB = kind == kBuyBetween;
+    // A kind comparing the first line with written numbers needs no other line: one plain loop.
+    if (ReadsBarsBefore(kind) || (readsA && !m_operands.firstConstant) ||
+        (readsB && !m_operands.secondConstant)) {
+        for (int k = 0; k < end; ++k)
+            m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
+        return;
+    }
+    const double a = m_operands.first;
+    const double b = m_operands.second;
+    for (int k = 0; k < end; ++k) {
+        const double line = s.lines[0][k].value;
+        m_buySignals[static_cast<size_t>(k)] = !IsInvalidSignal(line) && HoldsAtBar(kind, line, a, b);
     }
 }
 
@@ -397,9 +439,7 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
         int repeat = 0;
         bool holding = false;
         int signals = 0;
-        m_buySignals.resize(static_cast<size_t>(walk.barCount));
-        for (int k = 0; k < walk.barCount; ++k)
-            m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
+        MarkBuySignals(request, walk.barCount);
         for (int k = 0; k < walk.barCount; ++k) {
             UpdateHolding(*flow, walk.bars[k], walk.unit);
             if (m_buySignals[static_cast<size_t>(k)]) {

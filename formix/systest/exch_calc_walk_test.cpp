@@ -148,6 +148,47 @@ TEST_F(ExchWalkTest, IgnoredRepeatsWaitForTheNthSignal) {
     EXPECT_EQ(buyBars, (std::vector<int>{1, 3, 4}));
 }
 
+// Each buy condition counts the bars its rule names, with written numbers or with lines for A and
+// B, in both models; an invalid value on the buy line never signals.
+TEST_F(ExchWalkTest, EveryBuyConditionSignalsWhereItsRuleHolds) {
+    const double invalid = MissingValue;
+    const std::vector<double> line = {0, 2, 5, 5, 8, invalid, 3, -5, 1, 7, 5.00005, 4, 6, 6, 0};
+    struct Case {
+        BYTE kind;
+        const char* a;
+        const char* b;
+        int signals;
+    };
+    const Case cases[] = {
+        {kBuyGreater, "4", "", 7},  // 5 5 8 7 5.00005 6 6
+        {kBuyGreater, "A", "", 6},  // A is 4 but invalid at bar 4
+        {kBuyLess, "1", "", 3},     // 0 -5 0
+        {kBuyEqual, "5", "", 4},    // 5 5 -5 5.00005: magnitudes
+        {kBuyBetween, "2", "6", 5}, // 5 5 3 5.00005 4
+        {kBuyBetween, "2", "B", 5}, // B is 6
+        {kBuyCrossAbove, "4", "", 2},
+        {9, "", "", 12},  // not 0 once truncated
+        {20, "", "", 14}, // every valid bar
+    };
+    for (const bool wholeMarket : {false, true}) {
+        for (const Case& c : cases) {
+            host.instruments.clear();
+            auto& one = host.Add(0x1101, "600000", FifteenCloses({1000}));
+            one.lines[0] = line;
+            one.lines[1].assign(line.size(), 4);
+            one.lines[1][4] = invalid;
+            one.lines[2].assign(line.size(), 6);
+            buy.compare.kind = c.kind;
+            buy.compare.operand1 = c.a;
+            buy.compare.operand2 = c.b;
+            Run(wholeMarket);
+            ASSERT_NE(Flow(), nullptr);
+            EXPECT_EQ(Flow()->signalCount, c.signals)
+                << "kind " << +c.kind << " " << c.a << " " << c.b << (wholeMarket ? " whole market" : "");
+        }
+    }
+}
+
 TEST_F(ExchWalkTest, CloseOutRules) {
     struct Case {
         const char* rule;

@@ -21,19 +21,22 @@ const CLineProperty* FindLine(const CLinePropertyArray& lines, const CString& na
     return nullptr;
 }
 
-double LineAt(const CLineProperty* line, int bar) {
-    return line && line->series && bar >= 0 && bar < line->count ? line->series[bar].value : MissingValue;
+// The run computed the lines: it holds their values (the elements are written only on demand).
+double LineAt(const FormulaColumnRun& columns, const CLineProperty* line, int bar) {
+    return line && line->series && bar >= 0 && bar < line->count ? columns.LineValue(line, bar)
+                                                                 : MissingValue;
 }
 
 // An operand: a written number, or the named line at the bar.
-double OperandAt(const CString& text, const CLinePropertyArray& lines, int bar) {
+double OperandAt(const CString& text, const FormulaColumnRun& columns, const CLinePropertyArray& lines,
+                 int bar) {
     if (text.IsEmpty())
         return MissingValue;
     char* end = nullptr;
     const double number = std::strtod(text, &end);
     if (end && *end == '\0')
         return number;
-    return LineAt(FindLine(lines, text), bar);
+    return LineAt(columns, FindLine(lines, text), bar);
 }
 
 bool Present(double value) {
@@ -60,13 +63,13 @@ bool Compares(BYTE kind, double v, double a, double b) {
 
 // Crossing of line over the other (up) or below it at the last bar, after below bars on the other
 // side (1 for a plain crossing).
-bool Crosses(const CLineProperty* line, const CString& other, const CLinePropertyArray& lines, int last,
-             long below, bool up) {
+bool Crosses(const FormulaColumnRun& columns, const CLineProperty* line, const CString& other,
+             const CLinePropertyArray& lines, int last, long below, bool up) {
     if (below < 1 || last - below < 0)
         return false;
     auto side = [&](int bar) {
-        const double v = LineAt(line, bar);
-        const double o = OperandAt(other, lines, bar);
+        const double v = LineAt(columns, line, bar);
+        const double o = OperandAt(other, columns, lines, bar);
         if (!Present(v) || !Present(o))
             return 0;
         return v > o ? 1 : (v < o ? -1 : 0);
@@ -140,26 +143,26 @@ bool SelectionEvaluator::Holds(Bound& bound, double& value) {
         const int field = std::atoi(condition.lineName);
         value = field < kFirstFinanceField ? m_source.GetFinanceValue(field, 0).value
                                            : m_source.GetFinanceItem(field).value;
-        return Compares(compare.kind, value, OperandAt(compare.operand1, bound.lines, last),
-                        OperandAt(compare.operand2, bound.lines, last));
+        return Compares(compare.kind, value, OperandAt(compare.operand1, bound.columns, bound.lines, last),
+                        OperandAt(compare.operand2, bound.columns, bound.lines, last));
     }
     CalcFormulaLines(bound.formula, &m_source, bound.lines, &bound.columns);
     const CLineProperty* line =
         FindLine(bound.lines, condition.type == kIndicator ? condition.lineName : CString());
-    value = LineAt(line, last);
+    value = LineAt(bound.columns, line, last);
     if (condition.type != kIndicator)
         return Present(value) && value != 0;
     switch (compare.kind) {
     case 4:
     case 5:
-        return Crosses(line, compare.operand1, bound.lines, last, 1, compare.kind == 4);
+        return Crosses(bound.columns, line, compare.operand1, bound.lines, last, 1, compare.kind == 4);
     case 6:
     case 7:
-        return Crosses(line, compare.operand2, bound.lines, last, std::atol(compare.operand1),
+        return Crosses(bound.columns, line, compare.operand2, bound.lines, last, std::atol(compare.operand1),
                        compare.kind == 6);
     default:
-        return Compares(compare.kind, value, OperandAt(compare.operand1, bound.lines, last),
-                        OperandAt(compare.operand2, bound.lines, last));
+        return Compares(compare.kind, value, OperandAt(compare.operand1, bound.columns, bound.lines, last),
+                        OperandAt(compare.operand2, bound.columns, bound.lines, last));
     }
 }
 

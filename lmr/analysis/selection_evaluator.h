@@ -28,7 +28,8 @@ private:
         CExpression* formula = nullptr;
         CLinePropertyArray lines;
         // One column run for every instrument: the formula stays as it is for the whole selection.
-        FormulaColumnRun columns{FormulaColumnRun::Kept{}};
+        // Only a few bars of a few lines are read, through the run.
+        FormulaColumnRun columns{FormulaColumnRun::KeptWithLinesOnDemand{}};
     };
     struct Group {
         bool all = true;

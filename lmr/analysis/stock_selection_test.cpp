@@ -157,6 +157,20 @@ TEST_F(StockSelectionTest, RankingGivesEveryInstrumentAResultAndStopStillEnds) {
     EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition | PickRanking}));
 }
 
+// The run keeps its formula's columns from one instrument to the next: a line read by a statement
+// that runs by elements (X reads the drawing D) is the instrument's own, never the one before.
+TEST_F(StockSelectionTest, AStatementByElementsReadsTheLinesOfItsOwnInstrument) {
+    formulas.Add("MIXED", "A:MA(C,2);D:DRAWTEXT(C>0,C,'T');X:REF(A,1)+D*0;");
+    single.formulaName = "MIXED";
+    request.options = PickSingleCondition | PickRanking;
+    StockSelectionRun run(request, stocks, bars, formulas, m_window);
+    RunToEnd(run);
+    ASSERT_EQ(log.steps.size(), 20u);
+    for (int k = 0; k < 20; ++k)
+        // The closes are k + 1 to k + 5: the average of the two before the last.
+        EXPECT_EQ(log.steps[k].value, k + 3.5) << k;
+}
+
 // One instrument (last close 10, the one before 9) against a condition.
 class SelectionRuleTest : public StockSelectionTest {
 protected:
