@@ -1,5 +1,6 @@
 #include "lmr/ui/dlg_indicator_templates.h"
 
+#include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/views/indicator_template_value.h"
 
 #include "common/config/ini_file.h"
@@ -132,7 +133,23 @@ ON_COMMAND(CDlgInputNameSet::kRenameButton, &CDlgInputNameSet::OnRename)
 ON_COMMAND(CDlgInputNameSet::kDeleteButton, &CDlgInputNameSet::OnDelete)
 END_MESSAGE_MAP()
 
-CDlgInputNameSet::CDlgInputNameSet(CWnd* parent) : CDlgInputNameBase(kTemplateId, parent) {}
+namespace {
+
+// The new name is asked by the rename dialog in its template mode, which refuses a name the
+// section already has.
+bool AskNewTemplateName(CWnd* owner, const CString& section, CString& name) {
+    CDlgNewBlockNameSet prompt(CDlgNewBlockNameSet::kTemplateName, owner);
+    prompt.m_templateSection = section;
+    if (prompt.DoModal() != IDOK)
+        return false;
+    name = prompt.m_name;
+    return true;
+}
+
+} // namespace
+
+CDlgInputNameSet::CDlgInputNameSet(CWnd* parent)
+    : CDlgInputNameBase(kTemplateId, parent), m_prompt(&AskNewTemplateName) {}
 
 // The templates changed at once; the page refreshes its tabs whichever way the dialog closes.
 void CDlgInputNameSet::OnCancel() {
