@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "inkpane/pictures.h"
 #include "inkpane/anwendungs_cursor.h"
+#include "inkpane/pictures.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_geometry.h"
 #include "inkpane/window_helpers.h"
@@ -21,6 +21,9 @@ namespace inkpane {
 namespace {
 
 constexpr UINT kMemo1Id = 1;
+constexpr COLORREF kMemo1Hintergrund = RGB(192, 192, 192);
+constexpr char kMemo1Hinweis[] =
+    "Zeilenumbruch einfügen mit Strg+Enter, Text übernehmen mit Enter, abbrechen mit ESC";
 constexpr COLORREF kHaekchenFarbe = 0x00C400;
 constexpr COLORREF kKreuzFarbe = 0x0000DC;
 constexpr const char* kStempelSchrift = "Wingdings";
@@ -105,6 +108,8 @@ BOOL TScreenForm::Zeigen(const RECT& bounds) {
             return FALSE;
         }
         memo1_.Create(WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL, RECT{0, 0, 40, 20}, this, kMemo1Id);
+        memo1Hinweis_.Create(this);
+        memo1Hinweis_.AddTool(&memo1_, kMemo1Hinweis);
         PanelsErzeugen();
     }
     ::MoveWindow(m_hWnd, bounds.left, bounds.top, width, height, FALSE);
@@ -339,7 +344,8 @@ void TScreenForm::Memo1Change() {
     for (int i = 0; i < zeilen; ++i) {
         char line[1024] = {};
         const int length = memo1_.GetLine(i, line, sizeof line - 1);
-        width = std::max<int>(width, TextMass(canvas_, std::string(line, static_cast<size_t>(length)) + "xxx").cx);
+        width = std::max<int>(width,
+                              TextMass(canvas_, std::string(line, static_cast<size_t>(length)) + "xxx").cx);
     }
     const int caretZeile = memo1_.LineFromChar(-1);
     const int height = std::max(caretZeile + 1, zeilen) * TextMass(canvas_, "X").cy;
@@ -429,8 +435,8 @@ void TScreenForm::Formbewegung(TShiftState shift, int x, int y) {
     const bool anker = Lx != -1 && Ly != -1;
     if ((shift & ssShift) && anker && Sx != -1) {
         const bool gerade = state.Modus == kLinie || state.Modus == kPfeil || state.Modus == kDoppelpfeil;
-        const POINT p = ShiftBeschraenkt(gerade ? Beschraenkung::Richtung45 : Beschraenkung::Quadrat, {Lx, Ly},
-                                         {Sx, Sy});
+        const POINT p =
+            ShiftBeschraenkt(gerade ? Beschraenkung::Richtung45 : Beschraenkung::Quadrat, {Lx, Ly}, {Sx, Sy});
         Sx = p.x;
         Sy = p.y;
     }
@@ -482,8 +488,8 @@ void TScreenForm::Textbewegung(TShiftState shift, int x, int y) {
         textFarbe_ = tool_.Zustand().Scol;
         RECT box;
         ::GetWindowRect(memo1_.m_hWnd, &box);
-        ::MoveWindow(memo1_.m_hWnd, Sx, Sy - (box.bottom - box.top), box.right - box.left, box.bottom - box.top,
-                     FALSE);
+        ::MoveWindow(memo1_.m_hWnd, Sx, Sy - (box.bottom - box.top), box.right - box.left,
+                     box.bottom - box.top, FALSE);
         Memo1Change();
         ::ShowWindow(memo1_.m_hWnd, SW_SHOW);
         ::SetFocus(memo1_.m_hWnd);
@@ -662,6 +668,15 @@ LRESULT TScreenForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
         ::SetCursor(Mauszeiger());
         return TRUE;
+    case WM_CTLCOLOREDIT:
+        // The text box shows its text in the colour it will be drawn in, on silver.
+        if (reinterpret_cast<HWND>(lParam) == memo1_.m_hWnd) {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, textFarbe_);
+            SetBkColor(dc, kMemo1Hintergrund);
+            return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+        }
+        break;
     case WM_COMMAND:
         if (LOWORD(wParam) == kMemo1Id && HIWORD(wParam) == EN_CHANGE) {
             Memo1Change();

@@ -9,6 +9,7 @@
 #include "inkpane/shift_state.h"
 #include "inkpane/text_box.h"
 #include "inkpane/zoom_image.h"
+#include "platform/controls/tooltip.h"
 #include "platform/window/wnd.h"
 
 namespace inkpane {
@@ -81,6 +82,8 @@ public:
     std::string ZoomPanZoomLab, ZoomPanXLab, ZoomPanYLab, ZoomPanColLab;
 
     TTextBox& Memo1() { return memo1_; }
+    // The hint over the text box.
+    const CToolTipCtrl& Memo1Hinweis() const { return memo1Hinweis_; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -148,6 +151,7 @@ private:
     RECT lupeVorher_ = {0, 0, 0, 0};
     POINT maus_ = {-1, -1}; // the last mouse position, for Shift released without a move
     TTextBox memo1_;
+    CToolTipCtrl memo1Hinweis_;
     bool closing_ = false;
     HCURSOR img2Cursor_ = nullptr;
 };

@@ -153,6 +153,34 @@ TEST_F(InkpaneSurfaceDrawing, EnterDrawsTheTextWithShadowEscDropsIt) {
     EXPECT_GT(ZaehleFarbe(drawing(), {1100, 550, 1200, 600}, RGB(0, 0, 0)), 5) << "the shadow";
 }
 
+TEST_F(InkpaneSurfaceDrawing, TheTextBoxShowsWhiteTextOnSilverAndHintsAtItsKeys) {
+    form_.FarbeWaehlen(15); // opaque white
+    form_.WerkzeugWaehlen(kText);
+    press(1100, 600);
+    release(1100, 600);
+    TTextBox& box = form_.ScreenForm().Memo1();
+    ASSERT_TRUE(form_.ScreenForm().TextboxSichtbar());
+    for (char c : std::string("HHH"))
+        SendMessage(box.m_hWnd, WM_CHAR, static_cast<WPARAM>(c), 0);
+    ::UpdateWindow(box.m_hWnd);
+    RECT client;
+    ::GetClientRect(box.m_hWnd, &client);
+    int silver = 0;
+    int white = 0;
+    for (int y = client.top; y < client.bottom; ++y)
+        for (int x = client.left; x < client.right; ++x) {
+            const COLORREF pixel = platform::WindowPixel(box.m_hWnd, {x, y});
+            silver += pixel == RGB(192, 192, 192);
+            white += pixel == RGB(255, 255, 255);
+        }
+    EXPECT_GT(silver, (client.right - client.left) * (client.bottom - client.top) / 2) << "a silver box";
+    EXPECT_GT(white, 10) << "the text in the chosen white";
+
+    CString hint;
+    form_.ScreenForm().Memo1Hinweis().GetText(hint, &box);
+    EXPECT_STREQ(hint, "Zeilenumbruch einfügen mit Strg+Enter, Text übernehmen mit Enter, abbrechen mit ESC");
+}
+
 TEST_F(InkpaneSurfaceDrawing, UndoTwiceEqualsOnceAndLeavesNoTextBar) {
     form_.FarbeWaehlen(11);
     const auto background = BildPixel(drawing());

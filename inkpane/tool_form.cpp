@@ -244,6 +244,10 @@ void TToolForm::RueckgaengigBtnClick() {
     screenForm_.ZeichnungSetzen(bilder_.BackupBmp);
     BildErsetzen(bilder_.OrigScrBmp, BildKopie(bilder_.BackupOrigScrBmp));
     state_.Modus = state_.BakModus;
+    // The tool's look and the frame of the selection follow the restored state, so what is shown
+    // is what the output commands take.
+    SetButtonEinstellungen();
+    screenForm_.AuswahlBereichZeigen();
     CheckPanels();
 }
 

@@ -96,10 +96,10 @@
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_index_user_def.h"
-#include "lmr/ui/dlg_indicator_templates.h"
 #include "lmr/ui/dlg_news_set.h"
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
 #include "lmr/ui/index_quote_answer.h"
+#include "lmr/ui/install_indicator_templates.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/scoll_news_ctrl.h"
@@ -256,25 +256,6 @@ void WireChart(ServiceSet& services) {
     services.Fill(InfoPopupOpener, &OpenInfoPopupInBrowser);
 }
 
-// The formula template dialogs of the pages' indicator menus.
-bool SaveIndicatorTemplate(CWnd* owner, LPCSTR section, StockUserInfo* stock, CString* name, int* scope) {
-    CDlgInputName dialog(owner);
-    dialog.m_section = section;
-    dialog.m_stock = stock;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    *name = dialog.m_name;
-    *scope = dialog.m_type;
-    return true;
-}
-
-bool ManageIndicatorTemplates(CWnd* owner, LPCSTR section, StockUserInfo* stock) {
-    CDlgInputNameSet dialog(owner);
-    dialog.m_section = section;
-    dialog.m_stock = stock;
-    return dialog.DoModal() == IDOK;
-}
-
 // What the pages and their tab bars ask of the page frames, the report tables and the dialogs above
 // them.
 void WireViews(ServiceSet& services) {
@@ -290,8 +271,7 @@ void WireViews(ServiceSet& services) {
     services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
     // The tab bars' "新建" saves a new layout as the layout menu does.
     services.Fill(LayoutSaveAs, [](const CString& name) { CUOChildFrame::SaveLayoutAs(nullptr, name); });
-    services.Fill(GetIndicatorTemplateDialogs().save, &SaveIndicatorTemplate);
-    services.Fill(GetIndicatorTemplateDialogs().manage, &ManageIndicatorTemplates);
+    InstallIndicatorTemplateDialogs(services);
     // Page shortcuts reach the formula library's keyboard wizard.
     services.Fill(KeyboardWizardSender,
                   [](ExpressRequest* request) { return static_cast<int>(CallFormulaExpress(0, request)); });

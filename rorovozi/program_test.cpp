@@ -204,7 +204,8 @@ TEST_F(RorovoziProgramTest, EmbeddedItGreetsTheBarSignsInTradesAndLogsOutWhenCan
     EXPECT_EQ(closes[0].bytes, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
     EXPECT_TRUE(run.Running());
 
-    // Cancelled while signed in, it logs out and ends.
+    // Cancelled while signed in, it logs out and ends; the logout reaches the peer on the order port
+    // the settings give (portc), a free port of the test's.
     PostMessage(trading, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(run.Ended());
     EXPECT_EQ(run.Peer().Count("logout:trader01"), 1u);

@@ -216,6 +216,8 @@ void CRorovoziDlg::onCloseButton() {
 
 void CRorovoziDlg::onCancel() {
     TradingContext& context = GetTradingContext();
+    // The closing logout goes where every order request goes, the order service's port of the
+    // settings: a logout sent to a fixed port would never reach a service that moved.
     if (context.SignedIn())
         context.Downloader->StartDownload(LogoutRequest(context));
     CRenderManager::GetInstance()->ClearImage();

@@ -553,3 +553,8 @@ int GetRequestChannel(const void* pRecord, int nLength) {
     memcpy(&code, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(code));
     return GetChannelOfMarket(&code);
 }
+
+bool CanReachMainServer() {
+    CCommConnection* main = GetCommDataManager().GetConnection(CUOConfigBase().GetDefaultChannel());
+    return main != nullptr ? HasRouteToServer(main->Record().szAddress) != 0 : HasDefaultRoute() != 0;
+}

@@ -89,6 +89,9 @@ private:
 // The main manager, created on first use.
 CCommDataManager& GetCommDataManager();
 BOOL IsMainCommDataManager(const CCommDataManager* pManager);
+// Whether the main manager's default channel can reach its server: a loopback server always, any
+// other only over a default route (with no such channel, whether there is a default route).
+bool CanReachMainServer();
 
 // The communication settings file, by default the settings folder's "Communication.ini".
 void SetCommIniPath(LPCSTR lpszPath);

@@ -14,8 +14,8 @@
 class CObject;
 class CZovBaseDialog;
 
-// Makes the dialog for a kind, the first argument and the caller's data. Only tests install it so
-// far. FIXME: the program does not install the data download template dialogs' factory.
+// Makes the dialog for a kind, the first argument and the caller's data. The program makes its
+// template dialogs itself and installs none: nothing it sends opens a dialog through the launcher.
 using DownloadTemplDialogFactory =
     std::function<std::shared_ptr<CZovBaseDialog>(int kind, int first, void* data)>;
 void SetDownloadTemplDialogFactory(DownloadTemplDialogFactory factory);

@@ -1,6 +1,7 @@
 // Opening a link record in a view: the instrument it names, the page type corrected for index
 // instruments, and the pane of that page type made the view's current pane.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/chart/record_stock.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
@@ -56,8 +57,11 @@ int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, 
     if (source == nullptr)
         return 0;
     OnBeforeGotoStock(source, withStock, notify, 0);
-    if (!IsDisplayMode(2))
+    // The history-quote window belongs to the page the view leaves.
+    if (!IsDisplayMode(2)) {
         SyncCutCursor(0);
+        HideHisMainWnd();
+    }
     CUOBaseMainFrame* frame = GetCurrentMainFrame(this);
     if (frame == nullptr)
         return 0;

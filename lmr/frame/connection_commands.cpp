@@ -8,10 +8,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
-#include "common/config/comm_thread_data.h"
-#include "common/config/uo_config_base.h"
 #include "common/store/temporary_data_folders.h"
 #include "platform/base/win_time.h"
 #include "platform/window/win_thread.h"
@@ -20,11 +17,6 @@ namespace {
 
 // How long a refresh leaves the connections down before it starts them again.
 constexpr DWORD kRefreshPauseMs = 1000;
-
-bool CanReachMainServer() {
-    CCommConnection* main = GetCommDataManager().GetConnection(CUOConfigBase().GetDefaultChannel());
-    return main != nullptr ? HasRouteToServer(main->Record().szAddress) != 0 : HasDefaultRoute() != 0;
-}
 
 CUOChildFrame* FrameOf(const CommandContext& context) {
     return dynamic_cast<CUOChildFrame*>(context.frame);

@@ -4,7 +4,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/trend_history_record.h"
 #include "lmr/frame/his_main_wnd.h"
-#include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"

@@ -2,7 +2,7 @@
 // status bar at its foot, the strip of button groups along its top and the icon in the notification
 // area.
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"

@@ -1,5 +1,6 @@
 #include "lmr/frame/template_change.h"
 
+#include "lmr/frame/dlg_tool_bar_base.h"
 #include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -8,6 +9,25 @@
 #include "lmr/settings/schemes.h"
 
 #include "platform/window/paint_api.h"
+
+#include <vector>
+
+namespace {
+
+// The main window's dialog bars take the new colours and fonts themselves.
+void TellDialogBarsOfSettingsChange() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    // A bar may change the frame's bars while it takes the change.
+    const std::vector<CControlBar*> bars = main->GetControlBars();
+    for (CControlBar* bar : bars)
+        if (auto* dialogBar = dynamic_cast<CDlgToolBarBase*>(bar);
+            dialogBar != nullptr && dialogBar->m_hWnd != nullptr)
+            dialogBar->OnSettingsChanged(0, 0);
+}
+
+} // namespace
 
 int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font) {
     CString colour;
@@ -29,6 +49,7 @@ int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font) {
 void RefreshAllPages(CUOChildFrame* frame) {
     if (frame != nullptr && frame->m_hWnd != nullptr)
         frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    TellDialogBarsOfSettingsChange();
 }
 
 void RefreshSkinnedBars() {

@@ -22,13 +22,19 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/program_loop_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,7 +56,8 @@ inline bool RunUntilKLineBars(int pastBar) {
     return frame_testing::RunProgramUntil([pastBar] {
         CCutTechAnalysis* chart = ShownKLine();
         return chart != nullptr && chart->m_pMainFigure != nullptr &&
-               chart->m_pMainFigure->GetVisibleCount() > 10 && chart->m_pMainFigure->GetVisibleEnd() > pastBar;
+               chart->m_pMainFigure->GetVisibleCount() > 10 &&
+               chart->m_pMainFigure->GetVisibleEnd() > pastBar;
     });
 }
 
@@ -66,6 +73,44 @@ template <class Window> std::vector<Window*> WindowsUnder(CWnd* top) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+// A share of the market with one of the codes, from the demo store.
+inline StockUserInfo* AShareOf(WORD market, std::initializer_list<const char*> codes) {
+    for (const char* code : codes)
+        if (StockUserInfo* share = FindStockByCode(code, market, SearchByCode, FALSE))
+            return share;
+    return nullptr;
+}
+
+// Whether the keyboard wizard's list, beside the window that has the focus, offers the code on the
+// row Enter takes (the selected one, else the first).
+inline bool WizardOffers(const std::string& code) {
+    HWND focus = ::GetFocus();
+    HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
+    for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
+            continue;
+        const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
+        const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
+        char text[256] = {};
+        if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
+            ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        return std::string(text).find(code) != std::string::npos;
+    }
+    return false;
+}
+
+// The code typed where the focus is, and the wizard's Enter once it offers the code.
+inline void TypeCode(const StockUserInfo* stock) {
+    const std::string code(stock->code.code, 6);
+    platform::testing::TypeText(code.substr(0, 1));
+    ASSERT_TRUE(frame_testing::RunProgramUntil([] { return ::GetFocus() != nullptr; }));
+    platform::testing::TypeText(code.substr(1));
+    ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return WizardOffers(code); }))
+        << "the wizard found " << code;
+    platform::testing::PressKey(VK_RETURN);
 }
 
 // The colour the shipped tool pictures leave transparent.

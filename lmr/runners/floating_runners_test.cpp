@@ -18,6 +18,7 @@
 
 #include "common/controls/kum_cool_out_bar_ctrl.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/testing/modal_answer.h"
@@ -71,6 +72,29 @@ TEST_F(FloatingRunnersTest, TheMiniWindowCommandShowsItAtTheRightOfTheWorkArea) 
     EXPECT_EQ(CSize(300, 420), place.Size());
     ASSERT_EQ(CommandResult::Taken, Run(kMiniWindowCommand));
     EXPECT_EQ(mini, CMainFrame::GetMiniWindow()) << "one mini window";
+}
+
+// The user's minimise of the mini window holds: minimising the main window later brings it back only
+// while it was kept shown.
+TEST_F(FloatingRunnersTest, AMiniWindowTheUserMinimisedStaysMinimisedWithTheMainWindow) {
+    ASSERT_EQ(CommandResult::Taken, Run(kMiniWindowCommand));
+    auto* mini = dynamic_cast<CDlgMini*>(CMainFrame::GetMiniWindow());
+    ASSERT_NE(nullptr, mini);
+    mini->BringWindowToTop();
+    platform::testing::Click(mini->m_hWnd, mini->GetButtons()[CDlgMini::kMinimise].rect.CenterPoint());
+    ASSERT_TRUE(mini->IsIconic());
+    EXPECT_FALSE(CMainFrame::IsMiniWindowShown()) << "the main frame keeps it shown no more";
+    main->ShowWindow(SW_MINIMIZE);
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(mini->IsIconic()) << "the main frame leaves it minimised";
+
+    main->ShowWindow(SW_RESTORE);
+    mini->ShowWindow(SW_RESTORE);
+    EXPECT_TRUE(CMainFrame::IsMiniWindowShown());
+    main->ShowWindow(SW_MINIMIZE);
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(mini->IsWindowVisible());
+    EXPECT_FALSE(mini->IsIconic());
 }
 
 TEST_F(FloatingRunnersTest, TheFavouritesCommandMakesTheBarThenHidesAndShowsIt) {

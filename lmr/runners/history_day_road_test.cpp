@@ -6,7 +6,7 @@
 
 #include "lmr/frame/his_frame_wnd.h"
 #include "lmr/frame/his_main_wnd.h"
-#include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/views/uo_splitter_wnd.h"

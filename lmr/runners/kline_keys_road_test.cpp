@@ -5,7 +5,11 @@
 
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/his_main_wnd_slot.h"
+#include "lmr/chart/kline_cursor_records.h"
+#include "lmr/frame/his_frame_wnd.h"
 
+#include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/paint_api.h"
 
@@ -80,6 +84,28 @@ TEST_F(KLineKeysRoadTest, PageKeysAndTheWheelSwitchTheInstrument) {
     PumpAsTheProgram();
     EXPECT_TRUE(RunProgramUntil([&] { return Code() == second; }))
         << "the wheel turns to the next instrument";
+}
+
+TEST_F(KLineKeysRoadTest, TheHistoryDayOfABarGoesAwayWhenThePageTurnsToAnotherInstrument) {
+    // A past day of the chart's instrument, as the pane hands Space on its bar to its page.
+    int bar = Chart()->m_pMainFigure->GetVisibleEnd() - 2;
+    MinuteChartRequest request;
+    request.kind = CHisFrameWnd::kHistoryDayRequest;
+    request.date = 20240315;
+    request.cursorIndex = &bar;
+    request.stock = Chart()->GetStock();
+    static_cast<CUOView*>(ShownPage())->OnPaneMessage(CHisFrameWnd::kHistoryDayRequest, &request);
+    ASSERT_TRUE(GetHisMainWnd() != nullptr && GetHisMainWnd()->IsWindowVisible());
+    // Back on the chart, the user types another instrument's code.
+    StockUserInfo* other = runners_testing::AShareOf(0x1101, {Code() == "600036" ? "600016" : "600036"});
+    ASSERT_NE(other, nullptr);
+    ShownPage()->SetFocus();
+    PumpAsTheProgram();
+    ASSERT_NO_FATAL_FAILURE(runners_testing::TypeCode(other));
+    ASSERT_TRUE(
+        RunProgramUntil([&] { return IsSameCode(&ShownPage()->GetPageRecord()->code, &other->code); }));
+    EXPECT_FALSE(GetHisMainWnd()->IsWindowVisible()) << "the day was the other instrument's";
+    DestroyHisMainWnd();
 }
 
 TEST_F(KLineKeysRoadTest, BackFromTheTrendTheBlankPlacesAfterTheNewestBarAreGone) {

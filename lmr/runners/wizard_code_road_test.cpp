@@ -28,33 +28,6 @@ namespace wizard_code_road {
 
 using frame_testing::RunProgramUntil;
 
-// A share of the market with one of the codes, from the demo store.
-StockUserInfo* AShareOf(WORD market, std::initializer_list<const char*> codes) {
-    for (const char* code : codes)
-        if (StockUserInfo* share = FindStockByCode(code, market, SearchByCode, FALSE))
-            return share;
-    return nullptr;
-}
-
-// Whether the keyboard wizard's list, beside the window that has the focus, offers the code on the
-// row Enter takes (the selected one, else the first).
-bool WizardOffers(const std::string& code) {
-    HWND focus = ::GetFocus();
-    HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
-    for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
-            continue;
-        const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
-        const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
-        char text[256] = {};
-        if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
-            ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
-        return std::string(text).find(code) != std::string::npos;
-    }
-    return false;
-}
-
 bool Shows(CViewCutPage* page, const StockUserInfo* stock) {
     return page != nullptr && IsSameCode(&page->GetPageRecord()->code, &stock->code);
 }
@@ -73,24 +46,15 @@ protected:
         report->SetFocus();
         platform::testing::PumpAsTheProgram();
     }
-    // The code typed where the focus is, and the wizard's Enter once it offers the code.
-    static void TypeCode(const StockUserInfo* stock) {
-        const std::string code(stock->code.code, 6);
-        platform::testing::TypeText(code.substr(0, 1));
-        ASSERT_TRUE(RunProgramUntil([] { return ::GetFocus() != nullptr; }));
-        platform::testing::TypeText(code.substr(1));
-        ASSERT_TRUE(RunProgramUntil([&] { return WizardOffers(code); })) << "the wizard found " << code;
-        platform::testing::PressKey(VK_RETURN);
-    }
-
     CViewReport* report = nullptr;
 };
 
 TEST_F(WizardCodeRoadTest, ACodeOfAnotherMarketOverTheShanghaiReportOpensItsOwnTrendPage) {
-    StockUserInfo* shenzhen = AShareOf(0x1201, {"000002", "000004", "000005", "000006", "000008"});
+    StockUserInfo* shenzhen =
+        runners_testing::AShareOf(0x1201, {"000002", "000004", "000005", "000006", "000008"});
     ASSERT_NE(shenzhen, nullptr);
     ASSERT_NE(GetMarketGroup(report->GetCurrentStock(0)->code.market), GetMarketGroup(shenzhen->code.market));
-    ASSERT_NO_FATAL_FAILURE(TypeCode(shenzhen));
+    ASSERT_NO_FATAL_FAILURE(runners_testing::TypeCode(shenzhen));
     ASSERT_TRUE(RunProgramUntil([&] {
         auto* quote = dynamic_cast<CViewQuote*>(runners_testing::ShownPage());
         return quote != nullptr && Shows(quote, shenzhen);

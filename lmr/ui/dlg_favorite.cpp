@@ -383,3 +383,7 @@ int CDlgFavorite::RefreshColours() {
     ApplyColours();
     return 1;
 }
+
+int CDlgFavorite::OnSettingsChanged(WPARAM, LPARAM) {
+    return RefreshColours();
+}

@@ -71,6 +71,8 @@ public:
     BOOL OnEraseBkgnd(CDC* dc) override;
     CSize GetDefaultSize() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The trees take the new colours and font of the settings.
+    int OnSettingsChanged(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void LayoutPages();

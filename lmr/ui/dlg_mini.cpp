@@ -128,8 +128,10 @@ END_MESSAGE_MAP()
 
 CDlgMini::CDlgMini(CWnd* owner) : CZovBaseDialog(kTemplateId, owner), m_owner(owner) {}
 
+// Whether the main frame shows the window again when the main window is minimised is the main
+// frame's one keep-shown flag; the window sets and clears it.
 CDlgMini::~CDlgMini() {
-    m_bKeepShown = 0;
+    CMainFrame::SetMiniWindowShown(FALSE);
     delete m_view;
     m_buttons.clear();
 }
@@ -244,7 +246,7 @@ void CDlgMini::LayoutButtons(UINT type, int width, int) {
     if (m_tip.GetSafeHwnd() != nullptr && m_buttons.size() > kMainWindow)
         m_tip.SetToolRect(this, kMainWindowTool, &m_buttons[kMainWindow].rect);
     // Minimising (a width of 0 on some systems) ends the keep-shown wish; any other size sets it.
-    m_bKeepShown = type != SIZE_MINIMIZED && width != 0 ? 1 : 0;
+    CMainFrame::SetMiniWindowShown(type != SIZE_MINIMIZED && width != 0);
     Invalidate(FALSE);
 }
 
@@ -386,7 +388,6 @@ void CDlgMini::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CDlgMini::HideMini() {
-    m_bKeepShown = 0;
     m_hovered = 0;
     CMainFrame::SetMiniWindowShown(FALSE);
     ShowDialogWindow(SW_HIDE);

@@ -56,8 +56,6 @@ public:
     const stTreeQuotedata* GetRecord() const { return m_record.get(); }
     CViewCtrl* GetView() const { return m_view; }
     const CToolTipCtrl& GetTip() const { return m_tip; }
-    // Whether the main frame shows the window again when the main window is minimised.
-    BYTE m_bKeepShown = 0;
 
     // The band's texts for a record, as drawn.
     struct HeaderTexts {

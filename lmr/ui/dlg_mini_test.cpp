@@ -86,13 +86,13 @@ TEST_F(DlgMiniTest, TheWindowTakesItsPicturesSizeAndLaysItsButtonsFromTheRight) 
     mini->GetView()->GetWindowRect(&view);
     mini->ScreenToClient(&view);
     EXPECT_EQ(CRect(1, 80, 299, 419), view);
-    EXPECT_EQ(1, mini->m_bKeepShown);
+    EXPECT_TRUE(CMainFrame::IsMiniWindowShown());
     mini->SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
-    EXPECT_EQ(0, mini->m_bKeepShown) << "a minimised window is not kept shown";
+    EXPECT_FALSE(CMainFrame::IsMiniWindowShown()) << "a minimised window is not kept shown";
     mini->ShowWindow(SW_MINIMIZE);
-    EXPECT_EQ(0, mini->m_bKeepShown) << "minimised by the system, whatever width it reports";
+    EXPECT_FALSE(CMainFrame::IsMiniWindowShown()) << "minimised by the system, whatever width it reports";
     mini->ShowWindow(SW_RESTORE);
-    EXPECT_EQ(1, mini->m_bKeepShown);
+    EXPECT_TRUE(CMainFrame::IsMiniWindowShown());
 }
 
 // The user's own block, as the list under the band reads it: one group of the codes.
@@ -215,7 +215,7 @@ TEST_F(DlgMiniTest, TheButtonsCloseMinimiseBringTheMainWindowAndOpenTheSettings)
     mini->ShowWindow(SW_RESTORE);
     platform::testing::Click(mini->m_hWnd, buttons[CDlgMini::kClose].rect.CenterPoint());
     EXPECT_FALSE(mini->IsWindowVisible());
-    EXPECT_EQ(0, mini->m_bKeepShown);
+    EXPECT_FALSE(CMainFrame::IsMiniWindowShown());
     EXPECT_TRUE(::IsWindow(mini->m_hWnd)) << "closing only hides it";
 }
 

@@ -277,7 +277,9 @@ void CUOStatusWnd::DrawCommIcons(CDC* dc) {
     int notConnected = 0;
     const int connected = GetCommDataManager().CountConnected(&notConnected);
     const bool busy = m_activity > 0 && m_activity < 1;
-    const char* picture = connected > 0 ? (busy || notConnected != 0 ? "通讯状态2" : "通讯状态") : "断开连接";
+    // Channels that cannot reach their server any more show as cut off until they notice.
+    const bool reachable = connected > 0 && CanReachMainServer();
+    const char* picture = reachable ? (busy || notConnected != 0 ? "通讯状态2" : "通讯状态") : "断开连接";
     const char* shade = IsDarkScheme() ? "黑.bmp" : "白.bmp";
     DrawSkinBitmap(dc, m_connectionPictureRect, CString(picture) + shade);
     CRect alarmCell = r;
@@ -286,7 +288,9 @@ void CUOStatusWnd::DrawCommIcons(CDC* dc) {
     m_alarmPictureRect.OffsetRect(-50, 0);
     m_alarmPictureRect.top += 6;
     m_alarmPictureRect.bottom -= 6;
-    DrawSkinBitmap(dc, m_alarmPictureRect, CString("预警") + shade);
+    // A pending alarm blinks its picture: every other blink tick leaves it out.
+    if (!(m_alarmPending && m_blinkPhase))
+        DrawSkinBitmap(dc, m_alarmPictureRect, CString("预警") + shade);
     CRect messageCell = alarmCell;
     messageCell.OffsetRect(kIconCellStep, 0);
     icons->Draw(dc, kMessageIcon,
@@ -333,6 +337,7 @@ void CUOStatusWnd::OnTimer(UINT_PTR id) {
         CRect third = m_iconRect;
         third.left = third.right - m_iconRect.Width() / 3;
         InvalidateRect(&third, TRUE);
+        InvalidateRect(&m_alarmPictureRect, TRUE);
     }
 }
 
@@ -354,6 +359,7 @@ void CUOStatusWnd::StopAlarmBlink() {
         m_blinkTimer = 0;
     }
     InvalidateRect(&m_iconRect, TRUE);
+    InvalidateRect(&m_alarmPictureRect, TRUE);
 }
 
 void CUOStatusWnd::OnLButtonDown(UINT flags, CPoint point) {

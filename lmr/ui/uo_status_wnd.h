@@ -56,6 +56,7 @@ public:
     CRect GetClockRect() const { return m_clockRect; }
     CRect GetTitleRect() const { return m_titleRect; }
     CRect GetAlarmPictureRect() const { return m_alarmPictureRect; }
+    CRect GetConnectionPictureRect() const { return m_connectionPictureRect; }
     BOOL IsAlarmPending() const { return m_alarmPending; }
     UINT_PTR GetBlinkTimer() const { return m_blinkTimer; }
     UINT_PTR GetRotateTimer() const { return m_rotateTimer; }

@@ -1,4 +1,4 @@
-#include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 
 #include "platform/window/wnd.h"
 

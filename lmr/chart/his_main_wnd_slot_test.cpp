@@ -1,4 +1,4 @@
-#include "lmr/frame/his_main_wnd_slot.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/window/window_test_support.h"
