@@ -262,6 +262,13 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
                 StockDayMarkPtr& mark = m_arDayMarks.MarkOf(bar);
                 mark.infoMine = mine;
                 mark.hasInfoMine = TRUE;
+                if (!mine.events.empty()) {
+                    mark.news.items.clear();
+                    for (const NewsEventEntry& event : mine.events)
+                        mark.news.items.push_back(
+                            BarNewsItem{event.theme, event.title, event.newsId, event.time});
+                    mark.nodes[0].data = &mark.news;
+                }
                 break;
             }
         }

@@ -1,6 +1,8 @@
 // News events handed to a K-line pane of the demo market mark the bars they fall on.
 #include "lmr/chart/kline_demo_test_support.h"
 
+#include "lmr/chart/bar_information.h"
+
 #include <string>
 
 using namespace kline_demo;
@@ -29,6 +31,12 @@ TEST_F(KLineEventMarksTest, AnEventOfTheInstrumentMarksItsDayBar) {
     EXPECT_EQ("title", mark->infoMine.events[0].title);
     EXPECT_EQ("theme", mark->infoMine.events[0].theme);
     EXPECT_EQ(CString(time), mark->infoMine.events[0].time);
+    const auto* news = static_cast<const BarNewsList*>(BarInformationNode(Bar(marked), 0));
+    ASSERT_NE(news, nullptr) << "the bar's markers and tip read the event as its news";
+    ASSERT_EQ(1u, news->items.size());
+    EXPECT_EQ("title", news->items[0].title);
+    EXPECT_EQ("theme", news->items[0].category);
+    EXPECT_EQ("1", news->items[0].id);
 
     pane->m_nPeriod = 7;
     pane->BuildEventMarks({{code.c_str(), "3", "title", time, "D", "theme"}});

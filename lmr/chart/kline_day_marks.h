@@ -23,10 +23,12 @@ struct StockDayMarkPtr {
     StockDayMarkPtr(const StockDayMarkPtr&) = delete;
     StockDayMarkPtr& operator=(const StockDayMarkPtr&) = delete;
 
-    // The chain the bar names: node 2 holds the ex-rights record; the others stay empty here.
+    // The chain the bar names: node 0 holds the bar's news events, node 2 the ex-rights record.
     BarInfoNode nodes[4];
     InfoMineItem infoMine;
     BOOL hasInfoMine = FALSE;
+    // The news events of infoMine as the bar's markers and tip read them.
+    BarNewsList news;
     ChuQuanData exRights{};
     DWORD signalTime = 0;
 };

@@ -8,6 +8,7 @@
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/frame_commands.h"
+#include "lmr/frame/news_event_fetch.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/settings/external_programs.h"
 #include "lmr/tables/command_ids.h"
@@ -76,6 +77,8 @@ ON_MESSAGE(CUOChildFrame::kShowTechPeriodMessage, &CUOChildFrame::OnShowTechPeri
 ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
 ON_MESSAGE(CCutTechAnalysis::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
 ON_MESSAGE(CUOChildFrame::kHolidayCheckMessage, &CUOChildFrame::OnHolidayCheck)
+ON_MESSAGE(WM_FRAME_CODE_CHANGED, &CUOChildFrame::OnCodeChanged)
+ON_MESSAGE(kNewsEventAnswerMessage, &CUOChildFrame::OnNewsEventAnswer)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
                  &CUOChildFrame::OnMenuCommand)
 // The new split page lies outside the menu range but runs and greys as the menu's commands do.
@@ -344,6 +347,8 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
 
 void CUOChildFrame::OnDestroy() {
     WaitForLoginDeals();
+    if (m_newsEvents)
+        m_newsEvents->Stop();
     const CString& name = m_pageDefinition.name;
     if (!IsProgramClosing() && !name.IsEmpty() && FindFrameByPageName(name) == this)
         UnregisterPageName(name);

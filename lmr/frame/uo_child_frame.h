@@ -32,6 +32,8 @@ struct LoginAnswer;
 struct ReceivedFileRecord;
 struct StockPickRequest;
 
+class NewsEventFetcher;
+
 class CUOChildFrame : public CPageFrameBase, public CCommDataNotify {
     DECLARE_DYNCREATE(CUOChildFrame)
 public:
@@ -416,6 +418,10 @@ public:
     afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);
     afx_msg LRESULT OnArbitrageFormula(WPARAM, LPARAM text);
     afx_msg LRESULT OnHolidayCheck(WPARAM, LPARAM);
+    // The code-changed notice WM_FRAME_CODE_CHANGED: the K-line pane's instrument gets its news
+    // events; their answers come as kNewsEventAnswerMessage.
+    afx_msg LRESULT OnCodeChanged(WPARAM, LPARAM);
+    afx_msg LRESULT OnNewsEventAnswer(WPARAM kind, LPARAM record);
 
     // The server connections. The first start of the process shows the login page and starts the
     // information services; every start reconnects the configured site's channel with the reconnect
@@ -598,6 +604,7 @@ private:
     int m_nPageId = -1;
     int m_nLastPageCommand = 0;
     StockUserInfo* m_pCurrentStock = nullptr;
+    std::unique_ptr<NewsEventFetcher> m_newsEvents;
     // Panes are kept with their handles: a pane whose window went (and whose object went with it)
     // is recognised without touching the object.
     struct PaneRef {

@@ -3,6 +3,7 @@
 #include "common/controls/module_version.h"
 #include "tools/demo_market/demo_company_texts.h"
 #include "tools/demo_market/demo_holiday.h"
+#include "tools/demo_market/demo_news_events.h"
 
 #include "platform/base/gbk.h"
 #include "platform/base/program_folder.h"
@@ -131,6 +132,11 @@ DemoWebServices::DemoWebServices(LONG tradeDate, const std::string& contentFolde
 void DemoWebServices::ServeCompanyTexts(const DemoModel& model) {
     for (auto& [path, text] : DemoCompanyTexts(model))
         content_.ServeFile(path, std::move(text));
+}
+
+void DemoWebServices::ServeNewsEvents(const DemoModel& model) {
+    for (auto& [path, answer] : DemoNewsEvents(model))
+        content_.ServeFile(path, std::move(answer));
 }
 
 void DemoWebServices::SeedNewsFlash(LONG tradeDate) {

@@ -62,6 +62,8 @@ public:
     DemoWebAddresses Addresses() const;
     // The company information of the model's shares and indexes, which the F10 key asks for.
     void ServeCompanyTexts(const DemoModel& model);
+    // The news events of the model's shares, which the K-line marks on its bars.
+    void ServeNewsEvents(const DemoModel& model);
     // The clip the video list's recordings name (DemoVideoClip); nothing is served there before.
     void ServeRecordingClip(std::string clip);
     // Publishes what is due at that time (seconds since 1970), counted from the first call.

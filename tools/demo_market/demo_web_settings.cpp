@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_web_settings.h"
 
 #include "tools/demo_market/demo_company_texts.h"
+#include "tools/demo_market/demo_news_events.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
@@ -67,6 +68,7 @@ bool DemoWriteContentAddresses(const CString& file, const DemoWebAddresses& a) {
                                   {"rili", "caijing", a.web + "/info/calendar.htm#here"},
                                   {"kline", "news", a.web + "/news/article.htm?id="},
                                   {"kline", "end", "&col=USD&code="},
+                                  {"kline", "events", a.web + kDemoNewsEventsPath},
                                   // The company-data server's host, which serves the holiday calendar,
                                   // the version and the release notes.
                                   {"f10", "ip", DemoCompanyDataHost(a)},

@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     }
     server.SetWebBase(web.Addresses().web);
     web.ServeCompanyTexts(*model);
+    web.ServeNewsEvents(*model);
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     // The clip takes a while to encode: the terminal starts meanwhile, and nobody plays a recording
