@@ -45,10 +45,8 @@ void FreeCompileRecord(LPARAM copy) {
     delete[] reinterpret_cast<BYTE*>(copy);
 }
 
-std::string MarketClassPageText(DWORD value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value & 0xF000));
-    return text;
+WORD MarketClassOfPageValue(DWORD value) {
+    return static_cast<WORD>(value & 0xF000);
 }
 
 void ConvertWideNameField(char* field, size_t width) {
@@ -83,5 +81,5 @@ std::optional<UINT> PeriodOfKeyLParam(LPARAM lParam, UINT parentMessage) {
     const DWORD bits = static_cast<DWORD>(lParam);
     if ((bits & 0xFFFF) != (parentMessage & 0xFFFF))
         return std::nullopt;
-    return kFirstPeriodCommand + (bits >> 16);
+    return bits >> 16;
 }

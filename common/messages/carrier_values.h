@@ -25,9 +25,9 @@ std::string CalculationProgressText(DWORD done, DWORD total);
 LRESULT CopyCompileRecord(LPARAM record);
 void FreeCompileRecord(LPARAM copy);
 
-// "Compile Drag Data" 0x101A: the market class of the first value after the name (masked with
-// 0xF000) written in hexadecimal, the text of the market page to open.
-std::string MarketClassPageText(DWORD value);
+// "Compile Drag Data" 0x101A: the market class whose report the page frame opens, from the first
+// 32-bit value after the record's name, where the sender writes its entry's hexadecimal number.
+WORD MarketClassOfPageValue(DWORD value);
 
 // "Compile Drag Data" 0x1017: the name field (width bytes) holds 16-bit characters up to a zero
 // one; they are converted to the program's text and written back into the field, cut at a
@@ -37,7 +37,8 @@ void ConvertWideNameField(char* field, size_t width);
 // "ZOV_PARENT_MSG" tags the synthetic F8 key that switches a chart page to a period: the period
 // command less 29843 in the high word, the message number's low 16 bits in the low word.
 LPARAM PeriodKeyLParam(UINT periodCommand, UINT parentMessage);
-// The period command of such a key; nothing when the low word is not the message's.
+// The period of such a key (its command less 29843); nothing when the low word is not the
+// message's.
 std::optional<UINT> PeriodOfKeyLParam(LPARAM lParam, UINT parentMessage);
 
 // "HTML_MSG_CLICKURL": a receiver reads lParam as the link text only when wParam is 0.

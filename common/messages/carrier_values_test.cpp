@@ -31,12 +31,12 @@ TEST(CarrierValues, CopiedRecordIsAnIndependentCopy) {
 }
 
 TEST(CarrierValues, MarketClassAndPeriodKeyRoundTrip) {
-    EXPECT_EQ(MarketClassPageText(0x1234), "1000");
-    EXPECT_EQ(MarketClassPageText(0xA0FF), "A000");
+    EXPECT_EQ(MarketClassOfPageValue(0x1234), 0x1000);
+    EXPECT_EQ(MarketClassOfPageValue(0x5A0FF), 0xA000);
     const UINT parent = 0xC123;
     const LPARAM key = PeriodKeyLParam(29849, parent);
     EXPECT_EQ(static_cast<DWORD>(key), (6u << 16) | 0xC123u);
-    EXPECT_EQ(PeriodOfKeyLParam(key, parent), 29849u);
+    EXPECT_EQ(PeriodOfKeyLParam(key, parent), 6u);
     EXPECT_FALSE(PeriodOfKeyLParam(key, parent + 1));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/window/cmd_ui.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -133,13 +134,17 @@ TEST_F(MarketListTest, EachQuoteEntryOpensItsMarketInTheOneQuoteReportPage) {
     EXPECT_EQ(frame_testing::CountPageDocuments(app, 26201), 1) << "found again, not opened anew";
 }
 
-TEST_F(MarketListTest, AMarketReportDragOpensThatMarketsListInTheQuoteReportPage) {
+TEST_F(MarketListTest, AMarketReportDragOpensTheListOfItsMarketClassInTheQuoteReportPage) {
+    // The class comes in the first value after the name; the link's market is not read.
     PageOpenParam item{};
-    item.link.code.market = 0x2100;
+    item.Reset();
+    const DWORD value = 0x52101;
+    std::memcpy(&item.code, &value, sizeof value);
+    item.link.code.market = 0x1101;
     caller->OnCompileDragData(4122, reinterpret_cast<LPARAM>(&item));
     ASSERT_EQ(OpenedRecords().size(), 1u);
     EXPECT_EQ(OpenedRecords()[0].type, 130);
-    EXPECT_EQ(OpenedRecords()[0].code.market, 0x2100);
+    EXPECT_EQ(OpenedRecords()[0].code.market, 0x2000);
     EXPECT_EQ(caller->OnCompileDragData(4122, 0), 0) << "no item, nothing opened";
     EXPECT_EQ(OpenedRecords().size(), 1u);
 }

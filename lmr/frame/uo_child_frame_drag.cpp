@@ -349,10 +349,10 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     case kDragInstrument: {
         if (record == nullptr)
             break;
-        const int number = NumberOf(record->name);
-        if (number == 6 || (number >= 60 && number <= 69) || (number >= 80 && number <= 89) || number == 8 ||
-            (number >= 8001 && number <= 8960))
+        const TypedNumberKind typed = TypedNumberKindOf(record->name);
+        if (typed == TypedNumberKind::PassOn || typed == TypedNumberKind::IgnoredFirstStage)
             return 0;
+        const int number = NumberOf(record->name);
         GetCurrentPageParam()->CopyFrom(record);
         if ((record->HasName() && number >= 1) || CtrlHeld())
             break;
@@ -430,8 +430,11 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
             ConvertWideNameField(record->name, sizeof record->name);
         return OnCompileDragData(kDragPeriodName, item);
     case kDragMarketReport:
-        if (record != nullptr)
-            OpenListInReportPage(record->link.code.market);
+        if (record != nullptr) {
+            DWORD value = 0;
+            std::memcpy(&value, &record->code, sizeof value);
+            OpenListInReportPage(MarketClassOfPageValue(value));
+        }
         return 0;
     default:
         break;

@@ -110,6 +110,9 @@ TEST_F(FrameMessagesTest, ThePeriodMessageSwitchesTheDefaultFramesPageToThePerio
         ASSERT_EQ(logged->keys.size(), 1u) << c.command;
         EXPECT_EQ(logged->keys[0].first, static_cast<UINT>(VK_F8));
         EXPECT_EQ(logged->keys[0].second, static_cast<LPARAM>((c.highWord << 16) | marker)) << c.command;
+        // The page reads the period from the key and becomes a K-line page of that period.
+        EXPECT_EQ(logged->GetPageRecord()->type, 105) << c.command;
+        EXPECT_EQ(logged->GetPageRecord()->flags & 0xFF, c.highWord) << c.command;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/window/message_box.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -48,7 +49,9 @@ LRESULT SendNamedPage(LONG pageId, const CString& name, WPARAM kind) {
 int SendHexRequest(const CString& argument) {
     PageOpenParam param;
     param.Reset();
-    param.pageId = static_cast<LONG>(std::strtoul(argument, nullptr, 16));
+    // The page frame reads the number as the first value after the name.
+    const auto value = static_cast<DWORD>(std::strtoul(argument, nullptr, 16));
+    std::memcpy(&param.code, &value, sizeof value);
     SendPageRequest(param, kHexRequest);
     return 0;
 }

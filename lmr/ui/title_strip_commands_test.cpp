@@ -3,10 +3,20 @@
 #include "lmr/ui/title_strip_commands.h"
 #include "lmr/ui/title_strip_test_support.h"
 
+#include "common/formula/stock_link_param.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/marvane_doc.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/views/view_cut_page.h"
 #include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +48,7 @@ TEST_F(StripCommandTest, PageRequestsGoToTheActivePageFrame) {
         int command;
         const char* request;
     } cases[] = {
-        {"102", "1a", 0, "4122/26/"},
+        {"102", "1a", 0, "4122/-1/"},
         {"-104", "a.b.c", 0, "4116/4116/a,b,c"},
         {"5", "名字", 77, "5/77/名字"},
         {"abc", "x", 9, "0/9/x"},
@@ -88,6 +98,70 @@ TEST_F(StripCommandTest, InformationLinksOpenOnlyWebAddressesFromTheirFile) {
     EXPECT_EQ(0, RunStripCommand("103", "local", 0));
     EXPECT_EQ(0, RunStripCommand("103", "web", 0));
     EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/ab"}, opened);
+}
+
+// The quote report page, keeping the lists it is asked to show.
+class ReportListPage : public CViewCutPage {
+    DECLARE_DYNCREATE(ReportListPage)
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        Shown().push_back(*record);
+        return 1;
+    }
+    static std::vector<StockLinkParam>& Shown() {
+        static std::vector<StockLinkParam> shown;
+        return shown;
+    }
+};
+IMPLEMENT_DYNCREATE(ReportListPage, CViewCutPage)
+
+// The strips' market entries as the program's page frame carries them out.
+class StripMarketPageTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        ReportListPage::Shown().clear();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        auto* pageTemplate = new CUOMultiDocTemplate(
+            0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(ReportListPage));
+        app.AddDocTemplate(pageTemplate);
+        app.GetUODocManager()->RegisterTemplate(26201, pageTemplate);
+        frame = new CUOChildFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+        main->MDIActivate(frame);
+    }
+    void TearDown() override {
+        ReportListPage::Shown().clear();
+        app.m_pMainWnd = nullptr;
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        platform::BringStatesToRest();
+        WindowTest::TearDown();
+    }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* frame = nullptr;
+};
+
+TEST_F(StripMarketPageTest, AMarketEntryOpensTheReportOfItsMarketClass) {
+    const struct {
+        const char* argument;
+        WORD market;
+    } cases[] = {{"2101", 0x2000}, {"8103", 0x8000}, {"", 0}};
+    for (const auto& c : cases) {
+        ReportListPage::Shown().clear();
+        RunStripCommand("102", c.argument, 0);
+        ASSERT_EQ(ReportListPage::Shown().size(), 1u) << c.argument;
+        EXPECT_EQ(ReportListPage::Shown()[0].type, 130) << c.argument;
+        EXPECT_EQ(ReportListPage::Shown()[0].code.market, c.market) << c.argument;
+    }
 }
 
 } // namespace

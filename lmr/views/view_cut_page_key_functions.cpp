@@ -9,6 +9,7 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/messages/carrier_values.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "common/stock/index_ids.h"
@@ -265,10 +266,12 @@ int CViewCutPage::StepPeriod(CUOView*, UINT repeat, UINT flags, BOOL forward) {
     StockLinkParam* record = GetPageRecord();
     if (forward && record->type == kTrendPageType && !IsSpecialMode())
         return OnKeyToggleDailyTrend(nullptr);
+    // The frame that wants a given period sends the page F8 with the period in the key's flags.
+    const std::optional<UINT> wanted =
+        forward ? PeriodOfKeyLParam(MAKELPARAM(repeat, flags), messages::ParentMessage()) : std::nullopt;
     int period = 0;
-    // A page that wants a given period sends itself F8 with the period in the flags.
-    if (forward && flags != 0 && repeat == messages::ParentMessage())
-        period = static_cast<int>(flags);
+    if (wanted.value_or(0) != 0)
+        period = static_cast<int>(*wanted);
     else if (record->type == kTrendPageType)
         period = (LOWORD(record->flags) & 0xFF00) | (forward ? 2 : 1);
     else
