@@ -27,8 +27,11 @@ int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font) {
 }
 
 void RefreshAllPages(CUOChildFrame* frame) {
-    if (frame != nullptr && frame->m_hWnd != nullptr)
-        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    if (frame == nullptr || frame->m_hWnd == nullptr)
+        return;
+    // The pages take the colours and fonts in force before the frame draws again.
+    frame->RedrawAllViews();
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void RefreshSkinnedBars() {

@@ -10,6 +10,7 @@
 #include "lmr/info/pages/view_financial_table.h"
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/ui/view_user_def_index.h"
@@ -28,6 +29,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -388,6 +390,61 @@ TEST_F(InfoFrameTest, TheExportCommandOnTheExpertsTabCopiesTheHistoryFileTheUser
     ASSERT_EQ(answers.Requests().size(), 1u) << "only the question before writing";
     EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("experts.txt")),
               platform::testing::ReadTestFile(history));
+}
+
+// A day period chosen in the keyboard wizard: the "财务" page, once made, brings its partner pages up.
+TEST_F(InfoFrameTest, ADayPeriodChosenBringsUpThePartnersOfTheFinancePageOnceItIsMade) {
+    constexpr WPARAM kDayPeriod = 4109;
+    KeptInfoFrame* frame = Open();
+    CInfoAdvanceViewBase* trees = frame->GetPane(kPaneLeftTop);
+    const auto chosen = [&] {
+        return frame->SendMessage(messages::CompileDragDataMessage(), kDayPeriod, 0);
+    };
+    EXPECT_EQ(chosen(), 0) << "no finance page yet";
+    EXPECT_EQ(trees->ShowPage(kFinanceTreePage, FALSE, FALSE), nullptr) << "asking made none";
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightTop)), CString("资讯索引"));
+
+    ASSERT_NE(trees->ShowPage(kFinanceTreePage, TRUE, TRUE), nullptr);
+    ASSERT_NE(trees->ShowPage(30756, TRUE, TRUE), nullptr);
+    EXPECT_EQ(chosen(), 1);
+    EXPECT_EQ(TabTitle(trees), CString("秘笈")) << "the finance page stays behind its tab";
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightTop)), CString("图形分析"));
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightBottom)), CString("图表分析"));
+}
+
+// The colour style a user picks reaches the pages of the panes, the one behind another tab too.
+TEST_F(InfoFrameTest, AColourStyleFromTheMenuRecoloursThePagesOfEveryPane) {
+    constexpr short kInfoBackground = 83;
+    GetPublicData()->InitDefaults();
+    ColorProperty* background = GetPublicData()->GetColorProperty(kInfoBackground);
+    ASSERT_NE(background, nullptr);
+    const ColorProperty kept = *background;
+    const int scheme = g_colorScheme;
+    platform::testing::WriteTestFile("Setting\\ColorTempl.cfg", "[白色经典]\r\n资讯背景-83=1;83;0;1;12632256\r\n"
+                                                                 "[黑色经典]\r\n资讯背景-83=1;83;0;1;4210752\r\n");
+    KeptInfoFrame* frame = Open();
+    // The program opens the frame under its page name, which puts it among the page frames.
+    frame->SetPageName("资讯中心");
+    CInfoAdvanceViewBase* pane = frame->GetPane(kPaneRightTop);
+    auto* index = dynamic_cast<CViewInfoIndex*>(pane->GetCurrentPageView());
+    ASSERT_NE(index, nullptr);
+    const struct {
+        UINT style;
+        COLORREF colour;
+        bool shown;
+    } cases[] = {{kLightStyleCommand, 12632256, true}, {kDarkStyleCommand, 4210752, false}};
+    for (const auto& c : cases) {
+        if (!c.shown) {
+            ASSERT_NE(pane->ShowPage(30779, TRUE, TRUE), nullptr);
+        }
+        frame->SendMessage(WM_COMMAND, c.style, 0);
+        RunUntilIdle();
+        EXPECT_EQ(index->GetList()->GetBkColor(), c.colour) << c.style;
+        EXPECT_EQ(index->GetList()->GetTextBkColor(), c.colour) << c.style;
+    }
+    g_colorScheme = scheme;
+    *background = kept;
+    GetPublicData()->ApplyLookColours();
 }
 
 } // namespace
