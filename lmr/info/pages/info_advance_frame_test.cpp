@@ -10,6 +10,8 @@
 #include "lmr/info/pages/view_financial_table.h"
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
+#include "lmr/grid/uo_grid_table_open.h"
+#include "lmr/settings/setting_properties.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
@@ -563,6 +565,56 @@ TEST_F(InfoFrameFormulaTest, AFormulaChosenInTheFinanceTreeFillsTheChartAnalysis
     ASSERT_GE(column, 0);
     EXPECT_EQ(page->GetTable()->GetItemText(0, column), CString("A"));
     EXPECT_EQ(page->GetTitle(), CString(" 财务指标:FINA"));
+    frame->DestroyWindow();
+}
+
+// The chart analysis table as a user works it: its rows exported from the file menu, F5 opening the
+// instrument where Enter opens nothing, its grid lines from the financial tables' option.
+TEST_F(InfoFrameFormulaTest, TheChartAnalysisTableExportsOpensByF5AndDrawsTheFinancialGridLines) {
+    ASSERT_NE(financial, nullptr);
+    app.WriteProfileInt("UserData", "LastView8", CViewFinancialTable::kChartTablePage);
+    KeptInfoFrame* frame = OpenWithPages();
+    auto* page = dynamic_cast<CViewFinancialTable*>(frame->GetPane(kPaneRightBottom)->GetCurrentPageView());
+    ASSERT_NE(page, nullptr);
+    frame->SendMessage(messages::CompileDragDataMessage(), CViewTrees::kFormulaChosen,
+                       reinterpret_cast<LPARAM>(financial));
+    CInfoModuleBaseTable* table = page->GetTable();
+    ASSERT_NE(table, nullptr);
+    Click(table->m_hWnd, CPoint(10, 30));
+    RunUntilIdle();
+    ASSERT_EQ(frame->GetCurrentPage(), page) << "a click makes the tab the frame's page";
+
+    const CString target = GetAppPath() + "finance.txt";
+    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
+        *chosen = target;
+        *kind = 0;
+        return true;
+    });
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDYES);
+    frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
+    chooser.Reset();
+    const std::string written = platform::testing::ReadTestFile(platform::testing::InProgramFolder("finance.txt"));
+    EXPECT_NE(written.find("A"), std::string::npos) << written;
+
+    std::vector<std::string> opened;
+    ServiceSet services;
+    services.Fill(GetTableOpenHooks().openInstrumentPage,
+                  [&](CWnd*, StockUserInfo* stock, const std::vector<StockUserInfo*>*, bool) -> CWnd* {
+                      opened.push_back(CodeInfoToText(&stock->code).GetString());
+                      return nullptr;
+                  });
+    table->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(opened.empty()) << "Enter opens nothing here";
+    table->SendMessage(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(opened, std::vector<std::string>{"000001"});
+
+    ZovSettingProperty* lines = GetPublicData()->FindSettingProperty(CInfoModuleBaseTable::kGridLineOption);
+    ASSERT_NE(lines, nullptr);
+    const CString kept = lines->m_value;
+    lines->m_value = "3,双向表格线";
+    EXPECT_EQ(table->GetGridLineStyle(), kGridBothLines);
+    lines->m_value = kept;
     frame->DestroyWindow();
 }
 
