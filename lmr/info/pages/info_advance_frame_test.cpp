@@ -624,6 +624,8 @@ TEST_F(InfoFrameFormulaTest, TheGraphPageChartsTheLastFinancialFormula) {
     KeptInfoFrame* frame = Open();
     auto* graph = dynamic_cast<CViewGraphAnalyse*>(frame->GetPane(kPaneRightTop)->GetCurrentPageView());
     ASSERT_NE(graph, nullptr);
+    ASSERT_NE(graph->GetCurrentCut(), nullptr);
+    EXPECT_EQ(graph->GetCurrentCut()->GetHelpText(), CString("[图形分析]"));
     LastFinFormula() = "FINA";
     graph->OpenTechAnalysis(frame->GetCurrentStock(), 0);
     ASSERT_EQ(graph->IndicatorNames().GetSize(), 1);
