@@ -111,8 +111,8 @@ int CUOGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD /*style*/
                              SWP_NOCOPYBITS);
     // The grid takes its parent's style, as the report pages expect of it, but not a disabled state:
     // a page made behind its tab is enabled when it comes to the front, its grid would stay dead.
-    if (!CWnd::Create(kGridClassName, "", (parent->GetStyle() & ~(WS_POPUP | WS_DISABLED)) | WS_CHILD, rect, parent,
-                      id))
+    if (!CWnd::Create(kGridClassName, "", (parent->GetStyle() & ~(WS_POPUP | WS_DISABLED)) | WS_CHILD, rect,
+                      parent, id))
         return 0;
     rowHeights.SetSize(rowCount);
     columnWidths.SetSize(columnCount);

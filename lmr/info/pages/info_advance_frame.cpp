@@ -12,10 +12,10 @@
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/page_load_flag.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/code_info.h"
@@ -327,8 +327,8 @@ int CInfoAdvanceFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     if (kind == kPartnerPagesWanted) {
         // The page is asked as it stands: neither made nor brought to the front for this.
         CInfoAdvanceViewBase* pane = GetPane(kPaneLeftTop);
-        auto* finance = dynamic_cast<CViewTrees*>(pane != nullptr ? pane->ShowPage(kFinanceTreePage, FALSE, FALSE)
-                                                                   : nullptr);
+        auto* finance = dynamic_cast<CViewTrees*>(
+            pane != nullptr ? pane->ShowPage(kFinanceTreePage, FALSE, FALSE) : nullptr);
         return finance != nullptr ? finance->BringUpPartnerPages() : 0;
     }
     const auto* record = messages::DragRecordOf(item);

@@ -7,12 +7,12 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/info/pages/view_financial_table.h"
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
-#include "lmr/grid/uo_grid_table_open.h"
-#include "lmr/settings/setting_properties.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/ui/view_user_def_index.h"
@@ -399,9 +399,7 @@ TEST_F(InfoFrameTest, ADayPeriodChosenBringsUpThePartnersOfTheFinancePageOnceItI
     constexpr WPARAM kDayPeriod = 4109;
     KeptInfoFrame* frame = Open();
     CInfoAdvanceViewBase* trees = frame->GetPane(kPaneLeftTop);
-    const auto chosen = [&] {
-        return frame->SendMessage(messages::CompileDragDataMessage(), kDayPeriod, 0);
-    };
+    const auto chosen = [&] { return frame->SendMessage(messages::CompileDragDataMessage(), kDayPeriod, 0); };
     EXPECT_EQ(chosen(), 0) << "no finance page yet";
     EXPECT_EQ(trees->ShowPage(kFinanceTreePage, FALSE, FALSE), nullptr) << "asking made none";
     EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightTop)), CString("资讯索引"));
@@ -422,8 +420,9 @@ TEST_F(InfoFrameTest, AColourStyleFromTheMenuRecoloursThePagesOfEveryPane) {
     ASSERT_NE(background, nullptr);
     const ColorProperty kept = *background;
     const int scheme = g_colorScheme;
-    platform::testing::WriteTestFile("Setting\\ColorTempl.cfg", "[白色经典]\r\n资讯背景-83=1;83;0;1;12632256\r\n"
-                                                                 "[黑色经典]\r\n资讯背景-83=1;83;0;1;4210752\r\n");
+    platform::testing::WriteTestFile("Setting\\ColorTempl.cfg",
+                                     "[白色经典]\r\n资讯背景-83=1;83;0;1;12632256\r\n"
+                                     "[黑色经典]\r\n资讯背景-83=1;83;0;1;4210752\r\n");
     KeptInfoFrame* frame = Open();
     // The program opens the frame under its page name, which puts it among the page frames.
     frame->SetPageName("资讯中心");
@@ -594,7 +593,8 @@ TEST_F(InfoFrameFormulaTest, TheChartAnalysisTableExportsOpensByF5AndDrawsTheFin
     answers.Return(platform::ModalKind::MessageBox, IDYES);
     frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
     chooser.Reset();
-    const std::string written = platform::testing::ReadTestFile(platform::testing::InProgramFolder("finance.txt"));
+    const std::string written =
+        platform::testing::ReadTestFile(platform::testing::InProgramFolder("finance.txt"));
     EXPECT_NE(written.find("A"), std::string::npos) << written;
 
     std::vector<std::string> opened;

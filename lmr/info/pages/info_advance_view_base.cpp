@@ -191,7 +191,8 @@ void CInfoAdvanceViewBase::OnFormulaUpdate(WPARAM notice, LPARAM formula) {
 void CInfoAdvanceViewBase::RedrawAll(UINT kind, void* extra) {
     CUOSplitViewBase::RedrawAll(kind, extra);
     for (int i = 0; i < GetViewCount(); ++i)
-        if (auto* page = dynamic_cast<CViewCutPage*>(GetViewAt(i)); page != nullptr && ::IsWindow(page->m_hWnd))
+        if (auto* page = dynamic_cast<CViewCutPage*>(GetViewAt(i));
+            page != nullptr && ::IsWindow(page->m_hWnd))
             page->RedrawAll(kind, extra);
 }
 
