@@ -47,9 +47,13 @@ int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font) {
 }
 
 void RefreshAllPages(CUOChildFrame* frame) {
-    if (frame != nullptr && frame->m_hWnd != nullptr)
-        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    // The main window's dialog bars take the settings whether or not a page frame is there.
     TellDialogBarsOfSettingsChange();
+    if (frame == nullptr || frame->m_hWnd == nullptr)
+        return;
+    // The pages take the colours and fonts in force before the frame draws again.
+    frame->RedrawAllViews();
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void RefreshSkinnedBars() {

@@ -10,8 +10,8 @@ class CUOChildFrame;
 // differ, applies the current colour and font templates again and, with refresh, redraws every page
 // frame. 1 when a change was applied, else 0.
 int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font);
-// The frame and all its views draw again with the settings in force, and the main window's dialog
-// bars take them.
+// The frame and all its views take the colours and fonts in force and draw again, and the main
+// window's dialog bars take them.
 void RefreshAllPages(CUOChildFrame* frame);
 // The main window's skinned bars draw again in the skin of the colour template in force.
 void RefreshSkinnedBars();

@@ -153,8 +153,9 @@ public:
     // installs the test; without one no grid counts as large.
     inline static ServiceSlot<BOOL(CWnd* grid)> GridLargeFontTest{"CUOChildFrame::GridLargeFontTest"};
 
-    // Display: every split view repaints with the splitters around it; the right-hand and the
-    // current page take the refresh command.
+    // Display: after a settings change every split view and the current page take the colours and
+    // fonts in force and repaint with the splitters around them; the right-hand and the current page
+    // take the refresh command.
     virtual int RedrawAllViews();
     virtual int SendRefreshToPages();
 

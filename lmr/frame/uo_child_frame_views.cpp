@@ -14,6 +14,8 @@
 #include "platform/window/splitter_wnd.h"
 #include "platform/window/view.h"
 
+#include <algorithm>
+
 namespace {
 bool IsLiveWindow(const CWnd* window) {
     return window != nullptr && ::IsWindow(window->m_hWnd);
@@ -181,6 +183,12 @@ int CUOChildFrame::RedrawAllViews() {
     }
     if (IsLiveWindow(m_pSplitter))
         m_pSplitter->Invalidate(FALSE);
+    // A page that is no split view of its own (an information page the frame shows alone, a page
+    // behind a split view's tab) takes the new colours and fonts as well.
+    CViewCutPage* current = GetCurrentPage();
+    if (IsLiveWindow(current) &&
+        std::find(m_splitViews.begin(), m_splitViews.end(), current) == m_splitViews.end())
+        current->RedrawAll(0, nullptr);
     return 0;
 }
 

@@ -109,8 +109,10 @@ int CUOGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD /*style*/
     parent->SetWindowPos(nullptr, 0, 0, 0, 0,
                          SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                              SWP_NOCOPYBITS);
-    // The grid takes its parent's style, as the report pages expect of it.
-    if (!CWnd::Create(kGridClassName, "", (parent->GetStyle() & ~WS_POPUP) | WS_CHILD, rect, parent, id))
+    // The grid takes its parent's style, as the report pages expect of it, but not a disabled state:
+    // a page made behind its tab is enabled when it comes to the front, its grid would stay dead.
+    if (!CWnd::Create(kGridClassName, "", (parent->GetStyle() & ~(WS_POPUP | WS_DISABLED)) | WS_CHILD, rect,
+                      parent, id))
         return 0;
     rowHeights.SetSize(rowCount);
     columnWidths.SetSize(columnCount);

@@ -5,16 +5,17 @@
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/info/pages/info_advance_view_base.h"
+#include "lmr/info/pages/view_trees.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/page_load_flag.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/code_info.h"
@@ -51,6 +52,8 @@ constexpr DWORD kBatchFlags = 1;
 // The financial tables take a formula compiled again as one dropped on them.
 constexpr WPARAM kFormulaChosen = 0x1002;
 constexpr WPARAM kFormulaDropped = 0x1003;
+// A day period chosen while the frame shows: the "财务" page brings up the pages that go with it.
+constexpr WPARAM kPartnerPagesWanted = 4109;
 // The order in which the panes come back to their last pages at the start.
 constexpr int kRestoreOrder[] = {kPaneLeftTop, kPaneRightTop, kPaneRightBottom, kPaneLeftBottom};
 
@@ -189,6 +192,13 @@ void CInfoAdvanceFrame::RequestPageData() {
     UpdateFrameSubTitle(CString(), 0);
 }
 
+int CInfoAdvanceFrame::RedrawAllViews() {
+    for (int key : kPaneKeys)
+        if (CInfoAdvanceViewBase* pane = GetPane(key))
+            pane->RedrawAll(0, nullptr);
+    return 0;
+}
+
 int CInfoAdvanceFrame::SendCodeToPages(const std::vector<CViewCutPage*>& pages, const CViewCutPage* skipped,
                                        const StockLinkParam* link) {
     StockUserInfo* stock = GetCurrentStock();
@@ -314,6 +324,13 @@ int CInfoAdvanceFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     // A formula chosen in the "财务" tree goes to the financial pages on show.
     if (kind == kFormulaChosen && item != 0)
         return OnCompileUpdateData(kind, item);
+    if (kind == kPartnerPagesWanted) {
+        // The page is asked as it stands: neither made nor brought to the front for this.
+        CInfoAdvanceViewBase* pane = GetPane(kPaneLeftTop);
+        auto* finance = dynamic_cast<CViewTrees*>(
+            pane != nullptr ? pane->ShowPage(kFinanceTreePage, FALSE, FALSE) : nullptr);
+        return finance != nullptr ? finance->BringUpPartnerPages() : 0;
+    }
     const auto* record = messages::DragRecordOf(item);
     CViewCutPage* page = GetCurrentPage();
     if (kind == kDragInstrument && record != nullptr && !record->HasName() && page != nullptr)

@@ -36,6 +36,8 @@ public:
     int SetCurrentStock(StockUserInfo* stock, int flag);
     void RequestPageData() override;
     void RequestAllPageData() override { RequestPageData(); }
+    // A settings change: every pane's pages take the colours and fonts in force.
+    int RedrawAllViews() override;
     int OnCompileUpdateData(WPARAM wParam, LPARAM lParam) override;
     // An instrument typed into the keyboard wizard is the current page's code entry, ended by Enter.
     int OnCompileDragData(WPARAM kind, LPARAM item) override;

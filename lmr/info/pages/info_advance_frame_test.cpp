@@ -7,9 +7,12 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/info/pages/view_financial_table.h"
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/ui/view_user_def_index.h"
@@ -28,6 +31,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/zov_cool_tab.h"
 
+#include "common/controls/zov_list_ctrl_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -390,6 +394,60 @@ TEST_F(InfoFrameTest, TheExportCommandOnTheExpertsTabCopiesTheHistoryFileTheUser
               platform::testing::ReadTestFile(history));
 }
 
+// A day period chosen in the keyboard wizard: the "财务" page, once made, brings its partner pages up.
+TEST_F(InfoFrameTest, ADayPeriodChosenBringsUpThePartnersOfTheFinancePageOnceItIsMade) {
+    constexpr WPARAM kDayPeriod = 4109;
+    KeptInfoFrame* frame = Open();
+    CInfoAdvanceViewBase* trees = frame->GetPane(kPaneLeftTop);
+    const auto chosen = [&] { return frame->SendMessage(messages::CompileDragDataMessage(), kDayPeriod, 0); };
+    EXPECT_EQ(chosen(), 0) << "no finance page yet";
+    EXPECT_EQ(trees->ShowPage(kFinanceTreePage, FALSE, FALSE), nullptr) << "asking made none";
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightTop)), CString("资讯索引"));
+
+    ASSERT_NE(trees->ShowPage(kFinanceTreePage, TRUE, TRUE), nullptr);
+    ASSERT_NE(trees->ShowPage(30756, TRUE, TRUE), nullptr);
+    EXPECT_EQ(chosen(), 1);
+    EXPECT_EQ(TabTitle(trees), CString("秘笈")) << "the finance page stays behind its tab";
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightTop)), CString("图形分析"));
+    EXPECT_EQ(TabTitle(frame->GetPane(kPaneRightBottom)), CString("图表分析"));
+}
+
+// The colour style a user picks reaches the pages of the panes, the one behind another tab too.
+TEST_F(InfoFrameTest, AColourStyleFromTheMenuRecoloursThePagesOfEveryPane) {
+    constexpr short kInfoBackground = 83;
+    GetPublicData()->InitDefaults();
+    ColorProperty* background = GetPublicData()->GetColorProperty(kInfoBackground);
+    ASSERT_NE(background, nullptr);
+    const ColorProperty kept = *background;
+    const int scheme = g_colorScheme;
+    platform::testing::WriteTestFile("Setting\\ColorTempl.cfg",
+                                     "[白色经典]\r\n资讯背景-83=1;83;0;1;12632256\r\n"
+                                     "[黑色经典]\r\n资讯背景-83=1;83;0;1;4210752\r\n");
+    KeptInfoFrame* frame = Open();
+    // The program opens the frame under its page name, which puts it among the page frames.
+    frame->SetPageName("资讯中心");
+    CInfoAdvanceViewBase* pane = frame->GetPane(kPaneRightTop);
+    auto* index = dynamic_cast<CViewInfoIndex*>(pane->GetCurrentPageView());
+    ASSERT_NE(index, nullptr);
+    const struct {
+        UINT style;
+        COLORREF colour;
+        bool shown;
+    } cases[] = {{kLightStyleCommand, 12632256, true}, {kDarkStyleCommand, 4210752, false}};
+    for (const auto& c : cases) {
+        if (!c.shown) {
+            ASSERT_NE(pane->ShowPage(30779, TRUE, TRUE), nullptr);
+        }
+        frame->SendMessage(WM_COMMAND, c.style, 0);
+        RunUntilIdle();
+        EXPECT_EQ(index->GetList()->GetBkColor(), c.colour) << c.style;
+        EXPECT_EQ(index->GetList()->GetTextBkColor(), c.colour) << c.style;
+    }
+    g_colorScheme = scheme;
+    *background = kept;
+    GetPublicData()->ApplyLookColours();
+}
+
 } // namespace
 
 namespace {
@@ -509,12 +567,65 @@ TEST_F(InfoFrameFormulaTest, AFormulaChosenInTheFinanceTreeFillsTheChartAnalysis
     frame->DestroyWindow();
 }
 
+// The chart analysis table as a user works it: its rows exported from the file menu, F5 opening the
+// instrument where Enter opens nothing, its grid lines from the financial tables' option.
+TEST_F(InfoFrameFormulaTest, TheChartAnalysisTableExportsOpensByF5AndDrawsTheFinancialGridLines) {
+    ASSERT_NE(financial, nullptr);
+    app.WriteProfileInt("UserData", "LastView8", CViewFinancialTable::kChartTablePage);
+    KeptInfoFrame* frame = OpenWithPages();
+    auto* page = dynamic_cast<CViewFinancialTable*>(frame->GetPane(kPaneRightBottom)->GetCurrentPageView());
+    ASSERT_NE(page, nullptr);
+    frame->SendMessage(messages::CompileDragDataMessage(), CViewTrees::kFormulaChosen,
+                       reinterpret_cast<LPARAM>(financial));
+    CInfoModuleBaseTable* table = page->GetTable();
+    ASSERT_NE(table, nullptr);
+    Click(table->m_hWnd, CPoint(10, 30));
+    RunUntilIdle();
+    ASSERT_EQ(frame->GetCurrentPage(), page) << "a click makes the tab the frame's page";
+
+    const CString target = GetAppPath() + "finance.txt";
+    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
+        *chosen = target;
+        *kind = 0;
+        return true;
+    });
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDYES);
+    frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
+    chooser.Reset();
+    const std::string written =
+        platform::testing::ReadTestFile(platform::testing::InProgramFolder("finance.txt"));
+    EXPECT_NE(written.find("A"), std::string::npos) << written;
+
+    std::vector<std::string> opened;
+    ServiceSet services;
+    services.Fill(GetTableOpenHooks().openInstrumentPage,
+                  [&](CWnd*, StockUserInfo* stock, const std::vector<StockUserInfo*>*, bool) -> CWnd* {
+                      opened.push_back(CodeInfoToText(&stock->code).GetString());
+                      return nullptr;
+                  });
+    table->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(opened.empty()) << "Enter opens nothing here";
+    table->SendMessage(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(opened, std::vector<std::string>{"000001"});
+
+    ZovSettingProperty* lines = GetPublicData()->FindSettingProperty(CInfoModuleBaseTable::kGridLineOption);
+    ASSERT_NE(lines, nullptr);
+    const CString kept = lines->m_value;
+    lines->m_value = "3,双向表格线";
+    EXPECT_EQ(table->GetGridLineStyle(), kGridBothLines);
+    lines->m_value = kept;
+    frame->DestroyWindow();
+}
+
 TEST_F(InfoFrameFormulaTest, TheGraphPageChartsTheLastFinancialFormula) {
     ASSERT_NE(financial, nullptr);
     app.WriteProfileInt("UserData", "LastView4", 30777);
     KeptInfoFrame* frame = Open();
     auto* graph = dynamic_cast<CViewGraphAnalyse*>(frame->GetPane(kPaneRightTop)->GetCurrentPageView());
     ASSERT_NE(graph, nullptr);
+    ASSERT_NE(graph->GetCurrentCut(), nullptr);
+    EXPECT_EQ(graph->GetCurrentCut()->GetHelpText(), CString("[图形分析]"));
     LastFinFormula() = "FINA";
     graph->OpenTechAnalysis(frame->GetCurrentStock(), 0);
     ASSERT_EQ(graph->IndicatorNames().GetSize(), 1);

@@ -188,6 +188,14 @@ void CInfoAdvanceViewBase::OnFormulaUpdate(WPARAM notice, LPARAM formula) {
             page->OnFormulaUpdate(notice, formula);
 }
 
+void CInfoAdvanceViewBase::RedrawAll(UINT kind, void* extra) {
+    CUOSplitViewBase::RedrawAll(kind, extra);
+    for (int i = 0; i < GetViewCount(); ++i)
+        if (auto* page = dynamic_cast<CViewCutPage*>(GetViewAt(i));
+            page != nullptr && ::IsWindow(page->m_hWnd))
+            page->RedrawAll(kind, extra);
+}
+
 int CInfoAdvanceViewBase::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
     CZovCoolTab* bar = GetCoolTab();
     if (info == nullptr || bar == nullptr)

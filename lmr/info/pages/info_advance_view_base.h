@@ -49,6 +49,9 @@ public:
     int GetCurrentPageId();
     // The base update, then the same update of every page made so far.
     void OnFormulaUpdate(WPARAM notice, LPARAM formula) override;
+    // A settings change reaches every page made so far, shown or not, so that a tab brought to the
+    // front later shows the colours and fonts in force.
+    void RedrawAll(UINT kind, void* extra) override;
 
     int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) override;
 

@@ -3,6 +3,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/tables/process_texts.h"
+#include "lmr/views/page_frame_base.h"
 
 #include "common/config/block_file.h"
 #include "common/formula/formula_definition.h"
@@ -63,6 +64,25 @@ int CInfoModuleBaseTable::OnFormulaDrop(WPARAM code, CExpression* formula) {
 
 int CInfoModuleBaseTable::ApplyFormula(CExpression*, const StockUserInfo*, int) {
     return 0;
+}
+
+void CInfoModuleBaseTable::OnLButtonDown(UINT flags, CPoint point) {
+    CUOGridTable::OnLButtonDown(flags, point);
+    if (m_ownerPage == nullptr || m_ownerPage->m_hWnd == nullptr)
+        return;
+    // The page takes no press of its own under the table, so the table hands it on.
+    ActivateOwnerInFrame();
+    if (CPageFrameBase* frame = m_ownerPage->GetPageChildFrame())
+        frame->ActivatePage(m_ownerPage);
+}
+
+void CInfoModuleBaseTable::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (!OpensOnlyByF5() || (key != VK_RETURN && key != VK_F5)) {
+        CUOGridTable::OnKeyDown(key, repeat, flags);
+        return;
+    }
+    if (key == VK_F5)
+        OpenFocusStock(VK_F5);
 }
 
 int CInfoModuleBaseTable::TakeFormula(CExpression* formula) {
@@ -205,6 +225,17 @@ int CViewFinancialTable::OnCompileDragData(WPARAM code, LPARAM data) {
     if (m_table == nullptr)
         return 0;
     return m_table->OnFormulaDrop(code, reinterpret_cast<CExpression*>(data));
+}
+
+int CViewFinancialTable::ExportData() {
+    if (m_table == nullptr || m_table->m_hWnd == nullptr)
+        return 0;
+    CString path;
+    int kind = 0;
+    if (!ChooseExportFile(&path, &kind))
+        return 0;
+    m_table->ExportGrid(path, kind);
+    return 1;
 }
 
 LRESULT CViewFinancialTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

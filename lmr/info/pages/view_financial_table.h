@@ -32,8 +32,16 @@ public:
     static constexpr int kIdle = 3;
     static constexpr int kBusy = 4;
     int BusyState() const { return m_busy; }
+    // The settings option "财务分析系列表格线" that holds the grid lines of every financial table.
+    static constexpr int kGridLineOption = 26190;
+    int GetSettingId() override { return kGridLineOption; }
+    // Tables that open only by F5: Enter opens nothing there.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    // A press on the table makes its page the frame's page, which the file commands then act on.
+    void OnLButtonDown(UINT flags, CPoint point) override;
 
 protected:
+    virtual bool OpensOnlyByF5() const { return false; }
     void SetColumns(std::initializer_list<WORD> ids);
     // A dropped formula becomes the last financial formula (the page's title names it); 1 when the
     // last one is now the table's formula.
@@ -50,6 +58,9 @@ class CTableFinanceAnalyse : public CInfoModuleBaseTable {
 public:
     int ApplyFormula(CExpression* formula, const StockUserInfo* stock, int flag) override;
     void SetUpColumns() override { SetColumns({10047, 10073}); }
+
+protected:
+    bool OpensOnlyByF5() const override { return true; }
 };
 
 // "板块对比": a row per block of its list (by default the blocks that hold the current instrument),
@@ -59,6 +70,9 @@ public:
     int ApplyFormula(CExpression* formula, const StockUserInfo* stock, int flag) override;
     void SetUpColumns() override { SetColumns({11000, 10047, 10073}); }
     CStringArray& BlockNames() { return m_blockNames; }
+
+protected:
+    bool OpensOnlyByF5() const override { return true; }
 
 private:
     CStringArray m_blockNames;
@@ -96,6 +110,8 @@ public:
     int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                 const std::vector<StockUserInfo*>* stocks) override;
     int OnCompileDragData(WPARAM code, LPARAM data) override;
+    // The table's rows go to the file the user chooses, as text or as a picture of the table.
+    int ExportData() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -17,6 +17,8 @@ constexpr BYTE kGraphFormulaKind = 1;
 
 int CViewGraphAnalyse::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {
     ShowChart(record, kDailyPeriod);
+    if (CUODrawObj* pane = GetCurrentCut())
+        pane->SetHelpText("[图形分析]");
     return 0;
 }
 

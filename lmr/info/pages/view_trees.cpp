@@ -256,8 +256,8 @@ LRESULT CViewTrees::OnInfoModuleOperate(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void CViewTrees::OnFormulaUpdate(WPARAM notice, LPARAM formula) {
-    CViewCutPage::OnFormulaUpdate(notice, formula);
+void CViewTrees::RedrawAll(UINT kind, void* extra) {
+    CViewCutPage::RedrawAll(kind, extra);
     if (HasLiveWindow(m_pTree.get()))
         m_pTree->ApplyLook();
     ApplyFormulaTreeLook();

@@ -54,7 +54,8 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void SendRequests() override;
-    void OnFormulaUpdate(WPARAM notice, LPARAM formula) override;
+    // After a settings change the trees take their look again.
+    void RedrawAll(UINT kind, void* extra) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
