@@ -10,6 +10,7 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
 #include "common/store/pinyin_abbreviation.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -37,6 +38,25 @@ inline bool RunProgramUntil(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return condition();
+}
+
+// Whether the keyboard wizard's list, beside the window that has the focus, offers the code on the
+// row Enter takes (the selected one, else the first).
+inline bool WizardOffers(const std::string& code) {
+    HWND focus = ::GetFocus();
+    HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
+    for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
+            continue;
+        const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
+        const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
+        char text[256] = {};
+        if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
+            ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+        return std::string(text).find(code) != std::string::npos;
+    }
+    return false;
 }
 
 // The item whose name starts with the given text, in the pop-up of the given name; the program

@@ -219,24 +219,6 @@ protected:
         const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
         return entry != nullptr ? entry->colour : CLR_INVALID;
     }
-    // Whether the keyboard wizard's list, beside the window that has the focus, offers the code on
-    // the row Enter takes (the selected one, else the first).
-    static bool WizardOffers(const std::string& code) {
-        HWND focus = ::GetFocus();
-        HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
-        for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT)) {
-            if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
-                continue;
-            const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
-            const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
-            char text[256] = {};
-            if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
-                ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
-            return std::string(text).find(code) != std::string::npos;
-        }
-        return false;
-    }
 
     // Online on the start page's instrument, F5 to the day's trend, until a quote pushed after the
     // day's minutes traded in the newest minute; the previous close of the code table before.
@@ -300,7 +282,7 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     TypeText(code.substr(0, 1));
     ASSERT_NE(::GetFocus(), page->m_hWnd) << "the keyboard wizard took the typing";
     TypeText(code.substr(1));
-    ASSERT_TRUE(RunUntil([&] { return WizardOffers(code); })) << "the wizard found the code";
+    ASSERT_TRUE(RunUntil([&] { return frame_testing::WizardOffers(code); })) << "the wizard found the code";
     PressKey(VK_RETURN);
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), typed); })) << "the typed instrument's bars";
     EXPECT_EQ(QuotePage(), page) << "the same page shows it";
@@ -480,7 +462,7 @@ TEST_F(QuotePageRoadTest, TheMainWindowsTitleNamesEachInstrumentThePageTurnsTo) 
         {"a typed code",
          [&] {
              TypeText(typedCode);
-             ASSERT_TRUE(RunUntil([&] { return WizardOffers(typedCode); }));
+             ASSERT_TRUE(RunUntil([&] { return frame_testing::WizardOffers(typedCode); }));
              PressKey(VK_RETURN);
          }},
     };

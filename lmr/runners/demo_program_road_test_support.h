@@ -26,7 +26,6 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
-#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_api.h"
@@ -83,32 +82,13 @@ inline StockUserInfo* AShareOf(WORD market, std::initializer_list<const char*> c
     return nullptr;
 }
 
-// Whether the keyboard wizard's list, beside the window that has the focus, offers the code on the
-// row Enter takes (the selected one, else the first).
-inline bool WizardOffers(const std::string& code) {
-    HWND focus = ::GetFocus();
-    HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
-    for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
-            continue;
-        const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
-        const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
-        char text[256] = {};
-        if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
-            ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
-        return std::string(text).find(code) != std::string::npos;
-    }
-    return false;
-}
-
 // The code typed where the focus is, and the wizard's Enter once it offers the code.
 inline void TypeCode(const StockUserInfo* stock) {
     const std::string code(stock->code.code, 6);
     platform::testing::TypeText(code.substr(0, 1));
     ASSERT_TRUE(frame_testing::RunProgramUntil([] { return ::GetFocus() != nullptr; }));
     platform::testing::TypeText(code.substr(1));
-    ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return WizardOffers(code); }))
+    ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return frame_testing::WizardOffers(code); }))
         << "the wizard found " << code;
     platform::testing::PressKey(VK_RETURN);
 }

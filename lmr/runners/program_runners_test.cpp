@@ -739,14 +739,18 @@ TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
         toolImages.reset();
 }
 
+// The status bar's content, made as the program makes it.
+CUOStatusWnd* MakeStatusContent(CDlgToolBarStatus* bar) {
+    if (bar == nullptr)
+        return nullptr;
+    ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill(&CreateStatusBarWindow);
+    return dynamic_cast<CUOStatusWnd*>(bar->CreateStatusContent());
+}
+
 // The alarm switch of the alarms menu: the first time it starts the alarm list, which did not watch
 // yet, and the status bar's alarm icon blinks; once the list watches, switching again leaves it be.
 TEST_F(ProgramRunnersTest, TheAlarmSwitchBlinksTheStatusBarWhileTheListDidNotWatchYet) {
-    CDlgToolBarStatus* bar = main->GetStatusBar();
-    ASSERT_NE(bar, nullptr);
-    ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill(&CreateStatusBarWindow);
-    auto* status = dynamic_cast<CUOStatusWnd*>(bar->CreateStatusContent());
-    maker.Reset();
+    CUOStatusWnd* status = MakeStatusContent(main->GetStatusBar());
     ASSERT_NE(status, nullptr);
     const UINT id = CommandCaptioned("预警开关(&O)");
     ASSERT_NE(id, 0u);
@@ -766,11 +770,7 @@ TEST_F(ProgramRunnersTest, TheAlarmSwitchBlinksTheStatusBarWhileTheListDidNotWat
 }
 
 TEST_F(ProgramRunnersTest, TheAlarmListComingUpStopsTheStatusBarsCall) {
-    CDlgToolBarStatus* bar = main->GetStatusBar();
-    ASSERT_NE(bar, nullptr);
-    ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill(&CreateStatusBarWindow);
-    auto* status = dynamic_cast<CUOStatusWnd*>(bar->CreateStatusContent());
-    maker.Reset();
+    CUOStatusWnd* status = MakeStatusContent(main->GetStatusBar());
     ASSERT_NE(status, nullptr);
     main->SendMessage(WM_COMMAND, CommandCaptioned("预警开关(&O)"), 0);
     ASSERT_TRUE(status->IsAlarmPending()) << "the switch made the list hidden and calls the user";

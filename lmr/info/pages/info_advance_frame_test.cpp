@@ -370,6 +370,21 @@ TEST_F(InfoFrameTest, TheInstrumentAndTheLastPageOfEachPaneComeBackAtTheNextStar
     EXPECT_EQ(CodeOf(again->GetPane(kPaneRightBottom)->GetCurrentPageView()), CString("000002"));
 }
 
+// The export command through the frame, the user choosing a file of the program folder and
+// answering yes to writing it; how many questions were asked.
+size_t ExportThroughFrame(CWnd* frame, const char* fileName) {
+    const CString target = GetAppPath() + fileName;
+    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
+        *chosen = target;
+        *kind = 0;
+        return true;
+    });
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDYES);
+    frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
+    return answers.Requests().size();
+}
+
 TEST_F(InfoFrameTest, TheExportCommandOnTheExpertsTabCopiesTheHistoryFileTheUserChose) {
     const std::string history = platform::testing::WriteTestFile(
         "Setting\\ExportOnline.dat", "[Setting]\nDate=20261218\n[Data]\n张三 问: 大盘如何=\n");
@@ -379,17 +394,7 @@ TEST_F(InfoFrameTest, TheExportCommandOnTheExpertsTabCopiesTheHistoryFileTheUser
     Click(expert->GetTextView()->m_hWnd, CPoint(10, 10));
     RunUntilIdle();
     ASSERT_EQ(frame->GetCurrentPage(), expert) << "a click makes the tab the frame's page";
-    const CString target = GetAppPath() + "experts.txt";
-    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
-        *chosen = target;
-        *kind = 0;
-        return true;
-    });
-    platform::testing::ModalAnswers answers;
-    answers.Return(platform::ModalKind::MessageBox, IDYES);
-    frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
-    chooser.Reset();
-    ASSERT_EQ(answers.Requests().size(), 1u) << "only the question before writing";
+    ASSERT_EQ(ExportThroughFrame(frame, "experts.txt"), 1u) << "only the question before writing";
     EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("experts.txt")),
               platform::testing::ReadTestFile(history));
 }
@@ -583,16 +588,7 @@ TEST_F(InfoFrameFormulaTest, TheChartAnalysisTableExportsOpensByF5AndDrawsTheFin
     RunUntilIdle();
     ASSERT_EQ(frame->GetCurrentPage(), page) << "a click makes the tab the frame's page";
 
-    const CString target = GetAppPath() + "finance.txt";
-    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
-        *chosen = target;
-        *kind = 0;
-        return true;
-    });
-    platform::testing::ModalAnswers answers;
-    answers.Return(platform::ModalKind::MessageBox, IDYES);
-    frame->SendMessage(WM_COMMAND, kExportFileCommand, 0);
-    chooser.Reset();
+    ExportThroughFrame(frame, "finance.txt");
     const std::string written =
         platform::testing::ReadTestFile(platform::testing::InProgramFolder("finance.txt"));
     EXPECT_NE(written.find("A"), std::string::npos) << written;
