@@ -4,6 +4,7 @@
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/shipped_folder_test_support.h"
+#include "lmr/tables/process_texts.h"
 
 #include "common/config/page_load_flag.h"
 #include "common/stock/bourse_registry.h"
@@ -89,6 +90,9 @@ protected:
         // The program's start marked the page load complete; the tests after it start from none.
         SetPageLoadComplete(0);
         CUOChildFrame::ResetOncePerProcess();
+        // A quote report that showed a market's own column set chose the process-wide group the
+        // quote columns are looked up in; a fresh start has none chosen.
+        QuoteFieldGroupName().Empty();
         ClearPinyinTable();
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();

@@ -10,6 +10,7 @@
 #include "lmr/analysis/grid_intensity_report.h"
 #include "lmr/analysis/grid_phase_report.h"
 #include "lmr/frame/calculation_progress.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/option_bits.h"
@@ -91,6 +92,8 @@ TEST_F(HistoryReportsRoadTest, TheIntervalChangeReportFillsTheInstrumentsChanges
 // The strength report saved as text from its page is a file of the export folder named by no quote
 // table: an analysis report's own title is empty.
 TEST_F(HistoryReportsRoadTest, TheStrengthReportSavedAsTextCarriesNoQuoteTableName) {
+    // As a fresh start has it: no quote report chose the column group the warning column is found in.
+    SetCurrentColGroup(CString());
     ASSERT_GT(RunAndCountFilledRows<CGridIntensityReport>(kStrengthReportCommand, "5日强度(%)"), 0);
     CViewCutPage* page = runners_testing::ShownPage();
     auto* host = dynamic_cast<CTableBaseWnd*>(page->m_pTableWnd);

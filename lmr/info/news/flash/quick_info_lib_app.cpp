@@ -117,16 +117,17 @@ void CQuickInfoLibApp::QueueNews(FlashNewsRecord record) {
 void CQuickInfoLibApp::DispatchLoop() {
     CSlockPlusHold hold(queueLock_);
     for (;;) {
-        queued_.wait(queueLock_, [this] { return stopping_ || !queue_.empty(); });
+        // One nudge serves everything queued until the window takes it. Waiting for the queue to
+        // empty instead lost a record queued between the window's take and this thread's waking.
+        queued_.wait(queueLock_, [this] { return stopping_ || (!queue_.empty() && !nudged_); });
         if (stopping_)
             return;
-        // One nudge serves everything queued until the window takes it.
+        nudged_ = true;
         queueLock_.Unlock();
         const HWND window = publisher_->m_hWnd;
         if (window != nullptr)
             ::PostMessage(window, kPublishReady, 0, 0);
         queueLock_.Lock();
-        queued_.wait(queueLock_, [this] { return stopping_ || queue_.empty(); });
     }
 }
 
@@ -135,6 +136,7 @@ void CQuickInfoLibApp::PublishReady() {
     {
         CSlockPlusHold hold(queueLock_);
         ready.swap(queue_);
+        nudged_ = false;
     }
     queued_.notify_all();
     for (const FlashNewsRecord& record : ready)

@@ -66,6 +66,8 @@ private:
     CSlockPlus queueLock_;
     std::condition_variable_any queued_;
     std::deque<FlashNewsRecord> queue_;
+    // A nudge is posted and the window has not taken the queue yet.
+    bool nudged_ = false;
     bool stopping_ = false;
     std::vector<CWnd*> views_;
     CWnd* manager_ = nullptr;

@@ -57,6 +57,32 @@ TEST_F(QuickInfoTest, PushedFramesSplitOverReadsReachEveryViewTheLatestCopyAndTh
     EXPECT_EQ(LatestFlashNews().link, CString());
 }
 
+// The push thread may queue the next record just after the window took the queue and before the
+// dispatch thread looked at it again: that record is published too. Here the view queues it while
+// the first is being published, the latest moment of that window.
+TEST_F(QuickInfoTest, ARecordQueuedWhileThePreviousIsPublishedIsPublishedToo) {
+    class QueueingRecorder : public FlashRecorder {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            const LRESULT result = FlashRecorder::WindowProc(message, wParam, lParam);
+            if (message == kFlashNewsMessage && records.size() == 1) {
+                auto next = std::make_shared<FlashNewsItem>();
+                next->newsId = "n2";
+                GetQuickInfoLibApp()->QueueNews(std::move(next));
+            }
+            return result;
+        }
+    };
+    QueueingRecorder view;
+    CQuickInfoLibApp& service = StartQuickInfoService(kShortCycleMs);
+    service.RegisterView(&view);
+    auto first = std::make_shared<FlashNewsItem>();
+    first->newsId = "n1";
+    service.QueueNews(std::move(first));
+    ASSERT_TRUE(ServeUntil([&] { return view.records.size() == 2; }));
+    EXPECT_EQ(view.records[1]->newsId, CString("n2"));
+}
+
 TEST_F(QuickInfoTest, ABrokenStreamIsDroppedAndTheClientLogsInAgain) {
     peers::ScriptedTcpPeer peer(
         {peers::TcpStep::Expect(40), peers::TcpStep::Write(Frame(0x203, "", 15)), peers::TcpStep::Mute()});
