@@ -145,15 +145,47 @@ bool DeviceContext::DrawableRect(RECT& rect) const {
     return true;
 }
 
+bool DeviceContext::DrawableRects(std::vector<RECT>& rects) const {
+    rects.clear();
+    RECT one{};
+    if (DrawableRect(one)) {
+        if (one.left < one.right && one.top < one.bottom)
+            rects.push_back(one);
+        return true;
+    }
+    const BitmapObject* target = Target();
+    if (!target)
+        return false;
+    const DrawableCache* cache = drawableCache_ ? &*drawableCache_ : nullptr;
+    if (cache == nullptr || cache->target != target || cache->width != target->Width() ||
+        cache->height != target->Height() || cache->origin.x != origin_.x || cache->origin.y != origin_.y ||
+        cache->visible != visible_ || cache->clip != state.clip) {
+        // A paint of a few invalidated parts clips to a few rectangles; past these, the region way
+        // is no slower than testing every pixel against each of them.
+        constexpr size_t kMostFastRects = 32;
+        DrawableCache made{target,   target->Width(), target->Height(),  origin_,
+                           visible_, state.clip,      Drawable().Rects()};
+        made.fast = made.rects.size() <= kMostFastRects;
+        drawableCache_ = std::move(made);
+    }
+    rects = drawableCache_->rects;
+    return drawableCache_->fast;
+}
+
 bool DeviceContext::PaintPixelsSolid(const std::vector<POINT>& pixels, COLORREF color, int rop2) {
     BitmapObject* target = Target();
-    RECT area{};
-    if (rop2 != R2_COPYPEN || !target || target->Mono() || !DrawableRect(area))
+    std::vector<RECT> areas;
+    if (rop2 != R2_COPYPEN || !target || target->Mono() || !DrawableRects(areas))
         return false;
     const uint32_t pixel = ColorToPixel(color);
+    const auto drawable = [&areas](const POINT& p) {
+        return std::any_of(areas.begin(), areas.end(), [&p](const RECT& a) {
+            return p.x >= a.left && p.x < a.right && p.y >= a.top && p.y < a.bottom;
+        });
+    };
     target->BeginAccess();
     for (const POINT& p : pixels)
-        if (p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom)
+        if (drawable(p))
             target->Row(p.y + origin_.y)[p.x + origin_.x] = pixel;
     target->EndAccess();
     return true;
@@ -161,18 +193,21 @@ bool DeviceContext::PaintPixelsSolid(const std::vector<POINT>& pixels, COLORREF 
 
 bool DeviceContext::PaintRectsSolid(const std::vector<RECT>& rects, COLORREF color, int rop2) {
     BitmapObject* target = Target();
-    RECT area{};
-    if (rop2 != R2_COPYPEN || !target || target->Mono() || !DrawableRect(area))
+    std::vector<RECT> areas;
+    if (rop2 != R2_COPYPEN || !target || target->Mono() || !DrawableRects(areas))
         return false;
     const uint32_t pixel = ColorToPixel(color);
     target->BeginAccess();
-    for (const RECT& r : rects) {
-        const int left = std::max(r.left, area.left), right = std::min(r.right, area.right);
-        for (int y = std::max(r.top, area.top); y < std::min(r.bottom, area.bottom) && left < right; ++y) {
-            uint32_t* row = target->Row(y + origin_.y) + origin_.x;
-            std::fill(row + left, row + right, pixel);
+    // The drawable rectangles do not overlap, so each pixel is written once however many there are.
+    for (const RECT& area : areas)
+        for (const RECT& r : rects) {
+            const int left = std::max(r.left, area.left), right = std::min(r.right, area.right);
+            for (int y = std::max(r.top, area.top); y < std::min(r.bottom, area.bottom) && left < right;
+                 ++y) {
+                uint32_t* row = target->Row(y + origin_.y) + origin_.x;
+                std::fill(row + left, row + right, pixel);
+            }
         }
-    }
     target->EndAccess();
     return true;
 }
@@ -200,7 +235,8 @@ void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
     target->EndAccess();
 }
 
-void DeviceContext::BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour, BYTE alpha) {
+void DeviceContext::BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour,
+                              BYTE alpha) {
     BitmapObject* target = Target();
     if (!target || area.Empty())
         return;

@@ -60,10 +60,13 @@ public:
     Region Drawable() const;
     // The drawable area when it is one rectangle, as it is for every memory DC without a clip.
     bool DrawableRect(RECT& rect) const;
+    // The drawable area as the rectangles it is made of; false when there are too many of them for
+    // the fast paths below.
+    bool DrawableRects(std::vector<RECT>& rects) const;
     // Pixels or rectangles of one colour (device coordinates, repeats allowed) copied onto the
     // surface where drawable, without a region of their own: lines and bar outlines are most of a
     // chart's drawing calls. False, with nothing written, where only the region way paints them (a
-    // mode other than R2_COPYPEN, a monochrome surface, a drawable area of several rectangles).
+    // mode other than R2_COPYPEN, a monochrome surface, a drawable area of very many rectangles).
     bool PaintPixelsSolid(const std::vector<POINT>& pixels, COLORREF color, int rop2);
     bool PaintRectsSolid(const std::vector<RECT>& rects, COLORREF color, int rop2);
 
@@ -87,6 +90,19 @@ private:
     std::shared_ptr<BitmapObject> window_; // a window DC's surface
     POINT origin_{0, 0};
     std::optional<Region> visible_;
+    // The last answer of DrawableRects and what it was worked out from: a paint clipped to several
+    // rectangles draws thousands of lines through one clip, which is combined once.
+    struct DrawableCache {
+        const BitmapObject* target = nullptr;
+        int width = 0;
+        int height = 0;
+        POINT origin{0, 0};
+        std::optional<Region> visible;
+        std::optional<Region> clip;
+        std::vector<RECT> rects;
+        bool fast = false;
+    };
+    mutable std::optional<DrawableCache> drawableCache_;
 };
 
 // The DC behind a handle, or null.

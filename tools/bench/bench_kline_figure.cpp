@@ -1,10 +1,13 @@
 // Repainting a K-line chart: candles of 300 (and 100) visible bars with a three-line moving average
-// drawn over them, into a memory picture, with the number of GDI objects each repaint creates; and
-// the local-extreme search of a fit-all view, which must grow linearly with the bars.
+// drawn over them, into a memory picture, with the number of GDI objects each repaint creates and
+// its share of a 60 Hz frame; a repaint clipped to what a pushed bar changes (the newest bars'
+// columns and the title strips, several rectangles) beside a whole one of the same run; and the
+// local-extreme search of a fit-all view, which must grow linearly with the bars.
 #include "common/config/user_path.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/uo_view.h"
+#include "tools/bench/seconds_per_run.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
@@ -17,6 +20,8 @@
 
 namespace {
 
+constexpr double kFrameSeconds = 1.0 / 60;
+
 using kline_testing::BarSeries;
 using kline_testing::FormulaEngine;
 using kline_testing::SeededBars;
@@ -25,9 +30,10 @@ using kline_testing::SeededBars;
 class KLineChartBench {
 public:
     explicit KLineChartBench(int visibleBars)
-        : series(SeededBars(500)),
-          main(CRect(0, 0, kChartLeft + 2 + visibleBars * 3 + kRightBorder, 400), CRect(), "KLINE", 6, nullptr, nullptr),
-          average(CRect(0, 0, kChartLeft + 2 + visibleBars * 3 + kRightBorder, 400), CRect(), "MA", 6, &main, nullptr) {
+        : series(SeededBars(500)), main(CRect(0, 0, kChartLeft + 2 + visibleBars * 3 + kRightBorder, 400),
+                                        CRect(), "KLINE", 6, nullptr, nullptr),
+          average(CRect(0, 0, kChartLeft + 2 + visibleBars * 3 + kRightBorder, 400), CRect(), "MA", 6, &main,
+                  nullptr) {
         for (CDrawTechKLine* figure : {&main, &average}) {
             figure->figureType |= CUOMinuteFigure::kKeepAxisAreas;
             figure->SetView(&view);
@@ -54,6 +60,11 @@ public:
         average.Draw(&dc, &view);
     }
     int Visible() const { return main.visibleCount; }
+    int Width() const {
+        BITMAP info{};
+        GetObject(bitmap, sizeof info, &info);
+        return info.bmWidth;
+    }
 
 private:
     static constexpr int kChartLeft = 0;
@@ -98,8 +109,33 @@ void BM_RepaintKLineChart(benchmark::State& state) {
         chart.Repaint();
     state.counters["visible_bars"] = chart.Visible();
     state.counters["gdi_objects_per_repaint"] = ObjectsCreatedDuring(chart);
+    state.counters["frames"] = bench::SecondsPerRun([&] { chart.Repaint(); }) / kFrameSeconds;
 }
 BENCHMARK(BM_RepaintKLineChart)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// What a pushed quote exposes of the chart: the newest bars' columns and the title strip at the top,
+// two rectangles of the clip; the ratio is to a whole repaint of the same run.
+void BM_RepaintKLineChartPart(benchmark::State& state) {
+    Engine();
+    KLineChartBench chart(static_cast<int>(state.range(0)));
+    const auto whole = [&] { chart.Repaint(); };
+    HRGN exposed = CreateRectRgn(0, 0, chart.Width(), 20);
+    HRGN column = CreateRectRgn(chart.Width() - 40, 0, chart.Width(), 400);
+    CombineRgn(exposed, exposed, column, RGN_OR);
+    DeleteObject(column);
+    const auto part = [&] {
+        SelectClipRgn(chart.memory, exposed);
+        chart.Repaint();
+        SelectClipRgn(chart.memory, nullptr);
+    };
+    for (auto _ : state)
+        part();
+    const double ours = bench::SecondsPerRun(part);
+    state.counters["whole_ratio"] = ours / bench::SecondsPerRun(whole);
+    state.counters["frames"] = ours / kFrameSeconds;
+    DeleteObject(exposed);
+}
+BENCHMARK(BM_RepaintKLineChartPart)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_FitAllLocalExtremes(benchmark::State& state) {
     Engine();
