@@ -24,8 +24,10 @@ struct TrendCommandFormula {
     UINT command;
     const char* name;
 };
-constexpr TrendCommandFormula kTrendCommandFormulas[] = {
-    {kTrendMacdCommand, "MACD"}, {kTrendRsiCommand, "RSI"}, {kTrendKdjCommand, "KDJ"}, {kTrendKdCommand, "KD"}};
+constexpr TrendCommandFormula kTrendCommandFormulas[] = {{kTrendMacdCommand, "MACD"},
+                                                         {kTrendRsiCommand, "RSI"},
+                                                         {kTrendKdjCommand, "KDJ"},
+                                                         {kTrendKdCommand, "KD"}};
 
 // The first `keep` entries behind `skip` moved to the front of a new array of `count` entries.
 template <typename T>
@@ -123,6 +125,10 @@ void CCutStockTrend::DropSurplusDays() {
     averageStart = std::max(averageStart - surplus, 0);
     if (lastDataMinute > surplus)
         lastDataMinute -= surplus;
+    // The cursor stays on its minute when that is kept; on a dropped day it goes.
+    for (int* cursor : {&cursorIndex, &m_nCursorIndex})
+        if (*cursor >= 0)
+            *cursor = *cursor >= surplus ? *cursor - surplus : -1;
     const auto skip = static_cast<size_t>(surplus);
     const auto keep = static_cast<size_t>(filledCount);
     const auto count = static_cast<size_t>(pointCount);

@@ -72,6 +72,31 @@ TEST_F(TrendCommandTest, FewerDaysKeepTheNewestAndStoreTheCount) {
     EXPECT_EQ(2u, pane->dayHeads.size()) << "more days asked keep what is held";
 }
 
+// Fewer days cut the minutes under the cursor: it stays on its minute, or goes with a dropped day,
+// and never points past the minutes kept.
+TEST_F(TrendCommandTest, FewerDaysKeepTheCursorOnItsMinuteOrTakeItAway) {
+    const struct {
+        const char* where;
+        int fromEnd; // the cursor's minute counted from the newest, or -1 for the first minute
+        int expectedFromEnd;
+    } cases[] = {{"on today's last minute", 1, 1},
+                 {"on a kept day", kSlotsADay + 3, kSlotsADay + 3},
+                 {"on a dropped day", -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto pane = HeldDays(5);
+        const int slot = c.fromEnd < 0 ? 0 : pane->filledCount - c.fromEnd;
+        pane->cursorIndex = pane->m_nCursorIndex = slot;
+        pane->OnMenu(29938, 0);
+        const int expected = c.expectedFromEnd == 0 ? -1 : pane->filledCount - c.expectedFromEnd;
+        EXPECT_EQ(expected, pane->cursorIndex);
+        EXPECT_EQ(expected, pane->m_nCursorIndex);
+        if (expected >= 0) {
+            EXPECT_EQ(slot, Price(*pane, expected)) << "the same minute's price";
+        }
+    }
+}
+
 TEST_F(TrendCommandTest, TheDayTrendDropsTheEarlierDays) {
     auto pane = HeldDays(3);
     pane->OnMenu(29858, 0);

@@ -43,19 +43,17 @@ void CCutStockTrend::ClearMark(RECT* mark) {
 void CCutStockTrend::DrawCursorMarks(CDC* dc, POINT point) {
     DrawLastPointMark(dc);
     const RECT area = GetCursorRect();
-    const bool inside = trendFigure != nullptr && point.x >= 0 && point.x >= area.left && point.x < area.right &&
-                        point.y >= area.top && point.y < area.bottom;
+    const bool inside = trendFigure != nullptr && point.x >= 0 && point.x >= area.left &&
+                        point.x < area.right && point.y >= area.top && point.y < area.bottom;
     ClearMark(&m_rcMarker1);
     ClearMark(&m_rcMarker2);
     if (!inside)
         return;
-    int slot = cursorIndex;
-    if (slot == -1) {
-        slot = trendFigure->IndexAtPoint(point, FALSE);
-        if (slot < 0 || slot >= filledCount)
-            return;
-    }
+    const int slot = cursorIndex == -1 ? trendFigure->IndexAtPoint(point, FALSE) : cursorIndex;
     const auto at = static_cast<size_t>(slot);
+    // The minutes may have been cut (fewer days) since the cursor was placed.
+    if (slot < 0 || slot >= filledCount || at >= minutes.size() || at >= minuteAvgPrice.size())
+        return;
     POINT mark{};
     if (!MarkPointOf(slot, minutes[at].price, &mark))
         return;
