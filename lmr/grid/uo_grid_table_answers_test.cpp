@@ -188,6 +188,22 @@ protected:
         std::memcpy(push.data() + 20 + 32 + 12, &latest, 4);
         return push;
     }
+    // Both instruments in one push of whole records.
+    static std::vector<BYTE> PushOfBoth(LONG first, LONG second) {
+        std::vector<BYTE> both = WholeRecordPush("600000", first, 0);
+        const std::vector<BYTE> other = WholeRecordPush("600004", second, 0);
+        both.insert(both.end(), other.begin() + 20, other.end());
+        both[16] = 2;
+        return both;
+    }
+    // The colours shown: the window's surface keeps no alpha, and the unused top byte of a text pixel
+    // drawn straight onto it differs from one copied from the off-screen picture.
+    std::vector<uint32_t> Picture() {
+        std::vector<uint32_t> pixels = platform::testing::WindowPixels(window.m_hWnd);
+        for (uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFF;
+        return pixels;
+    }
     // The stored quotes of 600000 (risen) and 600004 (untraded).
     void StoreTwoQuotes() {
         StoredQuote risen;
@@ -422,22 +438,6 @@ TEST_F(TableAnswersTest, APushDrawsTheCellsItChangedAtOnceAsAWholeRepaintPaintsT
     // The flash boxes are meant to differ from a whole repaint until it comes.
     const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
     GetPublicData()->ClearOptionBits(0x4000000, 0);
-    // The colours shown: the window's surface keeps no alpha, and the unused top byte of a text pixel
-    // drawn straight onto it differs from one copied from the off-screen picture.
-    const auto picture = [this] {
-        std::vector<uint32_t> pixels = platform::testing::WindowPixels(window.m_hWnd);
-        for (uint32_t& pixel : pixels)
-            pixel &= 0xFFFFFF;
-        return pixels;
-    };
-    // Both instruments in one push of whole records.
-    const auto push = [](LONG first, LONG second) {
-        std::vector<BYTE> both = WholeRecordPush("600000", first, 0);
-        const std::vector<BYTE> other = WholeRecordPush("600004", second, 0);
-        both.insert(both.end(), other.begin() + 20, other.end());
-        both[16] = 2;
-        return both;
-    };
     StoreTwoQuotes();
     Table()->RequestData();
     AdvanceClock(clock, kAskCoalesceMillis);
@@ -450,12 +450,12 @@ TEST_F(TableAnswersTest, APushDrawsTheCellsItChangedAtOnceAsAWholeRepaintPaintsT
         // second follows; both back at the close.
         for (const auto& [first, second] :
              {std::pair<LONG, LONG>{10900, 10100}, {9950, 10100}, {9950, 9800}, {10000, 10000}}) {
-            const std::vector<uint32_t> before = picture();
-            Deliver(push(first, second));
-            const std::vector<uint32_t> pushed = picture();
+            const std::vector<uint32_t> before = Picture();
+            Deliver(PushOfBoth(first, second));
+            const std::vector<uint32_t> pushed = Picture();
             EXPECT_FALSE(pushed == before) << lines << " " << first << ": the push shows at once";
             Paint();
-            EXPECT_TRUE(pushed == picture()) << lines << " " << first << ": the pushed cells differ";
+            EXPECT_TRUE(pushed == Picture()) << lines << " " << first << ": the pushed cells differ";
         }
     }
     if (flashing)
@@ -500,19 +500,6 @@ TEST_F(TableAnswersTest, TheRepaintAfterAPushTakesOnlyTheFlashBoxesAwayAndLooksA
     const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
     GetPublicData()->SetOptionBits(0x4000000, 0);
     auto* counting = static_cast<PaintCountingTable*>(Table());
-    const auto picture = [this] {
-        std::vector<uint32_t> pixels = platform::testing::WindowPixels(window.m_hWnd);
-        for (uint32_t& pixel : pixels)
-            pixel &= 0xFFFFFF;
-        return pixels;
-    };
-    const auto push = [](LONG first, LONG second) {
-        std::vector<BYTE> both = WholeRecordPush("600000", first, 0);
-        const std::vector<BYTE> other = WholeRecordPush("600004", second, 0);
-        both.insert(both.end(), other.begin() + 20, other.end());
-        both[16] = 2;
-        return both;
-    };
     // From the left edge of the price column's reach to the right of the change percent's.
     const auto flashSpan = [this] {
         const int row = Table()->GetVisibleNonFixedCellRange().minRow;
@@ -538,7 +525,9 @@ TEST_F(TableAnswersTest, TheRepaintAfterAPushTakesOnlyTheFlashBoxesAwayAndLooksA
     const Case cases[] = {
         {"both rows change", 10900, 10100, {}, {}},
         {"one row changes", 9950, 10100, {}, {}},
-        {"a scrolled grid", 10300, 9900,
+        {"a scrolled grid",
+         10300,
+         9900,
          [&] {
              Table()->MoveWindow(0, 0, 900, 3 * Table()->GetRowHeight(1) + Table()->GetRowHeight(0));
              Table()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
@@ -551,7 +540,7 @@ TEST_F(TableAnswersTest, TheRepaintAfterAPushTakesOnlyTheFlashBoxesAwayAndLooksA
     for (const Case& c : cases) {
         if (c.before)
             c.before();
-        Deliver(push(c.first, c.second));
+        Deliver(PushOfBoth(c.first, c.second));
         if (c.between)
             c.between();
         platform::testing::RunUntilIdle();
@@ -561,12 +550,13 @@ TEST_F(TableAnswersTest, TheRepaintAfterAPushTakesOnlyTheFlashBoxesAwayAndLooksA
         if (!c.between) {
             EXPECT_EQ(1, counting->paints) << c.what << ": the flash boxes are taken away";
             const auto [left, right] = flashSpan();
-            EXPECT_GE(counting->lastPainted.left, left) << c.what << ": cells drawn at once are not repainted";
+            EXPECT_GE(counting->lastPainted.left, left)
+                << c.what << ": cells drawn at once are not repainted";
             EXPECT_LE(counting->lastPainted.right, right) << c.what;
         }
-        const std::vector<uint32_t> partly = picture();
+        const std::vector<uint32_t> partly = Picture();
         Paint();
-        EXPECT_TRUE(partly == picture()) << c.what << ": the repaint after the push differs from a whole one";
+        EXPECT_TRUE(partly == Picture()) << c.what << ": the repaint after the push differs from a whole one";
     }
     if (!flashing)
         GetPublicData()->ClearOptionBits(0x4000000, 0);

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -405,28 +406,45 @@ struct AlternateTexts {
     int turn = 0;
 };
 
+// Times a change of the page's cells with its repaint, for as many cells, against the page's whole
+// repaint.
+void TimeAgainstTheWholeRepaint(benchmark::State& state, ReportWindow& report, size_t cells,
+                                const std::function<void()>& change) {
+    for (auto _ : state)
+        change();
+    const double ours = SecondsPerRun(change);
+    const double whole = SecondsPerRun([&] { report.Repaint(); });
+    state.counters["baseline_ratio"] = ours / whole;
+    state.counters["frames"] = ours / kFrameSeconds;
+    state.counters["cells"] = static_cast<double>(cells);
+}
+
 void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
     ReportWindow& report = Report();
     ReportGrid& grid = *report.grid;
     const std::vector<CCellID> cells = ChangedCells(grid, oneRow);
     AlternateTexts texts(grid, cells);
-    const auto answer = [&] {
+    TimeAgainstTheWholeRepaint(state, report, cells.size(), [&] {
         const std::vector<CString>& now = texts.Next();
         for (size_t i = 0; i < cells.size(); ++i)
             grid.SetItemText(cells[i].row, cells[i].col, now[i]);
         grid.InvalidateChangedCells();
         ::UpdateWindow(grid.m_hWnd);
-    };
-    for (auto _ : state)
-        answer();
-    const double ours = SecondsPerRun(answer);
-    const double whole = SecondsPerRun([&] { report.Repaint(); });
-    state.counters["baseline_ratio"] = ours / whole;
-    state.counters["frames"] = ours / kFrameSeconds;
-    state.counters["cells"] = static_cast<double>(cells.size());
+    });
 }
 BENCHMARK_CAPTURE(BM_RepaintChangedCells, one_row, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepaintChangedCells, three_columns, false)->Unit(benchmark::kMillisecond);
+
+// The colours a pushed rise flashes in: a box, no frame.
+struct RiseFlash {
+    RiseFlash() {
+        item.background = &box;
+        item.foreground = &frame;
+    }
+    COLORREF box = RGB(90, 20, 20);
+    COLORREF frame = kNoItemColour;
+    GridItem item;
+};
 
 // A push that changes the price, the change and the volume of every row on the page: the cells it
 // draws at once, held and drawn together through one DC as a push does, against each drawn through
@@ -436,11 +454,8 @@ void BM_RepaintPushedCells(benchmark::State& state) {
     ReportGrid& grid = *report.grid;
     const std::vector<CCellID> cells = ChangedCells(grid, false);
     AlternateTexts texts(grid, cells);
-    COLORREF riseBox = RGB(90, 20, 20);
-    COLORREF noColour = kNoItemColour;
-    GridItem flash;
-    flash.background = &riseBox;
-    flash.foreground = &noColour;
+    RiseFlash rise;
+    GridItem& flash = rise.item;
     const auto push = [&](bool held) {
         const std::vector<CString>& now = texts.Next();
         if (held)
@@ -474,15 +489,12 @@ void BM_PushAndItsRepaint(benchmark::State& state) {
             if (col <= visible.maxCol)
                 cells.emplace_back(row, col);
     AlternateTexts texts(grid, cells);
-    COLORREF riseBox = RGB(90, 20, 20);
-    COLORREF noColour = kNoItemColour;
-    GridItem flash;
-    flash.background = &riseBox;
-    flash.foreground = &noColour;
+    RiseFlash rise;
+    GridItem& flash = rise.item;
     constexpr DWORD kPriceFlashOption = 0x4000000;
     const bool flashing = GetPublicData()->TestOptionBits(kPriceFlashOption, 0) != 0;
     GetPublicData()->SetOptionBits(kPriceFlashOption, 0);
-    const auto push = [&] {
+    TimeAgainstTheWholeRepaint(state, report, cells.size(), [&] {
         const std::vector<CString>& now = texts.Next();
         grid.HoldCellRedraws();
         for (size_t i = 0; i < cells.size(); ++i)
@@ -490,16 +502,9 @@ void BM_PushAndItsRepaint(benchmark::State& state) {
         grid.DrawHeldCells();
         grid.InvalidateChangedCells();
         ::UpdateWindow(grid.m_hWnd);
-    };
-    for (auto _ : state)
-        push();
-    const double ours = SecondsPerRun(push);
-    const double whole = SecondsPerRun([&] { report.Repaint(); });
+    });
     if (!flashing)
         GetPublicData()->ClearOptionBits(kPriceFlashOption, 0);
-    state.counters["baseline_ratio"] = ours / whole;
-    state.counters["frames"] = ours / kFrameSeconds;
-    state.counters["cells"] = static_cast<double>(cells.size());
 }
 BENCHMARK(BM_PushAndItsRepaint)->Unit(benchmark::kMillisecond);
 
