@@ -172,9 +172,9 @@ bool CUOGridTable::OnRequestTimer(UINT_PTR id) {
         if (IsOwnFrameActive()) {
             KillTimer(id);
             m_redrawTimer = 0;
-            // The pushed cells lose their flash boxes; when none is known to have changed, the whole
-            // table is repainted.
-            if (!InvalidateChangedCells())
+            // The pushed cells lose their flash boxes, and what a push could not draw at once shows;
+            // a table without cells of its own knows no changed cell and is repainted whole.
+            if (!InvalidateChangedCells() && IsCellLess())
                 Invalidate(FALSE);
         }
         return true;
