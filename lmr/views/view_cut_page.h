@@ -513,6 +513,9 @@ public:
     // The watch-list tree (the tree quote list) is built again on the section (empty: the one it
     // shows); FALSE from pages that show none.
     virtual BOOL RebuildWatchTree(const CString& /*section*/) { return FALSE; }
+    // A floating watch board whose stored charts changed while it was behind other pages builds
+    // its charts again and repaints; FALSE from a board that is current and from every other page.
+    virtual BOOL RebuildStaleBoard() { return FALSE; }
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
     afx_msg void OnTrendSubChartCommand(UINT id);
     afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);
