@@ -187,6 +187,22 @@ TEST_F(MutiInfoTest, InHelpModeAPressShowsThePagesHelpOnceAndShiftF1AsksForIt) {
     view->DestroyWindow();
 }
 
+// The page hands these keys to its frame, which hands keys to its current page: once round, no more.
+TEST_F(MutiInfoTest, KeysThePageHandsItsFrameComeBackOnceAndEndThere) {
+    auto* view = MakePage<CViewMutiInfo>();
+    CWnd* flash = view->PanelWindow(CViewMutiInfo::kNewsFlash);
+    ASSERT_NE(flash, nullptr);
+    for (const UINT modifier : {VK_CONTROL, VK_SHIFT}) {
+        const UINT key = modifier == VK_CONTROL ? VK_F2 : VK_F1;
+        platform::testing::KeyDown(modifier);
+        ::PostMessage(flash->m_hWnd, WM_KEYDOWN, key, 1);
+        RunUntilIdle();
+        platform::testing::KeyUp(modifier);
+        EXPECT_TRUE(::IsWindow(view->m_hWnd)) << key;
+    }
+    view->DestroyWindow();
+}
+
 TEST_F(MutiInfoTest, TheViewSizedLastIsTheProcesssOne) {
     auto* first = MakePage<CViewMutiInfo>(CRect(0, 0, 300, 200));
     auto* second = MakePage<CViewMutiInfo>(CRect(0, 200, 300, 400));
