@@ -7,6 +7,7 @@
 
 #include "lmr/services/service_slot.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/zov_tc_item.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/native_path.h"
@@ -168,6 +169,14 @@ TEST_F(MutiInfoTest, InHelpModeAPressShowsThePagesHelpOnceAndShiftF1AsksForIt) {
 
     press(CPoint(200, 150));
     EXPECT_TRUE(tips.empty()) << "out of help mode a press is only a press";
+    // A press on a tab still reaches the strip.
+    ZovTCItem* third = tabs->GetTCItem(2);
+    ASSERT_NE(third, nullptr);
+    CPoint tab(third->rect.CenterPoint().x, CViewMutiInfo::kStripHeight / 2);
+    tabs->MapWindowPoints(view, &tab, 1);
+    press(tab);
+    EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kWatchList);
+    EXPECT_TRUE(tips.empty());
 
     GetPublicData()->SetOptionBits(kHelpMode, 0);
     press(CPoint(60, 250));
