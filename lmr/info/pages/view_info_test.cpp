@@ -97,7 +97,8 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
             const std::string written = platform::testing::ReadTestFile(
                 platform::NativePath(static_cast<LPCSTR>(GetAppPath() + c.file)));
             EXPECT_NE(written.find(c.text), std::string::npos) << c.text;
-            EXPECT_EQ(written.rfind("</HEAD><BODY text=RGB(", 0), 0u) << written;
+            EXPECT_EQ(written.rfind("</HEAD><BODY text=RGB(", 0), 0u)
+                << "no information font is set: " << written;
         } else if (c.navigated != nullptr) {
             ASSERT_EQ(after.size(), before + 1) << c.text;
             EXPECT_EQ(after.back(), c.navigated);
@@ -111,6 +112,18 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
         }
         view->DestroyWindow();
     }
+}
+
+TEST_F(InfoPageTest, TheSettingsInformationFontIsTheBaseFontOfAWrittenPage) {
+    GetPublicData()->InitDefaults();
+    CViewInfo* view = MakeInfoPage(0, CViewInfo::kWebPage);
+    view->ShowInfoText("<p>公司简介", -1, "简介");
+    const std::string written = platform::testing::ReadTestFile(
+        platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "html\\28490.htm")));
+    // The built-in information font is 宋体 14 high: the page's base size is 14 - 12.
+    EXPECT_EQ(written.rfind("<BASEFONT face=宋体 size=2 ></HEAD><title>简介</title><BODY text=RGB(", 0), 0u)
+        << written;
+    view->DestroyWindow();
 }
 
 TEST_F(InfoPageTest, ThePreviewShowsTheTextViewsPagesAndNothingPrintsWithoutIt) {

@@ -66,7 +66,6 @@ constexpr RECT kDefaultMargins{612, 1440, 1179, 1440};
 // The information colours and font of the settings service.
 constexpr short kInfoBackColour = 83;
 constexpr short kInfoTextColour = 84;
-constexpr short kInfoFont = 2009;
 constexpr int kLinesPerPageFallback = 10;
 constexpr UINT kLineTickMs = 1000;
 
