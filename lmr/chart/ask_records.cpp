@@ -99,7 +99,7 @@ BOOL IsCurrentAskSerial(const BYTE* packet, int length) {
     if (!head)
         return FALSE;
     // Pushed data is always current.
-    if ((head->Type() >> 8) == 0x0A)
+    if (IsPushType(packet, length))
         return TRUE;
     if (head->Requester() != 0) {
         const auto found = g_askSerialByRequester.find(head->Requester());
