@@ -22,6 +22,13 @@
 
 namespace {
 
+// The head of a request the panel sent.
+AskDataHead HeadOf(const std::vector<BYTE>& packet) {
+    AskDataHead head{};
+    std::memcpy(&head, packet.data(), std::min(sizeof head, packet.size()));
+    return head;
+}
+
 using namespace right_panel_testing;
 
 // A trend pane as the trend pane's code would build it: it shows a day and hears when its tab
@@ -121,13 +128,13 @@ TEST_F(BottomPanelTest, TheDetailTabAsksForTheFormAndTheOrderBookInOneBatch) {
     ASSERT_EQ(2u, packets.size());
     EXPECT_EQ(0x0201, PacketType(packets[0]));
     EXPECT_EQ(28u, packets[0].size());
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentForm()), AskHeadOf(packets[0].data(), 28)->key);
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentForm()), HeadOf(packets[0]).key);
     const std::vector<BYTE>& book = packets[1];
     ASSERT_EQ(36u, book.size());
     EXPECT_EQ(0x0603, PacketType(book));
-    const AskDataHead* head = AskHeadOf(book.data(), 36);
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), head->key);
-    EXPECT_EQ(2, head->count);
+    const AskDataHead head = HeadOf(book);
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), head.key);
+    EXPECT_EQ(2, head.count);
     EXPECT_EQ(0, std::memcmp(book.data() + 20, &stock->code, sizeof(CodeInfo)));
     WORD rows = 0;
     std::memcpy(&rows, book.data() + 28, 2);
@@ -156,7 +163,7 @@ TEST_F(BottomPanelTest, APastDayPageAsksForTheTicksOfTheDayItsTrendShows) {
         const std::vector<BYTE>& ticks = packets[1];
         ASSERT_EQ(44u, ticks.size());
         EXPECT_EQ(0x0604, PacketType(ticks));
-        EXPECT_EQ(3, AskHeadOf(ticks.data(), 44)->count);
+        EXPECT_EQ(3, HeadOf(ticks).count);
         WORD from = 0;
         DWORD date = 0;
         std::memcpy(&from, ticks.data() + 28, 2);
@@ -377,7 +384,7 @@ TEST_F(BottomPanelTest, TheBookTabOfAHongKongInstrumentAlsoAsksForItsPushedTicks
             types.push_back(PacketType(packet));
             if (PacketType(packet) == 0x0A06) {
                 EXPECT_EQ(28u, packet.size());
-                EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packet.data(), 28)->key);
+                EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), HeadOf(packet).key);
             }
         }
         // The ten-level form's requests lead the batch.
@@ -456,7 +463,7 @@ TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
     EXPECT_EQ((std::vector<WORD>{0x0201, 0x0B08}), types) << "the extended table's quote, the numbered ticks";
     const std::vector<BYTE>& ticks = packets.back();
     EXPECT_EQ(36u, ticks.size());
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(ticks.data(), 36)->key);
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), HeadOf(ticks).key);
 }
 
 TEST_F(BottomPanelTest, TheHandShowsOverTheTitleAndTenPixelsLeftOfIt) {

@@ -1,5 +1,6 @@
 #include "lmr/chart/uo_base.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_drag_tracker.h"
@@ -169,8 +170,8 @@ CUOBase* CUOBase::GetChild(int index) const {
 }
 
 BOOL CUOBase::IsOwnAnswer(const BYTE* answer, int length) const {
-    const AskDataHead* head = AskHeadOf(answer, length);
-    return head != nullptr && head->key == AskRequesterId(this);
+    const std::optional<AnswerView> head = AnswerView::OfBytes(answer, length);
+    return head && head->Requester() == AskRequesterId(this);
 }
 
 CUOView* CUOBase::GetAskView() {
@@ -277,11 +278,11 @@ int CUOBase::FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE*
 }
 
 BOOL CUOBase::IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock) {
-    const AskDataHead* head = AskHeadOf(answer, length);
+    const std::optional<AnswerView> head = AnswerView::OfBytes(answer, length);
     const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
-    if (head == nullptr || wanted == nullptr || head->code.market == 0)
+    if (!head || wanted == nullptr || head->Code().market == 0)
         return FALSE;
-    const CodeInfo current = head->code;
+    const CodeInfo current = head->Code();
     const StockUserInfo* found = GetStockUserInfoOrDefault(&current);
     return found != nullptr && IsSameCode(&found->code, &wanted->code);
 }

@@ -170,7 +170,9 @@ ON_UPDATE_COMMAND_UI_RANGE(kHongKongIndexPlaceholder, kLastHongKongIndexCommand,
                            &CUOChildFrame::OnUpdateHongKongIndexList)
 END_MESSAGE_MAP()
 
-CUOChildFrame::CUOChildFrame() : m_frameCommands(HoldFrameCommands()) {}
+CUOChildFrame::CUOChildFrame() : m_frameCommands(HoldFrameCommands()) {
+    RegisterFrameAnswers();
+}
 
 void CUOChildFrame::ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog) {
     if (m_pDataInitDialog != nullptr && ::IsWindow(m_pDataInitDialog->m_hWnd))
