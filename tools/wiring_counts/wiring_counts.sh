@@ -12,16 +12,16 @@ echo "static std::function in lmr/: $(product lmr | grep -v '^lmr/services/' | x
 echo "Get...Hooks() tables: $(product lmr common | xargs grep -hE '^\w+Hooks& Get\w+Hooks\(\);' | n)"
 python3 "$here/slot_counts.py" "$root"
 echo "  SlotUse::TestSeam lines: $(product lmr common | xargs grep -h 'SlotUse::TestSeam' | n)"
-if [ -x "$build/lmr/lmr_program_test" ]; then
-  out=$(cd "$build/lmr" && ./lmr_program_test --gtest_filter='*AfterTheStartNoServiceTheProgramReadsIsEmpty*' 2>&1)
+if [ -x "$build/tests/lmr_program_test" ]; then
+  out=$(cd "$build" && ./tests/lmr_program_test --gtest_filter='*AfterTheStartNoServiceTheProgramReadsIsEmpty*' 2>&1)
   echo "  empty after the start, filled only by tests: $(echo "$out" | sed -n 's/^Test seams empty after the start (\([0-9]*\)).*/\1/p')"
   echo "  read by the program and filled by nothing (the program test's known list): $(sed -n '/^const std::set<std::string> kUnfilledReportServices/,/^};/p' lmr/program_test.cpp | grep -c '^    "')"
   echo "  program test: $(echo "$out" | grep -E '^\[  (PASSED|FAILED) ' | head -1)"
 fi
 echo "== layers"
-layers=$(grep -o -- '-DLAYERS=[^ ]*' "$build/build.ninja" | head -1 | cut -d= -f2)
+layers=$(grep -o -- '-DLAYERS=[^ ]*lmr/[^ ]*' "$build/build.ninja" | head -1 | cut -d= -f2)
 ups=$(cmake -DROOT="$root" -DLAYERS="$layers" -P cmake/check_folder_layers.cmake 2>&1 | grep -cE '^ +[a-z].*(include|->)')
-echo "upward includes (the layer check's faults): $ups"
+echo "upward includes in common/ and lmr/ (the layer check's faults, $(echo "$layers" | tr "," "\n" | wc -l) layers): $ups"
 echo "== command names"
 python3 "$here/command_counts.py" "$root"
 echo "== answers"
