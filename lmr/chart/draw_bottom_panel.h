@@ -62,7 +62,8 @@ inline ServiceSlot<CCutBase*(const RECT& rect, CUOView* view, StockUserInfo* sto
 
 class CCutRBottom : public CCutBase {
 public:
-    // Tab ids of the right-hand tab bar.
+    // Tab ids of the right-hand tab bar. The tabs of the tables that the pages' menus also choose
+    // take those commands' ids (kBottomTicksCommand and the others of the list).
     static constexpr int kTabForm = 40000;
     static constexpr int kTabTitleBand = 40005;
     static constexpr int kTabMoveCost = 40008;
