@@ -6,6 +6,7 @@
 #include "lmr/chart/uo_drag_tracker.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/stock_filter.h"
 #include "common/config/user_path.h"
@@ -30,7 +31,7 @@ bool IsReservedRangeId(DWORD id) {
 }
 
 bool IsGannToolId(DWORD id) {
-    return id == CUOBase::kGannSquareId || id == CUOBase::kGannHexagonId;
+    return id == kGannSquareCommand || id == kGannHexagonCommand;
 }
 
 bool IsReservedObjectId(DWORD id) {

@@ -376,10 +376,8 @@ public:
     // frame that shows it, or null.
     CUOChildFrame* OpenStyleDefaultPage();
 
-    // The enabling of the central command range 29794-30294 (floating frames ask for a few more): a
+    // The enabling of the central command range (kFrameMenuCommands) (floating frames ask for a few more): a
     // command that nothing would carry out is greyed.
-    static constexpr UINT kFirstMenuCommand = 29794;
-    static constexpr UINT kLastMenuCommand = 30294;
     afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
     // The central switch of the same range as the message map calls it, with the source of the
     // WM_COMMAND being routed.

@@ -6,6 +6,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstring>
@@ -220,8 +221,7 @@ LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (cell.row >= 0 && cell.row < GetFixedRowCount() && cell.col >= 0)
             m_lastHeaderColumn = cell.col;
     }
-    if (message == WM_COMMAND && LOWORD(wParam) >= kFirstReportCommand &&
-        LOWORD(wParam) <= kLastReportCommand) {
+    if (message == WM_COMMAND && kTableReportCommands.Contains(LOWORD(wParam))) {
         OnReportCommand(LOWORD(wParam));
         return 0;
     }

@@ -101,7 +101,7 @@ int CViewInfo::OpenUrl(const CString& address, int headerSource) {
     StockLinkParam* record = GetPageRecord();
     record->type = kWebTypeCode;
     if (record->flags != kHostFilledWebPage)
-        record->flags = kWebPage;
+        record->flags = kBrowserTabCommand;
     NavigateBrowser(address);
     return 1;
 }
@@ -196,7 +196,7 @@ void CViewInfo::GetDisplayedText(CString& text, int* webMode) {
 CString CViewInfo::GetTitle() {
     if (TestState(kAnalysisState) != 0)
         return "基本面分析";
-    if (GetPageId() == kWebPage)
+    if (GetPageId() == kBrowserTabCommand)
         return "浏览器";
     return m_title.IsEmpty() ? CString("信息浏览") : m_title;
 }
