@@ -54,7 +54,8 @@ TEST(DcState, RectVisibleAsksWhetherTheRectangleMeetsAnyPartOfTheClip) {
     };
     for (const Case& k : cases) {
         SetViewportOrgEx(c.dc, k.origin.x, k.origin.y, nullptr);
-        EXPECT_EQ(RectVisible(c.dc, &k.rect), k.visible) << k.rect.left << ".." << k.rect.right << " at " << k.origin.x;
+        EXPECT_EQ(RectVisible(c.dc, &k.rect), k.visible)
+            << k.rect.left << ".." << k.rect.right << " at " << k.origin.x;
     }
     EXPECT_FALSE(RectVisible(c.dc, nullptr));
 }

@@ -209,7 +209,8 @@ std::vector<RECT> Region::Rects() const {
     return out;
 }
 
-std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& polygons, int fillMode, int& top) {
+std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& polygons, int fillMode,
+                                         int& top) {
     int bottom = 0;
     bool any = false;
     for (const auto& poly : polygons)

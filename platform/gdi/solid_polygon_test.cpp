@@ -57,7 +57,8 @@ std::string DrawnWith(const Figure& figure, const Look& look, const Clip& clip, 
     if (figure.counts.empty())
         Polygon(canvas.dc, figure.points.data(), static_cast<int>(figure.points.size()));
     else
-        PolyPolygon(canvas.dc, figure.points.data(), figure.counts.data(), static_cast<int>(figure.counts.size()));
+        PolyPolygon(canvas.dc, figure.points.data(), figure.counts.data(),
+                    static_cast<int>(figure.counts.size()));
     SelectObject(canvas.dc, oldPen);
     SelectObject(canvas.dc, oldBrush);
     DeleteObject(pen);
@@ -83,7 +84,9 @@ TEST(SolidPolygon, WrittenStraightOutItGivesThePixelsOfTheRegionWay) {
         {"line", {{2, 2}, {30, 12}}, {}},
         {"points off the surface", {{-10, -5}, {50, 10}, {20, 60}}, {}},
         {"two figures", {{2, 2}, {12, 2}, {7, 12}, {20, 20}, {35, 25}, {22, 36}}, {3, 3}},
-        {"a figure inside another", {{2, 2}, {37, 2}, {37, 37}, {2, 37}, {10, 10}, {28, 10}, {19, 30}}, {4, 3}},
+        {"a figure inside another",
+         {{2, 2}, {37, 2}, {37, 37}, {2, 37}, {10, 10}, {28, 10}, {19, 30}},
+         {4, 3}},
     };
     const std::vector<Look> looks = {
         {"outlined", true, true, RGB(255, 0, 0), RGB(0, 0, 255)},
@@ -102,12 +105,15 @@ TEST(SolidPolygon, WrittenStraightOutItGivesThePixelsOfTheRegionWay) {
             for (const Clip& clip : clips)
                 for (int fillMode : {ALTERNATE, WINDING})
                     for (POINT origin : {POINT{0, 0}, POINT{3, -2}}) {
-                        const std::string straight = DrawnWith(figure, look, clip, R2_COPYPEN, fillMode, origin);
-                        const std::string regions = DrawnWith(figure, look, clip, R2_MERGEPEN, fillMode, origin);
+                        const std::string straight =
+                            DrawnWith(figure, look, clip, R2_COPYPEN, fillMode, origin);
+                        const std::string regions =
+                            DrawnWith(figure, look, clip, R2_MERGEPEN, fillMode, origin);
                         if (clip.rects.empty() && look.pen)
                             EXPECT_NE(straight.find_first_not_of(".\n"), std::string::npos) << figure.name;
-                        EXPECT_EQ(straight, regions) << figure.name << ", " << look.name << ", clip " << clip.name
-                                                     << ", fill mode " << fillMode << ", origin " << origin.x;
+                        EXPECT_EQ(straight, regions)
+                            << figure.name << ", " << look.name << ", clip " << clip.name << ", fill mode "
+                            << fillMode << ", origin " << origin.x;
                     }
 }
 
