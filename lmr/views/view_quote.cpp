@@ -55,6 +55,14 @@ BOOL CViewQuote::IsInContainerPage() {
     return host != nullptr && host->IsContainerPage();
 }
 
+BOOL CViewQuote::IsActivePage() {
+    if (CViewCutPage::IsActivePage())
+        return TRUE;
+    CWnd* parent = GetParent();
+    auto* host = dynamic_cast<CViewQuote*>(parent != nullptr ? parent->GetParent() : nullptr);
+    return host != nullptr && host->ContainerTarget() == this && host->IsActivePage();
+}
+
 void CViewQuote::HideOtherTabBars(CZovCoolTab* shown) {
     for (auto& [type, bar] : m_tabBars) {
         if (bar.get() == shown || !::IsWindow(bar->m_hWnd))
@@ -160,6 +168,27 @@ int CViewQuote::ShowTabBar(DWORD flags) {
     return flags != 0 ? 1 : 0;
 }
 
+void CViewQuote::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    if (IsContainerPage())
+        CreateInnerView();
+}
+
+void CViewQuote::SetPageRect(RECT rect, int flag) {
+    CViewCutPage::SetPageRect(rect, flag);
+    if (m_pQuoteSplitter == nullptr || !::IsWindow(m_pQuoteSplitter->m_hWnd))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    // A page too low for the list keeps the rows it had.
+    if (client.Height() <= kListRowHeight)
+        return;
+    m_pQuoteSplitter->SetRowInfo(0, client.Height() - kListRowHeight, 0);
+    m_pQuoteSplitter->SetRowInfo(1, kListRowHeight, 0);
+    m_pQuoteSplitter->MoveWindow(&client, FALSE);
+    m_pQuoteSplitter->RecalcLayout();
+}
+
 void CViewQuote::BuildSubViews() {
     if (!IsContainerPage())
         return;
@@ -190,6 +219,8 @@ void CViewQuote::BuildSubViews() {
         splitter->RecalcLayout();
         m_pQuoteSplitter = std::move(splitter);
     }
+    // A reset of the page forgets its inner view; the split it made stays and takes it back.
+    m_pInnerView = m_pUpperView;
     if (m_pUpperView != nullptr)
         m_pUpperView->SetPageRecord(GetPageRecord());
 }
