@@ -8,6 +8,7 @@
 #include "common/config/program_utilities.h"
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
 #include "platform/base/profile.h"
 #include "platform/window/frame_ids.h"
 
@@ -174,6 +175,21 @@ void CViewQuote::OnInitialUpdate() {
         CreateInnerView();
 }
 
+void CViewQuote::Serialize(CArchive& ar) {
+    if (CViewQuote* inner = ContainerTarget(); inner != nullptr && ar.IsStoring()) {
+        StockLinkParam record = *inner->GetPageRecord();
+        if (const StockUserInfo* stock = inner->GetStock())
+            record.code = stock->code;
+        SetPageRecord(&record);
+    }
+    CViewCutPage::Serialize(ar);
+    if (ar.IsStoring() || !IsContainerPage())
+        return;
+    CreateInnerView();
+    if (CViewQuote* inner = ContainerTarget())
+        inner->GotoStock(inner->GetPageRecord(), 1, 1, nullptr, 0);
+}
+
 void CViewQuote::SetPageRect(RECT rect, int flag) {
     CViewCutPage::SetPageRect(rect, flag);
     if (m_pQuoteSplitter == nullptr || !::IsWindow(m_pQuoteSplitter->m_hWnd))
@@ -221,6 +237,9 @@ void CViewQuote::BuildSubViews() {
     }
     // A reset of the page forgets its inner view; the split it made stays and takes it back.
     m_pInnerView = m_pUpperView;
+    // The frame's right-hand bar follows the page that shows the chart.
+    if (m_pUpperView != nullptr && m_pLinkedBar != nullptr && m_pUpperView->m_pLinkedBar != m_pLinkedBar)
+        m_pUpperView->SetLinkedBar(m_pLinkedBar);
     if (m_pUpperView != nullptr)
         m_pUpperView->SetPageRecord(GetPageRecord());
 }

@@ -42,6 +42,8 @@ public:
     // no chart of its own lies under the inner split.
     void CreateInnerView() override { BuildSubViews(); }
     void OnInitialUpdate() override;
+    // A container's block keeps what its inner page shows, and gives it back to that page when read.
+    void Serialize(CArchive& ar) override;
     // The inner split fills the page: the report list keeps its height under the quote page.
     void SetPageRect(RECT rect, int flag) override;
     // 4096 when the wizard's code belongs to another market group (the frame opens it); else 0.
