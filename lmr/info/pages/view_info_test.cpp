@@ -117,7 +117,7 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
 
 TEST_F(InfoPageTest, TheSettingsInformationFontIsTheBaseFontOfAWrittenPage) {
     GetPublicData()->InitDefaults();
-    CViewInfo* view = MakeInfoPage(0, CViewInfo::kWebPage);
+    CViewInfo* view = MakeInfoPage(0, kBrowserTabCommand);
     view->ShowInfoText("<p>公司简介", -1, "简介");
     const std::string written = platform::testing::ReadTestFile(
         platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "html\\28490.htm")));
