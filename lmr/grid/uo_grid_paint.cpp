@@ -256,11 +256,6 @@ void CUOGridCtrl::OnDraw(CDC* paintDC) {
     GetClientRect(&client);
     RECT clip;
     GetClipBox(*paintDC, &clip);
-    paintTarget = paintDC;
-    const struct PaintEnd {
-        CDC*& target;
-        ~PaintEnd() { target = nullptr; }
-    } paintEnd{paintTarget};
     // Only the area being painted is drawn: the cells that meet it and the lines through it.
     CCustomsMemDC dc(paintDC);
     dc.SetBkMode(TRANSPARENT);
@@ -285,12 +280,11 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
     GetGridClientRect(&client);
     RECT painted;
     dc->GetClipBox(&painted);
-    // Whether the cell paints anything inside the area being painted, not only inside its box.
+    // Whether the cell paints anything inside the area being painted.
     const auto shows = [&](const RECT& cell) {
         const RECT reach = CellPaintReach(cell);
         RECT meets;
-        return IntersectRect(&meets, &reach, &painted) != FALSE &&
-               (paintTarget == nullptr || paintTarget->RectVisible(&reach) != FALSE);
+        return IntersectRect(&meets, &reach, &painted) != FALSE;
     };
     const CellRange visible = GetVisibleNonFixedCellRange();
     const bool multi = IsMultiSection();

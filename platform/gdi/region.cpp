@@ -209,9 +209,8 @@ std::vector<RECT> Region::Rects() const {
     return out;
 }
 
-std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& polygons, int fillMode,
-                                         int& top) {
-    int bottom = 0;
+Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fillMode) {
+    int top = 0, bottom = 0;
     bool any = false;
     for (const auto& poly : polygons)
         for (const auto& p : poly) {
@@ -219,13 +218,12 @@ std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& 
             bottom = any ? std::max<int>(bottom, p.y) : p.y;
             any = true;
         }
-    std::vector<Region::Row> rows;
     if (!any)
-        return rows;
-    std::vector<std::pair<double, int>> crossings;
+        return Region();
+    std::vector<Region::Row> rows;
     for (int y = top; y <= bottom; ++y) {
         // Crossings of the scanline through the pixel centres, with the edge's direction.
-        crossings.clear();
+        std::vector<std::pair<double, int>> crossings;
         for (const auto& poly : polygons)
             for (size_t i = 0; i < poly.size(); ++i) {
                 const POINT& p = poly[i];
@@ -250,13 +248,7 @@ std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& 
         }
         rows.push_back(std::move(row));
     }
-    return rows;
-}
-
-Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fillMode) {
-    int top = 0;
-    const std::vector<Region::Row> rows = PolyPolygonRows(polygons, fillMode, top);
-    return rows.empty() ? Region() : Region::FromRows(top, rows);
+    return Region::FromRows(top, rows);
 }
 
 Region PolygonRegion(const std::vector<POINT>& points, int fillMode) {
