@@ -118,7 +118,6 @@ protected:
     afx_msg void OnImportButton();
     afx_msg void OnTemporaryImportButton();
     afx_msg void OnNotesButton();
-    afx_msg void OnFindButton();
     afx_msg void OnParametersButton();
     DECLARE_MESSAGE_MAP()
 

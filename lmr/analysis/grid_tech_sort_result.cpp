@@ -3,7 +3,6 @@
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/formula_calc.h"
-#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_box.h"
@@ -22,17 +21,17 @@ void CGridTechSortResult::PostToFrame(WPARAM code) {
 
 void CGridTechSortResult::StartCalc() {
     CGridReportAnalysisBase::StartCalc();
-    PostToFrame(kIndicatorRankingCommand);
+    PostToFrame(kChooseKind);
 }
 
 LRESULT CGridTechSortResult::OnReportCommand(WPARAM id, LPARAM param) {
     // The strip's 添加 and 更改指标 are the menu's add and choose, refused alike while a run goes:
     // a new job must not take the buffers of the one the calculator still fills.
     if (id == kAddIndicatorItem)
-        EditSettings(kReportAddItemCommand);
+        EditSettings(kAddCommand);
     else if (id == kChangeIndicatorItem)
-        EditSettings(kReportChoiceCommand);
-    else if (id == kIndicatorRankingCommand)
+        EditSettings(kChooseCommand);
+    else if (id == kChooseKind)
         StartCalc();
     else
         return CGridReportAnalysisBase::OnReportCommand(id, param);
@@ -52,17 +51,17 @@ void CGridTechSortResult::UpdateStatusText() {
 int CGridTechSortResult::EditSettings(int command) {
     if (CGridReportAnalysisBase::EditSettings(command) == -1)
         return -1;
-    if (command == kReportAddItemCommand)
+    if (command == kAddCommand)
         PostToFrame(kAddKind);
-    else if (command == kReportChoiceCommand)
-        PostToFrame(kIndicatorRankingCommand);
-    else if (command == kReportDatesCommand)
+    else if (command == kChooseCommand)
+        PostToFrame(kChooseKind);
+    else if (command == kEditDateCommand)
         OnSelectDate();
     return 0;
 }
 
 LRESULT CGridTechSortResult::OnCompileData(WPARAM code, LPARAM data) {
-    if (code != kIndicatorRankingCommand && code != kAddKind)
+    if (code != kChooseKind && code != kAddKind)
         return CGridReportAnalysisBase::OnCompileData(code, data);
     if (data < 0) {
         if (CWnd* top = GetTopLevelParent())
@@ -81,7 +80,7 @@ LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
     TableUpdateParam update;
     ApplyTableUpdate(&update);
 
-    if (code == kIndicatorRankingCommand && formula != nullptr) {
+    if (code == kChooseKind && formula != nullptr) {
         m_indicators.RemoveAll();
         m_ownedIndicators.clear();
     }
@@ -118,7 +117,7 @@ LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
 }
 
 void CGridTechSortResult::AddResultMenuItems(CMenu* menu) {
-    InsertResultMenuItems(menu, {{kReportAddItemCommand, "添加分析指标"},
-                                 {kReportChoiceCommand, "更改分析指标"},
-                                 {kReportDatesCommand, "时间股票设置"}});
+    InsertResultMenuItems(menu, {{kAddCommand, "添加分析指标"},
+                                 {kChooseCommand, "更改分析指标"},
+                                 {kEditDateCommand, "时间股票设置"}});
 }

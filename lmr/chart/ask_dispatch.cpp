@@ -1,6 +1,5 @@
 #include "lmr/chart/ask_dispatch.h"
 
-#include "lmr/chart/answer_view.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/config/channel_queries.h"
@@ -15,7 +14,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 
 namespace {
@@ -49,8 +47,8 @@ const platform::RestingState kWaitingAskBatchState(
     DropWaitingAskBatch);
 
 DWORD RequesterIdOfAsk(const AskPacket& packet) {
-    const std::optional<AnswerView> head = AnswerView::OfBytes(packet.data(), packet.size());
-    return head ? head->Requester() : 0;
+    const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size()));
+    return head == nullptr ? 0 : head->key;
 }
 
 int StockChannel(const CodeInfo& stock) {
@@ -88,8 +86,8 @@ void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::ve
             BuildSubscriptionAsk(kAskSubscribeForeign, serial, channel, onlyOwnChannel ? ofChannel : stocks));
     }
     for (const AskPacket& packet : packets)
-        if (const std::optional<AnswerView> head = AnswerView::OfBytes(packet.data(), packet.size()))
-            NoteAskSerialSent(head->Requester(), head->Serial());
+        if (const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size())))
+            NoteAskSerialSent(head->key, head->serial);
     const AskPacket container = PackAskContainer(packets, containerFlag, g_askTimingWrapper, GetTickCount());
     CUOBaseMainFrame* frame = GetCurrentMainFrame();
     if (container.empty() || frame == nullptr)
@@ -166,17 +164,17 @@ bool GetAskTimingWrapper() {
 }
 
 int GetChannelOfAskPacket(const BYTE* packet, int length) {
-    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
-    if (!head)
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr)
         return -1;
-    const int stated = static_cast<signed char>(head->Channel()) >> 2;
+    const int stated = static_cast<signed char>(head->channel) >> 2;
     if (stated != 0)
         return stated;
-    if (head->Type() == kAskContainerType || length < 28)
+    if (head->type == kAskContainerType || length < 28)
         return -1;
-    WORD market = head->Code().market;
+    WORD market = head->code.market;
     if (market == 0)
-        market = head->Read<WORD>(sizeof(AskDataHead)).value_or(0);
+        std::memcpy(&market, packet + sizeof(AskDataHead), sizeof(market));
     return ChannelOfMarketClass(market);
 }
 

@@ -214,13 +214,12 @@ void CCutIndexTrends::SendAsk() {
 }
 
 int CCutIndexTrends::FindIndexOfAnswer(const BYTE* answer, int length) const {
-    const std::optional<AnswerView> head = AnswerView::OfBytes(answer, length);
-    if (!head)
+    const AskDataHead* head = AskHeadOf(answer, length);
+    if (head == nullptr)
         return -1;
     for (int i = 0; i < IndexCount(); ++i) {
         const StockUserInfo* record = IndexRecord(i);
-        if (record != nullptr && head->Requester() == AskRequesterId(PriceFigure(i)) &&
-            head->Code() == record->code)
+        if (record != nullptr && head->key == AskRequesterId(PriceFigure(i)) && head->code == record->code)
             return i;
     }
     return -1;

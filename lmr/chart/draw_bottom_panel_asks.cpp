@@ -15,7 +15,6 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/window/window_api.h"
@@ -217,7 +216,7 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         return table != nullptr ? table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                                 : nullptr;
     }
-    case kBottomTicksCommand:
+    case kTabDetail:
     case kTabDetailFull:
     case kTabFuturesDetail: {
         if (currentDetail == nullptr)
@@ -242,21 +241,21 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     }
     case kTabStatistics:
         return GetDragonPanel()->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
-    case kBottomForecastCommand:
-    case kBottomStockPickCommand:
-    case kBottomMovesCommand:
+    case kTabWarnings:
+    case kTabPicking:
+    case kTabAlertEvents:
         return GetDisplayPanel(tabId)->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
-    case kBottomPriceTableCommand:
+    case kTabSpread:
         return spreadPanel != nullptr
                    ? spreadPanel->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case kBottomIndexCommand:
+    case kTabIndexTrend:
         return indexTrendPane != nullptr
                    ? indexTrendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case kBottomOrderBookCommand:
-    case kBottomLargeOrdersCommand:
-    case kBottomValueCommand: {
+    case kTabOrderBook:
+    case kTabMassData:
+    case kTabChartValue: {
         if (stockOut != nullptr)
             *stockOut = CCutBase::GetStock();
         if (m_view == nullptr)

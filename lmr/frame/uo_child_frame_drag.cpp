@@ -70,6 +70,13 @@ constexpr LONG kNamedListFlags = 0x8200;
 constexpr int kListNameLength = 32;
 constexpr LONG kSpecialReportLinkType = 272;
 constexpr BYTE kComprehensiveRankingKind = 'J';
+constexpr int kArbitragePageId = 30058;
+constexpr int kInfoPageId = 28491;
+constexpr int kBlockPageId = 26236;
+constexpr int kQuoteReportPageId = 26201;
+constexpr int kMenuPageId = 30241;
+constexpr int kNewsPageId = 28691;
+constexpr int kMultiStockPageId = 29856;
 constexpr int kOwnViewPage = -5;
 constexpr int kSeatLength = 4;
 constexpr UINT kKeyApplyWizard = 120;
@@ -169,9 +176,9 @@ int PageForLinkType(const StockLinkParam* link) {
     if (link == nullptr)
         return -1;
     if (link->type == kReportLinkType)
-        return kReportPageId;
+        return kQuoteReportPageId;
     if (link->type == kSpecialReportLinkType)
-        return (link->flags & 0xFF) == kComprehensiveRankingKind ? kMultiStockCommand : kReportPageId;
+        return (link->flags & 0xFF) == kComprehensiveRankingKind ? kMultiStockPageId : kQuoteReportPageId;
     return -1;
 }
 
@@ -215,14 +222,14 @@ void CUOChildFrame::ActivatePage(CViewCutPage* page) {
 
 int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
     if (kind == kOpenNamedPageDrag)
-        return kReportPageId;
+        return kQuoteReportPageId;
     const size_t length = name != nullptr ? std::strlen(name) : 0;
     const int number = NumberOf(name);
     StockLinkParam record{};
     if (length == 0)
-        return IsGroup1400(GetCurrentPageParam()->code.market) ? kReportPageId : -1;
+        return IsGroup1400(GetCurrentPageParam()->code.market) ? kQuoteReportPageId : -1;
     if (length == 1)
-        return number == 0 ? kMenuPageCommand : (MapKeyCodeToCommand(&record, number) ? kReportPageId : -1);
+        return number == 0 ? kMenuPageId : (MapKeyCodeToCommand(&record, number) ? kQuoteReportPageId : -1);
     if (length != 2 && length != 4)
         return -1;
     switch (number) {
@@ -232,22 +239,22 @@ int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
     case 5:
         return kOwnViewPage;
     case 6:
-        return kBlockManagerCommand;
+        return kBlockPageId;
     case 9:
         return static_cast<int>(kDrawingBarCommand);
     case 10:
-        return kInformationPageId;
+        return kInfoPageId;
     default:
         break;
     }
     if (!MapKeyCodeToCommand(&record, number))
         return -1;
     if (number >= 60 && number <= 70)
-        return kReportPageId;
+        return kQuoteReportPageId;
     if (number >= 71 && number <= 76)
-        return kBrowserPageId;
+        return kNewsPageId;
     if ((number >= 80 && number <= 90) || (number / 100 >= 80 && number / 100 <= 90))
-        return kMultiStockCommand;
+        return kMultiStockPageId;
     return -1;
 }
 
@@ -287,7 +294,7 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
     CUOBaseView* view = GetCurrentView();
     if (view == nullptr)
         return 1;
-    if (page == kDetailPageId || page == kInformationPageId || page == kOwnViewPage) {
+    if (page == kDetailPageId || page == kInfoPageId || page == kOwnViewPage) {
         if (StockUserInfo* stock = view->GetCurrentStock(0))
             record->code = stock->code;
         return 0;
@@ -300,17 +307,17 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
         if (IsWindowOfClassNamed(view, name))
             return 0;
     const bool report = IsWindowOfClassNamed(view, "CViewReport");
-    if ((page == kOwnViewPage || page == kBlockManagerCommand) && report)
+    if ((page == kOwnViewPage || page == kBlockPageId) && report)
         return 0;
     if (!report) {
         // A page embedded in a split page takes instruments of the stock markets itself; the page
         // frame holds no chart object of its own.
-        if (page == kReportPageId || IsGroup1400(record->code.market) ||
+        if (page == kQuoteReportPageId || IsGroup1400(record->code.market) ||
             !static_cast<CViewCutPage*>(view)->IsEmbedded())
             return 1;
         return IsAShare(record->code.market) ? 1 : 0;
     }
-    if (page == kReportPageId)
+    if (page == kQuoteReportPageId)
         return 0;
     return !IsGroup1400(record->code.market) && page != -1 ? 1 : 0;
 }
@@ -353,7 +360,7 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         if (stock == nullptr)
             break;
         // The arbitrage page's chart object would take the instrument; that page is not made here.
-        if (m_nPageId == kArbitrageCommand)
+        if (m_nPageId == kArbitragePageId)
             return 0;
         target = OpenPageFrame(-1, 1);
         if (target == nullptr && IsGroup1400(stock->code.market))
@@ -400,14 +407,14 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         }
         // Any other item is an address: the information page shows it.
         if (record != nullptr && record->HasName())
-            if (CUOChildFrame* info = OpenPageFrame(kInformationPageId, 1))
+            if (CUOChildFrame* info = OpenPageFrame(kInfoPageId, 1))
                 if (CViewCutPage* page = info->GetCurrentPage())
                     page->SendMessage(messages::CompileDragDataMessage(), kDragInfoItem, item);
         return 0;
     case kDragLinkPage:
         if (CViewCutPage* page = GetCurrentPage(); page != nullptr && record != nullptr) {
             const int pageId = PageForLinkType(&record->link);
-            if (pageId == kMultiStockCommand)
+            if (pageId == kMultiStockPageId)
                 page->OpenRecordInMultiChart(&record->link);
             else if (pageId != -1)
                 page->OpenRecordInPage(&record->link, pageId, 1);

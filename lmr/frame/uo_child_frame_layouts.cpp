@@ -42,10 +42,12 @@ constexpr struct {
 
 // The layout items that the active split view carries out itself: closing its content, its locks and
 // links, and the contents it can show.
+constexpr UINT kFirstUnitContentCommand = 40531;
+constexpr UINT kLastUnitContentCommand = 40611;
 
 bool IsUnitCommand(UINT id) {
     return id == kCloseUnitContentCommand || (id >= kLockCellCommand && id <= kFollowQuoteListCommand) ||
-           id == kLastPageLinkCommand || kUnitContentCommands.Contains(id);
+           id == kLastPageLinkCommand || (id >= kFirstUnitContentCommand && id <= kLastUnitContentCommand);
 }
 
 bool LayoutDesignOn() {

@@ -4,7 +4,6 @@
 #include "lmr/grid/def_right_panels.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/grid/wnd_pie_chart.h"
-#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/window/paint_dc.h"
@@ -199,13 +198,13 @@ LRESULT CDefRightBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId) {
     switch (panelId) {
-    case kBottomFinanceCommand:
+    case kFinancePanelId:
         return std::make_unique<CDefFinance>();
-    case kBottomOrderBookCommand:
+    case kBuySellOrderPanelId:
         return std::make_unique<CDefBuySellOrder>();
-    case kBottomRightsIssueCommand:
+    case kRightPlacingPanelId:
         return std::make_unique<CDefRightPlacing>();
-    case kBottomValueCommand:
+    case kChartValuePanelId:
         return std::make_unique<CDefRightChartValue>();
     case kPieChartPanelId:
         return std::make_unique<CWndPieChart>();

@@ -10,7 +10,6 @@
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
-#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/message_box.h"
@@ -98,9 +97,9 @@ void CGridTableTreeDisplay::DeleteRecord(stTreeQuotedata* record) {
 }
 
 BOOL CGridTableTreeDisplay::RunListCommand(UINT id) {
-    if (id == kTreePriceSortCommand)
+    if (id == kPriceOrder)
         PriceDescending() = !PriceDescending();
-    else if (id == kTreeChangeSortCommand)
+    else if (id == kChangeOrder)
         ChangeDescending() = !ChangeDescending();
     OnTreeCommand(id);
     return TRUE;
@@ -109,12 +108,12 @@ BOOL CGridTableTreeDisplay::RunListCommand(UINT id) {
 void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
     if (m_tree == nullptr)
         return;
-    if (m_sortMode != 0 && (command < kTreeDefaultSortCommand || command > kTreeChangeSortCommand)) {
+    if (m_sortMode != 0 && (command < kDefaultOrder || command > kChangeOrder)) {
         MessageBox(kOnlyDefaultOrder, kPromptTitle, MB_OK);
         return;
     }
     switch (command) {
-    case kTreeDeleteContractCommand: {
+    case kDeleteInstruments: {
         if (m_menuOnEmpty) {
             m_menuOnEmpty = FALSE;
             return;
@@ -136,7 +135,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         m_menuTarget.Empty();
         break;
     }
-    case kTreeAddBlockCommand: {
+    case kAddGroup: {
         CString name;
         if (!CreateGroupFromUser(&name))
             return;
@@ -146,7 +145,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         SelfSelectChanged();
         break;
     }
-    case kTreeDeleteBlockCommand: {
+    case kDeleteGroup: {
         const CString name = m_menuTarget;
         if (name.IsEmpty() || IsProtectedBlockName(name))
             return;
@@ -158,7 +157,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         SelfSelectChanged();
         break;
     }
-    case kTreeMoveToFrontCommand: {
+    case kMoveToFront: {
         if (m_menuOnEmpty) {
             m_menuOnEmpty = FALSE;
             return;
@@ -180,7 +179,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         m_menuTarget.Empty();
         break;
     }
-    case kTreeDefaultSortCommand:
+    case kDefaultOrder:
         PriceDescending() = TRUE;
         ChangeDescending() = TRUE;
         if (m_sortMode == 0)
@@ -191,14 +190,14 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         if (CPageFrameBase* frame = ActiveReportFrame())
             frame->RequestPageData();
         return;
-    case kTreeCodeSortCommand:
+    case kCodeOrder:
         m_sortMode = 1;
         m_tree->SetSortModeMirror(1);
         SortChildren(1);
         return;
-    case kTreePriceSortCommand:
-    case kTreeChangeSortCommand: {
-        m_sortMode = command == kTreePriceSortCommand ? 2 : 3;
+    case kPriceOrder:
+    case kChangeOrder: {
+        m_sortMode = command == kPriceOrder ? 2 : 3;
         m_tree->SetSortModeMirror(m_sortMode);
         KeepScrollWhile([&] { SortChildren(m_sortMode); });
         StartFlash(m_sortMode, nullptr, 0);
@@ -208,7 +207,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         break;
     }
     if (m_tree->GetModeWord() == CTreeQuoteControl::kQuoteMode)
-        NotifyMiniWindow(command == kTreeDeleteContractCommand ? 1 : 2, 0);
+        NotifyMiniWindow(command == kDeleteInstruments ? 1 : 2, 0);
     m_menuTarget.Empty();
 }
 

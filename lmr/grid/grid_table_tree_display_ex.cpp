@@ -238,20 +238,20 @@ void CGridTableTreeDisplayEx::DeleteSelectedGroup() {
 void CGridTableTreeDisplayEx::OnTreeCommand(UINT command) {
     if (m_tree == nullptr)
         return;
-    if (m_sortMode != 0 && (command < kTreeDefaultSortCommand || command > kTreeChangeSortCommand)) {
+    if (m_sortMode != 0 && (command < kDefaultOrder || command > kChangeOrder)) {
         CGridTableTreeDisplay::OnTreeCommand(command);
         return;
     }
     switch (command) {
-    case kTreeDeleteContractCommand:
-    case kTreeMoveToFrontCommand:
+    case kDeleteInstruments:
+    case kMoveToFront:
         m_menuOnEmpty = FALSE;
         CGridTableTreeDisplay::OnTreeCommand(command);
         return;
-    case kTreeAddBlockCommand:
+    case kAddGroup:
         AddGroup();
         break;
-    case kTreeDeleteBlockCommand:
+    case kDeleteGroup:
         DeleteSelectedGroup();
         break;
     case kRenameGroup:
@@ -260,10 +260,10 @@ void CGridTableTreeDisplayEx::OnTreeCommand(UINT command) {
             m_tree->EditLabel(item);
         }
         return;
-    case kTreeDefaultSortCommand:
-    case kTreeCodeSortCommand:
-    case kTreePriceSortCommand:
-    case kTreeChangeSortCommand:
+    case kDefaultOrder:
+    case kCodeOrder:
+    case kPriceOrder:
+    case kChangeOrder:
         CGridTableTreeDisplay::OnTreeCommand(command);
         return;
     default:

@@ -1,7 +1,6 @@
 #include "lmr/grid/view_multi.h"
 #include "lmr/tables/command_ids.h"
 
-#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -607,10 +606,12 @@ int CViewMulti::OnAcceptData(WPARAM wParam, void* record) {
             cell->CViewCutPage::OnAcceptData(wParam, record);
         return 0;
     }
-    const std::optional<AnswerView> answer = AnswerView::OfRecord(record);
-    if (!answer || answer->Type() != kPanelRankingAskType || answer->Serial() != m_nRankingSerial)
+    int length = 0;
+    const BYTE* packet = WholePacketOf(record, &length);
+    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
+    if (head == nullptr || head->type != kPanelRankingAskType || packet[2] != m_nRankingSerial)
         return 0;
-    if (!FillRankingCells(answer->Data(), answer->Length()))
+    if (!FillRankingCells(packet, length))
         return 0;
     CUOBaseMainFrame* main = GetCurrentMainFrame();
     const BOOL local = main != nullptr && main->IsLocalDataSource(GetPageRecord());

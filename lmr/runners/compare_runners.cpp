@@ -6,7 +6,9 @@
 
 #include "common/stock/stock_user_info.h"
 
-namespace {} // namespace
+namespace {
+constexpr int kComparePageId = 29899;
+} // namespace
 
 void RegisterCompareRunners(CommandRunnerSet& runners) {
     runners.Add(kTwoChartsCommand, [](const CommandContext& context) {
@@ -14,7 +16,7 @@ void RegisterCompareRunners(CommandRunnerSet& runners) {
         const StockUserInfo* stock = current != nullptr ? current->GetCurrentStock(0) : nullptr;
         const std::vector<StockUserInfo*> list =
             current != nullptr ? *current->GetStockList() : std::vector<StockUserInfo*>();
-        CPageFrameBase* frame = OpenPageFrame(kTwoChartsCommand, 1, nullptr, 0);
+        CPageFrameBase* frame = OpenPageFrame(kComparePageId, 1, nullptr, 0);
         auto* compare = dynamic_cast<CViewCompare*>(frame != nullptr ? frame->GetCurrentPage() : nullptr);
         if (compare == nullptr || stock == nullptr)
             return CommandResult::Taken;

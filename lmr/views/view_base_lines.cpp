@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr UINT kLineToolFirst = 30131;
+constexpr UINT kLineToolLast = 30180;
 constexpr DWORD kLinePanStyle = 0x10000;
 constexpr DWORD kLineFigureStyle = 0x20000;
 constexpr int kLineIntradayView = 3;
@@ -188,7 +190,7 @@ void CUOBaseView::ChooseLineTool(UINT id) {
 }
 
 void CUOBaseView::OnDrawLineCommand(UINT id) {
-    if (kLineToolCommands.Contains(id)) {
+    if (id >= kLineToolFirst && id <= kLineToolLast) {
         ChooseLineTool(id);
         return;
     }

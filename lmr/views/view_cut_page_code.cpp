@@ -407,8 +407,7 @@ int CViewCutPage::SendPaneCommandToSplitPages(int command, int a, int b) {
 }
 
 int CViewCutPage::SendPaneCommand(int, int command, int value) {
-    if (IsRightPanelView() && command >= static_cast<int>(kBrokerChineseNameCommand) &&
-        command <= static_cast<int>(kBrokerCodeCommand))
+    if (IsRightPanelView() && command >= kPanelNameChinese && command <= kPanelNameCode)
         if (CUODrawObj* panel = GetRightPanelPane())
             panel->OnCommand(static_cast<UINT>(command), value);
     return 1;

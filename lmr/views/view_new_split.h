@@ -7,6 +7,7 @@
 class CViewNewSplit : public CViewCutPage {
     DECLARE_DYNCREATE(CViewNewSplit)
 public:
+    static constexpr int kPageId = 28497;
     // What the page paints where nothing covers it.
     static constexpr COLORREF kBackground = 0x0000FF;
 
@@ -27,4 +28,5 @@ private:
 class CViewSuperStock : public CViewNewSplit {
     DECLARE_DYNCREATE(CViewSuperStock)
 public:
+    static constexpr int kPageId = 28495;
 };

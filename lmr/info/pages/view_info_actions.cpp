@@ -3,7 +3,6 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/info/web/info_text_ctrl.h"
-#include "lmr/tables/command_ids.h"
 
 #include "platform/window/message_box.h"
 
@@ -12,7 +11,7 @@ constexpr int kPictureOutput = 2;
 }
 
 bool CViewInfo::IsWebPage() {
-    return GetPageId() == kBrowserTabCommand || GetPageId() == kHostFilledWebPage;
+    return GetPageId() == kWebPage || GetPageId() == kHostFilledWebPage;
 }
 
 void CViewInfo::RedrawAll(UINT kind, void* extra) {
@@ -39,7 +38,7 @@ void CViewInfo::OnViewRButtonUp(UINT, int, int) {
 int CViewInfo::GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                          int asTrend) {
     CViewCutPage::GotoStock(record, withStock, notify, source, asTrend);
-    if (GetPageId() == kBrowserTabCommand)
+    if (GetPageId() == kWebPage)
         return 0;
     if (GetPageRecord()->type == kWebTypeCode && GetPageId() == kHostFilledWebPage) {
         SetHeaderSource(0);

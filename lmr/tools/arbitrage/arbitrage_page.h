@@ -14,6 +14,7 @@ struct ZovWizardData;
 
 namespace arbitrage_page {
 
+inline constexpr int kPageId = 30058;
 // The view type of a technical-analysis page.
 inline constexpr int kTechAnalysisView = 4;
 
