@@ -269,14 +269,23 @@ TEST_F(IndexPaneTest, TheClassifiedPaneTakesTheUsableEntriesAfterItsKind) {
     pane.SetRect(CRect(0, 0, 900, 600), &view);
     const CRect cells[] = {CRect(0, 0, 299, 300),   CRect(306, 0, 599, 300),   CRect(606, 0, 898, 300),
                            CRect(0, 300, 299, 600), CRect(306, 300, 599, 600), CRect(606, 300, 898, 600)};
-    for (int i = 0; i < CCutMulIndex::kIndexes; ++i) {
-        CRect r;
-        pane.PriceFigure(i)->GetRect(&r);
-        EXPECT_EQ(cells[i].left, r.left) << i;
-        EXPECT_EQ(cells[i].right, r.right) << i;
-        EXPECT_NEAR(cells[i].top, r.top, 1) << i;
-        EXPECT_EQ(cells[i].bottom, r.bottom) << i;
-    }
+    const auto expectCells = [&] {
+        for (int i = 0; i < CCutMulIndex::kIndexes; ++i) {
+            CRect r;
+            pane.PriceFigure(i)->GetRect(&r);
+            EXPECT_EQ(cells[i].left, r.left) << i;
+            EXPECT_EQ(cells[i].right, r.right) << i;
+            EXPECT_NEAR(cells[i].top, r.top, 1) << i;
+            EXPECT_EQ(cells[i].bottom, r.bottom) << i;
+        }
+    };
+    expectCells();
+    // Every answer lays the pane out again in proportion to its columns: the same size gives the
+    // same columns, however many answers come.
+    const LONG close = pane.Series(0).prevClose;
+    for (int answer = 0; answer < 5; ++answer)
+        Deliver(pane, TrendAnswer(pane, 0, 1, {{close, 1}}));
+    expectCells();
 }
 
 // A stored pane comes back from its page file by class name with its indexes; a file cut inside the

@@ -91,17 +91,26 @@ void CCutMulIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
     PriceFigure(0)->GetRect(&current);
     const int rowHeight =
         ProportionalLength(proportional, current.Height(), whole.Height(), height, height / 2);
+    // A column ran from the bar before it to its own bar at the last layout; the figures are
+    // narrower by the bars between them, so scaling their widths would shrink the columns a
+    // pixel at every answer and walk a dragged bar back.
+    const int laidWidth = whole.Width() + kMulRightGap;
+    int spans[kMulColumns - 1] = {};
+    for (int column = 0, laidLeft = whole.left; column < kMulColumns - 1; ++column) {
+        columnBars[column]->GetRect(&current);
+        spans[column] = current.left - laidLeft;
+        laidLeft = current.left;
+    }
     for (int row = 0; row < 2; ++row) {
         const int top = row == 0 ? rect.top : rect.top + rowHeight;
         const int bottom = row == 0 ? rect.top + rowHeight : rect.bottom;
         int left = rect.left;
         for (int column = 0; column < kMulColumns; ++column) {
             CDrawTMajorIndexTrend* figure = PriceFigure(row * kMulColumns + column);
-            figure->GetRect(&current);
             const int right = column == kMulColumns - 1
                                   ? rect.right - kMulRightGap
-                                  : left + ProportionalLength(proportional, current.Width(), whole.Width(),
-                                                              width, width / kMulColumns);
+                                  : left + ProportionalLength(proportional, spans[column], laidWidth, width,
+                                                              width / kMulColumns);
             figure->MoveTo(CRect(left, top, right, bottom));
             left = right;
         }
