@@ -1,5 +1,6 @@
 #include "formix/library/dlg_formula_man.h"
 
+#include "formix/library/express_dispatch.h"
 #include "formix/library/formix_state.h"
 #include "formix/library/host_formula_objects.h"
 #include "formix/sprite/wnd_keyboard.h"
@@ -30,6 +31,8 @@ constexpr int kModifyButton = 1073;
 constexpr int kDeleteButton = 1016;
 constexpr int kNotesButton = 1077;
 constexpr int kParamButton = 1093;
+// The request the manager's own formula search goes out with: the program's search request's number.
+constexpr int kManagerSearchRequest = 0xD00;
 constexpr int kExportButton = 1084;
 constexpr int kImportButton = 1083;
 constexpr int kTemporaryImportButton = 1085;
@@ -100,6 +103,7 @@ ON_COMMAND(kExportButton, &CDlgFormulaMan::OnExportButton)
 ON_COMMAND(kImportButton, &CDlgFormulaMan::OnImportButton)
 ON_COMMAND(kTemporaryImportButton, &CDlgFormulaMan::OnTemporaryImportButton)
 ON_COMMAND(kNotesButton, &CDlgFormulaMan::OnNotesButton)
+ON_COMMAND(kFindButton, &CDlgFormulaMan::OnFindButton)
 ON_COMMAND(kParamButton, &CDlgFormulaMan::OnParametersButton)
 END_MESSAGE_MAP()
 
@@ -309,6 +313,14 @@ void CDlgFormulaMan::OnDeleteButton() {
 void CDlgFormulaMan::SaveAllTrees() {
     for (INT_PTR i = 0; i < m_trees.GetSize(); ++i)
         m_trees[i]->Save();
+}
+
+void CDlgFormulaMan::OnFindButton() {
+    // The search hands the formula the user activates back here, which shows it in its tree.
+    ExpressRequest request;
+    request.Init(kManagerSearchRequest);
+    request.owner = this;
+    OpenExpressTool(ExpressTool::ManagerFormulaFind, SW_SHOW, &request);
 }
 
 void CDlgFormulaMan::OnOK() {

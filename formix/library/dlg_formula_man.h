@@ -118,6 +118,7 @@ protected:
     afx_msg void OnImportButton();
     afx_msg void OnTemporaryImportButton();
     afx_msg void OnNotesButton();
+    afx_msg void OnFindButton();
     afx_msg void OnParametersButton();
     DECLARE_MESSAGE_MAP()
 

@@ -23,11 +23,6 @@ std::array<ExpressOpener, static_cast<size_t>(ExpressTool::Count)>& Openers() {
     return openers;
 }
 
-INT_PTR Open(ExpressTool tool, int showCommand, ExpressRequest* request) {
-    ExpressOpener opener = Openers()[static_cast<size_t>(tool)];
-    return opener ? opener(showCommand, request) : 0;
-}
-
 // The edit dialog's mode word for a new formula the main program asked for.
 constexpr short kHostRequestMode = 12;
 
@@ -35,7 +30,7 @@ constexpr short kHostRequestMode = 12;
 constexpr WPARAM kSelectedInstrumentCount = 32;
 
 INT_PTR AddInstrumentsToAlarm(int showCommand, ExpressRequest* request) {
-    Open(ExpressTool::AlarmManager, SW_HIDE, request);
+    OpenExpressTool(ExpressTool::AlarmManager, SW_HIDE, request);
     const HWND host = Formix().hostWindow;
     const LRESULT selected =
         host ? ::SendMessage(host, messages::CompileDataMessage(), kSelectedInstrumentCount, -1) : 0;
@@ -43,7 +38,7 @@ INT_PTR AddInstrumentsToAlarm(int showCommand, ExpressRequest* request) {
         ::MessageBox(host, "没有加入！", "提示", MB_ICONINFORMATION);
         return 0;
     }
-    Open(ExpressTool::AddStockToAlarm, showCommand, request);
+    OpenExpressTool(ExpressTool::AddStockToAlarm, showCommand, request);
     return 0;
 }
 
@@ -76,6 +71,11 @@ INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled)
 
 } // namespace
 
+INT_PTR OpenExpressTool(ExpressTool tool, int showCommand, ExpressRequest* request) {
+    ExpressOpener opener = Openers()[static_cast<size_t>(tool)];
+    return opener ? opener(showCommand, request) : 0;
+}
+
 void SetExpressOpener(ExpressTool tool, ExpressOpener opener) {
     Openers()[static_cast<size_t>(tool)] = opener;
 }
@@ -101,19 +101,19 @@ INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call) {
         return 0;
     case 0x900:
     case 0xA00:
-        Open(ExpressTool::ConditionPicking, showCommand, request);
+        OpenExpressTool(ExpressTool::ConditionPicking, showCommand, request);
         return 0;
     case 0x920:
-        Open(ExpressTool::IndicatorPicking, showCommand, request);
+        OpenExpressTool(ExpressTool::IndicatorPicking, showCommand, request);
         return 0;
     case 0x930:
-        Open(ExpressTool::IntelligentPicking, showCommand, request);
+        OpenExpressTool(ExpressTool::IntelligentPicking, showCommand, request);
         return 0;
     case 0x950:
-        Open(ExpressTool::SystemTestWizard, showCommand, request);
+        OpenExpressTool(ExpressTool::SystemTestWizard, showCommand, request);
         return 0;
     case 0x960:
-        Open(ExpressTool::SystemSelection, showCommand, request);
+        OpenExpressTool(ExpressTool::SystemSelection, showCommand, request);
         return 0;
     default:
         break;
@@ -121,22 +121,22 @@ INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call) {
     switch (type & 0xF00) {
     case 0x700:
     case 0x800:
-        Open(ExpressTool::DataBrowser, showCommand, request);
+        OpenExpressTool(ExpressTool::DataBrowser, showCommand, request);
         return 0;
     case 0xA00:
-        Open(ExpressTool::ConditionPicking, showCommand, request);
+        OpenExpressTool(ExpressTool::ConditionPicking, showCommand, request);
         return 0;
     case 0xB00:
-        Open(ExpressTool::BlockAnalysis, showCommand, request);
+        OpenExpressTool(ExpressTool::BlockAnalysis, showCommand, request);
         return 0;
     case 0xC00:
-        Open(ExpressTool::LinkedAnalysis, showCommand, request);
+        OpenExpressTool(ExpressTool::LinkedAnalysis, showCommand, request);
         return 0;
     case 0xD00:
-        Open(ExpressTool::FormulaFind, showCommand, request);
+        OpenExpressTool(ExpressTool::FormulaFind, showCommand, request);
         return 0;
     case 0xE00:
-        return Open(ExpressTool::AlarmManager, showCommand, request);
+        return OpenExpressTool(ExpressTool::AlarmManager, showCommand, request);
     default:
         break;
     }

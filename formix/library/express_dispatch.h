@@ -16,6 +16,9 @@ enum class ExpressTool {
     BlockAnalysis,    // 0xB00
     LinkedAnalysis,   // 0xC00
     FormulaFind,      // 0xD00
+    // The manager's own search over all kinds: the request's owner is the manager, which gets the
+    // activated formula. No request of the program opens it.
+    ManagerFormulaFind,
     AlarmManager,     // 0xE00, and made sure of before adding instruments
     AddStockToAlarm,  // 0x1000-0x10FF
     Count
@@ -25,6 +28,9 @@ using ExpressOpener = INT_PTR (*)(int showCommand, ExpressRequest* request);
 
 // Installs (or, with null, removes) the opener of a tool.
 void SetExpressOpener(ExpressTool tool, ExpressOpener opener);
+
+// Opens a tool through its opener; 0 when none is installed.
+INT_PTR OpenExpressTool(ExpressTool tool, int showCommand, ExpressRequest* request);
 
 // The whole request: the manager is made first when there is none.
 INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call);

@@ -102,14 +102,26 @@ INT_PTR OpenIntelligentPicking(int, ExpressRequest* request) {
     return 0;
 }
 
-INT_PTR OpenFormulaFind(int showCommand, ExpressRequest*) {
-    auto* find = new CDlgFormulaFind(HostWnd(), CDlgFormulaFind::kAllKinds, nullptr);
-    if (!find->Create(CDlgFormulaFind::kTemplate, HostWnd())) {
+// A new search over all kinds on the parent; the activated formula goes to the notify window (null:
+// the program's window).
+void OpenSearchOver(CWnd* parent, HWND notify, int showCommand) {
+    auto* find = new CDlgFormulaFind(parent, CDlgFormulaFind::kAllKinds, notify);
+    if (!find->Create(CDlgFormulaFind::kTemplate, parent)) {
         delete find;
-        return 0;
+        return;
     }
     AdoptWindow(find);
     BringForward(*find, showCommand);
+}
+
+INT_PTR OpenFormulaFind(int showCommand, ExpressRequest*) {
+    OpenSearchOver(HostWnd(), nullptr, showCommand);
+    return 0;
+}
+
+INT_PTR OpenManagerFormulaFind(int showCommand, ExpressRequest* request) {
+    auto* manager = static_cast<CWnd*>(request->owner);
+    OpenSearchOver(manager, manager->GetSafeHwnd(), showCommand);
     return 0;
 }
 
@@ -178,6 +190,7 @@ void InstallFormulaToolOpeners() {
     SetExpressOpener(ExpressTool::IndicatorPicking, &OpenIndicatorPicking);
     SetExpressOpener(ExpressTool::IntelligentPicking, &OpenIntelligentPicking);
     SetExpressOpener(ExpressTool::FormulaFind, &OpenFormulaFind);
+    SetExpressOpener(ExpressTool::ManagerFormulaFind, &OpenManagerFormulaFind);
     SetExpressOpener(ExpressTool::BlockAnalysis, &OpenBlockAnalysis);
     SetExpressOpener(ExpressTool::LinkedAnalysis, &OpenLinkedAnalysis);
     SetExpressOpener(ExpressTool::AlarmManager, &OpenAlarmManager);

@@ -259,7 +259,11 @@ void CDlgFormulaFind::TakeNews() {
             m_results.SetItemState(index, LVIS_SELECTED, LVIS_SELECTED);
         m_rows.push_back(std::move(row));
     }
-    if (!finished || !m_worker.joinable()) {
+    // The worker posts news for every formula, so some may still be queued when an earlier one found
+    // the search ended; by then the count found stands.
+    if (!m_worker.joinable())
+        return;
+    if (!finished) {
         if (!looking.IsEmpty())
             SetDlgItemText(kStatus, "正在查找 --" + looking);
         return;

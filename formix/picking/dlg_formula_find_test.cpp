@@ -144,6 +144,20 @@ TEST_F(FormulaFindTest, ActivatingARowHandsOverTheTablesFormulaAndMovesBeside) {
     EXPECT_EQ(host->Codes(messages::CompileDragDataMessage()).size(), 1u);
 }
 
+// The worker's news still queued when the window took the end of the search leave its count standing.
+TEST_F(FormulaFindTest, TheNewsServedAfterTheEndLeaveTheCountFound) {
+    for (int i = 0; i < 200; ++i)
+        Add(("UP" + std::to_string(i)).c_str(), 1, "");
+    Open(CDlgFormulaFind::kAllKinds);
+    Search("MACROSS");
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(Status(), "找到 1 个对象");
+}
+
 TEST_F(FormulaFindTest, StoppingOrClosingEndsTheWorkerAndKeepsTheRowsFound) {
     for (int i = 0; i < 200; ++i)
         Add(("MA" + std::to_string(i)).c_str(), 1, "");

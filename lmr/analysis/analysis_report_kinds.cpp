@@ -6,6 +6,7 @@
 #include "lmr/analysis/grid_tech_sort_result.h"
 #include "lmr/grid/report_grid_types.h"
 #include "lmr/grid/table_base_wnd_report_analysis.h"
+#include "lmr/tables/command_ids.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const bool kAnalysisReportKindsInstalled = [] {
 
 void InstallAnalysisReportKinds() {
     ReportGridKind ranking = AnalysisKind([] { return new CGridTechSortResult; });
-    ranking.calcKind = [](CUOGridTable*) { return CGridTechSortResult::kChooseKind; };
+    ranking.calcKind = [](CUOGridTable*) { return kIndicatorRankingCommand; };
     ranking.titleButtons.push_back(CGridTechSortResult::kAddIndicatorItem);
     ranking.titleButtons.push_back(CGridTechSortResult::kChangeIndicatorItem);
     RegisterReportGridKind(kAnalysisIndicatorRanking, std::move(ranking));

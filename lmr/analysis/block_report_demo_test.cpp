@@ -8,6 +8,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"
 #include "lmr/settings/pseudo_markets.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/file.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -71,7 +72,7 @@ protected:
     }
 
     // The report as the analysis host makes it, then opened with the report kind.
-    void OpenReport(WPARAM kind = CGridBlockReport::kReportKind) {
+    void OpenReport(WPARAM kind = kHotBlocksCommand) {
         if (report && report->GetSafeHwnd() != nullptr)
             report->DestroyWindow();
         report = std::make_unique<RecordingBlockReport>();
@@ -266,7 +267,7 @@ TEST_F(BlockReportDemoTest, ASavedResultIsShownWithinTheHourAndOfflineAndRecompu
     EXPECT_EQ(computed.size(), RowNames().size());
 
     // "重新计算" asks again.
-    Reopen(CGridBlockReport::kRecomputeKind);
+    Reopen(kTradingSystemRatingCommand);
     EXPECT_EQ(1u, QuoteRequestsSince());
 
     // 11:05 offline: not fresh, but offline the file is shown; recomputing offline says so first.
@@ -276,7 +277,7 @@ TEST_F(BlockReportDemoTest, ASavedResultIsShownWithinTheHourAndOfflineAndRecompu
     EXPECT_EQ(0u, QuoteRequestsSince());
     EXPECT_EQ(computed.size(), RowNames().size());
     EXPECT_FALSE(BoxShown(kOfflineText));
-    Reopen(CGridBlockReport::kRecomputeKind);
+    Reopen(kTradingSystemRatingCommand);
     EXPECT_EQ(0u, QuoteRequestsSince());
     EXPECT_TRUE(BoxShown(kOfflineText));
     EXPECT_EQ(computed.size(), RowNames().size());
@@ -294,7 +295,7 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
             chosen = wanted;
             return offered;
         });
-    ASSERT_EQ(1, report->EditSettings(CGridBlockReport::kChooseGroupCommand));
+    ASSERT_EQ(1, report->EditSettings(kReportChoiceCommand));
     platform::testing::RunUntilIdle();
     std::set<std::string> shown;
     for (const CString& name : RowNames())
@@ -302,7 +303,7 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
     EXPECT_EQ(std::set<std::string>(groups[1].second.begin(), groups[1].second.end()), shown);
 
     wanted = CGridBlockReport::kAllBlocksChoice;
-    ASSERT_EQ(1, report->EditSettings(CGridBlockReport::kChooseGroupCommand));
+    ASSERT_EQ(1, report->EditSettings(kReportChoiceCommand));
     platform::testing::RunUntilIdle();
     EXPECT_EQ(CString(kAllSystemBlocksGroup), report->CurrentGroup());
     EXPECT_GE(RowNames().size(), DemoSystemBlocks(model).size());
@@ -317,7 +318,7 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
     ASSERT_GE(row, 1);
     report->SetFocusCell(row, leaderColumn);
     const CString leader = report->GetItemText(row, leaderColumn);
-    EXPECT_EQ(1, report->EditSettings(CGridBlockReport::kOpenLeaderCommand));
+    EXPECT_EQ(1, report->EditSettings(kReportLeadersCommand));
     ASSERT_EQ(1u, frame->dragged.size());
     EXPECT_EQ(WPARAM{0x1000}, frame->dragged[0].first);
     StockUserInfo* opened = GetStockUserInfo(&frame->dragged[0].second.code, FALSE);
@@ -327,12 +328,12 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
 
 TEST_F(BlockReportDemoTest, OnlyTheReportsWholeAnswerIsTakenAndTheTimeoutTellsOfTheConnection) {
     const auto posted = [this] {
-        return std::count(frame->requests.begin(), frame->requests.end(), CGridBlockReport::kReportKind);
+        return std::count(frame->requests.begin(), frame->requests.end(), kHotBlocksCommand);
     };
     for (const bool connected : {true, false}) {
         SCOPED_TRACE(connected ? "online at the timeout" : "offline at the timeout");
         online = true;
-        OpenReport(CGridBlockReport::kRecomputeKind);
+        OpenReport(kTradingSystemRatingCommand);
         const auto requests = RequestsOfType(frame->containers, CGridBlockReport::kQuoteRequestType);
         ASSERT_FALSE(requests.empty());
         const DemoLiveWalk walk(model);
@@ -374,7 +375,7 @@ TEST_F(BlockReportDemoTest, OnlyTheReportsWholeAnswerIsTakenAndTheTimeoutTellsOf
 TEST_F(BlockReportDemoTest, APartOfTheReportsOwnAnswerRestartsTheWait) {
     const char* const timeout = "对不起，网络等待超时。请检查网络连接状态！";
     online = true;
-    OpenReport(CGridBlockReport::kRecomputeKind);
+    OpenReport(kTradingSystemRatingCommand);
     const auto requests = RequestsOfType(frame->containers, CGridBlockReport::kQuoteRequestType);
     ASSERT_FALSE(requests.empty());
     const DemoLiveWalk walk(model);

@@ -4,6 +4,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_right_base.h"
 #include "lmr/grid/grid_shared.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/text_api.h"
 
@@ -28,7 +29,7 @@ const bool kMassDataPanelInstalled = [] {
 } // namespace
 
 void InstallMassDataPanel() {
-    RegisterRightPanel(kMassDataPanelId, [] { return std::make_unique<CDefMassData>(); });
+    RegisterRightPanel(kBottomLargeOrdersCommand, [] { return std::make_unique<CDefMassData>(); });
 }
 
 CDefMassData::~CDefMassData() {
@@ -82,7 +83,8 @@ void CDefMassData::EditBand() {
 LRESULT CDefMassData::OnParentMessage(WPARAM wParam, LPARAM lParam) {
     auto* ask = reinterpret_cast<RightPanelAsk*>(lParam);
     CGridMassData* grid = MassGrid();
-    if (wParam == kMassDataPanelId && ask != nullptr && ask->panelId == static_cast<int>(kMassDataPanelId)) {
+    if (wParam == kBottomLargeOrdersCommand && ask != nullptr &&
+        ask->panelId == static_cast<int>(kBottomLargeOrdersCommand)) {
         if (ask->length != nullptr)
             *ask->length = 0;
         if (grid == nullptr)

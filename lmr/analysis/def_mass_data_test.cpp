@@ -11,6 +11,7 @@
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/grid_right_base.h"
 #include "lmr/grid/grid_shared.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/scoped_select.h"
@@ -86,11 +87,11 @@ protected:
                 stock = Stock(model.Instruments()[i]);
         ASSERT_NE(nullptr, stock);
         SetCurrentPageCode(&stock->code);
-        panel = CreateRightPanel(kMassDataPanelId);
+        panel = CreateRightPanel(kBottomLargeOrdersCommand);
         ASSERT_NE(nullptr, dynamic_cast<CDefMassData*>(panel.get()));
-        ASSERT_TRUE(panel->Create(&area, kMassDataPanelId));
+        ASSERT_TRUE(panel->Create(&area, kBottomLargeOrdersCommand));
         panel->MoveWindow(0, 0, 280, 440);
-        panel->Activate(kMassDataPanelId, stock);
+        panel->Activate(kBottomLargeOrdersCommand, stock);
         platform::testing::RunUntilIdle();
         grid = Panel()->MassGrid();
         ASSERT_NE(nullptr, grid);
@@ -101,7 +102,8 @@ protected:
     }
     CDefMassData* Panel() { return static_cast<CDefMassData*>(panel.get()); }
     LRESULT Ask(RightPanelAsk& ask) {
-        return panel->SendMessage(messages::ParentMessage(), kMassDataPanelId, reinterpret_cast<LPARAM>(&ask));
+        return panel->SendMessage(messages::ParentMessage(), kBottomLargeOrdersCommand,
+                                  reinterpret_cast<LPARAM>(&ask));
     }
     LRESULT Offer(UINT key) {
         MSG offered{};
@@ -146,7 +148,7 @@ TEST_F(MassPanelTest, TheViewAsksThePanelForTheListsRequestWhichKeepsTheMarketIt
     int serial = 9;
     WORD length = 0xFFFF;
     RightPanelAsk ask;
-    ask.panelId = static_cast<int>(kMassDataPanelId);
+    ask.panelId = static_cast<int>(kBottomLargeOrdersCommand);
     ask.serial = &serial;
     ask.length = &length;
     ask.stock = &kindThree;
@@ -166,7 +168,7 @@ TEST_F(MassPanelTest, TheViewAsksThePanelForTheListsRequestWhichKeepsTheMarketIt
     // The same market again is not forced: nothing; nor a record of another panel.
     EXPECT_EQ(0, Ask(ask));
     EXPECT_EQ(0, length);
-    ask.panelId = static_cast<int>(kBuySellOrderPanelId);
+    ask.panelId = static_cast<int>(kBottomOrderBookCommand);
     kindThree.code.market = 0x1202;
     EXPECT_EQ(0, Ask(ask));
     EXPECT_EQ(0x1103, grid->Settings().marketWord);

@@ -174,7 +174,7 @@ int CGridBlockReport::ApplyTableUpdate(TableUpdateParam* update) {
         CPageFrameBase* frame = GetActiveChildFrame();
         const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
         if (frame != nullptr && hooks.quoteConnected && hooks.quoteConnected()) {
-            frame->PostMessage(WM_COMMAND, kRecomputeKind, 0);
+            frame->PostMessage(WM_COMMAND, kTradingSystemRatingCommand, 0);
             return 1;
         }
     }
@@ -274,13 +274,13 @@ void CGridBlockReport::OpenFocusLeader(const char* caption) {
 }
 
 int CGridBlockReport::EditSettings(int command) {
-    if (command == kOpenLeaderCommand || command == kOpenLaggardCommand) {
-        OpenFocusLeader(command == kOpenLeaderCommand ? kLeaderCaption : kLaggardCaption);
+    if (command == kReportLeadersCommand || command == kReportLaggardsCommand) {
+        OpenFocusLeader(command == kReportLeadersCommand ? kLeaderCaption : kLaggardCaption);
         return 1;
     }
     if (CGridReportAnalysisBase::EditSettings(command) == -1)
         return -1;
-    if (command == kChooseGroupCommand)
+    if (command == kReportChoiceCommand)
         OnSelectCategory();
     return 1;
 }
@@ -288,7 +288,7 @@ int CGridBlockReport::EditSettings(int command) {
 LRESULT CGridBlockReport::OnReportCommand(WPARAM id, LPARAM param) {
     if (id != kSelectCategoryItem)
         return CGridReportAnalysisBase::OnReportCommand(id, param);
-    EditSettings(kChooseGroupCommand);
+    EditSettings(kReportChoiceCommand);
     return 0;
 }
 
@@ -330,8 +330,8 @@ LRESULT CGridBlockReport::OnJobRequest() {
 LRESULT CGridBlockReport::OnCompileData(WPARAM code, LPARAM data) {
     const AnalysisPageHooks& hooks = GetAnalysisPageHooks();
     switch (code) {
-    case kReportKind:
-    case kRecomputeKind:
+    case kHotBlocksCommand:
+    case kTradingSystemRatingCommand:
         if (data >= 0)
             return OnJobRequest();
         m_calcCommand = static_cast<int>(code);
@@ -402,10 +402,10 @@ LRESULT CGridBlockReport::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void CGridBlockReport::AddResultMenuItems(CMenu* menu) {
-    InsertResultMenuItems(menu, {{kChooseGroupCommand, "选择股票分类"},
-                                 {static_cast<UINT>(kRecomputeKind), "重新计算"},
-                                 {kOpenLaggardCommand, "打开领跌股票"},
-                                 {kOpenLeaderCommand, "打开领涨股票"}});
+    InsertResultMenuItems(menu, {{kReportChoiceCommand, "选择股票分类"},
+                                 {static_cast<UINT>(kTradingSystemRatingCommand), "重新计算"},
+                                 {kReportLaggardsCommand, "打开领跌股票"},
+                                 {kReportLeadersCommand, "打开领涨股票"}});
     // A block's row is no instrument: the commands on one go, and so does the end of the menu.
     constexpr UINT kInstrumentItems = 7;
     for (UINT i = 0; i < kInstrumentItems; ++i)

@@ -16,11 +16,6 @@
 class CGridBlockReport : public CGridReportAnalysisBase {
 public:
     // Job kinds: use a fresh saved result when there is one, or always compute again.
-    static constexpr WPARAM kReportKind = 29896;
-    static constexpr WPARAM kRecomputeKind = 29872;
-    static constexpr int kChooseGroupCommand = 29921;
-    static constexpr int kOpenLeaderCommand = 29935;
-    static constexpr int kOpenLaggardCommand = 29936;
     static constexpr WORD kQuoteRequestType = 0x0202;
     // "Compile Data" the report sends itself to close the progress dialog and end the update.
     static constexpr WPARAM kCloseProgress = 33;

@@ -8,6 +8,7 @@
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_block_report.h"
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/message_box.h"
 
@@ -74,7 +75,7 @@ void CGridBlockReport::StartBlockUpdate() {
 int CGridBlockReport::StartAnalysis() {
     const bool offline = GetActiveChildFrame() == nullptr || !IsQuoteConnectionUp();
     bool showSaved = false;
-    if (m_calcCommand != static_cast<int>(kRecomputeKind)) {
+    if (m_calcCommand != static_cast<int>(kTradingSystemRatingCommand)) {
         if (!m_storeLoaded)
             showSaved = OpenFrom(nullptr) == 1 && m_store.IsFresh();
         else
@@ -91,7 +92,7 @@ int CGridBlockReport::StartAnalysis() {
         ApplyTableUpdate(&fresh);
         return 0;
     }
-    m_calcCommand = static_cast<int>(kReportKind);
+    m_calcCommand = static_cast<int>(kHotBlocksCommand);
     CollectBlockMembers();
     if (GetActiveChildFrame() == nullptr) {
         SendMessage(messages::CompileDataMessage(), kCloseProgress, 0);
@@ -195,7 +196,7 @@ void CGridBlockReport::OnQuotesArrived(const BYTE* packet, int length) {
     GetBlockReportCache().CopyNowData(packet, static_cast<size_t>(length), GetUserPath(4, 0) + "TextHq.dat");
     ClearCalcData(TRUE, -1);
     if (CPageFrameBase* frame = GetActiveChildFrame())
-        frame->PostMessage(messages::CompileDataMessage(), kReportKind, 0);
+        frame->PostMessage(messages::CompileDataMessage(), kHotBlocksCommand, 0);
     SetCalcRunning();
 }
 

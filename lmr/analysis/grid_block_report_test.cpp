@@ -4,6 +4,7 @@
 #include "lmr/analysis/grid_block_report.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -122,7 +123,7 @@ TEST_F(GridBlockReportTest, TheReportsGroupsStayItsOwnWhileASlowUpdateRunsAndArr
     const ServiceHandle sourceMaker = CGridBlockReport::SourceMaker.Fill([source] { return source; });
     ASSERT_TRUE(window.CreateEx(0, nullptr, "blocks", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
     ASSERT_NE(0, report->Create(CRect(0, 0, 400, 300), &window, 0xE901, WS_CHILD | WS_VISIBLE));
-    report->SendMessage(messages::CompileDataMessage(), CGridBlockReport::kReportKind, -1);
+    report->SendMessage(messages::CompileDataMessage(), kHotBlocksCommand, -1);
     // The worker is held reading the first block; the report's lists are read meanwhile.
     while (source->Reads() == 0) {
         platform::testing::RunUntilIdle();

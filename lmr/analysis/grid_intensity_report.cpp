@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/menu.h"
 
@@ -75,7 +76,7 @@ void CGridIntensityReport::InitOtherColData() {
 }
 
 LRESULT CGridIntensityReport::OnCompileData(WPARAM code, LPARAM data) {
-    if (code != kJobKind)
+    if (code != kStrengthReportCommand)
         return CGridReportAnalysisBase::OnCompileData(code, data);
     if (data == -1) {
         StartCalc();
@@ -104,13 +105,13 @@ void CGridIntensityReport::StartCalc() {
     if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
         return;
     frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    frame->PostMessage(messages::CompileDataMessage(), kJobKind, 0);
+    frame->PostMessage(messages::CompileDataMessage(), kStrengthReportCommand, 0);
 }
 
 int CGridIntensityReport::EditSettings(int command) {
     if (CGridReportAnalysisBase::EditSettings(command) == -1)
         return -1;
-    if (command == kEditDayCountsCommand) {
+    if (command == kReportChoiceCommand) {
         const auto& editor = CGridIntensityReport::DayCountEditor;
         if (editor && editor(m_dayCounts)) {
             InitOtherColData();
@@ -214,5 +215,5 @@ BOOL CGridIntensityReport::SortTextItems(int col, BOOL ascending, int low, int h
 
 void CGridIntensityReport::AddResultMenuItems(CMenu* menu) {
     InsertResultMenuItems(menu,
-                          {{kEditDayCountsCommand, "设定强度参数"}, {kEditDateCommand, "时间股票设置"}});
+                          {{kReportChoiceCommand, "设定强度参数"}, {kReportDatesCommand, "时间股票设置"}});
 }

@@ -7,9 +7,6 @@
 class CGridIntensityReport : public CGridReportAnalysisBase {
 public:
     // The job kind and the command that opens the report.
-    static constexpr WPARAM kJobKind = 29897;
-    static constexpr int kEditDayCountsCommand = 29921;
-    static constexpr int kEditDateCommand = 29920;
 
     // The parameter dialog: edits the day counts, true when they changed.
     inline static ServiceSlot<bool(CArray<int, int>& dayCounts)> DayCountEditor{

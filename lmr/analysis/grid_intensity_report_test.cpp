@@ -1,5 +1,6 @@
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/grid_intensity_report.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/testing/modal_answer.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(IntensityReportTest, CaptionsBorrowChangeAndTurnoverSettings) {
 TEST_F(IntensityReportTest, TheJobIsHandedOutWithItsColumnsAndRanges) {
     report->InitOtherColData();
     report->Job().flags = 0x0020 | 0x1000;
-    auto* job = reinterpret_cast<CalcJobParam*>(report->OnCompileData(CGridIntensityReport::kJobKind, 0));
+    auto* job = reinterpret_cast<CalcJobParam*>(report->OnCompileData(kStrengthReportCommand, 0));
     ASSERT_EQ(&report->Job(), job);
     // The record is packed: its fields are read into locals.
     const WORD flags = job->flags;
@@ -83,10 +84,10 @@ TEST_F(IntensityReportTest, TheJobIsHandedOutWithItsColumnsAndRanges) {
     EXPECT_EQ(nullptr, lists[1]);
 
     report->Job().flags = 0x0800;
-    report->OnCompileData(CGridIntensityReport::kJobKind, 0);
+    report->OnCompileData(kStrengthReportCommand, 0);
     const WORD cleared = report->Job().flags;
     EXPECT_EQ(0x0400, cleared);
-    EXPECT_EQ(1, report->OnCompileData(CGridIntensityReport::kJobKind, -2));
+    EXPECT_EQ(1, report->OnCompileData(kStrengthReportCommand, -2));
     // The base codes still answer.
     EXPECT_EQ(reinterpret_cast<LRESULT>(&report->Ranges()), report->OnCompileData(3, 0));
 }
@@ -102,16 +103,16 @@ TEST_F(IntensityReportTest, DayCountsChangeOnlyThroughAConfirmedDialog) {
             return changes;
         });
     report->InitOtherColData();
-    EXPECT_EQ(1, report->EditSettings(CGridIntensityReport::kEditDayCountsCommand));
+    EXPECT_EQ(1, report->EditSettings(kReportChoiceCommand));
     EXPECT_EQ(CString("3日强度(%)"), Captions()[0]);
     changes = true;
-    EXPECT_EQ(1, report->EditSettings(CGridIntensityReport::kEditDayCountsCommand));
+    EXPECT_EQ(1, report->EditSettings(kReportChoiceCommand));
     EXPECT_EQ(CString("7日强度(%)"), Captions()[0]);
     EXPECT_EQ(2, asked);
 
     platform::testing::ModalAnswers answers;
     report->SetCalcRunning();
-    EXPECT_EQ(-1, report->EditSettings(CGridIntensityReport::kEditDayCountsCommand));
+    EXPECT_EQ(-1, report->EditSettings(kReportChoiceCommand));
     EXPECT_EQ(2, asked);
     EXPECT_EQ(1u, answers.Requests().size());
 }

@@ -122,7 +122,8 @@ int CGridPhaseReport::GetCaptionFormat(CString caption) {
 }
 
 LRESULT CGridPhaseReport::OnCompileData(WPARAM code, LPARAM data) {
-    if (code < static_cast<WPARAM>(kFirstKind) || code > static_cast<WPARAM>(kByCondition))
+    if (code < static_cast<WPARAM>(kIntervalRiseCommand) ||
+        code > static_cast<WPARAM>(kIntervalByConditionCommand))
         return CGridReportAnalysisBase::OnCompileData(code, data);
     if (data == 0) {
         SetStockRange(&m_ranges, FALSE);
@@ -220,7 +221,7 @@ int CGridPhaseReport::GetKindColumnId() {
         return FindColumnIdByCaption("量比幅度");
     case kIntervalSwingCommand:
         return FindColumnIdByCaption("震荡幅度(%)");
-    case kByCondition: {
+    case kIntervalByConditionCommand: {
         // The first output line of the first condition; a formula without one orders by the last column.
         if (m_conditions.empty())
             return -1;
@@ -262,7 +263,7 @@ void CGridPhaseReport::SortDefault(int hint) {
         CGridReportAnalysisBase::SortDefault(hint);
         return;
     }
-    const bool byCondition = m_calcCommand == kByCondition;
+    const bool byCondition = m_calcCommand == kIntervalByConditionCommand;
     // The condition's columns, which a run adds after the extra ones, are kept and moved to the front.
     std::vector<AnalysisExtraColumn> shown;
     if (byCondition) {

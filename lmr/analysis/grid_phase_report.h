@@ -10,9 +10,6 @@
 class CGridPhaseReport : public CGridReportAnalysisBase {
 public:
     // Change, turnover, volume ratio, amplitude, and the first output of a selection condition.
-    static constexpr int kFirstKind = 29913;
-    static constexpr int kByCondition = 29917;
-    static constexpr int kEditDateCommand = 29920;
 
     CGridPhaseReport();
 

@@ -1,5 +1,6 @@
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/grid_phase_report.h"
+#include "lmr/tables/command_ids.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(PhaseReportTest, DatesSortAsTextsAndMissingResultsAsZero) {
 
 TEST_F(PhaseReportTest, AConditionKindWithoutOutputOrdersByTheLastColumn) {
     ShowColumns();
-    report->OnCompileData(CGridPhaseReport::kByCondition, -2);
+    report->OnCompileData(kIntervalByConditionCommand, -2);
     report->OnCompileData(12, 0);
     const WORD last = static_cast<WORD>(IdOf("结束日期"));
     report->GetOrAddRowData(&stocks[0])->SetValue(last, 1);

@@ -51,10 +51,6 @@ public:
     // How the title bar's commands reach the grid: the item id in wParam. The page frame hands the
     // settings commands of the report's menu the same way.
     static constexpr UINT kTitleCommandMessage = WM_USER + 10;
-    static constexpr WPARAM kFirstSettingsCommand = 29919;
-    static constexpr WPARAM kLastSettingsCommand = 29921;
-    static constexpr WPARAM kFirstBlockSettingsCommand = 29935;
-    static constexpr WPARAM kLastBlockSettingsCommand = 29936;
 
     // A command of the page's title bar, or a settings command (EditSettings); 0, so the title
     // bar's own handling runs too.

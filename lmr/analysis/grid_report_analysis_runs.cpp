@@ -9,6 +9,7 @@
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/report_menu.h"
 #include "platform/window/menu.h"
@@ -337,8 +338,8 @@ LRESULT CGridReportAnalysisBase::OnReportCommand(WPARAM id, LPARAM /*param*/) {
         OnSelectMarket();
     else if (id == kSelectDateItem)
         OnSelectDate();
-    else if ((id >= kFirstSettingsCommand && id <= kLastSettingsCommand) ||
-             (id >= kFirstBlockSettingsCommand && id <= kLastBlockSettingsCommand))
+    else if ((id >= kReportSettingCommands.first && id <= kReportSettingCommands.last) ||
+             (id >= kBlockReportSettingCommands.first && id <= kBlockReportSettingCommands.last))
         EditSettings(static_cast<int>(id));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/settings/schemes.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ void CGridSelStockResult::ResetColumnIndexMap(const CString& name) {
 }
 
 LRESULT CGridSelStockResult::OnCompileData(WPARAM code, LPARAM data) {
-    if (code < static_cast<WPARAM>(kFirstKind) || code > static_cast<WPARAM>(kLastKind))
+    if (code < static_cast<WPARAM>(kStockPickingCommand) ||
+        code > static_cast<WPARAM>(kPickingResultsCommand))
         return CGridReportAnalysisBase::OnCompileData(code, data);
     if (data < 0)
         return 0;
@@ -82,7 +84,7 @@ LRESULT CGridSelStockResult::OnCompileData(WPARAM code, LPARAM data) {
 void CGridSelStockResult::StartCalc() {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame != nullptr && frame->GetSafeHwnd() != nullptr)
-        frame->SendMessage(messages::CompileDataMessage(), kFirstKind, 0);
+        frame->SendMessage(messages::CompileDataMessage(), kStockPickingCommand, 0);
 }
 
 void CGridSelStockResult::ShowStocks(const CArray<StockUserInfo*, StockUserInfo*>& stocks) {
@@ -113,8 +115,10 @@ void CGridSelStockResult::UpdateStatusText() {
         "条件选股,共选中 %i 个，选中率 %i%s。 ", "定制选股,共选中 %i 个，选中率 %i%s。 ",
         "指标选股,共选中 %i 个，选中率 %i%s。 ", "智能选股,共选中 %i 个，选中率 %i%s。 ",
         "插件选股,共选中 %i 个，选中率 %i%s。 "};
-    const int kind = m_calcCommand - kFirstKind;
-    const char* format = kind >= 0 && kind <= kLastKind - kFirstKind ? formats[kind] : "";
+    const int kind = m_calcCommand - kStockPickingCommand;
+    const char* format = kind >= 0 && kind <= static_cast<int>(kPickingResultsCommand - kStockPickingCommand)
+                             ? formats[kind]
+                             : "";
     const int picked = static_cast<int>(m_rowData.size());
     const int total = CountRangeStocks();
     const int rate = total > 0 ? static_cast<int>(static_cast<double>(picked) / total * 100) : 0;

@@ -7,8 +7,6 @@
 class CGridSelStockResult : public CGridReportAnalysisBase {
 public:
     // Condition, custom, indicator, smart and plug-in selections.
-    static constexpr int kFirstKind = 29864;
-    static constexpr int kLastKind = 29868;
 
     // The default columns: the fixed ones, then the quote columns.
     void ResetColumnIndexMap(const CString& name) override;

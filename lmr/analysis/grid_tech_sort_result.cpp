@@ -3,6 +3,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/formula_calc.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_box.h"
@@ -21,17 +22,17 @@ void CGridTechSortResult::PostToFrame(WPARAM code) {
 
 void CGridTechSortResult::StartCalc() {
     CGridReportAnalysisBase::StartCalc();
-    PostToFrame(kChooseKind);
+    PostToFrame(kIndicatorRankingCommand);
 }
 
 LRESULT CGridTechSortResult::OnReportCommand(WPARAM id, LPARAM param) {
     // The strip's 添加 and 更改指标 are the menu's add and choose, refused alike while a run goes:
     // a new job must not take the buffers of the one the calculator still fills.
     if (id == kAddIndicatorItem)
-        EditSettings(kAddCommand);
+        EditSettings(kReportAddItemCommand);
     else if (id == kChangeIndicatorItem)
-        EditSettings(kChooseCommand);
-    else if (id == kChooseKind)
+        EditSettings(kReportChoiceCommand);
+    else if (id == kIndicatorRankingCommand)
         StartCalc();
     else
         return CGridReportAnalysisBase::OnReportCommand(id, param);
@@ -51,17 +52,17 @@ void CGridTechSortResult::UpdateStatusText() {
 int CGridTechSortResult::EditSettings(int command) {
     if (CGridReportAnalysisBase::EditSettings(command) == -1)
         return -1;
-    if (command == kAddCommand)
+    if (command == kReportAddItemCommand)
         PostToFrame(kAddKind);
-    else if (command == kChooseCommand)
-        PostToFrame(kChooseKind);
-    else if (command == kEditDateCommand)
+    else if (command == kReportChoiceCommand)
+        PostToFrame(kIndicatorRankingCommand);
+    else if (command == kReportDatesCommand)
         OnSelectDate();
     return 0;
 }
 
 LRESULT CGridTechSortResult::OnCompileData(WPARAM code, LPARAM data) {
-    if (code != kChooseKind && code != kAddKind)
+    if (code != kIndicatorRankingCommand && code != kAddKind)
         return CGridReportAnalysisBase::OnCompileData(code, data);
     if (data < 0) {
         if (CWnd* top = GetTopLevelParent())
@@ -80,7 +81,7 @@ LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
     TableUpdateParam update;
     ApplyTableUpdate(&update);
 
-    if (code == kChooseKind && formula != nullptr) {
+    if (code == kIndicatorRankingCommand && formula != nullptr) {
         m_indicators.RemoveAll();
         m_ownedIndicators.clear();
     }
@@ -117,7 +118,7 @@ LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
 }
 
 void CGridTechSortResult::AddResultMenuItems(CMenu* menu) {
-    InsertResultMenuItems(menu, {{kAddCommand, "添加分析指标"},
-                                 {kChooseCommand, "更改分析指标"},
-                                 {kEditDateCommand, "时间股票设置"}});
+    InsertResultMenuItems(menu, {{kReportAddItemCommand, "添加分析指标"},
+                                 {kReportChoiceCommand, "更改分析指标"},
+                                 {kReportDatesCommand, "时间股票设置"}});
 }

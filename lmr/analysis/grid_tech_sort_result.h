@@ -11,11 +11,7 @@
 class CGridTechSortResult : public CGridReportAnalysisBase {
 public:
     // Job kinds: choose the indicators afresh, or add one.
-    static constexpr WPARAM kChooseKind = 29870;
     static constexpr WPARAM kAddKind = 29871;
-    static constexpr int kAddCommand = 29919;
-    static constexpr int kChooseCommand = 29921;
-    static constexpr int kEditDateCommand = 29920;
     // The page's title strip: 添加 and 更改指标.
     static constexpr WPARAM kAddIndicatorItem = 10224;
     static constexpr WPARAM kChangeIndicatorItem = 10228;

@@ -2,6 +2,7 @@
 // orders the rows; a click on its header turns the order, and the next run keeps the turned order.
 #include "lmr/analysis/analysis_demo_test_support.h"
 #include "lmr/analysis/grid_phase_report.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
@@ -74,7 +75,7 @@ TEST_F(PhaseDemoTest, AConditionKindLeadsWithTheConditionsFirstOutputLine) {
     StockArea shanghaiA{"上证A股", 0x1101};
     CArray<StockArea*, StockArea*> ranges;
     ranges.Add(&shanghaiA);
-    PhaseSortRequest request{kDemoTradeDate, 20231206, CGridPhaseReport::kByCondition, 0, &ranges, formula};
+    PhaseSortRequest request{kDemoTradeDate, 20231206, kIntervalByConditionCommand, 0, &ranges, formula};
     EXPECT_EQ(1, report->ApplyRequest(&request));
     ServeUntil([this] { return progressClosed >= 1; });
 

@@ -2,6 +2,7 @@
 // is added; every "FORMULA.LINE" column equals the formula over the same bars.
 #include "lmr/analysis/analysis_demo_test_support.h"
 #include "lmr/analysis/grid_tech_sort_result.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_driver.h"
@@ -74,7 +75,7 @@ TEST_F(TechSortDemoTest, ChosenAndAddedIndicatorsBecomeColumnsOfTheirLines) {
     EXPECT_EQ(CString("指标:TWOLINE"), titles[CGridReportAnalysisBase::kStatusTextItem]);
 
     chosen = average;
-    EXPECT_EQ(0, report->EditSettings(CGridTechSortResult::kAddCommand));
+    EXPECT_EQ(0, report->EditSettings(kReportAddItemCommand));
     RunUntilEnd(2);
     EXPECT_EQ(CString("指标:TWOLINE,AVG"), titles[CGridReportAnalysisBase::kStatusTextItem]);
     EXPECT_EQ((std::vector<int>{1, 1}), frame->started);
@@ -103,9 +104,9 @@ TEST_F(TechSortDemoTest, ChosenAndAddedIndicatorsBecomeColumnsOfTheirLines) {
 
     // Choosing again replaces the list; an indicator named twice is listed once.
     chosen = average;
-    EXPECT_EQ(0, report->EditSettings(CGridTechSortResult::kChooseCommand));
+    EXPECT_EQ(0, report->EditSettings(kReportChoiceCommand));
     RunUntilEnd(3);
-    EXPECT_EQ(0, report->EditSettings(CGridTechSortResult::kAddCommand));
+    EXPECT_EQ(0, report->EditSettings(kReportAddItemCommand));
     RunUntilEnd(4);
     EXPECT_EQ(CString("指标:AVG"), titles[CGridReportAnalysisBase::kStatusTextItem]);
 }
@@ -122,7 +123,7 @@ TEST_F(TechSortDemoTest, NoIndicatorChosenGivesNoJob) {
     EXPECT_FALSE(report->IsRunning());
     // A running calculation refuses the commands.
     report->SetCalcRunning();
-    EXPECT_EQ(-1, report->EditSettings(CGridTechSortResult::kAddCommand));
+    EXPECT_EQ(-1, report->EditSettings(kReportAddItemCommand));
 }
 
 } // namespace

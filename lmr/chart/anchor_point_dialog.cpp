@@ -10,6 +10,9 @@ namespace {
 // Lines placed by one click on a bar or a text, whose anchor the dialog does not set.
 constexpr const char* kNoAnchorDialog[] = {"文本", "向上箭头", "向下箭头", "斐波拉契线", "周期线", "预警线"};
 constexpr int kAnchorReach = 3;
+// The regression bands sit on their fit, away from the anchors' prices: their anchors are found by
+// their bars alone.
+constexpr const char* kAnchoredByBar[] = {"线性回归带", "回归通道"};
 
 } // namespace
 
@@ -27,9 +30,12 @@ BOOL CDrawLine::EditAnchorPoint(CUOView* view, int x, int y) {
 BOOL DrawLineHost::EditAnchorAt(CUOView* view, int x, int y) {
     if (selLine == nullptr)
         return FALSE;
+    bool byBar = false;
+    for (const char* name : kAnchoredByBar)
+        byBar = byBar || selLine->IsNamed(name);
     for (const CDoublePoint& anchor : {selLine->anchors.first, selLine->anchors.second}) {
         const POINT at = DataToPixel(anchor);
-        if (std::abs(at.x - x) <= kAnchorReach && std::abs(at.y - y) <= kAnchorReach)
+        if (std::abs(at.x - x) <= kAnchorReach && (byBar || std::abs(at.y - y) <= kAnchorReach))
             return selLine->EditAnchorPoint(view, x, y);
     }
     return FALSE;

@@ -3,6 +3,7 @@
 #include "lmr/chart/anchor_point_dialog.h"
 #include "lmr/chart/draw_line_level_test_support.h"
 
+#include <utility>
 #include <vector>
 
 using line_testing::LevelToolTest;
@@ -47,6 +48,17 @@ TEST_F(AnchorPointDialogTest, ARightClickOnAnAnchorOpensTheDialogForTheLinesItSe
             EXPECT_EQ(opened[0].point.x, t.click.x);
         }
     }
+    // Off the anchor's price, a line is missed; the regression bands are found by the anchor's bar.
+    for (const auto& [tool, opens] : {std::pair{30134, false}, {30140, false}, {30141, true}, {30142, true}}) {
+        CDrawLine* drawn = Draw(tool, a, b);
+        ASSERT_NE(drawn, nullptr) << tool;
+        host->selLine = drawn;
+        const POINT anchor = host->DataToPixel(drawn->anchors.second);
+        opened.clear();
+        EXPECT_EQ(host->EditAnchorAt(&lineView, anchor.x + 2, anchor.y + 25) != 0, opens) << tool;
+        EXPECT_EQ(opened.size(), opens ? 1u : 0u) << tool;
+    }
+    host->selLine = line;
     // Lines set on a bar or a text keep their anchors to themselves.
     for (const char* name : {"文本", "向上箭头", "向下箭头", "斐波拉契线", "周期线", "预警线"}) {
         line->SetToolName(name);

@@ -1,5 +1,6 @@
 #include "lmr/chart/ask_dispatch.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/config/channel_queries.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -47,8 +49,8 @@ const platform::RestingState kWaitingAskBatchState(
     DropWaitingAskBatch);
 
 DWORD RequesterIdOfAsk(const AskPacket& packet) {
-    const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size()));
-    return head == nullptr ? 0 : head->key;
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet.data(), packet.size());
+    return head ? head->Requester() : 0;
 }
 
 int StockChannel(const CodeInfo& stock) {
@@ -86,8 +88,8 @@ void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::ve
             BuildSubscriptionAsk(kAskSubscribeForeign, serial, channel, onlyOwnChannel ? ofChannel : stocks));
     }
     for (const AskPacket& packet : packets)
-        if (const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size())))
-            NoteAskSerialSent(head->key, head->serial);
+        if (const std::optional<AnswerView> head = AnswerView::OfBytes(packet.data(), packet.size()))
+            NoteAskSerialSent(head->Requester(), head->Serial());
     const AskPacket container = PackAskContainer(packets, containerFlag, g_askTimingWrapper, GetTickCount());
     CUOBaseMainFrame* frame = GetCurrentMainFrame();
     if (container.empty() || frame == nullptr)
@@ -164,17 +166,17 @@ bool GetAskTimingWrapper() {
 }
 
 int GetChannelOfAskPacket(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr)
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head)
         return -1;
-    const int stated = static_cast<signed char>(head->channel) >> 2;
+    const int stated = static_cast<signed char>(head->Channel()) >> 2;
     if (stated != 0)
         return stated;
-    if (head->type == kAskContainerType || length < 28)
+    if (head->Type() == kAskContainerType || length < 28)
         return -1;
-    WORD market = head->code.market;
+    WORD market = head->Code().market;
     if (market == 0)
-        std::memcpy(&market, packet + sizeof(AskDataHead), sizeof(market));
+        market = head->Read<WORD>(sizeof(AskDataHead)).value_or(0);
     return ChannelOfMarketClass(market);
 }
 

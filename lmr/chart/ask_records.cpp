@@ -1,5 +1,6 @@
 #include "lmr/chart/ask_records.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/uo_base.h"
 
 #include "common/stock/real_time_record.h"
@@ -7,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -17,8 +19,8 @@ constexpr int kAskAnswerHeadSize = 16;
 constexpr int kAskAnswerFirstEntry = 20;
 
 WORD AskTypeOf(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    return head == nullptr ? 0 : head->type;
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    return head ? head->Type() : 0;
 }
 
 template <typename T> T ReadAskValue(const BYTE* at) {
@@ -74,12 +76,6 @@ bool AskCodeTaken(const std::vector<CodeInfo>& taken, const CodeInfo& code) {
 
 } // namespace
 
-const AskDataHead* AskHeadOf(const BYTE* packet, int length) {
-    if (packet == nullptr || length < kAskAnswerHeadSize)
-        return nullptr;
-    return reinterpret_cast<const AskDataHead*>(packet);
-}
-
 DWORD AskRequesterId(const CUOBase* object) {
     return object == nullptr ? 0 : object->GetObjectID();
 }
@@ -99,24 +95,23 @@ void NoteAskSerialSent(DWORD key, BYTE serial) {
 }
 
 BOOL IsCurrentAskSerial(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr)
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head)
         return FALSE;
     // Pushed data is always current.
     if (IsPushType(packet, length))
         return TRUE;
-    if (head->key != 0) {
-        const auto found = g_askSerialByRequester.find(head->key);
+    if (head->Requester() != 0) {
+        const auto found = g_askSerialByRequester.find(head->Requester());
         if (found != g_askSerialByRequester.end())
-            return head->serial == found->second;
+            return head->Serial() == found->second;
     }
-    return head->serial == g_askSerial;
+    return head->Serial() == g_askSerial;
 }
 
 BOOL IsAnswerType(const BYTE* packet, int length, WORD type) {
-    if (AskHeadOf(packet, length) == nullptr)
-        return FALSE;
-    return AskTypeOf(packet, length) == (type == 0 ? kAskSubscribeQuotes : type);
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    return head && head->Type() == (type == 0 ? kAskSubscribeQuotes : type);
 }
 
 BOOL IsAnswerType0A06or0B09(const BYTE* packet, int length) {
@@ -125,7 +120,8 @@ BOOL IsAnswerType0A06or0B09(const BYTE* packet, int length) {
 }
 
 BOOL IsPushType(const BYTE* packet, int length) {
-    return AskHeadOf(packet, length) != nullptr && (AskTypeOf(packet, length) >> 8) == 0x0A;
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    return head && (head->Type() >> 8) == 0x0A;
 }
 
 int FindStockInItemAnswer(const BYTE* answer, int length, const CodeInfo& code) {

@@ -10,7 +10,6 @@
 class CUOBase;
 struct StockUserInfo;
 
-
 inline constexpr WORD kAskContainerType = 0x8FFE;
 inline constexpr WORD kAskTimingWrapperType = 0x0904;
 inline constexpr WORD kAskSubscribeQuotes = 0x0A01;
@@ -20,10 +19,6 @@ inline constexpr int kAskTimingWrapperSize = 16;
 
 // One request packet as the dispatcher holds it.
 using AskPacket = std::vector<BYTE>;
-
-// The head of a packet of the given length, or null when the packet is shorter than a head's
-// 16 leading bytes (type, serial, channel byte, requester id, current code).
-const AskDataHead* AskHeadOf(const BYTE* packet, int length);
 
 // The 32-bit token that stands for the object in the requester id of its requests.
 DWORD AskRequesterId(const CUOBase* object);

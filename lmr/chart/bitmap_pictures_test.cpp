@@ -2,6 +2,7 @@
 
 #include "platform/base/file_functions.h"
 #include "platform/base/program_folder.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>

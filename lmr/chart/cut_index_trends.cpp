@@ -214,12 +214,13 @@ void CCutIndexTrends::SendAsk() {
 }
 
 int CCutIndexTrends::FindIndexOfAnswer(const BYTE* answer, int length) const {
-    const AskDataHead* head = AskHeadOf(answer, length);
-    if (head == nullptr)
+    const std::optional<AnswerView> head = AnswerView::OfBytes(answer, length);
+    if (!head)
         return -1;
     for (int i = 0; i < IndexCount(); ++i) {
         const StockUserInfo* record = IndexRecord(i);
-        if (record != nullptr && head->key == AskRequesterId(PriceFigure(i)) && head->code == record->code)
+        if (record != nullptr && head->Requester() == AskRequesterId(PriceFigure(i)) &&
+            head->Code() == record->code)
             return i;
     }
     return -1;

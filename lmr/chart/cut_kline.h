@@ -390,6 +390,9 @@ public:
     // re-applying the stock while the page frame requests all its pages again; a pending set holds it
     // back.
     void SendAsk();
+    // Starts the pane afresh on the instrument (null: its own): the bars held go, the cursor and the
+    // paging are reset and the local store's bars come back, as for a newly chosen instrument.
+    void ReloadData(const StockUserInfo* stock);
     void RequestData() override { SendAsk(); }
     int Zoom(int delta, CUOView* view, BOOL force);
     // The other period of the pane's own instrument that a formula imports from: asked with the

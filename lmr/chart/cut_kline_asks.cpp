@@ -277,6 +277,15 @@ void CCutTechAnalysis::SendAsk() {
     RequestKLine(0, -1);
 }
 
+void CCutTechAnalysis::ReloadData(const StockUserInfo* stock) {
+    const StockUserInfo* from = stock != nullptr ? stock : GetStock();
+    if (from == nullptr || m_pMainData == nullptr)
+        return;
+    StockUserInfo again = *from;
+    m_bForceReload = 1;
+    ChangeStock(&again);
+}
+
 void CCutTechAnalysis::RequestKLineNow() {
     RequestKLine(0, NextAskSerial(1));
 }

@@ -10,6 +10,7 @@
 
 #include "lmr/settings/public_data.h"
 #include "platform/window/input_api.h"
+#include "platform/window/win_messages.h"
 
 namespace {
 constexpr UINT kTrendCursorKeyEnter = 13;
@@ -114,8 +115,10 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
     case kTrendCursorKeyF9:
         return InfoKey();
     default: {
-        const TrendCursorSpan span{filledCount, first, trendFigure->GetVisibleCount(), trendFigure->GetVisibleEnd()};
-        const TrendCursorStep step = StepTrendCursor(key, span, cursorIndex, shown, GetKeyState(VK_CONTROL) < 0);
+        const TrendCursorSpan span{filledCount, first, trendFigure->GetVisibleCount(),
+                                   trendFigure->GetVisibleEnd()};
+        const TrendCursorStep step =
+            StepTrendCursor(key, span, cursorIndex, shown, GetKeyState(VK_CONTROL) < 0);
         if (!step.taken)
             return FALSE;
         if (!shown && filledCount > 0) {
@@ -135,7 +138,12 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
 
 int CCutStockTrend::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
     CCutBase::HitTestHandles(x, y, view, message, flags);
-    return HitTestTrendSlot(m_pActiveFigure, POINT{x, y}, filledCount, [&](int slot) { MoveCursor(slot, y, view); });
+    const int result = HitTestTrendSlot(m_pActiveFigure, POINT{x, y}, filledCount,
+                                        [&](int slot) { MoveCursor(slot, y, view); });
+    // The pointer over a marked minute shows that minute's reports.
+    if (message == WM_MOUSEMOVE)
+        ShowValueTip(static_cast<UINT>(flags), x, y, view, 0);
+    return result;
 }
 
 BOOL CCutStockTrend::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {

@@ -88,8 +88,9 @@ time_t CCutStockTrend::GetSlotCalendarTime(int slot) const {
         return 0;
     const long date = packed / 10000;
     const long clock = packed % 10000;
-    return CTime(static_cast<int>(date / 10000 + 1990), static_cast<int>(date / 100 % 100), static_cast<int>(date % 100),
-                 static_cast<int>(clock / 100), static_cast<int>(clock % 100), 0)
+    return CTime(static_cast<int>(date / 10000 + 1990), static_cast<int>(date / 100 % 100),
+                 static_cast<int>(date % 100), static_cast<int>(clock / 100), static_cast<int>(clock % 100),
+                 0)
         .GetTime();
 }
 
@@ -104,13 +105,17 @@ int CCutStockTrend::GetIntervalStatistics(TrendIntervalRecord* record) {
     int last = 0;
     int count = 0;
     if (record->beginDate == -1 && record->endDate == -1) {
-        last = static_cast<int>(figure->interval.endPosition + 2.0f);
-        first = static_cast<int>(static_cast<float>(last) - figure->interval.count);
+        // The minutes last boxed on the figure; a figure that was never boxed has none.
+        const ZoomMessage& marked = figure->GetZoomMessage();
+        if (marked.kind != ZoomMessage::kInterval)
+            return 0;
+        last = static_cast<int>(marked.second + 2.0f);
+        first = static_cast<int>(static_cast<float>(last) - marked.first);
         if (first >= end)
             return 0;
         first = std::max(first, 0);
         last = std::min(last, end - 1);
-        count = static_cast<int>(figure->interval.count);
+        count = static_cast<int>(marked.first);
         if (count > last - first + 1)
             count = std::min(last - first + 1, pointCount);
     } else {
@@ -159,7 +164,9 @@ int CCutStockTrend::GetIntervalStatistics(TrendIntervalRecord* record) {
     dateAndClock(GetSlotCalendarTime(last), &record->endDate, &record->endTime);
     record->fromSlot = first;
     record->toSlot = first + count;
-    const auto priceAt = [&](int slot) { return static_cast<LONG>(minutes[static_cast<size_t>(slot)].price); };
+    const auto priceAt = [&](int slot) {
+        return static_cast<LONG>(minutes[static_cast<size_t>(slot)].price);
+    };
     out.previousPrice = first > 0 ? priceAt(first - 1) : 0;
     if (out.previousPrice == 0 && stock != nullptr)
         out.previousPrice = stock->prevClose;

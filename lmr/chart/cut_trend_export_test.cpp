@@ -33,7 +33,8 @@ TEST_F(TrendPaneTest, TheExportWritesEveryMinuteAndKeepsAFallsSign) {
     ASSERT_EQ(1, pane->Export(path.c_str(), 0, nullptr));
     const std::vector<std::string> lines = TrendExportLines(platform::testing::ReadTestFile(path));
     ASSERT_EQ(5u, lines.size());
-    EXPECT_EQ(0u, lines[0].find(std::string("股票名称:") + stock->GetName().GetString() + "\t股票代码:600036"));
+    EXPECT_EQ(0u,
+              lines[0].find(std::string("股票名称:") + stock->GetName().GetString() + "\t股票代码:600036"));
     EXPECT_EQ(std::string("时间\t最新价\t涨跌幅\t均价\t量\t"), lines[2]);
     EXPECT_EQ(std::string("09:30\t10.05\t0.05\t10.05\t2\t"), lines[3]);
     const int average = static_cast<int>((10050.0 * 200 + 9880.0 * 300) / 500 + 0.5);
@@ -41,7 +42,8 @@ TEST_F(TrendPaneTest, TheExportWritesEveryMinuteAndKeepsAFallsSign) {
     std::snprintf(expected, sizeof(expected), "09:31\t9.88\t-0.12\t%.2f\t3\t", average / 1000.0);
     EXPECT_EQ(std::string(expected), lines[4]) << "a fall keeps its minus sign; volumes in hands";
     ASSERT_EQ(1, pane->Export(path.c_str(), 1, nullptr));
-    EXPECT_NE(std::string::npos, TrendExportLines(platform::testing::ReadTestFile(path))[0].find("股票名称:\t"));
+    EXPECT_NE(std::string::npos,
+              TrendExportLines(platform::testing::ReadTestFile(path))[0].find("股票名称:\t"));
 }
 
 TEST_F(TrendPaneTest, AnIndexExportsRawVolumesAndAMissingFileFails) {
@@ -54,7 +56,8 @@ TEST_F(TrendPaneTest, AnIndexExportsRawVolumesAndAMissingFileFails) {
     ASSERT_EQ(4u, lines.size());
     EXPECT_EQ(std::string("250\t"), lines[3].substr(lines[3].rfind('\t', lines[3].size() - 2) + 1));
     platform::testing::ModalAnswers answers;
-    EXPECT_EQ(-1, pane->Export(platform::testing::InProgramFolder("missing/folder/x.txt").c_str(), 0, nullptr));
+    EXPECT_EQ(-1,
+              pane->Export(platform::testing::InProgramFolder("missing/folder/x.txt").c_str(), 0, nullptr));
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(std::string("保存失败"), answers.Requests()[0].text);
 }
@@ -74,8 +77,12 @@ TEST_F(TrendPaneTest, IntervalStatisticsOverClockTimesOrTheVisibleMinutes) {
     EXPECT_EQ(0, pane->GetIntervalStatistics(&untouched)) << "no active figure";
     EXPECT_EQ(0, untouched.figures.count);
     pane->m_pActiveFigure = pane->trendFigure;
-    pane->trendFigure->interval.count = 3;
-    pane->trendFigure->interval.endPosition = 2;
+    TrendIntervalRecord unboxed;
+    EXPECT_EQ(0, pane->GetIntervalStatistics(&unboxed)) << "no minutes boxed";
+    // The right button's box over the first three minutes.
+    const auto xOf = [&](int slot) { return static_cast<int>(pane->trendFigure->GetSlotX(slot)); };
+    const int y = pane->trendFigure->GetChartRect().CenterPoint().y;
+    ASSERT_EQ(1, pane->trendFigure->SelectRange(POINT{xOf(0), y}, POINT{xOf(2), y}, 0));
     struct Case {
         const char* what;
         LONG date;
@@ -93,8 +100,8 @@ TEST_F(TrendPaneTest, IntervalStatisticsOverClockTimesOrTheVisibleMinutes) {
     const Case cases[] = {
         {"from the opening minute", 20240105, 930, 932, 0, 932, 9950, 10100, 9900, 9900, 600, 599},
         {"from the second minute", 20240105, 931, 933, 1, 933, 10000, 10100, 9900, 10050, 900, 901},
-        // The visible window ends one minute past the three it counts.
-        {"the visible minutes", -1, -1, -1, 1, 934, 10000, 10100, 9900, 10050, 900, 901},
+        // The boxed minutes, whose end time is that of the minute after them.
+        {"the boxed minutes", -1, -1, -1, 0, 933, 9950, 10100, 9900, 9900, 600, 599},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,7 +49,8 @@ std::vector<std::string>& OpenedItems() {
 }
 
 int NoteOpenedItem(const InfoPopupRequest& request) {
-    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" + request.pathFile);
+    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" +
+                            request.pathFile);
     return 1;
 }
 
@@ -190,7 +191,8 @@ TEST_F(TrendInfoTest, ADoubleClickAtTheTopOfThePriceChartOpensTheInformationOfAN
         pane->cursorIndex = c.cursor;
         const int x = static_cast<int>(pane->trendFigure->GetSlotX(c.cursor));
         EXPECT_EQ(c.opened ? TRUE : FALSE, pane->OnLButtonDblClk(0, x, c.y, &view));
-        EXPECT_EQ(c.opened ? std::vector<std::string>{"ten|%s分时资讯路径|infopath.ini"} : std::vector<std::string>{},
+        EXPECT_EQ(c.opened ? std::vector<std::string>{"ten|%s分时资讯路径|infopath.ini"}
+                           : std::vector<std::string>{},
                   OpenedItems());
     }
 }
@@ -256,10 +258,12 @@ TEST_F(TrendInfoTest, HoveringNearAMarkedMinuteTipsTheTitlesOfThatMinute) {
     const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
     const int y = chart.CenterPoint().y;
     const auto xOf = [&](int slot) { return static_cast<int>(pane->trendFigure->GetSlotX(slot)); };
-    EXPECT_EQ(1, pane->ShowValueTip(0, xOf(32), y, &tipView, 0)) << "two minutes beside the mark";
-    EXPECT_EQ(0, pane->ShowValueTip(0, xOf(45), y, &tipView, 0)) << "far from every mark";
-    EXPECT_EQ(0, pane->ShowValueTip(0, xOf(30), chart.bottom + 5, &tipView, 0)) << "below the price chart";
+    // The pointer's moves as the page hands them to its pane: two minutes beside the mark, far from
+    // every mark, below the price chart.
+    for (const POINT at : {POINT{xOf(32), y}, POINT{xOf(45), y}, POINT{xOf(30), chart.bottom + 5}})
+        pane->HitTestHandles(at.x, at.y, &tipView, WM_MOUSEMOVE, 0);
     EXPECT_EQ((std::vector<std::string>{"个股信息地雷:1、ten\r\n2、ten too"}), tipView.tips);
+    EXPECT_EQ(0, pane->ShowValueTip(0, xOf(45), y, &tipView, 0)) << "far from every mark";
     ExpireWaiting();
 }
 

@@ -67,10 +67,18 @@ BOOL CCutStockTrend::OnRButtonDown(UINT flags, int x, int y, CUOView* view, int*
     }
     if (!m_pActiveFigure->IsVisible())
         return FALSE;
-    // A figure that answers 2 wants the release at once: its menu opens on the press.
+    // A figure that answers 2 wants the release at once: its menu opens on the press. A chart takes
+    // the press as the K-line's do, so that it may grow into a box over the minutes.
     int answer = 1;
-    if (!m_pActiveFigure->OnRButtonDown(flags, x, y, view, &answer))
+    if (auto* chart = dynamic_cast<CDrawTechKLine*>(m_pActiveFigure)) {
+        MoveHint hint;
+        hint.kind = CDrawTechKLine::kPlainHint;
+        if (!chart->OnRButtonDown(flags, x, y, view, &hint))
+            return FALSE;
+        answer = hint.kind;
+    } else if (!m_pActiveFigure->OnRButtonDown(flags, x, y, view, &answer)) {
         return FALSE;
+    }
     if (answer == 2 && m_view != nullptr)
         ::SendMessage(m_view->GetSafeHwnd(), WM_RBUTTONUP, flags, MAKELPARAM(x, y));
     return TRUE;

@@ -154,7 +154,7 @@ void CCutRBottom::FreeData() {
     std::fill(std::begin(userPanes), std::end(userPanes), nullptr);
     trendPane = indexTrendPane = activePane = nullptr;
     if (webWindow != nullptr && m_view != nullptr)
-        NotifyView(kTabWeb, 1, nullptr);
+        NotifyView(kBottomPanelWindowCommand, 1, nullptr);
     webWindow = nullptr;
     CCutBase::FreeData();
 }
@@ -535,7 +535,7 @@ CCutBase* CCutRBottom::GetIndexTrendPane() {
 }
 
 CUOBase* CCutRBottom::GetTabFigure(int id) {
-    if (tabId == kTabIndexTrend && id == kTabIndexTrend)
+    if (tabId == kBottomIndexCommand && id == kBottomIndexCommand)
         return GetIndexTrendPane();
     if ((tabId == kTabMoveCost || tabId == kTabDealer) && GetUserPane(tabId) != nullptr)
         return GetUserPane(tabId)->AttachToFrame(id);
@@ -545,7 +545,7 @@ CUOBase* CCutRBottom::GetTabFigure(int id) {
 std::vector<InfoIndexSub>* CCutRBottom::GetInfoIndexList() {
     if (tabId == kMinuteChartCommand && trendPane != nullptr)
         return trendPane->GetInfoIndexList();
-    if (tabId == kTabIndexTrend && indexTrendPane != nullptr)
+    if (tabId == kBottomIndexCommand && indexTrendPane != nullptr)
         return indexTrendPane->GetInfoIndexList();
     return nullptr;
 }
@@ -583,7 +583,7 @@ void CCutRBottom::SelectForm() {
         return;
     const WORD market = stock->code.market;
     const WORD marketClass = market & 0xF000;
-    if (tabId == kTabTitleOnly || tabId == kTabWeb) {
+    if (tabId == kTabTitleOnly || tabId == kBottomPanelWindowCommand) {
         currentForm = currentDetail = nullptr;
     } else if (mode == 18 && !IsShSzIndex(market)) {
         currentForm = GetBookForm();
@@ -619,7 +619,7 @@ void CCutRBottom::SetMode(int newMode) {
         switch (newMode) {
         case 3:
         case 15:
-            tabId = kTabDetail;
+            tabId = kBottomTicksCommand;
             break;
         case 4:
             tabId = kMinuteChartCommand;
@@ -637,8 +637,8 @@ void CCutRBottom::SetMode(int newMode) {
     if (HasStyle(kPastDayStyle))
         return;
     if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr)
-        ::SendMessage(m_view->GetSafeHwnd(), WM_COMMAND, kTabDetail, 0);
-    SetTab(kTabDetail);
+        ::SendMessage(m_view->GetSafeHwnd(), WM_COMMAND, kBottomTicksCommand, 0);
+    SetTab(kBottomTicksCommand);
 }
 
 void CCutRBottom::NotifyView(int id, int kind, void* rect) {
@@ -662,12 +662,12 @@ int CCutRBottom::SetTab(int id) {
     activePane = nullptr;
     tabId = id;
     switch (id) {
-    case kTabDetail:
+    case kBottomTicksCommand:
     case kTabDetailFull:
         GetTickList();
         SendAsks();
         break;
-    case kTabSpread:
+    case kBottomPriceTableCommand:
         GetSpreadPanel();
         SendAsks();
         break;
@@ -684,9 +684,9 @@ int CCutRBottom::SetTab(int id) {
         GetDragonPanel();
         SendAsks();
         break;
-    case kTabWarnings:
-    case kTabPicking:
-    case kTabAlertEvents:
+    case kBottomForecastCommand:
+    case kBottomStockPickCommand:
+    case kBottomMovesCommand:
         GetDisplayPanel(id);
         SendAsks();
         break;
@@ -694,17 +694,17 @@ int CCutRBottom::SetTab(int id) {
         activePane = GetTrendPane();
         SendAsks();
         break;
-    case kTabIndexTrend:
+    case kBottomIndexCommand:
         GetIndexTrendPane();
         SendAsks();
         activePane = indexTrendPane;
         break;
-    case kTabWeb:
+    case kBottomPanelWindowCommand:
         if (webWindow == nullptr && m_view != nullptr) {
             PanelNotice notice{};
             notice.kind = 2;
             notice.stock = m_ownStock.get();
-            webWindow = static_cast<CWnd*>(m_view->OnPanelNotice(kTabWeb, &notice));
+            webWindow = static_cast<CWnd*>(m_view->OnPanelNotice(kBottomPanelWindowCommand, &notice));
         }
         break;
     case kTabFuturesDetail:
@@ -753,9 +753,9 @@ int CCutRBottom::SetTab(int id) {
         break;
     }
     case kTabForm:
-    case kTabOrderBook:
-    case kTabMassData:
-    case kTabChartValue:
+    case kBottomOrderBookCommand:
+    case kBottomLargeOrdersCommand:
+    case kBottomValueCommand:
         SendAsks();
         break;
     default:
@@ -783,7 +783,7 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
     }
     SetStock(stock);
     Layout(m_rect, m_view, 0);
-    if (tabId == kTabIndexTrend && indexTrendPane != nullptr) {
+    if (tabId == kBottomIndexCommand && indexTrendPane != nullptr) {
         if (StockUserInfo* index = FindIndexInstrument())
             indexTrendPane->ChangeStock(index);
     }

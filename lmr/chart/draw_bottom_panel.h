@@ -62,13 +62,10 @@ inline ServiceSlot<CCutBase*(const RECT& rect, CUOView* view, StockUserInfo* sto
 
 class CCutRBottom : public CCutBase {
 public:
-    // Tab ids of the right-hand tab bar.
+    // Tab ids of the right-hand tab bar. The tabs of the tables that the pages' menus also choose
+    // take those commands' ids (kBottomTicksCommand and the others of the list).
     static constexpr int kTabForm = 40000;
-    static constexpr int kTabDetail = 40001;
-    static constexpr int kTabSpread = 40002;
-    static constexpr int kTabIndexTrend = 40004;
     static constexpr int kTabTitleBand = 40005;
-    static constexpr int kTabWeb = 40007;
     static constexpr int kTabMoveCost = 40008;
     static constexpr int kTabPageWindow = 40009;
     static constexpr int kTabDetailFull = 40010;
@@ -91,13 +88,7 @@ public:
     static constexpr int kTabForeignForm = 40027;
     static constexpr int kTabFuturesDetail = 40025;
     static constexpr int kTabWindowFirst = 40029;
-    static constexpr int kTabOrderBook = 40031;
-    static constexpr int kTabMassData = 40033;
-    static constexpr int kTabChartValue = 40034;
     static constexpr int kTabStatistics = 40035;
-    static constexpr int kTabWarnings = 40036;
-    static constexpr int kTabPicking = 40037;
-    static constexpr int kTabAlertEvents = 40038;
     static constexpr int kTabFirstPageWindow = 40039;
     static constexpr int kTabWindowLast = 40048;
     static constexpr int kTabEtf = 40049;

@@ -15,6 +15,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/window/window_api.h"
@@ -216,7 +217,7 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         return table != nullptr ? table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                                 : nullptr;
     }
-    case kTabDetail:
+    case kBottomTicksCommand:
     case kTabDetailFull:
     case kTabFuturesDetail: {
         if (currentDetail == nullptr)
@@ -241,21 +242,21 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     }
     case kTabStatistics:
         return GetDragonPanel()->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
-    case kTabWarnings:
-    case kTabPicking:
-    case kTabAlertEvents:
+    case kBottomForecastCommand:
+    case kBottomStockPickCommand:
+    case kBottomMovesCommand:
         return GetDisplayPanel(tabId)->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
-    case kTabSpread:
+    case kBottomPriceTableCommand:
         return spreadPanel != nullptr
                    ? spreadPanel->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case kTabIndexTrend:
+    case kBottomIndexCommand:
         return indexTrendPane != nullptr
                    ? indexTrendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case kTabOrderBook:
-    case kTabMassData:
-    case kTabChartValue: {
+    case kBottomOrderBookCommand:
+    case kBottomLargeOrdersCommand:
+    case kBottomValueCommand: {
         if (stockOut != nullptr)
             *stockOut = CCutBase::GetStock();
         if (m_view == nullptr)

@@ -15,7 +15,7 @@
 namespace {
 
 bool IsDetailTab(int tab) {
-    return tab == CCutRBottom::kTabDetail || tab == CCutRBottom::kTabDetailFull ||
+    return tab == kBottomTicksCommand || tab == CCutRBottom::kTabDetailFull ||
            tab == CCutRBottom::kTabFuturesDetail;
 }
 
@@ -30,11 +30,11 @@ bool Contains(const CUOBase* object, int x, int y) {
 CUODrawObj* CCutRBottom::TabTarget() {
     if (IsDetailTab(tabId))
         return currentDetail;
-    if (tabId == kTabSpread)
+    if (tabId == kBottomPriceTableCommand)
         return GetSpreadPanel();
     if (tabId == kMinuteChartCommand)
         return GetTrendPane();
-    if (tabId == kTabIndexTrend)
+    if (tabId == kBottomIndexCommand)
         return GetIndexTrendPane();
     return nullptr;
 }
@@ -77,13 +77,13 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId))
         target = currentDetail;
-    else if (tabId == kTabSpread)
+    else if (tabId == kBottomPriceTableCommand)
         target = spreadPanel;
     else if (tabId == kMinuteChartCommand) {
         if (m_view != nullptr && m_view->IsViewType(kPastDayPageKind))
             return FALSE;
         target = trendPane;
-    } else if (tabId == kTabIndexTrend)
+    } else if (tabId == kBottomIndexCommand)
         target = indexTrendPane;
     const bool windowTab = tabId >= 40030 && tabId <= kTabWindowLast;
     if (target == nullptr && !windowTab)
@@ -129,7 +129,7 @@ BOOL CCutRBottom::OnContextMenu(UINT flags, int x, int y, CUOView* view, int* re
 BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
     if (IsDetailTab(tabId) && currentDetail != nullptr)
         return currentDetail->OnMouseWheel(flags, delta, x, y);
-    if (tabId == kTabSpread && spreadPanel != nullptr)
+    if (tabId == kBottomPriceTableCommand && spreadPanel != nullptr)
         return spreadPanel->OnMouseWheel(flags, delta, x, y);
     if (CCutRUserDefine* user = GetUserPane(tabId))
         return user->OnMouseWheel(flags, delta, x, y);
@@ -151,14 +151,14 @@ CString CCutRBottom::GetHelpTextAt(int x, int y) {
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId) && tabId != kTabDetailFull)
         target = currentDetail;
-    else if (tabId == kTabSpread)
+    else if (tabId == kBottomPriceTableCommand)
         target = spreadPanel;
     else if (tabId == kTabMoveCost || tabId == kTabDealer || tabId == kTabPieChart ||
              tabId == kTabExplanation)
         target = GetUserPane(tabId);
     else if (tabId == kMinuteChartCommand)
         target = trendPane;
-    else if (tabId == kTabIndexTrend)
+    else if (tabId == kBottomIndexCommand)
         target = indexTrendPane;
     return target != nullptr ? target->GetHelpText() : GetHelpText();
 }

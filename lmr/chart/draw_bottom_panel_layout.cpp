@@ -1,6 +1,8 @@
 // Where the bottom panel puts its title, form and tab panel, and which of its panels are shown.
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/cut_r_user_define.h"
+#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
@@ -16,22 +18,19 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
-#include "lmr/chart/cut_r_user_define.h"
-#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_spread.h"
-#include "lmr/chart/right_disp_base.h"
-#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/right_disp_base.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/window/wnd.h"
 
 namespace {
 
-// The view moves its visible trading window into the detail area.
-constexpr int kTradingWindowNotice = 30018;
 constexpr DWORD kViewSplitState = 2;
 constexpr DWORD kViewSeparateMode = 0x1000000;
 constexpr int kButtonSize = 16;
@@ -138,24 +137,24 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
             currentDetail->SetRect(area, view);
         ShowPanels(nullptr, currentDetail, kTabDetailFull, area);
         break;
-    case kTabDetail:
+    case kBottomTicksCommand:
     case kTabBook:
     case kTabExtInfo:
     case kTabAltDetail:
     case kTabStatistics:
-    case kTabWarnings:
-    case kTabPicking:
-    case kTabAlertEvents: {
+    case kBottomForecastCommand:
+    case kBottomStockPickCommand:
+    case kBottomMovesCommand: {
         const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
-                              IsCompact(kTabDetail) || splitState;
+                              IsCompact(kBottomTicksCommand) || splitState;
         // The statistics and display panels stand where the detail stands, under their own tab.
-        const bool ownTab = tabId >= kTabStatistics && tabId <= kTabAlertEvents;
+        const bool ownTab = tabId >= kTabStatistics && tabId <= static_cast<int>(kBottomMovesCommand);
         CUODrawObj* panel = currentDetail;
         if (tabId == kTabStatistics)
             panel = dragonPanel;
         else if (ownTab)
             panel = GetDisplayPanel(tabId);
-        PlaceDetailTab(ownTab ? tabId : kTabDetail, upper, area, hideForm, panel);
+        PlaceDetailTab(ownTab ? tabId : kBottomTicksCommand, upper, area, hideForm, panel);
         break;
     }
     case kTabMoveCost:
@@ -168,15 +167,15 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         GetUserPane(tabId)->SetRect(area, view);
         ShowPanels(currentForm, GetUserPane(tabId), tabId, area);
         break;
-    case kTabSpread: {
+    case kBottomPriceTableCommand: {
         // The chart takes the whole area below the title unless it shows a past day or is compact.
-        const bool showForm =
-            (spreadPanel != nullptr && spreadPanel->HasStyle(kPastDayStyle)) || IsCompact(kTabSpread) || splitState;
-        PlaceDetailTab(kTabSpread, upper, area, !showForm, spreadPanel);
+        const bool showForm = (spreadPanel != nullptr && spreadPanel->HasStyle(kPastDayStyle)) ||
+                              IsCompact(kBottomPriceTableCommand) || splitState;
+        PlaceDetailTab(kBottomPriceTableCommand, upper, area, !showForm, spreadPanel);
         break;
     }
     case kMinuteChartCommand:
-    case kTabIndexTrend: {
+    case kBottomIndexCommand: {
         const bool hideForm = IsCompact(tabId) || splitState;
         if (hideForm)
             area.left += 1;
@@ -224,18 +223,18 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kTabSellBrokerNames:
         PlaceTable(tabId, hkBrokers[tabId - kTabBuyBrokers], area, TRUE);
         break;
-    case kTabWeb:
+    case kBottomPanelWindowCommand:
         if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {
             area.top = rect.top + HeightOf(titlePanel);
             area.bottom -= 3;
             if (view != nullptr)
                 view->LogicalToDeviceRect(&area);
             webWindow->MoveWindow(&area, TRUE);
-            ShowPanels(nullptr, nullptr, kTabWeb, area);
+            ShowPanels(nullptr, nullptr, kBottomPanelWindowCommand, area);
         }
         break;
-    case kTabMassData:
-        ShowPanels(nullptr, nullptr, kTabMassData, rect);
+    case kBottomLargeOrdersCommand:
+        ShowPanels(nullptr, nullptr, kBottomLargeOrdersCommand, rect);
         break;
     case kTabFuturesDetail:
         if (currentDetail != nullptr) {
@@ -328,11 +327,12 @@ void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const 
     if (m_view == nullptr)
         return;
     RECT tabArea = area;
-    if (id == kTabDetail)
-        NotifyView(kTradingWindowNotice, 0, &tabArea);
+    // The view moves its visible trading window into the detail area.
+    if (id == kBottomTicksCommand)
+        NotifyView(kTradeWindowCommand, 0, &tabArea);
     else
         m_view->PanelRectChanged(id == kTabTitleBand ? 1 : 0, tabArea);
-    NotifyView(kTabWeb, id == kTabWeb ? 3 : 4, nullptr);
+    NotifyView(kBottomPanelWindowCommand, id == kBottomPanelWindowCommand ? 3 : 4, nullptr);
     for (int window = kTabWindowFirst; window <= kTabWindowLast; ++window) {
         if (window == id)
             NotifyView(window, 0, &tabArea);

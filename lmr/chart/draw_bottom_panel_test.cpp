@@ -8,6 +8,7 @@
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/right_panel_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -21,6 +22,13 @@
 #include <string>
 
 namespace {
+
+// The head of a request the panel sent.
+AskDataHead HeadOf(const std::vector<BYTE>& packet) {
+    AskDataHead head{};
+    std::memcpy(&head, packet.data(), std::min(sizeof head, packet.size()));
+    return head;
+}
 
 using namespace right_panel_testing;
 
@@ -84,12 +92,12 @@ protected:
 
 TEST_F(BottomPanelTest, EveryModeStartsOnTheDetailTabAndTheSameTabAgainAsksNothing) {
     auto panel = Panel(stock, 18);
-    EXPECT_EQ(CCutRBottom::kTabDetail, panel->GetTabId());
+    EXPECT_EQ(kBottomTicksCommand, panel->GetTabId());
     EXPECT_EQ(18, panel->GetMode());
     auto* detail = dynamic_cast<CDrawRStockTick*>(panel->GetCurrentDetail());
     ASSERT_NE(nullptr, detail) << "the book mode shows the second tick list";
     EXPECT_EQ(1, detail->GetColumnSet());
-    EXPECT_EQ(0, panel->SetTab(CCutRBottom::kTabDetail));
+    EXPECT_EQ(0, panel->SetTab(kBottomTicksCommand));
     ExpireWaiting();
     EXPECT_TRUE(frame.sent.empty());
 
@@ -121,13 +129,13 @@ TEST_F(BottomPanelTest, TheDetailTabAsksForTheFormAndTheOrderBookInOneBatch) {
     ASSERT_EQ(2u, packets.size());
     EXPECT_EQ(0x0201, PacketType(packets[0]));
     EXPECT_EQ(28u, packets[0].size());
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentForm()), AskHeadOf(packets[0].data(), 28)->key);
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentForm()), HeadOf(packets[0]).key);
     const std::vector<BYTE>& book = packets[1];
     ASSERT_EQ(36u, book.size());
     EXPECT_EQ(0x0603, PacketType(book));
-    const AskDataHead* head = AskHeadOf(book.data(), 36);
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), head->key);
-    EXPECT_EQ(2, head->count);
+    const AskDataHead head = HeadOf(book);
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), head.key);
+    EXPECT_EQ(2, head.count);
     EXPECT_EQ(0, std::memcmp(book.data() + 20, &stock->code, sizeof(CodeInfo)));
     WORD rows = 0;
     std::memcpy(&rows, book.data() + 28, 2);
@@ -156,7 +164,7 @@ TEST_F(BottomPanelTest, APastDayPageAsksForTheTicksOfTheDayItsTrendShows) {
         const std::vector<BYTE>& ticks = packets[1];
         ASSERT_EQ(44u, ticks.size());
         EXPECT_EQ(0x0604, PacketType(ticks));
-        EXPECT_EQ(3, AskHeadOf(ticks.data(), 44)->count);
+        EXPECT_EQ(3, HeadOf(ticks).count);
         WORD from = 0;
         DWORD date = 0;
         std::memcpy(&from, ticks.data() + 28, 2);
@@ -245,19 +253,19 @@ TEST_F(BottomPanelTest, TheDetailTakesTheRestBelowTheFormUntilADoubleClickMakesI
 
     const RECT before = RectOf(detail);
     panel->OnLButtonDblClk(0, 10, (before.top + before.bottom) / 2, &panelView);
-    EXPECT_TRUE(panel->IsCompact(CCutRBottom::kTabDetail));
+    EXPECT_TRUE(panel->IsCompact(kBottomTicksCommand));
     EXPECT_FALSE(form->IsVisible());
     EXPECT_EQ(title.bottom + 1, RectOf(detail).top);
 
     panel->OnLButtonDblClk(0, 10, RectOf(detail).top + 5, &panelView);
-    EXPECT_FALSE(panel->IsCompact(CCutRBottom::kTabDetail));
+    EXPECT_FALSE(panel->IsCompact(kBottomTicksCommand));
     EXPECT_TRUE(form->IsVisible());
     EXPECT_EQ(before.top, RectOf(detail).top);
 
     panel->ToggleCompact(40011);
     EXPECT_FALSE(panel->IsCompact(40011)) << "a tab without a flag";
     panelView.AddState(CCutRBottom::kPastDayStyle, FALSE);
-    EXPECT_TRUE(panel->IsCompact(CCutRBottom::kTabDetail)) << "a past day's view reads every tab as compact";
+    EXPECT_TRUE(panel->IsCompact(kBottomTicksCommand)) << "a past day's view reads every tab as compact";
 }
 
 TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
@@ -266,7 +274,7 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     EXPECT_EQ(nullptr, panel->GetActivePane()) << "no pane without the trend pane's factory";
 
     const ServiceHandle factory = RightTrendPaneFactory.Fill(MakeStubTrendPane);
-    panel->SetTab(CCutRBottom::kTabDetail);
+    panel->SetTab(kBottomTicksCommand);
     panel->SetTab(kMinuteChartCommand);
     auto* trend = dynamic_cast<StubTrendPane*>(panel->GetActivePane());
     ASSERT_NE(nullptr, trend);
@@ -276,7 +284,7 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     EXPECT_EQ(RectOf(panel->GetCurrentForm()).bottom, RectOf(trend).top);
     EXPECT_EQ(trend->GetStock(), panel->GetStock()) << "the active pane's instrument is the panel's";
 
-    panel->SetTab(CCutRBottom::kTabDetail);
+    panel->SetTab(kBottomTicksCommand);
     ASSERT_EQ(1u, trend->activeNotices.size());
     EXPECT_FALSE(trend->activeNotices[0]);
     EXPECT_FALSE(trend->IsVisible());
@@ -314,7 +322,7 @@ TEST_F(BottomPanelTest, TheTrendPanesOwnFactoryGivesTheTrendTabsASmallTrendThatA
     });
     EXPECT_NE(packets.end(), own);
 
-    panel->SetTab(CCutRBottom::kTabIndexTrend);
+    panel->SetTab(kBottomIndexCommand);
     auto* index = dynamic_cast<CCutStockTrend*>(panel->GetActivePane());
     ASSERT_NE(nullptr, index);
     EXPECT_NE(trend, index);
@@ -377,7 +385,7 @@ TEST_F(BottomPanelTest, TheBookTabOfAHongKongInstrumentAlsoAsksForItsPushedTicks
             types.push_back(PacketType(packet));
             if (PacketType(packet) == 0x0A06) {
                 EXPECT_EQ(28u, packet.size());
-                EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packet.data(), 28)->key);
+                EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), HeadOf(packet).key);
             }
         }
         // The ten-level form's requests lead the batch.
@@ -399,7 +407,7 @@ TEST_F(BottomPanelTest, AWindowTabPlacesItsWindowAndHidesTheOthers) {
     EXPECT_EQ(40031, panelView.notices.front().id) << "the view builds the tab's request";
     EXPECT_EQ(40031, panelView.notices.front().kind);
     const size_t windows = panelView.notices.size() - 20;
-    EXPECT_EQ(CCutRBottom::kTabWeb, panelView.notices[windows - 1].id);
+    EXPECT_EQ(kBottomPanelWindowCommand, panelView.notices[windows - 1].id);
     EXPECT_EQ(4, panelView.notices[windows - 1].kind) << "the web window is hidden";
     for (int id = CCutRBottom::kTabWindowFirst; id <= CCutRBottom::kTabWindowLast; ++id) {
         const PanelView::Notice& notice = panelView.notices[windows + static_cast<size_t>(id - 40029)];
@@ -456,7 +464,7 @@ TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
     EXPECT_EQ((std::vector<WORD>{0x0201, 0x0B08}), types) << "the extended table's quote, the numbered ticks";
     const std::vector<BYTE>& ticks = packets.back();
     EXPECT_EQ(36u, ticks.size());
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(ticks.data(), 36)->key);
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), HeadOf(ticks).key);
 }
 
 TEST_F(BottomPanelTest, TheHandShowsOverTheTitleAndTenPixelsLeftOfIt) {
@@ -485,8 +493,8 @@ TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
     EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
 
     const ServiceHandle stub = RightTrendPaneFactory.Fill(MakeStubTrendPane);
-    panel->SetTab(CCutRBottom::kTabIndexTrend);
-    CUOBase* figure = panel->GetTabFigure(CCutRBottom::kTabIndexTrend);
+    panel->SetTab(kBottomIndexCommand);
+    CUOBase* figure = panel->GetTabFigure(kBottomIndexCommand);
     ASSERT_NE(nullptr, figure);
     EXPECT_EQ(figure, panel->GetActivePane());
     EXPECT_STREQ("[商品-右小图指]", panel->GetHelpTextAt(5, RectOf(figure).top + 5).GetString());

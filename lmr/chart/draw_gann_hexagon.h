@@ -4,6 +4,7 @@
 // the start date. The number that equals the start price times the factor is written in red; the
 // user marks numbers by clicking them (rise colour, fall colour, unmarked).
 #include "lmr/chart/draw_gann_base.h"
+#include "lmr/tables/command_ids.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class CDrawGannHexagon : public CDrawGannBase {
     DECLARE_DYNCREATE(CDrawGannHexagon)
 
 public:
-    static constexpr int kObjectId = static_cast<int>(CUOBase::kGannHexagonId);
+    static constexpr int kObjectId = static_cast<int>(kGannHexagonCommand);
     static constexpr int kMenuId = 26090;
     static constexpr int kRings = 16;
     static constexpr int kSides = 6;

@@ -3,6 +3,7 @@
 // or columns rising from the bottom-left), each cell a price stepped from the start price by the
 // conversion factor; the centre, its row and column, the diagonals and the selected cell in colours.
 #include "lmr/chart/draw_gann_base.h"
+#include "lmr/tables/command_ids.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +12,7 @@ class CDrawGannSquare : public CDrawGannBase {
     DECLARE_DYNCREATE(CDrawGannSquare)
 
 public:
-    static constexpr int kObjectId = static_cast<int>(CUOBase::kGannSquareId);
+    static constexpr int kObjectId = static_cast<int>(kGannSquareCommand);
     static constexpr int kMenuId = 26091;
     static constexpr int kMaxCount = 25;
 

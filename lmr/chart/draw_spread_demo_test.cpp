@@ -7,6 +7,7 @@
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_tick_list.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/output_line.h"
 #include "common/stock/demo_init_packet.h"
@@ -124,7 +125,7 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     Pump();
     served = frame.sent.size();
     const size_t before = SentPackets(frame).size();
-    panel->SetTab(CCutRBottom::kTabSpread);
+    panel->SetTab(kBottomPriceTableCommand);
     Pump();
     CDrawSpread* spread = SpreadOf(*panel);
     ASSERT_NE(nullptr, spread);

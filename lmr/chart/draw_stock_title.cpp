@@ -121,16 +121,12 @@ BOOL CDrawRStockTitle::AnswerRepaints(const BYTE* packet, int length) const {
     StockUserInfo* stock = const_cast<CDrawRStockTitle*>(this)->GetStock();
     if (IsAnswerType(packet, length, 0))
         return !pastDay && FindQuoteItem(packet, length, stock->code, nullptr) >= 0 && IsVisible();
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head || !IsSameCode(&head->Code(), &stock->code))
         return FALSE;
     switch (TitleAnswerType(packet)) {
-    case kTitleQuoteAnswer: {
-        SHORT count = 0;
-        if (length >= 18)
-            std::memcpy(&count, packet + 16, sizeof(count));
-        return !pastDay && count > 0;
-    }
+    case kTitleQuoteAnswer:
+        return !pastDay && head->Read<SHORT>(AnswerView::kHeadSize).value_or(0) > 0;
     case kTitleEtfAnswer:
         return TRUE;
     case kTitleTrendAnswer:

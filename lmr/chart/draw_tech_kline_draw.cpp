@@ -410,6 +410,12 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
         if (!titleText2.IsEmpty())
             formula.text2 = titleText2;
     }
+    // The title is written without a background, over what this figure's title left there: the
+    // values of the bar the cursor left, or the same text, which smoothed glyphs make bolder.
+    const CRect strip = graphics->GetTitleRect();
+    const int left = graphics->GetChartRect().left + offset;
+    if (titleRight > left)
+        dc->FillSolidRect(left, strip.top, titleRight - left, strip.Height(), ChartColor("背景"));
     graphics->BeginDraw(dc);
     titleRight = graphics->DrawIndicator(indicator.get(), formula,
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,

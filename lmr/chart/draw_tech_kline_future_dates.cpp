@@ -8,6 +8,7 @@
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/kline_time_keys.h"
 #include "lmr/chart/line_periods.h"
+#include "lmr/chart/overlay_stock_data.h"
 
 #include "common/stock/market_kind.h"
 #include "common/store/store_services.h"

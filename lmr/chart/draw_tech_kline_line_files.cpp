@@ -8,6 +8,7 @@
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/line_periods.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/program_logs.h"
 #include "common/config/user_path.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kDrawingFolder = 1;
-constexpr int kTradeLineTool = 30152;
 constexpr int kDipStick = 30166;
 constexpr DWORD kMainFigureId = 0x20000;
 constexpr const char* kMainFigureName = "KLINE0";
@@ -194,7 +194,7 @@ void DrawLineHost::Serialize(CArchive& ar) {
         if (line == nullptr) {
             // The trade line is stored without a record; any other unknown tool hides where the
             // next record starts.
-            if (id == kTradeLineTool)
+            if (id == kTradeLineToolCommand)
                 continue;
             return;
         }

@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/gdi/cdc.h"
 
@@ -24,7 +25,7 @@ BYTE* CRightDispBase::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int,
                               AskPacketList*, std::vector<int>*) {
     if (outLength != nullptr)
         *outLength = 0;
-    if (!requestPending || kind != kAlertEventsTab)
+    if (!requestPending || kind != kBottomMovesCommand)
         return nullptr;
     requestPending = 0;
     auto* ask = new BYTE[kAlertEventsAskSize]();

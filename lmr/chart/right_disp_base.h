@@ -17,7 +17,6 @@ struct DrawDispParam;
 class CRightDispBase : public CUODrawObj {
 public:
     // The tab whose panel asks for the alert events.
-    static constexpr int kAlertEventsTab = 40038;
     static constexpr WORD kAlertEventsAsk = 0x0A0C;
     static constexpr int kAlertEventsAskSize = 36;
 

@@ -5,6 +5,7 @@
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/right_panel_manager.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/stock_lookup.h"
@@ -112,7 +113,7 @@ protected:
 TEST_F(PanelDemoTest, TheQuotePanelAsksForTheFormAndTheTicksInOneBatch) {
     std::unique_ptr<CCutRMainManager> manager = OpenPanel();
     CCutRBottom* panel = manager->GetBottomPanel();
-    ASSERT_EQ(CCutRBottom::kTabDetail, panel->GetTabId());
+    ASSERT_EQ(kBottomTicksCommand, panel->GetTabId());
     frame.sent.clear();
     panel->SendAsks();
     Pump();

@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -218,7 +219,7 @@ TEST_F(PanelManagerTest, ThePanelAsksFillsAndFollowsTheDay) {
     auto manager = Manager(3, stock);
     manager->SetRect(RECT{0, 0, 240, 700}, &panelView);
     CCutRBottom* panel = manager->GetBottomPanel();
-    ASSERT_EQ(CCutRBottom::kTabDetail, panel->GetTabId());
+    ASSERT_EQ(kBottomTicksCommand, panel->GetTabId());
     ExpireWaiting();
     frame.sent.clear();
     panel->SendAsks();

@@ -1,10 +1,12 @@
 #include "lmr/chart/uo_base.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_drag_tracker.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/stock_filter.h"
 #include "common/config/user_path.h"
@@ -29,7 +31,7 @@ bool IsReservedRangeId(DWORD id) {
 }
 
 bool IsGannToolId(DWORD id) {
-    return id == CUOBase::kGannSquareId || id == CUOBase::kGannHexagonId;
+    return id == kGannSquareCommand || id == kGannHexagonCommand;
 }
 
 bool IsReservedObjectId(DWORD id) {
@@ -169,8 +171,8 @@ CUOBase* CUOBase::GetChild(int index) const {
 }
 
 BOOL CUOBase::IsOwnAnswer(const BYTE* answer, int length) const {
-    const AskDataHead* head = AskHeadOf(answer, length);
-    return head != nullptr && head->key == AskRequesterId(this);
+    const std::optional<AnswerView> head = AnswerView::OfBytes(answer, length);
+    return head && head->Requester() == AskRequesterId(this);
 }
 
 CUOView* CUOBase::GetAskView() {
@@ -277,11 +279,11 @@ int CUOBase::FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE*
 }
 
 BOOL CUOBase::IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock) {
-    const AskDataHead* head = AskHeadOf(answer, length);
+    const std::optional<AnswerView> head = AnswerView::OfBytes(answer, length);
     const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
-    if (head == nullptr || wanted == nullptr || head->code.market == 0)
+    if (!head || wanted == nullptr || head->Code().market == 0)
         return FALSE;
-    const CodeInfo current = head->code;
+    const CodeInfo current = head->Code();
     const StockUserInfo* found = GetStockUserInfoOrDefault(&current);
     return found != nullptr && IsSameCode(&found->code, &wanted->code);
 }

@@ -63,8 +63,6 @@ public:
     static constexpr DWORD kSplitterIdFirst = 0x10000;
     static constexpr DWORD kSplitterIdLast = 0x11FFF;
     // The Gann square's and hexagon's fixed ids, by which their pane finds the tool it made before.
-    static constexpr DWORD kGannSquareId = 30124;
-    static constexpr DWORD kGannHexagonId = 30125;
     // The size of the record Serialize writes.
     static constexpr int kArchivedSize = 49;
 

@@ -3,6 +3,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_view_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
@@ -66,10 +67,10 @@ TEST(UOBaseTest, CounterStepsOverThePanesFixedIds) {
 // The Gann pane finds the tool it made by its fixed id, however long the program has run.
 TEST(UOBaseTest, TheGannToolsKeepTheirIdsHoweverFarTheCounterWent) {
     CUOBase before;
-    if (CUOBase::CurrentObjectIdCounter() < CUOBase::kGannSquareId - 1) {
-        ASSERT_TRUE(before.AssignObjectID(CUOBase::kGannSquareId - 1, 2));
+    if (CUOBase::CurrentObjectIdCounter() < kGannSquareCommand - 1) {
+        ASSERT_TRUE(before.AssignObjectID(kGannSquareCommand - 1, 2));
         CUOBase next;
-        EXPECT_EQ(CUOBase::kGannHexagonId + 1, next.GetObjectID());
+        EXPECT_EQ(kGannHexagonCommand + 1, next.GetObjectID());
     }
     CUOBase far;
     if (CUOBase::CurrentObjectIdCounter() < 0x1FFFF) {
@@ -77,8 +78,8 @@ TEST(UOBaseTest, TheGannToolsKeepTheirIdsHoweverFarTheCounterWent) {
     }
     CUOBase square;
     CUOBase hexagon;
-    EXPECT_TRUE(square.AssignObjectID(CUOBase::kGannSquareId, 2));
-    EXPECT_TRUE(hexagon.AssignObjectID(CUOBase::kGannHexagonId, 2));
+    EXPECT_TRUE(square.AssignObjectID(kGannSquareCommand, 2));
+    EXPECT_TRUE(hexagon.AssignObjectID(kGannHexagonCommand, 2));
 }
 
 TEST(UOBaseTest, RecordOfFortyNineBytesReloadsByteForByte) {

@@ -16,21 +16,12 @@
 
 namespace {
 
-constexpr int kReportAnalysisPage = 26024;
 constexpr int kNoReport = -1;
 // "Compile Data" with a negative lParam starts a report's calculation; -2 orders an interval report's
 // values by another interval measure.
 constexpr LPARAM kStartReport = -1;
 constexpr LPARAM kResortIntervalReport = -2;
 constexpr int kIntervalReportPage = 136;
-constexpr UINT kFirstIntervalReport = 29913;
-constexpr UINT kLastIntervalReport = 29917;
-// The settings commands of the reports' own menus: add, dates and choice of the ranking's indicators,
-// and the hot blocks' leaders and laggards.
-constexpr UINT kFirstReportSetting = 29919;
-constexpr UINT kLastReportSetting = 29921;
-constexpr UINT kFirstBlockReportSetting = 29935;
-constexpr UINT kLastBlockReportSetting = 29936;
 // How a report grid takes a command, as its page's title strip hands it the strip's buttons.
 constexpr UINT kReportCommandMessage = WM_USER + 10;
 
@@ -47,7 +38,8 @@ int ReportPageKind(UINT id) {
     default:
         // The user-defined interval (29917) has no page of its own: its dialog hands the interval
         // report its condition.
-        return id >= kFirstIntervalReport && id < kLastIntervalReport ? kIntervalReportPage : kNoReport;
+        return id >= kIntervalRiseCommand && id < kIntervalByConditionCommand ? kIntervalReportPage
+                                                                              : kNoReport;
     }
 }
 
@@ -67,7 +59,7 @@ bool ResortShownIntervalReport(CViewCutPage& page, UINT command, const StockLink
 CommandResult OpenAnalysisReport(const CommandContext& context) {
     if (context.page == nullptr)
         return CommandResult::Taken;
-    CUOChildFrame* report = OpenPageFrame(kReportAnalysisPage, 1);
+    CUOChildFrame* report = OpenPageFrame(kReportAnalysisPageId, 1);
     CViewCutPage* page = report != nullptr ? report->GetCurrentPage() : nullptr;
     if (page == nullptr)
         return CommandResult::Taken;
@@ -83,13 +75,12 @@ CommandResult OpenAnalysisReport(const CommandContext& context) {
     const DWORD command = context.id;
     std::memcpy(&link.code, &command, sizeof command);
     link.type = kind;
-    if (context.id >= kFirstIntervalReport && context.id <= kLastIntervalReport &&
-        ResortShownIntervalReport(*page, context.id, link))
+    if (kIntervalReportCommands.Contains(context.id) && ResortShownIntervalReport(*page, context.id, link))
         return CommandResult::Taken;
     // The trading-system rating opens no report of its own: the report the page shows is brought
     // forward and starts again, the hot blocks computing afresh ("重新计算").
     if (context.id != kTradingSystemRatingCommand)
-        page->OpenRecordInPage(&link, kReportAnalysisPage, 1);
+        page->OpenRecordInPage(&link, kReportAnalysisPageId, 1);
     report->ActivateFrame(-1);
     // The report on the page starts its calculation: the strength and interval reports wait for this.
     // The hot blocks' host has started their update already; a second start could only race it.
@@ -102,7 +93,7 @@ CommandResult OpenAnalysisReport(const CommandContext& context) {
 // A report's settings command, given to the report the analysis page shows; the report refuses it
 // while its calculation runs.
 CommandResult PassToAnalysisReport(const CommandContext& context) {
-    CUOChildFrame* report = OpenPageFrame(kReportAnalysisPage, 1);
+    CUOChildFrame* report = OpenPageFrame(kReportAnalysisPageId, 1);
     if (HWND grid = report != nullptr ? AnalysisReportGrid(report->GetCurrentPage()) : nullptr)
         ::SendMessage(grid, kReportCommandMessage, context.id, 0);
     return CommandResult::Taken;
@@ -112,9 +103,9 @@ constexpr FrameCommand kAnalysisReportCommands[] = {
     {kIndicatorRankingCommand, kIndicatorRankingCommand, &OpenAnalysisReport},
     {kTradingSystemRatingCommand, kTradingSystemRatingCommand, &OpenAnalysisReport},
     {kHotBlocksCommand, kStrengthReportCommand, &OpenAnalysisReport},
-    {kFirstIntervalReport, kLastIntervalReport, &OpenAnalysisReport},
-    {kFirstReportSetting, kLastReportSetting, &PassToAnalysisReport},
-    {kFirstBlockReportSetting, kLastBlockReportSetting, &PassToAnalysisReport},
+    {kIntervalReportCommands.first, kIntervalReportCommands.last, &OpenAnalysisReport},
+    {kReportSettingCommands.first, kReportSettingCommands.last, &PassToAnalysisReport},
+    {kBlockReportSettingCommands.first, kBlockReportSettingCommands.last, &PassToAnalysisReport},
 };
 
 } // namespace

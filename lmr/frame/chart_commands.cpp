@@ -18,7 +18,6 @@ namespace {
 
 constexpr DWORD kForwardAdjustOption = 0x40000;
 constexpr DWORD kBackwardAdjustOption = 0x80000;
-constexpr UINT kClearAllLinesTool = 30218;
 // The page's Esc handling when the cross cursor goes away through the menu.
 constexpr int kCrossCursorEscape = -1;
 constexpr LPARAM kAllIndicatorsKey = -1;
@@ -91,7 +90,7 @@ CommandResult RemoveAllIndicators(const CommandContext& context) {
 
 CommandResult RemoveAllLines(const CommandContext& context) {
     if (context.page != nullptr && GetMainFrameObject() != nullptr)
-        context.page->SendMessage(WM_COMMAND, kClearAllLinesTool, 0);
+        context.page->SendMessage(WM_COMMAND, kDeleteAllLinesCommand, 0);
     return CommandResult::Taken;
 }
 

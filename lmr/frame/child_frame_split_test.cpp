@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_new_split.h"
 #include "lmr/views/views_test_support.h"
 
@@ -44,9 +45,9 @@ protected:
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
         if (RegistersPool())
-            AddTemplate(CViewSuperStock::kPageId, RUNTIME_CLASS(CChildFrameSuperStock),
+            AddTemplate(kStockPoolPageId, RUNTIME_CLASS(CChildFrameSuperStock),
                         RUNTIME_CLASS(CountedPoolPage));
-        AddTemplate(CViewNewSplit::kPageId, RUNTIME_CLASS(CChildFrameSplit), RUNTIME_CLASS(CViewNewSplit));
+        AddTemplate(kNewSplitFramePageId, RUNTIME_CLASS(CChildFrameSplit), RUNTIME_CLASS(CViewNewSplit));
         caller = new CUOChildFrame;
         ASSERT_TRUE(caller->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                    CRect(0, 0, 600, 400), main));
@@ -104,7 +105,7 @@ TEST_F(SplitFrameTest, TheStockPoolMenusOpenOnePoolFrameAndStartItsPageAfresh) {
         if (CChildFrameSplit* pool = ActiveSplitFrame())
             pool->GetCurrentPage()->SetCurrentCut(&pane);
         EXPECT_EQ(SendPoolMenu(c.command, c.name), c.answer) << c.command << " " << c.name;
-        EXPECT_EQ(Documents(CViewSuperStock::kPageId), c.poolFrames) << c.command;
+        EXPECT_EQ(Documents(kStockPoolPageId), c.poolFrames) << c.command;
         if (c.answer == 0)
             continue;
         CChildFrameSplit* pool = ActiveSplitFrame();
@@ -114,7 +115,7 @@ TEST_F(SplitFrameTest, TheStockPoolMenusOpenOnePoolFrameAndStartItsPageAfresh) {
         ASSERT_NE(pool->GetCurrentPage(), nullptr);
         EXPECT_EQ(pool->GetCurrentPage()->GetCurrentCut(), nullptr) << "the page let its main figure go";
     }
-    EXPECT_EQ(Documents(CViewNewSplit::kPageId), 0) << "the other split page type stays closed";
+    EXPECT_EQ(Documents(kNewSplitFramePageId), 0) << "the other split page type stays closed";
 }
 
 class SplitFrameWithoutPoolTest : public SplitFrameTest {
@@ -125,11 +126,11 @@ protected:
 TEST_F(SplitFrameWithoutPoolTest, NoOtherFrameStandsInForThePool) {
     EXPECT_EQ(SendPoolMenu(40625), 0);
     EXPECT_EQ(main->MDIGetActive(), caller);
-    EXPECT_EQ(Documents(CViewNewSplit::kPageId), 0);
+    EXPECT_EQ(Documents(kNewSplitFramePageId), 0);
 }
 
 TEST_F(SplitFrameTest, ResizingTheFrameLeavesItsPageWhereItWas) {
-    for (int pageId : {CViewNewSplit::kPageId, CViewSuperStock::kPageId}) {
+    for (int pageId : {kNewSplitFramePageId, kStockPoolPageId}) {
         CChildFrameSplit* frame = OpenSplitFrame(pageId);
         ASSERT_NE(frame, nullptr) << pageId;
         CViewCutPage* page = frame->GetCurrentPage();
@@ -151,8 +152,8 @@ TEST_F(SplitFrameTest, ResizingTheFrameLeavesItsPageWhereItWas) {
 }
 
 TEST_F(SplitFrameTest, TheFramesAnswersTheirOwnMessages) {
-    CChildFrameSplit* split = OpenSplitFrame(CViewNewSplit::kPageId);
-    CChildFrameSplit* pool = OpenSplitFrame(CViewSuperStock::kPageId);
+    CChildFrameSplit* split = OpenSplitFrame(kNewSplitFramePageId);
+    CChildFrameSplit* pool = OpenSplitFrame(kStockPoolPageId);
     ASSERT_NE(split, nullptr);
     ASSERT_NE(pool, nullptr);
     const struct {
@@ -178,7 +179,7 @@ TEST_F(SplitFrameTest, TheFramesAnswersTheirOwnMessages) {
 }
 
 TEST_F(SplitFrameTest, AnUnregisteredSplitPagePaintsItselfRed) {
-    CChildFrameSplit* frame = OpenSplitFrame(CViewNewSplit::kPageId);
+    CChildFrameSplit* frame = OpenSplitFrame(kNewSplitFramePageId);
     ASSERT_NE(frame, nullptr);
     CViewCutPage* page = frame->GetCurrentPage();
     ASSERT_NE(page, nullptr);
@@ -189,12 +190,12 @@ TEST_F(SplitFrameTest, AnUnregisteredSplitPagePaintsItselfRed) {
 }
 
 TEST_F(SplitFrameTest, ARegisteredPageHidesAndGoesWithItsFrame) {
-    CChildFrameSplit* pool = OpenSplitFrame(CViewSuperStock::kPageId);
+    CChildFrameSplit* pool = OpenSplitFrame(kStockPoolPageId);
     ASSERT_NE(pool, nullptr);
     auto* page = dynamic_cast<CountedPoolPage*>(pool->GetCurrentPage());
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(CountedPoolPage::Alive(), 1);
-    EXPECT_EQ(page->RegisterWithFrame(0, CViewSuperStock::kPageId, nullptr), 0);
+    EXPECT_EQ(page->RegisterWithFrame(0, kStockPoolPageId, nullptr), 0);
     EXPECT_EQ(pool->GetSplitPage(), page);
     EXPECT_FALSE(page->IsWindowVisible());
 
@@ -202,17 +203,17 @@ TEST_F(SplitFrameTest, ARegisteredPageHidesAndGoesWithItsFrame) {
     auto* other = new CountedPoolPage;
     ASSERT_TRUE(
         other->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pool, 0xE901, nullptr));
-    other->RegisterWithFrame(0, CViewSuperStock::kPageId, nullptr);
+    other->RegisterWithFrame(0, kStockPoolPageId, nullptr);
     EXPECT_EQ(pool->GetSplitPage(), page);
     EXPECT_FALSE(other->IsOwnedByFrame());
     other->DestroyWindow();
     EXPECT_EQ(CountedPoolPage::Alive(), 1);
 
-    CUOMultiDocTemplate* pageTemplate = app.GetUODocManager()->FindTemplate(CViewSuperStock::kPageId);
+    CUOMultiDocTemplate* pageTemplate = app.GetUODocManager()->FindTemplate(kStockPoolPageId);
     POSITION pos = pageTemplate->GetFirstDocPosition();
     pageTemplate->GetNextDoc(pos)->OnCloseDocument();
     EXPECT_EQ(CountedPoolPage::Alive(), 0) << "the frame deleted its page";
-    EXPECT_EQ(Documents(CViewSuperStock::kPageId), 0);
+    EXPECT_EQ(Documents(kStockPoolPageId), 0);
     EXPECT_EQ(SendPoolMenu(40625), 1) << "the menu opens the pool again";
     EXPECT_EQ(CountedPoolPage::Alive(), 1);
 }

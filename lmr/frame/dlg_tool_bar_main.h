@@ -3,6 +3,7 @@
 // its buttons send their commands to the active page frame.
 #include "lmr/frame/dlg_tool_bar_base.h"
 #include "lmr/frame/main_tool_bar.h"
+#include "lmr/tables/command_ids.h"
 
 #include <array>
 #include <memory>
@@ -15,8 +16,11 @@ public:
     static constexpr DWORD kToolBarStyle = 0x50000B0E;
     static constexpr int kButtonSide = 24;
     static constexpr int kSide = 30;
-    static constexpr std::array<UINT, 11> kCommands = {29878, 30013, 29849, 29862, 29981, 29974,
-                                                       29864, 29874, 29869, 29870, 30006};
+    static constexpr std::array<UINT, 11> kCommands = {
+        kChooseInstrumentCommand, kTrendPageCommand,     kDailyCommand,
+        kChooseIndicatorCommand,  kPanCommand,           kRightInfoCommand,
+        kStockPickingCommand,     kSystemSignsCommand,   kAlarmSystemCommand,
+        kIndicatorRankingCommand, kFormulaManagerCommand};
 
     CDlgToolBarMain();
     ~CDlgToolBarMain() override;

@@ -8,7 +8,7 @@ class CHisFrameWnd;
 
 class CHisMainWnd : public CMDIFrameWnd {
 public:
-    // The window's menu and its commands.
+    // The window's own menu and commands, which it carries out itself.
     static constexpr UINT kMenuId = 10084;
     static constexpr UINT kPreviousDayCommand = 10085;
     static constexpr UINT kNextDayCommand = 10086;

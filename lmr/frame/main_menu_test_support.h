@@ -93,9 +93,8 @@ protected:
         // The page frames the window menu lists: the main window activates them.
         if (id >= AFX_IDM_FIRST_MDICHILD)
             return true;
-        const bool framesRange =
-            (id >= CUOChildFrame::kFirstMenuCommand && id <= CUOChildFrame::kLastMenuCommand) ||
-            kPageSwitchCommands.Contains(id);
+        const bool framesRange = (id >= kFrameMenuCommands.first && id <= kFrameMenuCommands.last) ||
+                                 kPageSwitchCommands.Contains(id);
         if (framesRange)
             return frame->CanRunCommand(id) != FALSE;
         // In the program the frame's page is its active view, which the route asks first.

@@ -1,15 +1,16 @@
 #include "lmr/frame/main_tool_bar.h"
 
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_bar.h"
 #include "platform/window/message_map.h"
 
 BEGIN_MESSAGE_MAP(CMainToolBar, CZovToolBarBase)
-ON_NOTIFY_RANGE(TTN_NEEDTEXTA, CMainToolBar::kFirstTipCommand, CMainToolBar::kLastTipCommand,
+ON_NOTIFY_RANGE(TTN_NEEDTEXTA, kFrameMenuCommands.first, kFrameMenuCommands.last,
                 &CMainToolBar::OnToolTipTextA)
-ON_NOTIFY_RANGE(TTN_NEEDTEXTW, CMainToolBar::kFirstTipCommand, CMainToolBar::kLastTipCommand,
+ON_NOTIFY_RANGE(TTN_NEEDTEXTW, kFrameMenuCommands.first, kFrameMenuCommands.last,
                 &CMainToolBar::OnToolTipTextW)
 END_MESSAGE_MAP()
 

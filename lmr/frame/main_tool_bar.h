@@ -6,10 +6,6 @@
 
 class CMainToolBar : public CZovToolBarBase {
 public:
-    // The commands whose buttons show tips: the page frame's central range.
-    static constexpr UINT kFirstTipCommand = 29794;
-    static constexpr UINT kLastTipCommand = 30294;
-
     // Always 1: the command counts as handled, also when nothing was there to carry it out. A bar
     // whose parent is a control bar itself carries out nothing.
     LRESULT SendButtonCommand(UINT nCommandId, LPARAM lValue) override;

@@ -1,4 +1,5 @@
 // What a tree item opens: a condition request, an address, a favourites file or a category request.
+#include "lmr/chart/answer_view.h"
 #include "lmr/frame/condition_request.h"
 #include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/info_menu_commands.h"
@@ -10,13 +11,13 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/info_mine_list.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/channel_routing.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_favourites.h"
 #include "common/config/info_request.h"
 #include "common/config/ini_file.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
@@ -196,10 +197,10 @@ std::unique_ptr<BYTE[]> CNewsTreeCtrl::BuildCategoryRequest(CodeInfo* instrument
 }
 
 LRESULT CNewsTreeCtrl::TakeConditionAnswer(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || head->type != kConditionRequest || head->serial != NextAskSerial(0))
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head || head->Type() != kConditionRequest || head->Serial() != NextAskSerial(0))
         return 0;
-    const NewsTreeNode* node = FindNodeByRequester(head->key);
+    const NewsTreeNode* node = FindNodeByRequester(head->Requester());
     CUOChildFrame* frame = ActivePageFrame();
     if (node == nullptr || frame == nullptr)
         return 0;

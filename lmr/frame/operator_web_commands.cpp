@@ -16,7 +16,6 @@ namespace {
 
 // What the usage report hears of the pages opened here.
 constexpr UINT kWebPageFeature = 125;
-constexpr int kSimulatedTradingPageId = 28515;
 
 CommandResult OpenFixedPage(const CommandContext& context) {
     OpenOperatorAddress(AfxGetMainWnd(), OperatorAddress(context.id), "open", SW_SHOWNA);
@@ -58,7 +57,7 @@ CommandResult OpenSimulatedTrading(const CommandContext& context) {
         if (!HasTradingAccount())
             return CommandResult::Cancelled;
     }
-    if (OpenPageFrame(kSimulatedTradingPageId, 1) != nullptr)
+    if (OpenPageFrame(kChatPageId, 1) != nullptr)
         ReportFeatureUse(kWebPageFeature, "4&0");
     return CommandResult::Taken;
 }

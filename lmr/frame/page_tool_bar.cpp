@@ -11,8 +11,10 @@ namespace {
 constexpr DWORD kPageToolBarStyle = 0x50002810;
 
 const platform::ToolBarResource kChartPageButtons(kChartPageToolBar, {23, 22}, {16, 15},
-                                                  {29878, 30013, 29849, 0, 29862, 29981, 29974, 0, 29864,
-                                                   29874, 29869, 30006});
+                                                  {kChooseInstrumentCommand, kTrendPageCommand, kDailyCommand,
+                                                   0, kChooseIndicatorCommand, kPanCommand, kRightInfoCommand,
+                                                   0, kStockPickingCommand, kSystemSignsCommand,
+                                                   kAlarmSystemCommand, kFormulaManagerCommand});
 
 // The texts of the buttons: what the tool tip and the customise dialog show after the line feed.
 const platform::StringTableRegistrar kChartPageButtonTexts{{kChooseInstrumentCommand, "选择股票\n选择股票"},

@@ -25,9 +25,6 @@ constexpr WORD kHongKongMarkets[] = {0x2100, 0x2200};
 constexpr WORD kShanghaiShenzhenMarkets[] = {0x1100, 0x1200};
 // The kinds of the exchanges' indexes, which no stock ranking covers.
 constexpr SHORT kIndexKinds[] = {0, 14};
-// The market menus' ids of the kinds, moved into the page-switch range of the rankings.
-constexpr LONG kFirstMarketMenuId = 26737;
-constexpr LONG kFirstRankingPage = 27208;
 constexpr size_t kKindNameWidth = 20;
 
 std::span<const WORD> MarketsOf(RankingBourses bourses) {
@@ -115,7 +112,10 @@ void AppendRankingKinds(CMenu* menu, RankingBourses bourses, bool separateBourse
             if (name.IsEmpty() || bourse->kinds[kind].stockCount <= 0 ||
                 (withoutIndexes && IsIndexKind(kind)))
                 continue;
-            menu->AppendMenu(MF_STRING, bourse->kindCommandIds[kind] - kFirstMarketMenuId + kFirstRankingPage,
+            // The kind's market menu id, moved into the page-switch range of the rankings.
+            menu->AppendMenu(MF_STRING,
+                             bourse->kindCommandIds[kind] - kMarketReportCommands.first +
+                                 kStockRankingListPlaceholder,
                              name);
             added = true;
         }

@@ -70,7 +70,7 @@ ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswe
 ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiXunDataRequest)
 ON_REGISTERED_MESSAGE(messages::GetMainWindowMessage(), &CUOChildFrame::OnStartMainPageMessage)
-ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
+ON_UPDATE_COMMAND_UI_RANGE(kFrameMenuCommands.first, kFrameMenuCommands.last,
                            &CUOChildFrame::OnUpdateMenuCommand)
 ON_REGISTERED_MESSAGE(messages::AllMenuMessage(), &CUOChildFrame::OnAllMenuMessage)
 ON_MESSAGE(CUOChildFrame::kShowTechPeriodMessage, &CUOChildFrame::OnShowTechPeriod)
@@ -79,8 +79,7 @@ ON_MESSAGE(CCutTechAnalysis::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitra
 ON_MESSAGE(CUOChildFrame::kHolidayCheckMessage, &CUOChildFrame::OnHolidayCheck)
 ON_MESSAGE(WM_FRAME_CODE_CHANGED, &CUOChildFrame::OnCodeChanged)
 ON_MESSAGE(kNewsEventAnswerMessage, &CUOChildFrame::OnNewsEventAnswer)
-ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
-                 &CUOChildFrame::OnMenuCommand)
+ON_COMMAND_RANGE(kFrameMenuCommands.first, kFrameMenuCommands.last, &CUOChildFrame::OnMenuCommand)
 // The new split page lies outside the menu range but runs and greys as the menu's commands do.
 ON_COMMAND_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnMenuCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kNewSplitPageCommand, kNewSplitPageCommand, &CUOChildFrame::OnUpdateMenuCommand)
@@ -170,7 +169,9 @@ ON_UPDATE_COMMAND_UI_RANGE(kHongKongIndexPlaceholder, kLastHongKongIndexCommand,
                            &CUOChildFrame::OnUpdateHongKongIndexList)
 END_MESSAGE_MAP()
 
-CUOChildFrame::CUOChildFrame() : m_frameCommands(HoldFrameCommands()) {}
+CUOChildFrame::CUOChildFrame() : m_frameCommands(HoldFrameCommands()) {
+    RegisterFrameAnswers();
+}
 
 void CUOChildFrame::ReplaceDataInitDialog(std::unique_ptr<CDialog> dialog) {
     if (m_pDataInitDialog != nullptr && ::IsWindow(m_pDataInitDialog->m_hWnd))

@@ -3,6 +3,7 @@
 // views of a split page), the page name under which the program finds it again, and routes the
 // program's messages and the pages' requests; it names its current view and current page by fixed
 // rules, never caching them.
+#include "lmr/chart/answer_handlers.h"
 #include "lmr/chart/uo_base.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/services/service_slot.h"
@@ -236,8 +237,9 @@ public:
     // The main window's information-tree bar, when it has one, reads "InfoTree.ini" again.
     void ReloadInfoTree();
     void ApplyLoginOptions(CommNotifyRecord* record);
-    // The frame-wide effect of an answer before the pages see it.
-    void DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length);
+    // The frame-wide effect of an answer before the pages see it: the handler the frame registered
+    // for the answer's requester and type, if any.
+    void DispatchInfoAnswer(const AnswerView& answer);
     // An information-service login or account-service answer goes on to the trading container
     // window, when there is one, as "Kwemtor" command 35 with the answer's body.
     void ForwardInfoAnswer(const BYTE* answer, int length);
@@ -374,10 +376,8 @@ public:
     // frame that shows it, or null.
     CUOChildFrame* OpenStyleDefaultPage();
 
-    // The enabling of the central command range 29794-30294 (floating frames ask for a few more): a
+    // The enabling of the central command range (kFrameMenuCommands) (floating frames ask for a few more): a
     // command that nothing would carry out is greyed.
-    static constexpr UINT kFirstMenuCommand = 29794;
-    static constexpr UINT kLastMenuCommand = 30294;
     afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
     // The central switch of the same range as the message map calls it, with the source of the
     // WM_COMMAND being routed.
@@ -547,6 +547,10 @@ protected:
 private:
     // The frame's own command families in the registry of runners, which every page frame holds.
     std::shared_ptr<const CommandRunnerSet> m_frameCommands;
+    // The handlers of the answers that concern the whole frame, by requester and type; filled once
+    // when the frame is made.
+    AnswerHandlers m_answerHandlers;
+    void RegisterFrameAnswers();
     ControlBarMap m_controlBars;
     std::unique_ptr<CDialog> m_pDataInitDialog;
     // Login workers that have not yet handed their task back; a frame that goes waits for them.

@@ -16,6 +16,7 @@
 #include "lmr/frame/uo_control_app.h"
 
 #include "lmr/chart/cut_kline.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
@@ -50,20 +51,9 @@ constexpr WPARAM kCancelCalcProgress = 72;
 // A formula's second-period source asks for its bars, and for its first trading session.
 constexpr WPARAM kRefreshReference = 82;
 constexpr WPARAM kReferenceSession = 83;
-constexpr WPARAM kSelectSystem = 29864;
-constexpr WPARAM kSelectCustom = 29865;
-constexpr WPARAM kSelectIndicator = 29866;
-constexpr WPARAM kSelectFourth = 29868;
-constexpr WPARAM kUpdateRangeQuotes = 29867;
-// The analysis reports: the indicator ranking (its indicators chosen afresh, or one added), the hot
-// blocks, the strength report and the interval reports.
-constexpr WPARAM kChooseRankingIndicators = 29870;
+// The analysis reports come with the kind of the command that asked for them; the indicator ranking
+// also with this one, an indicator added to those it ranks.
 constexpr WPARAM kAddRankingIndicator = 29871;
-constexpr WPARAM kHotBlocksReport = 29896;
-constexpr WPARAM kStrengthReport = 29897;
-constexpr WPARAM kFirstIntervalReport = 29913;
-constexpr WPARAM kLastIntervalReport = 29917;
-constexpr int kReportAnalysisPage = 26024;
 // The intelligent picking window's batch of every condition over the market.
 constexpr WPARAM kIntelligentBatch = 48;
 // A picking window has gone.
@@ -199,23 +189,23 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case compile_code::RefillSelection:
         ShowSelectionStocks(reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(data));
         return 0;
-    case kChooseRankingIndicators:
+    case kIndicatorRankingCommand:
     case kAddRankingIndicator:
-    case kHotBlocksReport:
-    case kStrengthReport:
+    case kHotBlocksCommand:
+    case kStrengthReportCommand:
         return StartAnalysisReport(kind, data);
     case kIntelligentBatch:
         return StartIntelligentBatch(reinterpret_cast<const StockPickRequest*>(data));
-    case kUpdateRangeQuotes:
+    case kPickingToolCommand:
         return UpdateRangeQuotes(reinterpret_cast<const StockPickRequest*>(data));
     case kPickerClosed:
         if (FormulaCalculator.Get() != nullptr)
             FormulaCalculator.Get()->EndIntelligentBatch();
         return 0;
-    case kSelectSystem:
-    case kSelectCustom:
-    case kSelectIndicator:
-    case kSelectFourth:
+    case kStockPickingCommand:
+    case kCustomPickingCommand:
+    case kIndicatorPickingCommand:
+    case kPickingResultsCommand:
         return StartSelection(kind, reinterpret_cast<const StockPickRequest*>(data));
     case compile_code::BlockManager:
         RunLibraryDialog(LibraryDialog::BlockManager, data);
@@ -239,7 +229,7 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     case compile_code::KeepAlarmText:
         return OnAlarmWindowData(kind, data);
     default: {
-        if (kind >= kFirstIntervalReport && kind <= kLastIntervalReport)
+        if (kind >= kIntervalReportCommands.first && kind <= kIntervalReportCommands.last)
             return StartAnalysisReport(kind, data);
         LRESULT answer = 0;
         if (AnswerFormulaAlarm(*this, kind, data, &answer) ||
@@ -287,21 +277,21 @@ LRESULT CUOChildFrame::StartSelection(WPARAM kind, const StockPickRequest* reque
         return 0;
     // The comprehensive selection runs without a waiting window; stopping the others part-way
     // leaves their picks incomplete, which the user is warned of.
-    if (kind != kSelectSystem)
+    if (kind != kStockPickingCommand)
         OpenCalculationProgress(CProgressDlg::kModeBatchPartialWrong);
     return 1;
 }
 
 LRESULT CUOChildFrame::StartAnalysisReport(WPARAM kind, LPARAM data) {
     // The indicator ranking asks for its indicators first; the chosen one comes back here.
-    if ((kind == kChooseRankingIndicators || kind == kAddRankingIndicator) && data == 0) {
+    if ((kind == kIndicatorRankingCommand || kind == kAddRankingIndicator) && data == 0) {
         ChooseRankingIndicator(kind, m_hWnd);
         return 0;
     }
     CViewCutPage* page = GetCurrentPage();
     if (dynamic_cast<CViewReportAnalysis*>(page) == nullptr) {
         SendMessage(WM_COMMAND, kind, 0);
-        CUOChildFrame* report = OpenPageFrame(kReportAnalysisPage, 1);
+        CUOChildFrame* report = OpenPageFrame(kReportAnalysisPageId, 1);
         page = report != nullptr ? report->GetCurrentPage() : nullptr;
     }
     HWND grid = AnalysisReportGrid(page);

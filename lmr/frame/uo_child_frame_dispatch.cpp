@@ -35,8 +35,8 @@ constexpr UINT kForwardedAfterwards[] = {
     kMiniWindowCommand,     kCloseSettingsCommand, kAvatarFlashingCommand,    kSelfBlocksCommand,
     kCategoryStocksCommand, kSystemBlocksCommand,  kTrendChartKeyCommand,     kBuySellForceCommand,
     kVolumeRatioCommand};
-// The start of the range, whose commands the page never gets: without a handler they end.
-constexpr UINT kLastNeverForwarded = 29825;
+// The commands up to the operator's home page, which the page never gets: without a handler they end.
+constexpr UINT kLastNeverForwarded = kOperatorHomeCommand;
 // The page commands a frame that shows a web page instead of a page hands to its web view.
 constexpr UINT kWebViewCommands[] = {kTechAnalysisCommand, kTrendPageCommand, kTicksCommand};
 

@@ -70,13 +70,6 @@ constexpr LONG kNamedListFlags = 0x8200;
 constexpr int kListNameLength = 32;
 constexpr LONG kSpecialReportLinkType = 272;
 constexpr BYTE kComprehensiveRankingKind = 'J';
-constexpr int kArbitragePageId = 30058;
-constexpr int kInfoPageId = 28491;
-constexpr int kBlockPageId = 26236;
-constexpr int kQuoteReportPageId = 26201;
-constexpr int kMenuPageId = 30241;
-constexpr int kNewsPageId = 28691;
-constexpr int kMultiStockPageId = 29856;
 constexpr int kOwnViewPage = -5;
 constexpr int kSeatLength = 4;
 constexpr UINT kKeyApplyWizard = 120;
@@ -176,9 +169,9 @@ int PageForLinkType(const StockLinkParam* link) {
     if (link == nullptr)
         return -1;
     if (link->type == kReportLinkType)
-        return kQuoteReportPageId;
+        return kReportPageId;
     if (link->type == kSpecialReportLinkType)
-        return (link->flags & 0xFF) == kComprehensiveRankingKind ? kMultiStockPageId : kQuoteReportPageId;
+        return (link->flags & 0xFF) == kComprehensiveRankingKind ? kMultiStockCommand : kReportPageId;
     return -1;
 }
 
@@ -222,14 +215,14 @@ void CUOChildFrame::ActivatePage(CViewCutPage* page) {
 
 int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
     if (kind == kOpenNamedPageDrag)
-        return kQuoteReportPageId;
+        return kReportPageId;
     const size_t length = name != nullptr ? std::strlen(name) : 0;
     const int number = NumberOf(name);
     StockLinkParam record{};
     if (length == 0)
-        return IsGroup1400(GetCurrentPageParam()->code.market) ? kQuoteReportPageId : -1;
+        return IsGroup1400(GetCurrentPageParam()->code.market) ? kReportPageId : -1;
     if (length == 1)
-        return number == 0 ? kMenuPageId : (MapKeyCodeToCommand(&record, number) ? kQuoteReportPageId : -1);
+        return number == 0 ? kMenuPageCommand : (MapKeyCodeToCommand(&record, number) ? kReportPageId : -1);
     if (length != 2 && length != 4)
         return -1;
     switch (number) {
@@ -239,22 +232,22 @@ int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
     case 5:
         return kOwnViewPage;
     case 6:
-        return kBlockPageId;
+        return kBlockManagerCommand;
     case 9:
         return static_cast<int>(kDrawingBarCommand);
     case 10:
-        return kInfoPageId;
+        return kInformationPageId;
     default:
         break;
     }
     if (!MapKeyCodeToCommand(&record, number))
         return -1;
     if (number >= 60 && number <= 70)
-        return kQuoteReportPageId;
+        return kReportPageId;
     if (number >= 71 && number <= 76)
-        return kNewsPageId;
+        return kBrowserPageId;
     if ((number >= 80 && number <= 90) || (number / 100 >= 80 && number / 100 <= 90))
-        return kMultiStockPageId;
+        return kMultiStockCommand;
     return -1;
 }
 
@@ -294,7 +287,7 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
     CUOBaseView* view = GetCurrentView();
     if (view == nullptr)
         return 1;
-    if (page == kDetailPageId || page == kInfoPageId || page == kOwnViewPage) {
+    if (page == kDetailPageId || page == kInformationPageId || page == kOwnViewPage) {
         if (StockUserInfo* stock = view->GetCurrentStock(0))
             record->code = stock->code;
         return 0;
@@ -307,17 +300,17 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
         if (IsWindowOfClassNamed(view, name))
             return 0;
     const bool report = IsWindowOfClassNamed(view, "CViewReport");
-    if ((page == kOwnViewPage || page == kBlockPageId) && report)
+    if ((page == kOwnViewPage || page == kBlockManagerCommand) && report)
         return 0;
     if (!report) {
         // A page embedded in a split page takes instruments of the stock markets itself; the page
         // frame holds no chart object of its own.
-        if (page == kQuoteReportPageId || IsGroup1400(record->code.market) ||
+        if (page == kReportPageId || IsGroup1400(record->code.market) ||
             !static_cast<CViewCutPage*>(view)->IsEmbedded())
             return 1;
         return IsAShare(record->code.market) ? 1 : 0;
     }
-    if (page == kQuoteReportPageId)
+    if (page == kReportPageId)
         return 0;
     return !IsGroup1400(record->code.market) && page != -1 ? 1 : 0;
 }
@@ -360,7 +353,7 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         if (stock == nullptr)
             break;
         // The arbitrage page's chart object would take the instrument; that page is not made here.
-        if (m_nPageId == kArbitragePageId)
+        if (m_nPageId == kArbitrageCommand)
             return 0;
         target = OpenPageFrame(-1, 1);
         if (target == nullptr && IsGroup1400(stock->code.market))
@@ -407,14 +400,14 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         }
         // Any other item is an address: the information page shows it.
         if (record != nullptr && record->HasName())
-            if (CUOChildFrame* info = OpenPageFrame(kInfoPageId, 1))
+            if (CUOChildFrame* info = OpenPageFrame(kInformationPageId, 1))
                 if (CViewCutPage* page = info->GetCurrentPage())
                     page->SendMessage(messages::CompileDragDataMessage(), kDragInfoItem, item);
         return 0;
     case kDragLinkPage:
         if (CViewCutPage* page = GetCurrentPage(); page != nullptr && record != nullptr) {
             const int pageId = PageForLinkType(&record->link);
-            if (pageId == kMultiStockPageId)
+            if (pageId == kMultiStockCommand)
                 page->OpenRecordInMultiChart(&record->link);
             else if (pageId != -1)
                 page->OpenRecordInPage(&record->link, pageId, 1);

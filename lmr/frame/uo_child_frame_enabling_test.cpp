@@ -2,6 +2,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/config_test_support.h"
@@ -55,7 +56,7 @@ protected:
     // Runners for the rest of the range, as if every command had its family: the rules alone decide.
     static std::vector<CommandRunnerHandle> EveryFamilyRuns() {
         std::vector<CommandRunnerHandle> runners;
-        for (UINT id = CUOChildFrame::kFirstMenuCommand; id <= CUOChildFrame::kLastMenuCommand; ++id)
+        for (UINT id = kFrameMenuCommands.first; id <= kFrameMenuCommands.last; ++id)
             if (!HasCommandRunner(id))
                 runners.push_back(
                     RegisterCommandRunner(id, [](const CommandContext&) { return CommandResult::Taken; }));

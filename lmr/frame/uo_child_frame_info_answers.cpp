@@ -1,6 +1,7 @@
 // The frame-wide effect of an answer before the pages see it: server shutdown notices, values the
 // server pushes into the instrument records, its acknowledgements, and the files it sends. Every
 // answer is outside bytes: each count, offset and text is checked against the length that came.
+#include "lmr/chart/answer_handlers.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/calculation_progress.h"
@@ -33,8 +34,6 @@
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -120,110 +119,95 @@ constexpr DWORD kSelectionDataRequester = 2;
 constexpr int kAlarmDataRequest = 0x9A0;
 constexpr int kSelectionDataRequest = 0x9C0;
 
-bool IsLibraryDataAnswer(WORD type) {
-    return std::find(std::begin(kLibraryDataAnswers), std::end(kLibraryDataAnswers), type) !=
-           std::end(kLibraryDataAnswers);
-}
-
-// The answer is the library's to read while the call lasts; the frame is the window it reports to.
-// Only a loaded library asked for it.
-void HandAnswerToLibrary(CWnd* frame, const BYTE* answer, int length) {
-    if (length < kRequesterOffset + static_cast<int>(sizeof(DWORD)) || !GetApiCompile().IsLoaded())
-        return;
-    const DWORD requester = BoundedBytes(answer, static_cast<size_t>(length)).Field<DWORD>(kRequesterOffset);
-    const int type = requester == kAlarmDataRequester       ? kAlarmDataRequest
-                     : requester == kSelectionDataRequester ? kSelectionDataRequest
-                                                            : 0;
-    if (type == 0)
+// The answer is the library's to read while the call lasts, as the request of the given type; the
+// frame is the window it reports to. Only a loaded library asked for it.
+void HandAnswerToLibrary(CWnd* frame, const AnswerView& answer, int type) {
+    if (!GetApiCompile().IsLoaded())
         return;
     ExpressRequest request;
     request.Init(type);
-    request.data = const_cast<BYTE*>(answer);
+    request.data = const_cast<BYTE*>(answer.Data());
     request.owner = frame;
-    request.args[0] = length;
+    request.args[0] = answer.Length();
     GetApiCompile().OpenExpress(type, &request);
+}
+
+// The frame's readers that take an answer as its bytes and their length.
+template <typename Reader> AnswerHandlers::Handler BytesOf(Reader read) {
+    return [read](const AnswerView& answer) { read(answer.Data(), answer.Length()); };
 }
 
 } // namespace
 
-void CUOChildFrame::DispatchInfoAnswer(const CommNotifyRecord* record, const BYTE* answer, int length) {
-    const BoundedBytes bytes(answer, static_cast<size_t>(length));
-    const WORD type = bytes.Field<WORD>(0);
-    switch (type) {
-    case kServerLeavesNotice:
-        OnServerLeaves(answer, length);
-        return;
-    case kInstrumentValues:
-        StoreInstrumentValues(answer, length);
-        return;
-    case kUsageReportAnswer:
-        if (IsAcknowledged(answer, length))
+void CUOChildFrame::RegisterFrameAnswers() {
+    AnswerHandlers& on = m_answerHandlers;
+    on.OnType(kServerLeavesNotice,
+              [this](const AnswerView& answer) { OnServerLeaves(answer.Data(), answer.Length()); });
+    on.OnType(kInstrumentValues, BytesOf(StoreInstrumentValues));
+    on.OnType(kUsageReportAnswer, [](const AnswerView& answer) {
+        if (IsAcknowledged(answer.Data(), answer.Length()))
             SetLogoutAcknowledged(true);
-        return;
-    case kUserIdReportAnswer:
-        if (IsAcknowledged(answer, length))
+    });
+    on.OnType(kUserIdReportAnswer, [](const AnswerView& answer) {
+        if (IsAcknowledged(answer.Data(), answer.Length()))
             SetUserIdAcknowledged(true);
-        return;
-    case kBlockFileAnswer:
-        if (length >= kBlockDataOffset && bytes.Field<DWORD>(kRequesterOffset) == kBlockFileRequester)
-            SaveBlockAnswer(answer, length);
-        return;
-    case kExtensionFileAnswer:
-        SaveExtensionFile(answer, length, kDispatchedPackageFlags);
-        return;
-    case kFinanceFileAnswer:
-    case kExRightsFileAnswer:
-    case kSystemBlocksAnswer:
-    case kArchiveAnswer:
-        SaveDataFileAnswer(answer, length);
-        return;
-    case kFinanceRecordsAnswer:
-    case kExRightsRecordsAnswer:
-        SaveDataRecordsAnswer(answer, length);
-        return;
-    case kSiteSettingsAnswer:
-        ApplySiteSettingsAnswer(answer, length);
-        return;
-    case kNamedFileAnswer:
-        OnNamedFileAnswer(record, answer, length);
-        return;
-    case kStrategyNoticeAnswer:
-        PostOrderReminder(answer, length);
-        return;
-    case kIndexQuoteAnswer:
+    });
+    on.OnRequester(kBlockFileRequester, kBlockFileAnswer, [this](const AnswerView& answer) {
+        if (answer.Length() >= kBlockDataOffset)
+            SaveBlockAnswer(answer.Data(), answer.Length());
+    });
+    on.OnType(kExtensionFileAnswer, [this](const AnswerView& answer) {
+        SaveExtensionFile(answer.Data(), answer.Length(), kDispatchedPackageFlags);
+    });
+    for (const WORD type : {kFinanceFileAnswer, kExRightsFileAnswer, kSystemBlocksAnswer, kArchiveAnswer})
+        on.OnType(type, BytesOf(SaveDataFileAnswer));
+    for (const WORD type : {kFinanceRecordsAnswer, kExRightsRecordsAnswer})
+        on.OnType(type, BytesOf(SaveDataRecordsAnswer));
+    on.OnType(kSiteSettingsAnswer, BytesOf(ApplySiteSettingsAnswer));
+    on.OnType(kNamedFileAnswer, [this](const AnswerView& answer) {
+        OnNamedFileAnswer(answer.Record(), answer.Data(), answer.Length());
+    });
+    on.OnType(kStrategyNoticeAnswer, BytesOf(PostOrderReminder));
+    on.OnType(kIndexQuoteAnswer, [](const AnswerView& answer) {
         if (CUOChildFrame::IndexQuoteSink)
-            CUOChildFrame::IndexQuoteSink(answer, length);
-        return;
-    case kCommentaryAnswer:
+            CUOChildFrame::IndexQuoteSink(answer.Data(), answer.Length());
+    });
+    on.OnType(kCommentaryAnswer, [this](const AnswerView& answer) {
         if (CUOChildFrame::CommentarySink)
-            CUOChildFrame::CommentarySink(this, answer, length);
-        return;
-    case kShortAlarmAnswer:
+            CUOChildFrame::CommentarySink(this, answer.Data(), answer.Length());
+    });
+    on.OnType(kShortAlarmAnswer, [](const AnswerView& answer) {
         if (CUOChildFrame::ShortAlarmSink)
-            CUOChildFrame::ShortAlarmSink(answer, length);
-        return;
-    case kInfoServiceLoginAnswer:
-        ForwardInfoAnswer(answer, length);
+            CUOChildFrame::ShortAlarmSink(answer.Data(), answer.Length());
+    });
+    on.OnType(kInfoServiceLoginAnswer, [this](const AnswerView& answer) {
+        ForwardInfoAnswer(answer.Data(), answer.Length());
         if (CUOChildFrame::InfoServiceLoginSink)
-            CUOChildFrame::InfoServiceLoginSink(answer, length);
-        RequestInfoServiceList(record);
-        return;
-    case kInfoPushAnswer:
+            CUOChildFrame::InfoServiceLoginSink(answer.Data(), answer.Length());
+        RequestInfoServiceList(answer.Record());
+    });
+    on.OnType(kInfoPushAnswer, [](const AnswerView& answer) {
         if (CUOChildFrame::InfoPushSink)
-            CUOChildFrame::InfoPushSink(record);
-        return;
-    case kAccountServiceAnswer:
-        ForwardInfoAnswer(answer, length);
-        OnAccountServiceAnswer(answer, length);
-        return;
-    case kInfoIndexAnswer:
-        OnInfoIndexAnswer(answer, length);
-        return;
-    default:
-        if (IsLibraryDataAnswer(type))
-            HandAnswerToLibrary(this, answer, length);
-        return;
+            CUOChildFrame::InfoPushSink(answer.Record());
+    });
+    on.OnType(kAccountServiceAnswer, [this](const AnswerView& answer) {
+        ForwardInfoAnswer(answer.Data(), answer.Length());
+        OnAccountServiceAnswer(answer.Data(), answer.Length());
+    });
+    on.OnType(kInfoIndexAnswer,
+              [this](const AnswerView& answer) { OnInfoIndexAnswer(answer.Data(), answer.Length()); });
+    for (const WORD type : kLibraryDataAnswers) {
+        on.OnRequester(kAlarmDataRequester, type, [this](const AnswerView& answer) {
+            HandAnswerToLibrary(this, answer, kAlarmDataRequest);
+        });
+        on.OnRequester(kSelectionDataRequester, type, [this](const AnswerView& answer) {
+            HandAnswerToLibrary(this, answer, kSelectionDataRequest);
+        });
     }
+}
+
+void CUOChildFrame::DispatchInfoAnswer(const AnswerView& answer) {
+    m_answerHandlers.Dispatch(answer);
 }
 
 void CUOChildFrame::ForwardInfoAnswer(const BYTE* answer, int length) {

@@ -434,3 +434,49 @@ TEST_F(FrameInfoAnswersTest, InformationAndAccountAnswersGoOnToTheTradingContain
               std::string("\x23\0\0\0\x0b\0\0\0xyz", 11));
     EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), account), 2) << "the pages still hear it";
 }
+
+// The frame hands an answer to the handler it registered for the answer's requester and type; an
+// answer of a type, or of a requester, that nobody registered only reaches the pages, and so does a
+// packet too short for the head a handler reads.
+TEST_F(FrameInfoAnswersTest, AnAnswerReachesTheHandlerOfItsRequesterAndTypeAndNoOtherOne) {
+    std::vector<std::string> handled;
+    const auto note = [&](const char* handler) {
+        return [&handled, handler](const BYTE*, int) { handled.emplace_back(handler); };
+    };
+    ServiceHandle indexQuotes = CUOChildFrame::IndexQuoteSink.Fill(note("index quotes"));
+    ServiceHandle shortAlarms = CUOChildFrame::ShortAlarmSink.Fill(note("short alarms"));
+    ServiceHandle infoLogin = CUOChildFrame::InfoServiceLoginSink.Fill(note("information login"));
+    ServiceHandle infoPush = CUOChildFrame::InfoPushSink.Fill(
+        [&](const CommNotifyRecord*) { handled.emplace_back("information push"); });
+    const auto answer = [](WORD type, DWORD requester, size_t size) {
+        std::string bytes = Answer(type, size);
+        Put<DWORD>(bytes, 4, requester);
+        return bytes;
+    };
+    Ask(BlockRequest(27290, "强势股"));
+    const struct {
+        const char* label;
+        std::string bytes;
+        std::vector<std::string> handled;
+        bool blockWritten;
+    } cases[] = {
+        {"index quotes, any requester", answer(0x0A02, 7, 16), {"index quotes"}, false},
+        {"short alarms", answer(0x0A0C, 0, 24), {"short alarms"}, false},
+        {"information login", answer(0x0D04, 3, 20), {"information login"}, false},
+        {"information push", answer(0x0906, 0, 24), {"information push"}, false},
+        {"the block list of the frame's own requester", BlockAnswer(27290, "强势股", "600000\r\n"), {}, true},
+        {"a type nobody registered", answer(0x0ABC, 27290, 40), {}, false},
+        {"a registered type shorter than a head", answer(0x0A02, 7, 15), {}, false},
+    };
+    const CString block = GetUserPath(0, 0) + "强势股.BLK";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        handled.clear();
+        page->heard.clear();
+        std::filesystem::remove(Native(block));
+        Deliver(c.bytes);
+        EXPECT_EQ(handled, c.handled);
+        EXPECT_EQ(std::filesystem::exists(Native(block)), c.blockWritten);
+        EXPECT_EQ(page->heard, std::vector<std::string>{c.bytes}) << "the pages hear every answer";
+    }
+}

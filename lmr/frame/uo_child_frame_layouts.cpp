@@ -42,12 +42,10 @@ constexpr struct {
 
 // The layout items that the active split view carries out itself: closing its content, its locks and
 // links, and the contents it can show.
-constexpr UINT kFirstUnitContentCommand = 40531;
-constexpr UINT kLastUnitContentCommand = 40611;
 
 bool IsUnitCommand(UINT id) {
     return id == kCloseUnitContentCommand || (id >= kLockCellCommand && id <= kFollowQuoteListCommand) ||
-           id == kLastPageLinkCommand || (id >= kFirstUnitContentCommand && id <= kLastUnitContentCommand);
+           id == kLastPageLinkCommand || kUnitContentCommands.Contains(id);
 }
 
 bool LayoutDesignOn() {

@@ -26,9 +26,9 @@ constexpr int kMultiDayPeriodIndex = 9;
 LRESULT OpenSplitStockPool() {
     auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
     CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr;
-    if (manager == nullptr || manager->FindTemplate(CViewSuperStock::kPageId) == nullptr)
+    if (manager == nullptr || manager->FindTemplate(kStockPoolPageId) == nullptr)
         return 0;
-    auto* frame = dynamic_cast<CChildFrameSplit*>(OpenPageFrame(CViewSuperStock::kPageId, 1));
+    auto* frame = dynamic_cast<CChildFrameSplit*>(OpenPageFrame(kStockPoolPageId, 1));
     if (frame == nullptr)
         return 0;
     frame->SetMode(CChildFrameSplit::kMenuPoolMode);

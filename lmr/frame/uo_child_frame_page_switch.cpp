@@ -36,14 +36,10 @@
 
 namespace {
 constexpr DWORD kCommSettingsOption = 256;
-constexpr UINT kFirstReportPageCommand = 27321;
-constexpr UINT kLastReportPageCommand = 27370;
 constexpr int kReportListKind = 15;
 constexpr LONG kContractListLink = 272;
 
 // The common blocks of the add-to-block menu: entry id - 26258 of the section "常用板块".
-constexpr UINT kFirstCommonBlockCommand = 26257;
-constexpr UINT kLastCommonBlockCommand = 26262;
 constexpr char kCommonBlockSection[] = "常用板块";
 
 void AddSelectionToBlock(const CString& block) {
@@ -65,8 +61,6 @@ void AddSelectionToCommonBlock(UINT id) {
 
 // The system blocks of the add-to-block menu: the id names a block of "block.def", which takes the
 // instruments selected on the active page; an id that names none does nothing.
-constexpr UINT kFirstSystemBlockCommand = 26565;
-constexpr UINT kLastSystemBlockCommand = 26575;
 constexpr char kSystemBlockList[] = "block.def";
 
 void AddSelectionToSystemBlock(UINT id) {
@@ -157,15 +151,15 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
         page = PageOfReportFrame();
     if (page == nullptr)
         return;
-    if (id >= kFirstCommonBlockCommand && id <= kLastCommonBlockCommand) {
+    if (id >= kCommonBlockMenuCommands.first && id <= kCommonBlockMenuCommands.last) {
         AddSelectionToCommonBlock(id);
         return;
     }
-    if (id >= kFirstSystemBlockCommand && id <= kLastSystemBlockCommand) {
+    if (id >= kSystemBlockMenuCommands.first && id <= kSystemBlockMenuCommands.last) {
         AddSelectionToSystemBlock(id);
         return;
     }
-    if (id >= kFirstReportPageCommand && id <= kLastReportPageCommand)
+    if (id >= kRankingMenuCommands.first && id <= kRankingMenuCommands.last)
         page = PageOfReportFrame();
     if (page != nullptr)
         page->SendMessage(WM_COMMAND, id, 0);

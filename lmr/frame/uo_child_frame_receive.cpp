@@ -2,6 +2,7 @@
 // packet is inflated, a batch is split into its members, server notices take their own road, an
 // answer that came from a server is offered to the local store, and every notification reaches
 // the frame's page and the registered data windows.
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/local_data_connection.h"
@@ -24,6 +25,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 // Answer types of the routing.
@@ -162,7 +164,9 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (!local && type == kPushedQuoteList && CUOChildFrame::QuotePushSink)
         CUOChildFrame::QuotePushSink(answer, length);
     if (local || MatchAnsweredRequest(answer, length) != AnswerMatch::Unasked) {
-        DispatchInfoAnswer(record, answer, length);
+        // The head is read here once; a packet too short for one is no answer a handler reads.
+        if (const std::optional<AnswerView> view = AnswerView::OfRecord(record))
+            DispatchInfoAnswer(*view);
         if (!IsNeverStored(type) && !local) {
             StoreAnswerLocally(answer, length, m_hWnd);
             if (type == kNamedFileAnswer)

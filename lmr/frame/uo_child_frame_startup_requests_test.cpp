@@ -33,7 +33,9 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kLoginWaitRounds = 1000;
+// Rounds of about 10 ms while the demo server answers: a minute, for a loaded two-core machine;
+// a round ends as soon as what is awaited is there.
+constexpr int kLoginWaitRounds = 6000;
 
 class StartupRequestsDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:

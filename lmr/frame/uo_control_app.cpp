@@ -41,8 +41,8 @@ int ExRightsModeOf(CPublicData* settings) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUOControlApp, CWinApp)
-ON_COMMAND(CUOControlApp::kNewPageCommand, &CUOControlApp::OnNewPage)
-ON_COMMAND(CUOControlApp::kOpenPageCommand, &CWinApp::OnFileOpen)
+ON_COMMAND(kNewPageCommand, &CUOControlApp::OnNewPage)
+ON_COMMAND(kOpenPageCommand, &CWinApp::OnFileOpen)
 ON_COMMAND(kAppExitCommand, &CUOControlApp::OnAppExit)
 END_MESSAGE_MAP()
 

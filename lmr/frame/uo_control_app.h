@@ -13,9 +13,6 @@ class CUODocManager;
 class CUOControlApp : public CWinApp {
 public:
     static constexpr const char* kProfileFileName = "Quillmere.ini";
-    // The class library's new and open commands.
-    static constexpr UINT kNewPageCommand = 0xE100;
-    static constexpr UINT kOpenPageCommand = 0xE101;
 
     CUOControlApp();
 

@@ -7,6 +7,7 @@
 
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
@@ -68,7 +69,7 @@ TEST_F(ExRightsModeTest, ANewPageForgetsThePageFileOpenedLast) {
     CUOControlApp app;
     ASSERT_TRUE(app.InitInstance());
     app.WriteProfileString("System", "LastOpenDoc", "自选股.pag");
-    EXPECT_TRUE(app.OnCmdMsg(CUOControlApp::kNewPageCommand, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(app.OnCmdMsg(kNewPageCommand, CN_COMMAND, nullptr, nullptr));
     EXPECT_STREQ(ReadIniStringDefault("System", "LastOpenDoc", "none", profile), "none");
     app.ExitInstance();
 }

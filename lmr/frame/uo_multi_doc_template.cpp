@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_multi_doc_template.h"
 
+#include "lmr/frame/page_brought_back.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/page_define_item.h"
 #include "lmr/views/page_frame_base.h"
@@ -30,29 +31,6 @@ bool IsReadable(LPCTSTR path) {
     return file.Open(path, CFile::modeRead | CFile::shareDenyNone);
 }
 
-// The tag of the comprehensive page, whose frame hears that its code changed.
-constexpr const char* kComprehensivePageTag = "ZH";
-
-void RefreshPage(CViewCutPage* page) {
-    page->SendRequests();
-    page->Invalidate(FALSE);
-}
-
-// A page brought back to the front has been behind others while the market moved on: it asks again
-// for what it shows. A page made of sub-pages refreshes its first one, which holds its lists.
-void RefreshBroughtBackPage(CUOChildFrame* frame, const PageDefineItem& definition) {
-    CViewCutPage* page = frame->GetCurrentPage();
-    if (page == nullptr || !::IsWindow(page->m_hWnd))
-        return;
-    if (definition.shortcut == kComprehensivePageTag) {
-        frame->RecalcLayout();
-        RefreshPage(page);
-        frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
-        return;
-    }
-    CViewCutPage* first = page->GetSubPage1();
-    RefreshPage(first != nullptr && ::IsWindow(first->m_hWnd) ? first : page);
-}
 } // namespace
 
 int GetPageReloadCount(int index) {
@@ -146,8 +124,10 @@ CUOChildFrame* CUOMultiDocTemplate::OpenPageByParam(const PageDefineItem* defini
     if (definition == nullptr)
         return nullptr;
     if (CUOChildFrame* open = CUOChildFrame::FindFrameByPageName(definition->name)) {
+        CPageFrameBase* previous = GetActiveChildFrame();
+        const CString previousTag = previous != nullptr ? previous->GetPageDefinition().shortcut : CString();
         open->ActivateFrame(-1);
-        RefreshBroughtBackPage(open, *definition);
+        RefreshBroughtBackPage(open, *definition, previousTag);
         return open;
     }
     SetPageReloadCounts(kReloadWhileOpening);

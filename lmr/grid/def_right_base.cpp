@@ -4,6 +4,7 @@
 #include "lmr/grid/def_right_panels.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/grid/wnd_pie_chart.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/window/paint_dc.h"
@@ -198,13 +199,13 @@ LRESULT CDefRightBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId) {
     switch (panelId) {
-    case kFinancePanelId:
+    case kBottomFinanceCommand:
         return std::make_unique<CDefFinance>();
-    case kBuySellOrderPanelId:
+    case kBottomOrderBookCommand:
         return std::make_unique<CDefBuySellOrder>();
-    case kRightPlacingPanelId:
+    case kBottomRightsIssueCommand:
         return std::make_unique<CDefRightPlacing>();
-    case kChartValuePanelId:
+    case kBottomValueCommand:
         return std::make_unique<CDefRightChartValue>();
     case kPieChartPanelId:
         return std::make_unique<CWndPieChart>();

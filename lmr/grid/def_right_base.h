@@ -12,12 +12,7 @@ class CUOGridTable;
 struct StockUserInfo;
 
 // Panel ids (also the panels' child-window ids).
-constexpr UINT kFinancePanelId = 40030;
-constexpr UINT kBuySellOrderPanelId = 40031;
-constexpr UINT kRightPlacingPanelId = 40032;
 // The large-order panel, made by the analysis grids' folder through RegisterRightPanel.
-constexpr UINT kMassDataPanelId = 40033;
-constexpr UINT kChartValuePanelId = 40034;
 
 // What the right-hand view hands a panel in the parent message when it asks for the panel's
 // request; in memory only, with native pointers.

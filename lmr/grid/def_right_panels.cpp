@@ -5,6 +5,7 @@
 #include "lmr/grid/grid_buy_sell_order.h"
 #include "lmr/grid/grid_finance.h"
 #include "lmr/grid/grid_right_placing.h"
+#include "lmr/tables/command_ids.h"
 
 IMPLEMENT_DYNCREATE(CDefFinance, CDefRightBase)
 IMPLEMENT_DYNCREATE(CDefBuySellOrder, CDefRightBase)
@@ -86,7 +87,8 @@ CUOGridTable* CDefBuySellOrder::CreateGrid() {
 LRESULT CDefBuySellOrder::OnParentMessage(WPARAM wParam, LPARAM lParam) {
     const auto* ask = reinterpret_cast<const RightPanelAsk*>(lParam);
     auto* grid = dynamic_cast<CGridBuySellOrder*>(m_grid);
-    if (grid == nullptr || ask == nullptr || wParam != kBuySellOrderPanelId || ask->panelId != kBuySellOrderPanelId)
+    if (grid == nullptr || ask == nullptr || wParam != kBottomOrderBookCommand ||
+        ask->panelId != kBottomOrderBookCommand)
         return CDefRightBase::OnParentMessage(wParam, lParam);
     if (ask->length != nullptr)
         *ask->length = 0;
@@ -135,7 +137,8 @@ void CDefRightChartValue::SetStock(StockUserInfo* stock) {
 LRESULT CDefRightChartValue::OnParentMessage(WPARAM wParam, LPARAM lParam) {
     auto* ask = reinterpret_cast<RightPanelAsk*>(lParam);
     auto* grid = dynamic_cast<CGridFinance*>(m_grid);
-    if (grid == nullptr || ask == nullptr || wParam != kChartValuePanelId || ask->panelId != kChartValuePanelId)
+    if (grid == nullptr || ask == nullptr || wParam != kBottomValueCommand ||
+        ask->panelId != kBottomValueCommand)
         return CDefRightBase::OnParentMessage(wParam, lParam);
     if (ask->length != nullptr)
         *ask->length = 0;

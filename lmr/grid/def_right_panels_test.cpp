@@ -5,12 +5,13 @@
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/def_right_panels.h"
-#include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_buy_sell_order.h"
 #include "lmr/grid/grid_finance.h"
 #include "lmr/grid/grid_right_placing.h"
 #include "lmr/grid/marked_lines.h"
+#include "lmr/grid/wnd_pie_chart.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/scoped_select.h"
@@ -138,13 +139,13 @@ SnapshotRecord PanelSnapshot(int minute, DWORD total, LONG price, LONG bid1) {
 }
 
 TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes) {
-    auto* orders = Open<CDefBuySellOrder>(kBuySellOrderPanelId);
+    auto* orders = Open<CDefBuySellOrder>(kBottomOrderBookCommand);
     auto* grid = dynamic_cast<CGridBuySellOrder*>(orders->GetGrid());
     ASSERT_NE(nullptr, grid);
     int serial = 9;
     WORD length = 0;
-    RightPanelAsk ask{kBuySellOrderPanelId, 0, &serial, &length, stock, nullptr, nullptr, 0};
-    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBuySellOrderPanelId, ask));
+    RightPanelAsk ask{kBottomOrderBookCommand, 0, &serial, &length, stock, nullptr, nullptr, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomOrderBookCommand, ask));
     ASSERT_NE(nullptr, bytes);
     ASSERT_EQ(36, length);
     const AskPacket request(bytes, bytes + length);
@@ -158,8 +159,8 @@ TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes
     EXPECT_EQ(std::max(5, static_cast<int>(client.bottom - client.top) / 86 + 1), request[30] | request[31] << 8);
     // Another panel id in the record is no request.
     RightPanelAsk other = ask;
-    other.panelId = kChartValuePanelId;
-    EXPECT_EQ(0, Ask(kBuySellOrderPanelId, other));
+    other.panelId = kBottomValueCommand;
+    EXPECT_EQ(0, Ask(kBottomOrderBookCommand, other));
 
     std::vector<BYTE> answer = AnswerOf(request, 28 + 2 * sizeof(SnapshotRecord));
     Put(answer, 24, static_cast<LONG>(2));
@@ -182,7 +183,7 @@ TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes
     EXPECT_EQ(3, grid->GetRowCount());
 
     // The same instrument with rows asks nothing; a double click goes to the frame's order-book page.
-    EXPECT_EQ(0, Ask(kBuySellOrderPanelId, ask));
+    EXPECT_EQ(0, Ask(kBottomOrderBookCommand, ask));
     EXPECT_EQ(3, grid->GetRowCount());
     grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
     EXPECT_NE(viewFrame->trace.end(), std::find(viewFrame->trace.begin(), viewFrame->trace.end(), "command26233"));
@@ -190,12 +191,12 @@ TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes
 }
 
 TEST_F(RightPanelTest, TheOrderBooksFourLineRowsTakeTheirHeightWhenFirstDrawn) {
-    auto* orders = Open<CDefBuySellOrder>(kBuySellOrderPanelId);
+    auto* orders = Open<CDefBuySellOrder>(kBottomOrderBookCommand);
     auto* grid = dynamic_cast<CGridBuySellOrder*>(orders->GetGrid());
     int serial = 1;
     WORD length = 0;
-    RightPanelAsk ask{kBuySellOrderPanelId, 0, &serial, &length, stock, nullptr, nullptr, 0};
-    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBuySellOrderPanelId, ask));
+    RightPanelAsk ask{kBottomOrderBookCommand, 0, &serial, &length, stock, nullptr, nullptr, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomOrderBookCommand, ask));
     const AskPacket request(bytes, bytes + length);
     delete[] bytes;
     std::vector<BYTE> answer = AnswerOf(request, 28 + sizeof(SnapshotRecord));
@@ -214,7 +215,7 @@ TEST_F(RightPanelTest, TheOrderBooksFourLineRowsTakeTheirHeightWhenFirstDrawn) {
 }
 
 TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStatistics) {
-    auto* values = Open<CDefRightChartValue>(kChartValuePanelId);
+    auto* values = Open<CDefRightChartValue>(kBottomValueCommand);
     auto* grid = dynamic_cast<CGridFinance*>(values->GetGrid());
     ASSERT_NE(nullptr, grid);
     EXPECT_STREQ("[商品-右小图值]", grid->GetHelpText());
@@ -222,8 +223,8 @@ TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStat
     WORD length = 0;
     std::vector<BYTE*> packets;
     std::vector<WORD> lengths;
-    RightPanelAsk ask{kChartValuePanelId, 0, &serial, &length, nullptr, &packets, &lengths, 0};
-    auto* bytes = reinterpret_cast<BYTE*>(Ask(kChartValuePanelId, ask));
+    RightPanelAsk ask{kBottomValueCommand, 0, &serial, &length, nullptr, &packets, &lengths, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomValueCommand, ask));
     ASSERT_NE(nullptr, bytes);
     EXPECT_EQ(stock, ask.stock);
     ASSERT_EQ(28, length);
@@ -291,7 +292,7 @@ TEST_F(RightPanelTest, TheFinancePanelListsTheLocalFiguresWithTheirUnits) {
     set(11194, 0.004f);
     set(11182, -250000.0f);
     ASSERT_TRUE(AddFinanceEntry(&stock->code, figures));
-    auto* finance = Open<CDefFinance>(kFinancePanelId);
+    auto* finance = Open<CDefFinance>(kBottomFinanceCommand);
     CUOGridTable* grid = finance->GetGrid();
     const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
     const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
@@ -302,8 +303,8 @@ TEST_F(RightPanelTest, TheFinancePanelListsTheLocalFiguresWithTheirUnits) {
     EXPECT_EQ((Lines{"每股未分配(元)", "0.004元"}), (Lines{captions[6], shown[6]}));
     EXPECT_EQ((Lines{"国家股", ""}), (Lines{captions[7], shown[7]}));
     // The finance panel asks for nothing.
-    RightPanelAsk ask{kFinancePanelId, 0, nullptr, nullptr, stock, nullptr, nullptr, 0};
-    EXPECT_EQ(0, Ask(kFinancePanelId, ask));
+    RightPanelAsk ask{kBottomFinanceCommand, 0, nullptr, nullptr, stock, nullptr, nullptr, 0};
+    EXPECT_EQ(0, Ask(kBottomFinanceCommand, ask));
 }
 
 TEST(FinanceValueTest, ValuesAreTrimmedAndGiveTheirUnits) {
@@ -333,7 +334,7 @@ TEST_F(RightPanelTest, TheExRightsPanelListsEachEventAndPaintsTheFirst) {
     events->Add(first);
     events->Add(second);
     ASSERT_TRUE(AddExRightsList(&stock->code, events));
-    auto* placing = Open<CDefRightPlacing>(kRightPlacingPanelId);
+    auto* placing = Open<CDefRightPlacing>(kBottomRightsIssueCommand);
     CUOGridTable* grid = placing->GetGrid();
     EXPECT_EQ((Lines{"08/06/25 10送3.000 10派0.500元", "10/04/01 10配2.500 配价6.500元"}),
               Column(grid, kExRightsColumn));
@@ -372,7 +373,7 @@ TEST_F(RightPanelTest, KeysGoToThePanelThePageOrTheGridAsEachOwnsThem) {
         events->Add(event);
     }
     ASSERT_TRUE(AddExRightsList(&stock->code, events));
-    auto* placing = Open<CDefRightPlacing>(kRightPlacingPanelId);
+    auto* placing = Open<CDefRightPlacing>(kBottomRightsIssueCommand);
     CUOGridTable* grid = placing->GetGrid();
     // Numpad plus reaches the area first; no scrolling follows.
     placing->SendMessage(WM_KEYDOWN, VK_ADD, 0);
@@ -454,15 +455,15 @@ protected:
 };
 
 TEST_F(RightPanelDemoTest, TheChartValuePanelShowsTheDemoStocksLimits) {
-    auto* values = Open<CDefRightChartValue>(kChartValuePanelId);
+    auto* values = Open<CDefRightChartValue>(kBottomValueCommand);
     CUOGridTable* grid = values->GetGrid();
     ASSERT_NE(nullptr, grid);
     int serial = NextAskSerial(1);
     WORD length = 0;
     std::vector<BYTE*> packets;
     std::vector<WORD> lengths;
-    RightPanelAsk ask{kChartValuePanelId, 0, &serial, &length, nullptr, &packets, &lengths, 0};
-    auto* bytes = reinterpret_cast<BYTE*>(Ask(kChartValuePanelId, ask));
+    RightPanelAsk ask{kBottomValueCommand, 0, &serial, &length, nullptr, &packets, &lengths, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomValueCommand, ask));
     ASSERT_NE(nullptr, bytes);
     ASSERT_EQ(1u, packets.size());
     std::vector<AskPacket> requests{AskPacket(packets[0], packets[0] + lengths[0]), AskPacket(bytes, bytes + length)};

@@ -16,6 +16,7 @@ DWORD ShiftTradeDay(DWORD day, int days);
 class CGridHisBuySellOrder : public CGridTrendDetail {
     DECLARE_DYNAMIC(CGridHisBuySellOrder)
 public:
+    // The table's own commands (its day buttons), which it carries out itself.
     static constexpr UINT kPickDayCommand = 26217;
     static constexpr UINT kDayBeforeCommand = 26234;
     static constexpr UINT kDayAfterCommand = 26235;

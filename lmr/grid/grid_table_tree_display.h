@@ -74,15 +74,7 @@ public:
     static constexpr UINT kNextInstrument = 111;
     static constexpr UINT kPreviousInstrument = 222;
     // Commands of the menus.
-    static constexpr UINT kDeleteInstruments = 27372;
-    static constexpr UINT kAddGroup = 27373;
-    static constexpr UINT kDeleteGroup = 27374;
     static constexpr UINT kRenameGroup = 27375;
-    static constexpr UINT kMoveToFront = 27376;
-    static constexpr UINT kDefaultOrder = 27377;
-    static constexpr UINT kCodeOrder = 27378;
-    static constexpr UINT kPriceOrder = 27379;
-    static constexpr UINT kChangeOrder = 27380;
     static constexpr UINT kInstrumentMenu = 24602;
     static constexpr UINT kGroupMenu = 24603;
     static constexpr int kMaxGroupNameBytes = 32;

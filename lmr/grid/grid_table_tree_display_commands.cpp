@@ -10,6 +10,7 @@
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/message_box.h"
@@ -97,9 +98,9 @@ void CGridTableTreeDisplay::DeleteRecord(stTreeQuotedata* record) {
 }
 
 BOOL CGridTableTreeDisplay::RunListCommand(UINT id) {
-    if (id == kPriceOrder)
+    if (id == kTreePriceSortCommand)
         PriceDescending() = !PriceDescending();
-    else if (id == kChangeOrder)
+    else if (id == kTreeChangeSortCommand)
         ChangeDescending() = !ChangeDescending();
     OnTreeCommand(id);
     return TRUE;
@@ -108,12 +109,12 @@ BOOL CGridTableTreeDisplay::RunListCommand(UINT id) {
 void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
     if (m_tree == nullptr)
         return;
-    if (m_sortMode != 0 && (command < kDefaultOrder || command > kChangeOrder)) {
+    if (m_sortMode != 0 && (command < kTreeDefaultSortCommand || command > kTreeChangeSortCommand)) {
         MessageBox(kOnlyDefaultOrder, kPromptTitle, MB_OK);
         return;
     }
     switch (command) {
-    case kDeleteInstruments: {
+    case kTreeDeleteContractCommand: {
         if (m_menuOnEmpty) {
             m_menuOnEmpty = FALSE;
             return;
@@ -135,7 +136,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         m_menuTarget.Empty();
         break;
     }
-    case kAddGroup: {
+    case kTreeAddBlockCommand: {
         CString name;
         if (!CreateGroupFromUser(&name))
             return;
@@ -145,7 +146,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         SelfSelectChanged();
         break;
     }
-    case kDeleteGroup: {
+    case kTreeDeleteBlockCommand: {
         const CString name = m_menuTarget;
         if (name.IsEmpty() || IsProtectedBlockName(name))
             return;
@@ -157,7 +158,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         SelfSelectChanged();
         break;
     }
-    case kMoveToFront: {
+    case kTreeMoveToFrontCommand: {
         if (m_menuOnEmpty) {
             m_menuOnEmpty = FALSE;
             return;
@@ -179,7 +180,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         m_menuTarget.Empty();
         break;
     }
-    case kDefaultOrder:
+    case kTreeDefaultSortCommand:
         PriceDescending() = TRUE;
         ChangeDescending() = TRUE;
         if (m_sortMode == 0)
@@ -190,14 +191,14 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         if (CPageFrameBase* frame = ActiveReportFrame())
             frame->RequestPageData();
         return;
-    case kCodeOrder:
+    case kTreeCodeSortCommand:
         m_sortMode = 1;
         m_tree->SetSortModeMirror(1);
         SortChildren(1);
         return;
-    case kPriceOrder:
-    case kChangeOrder: {
-        m_sortMode = command == kPriceOrder ? 2 : 3;
+    case kTreePriceSortCommand:
+    case kTreeChangeSortCommand: {
+        m_sortMode = command == kTreePriceSortCommand ? 2 : 3;
         m_tree->SetSortModeMirror(m_sortMode);
         KeepScrollWhile([&] { SortChildren(m_sortMode); });
         StartFlash(m_sortMode, nullptr, 0);
@@ -207,7 +208,7 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
         break;
     }
     if (m_tree->GetModeWord() == CTreeQuoteControl::kQuoteMode)
-        NotifyMiniWindow(command == kDeleteInstruments ? 1 : 2, 0);
+        NotifyMiniWindow(command == kTreeDeleteContractCommand ? 1 : 2, 0);
     m_menuTarget.Empty();
 }
 

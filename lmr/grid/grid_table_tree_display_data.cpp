@@ -9,6 +9,7 @@
 #include "lmr/grid/linked_pane_flags.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/tree_quote_answer.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/bounded_bytes.h"
@@ -76,9 +77,9 @@ void CGridTableTreeDisplay::ApplyAnswer(const BYTE* packet, int length) {
     RedrawTree();
     if (m_resortPending) {
         if (m_sortMode == 2)
-            OnTreeCommand(kPriceOrder);
+            OnTreeCommand(kTreePriceSortCommand);
         else if (m_sortMode == 3)
-            OnTreeCommand(kChangeOrder);
+            OnTreeCommand(kTreeChangeSortCommand);
         m_resortPending = FALSE;
     }
 }
@@ -96,7 +97,7 @@ void CGridTableTreeDisplay::ApplyPush(const BYTE* packet, int length) {
     AfterQuoteApplied();
     RedrawTree();
     if (m_sortMode >= 1 && m_sortMode <= 3)
-        OnTreeCommand(kCodeOrder + static_cast<UINT>(m_sortMode) - 1);
+        OnTreeCommand(kTreeCodeSortCommand + static_cast<UINT>(m_sortMode) - 1);
 }
 
 void CGridTableTreeDisplay::StartFlash(int id, stTreeQuotedata* record, int state) {

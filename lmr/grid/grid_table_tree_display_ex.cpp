@@ -238,20 +238,20 @@ void CGridTableTreeDisplayEx::DeleteSelectedGroup() {
 void CGridTableTreeDisplayEx::OnTreeCommand(UINT command) {
     if (m_tree == nullptr)
         return;
-    if (m_sortMode != 0 && (command < kDefaultOrder || command > kChangeOrder)) {
+    if (m_sortMode != 0 && (command < kTreeDefaultSortCommand || command > kTreeChangeSortCommand)) {
         CGridTableTreeDisplay::OnTreeCommand(command);
         return;
     }
     switch (command) {
-    case kDeleteInstruments:
-    case kMoveToFront:
+    case kTreeDeleteContractCommand:
+    case kTreeMoveToFrontCommand:
         m_menuOnEmpty = FALSE;
         CGridTableTreeDisplay::OnTreeCommand(command);
         return;
-    case kAddGroup:
+    case kTreeAddBlockCommand:
         AddGroup();
         break;
-    case kDeleteGroup:
+    case kTreeDeleteBlockCommand:
         DeleteSelectedGroup();
         break;
     case kRenameGroup:
@@ -260,10 +260,10 @@ void CGridTableTreeDisplayEx::OnTreeCommand(UINT command) {
             m_tree->EditLabel(item);
         }
         return;
-    case kDefaultOrder:
-    case kCodeOrder:
-    case kPriceOrder:
-    case kChangeOrder:
+    case kTreeDefaultSortCommand:
+    case kTreeCodeSortCommand:
+    case kTreePriceSortCommand:
+    case kTreeChangeSortCommand:
         CGridTableTreeDisplay::OnTreeCommand(command);
         return;
     default:

@@ -152,7 +152,7 @@ void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
             m_menuTarget = label->name;
             std::vector<UINT> removed;
             if (IsProtectedBlockName(label->name))
-                removed = {kDeleteGroup, kRenameGroup};
+                removed = {kTreeDeleteBlockCommand, kRenameGroup};
             PopupMenu(kGroupMenu, removed);
             return;
         }
@@ -185,7 +185,7 @@ void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
     if (hit != nullptr && !IsInstrumentItem(hit)) {
         std::vector<UINT> removed;
         if (IsProtectedBlockName(m_tree->GetItemText(hit)))
-            removed = {kDeleteGroup, kRenameGroup};
+            removed = {kTreeDeleteBlockCommand, kRenameGroup};
         PopupMenu(kGroupMenu, removed);
         return;
     }

@@ -15,6 +15,7 @@
 #include "lmr/grid/tree_quote_answer.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/fake_clock.h"
@@ -369,7 +370,7 @@ TEST_F(TreeDisplayTest, DeletingSelectedInstrumentsRewritesTheBlockInTreeOrder) 
     MakeDisplay();
     const std::vector<HTREEITEM> items = Children();
     Tree()->selected = {items[1], items[3]};
-    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteInstruments);
+    display->OnTreeCommand(kTreeDeleteContractCommand);
     EXPECT_EQ((std::vector<std::string>{"600000", "500001"}), TreeCodes());
     EXPECT_EQ(2u, display->GetQuoteRecords().size());
     ASSERT_NE(nullptr, display->GetStockList());
@@ -383,7 +384,7 @@ TEST_F(TreeDisplayTest, MovingToTheFrontKeepsTheSelectedInstrumentsInTheirOrder)
     MakeDisplay();
     const std::vector<HTREEITEM> items = Children();
     Tree()->selected = {items[2], items[4]};
-    display->OnTreeCommand(CGridTableTreeDisplay::kMoveToFront);
+    display->OnTreeCommand(kTreeMoveToFrontCommand);
     const std::vector<std::string> order{"500001", "500003", "600000", "600004", "500002"};
     EXPECT_EQ(order, TreeCodes());
     EXPECT_EQ(order, BlockCodes("自选商品"));
@@ -393,9 +394,9 @@ TEST_F(TreeDisplayTest, MovingToTheFrontKeepsTheSelectedInstrumentsInTheirOrder)
 TEST_F(TreeDisplayTest, APriceSortChosenThroughThePageFlipsItsDirectionEachTime) {
     ShowFourPricedStocks();
     CGridTableTreeDisplay::PriceDescending() = FALSE;
-    display->SendMessage(WM_COMMAND, CGridTableTreeDisplay::kPriceOrder, 0);
+    display->SendMessage(WM_COMMAND, kTreePriceSortCommand, 0);
     EXPECT_EQ((std::vector<std::string>{"500001", "600000", "600036", "600004"}), TreeCodes());
-    display->SendMessage(WM_COMMAND, CGridTableTreeDisplay::kPriceOrder, 0);
+    display->SendMessage(WM_COMMAND, kTreePriceSortCommand, 0);
     EXPECT_EQ((std::vector<std::string>{"600004", "600036", "600000", "500001"}), TreeCodes());
     CGridTableTreeDisplay::PriceDescending() = TRUE;
 }
@@ -404,20 +405,20 @@ TEST_F(TreeDisplayTest, WhileSortedOnlyTheSortCommandsRunAndPriceSortsFollowTheD
     ShowFourPricedStocks();
     // The page flips the direction before routing each choice: descending first, then ascending.
     CGridTableTreeDisplay::PriceDescending() = FALSE;
-    display->OnTreeCommand(CGridTableTreeDisplay::kPriceOrder);
+    display->OnTreeCommand(kTreePriceSortCommand);
     EXPECT_EQ((std::vector<std::string>{"600004", "600036", "600000", "500001"}), TreeCodes());
     CGridTableTreeDisplay::PriceDescending() = TRUE;
-    display->OnTreeCommand(CGridTableTreeDisplay::kPriceOrder);
+    display->OnTreeCommand(kTreePriceSortCommand);
     EXPECT_EQ((std::vector<std::string>{"500001", "600000", "600036", "600004"}), TreeCodes());
 
     platform::testing::ModalAnswers answers;
     Tree()->selected = {Children()[0]};
-    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteInstruments);
+    display->OnTreeCommand(kTreeDeleteContractCommand);
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(std::string("只有默认排序状态下能执行该操作!"), answers.Requests()[0].text);
     EXPECT_EQ(4u, Children().size());
 
-    display->OnTreeCommand(CGridTableTreeDisplay::kDefaultOrder);
+    display->OnTreeCommand(kTreeDefaultSortCommand);
     EXPECT_EQ(0, display->GetSortMode());
     EXPECT_EQ((std::vector<std::string>{"600000", "600004", "500001", "600036"}), TreeCodes());
     EXPECT_TRUE(CGridTableTreeDisplay::PriceDescending());
@@ -458,15 +459,13 @@ TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
     const RECT label = display->GetGroupLabels()[0]->rect;
     const ServiceHandle trackSkinnedPopupMenu =
         GetGridFrameHooks().trackSkinnedPopupMenu.Fill([](CWnd*, CMenu* menu, int, int, UINT, int) {
-            EXPECT_EQ(static_cast<UINT>(-1),
-                      menu->GetMenuState(CGridTableTreeDisplay::kDeleteGroup, MF_BYCOMMAND));
-            EXPECT_NE(static_cast<UINT>(-1),
-                      menu->GetMenuState(CGridTableTreeDisplay::kAddGroup, MF_BYCOMMAND));
+            EXPECT_EQ(static_cast<UINT>(-1), menu->GetMenuState(kTreeDeleteBlockCommand, MF_BYCOMMAND));
+            EXPECT_NE(static_cast<UINT>(-1), menu->GetMenuState(kTreeAddBlockCommand, MF_BYCOMMAND));
             return FALSE;
         });
     display->ShowTreeMenu(0, label.left + 2, label.top + 2);
     EXPECT_EQ(CString("自选商品"), display->GetMenuTarget());
-    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    display->OnTreeCommand(kTreeDeleteBlockCommand);
     EXPECT_FALSE(ReadIniText("自选", "自选商品", "", ReportTabFile()).IsEmpty());
     EXPECT_EQ(4u, BlockCodes("自选商品").size());
 }
@@ -760,11 +759,11 @@ TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSele
     WriteBlock("A", {"600004"});
     MakeDisplayEx();
     Tree()->SelectItem(Tree()->GetRootItem());
-    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    display->OnTreeCommand(kTreeDeleteBlockCommand);
     EXPECT_EQ((std::vector<CString>{"自选商品", "A"}), Roots());
     EXPECT_EQ(1u, BlockCodes("自选商品").size());
     Tree()->SelectItem(Tree()->GetNextSiblingItem(Tree()->GetRootItem()));
-    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    display->OnTreeCommand(kTreeDeleteBlockCommand);
     EXPECT_EQ((std::vector<CString>{"自选商品"}), Roots());
     CStringArray keys;
     ReadIniKeyNames("自选", keys, ReportTabFile());

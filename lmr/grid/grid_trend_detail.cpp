@@ -29,9 +29,9 @@ LONG BodyLong(const BYTE* body, int offset) {
     return value;
 }
 
-CString Formatted(int value, int reference, int divisor, short decimals) {
+CString Formatted(int value, int reference, int divisor, short decimals, short flags = 0) {
     char text[kFormattedValueSize];
-    FormatLongValue(value, reference, divisor, decimals, text, 0);
+    FormatLongValue(value, reference, divisor, decimals, text, flags);
     return text;
 }
 
@@ -210,7 +210,10 @@ BOOL CGridTrendDetail::FillDetailRow(int row, int record, CWnd*, int priceUnit, 
             tick.price = previousClose;
     }
     SetCellText(row, 11001, Formatted(tick.price, reference, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11002, Formatted(tick.price != 0 ? tick.price - reference : 0, 0, priceUnit, decimals),
+    // The change column keeps its leading sign when drawn, so the number after it goes unsigned:
+    // a fall reads "-0.10", not "--0.10".
+    SetCellText(row, 11002,
+                Formatted(tick.price != 0 ? tick.price - reference : 0, 0, priceUnit, decimals, kFormatAbsolute),
                 kDetailCellFlags, nullptr);
     SetCellText(row, 11003, Formatted(tick.bid, reference, priceUnit, decimals), kDetailCellFlags, nullptr);
     SetCellText(row, 11004, Formatted(tick.ask, reference, priceUnit, decimals), kDetailCellFlags, nullptr);

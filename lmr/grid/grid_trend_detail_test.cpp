@@ -41,12 +41,12 @@ TEST_F(TrendDetailTest, TheDaysTicksShowOnceTheFirstQuoteArrivesAndPushesAppendT
     const std::initializer_list<WORD> ids = {11000, 11001, 11002, 11003, 11004, 11005, 11008};
     ASSERT_EQ(5, grid->GetRowCount());
     EXPECT_EQ((Row{"09:31", "+10.10", "+0.10", "+10.09", "+10.10", " 10", "-"}), RowTexts(1, ids));
-    // The same minute again shows only its second; a trade at the bid before is a sale. Changes carry
-    // their colour marker before their sign; no change is the zero-value text.
+    // The same minute again shows only its second; a trade at the bid before is a sale. A change's
+    // colour marker is its sign; no change is the zero-value text.
     EXPECT_EQ((Row{"   .17", " 10.00", " －", " 10.00", "+10.01", "-2", "-"}), RowTexts(2, ids));
-    EXPECT_EQ((Row{"09:32", "-9.90", "--0.10", "-9.90", "-9.91", "-3", "-"}), RowTexts(3, ids));
+    EXPECT_EQ((Row{"09:32", "-9.90", "-0.10", "-9.90", "-9.91", "-3", "-"}), RowTexts(3, ids));
     // The pushed quote's trade: 500 since the last total, at the ask of the trade before.
-    EXPECT_EQ((Row{"09:33", "-9.95", "--0.05", "-9.94", "-9.95", "+5", "-"}), RowTexts(4, ids));
+    EXPECT_EQ((Row{"09:33", "-9.95", "-0.05", "-9.94", "-9.95", "+5", "-"}), RowTexts(4, ids));
 
     // A quote whose day total did not move, or went down, adds nothing.
     Push(grid, DetailQuote{3, 9, 0, 9960, 2100, 9950, 9960});
@@ -54,7 +54,7 @@ TEST_F(TrendDetailTest, TheDaysTicksShowOnceTheFirstQuoteArrivesAndPushesAppendT
     EXPECT_EQ(5, grid->GetRowCount());
     Push(grid, DetailQuote{3, 20, 100, 9960, 2300, 9950, 9960});
     ASSERT_EQ(6, grid->GetRowCount());
-    EXPECT_EQ((Row{"   .20", "-9.96", "--0.04", "-9.95", "-9.96", "+2", "-"}), RowTexts(5, ids));
+    EXPECT_EQ((Row{"   .20", "-9.96", "-0.04", "-9.95", "-9.96", "+2", "-"}), RowTexts(5, ids));
 }
 
 TEST_F(TrendDetailTest, AnswersForAnotherRequesterInstrumentOrSerialAreIgnored) {

@@ -178,6 +178,22 @@ int CTableBaseWnd::OnActiveTabChange(int index, TabNotifyInfo* notify) {
     return 0;
 }
 
+// The list may have changed in another page meanwhile; the grid keeps its rows' scroll and the tab
+// row its remembered tab, so the user finds the table where it was.
+BOOL CTableBaseWnd::ReloadSelfSelectedTable() {
+    ZovTCItem* tab = m_tabMain.GetCurTCItem();
+    auto* item = tab != nullptr ? reinterpret_cast<TabItemData*>(tab->param) : nullptr;
+    if (item == nullptr || item->param.code.market != kSelfSelectMarket || m_pGrid == nullptr)
+        return FALSE;
+    const WORD kept = m_savedTab;
+    CUOGridCtrl::ReloadSelfSelectedSet();
+    m_pGrid->SetTableParam(&item->param);
+    LoadReportIntoGrid(&item->param, item);
+    RequestData(-1, -1, CString());
+    m_savedTab = kept;
+    return TRUE;
+}
+
 int CTableBaseWnd::OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) {
     const int code = notify != nullptr ? notify->code : kTabNotifySelect;
     if (index == kTabNotifyRightClickOutside && code == kTabNotifyRightClickOutside)

@@ -135,6 +135,7 @@ public:
     // The ranking menu's items re-sort the grid; other commands are the grid's to take.
     BOOL RunTableCommand(UINT id) override;
     StockUserInfo* GetCurrentRowStock() override;
+    BOOL ReloadSelfSelectedTable() override;
     // Main tab count, then each tab's caption and report parameter.
     void Serialize(CArchive& ar) override;
 

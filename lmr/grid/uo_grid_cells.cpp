@@ -76,18 +76,21 @@ BOOL CUOGridCtrl::SetItemText(int row, int col, const CString& text, int flags, 
         return FALSE;
     // A text written without colours is painted by its sign again.
     const COLORREF foreground = item != nullptr ? item->GetForeground() : kNoItemColour;
-    if (cell->text != text || cell->text2 != text || cell->foreground != foreground)
-        NoteChangedCell(row, col);
+    const bool changed = cell->text != text || cell->text2 != text || cell->foreground != foreground;
     cell->text = text;
     cell->text2 = text;
     cell->foreground = foreground;
     // Redrawn at once, so a pushed change shows on the colours it came with.
-    if ((flags & 4) && holdingRedraws)
-        heldRedraws.push_back({row, col, item != nullptr,
+    if (!(flags & 4)) {
+        if (changed)
+            NoteChangedCell(row, col);
+    } else if (holdingRedraws) {
+        heldRedraws.push_back({row, col, item != nullptr, changed,
                                item != nullptr ? item->GetBackground() : kNoItemColour,
                                item != nullptr ? item->GetForeground() : kNoItemColour});
-    else if (flags & 4)
-        RedrawCell(row, col, nullptr, item);
+    } else {
+        RedrawChangedCell(row, col, nullptr, item, changed);
+    }
     return TRUE;
 }
 

@@ -305,8 +305,9 @@ public:
     // Painting. A flash record (a pushed change's colours) paints a price cell's change at once.
     int RedrawCell(int row, int col, CDC* dc = nullptr, const GridItem* flash = nullptr);
     // Repaints what the cells' texts and colours changed since the last call, where those cells are
-    // on screen; the whole grid when its layout moved since the last paint, or when it has sections
-    // or a host to paint through. False when it found nothing to repaint.
+    // on screen and not already drawn as a paint would draw them; the whole grid when its layout
+    // moved since the last paint, or when it has sections or a host to paint through. False when it
+    // found nothing to repaint.
     bool InvalidateChangedCells();
     // While held, the cells SetItemText redraws at once wait, and DrawHeldCells draws them together
     // through one DC: a push that changes a page of cells shows the window once, not once a cell.
@@ -620,6 +621,7 @@ private:
         int row;
         int col;
         bool flash;
+        bool changed;
         COLORREF background;
         COLORREF foreground;
     };
@@ -628,6 +630,9 @@ private:
     // The layout the last paint laid the cells out in.
     size_t paintedLayout = 0;
     void NoteChangedCell(int row, int col);
+    // Draws a cell at once; a changed one is left for the next InvalidateChangedCells unless it now
+    // shows what a paint would show (a data cell drawn straight onto the window, no flash box up).
+    void RedrawChangedCell(int row, int col, CDC* dc, const GridItem* flash, bool changed);
     size_t LayoutSignature();
     // Where DrawSection paints the cell in a grid of one section; false when it is not painted.
     BOOL PaintedCellRect(int row, int col, RECT* rect);

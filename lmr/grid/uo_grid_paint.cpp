@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +152,12 @@ bool flashesChanges(const GridColumnDescriptor& column) {
     return false;
 }
 
+// Whether a cell of the column drawn with the flash record shows a flash box, which only the next
+// paint takes away.
+bool showsFlashBox(const GridColumnDescriptor* column, const GridItem* flash) {
+    return flash != nullptr && column != nullptr && flashesChanges(*column);
+}
+
 // Where a text of the format starts in the rectangle.
 int textStartIn(CDC* dc, const CString& text, const RECT& rect, UINT format) {
     SIZE extent{0, 0};
@@ -176,6 +184,36 @@ RECT CellPaintReach(const RECT& cell) {
     constexpr int kReachAround = 4;
     return RECT{cell.left - kReachLeft, cell.top - kReachAround, cell.right + 1 + kReachAround,
                 cell.bottom + 1 + kReachAround};
+}
+
+// Rectangles joined where two of the same height side by side, or of the same width one above the
+// other, overlap or touch: the same area in fewer pieces, so that invalidating the cells of a push
+// one by one does not build the update region a rectangle at a time.
+std::vector<RECT> JoinedAreas(std::vector<RECT> areas) {
+    const auto join = [&areas](auto sameBand, auto before, auto reaches, auto extend) {
+        std::sort(areas.begin(), areas.end(), before);
+        std::vector<RECT> joined;
+        for (const RECT& area : areas) {
+            if (!joined.empty() && sameBand(joined.back(), area) && reaches(joined.back(), area))
+                extend(joined.back(), area);
+            else
+                joined.push_back(area);
+        }
+        areas.swap(joined);
+    };
+    join([](const RECT& a, const RECT& b) { return a.top == b.top && a.bottom == b.bottom; },
+         [](const RECT& a, const RECT& b) {
+             return std::tie(a.top, a.bottom, a.left) < std::tie(b.top, b.bottom, b.left);
+         },
+         [](const RECT& a, const RECT& b) { return b.left <= a.right; },
+         [](RECT& a, const RECT& b) { a.right = std::max(a.right, b.right); });
+    join([](const RECT& a, const RECT& b) { return a.left == b.left && a.right == b.right; },
+         [](const RECT& a, const RECT& b) {
+             return std::tie(a.left, a.right, a.top) < std::tie(b.left, b.right, b.top);
+         },
+         [](const RECT& a, const RECT& b) { return b.top <= a.bottom; },
+         [](RECT& a, const RECT& b) { a.bottom = std::max(a.bottom, b.bottom); });
+    return areas;
 }
 
 // The grid's line pens, of the colours the settings give now.
@@ -720,7 +758,7 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
     if (kind == 5)
         return 1;
     // A pushed change of a price shows on a box of its direction until the next paint.
-    if (flash != nullptr && column != nullptr && flashesChanges(*column) && !printing) {
+    if (showsFlashBox(column, flash) && !printing) {
         if (flash->GetBackground() != kNoItemColour)
             fill(dc, *rect, flash->GetBackground());
         if (flash->GetForeground() != kNoItemColour) {
@@ -856,8 +894,20 @@ void CUOGridCtrl::DrawHeldCells() {
         GridItem flash;
         flash.background = &cell.background;
         flash.foreground = &cell.foreground;
-        RedrawCell(cell.row, cell.col, &dc, cell.flash ? &flash : nullptr);
+        RedrawChangedCell(cell.row, cell.col, &dc, cell.flash ? &flash : nullptr, cell.changed);
     }
+}
+
+void CUOGridCtrl::RedrawChangedCell(int row, int col, CDC* dc, const GridItem* flash, bool changed) {
+    const bool drawn = RedrawCell(row, col, dc, flash) != 0;
+    if (!changed)
+        return;
+    // Fixed cells are drawn at once with other lines than a paint gives the last row's, and a grid of
+    // sections or one painted through its host only had the cell's rectangle invalidated.
+    const bool dataCell = row >= fixedRowCount && col >= fixedColumnCount;
+    const bool onTheWindow = dataCell && !IsMultiSection() && !displayParam.hosted;
+    if (!(onTheWindow && drawn) || showsFlashBox(GetColumnDescriptor(col), flash))
+        NoteChangedCell(row, col);
 }
 
 void CUOGridCtrl::NoteChangedCell(int row, int col) {
@@ -947,15 +997,15 @@ bool CUOGridCtrl::InvalidateChangedCells() {
         Invalidate(FALSE);
         return true;
     }
-    bool any = false;
+    std::vector<RECT> reaches;
     for (const CCellID& cell : cells) {
         RECT rect;
-        if (PaintedCellRect(cell.row, cell.col, &rect)) {
-            const RECT reach = CellPaintReach(rect);
-            InvalidateRect(&reach, FALSE);
-            any = true;
-        }
+        if (PaintedCellRect(cell.row, cell.col, &rect))
+            reaches.push_back(CellPaintReach(rect));
     }
+    const bool any = !reaches.empty();
+    for (const RECT& area : JoinedAreas(std::move(reaches)))
+        InvalidateRect(&area, FALSE);
     return any;
 }
 

@@ -190,8 +190,6 @@ public:
     virtual void SerializeLayout(CArchive& archive);
     // The report commands of the table's menus.
     virtual void OnReportCommand(UINT id);
-    static constexpr UINT kFirstReportCommand = 27532;
-    static constexpr UINT kLastReportCommand = 27574;
     // The context menu at a client point: the owner page's menu, or the table's own without a page.
     BOOL OnRButtonUp(UINT flags, CPoint point) override;
     virtual void OnContextMenu(CPoint screen);

@@ -2,6 +2,7 @@
 // is read, as the bytes come from outside.
 #include "common/config/comm_notify_record.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/grid/uo_grid_table.h"
 
@@ -38,9 +39,9 @@ const GridItem* ChangeHighlight() {
 void CUOGridTable::ForEachRealTimeEntry(
     const BYTE* packet, int length, int count, int givenBody,
     const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    WalkRealTimeRecords(packet, length, kRecordsOffset, count, givenBody,
-                        head != nullptr ? &head->code : nullptr, [&](int, const BYTE* at, int body) {
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    WalkRealTimeRecords(packet, length, kRecordsOffset, count, givenBody, head ? &head->Code() : nullptr,
+                        [&](int, const BYTE* at, int body) {
                             RealTimeEntryHead entry;
                             std::memcpy(&entry, at, sizeof(entry));
                             // The fill reads a whole body of the instrument's class; a shorter given size
@@ -136,8 +137,8 @@ void CUOGridTable::OnQuoteAnswer(const BYTE* packet, int length, int count) {
     if (packet == nullptr || count <= 0)
         return;
     // Only quote answers hold real-time entries; the other answers are the derived tables' to read.
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || (head->type != kQuoteListAnswerType && head->type != kQuoteAskType))
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head || (head->Type() != kQuoteListAnswerType && head->Type() != kQuoteAskType))
         return;
     ForEachRealTimeEntry(packet, length, count, 0, [&](const RealTimeEntryHead& entry, const BYTE* body) {
         FillAnsweredRow(entry, body, nullptr, kAnswerFlags);

@@ -21,6 +21,7 @@
 #include "platform/window/paint_api.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -82,6 +83,7 @@ public:
         OnePageTable::OnDraw(dc);
     }
     void RequestPageData(int, int) override { ++pageRequests; }
+    bool RepaintDue() const { return m_redrawTimer != 0; }
     int paints = 0;
     int pageRequests = 0;
     RECT lastPainted{};
@@ -185,6 +187,22 @@ protected:
         std::memcpy(push.data() + 20 + 24, &carriedClose, 4);
         std::memcpy(push.data() + 20 + 32 + 12, &latest, 4);
         return push;
+    }
+    // Both instruments in one push of whole records.
+    static std::vector<BYTE> PushOfBoth(LONG first, LONG second) {
+        std::vector<BYTE> both = WholeRecordPush("600000", first, 0);
+        const std::vector<BYTE> other = WholeRecordPush("600004", second, 0);
+        both.insert(both.end(), other.begin() + 20, other.end());
+        both[16] = 2;
+        return both;
+    }
+    // The colours shown: the window's surface keeps no alpha, and the unused top byte of a text pixel
+    // drawn straight onto it differs from one copied from the off-screen picture.
+    std::vector<uint32_t> Picture() {
+        std::vector<uint32_t> pixels = platform::testing::WindowPixels(window.m_hWnd);
+        for (uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFF;
+        return pixels;
     }
     // The stored quotes of 600000 (risen) and 600004 (untraded).
     void StoreTwoQuotes() {
@@ -300,6 +318,9 @@ TEST_F(TableAnswersTest, TheConnectionsOptionWordLetsPushedRecordsCarryThePrevio
 }
 
 TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActive) {
+    // The repaint takes the price's flash box away.
+    const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
+    GetPublicData()->SetOptionBits(0x4000000, 0);
     auto* counting = static_cast<PaintCountingTable*>(Table());
     frameActive = false;
     std::vector<BYTE> push(20 + 32 + 112, 0);
@@ -320,19 +341,22 @@ TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActi
     AdvanceClock(clock, 4000);
     EXPECT_EQ(1, counting->paints) << "once per burst of pushes";
 
-    // Paging while a repaint is due: the page is asked for and the repaint still comes.
+    // Paging while a repaint is due: the page is asked for and the repaint still comes (the new
+    // page's own paint may already have taken the flash box away).
+    push[20 + 32 + 12] = 200;
     Deliver(push);
     frameActive = false;
     platform::testing::RunUntilIdle();
-    counting->paints = 0;
     counting->ShowPage(1, 4);
     counting->GotoPageByKey(VK_NEXT);
     AdvanceClock(clock, 100);
     EXPECT_EQ(1, counting->pageRequests);
-    counting->paints = 0;
+    EXPECT_TRUE(counting->RepaintDue());
     frameActive = true;
     AdvanceClock(clock, 2000);
-    EXPECT_EQ(1, counting->paints);
+    EXPECT_FALSE(counting->RepaintDue());
+    if (!flashing)
+        GetPublicData()->ClearOptionBits(0x4000000, 0);
 }
 
 TEST_F(TableAnswersTest, APushIntoALargeFontTableIsPaintedInTheLargeQuoteFont) {
@@ -414,22 +438,6 @@ TEST_F(TableAnswersTest, APushDrawsTheCellsItChangedAtOnceAsAWholeRepaintPaintsT
     // The flash boxes are meant to differ from a whole repaint until it comes.
     const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
     GetPublicData()->ClearOptionBits(0x4000000, 0);
-    // The colours shown: the window's surface keeps no alpha, and the unused top byte of a text pixel
-    // drawn straight onto it differs from one copied from the off-screen picture.
-    const auto picture = [this] {
-        std::vector<uint32_t> pixels = platform::testing::WindowPixels(window.m_hWnd);
-        for (uint32_t& pixel : pixels)
-            pixel &= 0xFFFFFF;
-        return pixels;
-    };
-    // Both instruments in one push of whole records.
-    const auto push = [](LONG first, LONG second) {
-        std::vector<BYTE> both = WholeRecordPush("600000", first, 0);
-        const std::vector<BYTE> other = WholeRecordPush("600004", second, 0);
-        both.insert(both.end(), other.begin() + 20, other.end());
-        both[16] = 2;
-        return both;
-    };
     StoreTwoQuotes();
     Table()->RequestData();
     AdvanceClock(clock, kAskCoalesceMillis);
@@ -442,12 +450,12 @@ TEST_F(TableAnswersTest, APushDrawsTheCellsItChangedAtOnceAsAWholeRepaintPaintsT
         // second follows; both back at the close.
         for (const auto& [first, second] :
              {std::pair<LONG, LONG>{10900, 10100}, {9950, 10100}, {9950, 9800}, {10000, 10000}}) {
-            const std::vector<uint32_t> before = picture();
-            Deliver(push(first, second));
-            const std::vector<uint32_t> pushed = picture();
+            const std::vector<uint32_t> before = Picture();
+            Deliver(PushOfBoth(first, second));
+            const std::vector<uint32_t> pushed = Picture();
             EXPECT_FALSE(pushed == before) << lines << " " << first << ": the push shows at once";
             Paint();
-            EXPECT_TRUE(pushed == picture()) << lines << " " << first << ": the pushed cells differ";
+            EXPECT_TRUE(pushed == Picture()) << lines << " " << first << ": the pushed cells differ";
         }
     }
     if (flashing)
@@ -483,6 +491,99 @@ TEST_F(TableAnswersTest, APushedPriceChangeFlashesItsCellUntilTheNextPaint) {
         GetPublicData()->SetOptionBits(0x4000000, 0);
     GetPublicData()->m_colors[160].colour = riseBox;
     GetPublicData()->m_colors[161].colour = fallBox;
+}
+
+// The price cells of a push flash until the table's repaint two seconds later, which repaints no
+// more than what the push could not leave in its lasting look: then the table looks as after a
+// whole repaint, whatever moved in between.
+TEST_F(TableAnswersTest, TheRepaintAfterAPushTakesOnlyTheFlashBoxesAwayAndLooksAsAWholeRepaint) {
+    const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
+    GetPublicData()->SetOptionBits(0x4000000, 0);
+    auto* counting = static_cast<PaintCountingTable*>(Table());
+    // From the left edge of the price column's reach to the right of the change percent's.
+    const auto flashSpan = [this] {
+        const int row = Table()->GetVisibleNonFixedCellRange().minRow;
+        RECT price{}, percent{};
+        EXPECT_TRUE(Table()->GetCellRect(row, Table()->FindColumnIndex(10049), &price));
+        EXPECT_TRUE(Table()->GetCellRect(row, Table()->FindColumnIndex(10057), &percent));
+        return std::pair<LONG, LONG>{price.left - 16, percent.right + 6};
+    };
+    const auto clickHeader = [this](WORD columnId) {
+        RECT header{};
+        ASSERT_TRUE(Table()->GetCellRect(0, Table()->FindColumnIndex(columnId), &header));
+        platform::testing::Click(Table()->m_hWnd, {(header.left + header.right) / 2, header.top + 3});
+    };
+    StoreTwoQuotes();
+    Table()->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    Paint();
+    struct Case {
+        const char* what;
+        LONG first, second;
+        std::function<void()> before, between;
+    };
+    const Case cases[] = {
+        {"both rows change", 10900, 10100, {}, {}},
+        {"one row changes", 9950, 10100, {}, {}},
+        {"a scrolled grid",
+         10300,
+         9900,
+         [&] {
+             Table()->MoveWindow(0, 0, 900, 3 * Table()->GetRowHeight(1) + Table()->GetRowHeight(0));
+             Table()->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+             Paint();
+         },
+         {}},
+        // The click repaints the whole table at once, flash boxes and all.
+        {"a header click sorts a row to another place", 10200, 9800, {}, [&] { clickHeader(10049); }},
+    };
+    for (const Case& c : cases) {
+        if (c.before)
+            c.before();
+        Deliver(PushOfBoth(c.first, c.second));
+        if (c.between)
+            c.between();
+        platform::testing::RunUntilIdle();
+        counting->paints = 0;
+        counting->lastPainted = RECT{};
+        AdvanceClock(clock, 2000);
+        if (!c.between) {
+            EXPECT_EQ(1, counting->paints) << c.what << ": the flash boxes are taken away";
+            const auto [left, right] = flashSpan();
+            EXPECT_GE(counting->lastPainted.left, left)
+                << c.what << ": cells drawn at once are not repainted";
+            EXPECT_LE(counting->lastPainted.right, right) << c.what;
+        }
+        const std::vector<uint32_t> partly = Picture();
+        Paint();
+        EXPECT_TRUE(partly == Picture()) << c.what << ": the repaint after the push differs from a whole one";
+    }
+    if (!flashing)
+        GetPublicData()->ClearOptionBits(0x4000000, 0);
+}
+
+TEST_F(TableAnswersTest, APushThatChangesNoShownValueInvalidatesNothing) {
+    const bool wasFlashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
+    auto* counting = static_cast<PaintCountingTable*>(Table());
+    for (bool flashing : {false, true}) {
+        if (flashing)
+            GetPublicData()->SetOptionBits(0x4000000, 0);
+        else
+            GetPublicData()->ClearOptionBits(0x4000000, 0);
+        const std::vector<BYTE> push = WholeRecordPush("600000", flashing ? 10600 : 10700, 0);
+        Deliver(push);
+        AdvanceClock(clock, 2000);
+        counting->paints = 0;
+        Deliver(push);
+        RECT pending{};
+        EXPECT_FALSE(::GetUpdateRect(Table()->m_hWnd, &pending, FALSE)) << flashing;
+        AdvanceClock(clock, 2000);
+        EXPECT_EQ(0, counting->paints) << flashing << ": the same values again repaint nothing";
+    }
+    if (wasFlashing)
+        GetPublicData()->SetOptionBits(0x4000000, 0);
+    else
+        GetPublicData()->ClearOptionBits(0x4000000, 0);
 }
 
 TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {

@@ -6,6 +6,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstring>
@@ -172,9 +173,9 @@ bool CUOGridTable::OnRequestTimer(UINT_PTR id) {
         if (IsOwnFrameActive()) {
             KillTimer(id);
             m_redrawTimer = 0;
-            // The pushed cells lose their flash boxes; when none is known to have changed, the whole
-            // table is repainted.
-            if (!InvalidateChangedCells())
+            // The pushed cells lose their flash boxes, and what a push could not draw at once shows;
+            // a table without cells of its own knows no changed cell and is repainted whole.
+            if (!InvalidateChangedCells() && IsCellLess())
                 Invalidate(FALSE);
         }
         return true;
@@ -220,8 +221,7 @@ LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (cell.row >= 0 && cell.row < GetFixedRowCount() && cell.col >= 0)
             m_lastHeaderColumn = cell.col;
     }
-    if (message == WM_COMMAND && LOWORD(wParam) >= kFirstReportCommand &&
-        LOWORD(wParam) <= kLastReportCommand) {
+    if (message == WM_COMMAND && kTableReportCommands.Contains(LOWORD(wParam))) {
         OnReportCommand(LOWORD(wParam));
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "lmr/grid/view_multi.h"
 #include "lmr/tables/command_ids.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -606,12 +607,10 @@ int CViewMulti::OnAcceptData(WPARAM wParam, void* record) {
             cell->CViewCutPage::OnAcceptData(wParam, record);
         return 0;
     }
-    int length = 0;
-    const BYTE* packet = WholePacketOf(record, &length);
-    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
-    if (head == nullptr || head->type != kPanelRankingAskType || packet[2] != m_nRankingSerial)
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(record);
+    if (!answer || answer->Type() != kPanelRankingAskType || answer->Serial() != m_nRankingSerial)
         return 0;
-    if (!FillRankingCells(packet, length))
+    if (!FillRankingCells(answer->Data(), answer->Length()))
         return 0;
     CUOBaseMainFrame* main = GetCurrentMainFrame();
     const BOOL local = main != nullptr && main->IsLocalDataSource(GetPageRecord());

@@ -138,7 +138,7 @@ void CViewRight::OnInitialUpdate() {
         OpenPanel(FindRecordStock(*GetPageRecord()), 0);
     if (ReadIniIntDefault("选项", "右边小图只显示ie页面", 0, FilterMenuPath()) != 0 &&
         GetPanel() != nullptr) {
-        SendPanelTab(kWebItem);
+        SendPanelTab(kBottomPanelWindowCommand);
         AddState(kStateWebOnly, FALSE);
     }
 }

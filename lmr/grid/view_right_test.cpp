@@ -13,6 +13,7 @@
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -485,7 +486,7 @@ TEST_F(ViewRightTest, TheWebOnlySettingKeepsThePanelOnTheWebPage) {
     EXPECT_TRUE(view->TestState(CViewRight::kStateWebOnly));
     auto* panel = dynamic_cast<CCutRMainManager*>(view->GetRightPanelPane());
     ASSERT_NE(nullptr, panel);
-    EXPECT_EQ(CViewRight::kWebItem, panel->GetBottomPanel()->GetTabId());
+    EXPECT_EQ(kBottomPanelWindowCommand, panel->GetBottomPanel()->GetTabId());
     WritePrivateProfileString("选项", "右边小图只显示ie页面", "0", FilterMenuPath());
     EXPECT_FALSE(MakeRight()->TestState(CViewRight::kStateWebOnly));
 }

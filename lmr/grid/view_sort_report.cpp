@@ -1,6 +1,7 @@
 #include "lmr/grid/view_sort_report.h"
 
 #include "common/config/comm_notify_record.h"
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/grid/zov_grid_table_spe.h"
@@ -130,20 +131,16 @@ BYTE* CViewSortReport::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int
 }
 
 int CViewSortReport::OnAcceptData(WPARAM, void* record) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(record, &length);
-    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
-    if (head == nullptr || m_grid == nullptr || length < kSortPageAnswerHead ||
-        head->type != GetAnswerType() || head->key != m_grid->GetRequesterToken())
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(record);
+    if (!answer || m_grid == nullptr || answer->Length() < kSortPageAnswerHead ||
+        answer->Type() != GetAnswerType() || answer->Requester() != m_grid->GetRequesterToken())
         return 0;
     const RankingPanel* panel = m_grid->GetRankingPanel();
-    WORD kinds;
-    SHORT count;
-    std::memcpy(&kinds, packet + kSortPageAnswerKinds, sizeof kinds);
-    std::memcpy(&count, packet + kSortPageAnswerCount, sizeof count);
+    const WORD kinds = answer->Read<WORD>(kSortPageAnswerKinds).value_or(0);
+    const SHORT count = answer->Read<SHORT>(kSortPageAnswerCount).value_or(0);
     if (panel == nullptr || (kinds & panel->kindBit) == 0 || count <= 0)
         return 0;
-    m_grid->FillFromRankingAnswer(packet, length, panel->position);
+    m_grid->FillFromRankingAnswer(answer->Data(), answer->Length(), panel->position);
     OnRankingFilled();
     SetTimer(RefreshTimerId(), kRefreshMillis, nullptr);
     return 0;

@@ -168,6 +168,19 @@ void CViewSuspensionPage::Reload() {
     ApplyToCharts();
 }
 
+BOOL CViewSuspensionPage::RebuildStaleBoard() {
+    const std::vector<std::unique_ptr<MutiObjectInfo>> stored = ReadBoardCharts(BoardSettingsFile());
+    const auto sameCode = [](const std::unique_ptr<MutiObjectInfo>& a,
+                             const std::unique_ptr<MutiObjectInfo>& b) {
+        return std::memcmp(&a->code, &b->code, sizeof(CodeInfo)) == 0;
+    };
+    if (std::equal(stored.begin(), stored.end(), m_shownCharts.begin(), m_shownCharts.end(), sameCode))
+        return FALSE;
+    Reload();
+    Invalidate(FALSE);
+    return TRUE;
+}
+
 void CViewSuspensionPage::ShowLeftColumn(BOOL show) {
     if (!HasSplitter())
         return;

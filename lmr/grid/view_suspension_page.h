@@ -33,6 +33,9 @@ public:
     // The two columns follow the page's size.
     void SetPageRect(RECT rect, int flag) override;
     void Reload();
+    // The charts stored in "MultiSeting.ini" are no longer those the grid shows (another board or
+    // the settings changed them): the board reads them again.
+    BOOL RebuildStaleBoard() override;
 
     // The instruments in settings order, those the grid shows, and the charts the grid's cells
     // point at (the board owns them).

@@ -94,9 +94,11 @@ CommandResult SaveAsBlock(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
+// The wizard looks the block up as a group of its own first: a system block that its definitions
+// list under its own name opens on itself, any other falls to the user's own blocks.
 bool RunBlockWizard(CWnd* owner, const CString& block) {
     WEPBlockWIZDlg wizard(owner);
-    wizard.m_groupName = kUserBlockSection;
+    wizard.m_groupName = block;
     wizard.m_blockName = block;
     return wizard.DoModal() == IDOK;
 }

@@ -11,9 +11,13 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
+#include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/views/view_report.h"
 #include "lmr/ui/view_user_def_index.h"
 
 #include "common/config/block_file.h"
+#include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "lmr/tables/command_ids.h"
 
@@ -21,6 +25,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
@@ -175,6 +180,69 @@ TEST_F(LibraryBlockDialogsTest, TheBoardsRefreshListsTheFloatWatchBlockAsItIsNow
     EXPECT_EQ(listed(), (std::vector<CodeInfo>{first, second}));
     RefreshMutiInfoUserDef(nullptr);
     board->DestroyWindow();
+    FreeAllBourseInfo();
+}
+
+// A page's table host whose report grid shows a block.
+class BlockReportHost : public CWnd, public ReportTableHost {
+public:
+    CWnd* GetContentGrid() override { return &grid; }
+    CString GetHostTitle() override { return CString(); }
+    int ShowRecord(const StockLinkParam*) override { return 0; }
+    void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
+    CUOGridTable grid;
+};
+
+// 合约管理 on a block's report opens the wizard on that block, whether it is a system block that
+// the definitions list under its own name or one of the user's own.
+TEST_F(LibraryBlockDialogsTest, TheBlockWizardMaintainsTheBlockTheReportShows) {
+    UseTestProgramFolder();
+    EmptyBourseRegistry();
+    const std::vector<TradingPeriod> day = {{540, 690}, {810, 900}};
+    CUOBourseInfo* market = BuildDemoMarket(
+        0x8100, "直盘", {{0x8100, "直盘", {{"EURUSD", "欧元美元", "OYMY"}, {"USDJPY", "美元日元", "MYRY"}}, day}});
+    if (!RegisterBourseInfo(market))
+        delete market;
+    const CodeInfo euro{0x8100, {'E', 'U', 'R', 'U', 'S', 'D'}};
+    const CodeInfo yen{0x8100, {'U', 'S', 'D', 'J', 'P', 'Y'}};
+    platform::testing::WriteTestFile("Block\\block.def", "[悬浮看盘板块]\r\n悬浮看盘板块=1\r\n");
+    platform::testing::WriteTestFile("Block\\UsrDefblock.def", "[自定义板块]\r\n我的=1\r\n");
+    ASSERT_TRUE(WriteBlockFile("悬浮看盘板块", {euro, yen}));
+    ASSERT_TRUE(WriteBlockFile("我的", {yen}));
+    ASSERT_TRUE(WriteBlockFile("自选商品", {euro}));
+    auto* page = AddPage<CViewCutPage>();
+    BlockReportHost host;
+    page->m_pTableWnd = &host;
+    const struct {
+        const char* block;
+        std::vector<std::string> contracts;
+    } cases[] = {{"悬浮看盘板块", {"EURUSD 欧元美元", "USDJPY 美元日元"}}, {"我的", {"USDJPY 美元日元"}}};
+    for (const auto& c : cases) {
+        StockLinkParam shown{};
+        shown.SetName(c.block);
+        host.grid.SetTableParam(&shown);
+        std::vector<std::string> contracts;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND window) {
+                auto* wizard = dynamic_cast<WEPBlockWIZDlg*>(CWnd::FromHandle(window));
+                ASSERT_NE(wizard, nullptr);
+                CListBox& chosen = wizard->ContractPage().Chosen();
+                for (int i = 0; i < chosen.GetCount(); ++i) {
+                    CString text;
+                    chosen.GetText(i, text);
+                    contracts.emplace_back(text.GetString());
+                }
+            },
+            IDCANCEL, WEPBlockWIZDlg::kTemplateId);
+        EXPECT_EQ(frame->RunMenuCommand(kBlockWizardCommand, {CommandSource::Kind::Menu, nullptr}),
+                  CommandResult::Taken)
+            << c.block;
+        EXPECT_EQ(contracts, c.contracts) << c.block;
+    }
+    page->m_pTableWnd = nullptr;
     FreeAllBourseInfo();
 }
 

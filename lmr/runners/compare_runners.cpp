@@ -6,9 +6,7 @@
 
 #include "common/stock/stock_user_info.h"
 
-namespace {
-constexpr int kComparePageId = 29899;
-} // namespace
+namespace {} // namespace
 
 void RegisterCompareRunners(CommandRunnerSet& runners) {
     runners.Add(kTwoChartsCommand, [](const CommandContext& context) {
@@ -16,7 +14,7 @@ void RegisterCompareRunners(CommandRunnerSet& runners) {
         const StockUserInfo* stock = current != nullptr ? current->GetCurrentStock(0) : nullptr;
         const std::vector<StockUserInfo*> list =
             current != nullptr ? *current->GetStockList() : std::vector<StockUserInfo*>();
-        CPageFrameBase* frame = OpenPageFrame(kComparePageId, 1, nullptr, 0);
+        CPageFrameBase* frame = OpenPageFrame(kTwoChartsCommand, 1, nullptr, 0);
         auto* compare = dynamic_cast<CViewCompare*>(frame != nullptr ? frame->GetCurrentPage() : nullptr);
         if (compare == nullptr || stock == nullptr)
             return CommandResult::Taken;

@@ -85,7 +85,7 @@ TEST_F(HistoryReportsRoadTest, TheStrengthReportFillsTheInstrumentsStrengths) {
 }
 
 TEST_F(HistoryReportsRoadTest, TheIntervalChangeReportFillsTheInstrumentsChanges) {
-    EXPECT_GT(RunAndCountFilledRows<CGridPhaseReport>(CGridPhaseReport::kFirstKind, "涨跌(%)"), 0)
+    EXPECT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "涨跌(%)"), 0)
         << "instruments with bars show their change over the interval";
 }
 

@@ -125,7 +125,7 @@ TEST_F(HotBlockReportRoadTest, RecomputingFromTheReportsMenuWorksTheBlocksOutAga
     const std::string saved = platform::NativePath(static_cast<LPCSTR>(CGridBlockReport::DefaultStorePath()));
     ASSERT_TRUE(std::filesystem::exists(saved)) << "the finished report saved its result";
     std::filesystem::remove(saved);
-    EXPECT_EQ(RightClickTheReportFor(CGridBlockReport::kRecomputeKind), "重新计算");
+    EXPECT_EQ(RightClickTheReportFor(kTradingSystemRatingCommand), "重新计算");
     ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return std::filesystem::exists(saved); }))
         << "the blocks were worked out again";
     EXPECT_TRUE(RunUntilEveryBlockIsWorkedOut());

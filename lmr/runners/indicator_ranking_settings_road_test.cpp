@@ -5,6 +5,7 @@
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
 #include "lmr/analysis/grid_tech_sort_result.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
@@ -68,7 +69,7 @@ protected:
 TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsShowBoth) {
     ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
     PickInChooser("MACD");
-    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kAddCommand), "添加分析指标");
+    EXPECT_EQ(RightClickTheReportFor(kReportAddItemCommand), "添加分析指标");
     ASSERT_TRUE(RunUntilCalculationEnds()) << "the added indicator is calculated with the first";
     EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择添加技术指标"}));
     CGridTechSortResult* report = Report();
@@ -79,7 +80,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsSh
 
     // Adding one that is listed already lists it once.
     PickInChooser("MA");
-    RightClickTheReportFor(CGridTechSortResult::kAddCommand);
+    RightClickTheReportFor(kReportAddItemCommand);
     ASSERT_TRUE(RunUntilCalculationEnds());
     EXPECT_EQ(IndicatorNames(*Report()), (std::vector<std::string>{"MA", "MACD"}));
 }
@@ -87,7 +88,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsSh
 TEST_F(IndicatorRankingSettingsRoadTest, TheMenuChoosesTheIndicatorsAfresh) {
     ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
     PickInChooser("MACD");
-    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kChooseCommand), "更改分析指标");
+    EXPECT_EQ(RightClickTheReportFor(kReportChoiceCommand), "更改分析指标");
     ASSERT_TRUE(RunUntilCalculationEnds());
     EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择技术指标"}));
     EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MACD"});
@@ -123,7 +124,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, WhileTheRankingCalculatesItsStripButton
     };
     answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);
     PickInChooser("MA");
-    RightClickTheReportFor(CGridTechSortResult::kChooseCommand);
+    RightClickTheReportFor(kReportChoiceCommand);
     ASSERT_TRUE(RunUntilCalculationEnds());
     ASSERT_TRUE(clicked);
     int refusals = 0;
@@ -143,7 +144,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenusDateSettingRestartsTheRankingOv
     const SYSTEMTIME day = AnswerTheDateDialogWithTheDayBefore(end);
     // The restarted report asks for its indicators again.
     PickInChooser("MACD");
-    EXPECT_EQ(RightClickTheReportFor(CGridTechSortResult::kEditDateCommand), "时间股票设置");
+    EXPECT_EQ(RightClickTheReportFor(kReportDatesCommand), "时间股票设置");
     ASSERT_TRUE(RunUntilCalculationEnds()) << "the report is calculated again";
     const LONG changed = day.wYear * 10000 + day.wMonth * 100 + day.wDay;
     EXPECT_EQ(static_cast<LONG>(Report()->Job().endDate), changed);

@@ -24,8 +24,10 @@
 
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/interval_stat_record.h"
+#include "lmr/chart/trend_interval_record.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
@@ -68,12 +70,20 @@ CommandResult GoToTime(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// "阶段统计" and "区间统计" on any other page: the statistics of the instrument's ticks of the day.
+// "阶段统计" and "区间统计" on any other page: the statistics of the instrument's ticks of the day,
+// within the minutes last boxed on the page's trend; the whole day when none are boxed.
 CommandResult TickStatistics(const CommandContext& context) {
     CAreaStatisticsDlg dialog(context.page->GetCurrentStock(0), static_cast<CZovBaseDialog**>(nullptr),
                               context.frame);
     IntervalStatRecord record;
     record.rangeStartTime = record.rangeEndTime = -1;
+    if (auto* trend = dynamic_cast<CCutStockTrend*>(context.page->GetCurrentCut())) {
+        TrendIntervalRecord marked;
+        if (trend->GetIntervalStatistics(&marked) == 1) {
+            record.rangeStartTime = static_cast<int>(marked.beginTime);
+            record.rangeEndTime = static_cast<int>(marked.endTime);
+        }
+    }
     dialog.SetRange(record);
     dialog.DoModal();
     return CommandResult::Taken;

@@ -12,6 +12,8 @@
     /* The program, its connections and its data. */                                                         \
     X(kAppExitCommand, 0xE141, "退出(&X)")                                                                   \
     X(kAboutCommand, 0xE140, "关于")                                                                         \
+    X(kNewPageCommand, 0xE100, "")                                                                           \
+    X(kOpenPageCommand, 0xE101, "")                                                                          \
     X(kConnectCommand, 30004, "连接行情服务器(&C)...")                                                       \
     X(kDisconnectCommand, 30005, "断开连接(&D)")                                                             \
     X(kReconnectCommand, 30046, "")                                                                          \
@@ -591,6 +593,15 @@
     X(kIntervalTurnoverCommand, 29914, "")                                                                   \
     X(kIntervalVolumeRatioCommand, 29915, "")                                                                \
     X(kIntervalSwingCommand, 29916, "")                                                                      \
+    X(kIntervalByConditionCommand, 29917, "")                                                                \
+    /* The analysis reports' own settings: an item added, the dates, the third setting (the ranking's */     \
+    /* indicators, the hot blocks' group, the strength report's day counts); the hot blocks' leaders */      \
+    /* and laggards. */                                                                                      \
+    X(kReportAddItemCommand, 29919, "")                                                                      \
+    X(kReportDatesCommand, 29920, "")                                                                        \
+    X(kReportChoiceCommand, 29921, "")                                                                       \
+    X(kReportLeadersCommand, 29935, "")                                                                      \
+    X(kReportLaggardsCommand, 29936, "")                                                                     \
     /* The instrument tree's menus. */                                                                       \
     X(kTreeDeleteContractCommand, 27372, "删除合约")                                                         \
     X(kTreeAddBlockCommand, 27373, "添加板块")                                                               \
@@ -665,6 +676,19 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
     X(kIdleOverviewCommands, 27398, 27401)                                                                   \
     /* The report tables' ranking menu: each item sorts by one column, descending or ascending. */           \
     X(kRankingMenuCommands, 27321, 27370)                                                                    \
+    /* The page frame's central commands, which it enables and whose tool buttons show tips. */              \
+    X(kFrameMenuCommands, 29794, 30294)                                                                      \
+    /* The add-to-block menu's common blocks and system blocks. */                                           \
+    X(kCommonBlockMenuCommands, 26257, 26262)                                                                \
+    X(kSystemBlockMenuCommands, 26565, 26575)                                                                \
+    /* The contents a split view of a layout can show. */                                                    \
+    X(kUnitContentCommands, 40531, 40611)                                                                    \
+    /* The report commands of a table's menus. */                                                            \
+    X(kTableReportCommands, 27532, 27574)                                                                    \
+    /* The interval reports, and the settings of the analysis reports' own menus. */                         \
+    X(kIntervalReportCommands, kIntervalRiseCommand, kIntervalByConditionCommand)                            \
+    X(kReportSettingCommands, kReportAddItemCommand, kReportChoiceCommand)                                   \
+    X(kBlockReportSettingCommands, kReportLeadersCommand, kReportLaggardsCommand)                            \
     /* The alternate numbering of the menus that list blocks and markets twice; the report lists */          \
     /* stand for the market reports alike. */                                                                \
     X(kAlternateBlockManagerCommands, 27575, 27595)                                                          \

@@ -2,8 +2,9 @@
 // number of the command ranges where the code uses it as a command: a case of a switch over a
 // command, a WM_COMMAND sent or posted, a message map entry or a menu call, a command compared
 // with it or tested against a range, a menu row pairing it with its caption, a row of a command
-// family's range and its handler, a command function's first argument, or a constant named as a
-// command.
+// family's range and its handler, a command function's first argument, or a constant that holds a
+// command: one named as a command or a family of commands, as a page, panel, tab, tool or kind id, or
+// one the code compares a command with or tests a command's range against.
 #include "lmr/tables/command_ids.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +32,23 @@ const char kCommandName[] =
 
 unsigned long ValueOf(const std::string& literal) {
     return std::stoul(literal, nullptr, 0);
+}
+
+bool IsListed(unsigned long value) {
+    return InCommandRange(value) && FindCommand(static_cast<UINT>(value)) != nullptr;
+}
+
+// The first or the last of a listed family.
+bool IsFamilyBound(unsigned long value) {
+#define LMR_BOUND_OF(name, from, to) name.first == value || name.last == value ||
+    return InCommandRange(value) && (LMR_COMMAND_RANGES(LMR_BOUND_OF) false);
+#undef LMR_BOUND_OF
+}
+
+bool IsListedFamily(unsigned long first, unsigned long last) {
+#define LMR_SAME_RANGE(name, from, to) (name.first == first && name.last == last) ||
+    return LMR_COMMAND_RANGES(LMR_SAME_RANGE) false;
+#undef LMR_SAME_RANGE
 }
 
 // The line without its comments and with the strings emptied; `inComment` carries a block comment
@@ -100,6 +119,36 @@ bool IsCommandSubject(const std::string& subject) {
     return std::regex_search(subject, command) || std::regex_search(subject, word);
 }
 
+// Whether the line holds a comparison with a constant's name (an operator, then kName).
+bool ComparesWithConstant(const std::string& line) {
+    for (size_t i = line.find_first_of("=<>"); i != std::string::npos; i = line.find_first_of("=<>", i + 1)) {
+        size_t next = line.find_first_not_of("=<> ", i);
+        if (next != std::string::npos && next + 1 < line.size() && line[next] == 'k' &&
+            std::isupper(static_cast<unsigned char>(line[next + 1])))
+            return true;
+    }
+    return false;
+}
+
+// The constants a source compares a command with or tests a command's range against.
+std::set<std::string> CommandBoundNames(const std::string& source) {
+    static const std::regex compared(R"((\w+)\s*(?:==|!=|<=|>=|<|>)\s*(k[A-Z]\w*))");
+    static const std::regex rangeTest(R"(\bInRange\s*\(\s*(?:\w+\.)?(\w+)\s*,\s*(k\w+)\s*,\s*(k\w+)\s*\))");
+    static const std::regex command(std::string("^") + kCommandName + "$");
+    std::set<std::string> names;
+    std::istringstream in(source);
+    for (std::string line; std::getline(in, line);) {
+        if (!ComparesWithConstant(line) && line.find("InRange") == std::string::npos)
+            continue;
+        for (const std::regex* context : {&compared, &rangeTest})
+            for (std::sregex_iterator it(line.begin(), line.end(), *context), end; it != end; ++it)
+                if (std::regex_match((*it)[1].str(), command))
+                    for (size_t group = 2; group < it->size(); ++group)
+                        names.insert((*it)[group]);
+    }
+    return names;
+}
+
 // The lines of a source whose code uses a number of the command ranges as a command.
 std::vector<int> CommandLiteralLines(const std::string& source) {
     static const std::regex switchHead(R"(\bswitch\s*\((.*)\)\s*\{?)");
@@ -123,9 +172,17 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
                                         R"()\s*[,)])");
     static const std::regex rangeTest(std::string(R"(\bInRange\s*\(\s*(?:\w+\.)?)") + kCommandName +
                                       R"(\s*,([^;]*))");
-    // A constant named as a command, declared outside the command list.
-    static const std::regex declared(std::string(R"(\b(?:constexpr|const)\s+[\w:]+\s+)") + kCommandName +
-                                     R"(\s*(?:=|\{)\s*()" + kLiteral + ")");
+    // A constant named as a command or a family of them, as a page, panel, tab, tool or kind id, or
+    // any constant, declared outside the command list; a family's first and last.
+    static const std::regex declared(
+        std::string(R"(\b(?:constexpr|const)\s+[\w:]+\s+()") + kCommandName +
+        R"(s?|k\w*(?:Page|Panel|Tab|Tool|Kind)(?:Id)?|k(?:Page|Panel|Tab|Tool)[A-Z]\w*|)"
+        R"(k\w*Id|\w+)\s*(?:=|\{)\s*\{?\s*()" +
+        kLiteral + R"()(?:\s*,\s*()" + kLiteral + R"())?\s*\}?\s*[;,}])");
+    static const std::regex namedAsCommand(std::string("^(?:") + kCommandName +
+                                           R"(s?|k\w*(?:Page|Panel|Tab|Tool|Kind)(?:Id)?|)"
+                                           R"(k(?:Page|Panel|Tab|Tool)[A-Z]\w*|k\w*Id)$)");
+    const std::set<std::string> bounds = CommandBoundNames(source);
     static const std::regex familyRow(std::string(R"(\{\s*()") + kLiteral + R"()\s*,\s*()" + kLiteral +
                                       R"()\s*,\s*&\w+\s*\})");
 
@@ -158,10 +215,15 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
             for (const std::regex* context : {&menuCall, &rangeTest})
                 if (!found && std::regex_search(code, match, *context))
                     found = AnyInRange(match[1]);
-            // A window's own commands may stay its constants; a second name for a listed id may not.
-            if (!found && std::regex_search(code, match, declared))
-                found = InCommandRange(ValueOf(match[1])) &&
-                        FindCommand(static_cast<UINT>(ValueOf(match[1]))) != nullptr;
+            // A window's own commands may stay its constants; a second name for a listed id or family
+            // may not.
+            if (!found && std::regex_search(code, match, declared) &&
+                (std::regex_match(match.str(1), namedAsCommand) || bounds.count(match[1]) != 0)) {
+                const unsigned long first = ValueOf(match[2]);
+                found = IsListed(first) || (bounds.count(match[1]) != 0 && IsFamilyBound(first)) ||
+                        (match[3].matched &&
+                         (IsListed(ValueOf(match[3])) || IsListedFamily(first, ValueOf(match[3]))));
+            }
             if (found)
                 lines.push_back(number);
         }
@@ -222,6 +284,21 @@ TEST(CommandLiterals, ANumberUsedAsACommandIsFoundAndANamedOneIsNot) {
         {"constexpr UINT kLastBarCommand = 116;", false},
         // A window's own command that the command list does not hold.
         {"constexpr UINT kSelectAllCommand = 32789;", false},
+        // A page, panel, tab, tool or kind id that is a listed command, and a family of them.
+        {"    static constexpr int kTabDetail = 40001;", true},
+        {"constexpr int kArbitragePageId = 30058;", true},
+        {"inline constexpr int kPageId = 28497;", true},
+        {"    static constexpr WPARAM kFirstKind = 29864;", true},
+        {"constexpr CommandSpan kFramePageCommands{28464, 28489};", true},
+        {"constexpr CommandSpan kPageCommands[] = {{29982, 29986}, {40500, 40820}};", false},
+        {"    static constexpr int kTabForm = 40000;", false},
+        {"constexpr UINT kAnswerTimeoutMs = 30000;", false},
+        // A constant the code tests a command against is a command.
+        {"constexpr UINT kFirst = 27321;\nconstexpr UINT kLast = 27370;\nif (InRange(id, kFirst, kLast))",
+         true},
+        {"constexpr UINT kLastNeverForwarded = 29830;\nif (id > kLastNeverForwarded)", false},
+        {"constexpr UINT kBound = 29825;\nif (command > kBound)", true},
+        {"constexpr UINT kTimeoutMs = 30000;\nif (elapsed > kTimeoutMs)", false},
         {"// case 30012: in a comment\n/* SendMessage(WM_COMMAND, 29856, 0) */", false},
         {"text = \"SendMessage(WM_COMMAND, 29856, 0)\";", false},
     };

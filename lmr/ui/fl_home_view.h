@@ -12,7 +12,6 @@ class ST_SplitterWnd;
 class CFLHomeView : public CViewCutPage {
     DECLARE_DYNCREATE(CFLHomeView)
 public:
-    static constexpr int kPageId = 28791;
     // The link records the panes open.
     static constexpr LONG kSectorType = 272;
     static constexpr LONG kIndexFlags = 320;

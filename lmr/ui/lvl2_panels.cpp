@@ -1,4 +1,5 @@
 #include "lmr/ui/lvl2_panels.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/grid/view_right.h"
@@ -219,7 +220,7 @@ int CLvl2Simple::OnCreateBar(LPCREATESTRUCT create) {
         bar->SetOwnerView(m_view, nullptr);
     bar->AddPageTab("逐", kLevel2TickPage, 0);
     bar->AddPageTab("龙", kDragonTigerPage, 1);
-    bar->RemovePage(CTabRight::kTickDetailPage);
+    bar->RemovePage(kBottomTicksCommand);
     bar->SetCurSel(0);
     m_view->SelectSideItem(kLevel2TickPage);
     return 0;

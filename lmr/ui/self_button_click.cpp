@@ -43,8 +43,6 @@ namespace {
 constexpr int kTipKind = 1000;
 constexpr int kInfoTreeUnlessChartCommand = 28514;
 constexpr int kAlsoPageFirstCommand = 28790;
-constexpr int kPageOpenedFirst = 26201;
-constexpr UINT kCloseCurrentPage = 40507;
 constexpr UINT kInfoTreeBarId = 4101;
 constexpr int kFirstMoreQuotesItem = 1;
 constexpr int kFirstMoreLinksItem = 32;
@@ -188,7 +186,7 @@ int CSelfButton::ClickLayout(const POINT* point) {
         CUOChildFrame* shown = frame->OpenLayout(target, FALSE);
         if (shown == nullptr)
             return 0;
-        shown->SendMessage(WM_COMMAND, kCloseCurrentPage, 0);
+        shown->SendMessage(WM_COMMAND, kCloseLayoutCommand, 0);
         closeRect.SetRectEmpty();
         // The group may delete this button: nothing of it is used afterwards.
         if (group != nullptr)
@@ -210,7 +208,7 @@ int CSelfButton::RunCommand(CWnd* receiver) {
     if (commandId == 0 || receiver == nullptr)
         return 0;
     if (kQuoteListCommands.Contains(static_cast<UINT>(commandId)) || commandId == kAlsoPageFirstCommand)
-        OpenPageFrame(kPageOpenedFirst, 1);
+        OpenPageFrame(kReportPageId, 1);
     return static_cast<int>(receiver->SendMessage(WM_COMMAND, static_cast<WPARAM>(commandId), 0));
 }
 

@@ -1,4 +1,5 @@
 #include "lmr/ui/tab_right.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/right_page_host.h"
@@ -69,7 +70,7 @@ void CTabRight::SetOwnerView(CWnd* view, const std::vector<int>* pageIds) {
     m_ownerView = view;
     if (view == nullptr)
         return;
-    const std::vector<int> defaults{kTickDetailPage, kPriceTablePage};
+    const std::vector<int> defaults{kBottomTicksCommand, kBottomPriceTableCommand};
     const std::vector<int>& ids = pageIds != nullptr ? *pageIds : defaults;
     for (size_t i = 0; i < ids.size(); ++i)
         AddPageTab(GetRightTabTitle(ids[i]), ids[i], static_cast<int>(i));
@@ -79,11 +80,11 @@ int CTabRight::ResetForMarket(int, int value, WORD market) {
     m_lastValue = value;
     m_lastMarket = market;
     HideAllPages();
-    AddPageTab(GetRightTabTitle(kTickDetailPage), kTickDetailPage, 0);
+    AddPageTab(GetRightTabTitle(kBottomTicksCommand), kBottomTicksCommand, 0);
     if (HasNoPriceTable(market))
         AddPageTab(CString(), kPlaceHolderPage, 1);
     else
-        AddPageTab(GetRightTabTitle(kPriceTablePage), kPriceTablePage, 1);
+        AddPageTab(GetRightTabTitle(kBottomPriceTableCommand), kBottomPriceTableCommand, 1);
     ShowFirstPage();
     ResetFirstVisible();
     return 1;

@@ -17,8 +17,6 @@ class CTabRight : public CZovCoolTab {
     DECLARE_DYNCREATE(CTabRight)
 public:
     static constexpr int kFirstPage = 40000;
-    static constexpr int kTickDetailPage = 40001;
-    static constexpr int kPriceTablePage = 40002;
     static constexpr DWORD kBarStyle = 0x88000;
 
     CTabRight();

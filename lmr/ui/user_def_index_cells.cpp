@@ -1,5 +1,6 @@
 #include "lmr/ui/user_def_index_cells.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/grid/real_time_quote_records.h"
 
 #include "common/stock/data_head.h"
@@ -129,15 +130,14 @@ bool UserItemFiguresFromRecord(const StockUserInfo& stock, int previousClose, co
 }
 
 int ForEachUserDefQuote(const BYTE* packet, int length, const UserDefQuoteVisit& visit) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || length < kUserDefRecordsOffset)
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head || length < kUserDefRecordsOffset)
         return 0;
-    AskDataHead whole;
-    std::memcpy(&whole, packet, sizeof whole);
-    if (whole.count <= 0)
+    const SHORT count = head->Read<SHORT>(kUserDefCountOffset).value_or(0);
+    if (count <= 0)
         return 0;
     int visited = 0;
-    WalkRealTimeRecords(packet, length, kUserDefRecordsOffset, whole.count, 0, &whole.code,
+    WalkRealTimeRecords(packet, length, kUserDefRecordsOffset, count, 0, &head->Code(),
                         [&](int, const BYTE* entry, int bodySize) {
                             RealTimeEntryHead record;
                             std::memcpy(&record, entry, sizeof record);

@@ -32,7 +32,8 @@ inline constexpr int kUserDefArrowBand = 18;
 inline constexpr int kUserDefCellStep = 118;
 inline constexpr WORD kUserDefQuoteAsk = 0x0E05;
 inline constexpr BYTE kUserDefAskFlag = 0x08;
-// Quote answers carry their records behind a 20-byte head.
+// Quote answers carry their records behind a 20-byte head, whose count of records is at 16.
+inline constexpr int kUserDefCountOffset = 16;
 inline constexpr int kUserDefRecordsOffset = 20;
 
 // The cells of a client area of width × height for the count of items: as many 118-pixel rows as fit

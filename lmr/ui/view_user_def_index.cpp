@@ -1,5 +1,6 @@
 #include "lmr/ui/view_user_def_index.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/ui/dialog_float.h"
 #include "lmr/ui/float_quote_text.h"
 #include "lmr/ui/skinned_window_frame.h"
@@ -491,16 +492,17 @@ int CViewUserDefIndex::OnAcceptData(WPARAM wParam, void* record) {
     const BYTE* packet = WholePacketOf(record, &length);
     if (static_cast<int>(wParam) != 0 && static_cast<int>(wParam) != kAnswerEvent)
         return 0;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || length < kUserDefRecordsOffset || !IsOwnAnswer(packet, length) || head->count <= 0)
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head || length < kUserDefRecordsOffset || !IsOwnAnswer(packet, length) ||
+        head->Read<SHORT>(kUserDefCountOffset).value_or(0) <= 0)
         return 0;
     OnQuoteAnswer(packet, length);
     return 0;
 }
 
 bool CViewUserDefIndex::IsOwnAnswer(const BYTE* packet, int length) {
-    const AskDataHead* head = AskHeadOf(packet, length);
-    return head != nullptr && head->key == GetAskToken();
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    return head && head->Requester() == GetAskToken();
 }
 
 void CViewUserDefIndex::OnQuoteAnswer(const BYTE* packet, int length) {

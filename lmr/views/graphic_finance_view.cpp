@@ -1,4 +1,5 @@
 #include "lmr/views/graphic_finance_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_dc.h"
@@ -91,7 +92,6 @@ constexpr int kRecordWords = 40;
 constexpr int kTitleExtra = 30;
 constexpr int kWheelStep = 120;
 constexpr int kDrawOption = 3;
-constexpr int kFinanceChartPage = 30649;
 
 } // namespace
 
@@ -502,7 +502,7 @@ void CViewCutPage::OnFinanceChartCommand() {
         shown->SetStock(stock, 1);
         return;
     }
-    CPageFrameBase* frame = OpenPageFrame(kFinanceChartPage, 1, nullptr, 0);
+    CPageFrameBase* frame = OpenPageFrame(kFinanceChartPageId, 1, nullptr, 0);
     auto* chart = dynamic_cast<CUOGraphicFinanceView*>(frame != nullptr ? frame->GetCurrentView() : nullptr);
     if (chart == nullptr)
         return;

@@ -46,6 +46,9 @@ public:
     // Writes the grid to the path as the output kind asks; nonzero when written.
     virtual int ExportGrid(const CString& /*path*/, int /*kind*/, CWnd* /*parent*/) { return 0; }
     virtual CString GetTitle() { return CString(); }
+    // A table showing the self-selected list reads the list again, its tab state kept as it was;
+    // FALSE when it shows another list.
+    virtual BOOL ReloadSelfSelectedTable() { return FALSE; }
     // The first of the report's tab bars, or null without one.
     virtual CZovCoolTab* GetFirstTab() { return nullptr; }
     // The grid's part of the page's report menu: a grid whose rows are results of its own puts its

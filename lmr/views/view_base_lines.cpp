@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr UINT kLineToolFirst = 30131;
-constexpr UINT kLineToolLast = 30180;
 constexpr DWORD kLinePanStyle = 0x10000;
 constexpr DWORD kLineFigureStyle = 0x20000;
 constexpr int kLineIntradayView = 3;
@@ -190,7 +188,7 @@ void CUOBaseView::ChooseLineTool(UINT id) {
 }
 
 void CUOBaseView::OnDrawLineCommand(UINT id) {
-    if (id >= kLineToolFirst && id <= kLineToolLast) {
+    if (kLineToolCommands.Contains(id)) {
         ChooseLineTool(id);
         return;
     }

@@ -99,7 +99,7 @@ BOOL CViewCutPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     // The page-switch commands are the frame's first: it hands the page those it leaves to it, sent
     // to the page itself, while a command routed through the frame's handlers passes the page by.
     const UINT id = LOWORD(wParam);
-    if (lParam == 0 && id >= kFirstPageSwitchId && id <= kLastPageSwitchId) {
+    if (lParam == 0 && kPageSwitchCommands.Contains(id)) {
         OnPageSwitchCommand(id);
         return TRUE;
     }

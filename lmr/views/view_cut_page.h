@@ -220,8 +220,6 @@ public:
     virtual int SendPaneCommandToSplitPages(int command, int a, int b);
     // The name commands of the quote panel (Chinese, English, code) to a right panel's pane.
     virtual int SendPaneCommand(int ignored, int command, int value);
-    static constexpr int kPanelNameChinese = 29988;
-    static constexpr int kPanelNameCode = 29990;
     // In a split page or a multi-view frame while the active frame shows more than one view.
     BOOL IsInMultiViewFrame();
     // The page two levels up in a multi-view frame (the page this one is embedded in), else itself.
@@ -499,10 +497,8 @@ public:
     // The information page (this page when the information frame is the active one) takes the
     // record as its page record; that page, or null.
     CViewCutPage* OpenInInfoPage(const StockLinkParam* record);
-    // The page-switch commands 26201 to 28401 the frame hands the page: the report, block or
+    // The page-switch commands (kPageSwitchCommands) the frame hands the page: the report, block or
     // overview they name is opened in the report page (the list page of a comprehensive page).
-    static constexpr UINT kFirstPageSwitchId = 26201;
-    static constexpr UINT kLastPageSwitchId = 28401;
     virtual void OnPageSwitchCommand(UINT id);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The alternate numbering of the block and market lists as the id it stands for.
@@ -513,6 +509,9 @@ public:
     // The watch-list tree (the tree quote list) is built again on the section (empty: the one it
     // shows); FALSE from pages that show none.
     virtual BOOL RebuildWatchTree(const CString& /*section*/) { return FALSE; }
+    // A floating watch board whose stored charts changed while it was behind other pages builds
+    // its charts again and repaints; FALSE from a board that is current and from every other page.
+    virtual BOOL RebuildStaleBoard() { return FALSE; }
     // The trend commands 28402 to 28412: tick details, price table, large orders, bottom charts.
     afx_msg void OnTrendSubChartCommand(UINT id);
     afx_msg void OnUpdateTrendSubChartCommand(CCmdUI* ui);

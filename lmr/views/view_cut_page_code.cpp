@@ -407,7 +407,8 @@ int CViewCutPage::SendPaneCommandToSplitPages(int command, int a, int b) {
 }
 
 int CViewCutPage::SendPaneCommand(int, int command, int value) {
-    if (IsRightPanelView() && command >= kPanelNameChinese && command <= kPanelNameCode)
+    if (IsRightPanelView() && command >= static_cast<int>(kBrokerChineseNameCommand) &&
+        command <= static_cast<int>(kBrokerCodeCommand))
         if (CUODrawObj* panel = GetRightPanelPane())
             panel->OnCommand(static_cast<UINT>(command), value);
     return 1;

@@ -36,6 +36,9 @@ BOOL KeyDown(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
 }
 
+// Set while a page's key is with its frame.
+bool g_keyWithFrame = false;
+
 CViewCutPage* PageAbove(CWnd* window, int levels) {
     for (int i = 0; i < levels && window != nullptr; ++i)
         window = window->GetParent();
@@ -187,7 +190,13 @@ int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
     }
     if ((key == VK_F1 && (KeyDown(VK_CONTROL) || KeyDown(VK_SHIFT))) ||
         (key == VK_F2 && KeyDown(VK_CONTROL))) {
+        // The frame replays a key it hears to its current page: the key a page handed up comes
+        // back once and ends there, never going round between them.
+        if (g_keyWithFrame)
+            return 1;
+        g_keyWithFrame = true;
         frame->SendMessage(WM_KEYDOWN, key, reinterpret_cast<LPARAM>(this));
+        g_keyWithFrame = false;
         return 1;
     }
     // "=" and "-" of the main keyboard are the numpad's "+" and "-".

@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_polyline_finish.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -13,8 +14,6 @@
 namespace {
 // The view base's own tools: the polyline and the drawing tools.
 constexpr int kPolylineTool = 1;
-constexpr int kFirstDrawingTool = 30131;
-constexpr int kLastDrawingTool = 30180;
 constexpr DWORD kContextHelpOption = 0x10000000;
 constexpr DWORD kSecondPanStyle = 0x20000;
 constexpr DWORD kNoRightClickState = 0x10000;
@@ -26,7 +25,7 @@ BOOL CViewCutPage::InContextHelpMode() {
 
 BOOL CViewCutPage::IsViewTool() const {
     const int tool = GetCurrentTool();
-    return tool == kPolylineTool || (tool >= kFirstDrawingTool && tool <= kLastDrawingTool);
+    return tool == kPolylineTool || (tool >= 0 && kLineToolCommands.Contains(static_cast<UINT>(tool)));
 }
 
 void CViewCutPage::ActivateByClick() {

@@ -231,6 +231,12 @@ void CViewCutPage::OnStarFieldCommand(UINT id) {
 BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
     if (ForwardChartCommand(command))
         return TRUE;
+    // The day's trend takes the chart commands its menus and keys give (阶段统计, 坐标翻转, the
+    // overlays' removal, the scroll of its figures) as the K-line does.
+    if (auto* trend = dynamic_cast<CCutStockTrend*>(currentCut)) {
+        trend->OnMenu(command, 0);
+        return TRUE;
+    }
     auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
     if (pane == nullptr)
         return FALSE;

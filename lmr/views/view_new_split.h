@@ -7,7 +7,6 @@
 class CViewNewSplit : public CViewCutPage {
     DECLARE_DYNCREATE(CViewNewSplit)
 public:
-    static constexpr int kPageId = 28497;
     // What the page paints where nothing covers it.
     static constexpr COLORREF kBackground = 0x0000FF;
 
@@ -28,5 +27,4 @@ private:
 class CViewSuperStock : public CViewNewSplit {
     DECLARE_DYNCREATE(CViewSuperStock)
 public:
-    static constexpr int kPageId = 28495;
 };

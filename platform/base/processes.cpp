@@ -568,6 +568,16 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
         std::erase_if(children(), [](auto& entry) { return entry.second.expired(); });
         children()[pid] = process;
     }
+    // The child's end is taken when it comes, waited for or not: the program keeps its helpers'
+    // handles to end them at exit, and an ended child left unreaped lingers as a zombie till then.
+    platform::PollUntilDone([weak = std::weak_ptr<ProcessObject>(process)] {
+        const std::shared_ptr<ProcessObject> child = weak.lock();
+        if (!child)
+            return true;
+        std::lock_guard lock(KernelLock());
+        child->RefreshLocked();
+        return child->EndedLocked();
+    });
     // Told once the child is ours: a listener's OpenProcess shares the object that reaps it and keeps
     // its exit code.
     tellProgramStart({path, args, static_cast<DWORD>(pid), 0});

@@ -121,6 +121,24 @@ TEST(ProcessTest, ChildExitCodeIsReportedAfterTheWait) {
     closeChild(child);
 }
 
+// A helper whose handle the program keeps (to end it at exit) and nobody waits for is reaped when it
+// ends, and its exit code is kept: it does not linger as a zombie.
+TEST(ProcessTest, AChildNobodyWaitsForIsReapedWhenItEndsAndKeepsItsExitCode) {
+    PROCESS_INFORMATION child = startChild("exit 7");
+    const pid_t pid = static_cast<pid_t>(child.dwProcessId);
+    bool reaped = false;
+    for (int i = 0; i < 2000 && !reaped; ++i) {
+        reaped = kill(pid, 0) < 0 && errno == ESRCH;
+        if (!reaped)
+            std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(reaped);
+    DWORD code = 0;
+    ASSERT_TRUE(GetExitCodeProcess(child.hProcess, &code));
+    EXPECT_EQ(code, 7u);
+    closeChild(child);
+}
+
 TEST(ProcessTest, TheStartListenerHearsEachStartAndEachStartThatFailed) {
     std::vector<platform::ProgramStart> heard;
     platform::SetProgramStartListener(

@@ -4,9 +4,10 @@
 // 5,000 × 30 report in a 1280 × 800 window: repainting its page against drawing the same texts with
 // ExtTextOut into a memory DC, the repaint of the cells an answer changed, a line scroll and a page
 // change against that repaint, and a sort of its shuffled rows by a numeric column against std::sort
-// of their values; a push's cells drawn together against each drawn through its own DC. Repaints
-// also count in frames of 60 Hz. The counters ratio and
-// baseline_ratio are our time divided by the baseline's, so runs on different machines compare.
+// of their values; a push's cells drawn together against each drawn through its own DC, and a push
+// with the repaint that follows it against the page's repaint. Repaints also count in frames of
+// 60 Hz. The counters ratio and baseline_ratio are our time divided by the baseline's, so runs on
+// different machines compare.
 #include "common/config/comm_notify_record.h"
 #include "common/store/column_dictionary_hook.h"
 #include "common/store/finance_tables.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -404,28 +406,45 @@ struct AlternateTexts {
     int turn = 0;
 };
 
+// Times a change of the page's cells with its repaint, for as many cells, against the page's whole
+// repaint.
+void TimeAgainstTheWholeRepaint(benchmark::State& state, ReportWindow& report, size_t cells,
+                                const std::function<void()>& change) {
+    for (auto _ : state)
+        change();
+    const double ours = SecondsPerRun(change);
+    const double whole = SecondsPerRun([&] { report.Repaint(); });
+    state.counters["baseline_ratio"] = ours / whole;
+    state.counters["frames"] = ours / kFrameSeconds;
+    state.counters["cells"] = static_cast<double>(cells);
+}
+
 void BM_RepaintChangedCells(benchmark::State& state, bool oneRow) {
     ReportWindow& report = Report();
     ReportGrid& grid = *report.grid;
     const std::vector<CCellID> cells = ChangedCells(grid, oneRow);
     AlternateTexts texts(grid, cells);
-    const auto answer = [&] {
+    TimeAgainstTheWholeRepaint(state, report, cells.size(), [&] {
         const std::vector<CString>& now = texts.Next();
         for (size_t i = 0; i < cells.size(); ++i)
             grid.SetItemText(cells[i].row, cells[i].col, now[i]);
         grid.InvalidateChangedCells();
         ::UpdateWindow(grid.m_hWnd);
-    };
-    for (auto _ : state)
-        answer();
-    const double ours = SecondsPerRun(answer);
-    const double whole = SecondsPerRun([&] { report.Repaint(); });
-    state.counters["baseline_ratio"] = ours / whole;
-    state.counters["frames"] = ours / kFrameSeconds;
-    state.counters["cells"] = static_cast<double>(cells.size());
+    });
 }
 BENCHMARK_CAPTURE(BM_RepaintChangedCells, one_row, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RepaintChangedCells, three_columns, false)->Unit(benchmark::kMillisecond);
+
+// The colours a pushed rise flashes in: a box, no frame.
+struct RiseFlash {
+    RiseFlash() {
+        item.background = &box;
+        item.foreground = &frame;
+    }
+    COLORREF box = RGB(90, 20, 20);
+    COLORREF frame = kNoItemColour;
+    GridItem item;
+};
 
 // A push that changes the price, the change and the volume of every row on the page: the cells it
 // draws at once, held and drawn together through one DC as a push does, against each drawn through
@@ -435,11 +454,8 @@ void BM_RepaintPushedCells(benchmark::State& state) {
     ReportGrid& grid = *report.grid;
     const std::vector<CCellID> cells = ChangedCells(grid, false);
     AlternateTexts texts(grid, cells);
-    COLORREF riseBox = RGB(90, 20, 20);
-    COLORREF noColour = kNoItemColour;
-    GridItem flash;
-    flash.background = &riseBox;
-    flash.foreground = &noColour;
+    RiseFlash rise;
+    GridItem& flash = rise.item;
     const auto push = [&](bool held) {
         const std::vector<CString>& now = texts.Next();
         if (held)
@@ -459,6 +475,38 @@ void BM_RepaintPushedCells(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(cells.size());
 }
 BENCHMARK(BM_RepaintPushedCells)->Unit(benchmark::kMillisecond);
+
+// What a report costs a push: the push moves the price, the change and the change percent, which
+// flash, and three other values of every row on the page, drawn at once; the repaint two seconds
+// later takes the flash boxes away. Against the repaint of the page.
+void BM_PushAndItsRepaint(benchmark::State& state) {
+    ReportWindow& report = Report();
+    ReportGrid& grid = *report.grid;
+    const CellRange visible = grid.GetVisibleNonFixedCellRange();
+    std::vector<CCellID> cells;
+    for (int row = visible.minRow; row <= visible.maxRow; ++row)
+        for (int col : {3, 4, 5, 9, 10, 17}) // 10049, 10050 and 10057 are columns 9, 10 and 17
+            if (col <= visible.maxCol)
+                cells.emplace_back(row, col);
+    AlternateTexts texts(grid, cells);
+    RiseFlash rise;
+    GridItem& flash = rise.item;
+    constexpr DWORD kPriceFlashOption = 0x4000000;
+    const bool flashing = GetPublicData()->TestOptionBits(kPriceFlashOption, 0) != 0;
+    GetPublicData()->SetOptionBits(kPriceFlashOption, 0);
+    TimeAgainstTheWholeRepaint(state, report, cells.size(), [&] {
+        const std::vector<CString>& now = texts.Next();
+        grid.HoldCellRedraws();
+        for (size_t i = 0; i < cells.size(); ++i)
+            grid.SetItemText(cells[i].row, cells[i].col, now[i], 4, &flash);
+        grid.DrawHeldCells();
+        grid.InvalidateChangedCells();
+        ::UpdateWindow(grid.m_hWnd);
+    });
+    if (!flashing)
+        GetPublicData()->ClearOptionBits(kPriceFlashOption, 0);
+}
+BENCHMARK(BM_PushAndItsRepaint)->Unit(benchmark::kMillisecond);
 
 // A line scroll or a page change, there and back, against the repaint of the page.
 void BM_ScrollReport(benchmark::State& state, UINT forward, UINT back) {

@@ -120,4 +120,35 @@ TEST(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) 
     EXPECT_EQ(lmr.Stop(), 0);
 }
 
+// The cross moved away and back leaves the title showing the bar's values as before, with nothing of
+// the values it showed on the way.
+TEST(KLineInputOwnProcess, TheCrossMovedAwayAndBackLeavesTheTitleAsItWas) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    const RECT& m = main.rect;
+    const RECT title{m.left + 160, m.top + 90, m.left + 900, m.top + 108};
+    desktop.Type("600000");
+    desktop.Keys("Return");
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        const auto now = lmr.MainWindow();
+        return now && now->title != main.title;
+    })) << "the instrument is up";
+    desktop.PictureAtRest(title);
+
+    desktop.Keys("Left");
+    const DesktopPicture first = desktop.PictureAtRest(title);
+    desktop.Keys("Left");
+    const DesktopPicture away = desktop.PictureAtRest(title);
+    ASSERT_GT(away.Differences(first, title), 0) << "the title shows the next bar's values";
+    desktop.Keys("Right");
+    const DesktopPicture back = desktop.PictureAtRest(title);
+    EXPECT_EQ(back.Differences(first, title), 0);
+    EXPECT_EQ(lmr.Stop(), 0);
+}
+
 } // namespace

@@ -57,6 +57,27 @@ TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
     EXPECT_TRUE(desktop.WaitForWindowGone("公式管理"));
 }
 
+// The formula manager's 查找 button opens the formula search, which closes with its own cross and
+// leaves the manager up.
+TEST_F(WindowInputOwnProcess, TheFormulaManagersFindButtonOpensTheFormulaSearch) {
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    ASSERT_TRUE(ChooseMenuCommand(desktop, *lmr.MainWindow(), POINT{248, 15}, POINT{273, 38}));
+    const auto manager = desktop.WaitForWindow("公式管理");
+    ASSERT_TRUE(manager) << lmr.Output();
+    const RECT& d = manager->rect;
+    const RECT tree{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0; }));
+
+    desktop.Click(POINT{d.right - 57, d.top + 202}); // 查找, the first button beside the tree
+    const auto search = desktop.WaitForWindow("公式查找");
+    ASSERT_TRUE(search) << lmr.Output();
+    desktop.Click(desktop_testing::CaptionCrossOf(search->rect));
+    EXPECT_TRUE(desktop.WaitForWindowGone("公式查找"));
+    EXPECT_TRUE(desktop.WaitForWindow("公式管理"));
+}
+
 // 系统 > 系统设置 over the chart: the check boxes, edits and drop-down lists of a page take the
 // clicks and keys meant for them, though each lies inside a group box drawn over it; 确定 keeps
 // what was set.

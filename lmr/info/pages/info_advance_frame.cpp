@@ -6,6 +6,7 @@
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/view_trees.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_type_maps.h"
@@ -76,8 +77,8 @@ BOOL CInfoAdvanceFrame::CreateColumn(ST_SplitterWnd* splitter, int column, int t
 }
 
 BOOL CInfoAdvanceFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
-    SetPageId(kFrameId);
-    GetPageDefinition().pageId = kFrameId;
+    SetPageId(kInfoAdvancePageId);
+    GetPageDefinition().pageId = kInfoAdvancePageId;
     CCreateContext context;
     if (pContext != nullptr)
         context = *pContext;

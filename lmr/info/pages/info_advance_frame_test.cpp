@@ -146,7 +146,7 @@ protected:
 
 TEST_F(InfoFrameTest, AFirstStartShowsTheDefaultPageOfEachPaneForTheDefaultInstrument) {
     KeptInfoFrame* frame = Open();
-    EXPECT_EQ(frame->GetPageId(), kFrameId);
+    EXPECT_EQ(frame->GetPageId(), kInfoAdvancePageId);
     const std::pair<int, const char*> shown[] = {{kPaneLeftTop, "秘笈"},
                                                  {kPaneLeftBottom, "走势"},
                                                  {kPaneRightTop, "资讯索引"},

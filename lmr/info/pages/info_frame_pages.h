@@ -20,7 +20,6 @@ inline constexpr int kPaneRightBottom = 8;
 inline constexpr int kPaneKeys[] = {kPaneLeftTop, kPaneLeftBottom, kPaneRightTop, kPaneRightBottom};
 
 // Pages the frame itself names.
-inline constexpr int kFrameId = 26045;
 inline constexpr int kFinanceTreePage = 30759;
 inline constexpr int kTrendPage = 30767;
 inline constexpr int kShanghaiIndexPage = 30768;

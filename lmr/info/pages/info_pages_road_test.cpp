@@ -94,7 +94,7 @@ TEST_F(InfoPagesRoadTest, TheInformationCentreOpensFromItsPageDefinitionWithItsF
     PageDefineItem definition;
     ASSERT_EQ(GetPageInfoSetting().GetPageInfo("资讯中心", &definition), 1)
         << "a page of the shipped definitions";
-    EXPECT_EQ(definition.pageId, info_frame::kFrameId);
+    EXPECT_EQ(definition.pageId, kInfoAdvancePageId);
     // As the layout menu opens it: through the definition and its shipped page file.
     auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
     ASSERT_NE(app, nullptr);

@@ -2,6 +2,7 @@
 
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/grid/view_suspension_page.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/page_extra_block.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_tc_item.h"
@@ -9,6 +10,12 @@
 #include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
+
+namespace {
+constexpr DWORD kContextHelpOption = 0x10000000;
+// The page kind of a page that is showing its help.
+constexpr int kHelpTipKind = 22;
+} // namespace
 
 CInfoPanelsView::CInfoPanelsView(const char* helpCaption, UINT noticeOffset, int firstPanel)
     : m_panel(firstPanel), m_helpCaption(helpCaption), m_noticeOffset(noticeOffset) {}
@@ -73,6 +80,25 @@ void CInfoPanelsView::AskBoardRequests() {
     CWnd* parent = GetParent();
     if (auto* board = dynamic_cast<CViewSuspensionPage*>(parent != nullptr ? parent->GetParent() : nullptr))
         board->SendRequests();
+}
+
+void CInfoPanelsView::ShowViewHelpTip(POINT screen) {
+    SetViewType(kHelpTipKind);
+    if (CPageFrameBase* frame = GetPageChildFrame())
+        frame->SetActiveViewEx(this, TRUE);
+    CPublicData* settings = GetPublicData();
+    if (settings == nullptr || !settings->TestOptionBits(kContextHelpOption, 0))
+        return;
+    // The help file keys each text by its caption in brackets.
+    const CString key = "[" + m_helpCaption + "]";
+    settings->ShowTipMessage(screen.x, screen.y, key, settings->GetHelpID(key), 0, 0);
+    settings->ClearOptionBits(kContextHelpOption, 0);
+}
+
+void CInfoPanelsView::ShowViewHelpTipNow(POINT screen) {
+    if (CPublicData* settings = GetPublicData())
+        settings->SetOptionBits(kContextHelpOption, 0);
+    ShowViewHelpTip(screen);
 }
 
 int CInfoPanelsView::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {

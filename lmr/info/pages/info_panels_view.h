@@ -40,6 +40,10 @@ protected:
     // A page that sits in a floating watch board has the board send its requests.
     void AskBoardRequests();
     void MakeTabStrip(std::span<const InfoPanelTabEntry> tabs, DWORD style, LPCSTR prefix);
+    // The help of the page's caption at a screen point: the page becomes its frame's view first;
+    // the tip shows only in help mode, and showing it ends help mode. The second shows it at once.
+    void ShowViewHelpTip(POINT screen);
+    void ShowViewHelpTipNow(POINT screen);
 
     // A visible child without id over an empty rectangle; null when its window fails. A page
     // whose window was made and refused deletes itself as its window goes.

@@ -5,6 +5,7 @@
 #include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 #include "lmr/info/web/web_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/info_index.h"
 
@@ -17,7 +18,7 @@ namespace {
 class InfoTreeBrowseDialogTest : public web_testing::PageTemplateTest {
 protected:
     void SetUp() override {
-        OpenTemplate(CInfoTreeDisp::kPageId, "CInfoTreeDisp");
+        OpenTemplate(kInfoTreePageId, "CInfoTreeDisp");
         browserMaker = CInfoTreeDisp::BrowserMaker.Fill(&MakeInfoTreeBrowseDialog);
         for (const char* title : {"美元走强", "欧元回落"}) {
             auto* entry = new InfoIndex{};
@@ -32,7 +33,7 @@ protected:
     }
     // The dialog of the information tree page, null when it shows none.
     static CDlgUOInfoDataBrowse* ShownDialog() {
-        CUOChildFrame* frame = OpenPageFrame(CInfoTreeDisp::kPageId, 0);
+        CUOChildFrame* frame = OpenPageFrame(kInfoTreePageId, 0);
         auto* page = frame != nullptr ? dynamic_cast<CInfoTreeDisp*>(frame->GetCurrentPage()) : nullptr;
         InfoTreeBrowser* browser = page != nullptr ? page->GetBrowseDialog() : nullptr;
         return browser != nullptr ? dynamic_cast<CDlgUOInfoDataBrowse*>(browser->BrowserWindow()) : nullptr;

@@ -7,10 +7,12 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/page_command_text.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
@@ -19,6 +21,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -56,6 +59,20 @@ bool IsOneLine(const CString& text) {
     return text.FindOneOf("\r\n") < 0;
 }
 
+// The settings' information font, when one is set, is the base font of a written page.
+CString BaseFontTag() {
+    CPublicData* settings = GetPublicData();
+    const FontProperty* entry =
+        settings != nullptr ? settings->GetBuiltInFont(CInfoTextCtrl::kInfoFont) : nullptr;
+    CFont* font = entry != nullptr ? GetEntryOwnFont(*entry) : nullptr;
+    LOGFONT look{};
+    if (font == nullptr || font->GetLogFont(&look) == 0)
+        return CString();
+    CString tag;
+    tag.Format("<BASEFONT face=%s size=%d >", look.lfFaceName, std::abs(look.lfHeight) - 12);
+    return tag;
+}
+
 CString ColourTriple(COLORREF colour) {
     CString text;
     text.Format("RGB(%i,%i,%i)", GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -84,7 +101,7 @@ int CViewInfo::OpenUrl(const CString& address, int headerSource) {
     StockLinkParam* record = GetPageRecord();
     record->type = kWebTypeCode;
     if (record->flags != kHostFilledWebPage)
-        record->flags = kWebPage;
+        record->flags = kBrowserTabCommand;
     NavigateBrowser(address);
     return 1;
 }
@@ -146,7 +163,7 @@ void CViewInfo::ShowInfoText(const CString& text, int mode, const char* title) {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyNone | CFile::typeBinary))
         return;
-    CString page = "</HEAD>";
+    CString page = BaseFontTag() + "</HEAD>";
     if (title != nullptr)
         page += CString("<title>") + title + "</title>";
     page += "<BODY text=" + ColourTriple(ChartColor("资讯前景颜色")) +
@@ -179,7 +196,7 @@ void CViewInfo::GetDisplayedText(CString& text, int* webMode) {
 CString CViewInfo::GetTitle() {
     if (TestState(kAnalysisState) != 0)
         return "基本面分析";
-    if (GetPageId() == kWebPage)
+    if (GetPageId() == kBrowserTabCommand)
         return "浏览器";
     return m_title.IsEmpty() ? CString("信息浏览") : m_title;
 }

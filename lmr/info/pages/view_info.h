@@ -18,7 +18,6 @@ class CViewInfo : public CViewCutPage, public InformationAddressView, public Inf
     DECLARE_DYNCREATE(CViewInfo)
 public:
     // The page ids of the page record (its second word) and what they show.
-    static constexpr LONG kWebPage = 28490;
     static constexpr LONG kHostFilledWebPage = 104;
     static constexpr LONG kWebTypeCode = 80;
     static constexpr LONG kCompanyInfo = 96;

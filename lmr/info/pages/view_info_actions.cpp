@@ -3,6 +3,7 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/window/message_box.h"
 
@@ -11,7 +12,7 @@ constexpr int kPictureOutput = 2;
 }
 
 bool CViewInfo::IsWebPage() {
-    return GetPageId() == kWebPage || GetPageId() == kHostFilledWebPage;
+    return GetPageId() == kBrowserTabCommand || GetPageId() == kHostFilledWebPage;
 }
 
 void CViewInfo::RedrawAll(UINT kind, void* extra) {
@@ -38,7 +39,7 @@ void CViewInfo::OnViewRButtonUp(UINT, int, int) {
 int CViewInfo::GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
                          int asTrend) {
     CViewCutPage::GotoStock(record, withStock, notify, source, asTrend);
-    if (GetPageId() == kWebPage)
+    if (GetPageId() == kBrowserTabCommand)
         return 0;
     if (GetPageRecord()->type == kWebTypeCode && GetPageId() == kHostFilledWebPage) {
         SetHeaderSource(0);

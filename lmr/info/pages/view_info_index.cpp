@@ -1,5 +1,6 @@
 #include "lmr/info/pages/view_info_index.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_trend_index.h"
@@ -195,15 +196,15 @@ int CViewInfoIndex::OnAcceptData(WPARAM, void* record) {
     const BYTE* packet = WholePacketOf(record, &length);
     if (packet == nullptr)
         return -2;
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || head->key != GetAskToken() || !IsCurrentAskSerial(packet, length))
+    const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
+    if (!head || head->Requester() != GetAskToken() || !IsCurrentAskSerial(packet, length))
         return -1;
-    if (head->type != kMinesAnswerFirst && head->type != kMinesAnswerSecond)
+    if (head->Type() != kMinesAnswerFirst && head->Type() != kMinesAnswerSecond)
         return 0;
     if (!m_pInstrument)
         return -1;
     StockUserInfo answered{};
-    answered.code = head->code;
+    answered.code = head->Code();
     CCutMajorIndexTrend::MapIndexCodeAlias(&answered);
     StockUserInfo own = *m_pInstrument;
     CCutMajorIndexTrend::MapIndexCodeAlias(&own);

@@ -17,6 +17,7 @@ class CViewInfoIndex : public CViewCutPage {
     DECLARE_DYNCREATE(CViewInfoIndex)
 public:
     static constexpr UINT kListId = 30776;
+    // The list's own context menu, which the view carries out itself.
     static constexpr UINT kAddToFavouritesCommand = 30796;
     static constexpr UINT kDeleteRowsCommand = 30797;
     static constexpr UINT kSelectAllCommand = 30798;

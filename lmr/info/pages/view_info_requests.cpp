@@ -5,6 +5,7 @@
 #include "lmr/info/pages/view_info.h"
 
 #include "lmr/chart/cut_trend_index.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/info_index.h"
@@ -114,7 +115,7 @@ void CViewInfo::SendRequests() {
         return;
     }
     const LONG page = GetPageId();
-    if (page == kWebPage)
+    if (page == kBrowserTabCommand)
         NavigateBrowser("");
     else if (page == kHostFilledWebPage && !HasTextView())
         NavigateBrowser("");
@@ -133,7 +134,7 @@ int CViewInfo::SetCode(const StockUserInfo* stock, int flag, const StockLinkPara
     page->flags = shown;
     m_pathKeyFormat = "%sF10资讯路径";
     page->code = stock != nullptr ? stock->code : record->code;
-    if (page->flags == kWebPage || page->flags == kHostFilledWebPage)
+    if (page->flags == kBrowserTabCommand || page->flags == kHostFilledWebPage)
         return 0;
     page->flags = kCompanyInfo;
     if (LOWORD(flag) != 0)

@@ -3,6 +3,7 @@
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 #include "lmr/views/zov_tc_item.h"
 
@@ -79,7 +80,7 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
     };
     for (const Case& c : {
              Case{"<p>公司简介", 0, 0, 1, "html\\content.htm", nullptr},
-             Case{"<P>公司简介", -1, CViewInfo::kWebPage, 1, "html\\28490.htm", nullptr},
+             Case{"<P>公司简介", -1, kBrowserTabCommand, 1, "html\\28490.htm", nullptr},
              Case{"http://127.0.0.1:9/f10", 0, 0, 1, nullptr, "http://127.0.0.1:9/f10"},
              Case{"http://127.0.0.1:9/f10\r\n第二行", -1, 0, 0, nullptr, nullptr},
              Case{"<p>", 1, 0, 1, "html\\content.htm", nullptr},
@@ -97,7 +98,8 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
             const std::string written = platform::testing::ReadTestFile(
                 platform::NativePath(static_cast<LPCSTR>(GetAppPath() + c.file)));
             EXPECT_NE(written.find(c.text), std::string::npos) << c.text;
-            EXPECT_EQ(written.rfind("</HEAD><BODY text=RGB(", 0), 0u) << written;
+            EXPECT_EQ(written.rfind("</HEAD><BODY text=RGB(", 0), 0u)
+                << "no information font is set: " << written;
         } else if (c.navigated != nullptr) {
             ASSERT_EQ(after.size(), before + 1) << c.text;
             EXPECT_EQ(after.back(), c.navigated);
@@ -111,6 +113,18 @@ TEST_F(InfoPageTest, HtmlAndShortAddressesGoToTheBrowserAndEverythingElseStaysTe
         }
         view->DestroyWindow();
     }
+}
+
+TEST_F(InfoPageTest, TheSettingsInformationFontIsTheBaseFontOfAWrittenPage) {
+    GetPublicData()->InitDefaults();
+    CViewInfo* view = MakeInfoPage(0, kBrowserTabCommand);
+    view->ShowInfoText("<p>公司简介", -1, "简介");
+    const std::string written = platform::testing::ReadTestFile(
+        platform::NativePath(static_cast<LPCSTR>(GetAppPath() + "html\\28490.htm")));
+    // The built-in information font is 宋体 14 high: the page's base size is 14 - 12.
+    EXPECT_EQ(written.rfind("<BASEFONT face=宋体 size=2 ></HEAD><title>简介</title><BODY text=RGB(", 0), 0u)
+        << written;
+    view->DestroyWindow();
 }
 
 TEST_F(InfoPageTest, ThePreviewShowsTheTextViewsPagesAndNothingPrintsWithoutIt) {
@@ -155,7 +169,7 @@ TEST_F(InfoPageTest, SettingsMenusRecordsAndExportsOfTheTextPage) {
     answers.Return(platform::ModalKind::Menu, 0);
     view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->m_hWnd), MAKELPARAM(5, 5));
     ASSERT_EQ(1u, answers.Requests().size());
-    CViewInfo* web = MakeInfoPage(0, CViewInfo::kWebPage);
+    CViewInfo* web = MakeInfoPage(0, kBrowserTabCommand);
     web->ShowInfoText("平常的文字", 0, nullptr);
     web->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(web->m_hWnd), MAKELPARAM(5, 5));
     EXPECT_EQ(1u, answers.Requests().size());
@@ -231,7 +245,7 @@ TEST_F(InfoPageTest, AnOpenedAddressMakesTheRecordAWebPage) {
     CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
     EXPECT_EQ(view->OpenUrl("http://127.0.0.1:9/a", 3), 1);
     EXPECT_EQ(view->GetPageRecord()->type, CViewInfo::kWebTypeCode);
-    EXPECT_EQ(view->GetPageRecord()->flags, CViewInfo::kWebPage);
+    EXPECT_EQ(view->GetPageRecord()->flags, kBrowserTabCommand);
     EXPECT_EQ(view->GetHeaderSource(), 3);
     view->GetPageRecord()->flags = CViewInfo::kHostFilledWebPage;
     view->OpenUrl("http://127.0.0.1:9/b", 0);
@@ -240,7 +254,7 @@ TEST_F(InfoPageTest, AnOpenedAddressMakesTheRecordAWebPage) {
 }
 
 TEST_F(InfoPageTest, TheTitleFollowsThePage) {
-    CViewInfo* view = MakeInfoPage(0, CViewInfo::kWebPage);
+    CViewInfo* view = MakeInfoPage(0, kBrowserTabCommand);
     EXPECT_EQ(view->GetTitle(), CString("浏览器"));
     view->GetPageRecord()->flags = CViewInfo::kCompanyInfo;
     EXPECT_EQ(view->GetTitle(), CString("信息浏览"));
@@ -383,9 +397,9 @@ TEST_F(InfoPageTest, ACodeChangeKeepsWebPagesAndAsksForCompanyInformationElsewhe
     marketKey.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
     WriteIniString("演示资讯", marketKey, "F10;上海;公司;infopath.ini",
                    GetUserPath(kUserPathSettings, 0) + "infopath.ini");
-    CViewInfo* web = MakeInfoPage(CViewInfo::kWebTypeCode, CViewInfo::kWebPage);
+    CViewInfo* web = MakeInfoPage(CViewInfo::kWebTypeCode, kBrowserTabCommand);
     EXPECT_EQ(web->SetCode(&stock, 1, nullptr, nullptr), 0);
-    EXPECT_EQ(web->GetPageRecord()->flags, CViewInfo::kWebPage);
+    EXPECT_EQ(web->GetPageRecord()->flags, kBrowserTabCommand);
     CViewInfo* other = MakeInfoPage(0, 30000);
     frame->requests.clear();
     EXPECT_EQ(other->SetCode(&stock, 1, nullptr, nullptr), 1);

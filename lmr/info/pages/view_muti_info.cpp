@@ -8,6 +8,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/base/resting_state.h"
+#include "platform/window/input_api.h"
 
 #include <array>
 
@@ -130,6 +131,14 @@ void CViewMutiInfo::ShowCurrentPanel() {
 
 void CViewMutiInfo::OnPanelsSized() {
     g_lastSized = this;
+}
+
+BOOL CViewMutiInfo::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_LBUTTONDOWN)
+        ShowViewHelpTip(msg->pt);
+    else if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && (::GetKeyState(VK_SHIFT) & 0x8000) != 0)
+        ShowViewHelpTipNow(msg->pt);
+    return CInfoPanelsView::PreTranslateMessage(msg);
 }
 
 LRESULT CViewMutiInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -35,6 +35,8 @@ public:
     LiveVideoPanel* GetLiveVideo() const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A press anywhere on the page answers help mode with the page's help; Shift+F1 asks for it.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // The multi-information view sized last, or null.
     static CViewMutiInfo* GetLastSized();

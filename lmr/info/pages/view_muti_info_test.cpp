@@ -5,8 +5,16 @@
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/pages/view_info.h"
 
+#include "lmr/services/service_slot.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/zov_tc_item.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/headless_web_view.h"
+#include "platform/base/native_path.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/program_loop_test_support.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +72,8 @@ TEST_F(MutiInfoTest, ItOpensOnTheNewsFlashWithTheCalendarLoadedBehindIt) {
     EXPECT_FALSE(Shown(view->GetCalendarView()));
     EXPECT_EQ(LastNavigation(), "http://127.0.0.1:9/rili");
     EXPECT_EQ(view->GetCalendarView()->GetHeaderSource(), 1);
-    EXPECT_FALSE(Shown(view->PanelWindow(CViewMutiInfo::kWatchList))) << "the watch list waits behind its tab";
+    EXPECT_FALSE(Shown(view->PanelWindow(CViewMutiInfo::kWatchList)))
+        << "the watch list waits behind its tab";
     view->DestroyWindow();
 }
 
@@ -133,6 +142,73 @@ TEST_F(MutiInfoTest, ClickingTheThirdTabSelectsTheWatchList) {
                              CPoint(third->rect.CenterPoint().x, CViewMutiInfo::kStripHeight / 2));
     EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kWatchList);
     EXPECT_EQ(frame->notices, (std::vector<std::pair<WPARAM, std::string>>{{124, "2&0"}}));
+    view->DestroyWindow();
+}
+
+TEST_F(MutiInfoTest, InHelpModeAPressShowsThePagesHelpOnceAndShiftF1AsksForIt) {
+    constexpr DWORD kHelpMode = 0x10000000;
+    std::ofstream(platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0))) + "HelpID.cfg",
+                  std::ios::binary)
+        << "[新闻快讯]\r\n快讯\r\n[多视图资讯]\r\n快讯、日历和悬浮窗\r\n";
+    std::vector<std::string> tips;
+    ServiceSet services;
+    services.Fill(GetSettingsHooks().showDataTip,
+                  [&tips](int, int, const CString& title, const CString& text, int) {
+                      tips.push_back(std::string(title) + "|" + std::string(text));
+                  });
+    auto* view = MakePage<CViewMutiInfo>();
+    CInfoPanelTab* tabs = view->GetTabStrip();
+    ASSERT_NE(tabs, nullptr);
+    // A press and Shift+F1 taken from the queue as the program's loop takes them.
+    const auto press = [view](CPoint at) {
+        view->ClientToScreen(&at);
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        platform::InjectMouse(WM_LBUTTONUP, at);
+        platform::testing::PumpAsTheProgram();
+    };
+
+    press(CPoint(200, 150));
+    EXPECT_TRUE(tips.empty()) << "out of help mode a press is only a press";
+    // A press on a tab still reaches the strip.
+    ZovTCItem* third = tabs->GetTCItem(2);
+    ASSERT_NE(third, nullptr);
+    CPoint tab(third->rect.CenterPoint().x, CViewMutiInfo::kStripHeight / 2);
+    tabs->MapWindowPoints(view, &tab, 1);
+    press(tab);
+    EXPECT_EQ(view->GetCurrentPanel(), CViewMutiInfo::kWatchList);
+    EXPECT_TRUE(tips.empty());
+
+    GetPublicData()->SetOptionBits(kHelpMode, 0);
+    press(CPoint(60, 250));
+    EXPECT_EQ(tips, std::vector<std::string>{"[多视图资讯]|快讯、日历和悬浮窗\r\n"});
+    EXPECT_FALSE(GetPublicData()->TestOptionBits(kHelpMode, 0)) << "the answer ends help mode";
+    EXPECT_TRUE(view->IsViewType(22)) << "a page showing its help";
+
+    tips.clear();
+    platform::testing::KeyDown(VK_SHIFT);
+    ::PostMessage(tabs->m_hWnd, WM_KEYDOWN, VK_F1, 1);
+    platform::testing::PumpAsTheProgram();
+    platform::testing::KeyUp(VK_SHIFT);
+    EXPECT_EQ(tips, std::vector<std::string>{"[多视图资讯]|快讯、日历和悬浮窗\r\n"});
+    // The key then goes on to the page's own Shift+F1, the frame's help mode.
+    EXPECT_TRUE(GetPublicData()->TestOptionBits(kHelpMode, 0));
+    GetPublicData()->ClearOptionBits(kHelpMode, 0);
+    view->DestroyWindow();
+}
+
+// The page hands these keys to its frame, which hands keys to its current page: once round, no more.
+TEST_F(MutiInfoTest, KeysThePageHandsItsFrameComeBackOnceAndEndThere) {
+    auto* view = MakePage<CViewMutiInfo>();
+    CWnd* flash = view->PanelWindow(CViewMutiInfo::kNewsFlash);
+    ASSERT_NE(flash, nullptr);
+    for (const UINT modifier : {VK_CONTROL, VK_SHIFT}) {
+        const UINT key = modifier == VK_CONTROL ? VK_F2 : VK_F1;
+        platform::testing::KeyDown(modifier);
+        ::PostMessage(flash->m_hWnd, WM_KEYDOWN, key, 1);
+        RunUntilIdle();
+        platform::testing::KeyUp(modifier);
+        EXPECT_TRUE(::IsWindow(view->m_hWnd)) << key;
+    }
     view->DestroyWindow();
 }
 

@@ -11,6 +11,7 @@
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/settings/favorite_groups.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"
@@ -34,7 +35,6 @@
 namespace {
 using Pieces = std::vector<std::string>;
 
-constexpr int kPanelPageId = 30241;
 constexpr int kPanelSelfMenuFolder = 6;
 constexpr WPARAM kApplyFormulaRequest = 4101;
 constexpr WPARAM kApplyGroupsRequest = 4105;
@@ -96,7 +96,7 @@ int OpenSelfMenuPage(const Pieces& pieces) {
     // The page's own name stays inside the self-made menus' folder, whatever the link says.
     if (!HasPiece(pieces, 3) || !IsPathBelowFolder(pieces[3].c_str()))
         return 1;
-    CUOChildFrame* frame = OpenPageFrame(kPanelPageId, 1);
+    CUOChildFrame* frame = OpenPageFrame(kMenuPageCommand, 1);
     auto* view = frame != nullptr ? dynamic_cast<CUOHtmlView*>(frame->GetActiveView()) : nullptr;
     if (view != nullptr)
         view->Navigate2(GetUserPath(kPanelSelfMenuFolder, 0) + pieces[3].c_str());

@@ -66,10 +66,10 @@ constexpr RECT kDefaultMargins{612, 1440, 1179, 1440};
 // The information colours and font of the settings service.
 constexpr short kInfoBackColour = 83;
 constexpr short kInfoTextColour = 84;
-constexpr short kInfoFont = 2009;
 constexpr int kLinesPerPageFallback = 10;
 constexpr UINT kLineTickMs = 1000;
 
+// The control's own context menu, which it carries out itself.
 constexpr UINT kSelectAllCommand = 32789;
 constexpr UINT kCopyCommand = 32790;
 constexpr UINT kTextColourCommand = 32791;
@@ -79,8 +79,6 @@ struct CommandSpan {
     UINT first;
     UINT last;
 };
-// Commands a page frame serves for whichever frame owns their page.
-constexpr CommandSpan kFramePageCommands{28464, 28489};
 // Commands the frame carries out on the view's page as its current page.
 constexpr CommandSpan kPageCommands[] = {{29982, 29986}, {40500, 40820}};
 
@@ -502,7 +500,7 @@ BOOL CInfoTextCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    if (In(kFramePageCommands, id)) {
+    if (kIndexMenuCommands.Contains(id)) {
         if (CUOChildFrame* frame = OpenPageFrame(-1, 1)) {
             frame->SendMessage(WM_COMMAND, id);
             frame->SetFocus();

@@ -29,6 +29,8 @@ public:
     static void SendTabCode(CWnd* view, const CodeInfo& code);
     static void SendClearText(CWnd* view);
     static constexpr UINT kIgnoredOwnerMessage = 11026;
+    // The settings' font of the information texts.
+    static constexpr short kInfoFont = 2009;
     // The tab item of the owner page that shows the title.
     static constexpr int kTitleTabItem = 4096;
     // Automatic scrolling commands.

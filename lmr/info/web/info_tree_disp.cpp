@@ -2,6 +2,7 @@
 
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/window/message_map.h"
 
@@ -54,7 +55,7 @@ void CInfoTreeDisp::OnDestroy() {
 }
 
 InfoTreeBrowser* OpenInfoTreeBrowsePage(const std::function<void(InfoTreeBrowser& browser)>& show) {
-    CUOChildFrame* frame = OpenPageFrame(CInfoTreeDisp::kPageId, 1);
+    CUOChildFrame* frame = OpenPageFrame(kInfoTreePageId, 1);
     if (frame == nullptr)
         return nullptr;
     auto* page = dynamic_cast<CInfoTreeDisp*>(frame->GetCurrentPage());

@@ -22,8 +22,6 @@ public:
 class CInfoTreeDisp : public CViewCutPage {
     DECLARE_DYNCREATE(CInfoTreeDisp)
 public:
-    static constexpr int kPageId = 28496;
-
     CInfoTreeDisp();
     ~CInfoTreeDisp() override;
 

@@ -3,6 +3,7 @@
 #include "lmr/info/web/info_tree_disp.h"
 
 #include "lmr/info/web/web_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ public:
 class InfoTreePageTest : public web_testing::PageTemplateTest {
 protected:
     void SetUp() override {
-        OpenTemplate(CInfoTreeDisp::kPageId, "CInfoTreeDisp");
+        OpenTemplate(kInfoTreePageId, "CInfoTreeDisp");
         services.Fill(CInfoTreeDisp::BrowserMaker, [this](CInfoTreeDisp* page) {
             ++made;
             return std::make_unique<ListKeepingBrowser>(page);
@@ -47,11 +48,11 @@ protected:
 TEST_F(InfoTreePageTest, TwoListsShareOnePageFrameAndOneDialogThatFillsThePage) {
     InfoTreeBrowser* first = Show("公司公告");
     ASSERT_NE(first, nullptr);
-    CUOChildFrame* frame = OpenPageFrame(CInfoTreeDisp::kPageId, 0);
+    CUOChildFrame* frame = OpenPageFrame(kInfoTreePageId, 0);
     ASSERT_NE(frame, nullptr);
     InfoTreeBrowser* second = Show("研究报告");
     EXPECT_EQ(second, first);
-    EXPECT_EQ(OpenPageFrame(CInfoTreeDisp::kPageId, 0), frame);
+    EXPECT_EQ(OpenPageFrame(kInfoTreePageId, 0), frame);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(static_cast<ListKeepingBrowser*>(second)->lists,
               (std::vector<std::string>{"公司公告", "研究报告"}));
@@ -74,7 +75,7 @@ TEST_F(InfoTreePageTest, WithoutABrowseDialogThePageOpensButNothingIsShown) {
     bool shown = false;
     EXPECT_EQ(OpenInfoTreeBrowsePage([&shown](InfoTreeBrowser&) { shown = true; }), nullptr);
     EXPECT_FALSE(shown);
-    EXPECT_NE(OpenPageFrame(CInfoTreeDisp::kPageId, 0), nullptr);
+    EXPECT_NE(OpenPageFrame(kInfoTreePageId, 0), nullptr);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ class CUOHtmlManView : public CUOTabManagerView, public CIEViewHost, public Html
 public:
     static constexpr char kWaitCaption[] = "请稍候……";
     static constexpr UINT kFavouritesWindowCommand = 4096;
+    // The view's own commands, which it carries out itself.
     static constexpr UINT kFavouritesMenuCommand = 33161;
     static constexpr UINT kAddFavouriteCommand = 33162;
     static constexpr UINT kGoToAddressCommand = 33165;

@@ -33,7 +33,6 @@ constexpr UINT kPrintCommand = 6;
 constexpr UINT kSaveAsCommand = 7;
 constexpr UINT kCloseTabRow = 10;
 constexpr UINT kAlwaysActivateCommand = 16;
-constexpr UINT kEscapeItem = 30009;
 constexpr UINT kFavouritesTrackFlags = 3713;
 // Rows past this one exist only on a view that shows its tab bar.
 constexpr int kRowsWithoutTabBar = 13;
@@ -217,7 +216,7 @@ void CUOHtmlManView::ShowTabBarMenu() {
     while (popup->GetMenuItemCount() > 1)
         popup->DeleteMenu(1, MF_BYPOSITION);
     const POINT at = CursorPoint();
-    if (TrackSkinnedPopupMenu(this, popup, at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD, 0) == kEscapeItem)
+    if (TrackSkinnedPopupMenu(this, popup, at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD, 0) == kEscapeCommand)
         OnEscape(1);
 }
 

@@ -27,7 +27,7 @@ ON_WM_SIZE()
 ON_MESSAGE(WM_ERASEBKGND, &CUOHtmlView::OnEraseBackground)
 ON_WM_PAINT()
 ON_WM_MOUSEACTIVATE()
-ON_COMMAND_RANGE(CUOHtmlView::kFirstPageCommand, CUOHtmlView::kLastPageCommand, &CUOHtmlView::OnPageCommand)
+ON_COMMAND_RANGE(kFrameMenuCommands.first, kFrameMenuCommands.last, &CUOHtmlView::OnPageCommand)
 END_MESSAGE_MAP()
 
 namespace {

@@ -18,8 +18,6 @@ public:
         kOwnerCaption = 2,
         kWholeViewCaption = 3
     };
-    static constexpr UINT kFirstPageCommand = 29794;
-    static constexpr UINT kLastPageCommand = 30294;
     // The caption strips: the height of the main page's strip (a setting, this by default), the part
     // of it on the right that stays the page's, the owner's strip.
     static constexpr int kDefaultStripHeight = 20;

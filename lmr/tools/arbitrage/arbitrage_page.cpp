@@ -1,4 +1,5 @@
 #include "lmr/tools/arbitrage/arbitrage_page.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/tools/arbitrage/spread_pair_file.h"
 
@@ -45,7 +46,7 @@ bool AppendFirstInitialGroup(std::vector<ZovWizardData*>* groups) {
 } // namespace
 
 CViewCutPage* Open(int* failure) {
-    CPageFrameBase* frame = OpenPageFrame(kPageId, 1, nullptr, 0);
+    CPageFrameBase* frame = OpenPageFrame(kArbitrageCommand, 1, nullptr, 0);
     if (frame == nullptr) {
         *failure = kNoFrame;
         return nullptr;

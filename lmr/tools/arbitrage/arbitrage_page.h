@@ -14,7 +14,6 @@ struct ZovWizardData;
 
 namespace arbitrage_page {
 
-inline constexpr int kPageId = 30058;
 // The view type of a technical-analysis page.
 inline constexpr int kTechAnalysisView = 4;
 

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/draw_line_tools.h"
 
 #include "common/config/ini_file.h"
@@ -27,8 +28,6 @@ constexpr const char* kSection = "画图工具工具";
 constexpr const char* kHiddenKey = "显示隐藏";
 constexpr int kKeptGroups = 5;
 constexpr int kFirstPlace = 200;
-constexpr UINT kFirstDrawingTool = 30131;
-constexpr UINT kLastDrawingTool = 30180;
 constexpr UINT kEnablingProbe = 30135;
 constexpr WPARAM kUseReportOffset = 129;
 // The function buttons that only the palette knows by name (the switches and tools among them).
@@ -447,7 +446,7 @@ void CDrawLineTool::Run(const CString& caption) {
     const UINT id = DrawLineCommandOf(caption);
     if (id == 0)
         return;
-    if (id >= kFirstDrawingTool && id <= kLastDrawingTool && GetDrawLineSwitches().hidden != 0) {
+    if (kLineToolCommands.Contains(id) && GetDrawLineSwitches().hidden != 0) {
         ::MessageBox(nullptr, "隐藏画线状态不能进行画线!", "提示: ", MB_OK);
         return;
     }

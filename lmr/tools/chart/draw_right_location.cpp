@@ -3,6 +3,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/draw_line.h"
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_line_regression.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/uo_view.h"
 
@@ -228,6 +229,10 @@ void CDrawRightLocation::Apply(int action) {
             anchors.first.x = anchors.second.x;
         }
     }
+    // A regression line fits the bars between its anchors again, so that what is stored and drawn
+    // is the fit of the anchors just set.
+    if (auto* regression = dynamic_cast<CDrawLRecursiveLine*>(m_line))
+        regression->UpdateRegression();
     m_line->SaveLines();
     if (m_view != nullptr)
         m_view->RedrawObject(figure);

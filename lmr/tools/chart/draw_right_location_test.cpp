@@ -2,7 +2,9 @@
 // steps do to the line, and how it shows dates.
 #include "lmr/tools/chart/draw_right_location.h"
 
+#include "lmr/chart/anchor_point_dialog.h"
 #include "lmr/chart/draw_line_factory.h"
+#include "lmr/chart/draw_line_regression.h"
 #include "lmr/chart/draw_line_test_support.h"
 
 #include "platform/testing/modal_answer.h"
@@ -132,6 +134,32 @@ TEST_F(DrawRightLocationTest, AVerticalLinesSecondAnchorCarriesTheFirstAndAnUnch
         [&](CDrawRightLocation& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); });
     EXPECT_DOUBLE_EQ(line->anchors.second.y, before.second.y);
     EXPECT_DOUBLE_EQ(line->anchors.first.x, before.first.x);
+}
+
+// The dialog as the program opens it: a right click on the selected line of the figure, near an
+// anchor.
+TEST_F(DrawRightLocationTest, ARightClickOnARegressionBandsAnchorBarOpensItAndTheFitFollowsTheStep) {
+    const ServiceHandle dialog = AnchorPointDialog.Fill(&ShowAnchorPointDialog);
+    auto* band = dynamic_cast<CDrawLRecursiveStrip*>(AddLine(30141, 2, 10000, 8, 12000));
+    ASSERT_NE(band, nullptr);
+    band->UpdateRegression();
+    host->selLine = band;
+    // Over the second anchor's bar, well away from its price: the band's lines stand off the fit.
+    const POINT second = Pixel(band->anchors.second);
+    bool opened = false;
+    modals.Act(ModalKind::Dialog, [&](HWND window) {
+        auto* shown = dynamic_cast<CDrawRightLocation*>(CWnd::FromHandle(window));
+        ASSERT_NE(shown, nullptr);
+        opened = true;
+        EXPECT_EQ(shown->IsSecondAnchor(), 1);
+        Step(*shown, 1);
+    });
+    EXPECT_TRUE(figure.OnContextMenu(0, second.x, second.y + 30, &lineView, nullptr));
+    ASSERT_TRUE(opened);
+    EXPECT_DOUBLE_EQ(band->anchors.second.x, Date(7));
+    EXPECT_DOUBLE_EQ(band->fitted.second.x, Date(7)) << "the fit ends on the anchor's new bar";
+    EXPECT_DOUBLE_EQ(band->lower.second.x, Date(7)) << "and the band's lines with it";
+    EXPECT_DOUBLE_EQ(band->anchors.second.y, band->lower.second.y);
 }
 
 } // namespace

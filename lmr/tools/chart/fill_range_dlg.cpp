@@ -91,7 +91,10 @@ BOOL CFillRangeDlg::OnApply() {
     for (int i = 0; i < kFlagCount; ++i)
         periodFlags[i] = IsDlgButtonChecked(kBoxes[i]) == BST_CHECKED ? 1 : 0;
     if (view != nullptr && line != nullptr) {
+        // The periods reach the line at once and its figure's lines are stored with them, so that
+        // an 应用 is kept even when the sheet is then cancelled.
         line->SetShownInPeriods(periodFlags, kFlagCount);
+        line->SaveLines();
         view->Invalidate();
     }
     return CZovPropertyPage::OnApply();

@@ -40,6 +40,9 @@ public:
     SheetLine() : CDrawLine(RECT{0, 0, 100, 100}, nullptr) { SetToolName("线段"); }
     CMathBreakLine GetSegment(int) override { return {}; }
     void DrawShape(CDC*) override {}
+    // How often the line stored its figure's lines.
+    int SaveLines() override { return ++saves; }
+    int saves = 0;
 };
 
 class LineSheetTest : public platform::testing::WindowTest {
@@ -280,6 +283,26 @@ TEST_F(FillRangeTest, ThePageOpensFromTheFlagsAndAllPeriodsTicksOrClearsTheFourt
         EXPECT_EQ(afterAll, c.afterAll) << c.opened;
         EXPECT_EQ(afterAgain, c.afterAgain) << c.opened;
     }
+}
+
+TEST_F(FillRangeTest, ApplyShowsAndStoresTheLinesPeriodsEvenWhenTheSheetIsThenCancelled) {
+    CWnd view;
+    ASSERT_TRUE(view.CreateEx(0, nullptr, "view", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    request.parent = &view;
+    std::fill(std::begin(request.periodFlags), std::end(request.periodFlags), 1);
+    EXPECT_EQ(RunPeriods(
+                  [&](CFillRangeDlg& page) {
+                      Click(page, 0);
+                      Click(page, 10);
+                      dynamic_cast<CPropertySheet*>(page.GetParent())->PressButton(PSBTN_APPLYNOW);
+                      platform::testing::RunUntilIdle();
+                  },
+                  PSBTN_CANCEL),
+              IDCANCEL);
+    EXPECT_EQ(std::vector<int>(std::begin(line.shownInPeriod), std::end(line.shownInPeriod)),
+              (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(line.saves, 1) << "the applied periods are stored with the figure's lines";
+    view.DestroyWindow();
 }
 
 TEST_F(FillRangeTest, OnlyDailyChosenIsWhatTheLineAndTheRequestKeep) {

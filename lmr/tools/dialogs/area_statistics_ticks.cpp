@@ -2,6 +2,7 @@
 // and tab controls, and the drawing of its figures, legend, pie and large-trade list.
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -198,12 +199,10 @@ void CAreaStatisticsDlg::SendTickRequest() {
 }
 
 LRESULT CAreaStatisticsDlg::OnCommData(WPARAM, LPARAM lParam) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(reinterpret_cast<const void*>(lParam), &length);
-    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
-    if (!m_tickVariant || head == nullptr || head->key != m_requester)
+    const std::optional<AnswerView> answer = AnswerView::OfRecord(reinterpret_cast<const void*>(lParam));
+    if (!m_tickVariant || !answer || answer->Requester() != m_requester)
         return 0;
-    switch (ReadTickAnswer(packet, length, &m_ticks)) {
+    switch (ReadTickAnswer(answer->Data(), answer->Length(), &m_ticks)) {
     case TickAnswer::Ticks:
         Invalidate();
         return 1;

@@ -1,4 +1,5 @@
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/uo_view.h"
@@ -35,8 +36,8 @@ constexpr COLORREF kListBackground = RGB(0, 0, 0);
 
 std::set<CWndAlarmList*>& ListsOf(UINT panelId) {
     static std::array<std::set<CWndAlarmList*>, 3> sets;
-    return sets[std::clamp<UINT>(panelId, CWndAlarmList::kAlarmPanel, CWndAlarmList::kNoticePanel) -
-                CWndAlarmList::kAlarmPanel];
+    return sets[std::clamp<UINT>(panelId, kBottomForecastCommand, kBottomMovesCommand) -
+                kBottomForecastCommand];
 }
 
 int Distribute(UINT panelId, IndicateResultSend* record) {
@@ -64,15 +65,15 @@ bool SameInstrument(const IndicateResultSend& a, const IndicateResultSend& b) {
 } // namespace
 
 int OnAlarmResult(int, IndicateResultSend* record) {
-    return Distribute(CWndAlarmList::kAlarmPanel, record);
+    return Distribute(kBottomForecastCommand, record);
 }
 
 int OnPickResult(int, IndicateResultSend* record) {
-    return Distribute(CWndAlarmList::kPickPanel, record);
+    return Distribute(kBottomStockPickCommand, record);
 }
 
 int AddFastAlarmResult(int, IndicateResultSend* record) {
-    return Distribute(CWndAlarmList::kNoticePanel, record);
+    return Distribute(kBottomMovesCommand, record);
 }
 
 void AddShortAlarmAnswer(const BYTE* answer, int length) {
@@ -85,7 +86,7 @@ void AddShortAlarmAnswer(const BYTE* answer, int length) {
 }
 
 void RegisterAlarmListPanels() {
-    for (UINT id : {CWndAlarmList::kAlarmPanel, CWndAlarmList::kPickPanel, CWndAlarmList::kNoticePanel})
+    for (UINT id : {kBottomForecastCommand, kBottomStockPickCommand, kBottomMovesCommand})
         RegisterRightPanel(id, [id] { return std::make_unique<CWndAlarmList>(id); });
 }
 
@@ -107,16 +108,16 @@ void CWndAlarmList::CreateList() {
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_list.SetBkColor(kListBackground);
     m_list.SetTextBkColor(kListBackground);
-    const bool notices = m_panelId == kNoticePanel;
+    const bool notices = m_panelId == kBottomMovesCommand;
     m_list.InsertColumn(0, "品种", LVCFMT_LEFT, 58);
     m_list.InsertColumn(1, "条件", LVCFMT_LEFT, notices ? 125 : 110);
     m_list.InsertColumn(2, notices ? "现价" : "现价/盈亏", LVCFMT_LEFT, notices ? 60 : 85);
 }
 
 void CWndAlarmList::AskLibraryForResults() {
-    if (m_panelId == kNoticePanel || !GetApiCompile().IsLoaded())
+    if (m_panelId == kBottomMovesCommand || !GetApiCompile().IsLoaded())
         return;
-    const bool alarms = m_panelId == kAlarmPanel;
+    const bool alarms = m_panelId == kBottomForecastCommand;
     ExpressRequest request;
     request.Init(alarms ? kAlarmRequest : kPickRequest);
     request.owner = m_hWnd;
@@ -228,7 +229,7 @@ void CWndAlarmList::RunMenuChoice(UINT id) {
         ExportWithDialog();
     } else if (id == kClearCommand) {
         ClearRows();
-    } else if (m_panelId == kNoticePanel && m_owner != nullptr && id >= kFirstCategoryCommand &&
+    } else if (m_panelId == kBottomMovesCommand && m_owner != nullptr && id >= kFirstCategoryCommand &&
                id < kFirstCategoryCommand + 32) {
         ClearRows();
         m_owner->SetParameter(m_owner->GetParameter() ^ static_cast<int>(1u << (id - kFirstCategoryCommand)));
@@ -242,7 +243,7 @@ void CWndAlarmList::OnContextMenuHook() {
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, kExportCommand, "数据导出");
     menu.AppendMenu(MF_STRING, kClearCommand, "清空列表");
-    if (m_panelId == kNoticePanel && m_owner != nullptr) {
+    if (m_panelId == kBottomMovesCommand && m_owner != nullptr) {
         menu.AppendMenu(MF_SEPARATOR);
         const auto mask = static_cast<DWORD>(m_owner->GetParameter());
         for (int bit = 0; bit < 32; ++bit) {

@@ -21,9 +21,6 @@ using IndicateResultSend = ShortAlarmRow;
 
 class CWndAlarmList : public CDefRightBase {
 public:
-    static constexpr UINT kAlarmPanel = 40036;
-    static constexpr UINT kPickPanel = 40037;
-    static constexpr UINT kNoticePanel = 40038;
     static constexpr UINT kListId = 1001;
     static constexpr UINT kExportCommand = 102;
     static constexpr UINT kClearCommand = 103;

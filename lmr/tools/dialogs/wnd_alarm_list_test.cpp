@@ -1,3 +1,4 @@
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
 
 #include "lmr/settings/option_bits.h"
@@ -70,10 +71,10 @@ protected:
 };
 
 TEST_F(WndAlarmListTest, EachResultGoesToEveryListOfItsPanel) {
-    CWndAlarmList* notices = Open(CWndAlarmList::kNoticePanel);
-    CWndAlarmList* alsoNotices = Open(CWndAlarmList::kNoticePanel);
-    CWndAlarmList* alarms = Open(CWndAlarmList::kAlarmPanel);
-    CWndAlarmList* picks = Open(CWndAlarmList::kPickPanel);
+    CWndAlarmList* notices = Open(kBottomMovesCommand);
+    CWndAlarmList* alsoNotices = Open(kBottomMovesCommand);
+    CWndAlarmList* alarms = Open(kBottomForecastCommand);
+    CWndAlarmList* picks = Open(kBottomStockPickCommand);
     IndicateResultSend notice = Result("600000", "大单买入:500 手", "10.200");
     IndicateResultSend alarm = Result("600000", "突破", "10.30/1.20");
     IndicateResultSend pick = Result("600001", "选中", "8.00");
@@ -101,7 +102,7 @@ TEST_F(WndAlarmListTest, EachResultGoesToEveryListOfItsPanel) {
 }
 
 TEST_F(WndAlarmListTest, AnUpdateRenewsTheLowestRowOfItsInstrument) {
-    CWndAlarmList* list = Open(CWndAlarmList::kNoticePanel);
+    CWndAlarmList* list = Open(kBottomMovesCommand);
     for (const char* code : {"600000", "600001", "600000"})
         list->AddResult(Result(code, "大幅放量", "10.000"));
     IndicateResultSend update = Result("600000", "", "10.500");
@@ -117,7 +118,7 @@ TEST_F(WndAlarmListTest, AnUpdateRenewsTheLowestRowOfItsInstrument) {
 }
 
 TEST_F(WndAlarmListTest, TheListFollowsUnlessTheMarkIsFarUp) {
-    CWndAlarmList* list = Open(CWndAlarmList::kNoticePanel);
+    CWndAlarmList* list = Open(kBottomMovesCommand);
     for (int i = 0; i < 40; ++i)
         list->AddResult(Result("600000", "大幅放量", "10.000"));
     EXPECT_EQ(39, Marked(list)) << "the mark followed every new row";
@@ -130,7 +131,7 @@ TEST_F(WndAlarmListTest, TheListFollowsUnlessTheMarkIsFarUp) {
 }
 
 TEST_F(WndAlarmListTest, TheThousandAndSecondResultStartsTheListAgain) {
-    CWndAlarmList* list = Open(CWndAlarmList::kAlarmPanel);
+    CWndAlarmList* list = Open(kBottomForecastCommand);
     for (int i = 0; i < 1001; ++i)
         list->AddResult(Result("600000", "突破", "1.00"));
     EXPECT_EQ(1001, list->RowCount());
@@ -141,7 +142,7 @@ TEST_F(WndAlarmListTest, TheThousandAndSecondResultStartsTheListAgain) {
 }
 
 TEST_F(WndAlarmListTest, RowsAreRedWhenUpAndCyanOtherwise) {
-    CWndAlarmList* list = Open(CWndAlarmList::kNoticePanel);
+    CWndAlarmList* list = Open(kBottomMovesCommand);
     list->AddResult(Result("600000", "涨", "10.000", 1));
     list->AddResult(Result("600001", "跌", "9.000", 0));
     platform::testing::RunUntilIdle();
@@ -177,7 +178,7 @@ TEST_F(WndAlarmListTest, RowsAreRedWhenUpAndCyanOtherwise) {
 }
 
 TEST_F(WndAlarmListTest, TheExportWritesEveryRowAndAddsTxtOnlyWhenMissing) {
-    CWndAlarmList* list = Open(CWndAlarmList::kNoticePanel);
+    CWndAlarmList* list = Open(kBottomMovesCommand);
     list->AddResult(Result("600000", "大幅放量", "10.000"));
     list->AddResult(Result("600001", "巨额买入:50 万", "9.000"));
     const IndicateResultSend first = Result("600000", "", "");
@@ -209,7 +210,7 @@ TEST_F(WndAlarmListTest, TheExportWritesEveryRowAndAddsTxtOnlyWhenMissing) {
 }
 
 TEST_F(WndAlarmListTest, TheServersNoticesOfAnAnswerReachTheNoticeLists) {
-    CWndAlarmList* list = Open(CWndAlarmList::kNoticePanel);
+    CWndAlarmList* list = Open(kBottomMovesCommand);
     std::vector<BYTE> answer(20 + 2 * sizeof(ShortAlarmEntry), 0);
     const WORD type = kShortAlarmAnswer;
     const WORD count = 2;
@@ -242,8 +243,8 @@ TEST_F(WndAlarmListTest, ARightClickInADesignedPageShowsThePagesLayoutItems) {
     auto* page = new CViewCutPage; // freed with its window
     ASSERT_TRUE(
         page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &host, 0xE900, nullptr));
-    auto list = std::make_unique<CWndAlarmList>(CWndAlarmList::kAlarmPanel);
-    ASSERT_TRUE(list->Create(page, CWndAlarmList::kAlarmPanel));
+    auto list = std::make_unique<CWndAlarmList>(kBottomForecastCommand);
+    ASSERT_TRUE(list->Create(page, kBottomForecastCommand));
     list->MoveWindow(0, 0, 300, 200);
     struct Case {
         const char* what;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr UINT kFirstRankingCommand = 27321;
-constexpr UINT kLastRankingCommand = 27370;
 constexpr int kMostRankingItems = 49;
 constexpr size_t kNameField = sizeof(RankMenuItem::descendingText);
 
@@ -111,8 +109,8 @@ void CDlgTableSetting::SaveRankingItems() {
         text.Format("自定义排名项目超过最大数(%i项),超过的将自动删除", kMostRankingItems);
         ::MessageBox(m_hWnd, text, "提示", MB_OK);
     }
-    UINT command = kFirstRankingCommand;
-    for (int position = 0; command < kLastRankingCommand; ++position, ++command) {
+    UINT command = kRankingMenuCommands.first;
+    for (int position = 0; command < kRankingMenuCommands.last; ++position, ++command) {
         if (position >= m_shown.GetCount())
             continue;
         const DWORD id = static_cast<DWORD>(m_shown.GetItemData(position));

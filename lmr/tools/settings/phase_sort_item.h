@@ -5,6 +5,7 @@
 // "Compile Data" 3 and 1.
 #include "common/controls/zov_base_dialog.h"
 #include "common/formula/stock_area.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/win_time.h"
 #include "platform/controls/date_time.h"
@@ -24,7 +25,9 @@ public:
     static constexpr int kChooseRange = 1654;
     // The ranking kinds in their radio order, and the sort kind each sends.
     static constexpr int kKindButtons[] = {1336, 1877, 1878, 1370, 1163, 1164};
-    static constexpr int kSortKinds[] = {29913, 29916, 29914, 29915, 29913, 29917};
+    static constexpr UINT kSortKinds[] = {kIntervalRiseCommand,     kIntervalSwingCommand,
+                                          kIntervalTurnoverCommand, kIntervalVolumeRatioCommand,
+                                          kIntervalRiseCommand,     kIntervalByConditionCommand};
     static constexpr int kUserDefinedKind = 5;
     // "Compile Data" codes: the ranges replaced, the ranges asked for, the request handed on.
     static constexpr WPARAM kReplaceRanges = 1;

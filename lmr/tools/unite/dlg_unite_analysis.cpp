@@ -2,16 +2,14 @@
 
 #include "lmr/tools/unite/unite_analysis_cells.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
-#include "common/stock/data_head.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/views/page_frame_base.h"
-#include "platform/base/bounded_bytes.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/header.h"
 #include "platform/window/dialog_template.h"
@@ -244,22 +242,19 @@ void CDlgUniteAnalysis::ComputeColumn(size_t k) {
         UniteCellText(id, *row->line, row->cells[static_cast<INT_PTR>(k)]);
 }
 
-void CDlgUniteAnalysis::OnAnswer(const CommNotifyRecord* record) {
-    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)
-        return;
-    const BoundedBytes answer(record->pData, record->dwDataLength);
-    const std::optional<WORD> type = answer.Read<WORD>(offsetof(AnsDataHead, type));
-    const std::optional<BYTE> serial = answer.Read<BYTE>(offsetof(AnsDataHead, serial));
-    if (!type || !serial || *type != kQuoteRequestType ||
-        static_cast<SHORT>(static_cast<signed char>(*serial)) != m_requestSerial)
+void CDlgUniteAnalysis::OnAnswer(const AnswerView& answer) {
+    if (answer.Type() != kQuoteRequestType ||
+        static_cast<SHORT>(static_cast<signed char>(answer.Serial())) != m_requestSerial)
         return;
     // The quote columns stay as they are: the answer is only recognised as this window's own.
     ++m_answersSeen;
 }
 
 LRESULT CDlgUniteAnalysis::OnCommData(WPARAM, LPARAM lParam) {
-    if (IsWindowVisible())
-        OnAnswer(reinterpret_cast<const CommNotifyRecord*>(lParam));
+    if (!IsWindowVisible())
+        return 0;
+    if (const std::optional<AnswerView> answer = AnswerView::OfRecord(reinterpret_cast<const void*>(lParam)))
+        OnAnswer(*answer);
     return 0;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 class CMenu;
-struct CommNotifyRecord;
+class AnswerView;
 struct NMHDR;
 
 // One row of texts: a cell per column, in the columns' order, with its company and the row index
@@ -44,7 +44,7 @@ public:
     void OnCancel() override;
     void OnOK() override;
     // A notification of the connections, while the window is visible.
-    void OnAnswer(const CommNotifyRecord* record);
+    void OnAnswer(const AnswerView& answer);
     void FreeAll();
 
     CListCtrl& List() { return m_list; }

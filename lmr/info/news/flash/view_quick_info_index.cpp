@@ -20,6 +20,12 @@ void CViewQuickInfoIndex::FitList() {
     m_list->MoveWindow(&client, TRUE);
 }
 
+void CViewQuickInfoIndex::RedrawAll(UINT kind, void* extra) {
+    CViewCutPage::RedrawAll(kind, extra);
+    if (m_list != nullptr && m_list->m_hWnd != nullptr)
+        m_list->Invalidate();
+}
+
 LRESULT CViewQuickInfoIndex::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == messages::InfoModuleOperateMessage())
         return wParam == kAnsweredOperation ? 0 : -1;

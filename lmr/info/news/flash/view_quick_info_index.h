@@ -18,6 +18,8 @@ public:
     // The caption, a kept number and the page record, after the class name in a page file.
     void SerializeViewExtra(CArchive& ar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A settings change: the page container's redraw, then the list paints again.
+    void RedrawAll(UINT kind, void* extra) override;
 
 private:
     void FitList();

@@ -7,6 +7,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/window/paint_api.h"
 
 #include <cstring>
 
@@ -52,6 +53,15 @@ TEST_F(QuickInfoPageTest, TheListFillsThePageAsItIsSized) {
     EXPECT_EQ(WindowRectIn(page->ListView(), page), CRect(0, 0, 420, 330));
     EXPECT_NE(GetQuickInfoLibApp(), nullptr) << "the list made the service";
     EXPECT_EQ(page->GetHelpText(), CString("[新闻快讯]"));
+}
+
+TEST_F(QuickInfoPageTest, ASettingsChangePaintsTheListAgain) {
+    CViewQuickInfoIndex* page = Open(CRect(0, 0, 300, 200));
+    ASSERT_NE(page->ListView(), nullptr);
+    platform::testing::RunUntilIdle();
+    ASSERT_FALSE(::GetUpdateRect(page->ListView()->m_hWnd, nullptr, FALSE)) << "painted";
+    page->RedrawAll(0, nullptr);
+    EXPECT_TRUE(::GetUpdateRect(page->ListView()->m_hWnd, nullptr, FALSE));
 }
 
 TEST_F(QuickInfoPageTest, ThePageKeepsItsCaptionNumberAndRecordInItsExtraBlock) {
