@@ -104,6 +104,13 @@ public:
     bool customHeader = false;
     void* HasCustomHeader() override { return customHeader ? this : nullptr; }
     int DrawCustomHeader(CDC*, RECT*, CFont*) override { return customHeader ? 1 : 0; }
+    // The data cells the paints drew, in order.
+    std::vector<std::pair<int, int>> drawnCells;
+    int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
+                 CFont* font, const GridItem* flash) override {
+        drawnCells.emplace_back(row, col);
+        return CUOGridCtrl::DrawCell(dc, row, col, rect, erase, kind, column, font, flash);
+    }
 };
 
 // top (page area) > middle > host > grid. The grid deletes itself when its window goes.

@@ -629,6 +629,9 @@ private:
     bool holdingRedraws = false;
     // The layout the last paint laid the cells out in.
     size_t paintedLayout = 0;
+    // The DC OnDraw was given, while it paints: the buffer drawn in covers the bounding box of the
+    // area being painted, this one knows the area's own rectangles (two flashing columns apart).
+    CDC* paintTarget = nullptr;
     void NoteChangedCell(int row, int col);
     // Draws a cell at once; a changed one is left for the next InvalidateChangedCells unless it now
     // shows what a paint would show (a data cell drawn straight onto the window, no flash box up).

@@ -256,6 +256,11 @@ void CUOGridCtrl::OnDraw(CDC* paintDC) {
     GetClientRect(&client);
     RECT clip;
     GetClipBox(*paintDC, &clip);
+    paintTarget = paintDC;
+    const struct PaintEnd {
+        CDC*& target;
+        ~PaintEnd() { target = nullptr; }
+    } paintEnd{paintTarget};
     // Only the area being painted is drawn: the cells that meet it and the lines through it.
     CCustomsMemDC dc(paintDC);
     dc.SetBkMode(TRANSPARENT);
@@ -280,11 +285,12 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
     GetGridClientRect(&client);
     RECT painted;
     dc->GetClipBox(&painted);
-    // Whether the cell paints anything inside the area being painted.
+    // Whether the cell paints anything inside the area being painted, not only inside its box.
     const auto shows = [&](const RECT& cell) {
         const RECT reach = CellPaintReach(cell);
         RECT meets;
-        return IntersectRect(&meets, &reach, &painted) != FALSE;
+        return IntersectRect(&meets, &reach, &painted) != FALSE &&
+               (paintTarget == nullptr || paintTarget->RectVisible(&reach) != FALSE);
     };
     const CellRange visible = GetVisibleNonFixedCellRange();
     const bool multi = IsMultiSection();

@@ -12,6 +12,7 @@
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
+#include "platform/testing/window_pixels.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
@@ -263,6 +264,35 @@ TEST_F(GridPaintTest, AColumnOfItsOwnColourPaintsItsDataCellsInIt) {
     EXPECT_EQ(0, CountInCell(1, 2, settingsColour(9)));
     EXPECT_GT(CountInCell(1, 1, settingsColour(9)), 5) << "a column without the bit keeps the sign colour";
     GetPublicData()->m_colors[125].colour = RGB(229, 229, 229);
+}
+
+TEST_F(GridPaintTest, TwoChangedColumnsApartRepaintAsAWholePaintDoesAndSkipTheColumnsBetween) {
+    grid->AddColumns({new TestColumn(10050, "涨跌", kNumberMask), new TestColumn(10051, "涨幅", kNumberMask),
+                      new TestColumn(10052, "买价", kNumberMask),
+                      new TestColumn(10053, "卖价", kNumberMask)});
+    grid->SetColumnWidth(0, 60);
+    for (int col = 1; col <= 5; ++col) {
+        grid->SetColumnWidth(col, 40);
+        for (int row = 1; row < 4; ++row)
+            grid->SetItemText(row, col, "+0.10");
+    }
+    Paint();
+    // A push changes a price in the first column and one in the last: two areas far apart.
+    grid->SetItemText(1, 1, "-2.00");
+    grid->SetItemText(2, 5, "+3.50");
+    grid->drawnCells.clear();
+    ASSERT_TRUE(grid->InvalidateChangedCells());
+    RunUntilIdle();
+    const std::vector<uint32_t> partial = platform::testing::WindowPixels(top.m_hWnd);
+    const auto drew = [&](int row, int col) {
+        return std::count(grid->drawnCells.begin(), grid->drawnCells.end(), std::pair{row, col}) > 0;
+    };
+    EXPECT_TRUE(drew(1, 1));
+    EXPECT_TRUE(drew(2, 5));
+    for (int row = 1; row < 4; ++row)
+        EXPECT_FALSE(drew(row, 3)) << "row " << row << ": the middle column lies between the two areas";
+    Paint();
+    EXPECT_EQ(partial, platform::testing::WindowPixels(top.m_hWnd));
 }
 
 TEST_F(GridPaintTest, TheRowUnderTheMouseLightsUpOnlyWhereNoLinesPartTheRows) {

@@ -93,6 +93,7 @@ public:
     int GetClipBox(LPRECT out) const { return ::GetClipBox(m_hDC, out); }
     BOOL PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
     BOOL PtVisible(POINT p) const { return PtVisible(p.x, p.y); }
+    BOOL RectVisible(LPCRECT rect) const { return ::RectVisible(m_hDC, rect); }
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }

@@ -372,6 +372,22 @@ BOOL PtVisible(HDC dc, int x, int y) {
     });
 }
 
+BOOL RectVisible(HDC dc, const RECT* rect) {
+    return WithDC(dc, FALSE, [&](DeviceContext& d) {
+        if (rect == nullptr)
+            return FALSE;
+        const RECT asked = d.ToDeviceOrdered(*rect);
+        // Asked for every cell of a paint: the drawable rectangles are kept between calls.
+        std::vector<RECT> drawable;
+        d.DrawableRects(drawable);
+        RECT meets{};
+        for (const RECT& area : drawable)
+            if (IntersectRect(&meets, &area, &asked))
+                return TRUE;
+        return FALSE;
+    });
+}
+
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     auto d = FindDC(dc);
     // Compatible with a memory DC means the depth of the bitmap it holds; otherwise colour.

@@ -32,6 +32,34 @@ TEST(DcState, ClipRectanglesLimitDrawingAndRestoreDcRemovesThem) {
     EXPECT_FALSE(RestoreDC(c.dc, -1));
 }
 
+TEST(DcState, RectVisibleAsksWhetherTheRectangleMeetsAnyPartOfTheClip) {
+    Canvas c(40, 10);
+    // Two columns apart, as two flashing columns of a grid leave the update region.
+    IntersectClipRect(c.dc, 0, 0, 30, 10);
+    ExcludeClipRect(c.dc, 10, 0, 20, 10);
+    struct Case {
+        RECT rect;
+        POINT origin;
+        BOOL visible;
+    } cases[] = {
+        {{2, 2, 5, 5}, {0, 0}, TRUE},     // inside the first column
+        {{12, 0, 18, 10}, {0, 0}, FALSE}, // between the columns, inside their bounding box
+        {{8, 0, 12, 10}, {0, 0}, TRUE},   // over the first column's edge
+        {{30, 0, 40, 10}, {0, 0}, FALSE}, // right of both
+        {{22, 3, 22, 8}, {0, 0}, FALSE},  // empty
+        // With the viewport moved 8 right, logical x is device x + 8.
+        {{13, 0, 20, 10}, {8, 0}, TRUE}, // device 21..28: the second column
+        {{3, 0, 12, 10}, {8, 0}, FALSE}, // device 11..20: the gap
+        {{1, 0, 3, 10}, {8, 0}, TRUE},   // device 9..11: the first column's last pixel
+    };
+    for (const Case& k : cases) {
+        SetViewportOrgEx(c.dc, k.origin.x, k.origin.y, nullptr);
+        EXPECT_EQ(RectVisible(c.dc, &k.rect), k.visible)
+            << k.rect.left << ".." << k.rect.right << " at " << k.origin.x;
+    }
+    EXPECT_FALSE(RectVisible(c.dc, nullptr));
+}
+
 TEST(DcState, SaveAndRestoreBringBackObjectsColoursAndModes) {
     Canvas c(2, 2);
     HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));

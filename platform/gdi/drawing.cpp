@@ -217,6 +217,36 @@ void DrawPath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
         PaintStroke(d, StrokePath(d, path, closed, d.state.bkMode == OPAQUE));
 }
 
+// Figures of a solid brush (or none) with a solid one-pixel pen (or none), written straight to the
+// surface from their spans and outlines, with no region made of them: the arrows beside a report's
+// changed prices are drawn so on every push. Copied over the whole fill, the outline leaves the
+// pixels the region way leaves (the fill without the outline, then the outline). False, with
+// nothing drawn, where only the region way paints them.
+bool PaintSolidFigures(DeviceContext& d, const std::vector<std::vector<POINT>>& figures) {
+    const LOGBRUSH& brush = d.state.brush->log;
+    const bool filled = brush.lbStyle == BS_SOLID;
+    const bool outlined = !NullPen(d);
+    if ((!filled && brush.lbStyle != BS_NULL) || (outlined && !SolidThinPen(d)))
+        return false;
+    if (filled) {
+        int top = 0;
+        const std::vector<Region::Row> rows = PolyPolygonRows(figures, d.state.polyFillMode, top);
+        std::vector<RECT> spans;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int y = top + static_cast<int>(i);
+            for (const Region::Span& s : rows[i])
+                spans.push_back(RECT{s.left, y, s.right, y + 1});
+        }
+        if (!d.PaintRectsSolid(spans, brush.lbColor, d.state.rop2))
+            return false;
+    }
+    // Every figure meets the same surface, mode and clip, so one that paints means all of them do.
+    for (const auto& f : figures)
+        if (outlined && !PaintThinPath(d, f, true))
+            return false;
+    return true;
+}
+
 std::vector<POINT> ToDevice(const DeviceContext& d, const POINT* points, int count) {
     std::vector<POINT> out;
     for (int i = 0; i < count; ++i)
@@ -316,8 +346,11 @@ BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
             AddPathFigure(dc, std::vector<POINT>(points + at, points + at + counts[i]), true);
         return TRUE;
     }
-    Region pen, gaps;
     d->stylePosition = 0;
+    if (PaintSolidFigures(*d, figures))
+        return TRUE;
+    d->stylePosition = 0;
+    Region pen, gaps;
     for (const auto& f : figures) {
         Stroke s = StrokePath(*d, f, true);
         pen = Region::Combine(pen, s.dashes, RGN_OR);

@@ -51,6 +51,8 @@ int SelectClipRgn(HDC dc, HRGN region);
 int ExtSelectClipRgn(HDC dc, HRGN region, int mode);
 int GetClipBox(HDC dc, LPRECT out);
 BOOL PtVisible(HDC dc, int x, int y);
+// Whether any part of the rectangle (logical coordinates) may be drawn: it meets the clip region.
+BOOL RectVisible(HDC dc, const RECT* rect);
 
 // Lines and figures.
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old);

@@ -209,8 +209,9 @@ std::vector<RECT> Region::Rects() const {
     return out;
 }
 
-Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fillMode) {
-    int top = 0, bottom = 0;
+std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& polygons, int fillMode,
+                                         int& top) {
+    int bottom = 0;
     bool any = false;
     for (const auto& poly : polygons)
         for (const auto& p : poly) {
@@ -218,12 +219,13 @@ Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fi
             bottom = any ? std::max<int>(bottom, p.y) : p.y;
             any = true;
         }
-    if (!any)
-        return Region();
     std::vector<Region::Row> rows;
+    if (!any)
+        return rows;
+    std::vector<std::pair<double, int>> crossings;
     for (int y = top; y <= bottom; ++y) {
         // Crossings of the scanline through the pixel centres, with the edge's direction.
-        std::vector<std::pair<double, int>> crossings;
+        crossings.clear();
         for (const auto& poly : polygons)
             for (size_t i = 0; i < poly.size(); ++i) {
                 const POINT& p = poly[i];
@@ -248,7 +250,13 @@ Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fi
         }
         rows.push_back(std::move(row));
     }
-    return Region::FromRows(top, rows);
+    return rows;
+}
+
+Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fillMode) {
+    int top = 0;
+    const std::vector<Region::Row> rows = PolyPolygonRows(polygons, fillMode, top);
+    return rows.empty() ? Region() : Region::FromRows(top, rows);
 }
 
 Region PolygonRegion(const std::vector<POINT>& points, int fillMode) {

@@ -53,6 +53,10 @@ private:
 // Spans of the pixels whose centres lie inside a closed polygon (ALTERNATE or WINDING), sampled
 // on pixel centres so that right and bottom edges are left out.
 Region PolygonRegion(const std::vector<POINT>& points, int fillMode);
+// The spans of several polygons filled as one figure, one row per scanline from `top` (left unset
+// when there are no points): what PolyPolygonRegion is made of, for a fill written straight out.
+std::vector<Region::Row> PolyPolygonRows(const std::vector<std::vector<POINT>>& polygons, int fillMode,
+                                         int& top);
 // Several polygons filled as one figure.
 Region PolyPolygonRegion(const std::vector<std::vector<POINT>>& polygons, int fillMode);
 // Pixels whose centres lie inside the ellipse (or rectangle) spanning [left, right) x [top, bottom),
