@@ -576,7 +576,11 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
             return true;
         std::lock_guard lock(KernelLock());
         child->RefreshLocked();
-        return child->EndedLocked();
+        if (!child->EndedLocked())
+            return false;
+        // Whoever waits for the child is told here: the poller watches only what has not ended.
+        child->WakeWaitersLocked();
+        return true;
     });
     // Told once the child is ours: a listener's OpenProcess shares the object that reaps it and keeps
     // its exit code.
