@@ -101,9 +101,12 @@ TEST(PopupPlacementOwnProcess, TheSystemMessagesPageIsLaidOutAsWideAsItsWindow) 
         message = UncoveredMessagePopUp(desktop);
         return message.has_value();
     }));
-    // The page's bar is 22 pixels high, its white "关闭" 8 pixels clear of the page's right edge.
+    // The page's bar is 22 pixels high, its white "关闭" 8 pixels clear of the page's right edge; the
+    // bar's end is looked at once the pop-up has painted its page, which a loaded machine may delay.
     const RECT barEnd = TitleBarEnd(message->rect);
-    const platform::testing::DesktopPicture picture = desktop.Picture(barEnd);
+    bool still = false;
+    const platform::testing::DesktopPicture picture = desktop.PictureAtRest(barEnd, &still);
+    ASSERT_TRUE(still);
     int light = 0;
     for (int y = barEnd.top; y < barEnd.bottom; ++y)
         for (int x = barEnd.left; x < barEnd.right; ++x) {

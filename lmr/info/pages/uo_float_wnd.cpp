@@ -281,8 +281,11 @@ CUOFloatWnd* ShowCommentary(CWnd* frame, const BYTE* packet, size_t length) {
             return nullptr;
         }
     } else {
-        window->ShowWindow(window->IsIconic() ? SW_RESTORE : SW_SHOWNORMAL);
-        window->BringWindowToTop();
+        // Shown and raised without taking the activation: a window manager hands the keyboard to an
+        // activated window after the focus below is given back, and the user typing a code over the
+        // chart would lose the rest of it to the commentary.
+        window->ShowWindow(window->IsIconic() ? SW_RESTORE : SW_SHOWNOACTIVATE);
+        ::SetWindowPos(window->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     if (focused != nullptr && ::IsWindow(focused))
         ::SetFocus(focused);
