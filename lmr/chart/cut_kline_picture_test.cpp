@@ -341,6 +341,32 @@ TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOn
               40);
 }
 
+// Each picture writes a figure's title over the background of the title it wrote last; the frame
+// line the figure above draws along the top of that strip is not part of it and stays whole.
+TEST_F(KLinePanePictureTest, TheFrameLineAboveAFiguresTitleStaysThroughRepaints) {
+    constexpr COLORREF kFrameInk = RGB(160, 0, 0);
+    ColorProperty* frame = FindChartColor("图形边框线");
+    ASSERT_NE(nullptr, frame);
+    frame->colour = kFrameInk;
+    auto pane = AnsweredYearPane();
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    CDrawTechKLine* below = nullptr;
+    for (CUODrawObj* object : pane->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr && figure != main &&
+                                                                  RectOf(figure).top == main->GetPlotRect().bottom)
+            below = figure;
+    ASSERT_NE(nullptr, below) << "a figure whose title strip starts on the main figure's bottom line";
+    for (int picture = 1; picture <= 2; ++picture) {
+        ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+        Paint(*pane, canvas);
+        const CRect title = below->GetTitleRect();
+        ASSERT_GT(title.Width(), 40) << "the title is written";
+        const int row = main->GetPlotRect().bottom;
+        EXPECT_EQ(title.Width(), CountIn(canvas, CRect(title.left, row, title.right, row + 1), kFrameInk))
+            << "the line over the whole title, picture " << picture;
+    }
+}
+
 TEST_F(KLinePanePictureTest, DayBarsThreePixelsWideGetALabelForEveryMonth) {
     // Three-pixel bars: a month of bars is wider than its label, so no month goes without one.
     CCutTechAnalysis::WriteZoomStep(6);

@@ -411,11 +411,13 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
             formula.text2 = titleText2;
     }
     // The title is written without a background, over what this figure's title left there: the
-    // values of the bar the cursor left, or the same text, which smoothed glyphs make bolder.
+    // values of the bar the cursor left, or the same text, which smoothed glyphs make bolder. The
+    // strip's first row is where the figure above draws its bottom frame line and no glyph reaches:
+    // it stays, or a longer title of another bar leaves a gap in the line once it gets shorter.
     const CRect strip = graphics->GetTitleRect();
     const int left = graphics->GetChartRect().left + offset;
     if (titleRight > left)
-        dc->FillSolidRect(left, strip.top, titleRight - left, strip.Height(), ChartColor("背景"));
+        dc->FillSolidRect(left, strip.top + 1, titleRight - left, strip.Height() - 1, ChartColor("背景"));
     graphics->BeginDraw(dc);
     titleRight = graphics->DrawIndicator(indicator.get(), formula,
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,
