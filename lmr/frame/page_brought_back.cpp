@@ -1,6 +1,7 @@
 #include "lmr/frame/page_brought_back.h"
 
 #include "lmr/chart/cut_kline.h"
+#include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/page_define_item.h"
 #include "lmr/views/page_frame_base.h"
@@ -8,7 +9,6 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
-#include "platform/window/message_api.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kKLinePageKind = 4;
 constexpr SHORT kKLineUnitNumber = 4;
 
 CViewCutPage* Live(CViewCutPage* page) {
-    return page != nullptr && ::IsWindow(page->m_hWnd) ? page : nullptr;
+    return HasLiveWindow(page) ? page : nullptr;
 }
 
 CCutTechAnalysis* KLinePaneOf(CViewCutPage* page) {
@@ -32,7 +32,7 @@ CCutTechAnalysis* KLinePaneOf(CViewCutPage* page) {
 
 // The page's quote table reads its current tab again, as when the user picks the tab.
 void NotifyTableOfActiveTab(CViewCutPage* page) {
-    if (CPageLinkedWnd* table = page->GetLinkedWindow(); table != nullptr && ::IsWindow(table->m_hWnd))
+    if (CPageLinkedWnd* table = page->GetLinkedWindow(); HasLiveWindow(table))
         table->SendMessage(messages::ActiveTabChangedMessage(), 0, 0);
 }
 
@@ -100,7 +100,7 @@ void RefreshBroughtBackPage(CUOChildFrame* frame, const PageDefineItem& definiti
         return;
     }
     if (definition.shortcut == kSelfSelectPageTag)
-        if (CPageLinkedWnd* table = page->GetLinkedWindow(); table != nullptr && ::IsWindow(table->m_hWnd))
+        if (CPageLinkedWnd* table = page->GetLinkedWindow(); HasLiveWindow(table))
             table->ReloadSelfSelectedTable();
     CViewCutPage* first = Live(page->GetSubPage1());
     CViewCutPage* shown = first != nullptr ? first : page;
