@@ -109,8 +109,9 @@ TEST(SolidPolygon, WrittenStraightOutItGivesThePixelsOfTheRegionWay) {
                             DrawnWith(figure, look, clip, R2_COPYPEN, fillMode, origin);
                         const std::string regions =
                             DrawnWith(figure, look, clip, R2_MERGEPEN, fillMode, origin);
-                        if (clip.rects.empty() && look.pen)
+                        if (clip.rects.empty() && look.pen) {
                             EXPECT_NE(straight.find_first_not_of(".\n"), std::string::npos) << figure.name;
+                        }
                         EXPECT_EQ(straight, regions)
                             << figure.name << ", " << look.name << ", clip " << clip.name << ", fill mode "
                             << fillMode << ", origin " << origin.x;
