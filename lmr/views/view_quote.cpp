@@ -64,6 +64,18 @@ BOOL CViewQuote::IsActivePage() {
     return host != nullptr && host->ContainerTarget() == this && host->IsActivePage();
 }
 
+BOOL CViewQuote::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CViewQuote* inner = ContainerTarget(); inner != nullptr && inner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CViewCutPage::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+int CViewQuote::GetPageKind() {
+    if (CViewQuote* inner = ContainerTarget())
+        return inner->GetPageKind();
+    return CViewCutPage::GetPageKind();
+}
+
 void CViewQuote::HideOtherTabBars(CZovCoolTab* shown) {
     for (auto& [type, bar] : m_tabBars) {
         if (bar.get() == shown || !::IsWindow(bar->m_hWnd))

@@ -55,6 +55,11 @@ public:
     BOOL IsInContainerPage();
     // The inner quote page of a container is active while its container is.
     BOOL IsActivePage() override;
+    // A container's commands go to the inner page that shows its code first: the frame routes them to
+    // its active view, which is the container.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // A container is of the kind of page its inner page shows.
+    int GetPageKind() override;
     void OnViewLButtonDblClk(UINT flags, int x, int y) override;
     void FreeCreatedObjects() override;
 
