@@ -200,6 +200,22 @@ void CDlgUOInfoDataBrowse::WritePlacement() {
     }
 }
 
+void CDlgUOInfoDataBrowse::PlaceMaximised() {
+    // Maximised, the floating window covers the page frame the user works in, not the whole screen.
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (m_templateId == kEmbeddedTemplate || frame == nullptr || frame->m_hWnd == nullptr)
+        return;
+    CRect place;
+    frame->GetWindowRect(&place);
+    place.left += 4;
+    place.top += 2;
+    CRect now;
+    GetWindowRect(&now);
+    // The move sizes the window again, still maximised; placed once, it stays.
+    if (now != place)
+        MoveWindow(&place, TRUE);
+}
+
 void CDlgUOInfoDataBrowse::LayOut() {
     if (m_list.m_hWnd == nullptr || m_titleLine.m_hWnd == nullptr)
         return;
@@ -386,6 +402,8 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_SIZE:
         CZovBaseDialog::WindowProc(message, wParam, lParam);
+        if (wParam == SIZE_MAXIMIZED)
+            PlaceMaximised();
         LayOut();
         return 0;
     case WM_NOTIFY:

@@ -144,6 +144,7 @@ private:
 
     // Layout, keys and the profile.
     void LayOut();
+    void PlaceMaximised();
     void ReadPlacement();
     void WritePlacement();
     void OnListMoved(int offset);

@@ -412,6 +412,27 @@ TEST_F(InfoBrowserTest, AWebListOfTheInformationTreeShowsItsPageAndTheRowsAskNot
     EXPECT_NE(browser->TitleLineText().Find("年报公告"), -1);
 }
 
+TEST_F(InfoBrowserTest, MaximisedFromItsCaptionTheBrowserCoversThePageFrame) {
+    const CString path = WriteFavourites("大.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    // A double click on the caption, just above the client area.
+    platform::testing::DoubleClick(browser->m_hWnd, {40, -8});
+    ASSERT_TRUE(browser->IsZoomed());
+    CRect expected;
+    frame->GetWindowRect(&expected);
+    expected.left += 4;
+    expected.top += 2;
+    CRect placed;
+    browser->GetWindowRect(&placed);
+    EXPECT_EQ(placed, expected);
+    CRect client;
+    browser->GetClientRect(&client);
+    CRect content;
+    browser->ContentPane()->GetWindowRect(&content);
+    EXPECT_EQ(content.Width(), client.Width()) << "the panes follow the new size";
+}
+
 TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {
     const CString path = WriteFavourites("存.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
     Browser* browser = OpenFile("收藏", path);
