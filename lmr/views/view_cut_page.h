@@ -687,6 +687,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     void CloseReinitLatch(UINT millis);
+    // The frame makes this page its active one, and the page is the program's last clicked page.
+    void ActivateByClick();
     afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaneUserMessage(WPARAM wParam, LPARAM lParam);
     // Pan mode of the K-line pane and notifications for the page under the mouse.
@@ -740,8 +742,6 @@ private:
     void ZoomInEverySplit(CWnd* unit, BOOL keepZoomed);
     int InsertUnit(int where, int kind, BOOL tryHost);
     void ForgetSplit();
-    // The frame makes this page its active one, and the page is the program's last clicked page.
-    void ActivateByClick();
     BOOL IsViewTool() const;
     // trendCommand (0: none) sets the trend pane's style for the command once the record is open.
     void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate,

@@ -7,6 +7,7 @@
 #include "lmr/info/pages/info_row_text.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/publish/info_publish_support.h"
+#include "lmr/info/web/info_browser_owner.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -128,6 +129,8 @@ CDlgUOInfoDataBrowse::CDlgUOInfoDataBrowse(CWnd* parent, CDlgUOInfoDataBrowse** 
     (void)kFloatingTemplate;
     (void)kEmbeddedTemplate;
     (void)kButtons;
+    if (m_templateId == kEmbeddedTemplate)
+        m_owner = dynamic_cast<InfoBrowserOwner*>(parent);
     if (m_ownerSlot != nullptr)
         *m_ownerSlot = this;
     Create(templateId, parent);
@@ -197,6 +200,22 @@ void CDlgUOInfoDataBrowse::WritePlacement() {
     }
 }
 
+void CDlgUOInfoDataBrowse::PlaceMaximised() {
+    // Maximised, the floating window covers the page frame the user works in, not the whole screen.
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (m_templateId == kEmbeddedTemplate || frame == nullptr || frame->m_hWnd == nullptr)
+        return;
+    CRect place;
+    frame->GetWindowRect(&place);
+    place.left += 4;
+    place.top += 2;
+    CRect now;
+    GetWindowRect(&now);
+    // The move sizes the window again, still maximised; placed once, it stays.
+    if (now != place)
+        MoveWindow(&place, TRUE);
+}
+
 void CDlgUOInfoDataBrowse::LayOut() {
     if (m_list.m_hWnd == nullptr || m_titleLine.m_hWnd == nullptr)
         return;
@@ -250,7 +269,11 @@ void CDlgUOInfoDataBrowse::SetButton(UINT command, bool enabled) {
 }
 
 void CDlgUOInfoDataBrowse::OnCancel() {
-    DestroyWindow();
+    // The embedded window belongs to its display, which decides what closing means there.
+    if (m_owner != nullptr)
+        m_owner->CloseBrowser();
+    else
+        DestroyWindow();
 }
 
 void CDlgUOInfoDataBrowse::PostNcDestroy() {
@@ -351,8 +374,11 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             DownloadAttachment(static_cast<int>(lParam));
             return 0;
         }
-        if (wParam == kOwnerEvent)
+        if (wParam == kOwnerEvent) {
+            if (m_owner != nullptr)
+                m_owner->OnBrowserPressed();
             return 0;
+        }
         ShowEntry(reinterpret_cast<const Row*>(lParam));
         return 0;
     }
@@ -376,6 +402,8 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_SIZE:
         CZovBaseDialog::WindowProc(message, wParam, lParam);
+        if (wParam == SIZE_MAXIMIZED)
+            PlaceMaximised();
         LayOut();
         return 0;
     case WM_NOTIFY:
@@ -396,6 +424,8 @@ LRESULT CDlgUOInfoDataBrowse::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+        if (message == WM_LBUTTONDOWN && m_owner != nullptr)
+            m_owner->OnBrowserPressed();
         if (m_listEnabled && AttachPanes()) {
             CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
             if (message == WM_MOUSEMOVE)

@@ -25,6 +25,7 @@
 
 class CViewInfo;
 class CDlgInfoSearch;
+class InfoBrowserOwner;
 struct CommNotifyRecord;
 
 class CDlgUOInfoDataBrowse : public CZovBaseDialog, public CUOSplitterBase {
@@ -61,7 +62,8 @@ public:
         kOlderRead = 5
     };
 
-    // The window is created at once; the owner slot (or null) holds it while it lives.
+    // The window is created at once; the owner slot (or null) holds it while it lives. The embedded
+    // window's parent is the display that owns it when it is an InfoBrowserOwner.
     CDlgUOInfoDataBrowse(CWnd* parent, CDlgUOInfoDataBrowse** ownerSlot, void* creator, UINT templateId,
                          BOOL listEnabled);
     ~CDlgUOInfoDataBrowse() override;
@@ -124,6 +126,7 @@ private:
     // The web list: downloaded by a worker, its text taken on the window's thread.
     void StartWebListDownload(const CString& address);
     void TakeWebListText();
+    void ShowWebListText(const CString& text);
     void EndWebListDownload();
 
     // The item on show and the replies.
@@ -141,6 +144,7 @@ private:
 
     // Layout, keys and the profile.
     void LayOut();
+    void PlaceMaximised();
     void ReadPlacement();
     void WritePlacement();
     void OnListMoved(int offset);
@@ -153,6 +157,7 @@ private:
     BOOL m_listEnabled;
     void* m_creator;
     CDlgUOInfoDataBrowse** m_ownerSlot;
+    InfoBrowserOwner* m_owner = nullptr;
     CZovListCtrlBase m_list;
     CStatic m_titleLine;
     CViewInfo* m_content = nullptr;

@@ -10,10 +10,14 @@
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/login_account.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_browser_opener.h"
+#include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_favourites.h"
@@ -23,6 +27,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/data_head.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
@@ -345,6 +350,87 @@ TEST_F(InfoBrowserTest, AWebListIsDownloadedOneAtATimeAndItsPageShowsInTheConten
     OpenInfoPopupInBrowser(popup);
     EXPECT_EQ(shown(), "今日无更新");
     EXPECT_FALSE(IsWebListDownloadPending());
+}
+
+TEST_F(InfoBrowserTest, AWebListOfTheInformationTreeShowsItsPageAndTheRowsAskNothingUntilTheNextList) {
+    peers::HttpPeer server;
+    server.Serve("/end.htm", peers::HttpReply::Page("<p>收盘点评</p><!--NewsEnd-->"));
+    server.Serve("/list.htm", peers::HttpReply::Page("<p>今日要闻</p>"));
+    const CString tree = GetUserPath(kUserPathSettings, 0) + "InfoTree.ini";
+    WriteIniString("网页", "收盘", CString(server.Url("/end.htm").c_str()) + ";", tree);
+    WriteIniString("网页", "要闻", CString(server.Url("/list.htm").c_str()) + ";", tree);
+    const ServiceHandle opener = InfoPopupOpener.Fill(&OpenInfoPopupInBrowser);
+    const CString path = WriteFavourites("网页前.fav", {MakeInfoRecord(20240506, 93000, "年报公告"),
+                                                        MakeInfoRecord(20240507, 93000, "季报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    browser->TitleList().SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    RunUntilIdle();
+
+    // "资讯树" (Ctrl+F1) shows the tree bar; a press on an item's label opens it.
+    frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0);
+    RunUntilIdle();
+    const size_t asked = frame->requests.size();
+    CDlgToolBarInfoTree* bar = MainInfoTreeBar();
+    ASSERT_NE(bar, nullptr);
+    CNewsTreeCtrl* items = bar->GetInfoTree();
+    ASSERT_NE(items, nullptr);
+    // The pages are HTML: the content pane's browser shows the page file it wrote.
+    auto shown = [&] {
+        const std::vector<std::string> pages =
+            pages_testing::BrowserCalls(CViewInfo::SharedBrowser(), "Navigate file://");
+        return pages.empty() ? std::string() : platform::testing::ReadTestFile(pages.back());
+    };
+    auto open = [&](const char* caption, const char* text) {
+        HTREEITEM item = items->FindItemByText(caption);
+        ASSERT_NE(item, nullptr) << caption;
+        items->EnsureVisible(item);
+        CRect label;
+        ASSERT_TRUE(items->GetItemRect(item, &label, TRUE));
+        platform::testing::Click(items->m_hWnd, label.CenterPoint());
+        EXPECT_TRUE(ServeUntil([&] { return shown().find(text) != std::string::npos; })) << caption;
+        EXPECT_EQ(browser->ContentPane()->GetWebMode(), 1);
+    };
+    auto selected = [&] { return browser->TitleList().GetNextItem(-1, LVNI_SELECTED); };
+
+    // A page that ends the news leaves the selection as it was.
+    open("收盘", "收盘点评");
+    EXPECT_EQ(FloatingInfoBrowser(), browser);
+    EXPECT_EQ(browser->GetDisplayState(), Browser::kWebListDisplay);
+    EXPECT_EQ(RowTexts(browser).size(), 2u) << "the rows stay listed";
+    EXPECT_EQ(selected(), 1);
+
+    // Any other page selects the first row, which does not take the page away.
+    open("要闻", "今日要闻");
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(frame->requests.size(), asked) << "a row selected under a web page asks nothing";
+
+    // The next list shows its items again.
+    OpenFile("收藏", path);
+    EXPECT_EQ(browser->GetDisplayState(), Browser::kNormalDisplay);
+    EXPECT_GT(frame->requests.size(), asked) << "the selected row of the new list is asked for";
+    EXPECT_NE(browser->TitleLineText().Find("年报公告"), -1);
+}
+
+TEST_F(InfoBrowserTest, MaximisedFromItsCaptionTheBrowserCoversThePageFrame) {
+    const CString path = WriteFavourites("大.fav", {MakeInfoRecord(20240506, 93000, "年报公告")});
+    Browser* browser = OpenFile("收藏", path);
+    ASSERT_NE(browser, nullptr);
+    // A double click on the caption, just above the client area.
+    platform::testing::DoubleClick(browser->m_hWnd, {40, -8});
+    ASSERT_TRUE(browser->IsZoomed());
+    CRect expected;
+    frame->GetWindowRect(&expected);
+    expected.left += 4;
+    expected.top += 2;
+    CRect placed;
+    browser->GetWindowRect(&placed);
+    EXPECT_EQ(placed, expected);
+    CRect client;
+    browser->GetClientRect(&client);
+    CRect content;
+    browser->ContentPane()->GetWindowRect(&content);
+    EXPECT_EQ(content.Width(), client.Width()) << "the panes follow the new size";
 }
 
 TEST_F(InfoBrowserTest, SavingWritesTheShownTextAndTheEmbeddedWindowRefuses) {

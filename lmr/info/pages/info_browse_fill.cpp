@@ -28,6 +28,8 @@ constexpr int kStarColumnIndex = 3;
 constexpr int kStarColumnWidth = 96;
 constexpr const char* kFeaturedList = "%s特色资讯路径";
 constexpr const char* kRecentFavourites = "最近收藏.fav";
+// A web list's page that ends the news.
+constexpr const char* kNewsEndMark = "<!--NewsEnd-->";
 constexpr size_t kAuthorOffset = 163;
 constexpr size_t kAuthorWidth = 8;
 constexpr size_t kSourceOffset = 171;
@@ -125,6 +127,17 @@ void CDlgUOInfoDataBrowse::PrepareColumns() {
     m_sortAscending.assign(4, 1);
 }
 
+void CDlgUOInfoDataBrowse::ShowWebListText(const CString& text) {
+    // The rows stay listed, and with them the entries they point at. While the page is on show a
+    // selected row asks nothing, so the selection below does not take the page away.
+    m_displayState = kWebListDisplay;
+    // The page is the server's: the content pane shows it as an untrusted page.
+    if (m_content != nullptr)
+        m_content->ShowInfoText(text, -1, nullptr);
+    if (text.Find(kNewsEndMark, 1) < 0 && m_list.GetItemCount() > 0)
+        SelectRow(0);
+}
+
 bool CDlgUOInfoDataBrowse::IsCurrentList(const InfoBrowseRequest& request) const {
     if (request.configFile != "InfoTree.ini" || request.sourcePath != m_sourcePath ||
         request.sourceName != m_sourceName)
@@ -165,17 +178,14 @@ void CDlgUOInfoDataBrowse::ShowInfoList(const InfoBrowseRequest& request) {
         return;
     }
     if (request.mode == InfoBrowseRequest::kWebListArrived) {
-        m_rows.clear();
-        m_list.DeleteAllItems();
-        m_displayState = kWebListDisplay;
-        // The page is the server's: the content pane shows it as an untrusted page.
-        if (m_content != nullptr)
-            m_content->ShowInfoText(request.sourceName, -1, nullptr);
+        ShowWebListText(request.sourceName);
         return;
     }
     if (IsCurrentList(request))
         return;
     EmptyWindow(request.mode != InfoBrowseRequest::kFillQuietly);
+    // The downloaded page is gone with the emptied pane: rows show their items again.
+    m_displayState = kNormalDisplay;
     if (request.mode == InfoBrowseRequest::kEmptyOnly)
         return;
     m_listName = request.listName;

@@ -8,6 +8,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/info_index.h"
+#include "platform/backend/headless_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,32 @@ TEST_F(InfoTreeBrowseDialogTest, AListAfterTheUserClosedTheDialogShowsInANewOne)
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(::IsWindow(second->m_hWnd));
     EXPECT_EQ(second->TitleList().GetItemCount(), 2);
+}
+
+TEST_F(InfoTreeBrowseDialogTest, APressInTheDialogOrOnItsTitleListIsAPressOnThePage) {
+    ShowList();
+    CDlgUOInfoDataBrowse* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    CUOChildFrame* frame = OpenPageFrame(kInfoTreePageId, 0);
+    ASSERT_NE(frame, nullptr);
+    CViewCutPage* page = frame->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    CRect row;
+    ASSERT_TRUE(dialog->TitleList().GetItemRect(0, &row, LVIR_LABEL));
+    struct Place {
+        const char* what;
+        HWND window;
+        POINT at;
+    };
+    // The title line lets presses through to the dialog itself.
+    for (const Place& place : {Place{"the title line", dialog->m_hWnd, {20, 4}},
+                               Place{"the title list", dialog->TitleList().m_hWnd, row.CenterPoint()}}) {
+        CViewCutPage::SetLastClickedPage(nullptr);
+        platform::testing::Click(place.window, place.at);
+        EXPECT_EQ(CViewCutPage::GetLastClickedPage(), page) << place.what;
+        EXPECT_EQ(frame->GetActivePage(), page) << place.what;
+    }
+    CViewCutPage::SetLastClickedPage(nullptr);
 }
 
 } // namespace

@@ -29,6 +29,10 @@ InfoTreeBrowser* CInfoTreeDisp::GetBrowseDialog() {
     return m_browser.get();
 }
 
+void CInfoTreeDisp::CloseBrowser() {
+    m_browser.reset();
+}
+
 void CInfoTreeDisp::OnInitialUpdate() {
     CViewCutPage::OnInitialUpdate();
     GetBrowseDialog();

@@ -3,6 +3,7 @@
 // lists information titles by category. The dialog lives with the information pages above this
 // folder, so the page makes it through the maker the program installs and sees it only as an
 // InfoTreeBrowser. OpenInfoTreeBrowsePage is how the program shows a list of titles on this page.
+#include "lmr/info/web/info_browser_owner.h"
 #include "lmr/services/service_slot.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -19,7 +20,7 @@ public:
     virtual CWnd* BrowserWindow() = 0;
 };
 
-class CInfoTreeDisp : public CViewCutPage {
+class CInfoTreeDisp : public CViewCutPage, public InfoBrowserOwner {
     DECLARE_DYNCREATE(CInfoTreeDisp)
 public:
     CInfoTreeDisp();
@@ -35,6 +36,10 @@ public:
 
     void OnInitialUpdate() override;
     void SetPageRect(RECT rect, int flag) override;
+    // The dialog covers the whole page, so a press in it is a press on the page.
+    void OnBrowserPressed() override { ActivateByClick(); }
+    // The dialog goes; the next list shows in a new one.
+    void CloseBrowser() override;
     // The page has no context menu of its own.
     int ShowChartMenu(int, int, int) override { return 0; }
 
