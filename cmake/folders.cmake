@@ -127,10 +127,11 @@ endfunction()
 
 # lmr_keep_apart_from_unity(<sources...>): a file that includes the system's own socket headers
 # cannot share a unity batch with files that see the Winsock names of platform/net (the same names
-# are macros there), so it is compiled on its own.
+# are macros there), nor one that includes Xlib with files that see the window names Xlib makes
+# macros (None, Status, Bool), so it is compiled on its own.
 function(lmr_keep_apart_from_unity)
     foreach(source ${ARGN})
-        file(STRINGS ${source} system_socket_includes REGEX "#include <(sys/socket|netinet/in|arpa/inet|netdb)\\.h>")
+        file(STRINGS ${source} system_socket_includes REGEX "#include <(sys/socket|netinet/in|arpa/inet|netdb|X11/Xlib)\\.h>")
         if(system_socket_includes)
             set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         endif()

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/gtk_main_loop.h"
+#include "platform/backend/gtk_native_hosting.h"
 #include "platform/backend/sound_api.h"
 #include "platform/base/gbk.h"
 #include "platform/base/threads.h"
@@ -349,6 +350,8 @@ void GtkBackend::create(HWND hwnd, bool popup, bool utility, HWND owner) {
     if (cursor_)
         gdk_window_set_cursor(gtk_widget_get_window(widget), cursorFor(cursor_));
     windows_[hwnd] = std::move(native);
+    std::lock_guard lock(handlesMutex_);
+    handles_[hwnd] = NativeHandleOf(widget);
 }
 
 void GtkBackend::WindowDestroyed(HWND hwnd) {
@@ -358,6 +361,11 @@ void GtkBackend::WindowDestroyed(HWND hwnd) {
         if (it == windows_.end())
             return;
         NativeWindow* native = it->second.get();
+        {
+            std::lock_guard lock(handlesMutex_);
+            handles_.erase(hwnd);
+        }
+        ReleaseHostedNativeWindows(native->widget);
         g_signal_handlers_disconnect_by_data(native->im, native);
         g_signal_handlers_disconnect_by_data(native->widget, native);
         gtk_im_context_set_client_window(native->im, nullptr);
@@ -505,13 +513,42 @@ void GtkBackend::WindowPlaced(HWND hwnd, const RECT& screenRect) {
     });
 }
 
+uint64_t GtkBackend::NativeHandle(HWND topLevel) const {
+    std::lock_guard lock(handlesMutex_);
+    auto it = handles_.find(topLevel);
+    return it == handles_.end() ? 0 : it->second;
+}
+
+void GtkBackend::WindowHosted(HWND hwnd, uint64_t host, POINT hostOrigin) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    RunOnGtkThread([this, hwnd, host, hostOrigin, r] {
+        NativeWindow* native = find(hwnd);
+        if (!native)
+            return;
+        if (host != native->host) {
+            const POINT at =
+                host != 0 ? POINT{r.left - hostOrigin.x, r.top - hostOrigin.y} : POINT{r.left, r.top};
+            // Put in before it maps, the window never reaches the window manager; one mapped already
+            // leaves the manager's frame, which the manager sees and lets go.
+            if (!PutIntoNativeHost(native->widget, host, at.x, at.y))
+                return;
+            native->host = host;
+        }
+        native->hostOrigin = hostOrigin;
+    });
+}
+
 void GtkBackend::place(NativeWindow& native, const RECT& r) {
     // A window placed again and again while hidden hears of none of these: only the latest matter.
     constexpr size_t kPlacesRemembered = 256;
     if (native.placing.size() == kPlacesRemembered)
         native.placing.erase(native.placing.begin());
+    // The display reports where a window is on the screen, a window inside a host too; the host
+    // places it in the host's own coordinates.
     native.placing.push_back(POINT{r.left, r.top});
-    gtk_window_move(GTK_WINDOW(native.widget), r.left, r.top);
+    const POINT origin = native.host != 0 ? native.hostOrigin : POINT{0, 0};
+    gtk_window_move(GTK_WINDOW(native.widget), r.left - origin.x, r.top - origin.y);
     gtk_window_resize(GTK_WINDOW(native.widget), std::max<LONG>(r.right - r.left, 1),
                       std::max<LONG>(r.bottom - r.top, 1));
 }

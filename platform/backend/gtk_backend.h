@@ -33,6 +33,10 @@ public:
         // Where we asked the display to put the window since it last reported it where we have it:
         // a report of one of these is ours arriving late, anything else the display's own move.
         std::vector<POINT> placing;
+        // The native window of another process's window that this one is shown inside (0: the
+        // screen's), and that window's corner on the screen.
+        uint64_t host = 0;
+        POINT hostOrigin{};
     };
 
     GtkBackend();
@@ -49,6 +53,8 @@ public:
     void WindowKeptAbove(HWND hwnd, bool above) override;
     void WindowFullScreen(HWND hwnd, bool fullScreen) override;
     void WindowRaised(HWND hwnd) override;
+    uint64_t NativeHandle(HWND topLevel) const override;
+    void WindowHosted(HWND hwnd, uint64_t host, POINT hostOrigin) override;
     void WindowActivated(HWND hwnd) override;
     void WindowShaped(HWND hwnd, const std::vector<RECT>& shape) override;
     void WindowOpacity(HWND hwnd, BYTE alpha) override;
@@ -105,6 +111,8 @@ private:
     // meanwhile are older than the program's own choice (GTK thread only).
     HWND focusAsked_ = nullptr;
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_; // GTK thread only
+    mutable std::mutex handlesMutex_;
+    std::map<HWND, uint64_t> handles_; // the native windows' ids, for any thread
     HCURSOR cursor_ = nullptr;
     std::map<HCURSOR, GdkCursor*> cursors_;
     mutable std::mutex clipboardMutex_;

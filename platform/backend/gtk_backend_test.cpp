@@ -18,6 +18,7 @@
 #include "platform/base/gbk.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/packed_dib.h"
+#include "platform/testing/desktop_connection.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/window/backend.h"
 #include "platform/window/clipboard_api.h"
@@ -346,8 +347,8 @@ TEST_F(GtkWindowOwnProcess, TheFileChooserIsTheDisplaysOwn) {
 
 } // namespace
 
-// The stand-in for embedding on X11: the other process's popup stays its own top-level window,
-// undecorated and kept over the client area of the window it was put in.
+// The stand-in for embedding on X11: the other process's popup stays a top-level window of its own
+// process, whose X window lies inside the X window of the window it was put in, over its client area.
 TEST_F(GtkWindowOwnProcess, APeersWindowEmbeddedHereShowsInTheClientAreaAndFollowsIt) {
     broker_peer::PeerSession session("GtkBrokerHost", CreateSolidBrush(kPaper), WS_POPUP | WS_VISIBLE,
                                      RECT{40, 30, 240, 150});
@@ -368,7 +369,18 @@ TEST_F(GtkWindowOwnProcess, APeersWindowEmbeddedHereShowsInTheClientAreaAndFollo
                ScreenPixel(x + 10, y + 19) == kPaper;
     };
     EXPECT_TRUE(Until([&] { return shownAt(40, 30); }));
+    DesktopConnection display;
+    ASSERT_EQ(display.Open(Xvfb::Get().Display()), "");
+    DesktopWindow host;
+    host.id = platform::CurrentBackend().NativeHandle(session.Own());
+    const auto insideAt = [&](int x, int y) {
+        const std::vector<DesktopWindow> inside = display.WindowsInside(host);
+        const RECT expected{x + 10, y + 20, x + 60, y + 60};
+        return inside.size() == 1 && EqualRect(&inside[0].rect, &expected);
+    };
+    EXPECT_TRUE(insideAt(40, 30)) << "the popup's X window is a child of the host's";
 
     SetWindowPos(session.Own(), nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_TRUE(Until([&] { return shownAt(300, 200) && ScreenPixel(40 + 10, 30 + 20) == RGB(0, 0, 0); }));
+    EXPECT_TRUE(insideAt(300, 200));
 }

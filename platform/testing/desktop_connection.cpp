@@ -195,6 +195,34 @@ bool DesktopConnection::WindowManagerRunning() const {
     return hasProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False));
 }
 
+namespace {
+
+// A program's window as the screen shows it: its place there and its title.
+std::optional<DesktopWindow> describe(Display* d, Window client) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, client, &a))
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(d, client, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    DesktopWindow w;
+    w.id = client;
+    w.rect = RECT{x, y, x + a.width, y + a.height};
+    std::optional<std::string> title =
+        textProperty(d, client, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False));
+    if (!title)
+        title = textProperty(d, client, XA_WM_NAME, AnyPropertyType);
+    w.title = title ? Utf8ToGbk(*title) : std::string();
+    return w;
+}
+
+bool viewable(Display* d, Window w, XWindowAttributes* attributes) {
+    return XGetWindowAttributes(d, w, attributes) && attributes->map_state == IsViewable &&
+           attributes->c_class != InputOnly;
+}
+
+} // namespace
+
 std::vector<DesktopWindow> DesktopConnection::Windows() const {
     std::vector<DesktopWindow> windows;
     if (!display_)
@@ -202,37 +230,23 @@ std::vector<DesktopWindow> DesktopConnection::Windows() const {
     Display* d = dpy(display_);
     const Window root = DefaultRootWindow(d);
     const Atom wmState = XInternAtom(d, "WM_STATE", False);
-    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
     Window rootReturn, parent, *children = nullptr;
     unsigned int count = 0;
     XGrabServer(d); // the tree holds still while it is read
     if (XQueryTree(d, root, &rootReturn, &parent, &children, &count)) {
         for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes frame;
-            if (!XGetWindowAttributes(d, children[i], &frame) || frame.map_state != IsViewable ||
-                frame.c_class == InputOnly)
+            if (!viewable(d, children[i], &frame))
                 continue;
             Window client = clientOf(d, children[i], wmState);
             if (client == None && frame.override_redirect)
                 client = children[i];
             if (client == None)
                 continue;
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(d, client, &a))
-                continue;
-            int x = 0, y = 0;
-            Window child;
-            XTranslateCoordinates(d, client, root, 0, 0, &x, &y, &child);
-            DesktopWindow w;
-            w.id = client;
-            w.rect = RECT{x, y, x + a.width, y + a.height};
-            w.managed = !frame.override_redirect;
-            std::optional<std::string> title = textProperty(d, client, netName, utf8);
-            if (!title)
-                title = textProperty(d, client, XA_WM_NAME, AnyPropertyType);
-            w.title = title ? Utf8ToGbk(*title) : std::string();
-            windows.push_back(std::move(w));
+            if (std::optional<DesktopWindow> w = describe(d, client)) {
+                w->managed = !frame.override_redirect;
+                windows.push_back(std::move(*w));
+            }
         }
     }
     XUngrabServer(d);
@@ -240,6 +254,32 @@ std::vector<DesktopWindow> DesktopConnection::Windows() const {
     if (children)
         XFree(children);
     return windows;
+}
+
+std::vector<DesktopWindow> DesktopConnection::WindowsInside(const DesktopWindow& window) const {
+    std::vector<DesktopWindow> inside;
+    if (!display_)
+        return inside;
+    Display* d = dpy(display_);
+    Window rootReturn, parent, *children = nullptr;
+    unsigned int count = 0;
+    XGrabServer(d);
+    if (XQueryTree(d, window.id, &rootReturn, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (!viewable(d, children[i], &a))
+                continue;
+            if (std::optional<DesktopWindow> w = describe(d, children[i])) {
+                w->managed = false;
+                inside.push_back(std::move(*w));
+            }
+        }
+    }
+    XUngrabServer(d);
+    XFlush(d);
+    if (children)
+        XFree(children);
+    return inside;
 }
 
 std::optional<DesktopWindow> DesktopConnection::FindWindow(const std::string& gbkTitle) const {

@@ -73,6 +73,9 @@ public:
 
     // The viewable top-level windows, lowest first, as the X server stacks them.
     std::vector<DesktopWindow> Windows() const;
+    // The viewable windows inside a program's window as its children, lowest first: windows of other
+    // programs put into it (the window manager leaves them alone).
+    std::vector<DesktopWindow> WindowsInside(const DesktopWindow& window) const;
     // The highest viewable window whose title begins with the text.
     std::optional<DesktopWindow> FindWindow(const std::string& gbkTitle) const;
     std::optional<DesktopWindow> WaitForWindow(const std::string& gbkTitle,

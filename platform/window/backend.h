@@ -1,6 +1,7 @@
 #pragma once
 // Where windows appear. The window system tells the backend about its top-level windows; the
 // backend reports the screen and feeds input back through the functions of input_injection.h.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,21 @@ public:
     }
     // Brought above the display's other windows of its band (SetWindowPos to the top).
     virtual void WindowRaised(HWND hwnd) { (void)hwnd; }
+    // The display's own handle of a top-level window (an X window id), through which another of our
+    // processes puts a window of its own inside it; 0 when there is none. Any thread.
+    virtual uint64_t NativeHandle(HWND topLevel) const {
+        (void)topLevel;
+        return 0;
+    }
+    // A top-level window of ours shown inside the native window host of another of our processes
+    // (its NativeHandle), whose top-left corner is at hostOrigin on the screen: the window is still
+    // placed in screen coordinates, moves and stacks with its host and is cut off at its edges. A
+    // host of 0 makes it a window of the screen again.
+    virtual void WindowHosted(HWND hwnd, uint64_t host, POINT hostOrigin) {
+        (void)hwnd;
+        (void)host;
+        (void)hostOrigin;
+    }
     // Made the active window by the program: the display gives it the keyboard too.
     virtual void WindowActivated(HWND hwnd) { (void)hwnd; }
     // Asking for the user's attention (FlashWindowEx), or no longer.

@@ -75,9 +75,11 @@ struct BrokerParentPlacement {
     uint32_t parent;
     uint32_t ok;
     uint32_t visible;
-    int32_t client[4]; // the parent's client area on the screen
+    int32_t client[4];     // the parent's client area on the screen
+    uint64_t host;         // the display's handle of the parent's top-level window, 0 when none
+    int32_t hostOrigin[2]; // that top-level window's corner on the screen
 };
-static_assert(sizeof(BrokerParentPlacement) == 32);
+static_assert(sizeof(BrokerParentPlacement) == 48);
 #pragma pack(pop)
 
 template <typename Record> std::string BrokerBody(const Record& record, const std::string& tail = {}) {

@@ -479,6 +479,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(flags & SWP_NOSENDCHANGING))
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     bool topLevel, shownChanged = false, shown = false, raised = false, placeChanged = false;
+    bool showOnDisplay = false, hideOnDisplay = false;
     platform::PlacementChange change;
     RECT nc;
     {
@@ -512,6 +513,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         }
         if (shownChanged)
             platform::WindowShowingChanged();
+        // A style made visible by SetWindowLong takes effect here, as on Windows: a dialog whose
+        // window was so shown before its modal loop's ShowWindow would never appear on the display.
+        // A visible bit cleared that way (or by WM_SETREDRAW) leaves the picture on the display
+        // until the window is hidden.
+        if (topLevel && (w->style & WS_VISIBLE) && !w->displayShown)
+            showOnDisplay = w->displayShown = true;
+        else if (topLevel && (flags & SWP_HIDEWINDOW) && !(w->style & WS_VISIBLE) && w->displayShown) {
+            hideOnDisplay = true;
+            w->displayShown = false;
+        }
         const RECT placed{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
         placeChanged = !EqualRect(&placed, &w->window);
         w->window = placed;
@@ -526,8 +537,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!shown && shownChanged)
         ForgetWindowInput(hwnd);
     if (topLevel) {
-        if (shownChanged)
-            CurrentBackend().WindowShown(hwnd, shown);
+        if (showOnDisplay || hideOnDisplay)
+            CurrentBackend().WindowShown(hwnd, showOnDisplay);
         notifyBackendState(hwnd);
         notifyBackendPlacement(hwnd);
         if (raised)

@@ -67,6 +67,25 @@ TEST_F(DisplayStateTest, AMaximisedWindowWithoutCaptionCoversTheScreenAndComesBa
     ::DestroyWindow(main);
 }
 
+// A style set with SetWindowLong takes effect at the window's next placing, as on Windows: a window
+// made visible so (an embedded dialog before its modal loop shows it) appears on the display then; a
+// visible bit cleared so leaves the picture there until the window is hidden.
+TEST_F(DisplayStateTest, AStyleMadeVisibleShowsAtTheNextPlacingAndAClearedOneKeepsThePicture) {
+    HWND made = CreateTestWindow(nullptr, WS_POPUP, {0, 0, 300, 200});
+    ::SetWindowLong(made, GWL_STYLE, static_cast<LONG>(WS_VISIBLE));
+    ::MoveWindow(made, 10, 20, 400, 100, TRUE);
+    EXPECT_TRUE(native(made).shown);
+    ::ShowWindow(made, SW_SHOWNORMAL); // the modal loop's show finds it shown already
+    EXPECT_TRUE(native(made).shown);
+
+    ::SetWindowLong(made, GWL_STYLE, static_cast<LONG>(WS_POPUP));
+    ::MoveWindow(made, 0, 0, 400, 100, TRUE);
+    EXPECT_TRUE(native(made).shown);
+    ::ShowWindow(made, SW_HIDE);
+    EXPECT_FALSE(native(made).shown);
+    ::DestroyWindow(made);
+}
+
 TEST_F(DisplayStateTest, FlashingAsksForAttentionUntilItsCountOrTheFrontOrAStop) {
     FakeClock clock;
     HWND main = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE);

@@ -7,6 +7,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/win_geometry.h"
+#include "platform/window/backend.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_broker.h"
@@ -23,6 +24,20 @@ HWND embeddingHandleOf(uint32_t value) {
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
 }
 
+// The parent's top-level window as the display has it: the child is shown inside that native
+// window, so that it moves and stacks with it as a child window does.
+struct DisplayHost {
+    uint64_t handle = 0;
+    POINT origin{}; // the top-level window's corner on the screen
+    bool operator==(const DisplayHost& other) const {
+        return handle == other.handle && origin.x == other.origin.x && origin.y == other.origin.y;
+    }
+};
+
+DisplayHost displayHostOf(const BrokerParentPlacement& placement) {
+    return DisplayHost{placement.host, POINT{placement.hostOrigin[0], placement.hostOrigin[1]}};
+}
+
 // ---- the embedding side ----
 
 struct EmbeddedChild {
@@ -32,6 +47,8 @@ struct EmbeddedChild {
     RECT latest{}; // the parent's client area as last reported
     bool parentVisible = true;
     bool hiddenByParent = false;
+    DisplayHost latestHost; // as last reported
+    DisplayHost shownHost;  // as the display was told
 };
 
 struct EmbeddedChildren {
@@ -65,8 +82,23 @@ RECT embeddingRectOf(const int32_t r[4]) {
     return RECT{r[0], r[1], r[2], r[3]};
 }
 
+// Tells the display of the host the child is to be shown in, before the child is placed in it.
+void showInDisplayHost(HWND child) {
+    DisplayHost host;
+    {
+        auto& e = embedded();
+        std::lock_guard lock(e.mutex);
+        auto it = e.byChild.find(child);
+        if (it == e.byChild.end() || it->second.shownHost == it->second.latestHost)
+            return;
+        host = it->second.shownHost = it->second.latestHost;
+    }
+    CurrentBackend().WindowHosted(child, host.handle, host.origin);
+}
+
 // The window table's lock is never taken while the embedded children's lock is held.
 void followParent(HWND child) {
+    showInDisplayHost(child);
     RECT placed, latest;
     bool visible, hide = false, show = false;
     const bool childVisible = IsWindowVisible(child) != 0;
@@ -143,12 +175,21 @@ LRESULT CALLBACK embeddedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 // ---- the hosting side ----
 
+// Where the parent is as the embedding process is told of it.
+struct ParentPlace {
+    RECT client{}; // on the screen
+    bool visible = false;
+    DisplayHost host;
+    bool operator==(const ParentPlace& other) const {
+        return EqualRect(&client, &other.client) && visible == other.visible && host == other.host;
+    }
+};
+
 struct HostedChild {
     uint64_t connection;
     HWND child;
     HWND parent;
-    RECT client;
-    bool visible;
+    ParentPlace place;
 };
 
 struct HostedChildren {
@@ -162,23 +203,28 @@ HostedChildren& hosted() {
     return *h;
 }
 
-// The parent's client area on the screen and whether it shows.
-bool parentPlacement(HWND parent, RECT* client, bool* visible) {
-    RECT c{};
+// The parent's client area on the screen, whether it shows and the native window it lies in.
+bool parentPlacement(HWND parent, ParentPlace* place) {
+    RECT c{}, top{};
     POINT origin{0, 0};
-    if (!GetClientRect(parent, &c) || !ClientToScreen(parent, &origin))
+    const HWND topLevel = GetAncestor(parent, GA_ROOT);
+    if (!GetClientRect(parent, &c) || !ClientToScreen(parent, &origin) || !GetWindowRect(topLevel, &top))
         return false;
-    *client = RECT{origin.x, origin.y, origin.x + c.right, origin.y + c.bottom};
-    *visible = IsWindowVisible(parent) != 0;
+    place->client = RECT{origin.x, origin.y, origin.x + c.right, origin.y + c.bottom};
+    place->visible = IsWindowVisible(parent) != 0;
+    place->host = DisplayHost{CurrentBackend().NativeHandle(topLevel), POINT{top.left, top.top}};
     return true;
 }
 
-BrokerParentPlacement placementRecord(HWND child, HWND parent, const RECT& client, bool visible) {
+BrokerParentPlacement placementRecord(HWND child, HWND parent, const ParentPlace& place) {
+    const RECT& client = place.client;
     return BrokerParentPlacement{embeddingHandleValue(child),
                                  embeddingHandleValue(parent),
                                  1,
-                                 visible ? 1u : 0u,
-                                 {client.left, client.top, client.right, client.bottom}};
+                                 place.visible ? 1u : 0u,
+                                 {client.left, client.top, client.right, client.bottom},
+                                 place.host.handle,
+                                 {place.host.origin.x, place.host.origin.y}};
 }
 
 } // namespace
@@ -237,14 +283,18 @@ HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
         auto& e = embedded();
         std::lock_guard lock(e.mutex);
         EmbeddedChild& record = e.byChild[child];
-        record = EmbeddedChild{
-            pid, parent, embeddingRectOf(placement.client), embeddingRectOf(placement.client), true, false};
+        record = EmbeddedChild{};
+        record.pid = pid;
+        record.parent = parent;
+        record.placed = record.latest = embeddingRectOf(placement.client);
         record.parentVisible = placement.visible != 0;
+        record.latestHost = displayHostOf(placement);
         if (!subclassed)
             e.savedProcs[child] = currentProc;
     }
     if (!subclassed)
         SetWindowLongPtr(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(embeddedProc));
+    showInDisplayHost(child);
     SetWindowPos(child, nullptr, offset.x, offset.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     followParent(child);
     return oldParent;
@@ -261,6 +311,7 @@ void LeaveForeignParent(HWND child) {
         client = it->second.placed;
     }
     forgetEmbedded(child, true);
+    CurrentBackend().WindowHosted(child, 0, POINT{});
     // The next parent takes the child at the same coordinates, as SetParent keeps them.
     RECT r{};
     GetWindowRect(child, &r);
@@ -296,6 +347,7 @@ void ApplyParentPlacement(DWORD pid, const BrokerParentPlacement& placement) {
             return;
         it->second.latest = embeddingRectOf(placement.client);
         it->second.parentVisible = placement.visible != 0;
+        it->second.latestHost = displayHostOf(placement);
     }
     PostMessage(child, followParentMessage(), 0, 0);
 }
@@ -326,18 +378,17 @@ void ParentProcessGone(DWORD pid) {
 
 BrokerParentPlacement HostForeignChild(uint64_t connection, const BrokerEmbedding& embedding) {
     HWND parent = embeddingHandleOf(embedding.parent);
-    RECT client{};
-    bool visible = false;
-    if (!isOwnWindow(parent) || !parentPlacement(parent, &client, &visible))
+    ParentPlace place;
+    if (!isOwnWindow(parent) || !parentPlacement(parent, &place))
         return BrokerParentPlacement{};
     auto& h = hosted();
     std::lock_guard lock(h.mutex);
     HWND child = embeddingHandleOf(embedding.child);
     std::erase_if(h.list,
                   [&](const HostedChild& c) { return c.connection == connection && c.child == child; });
-    h.list.push_back(HostedChild{connection, child, parent, client, visible});
+    h.list.push_back(HostedChild{connection, child, parent, place});
     h.any = true;
-    return placementRecord(child, parent, client, visible);
+    return placementRecord(child, parent, place);
 }
 
 void StopHostingForeignChild(uint64_t connection, const BrokerEmbedding& embedding) {
@@ -366,18 +417,15 @@ void ForeignChildrenFollow() {
         list = h.list;
     }
     for (HostedChild& c : list) {
-        RECT client{};
-        bool visible = false;
-        if (!parentPlacement(c.parent, &client, &visible) ||
-            (EqualRect(&client, &c.client) && visible == c.visible))
+        ParentPlace place;
+        if (!parentPlacement(c.parent, &place) || place == c.place)
             continue;
         std::lock_guard lock(h.mutex);
         for (HostedChild& stored : h.list)
             if (stored.connection == c.connection && stored.child == c.child) {
-                stored.client = client;
-                stored.visible = visible;
+                stored.place = place;
                 BrokerNotice(c.connection, kBrokerParentPlaced,
-                             BrokerBody(placementRecord(c.child, c.parent, client, visible)));
+                             BrokerBody(placementRecord(c.child, c.parent, place)));
             }
     }
 }

@@ -2,8 +2,10 @@
 // A window of ours placed inside a window of another of our processes (SetParent with a foreign
 // parent). The child stays a top-level window of its own process, kept over the parent's client
 // area: its position is given in the parent's client coordinates, it follows the parent's moves
-// and showing, and it is destroyed with the parent or when the parent's process ends. The parent's
-// process keeps the list of such children for each of its windows and tells their processes.
+// and showing, and it is destroyed with the parent or when the parent's process ends. On a display
+// its native window lies inside the native window of the parent's top-level window, so that it
+// moves and stacks with that window as a child window does. The parent's process keeps the list of
+// such children for each of its windows and tells their processes.
 #include <cstdint>
 #include <string>
 

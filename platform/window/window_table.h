@@ -44,7 +44,9 @@ struct Window {
     std::shared_ptr<ThreadQueue> queue;
     DWORD threadId = 0;
     bool destroying = false;
-    // What the display was last told of a top-level window: kept above others, covering the screen.
+    // What the display was last told of a top-level window: shown, kept above others, covering the
+    // screen.
+    bool displayShown = false;
     bool displayKeptAbove = false;
     bool displayFullScreen = false;
     // The part of the window that shows and takes the mouse, in window coordinates (SetWindowRgn);
