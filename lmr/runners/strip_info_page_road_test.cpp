@@ -33,8 +33,9 @@ protected:
 };
 
 TEST_F(StripInfoPageRoadTest, AWebAddressOpensTheInformationPageOnItAndNoOtherDoes) {
+    // The page opens within the command, so nothing more to wait for when it stays shut.
     EXPECT_EQ(0, RunStripCommand("101", "file:///etc/passwd", 0));
-    RunProgramUntil([] { return InfoPage() != nullptr; });
+    platform::testing::RunUntilIdle();
     EXPECT_EQ(InfoPage(), nullptr) << "a local file opens nothing";
 
     EXPECT_EQ(0, RunStripCommand("101", "http://127.0.0.1:1/news.htm", 0));
