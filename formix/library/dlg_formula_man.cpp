@@ -368,6 +368,7 @@ void CDlgFormulaMan::Tidy() {
     SetGlobalTables(nullptr);
     // Taken again with the maps when the library connects anew.
     SetHostFieldDictionary(nullptr);
+    state.treeImages = nullptr;
     SetEngineColorList(nullptr);
     SetEngineHostObject(nullptr);
     CUODataSource::SetHostDataWindow(nullptr);

@@ -59,6 +59,7 @@ TEST_F(HostHandShakeTest, EverySlotGoesWhereTheLibraryKeepsIt) {
 
     ZovCloseCompile(0);
     EXPECT_EQ(nullptr, GetEngineColorList()) << "forgotten with the maps";
+    EXPECT_EQ(nullptr, Formix().treeImages) << "the next opening may lend none";
     EXPECT_EQ(nullptr, GetEngineHostObject());
     EXPECT_EQ(nullptr, CUODataSource::GetHostDataWindow());
 }
