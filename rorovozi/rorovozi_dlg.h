@@ -82,6 +82,7 @@ private:
 
     // The window's controls and list commands (rorovozi_dlg_view.cpp).
     void SetupMainWindow();
+    void placeControls(int cx, int cy);
     bool onViewCommand(int id, LPARAM lParam, LRESULT* result);
     void newOrder();
     void ticketFromRow(int kind);

@@ -56,6 +56,22 @@ TEST_F(TradingWindowEmbeddingTest, EmbeddedItFillsTheBarUncaptionedAndSaysHelloO
     EXPECT_EQ(window.GetDlgItem(CSkinManager::kMinimiseButton), nullptr);
 }
 
+TEST_F(TradingWindowEmbeddingTest, EmbeddedItsButtonsStandBesideTheTabsBeforeTheBarSizesItAgain) {
+    CRorovoziDlg& window = Open(true);
+    CRect client, tabs, trade, refresh;
+    window.GetClientRect(&client);
+    const auto placed = [&](int id, CRect* rect) {
+        window.GetDlgItem(id)->GetWindowRect(rect);
+        window.ScreenToClient(rect);
+    };
+    placed(CRorovoziDlg::kTabs, &tabs);
+    placed(CRorovoziDlg::kTradeButton, &trade);
+    placed(CRorovoziDlg::kRefreshButton, &refresh);
+    EXPECT_EQ(trade.TopLeft(), CPoint(400, 0));
+    EXPECT_GE(trade.left, tabs.right) << "the trade button covers no tab";
+    EXPECT_EQ(refresh.TopLeft(), CPoint(client.Width() - 150, 0));
+}
+
 TEST_F(TradingWindowEmbeddingTest, StandaloneItHasThreeFrameButtonsThatKeepTheirPlaceOnResizing) {
     CRorovoziDlg& window = Open(false);
     EXPECT_TRUE(BarRecords().empty());

@@ -104,6 +104,10 @@ void CRorovoziDlg::SetupMainWindow() {
 
 void CRorovoziDlg::OnSize(UINT nType, int cx, int cy) {
     CSkinManager::OnSize(nType, cx, cy);
+    placeControls(cx, cy);
+}
+
+void CRorovoziDlg::placeControls(int cx, int cy) {
     if (!m_list.GetSafeHwnd() || !m_tradeButton.GetSafeHwnd())
         return;
     constexpr UINT kPlace = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
