@@ -288,8 +288,10 @@ void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplemen
     texts.push_back(price(quote.Field<LONG>(4)));
     texts.push_back(price(quote.Field<LONG>(8)));
     if (stock.avgVolume5 != 0) {
+        // In hundredths, as the report's column and the trend's ratio pane count it: the ratio itself
+        // shown with unit 100 read 0.01 where they read 0.86.
         const int ratio = ClampToInt(
-            RoundHalfAway(static_cast<double>(volume) * T /
+            RoundHalfAway(static_cast<double>(volume) * 100 * T /
                           (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1))));
         FormatLong(ratio, 0, 100, 2, text, 0);
     } else {

@@ -271,6 +271,18 @@ TEST_F(QuoteFormTest, TheAveragePriceHoldsOnHeavyAndThinDays) {
     }
 }
 
+TEST_F(QuoteFormTest, TheVolumeRatioIsTheDaysPaceAgainstTheFiveDayAverage) {
+    // 1 000 100 hands by minute 119 against a five-day average of 2 000 000 a day: the day runs at
+    // V x T / (F5 x 120) of its usual pace, as the report's 量比 column and the trend's pane show it.
+    stock->avgVolume5 = 2000000;
+    QuoteSupplement supplement{};
+    supplement.minuteIndex = 119;
+    auto form = Form(CDrawRStockForm::kStock, stock);
+    Deliver(*form, Answer(0x0201, stock->code, 1, Item(stock->code, supplement, DayQuote())));
+    const double pace = 1000100.0 * GetTrendPointCount(stock->code.market) / (2000000.0 * 120);
+    EXPECT_NEAR(pace, std::stod(std::string(form->GetCellText(0, 33).GetString()).substr(1)), 0.005);
+}
+
 TEST_F(QuoteFormTest, TheTitleShowsCodeNameAndDelayMark) {
     CDrawRStockTitle title(RECT{0, 0, 240, 30});
     title.SetView(&view);

@@ -166,7 +166,8 @@ void CDrawRStockExtInfo::FillQuote(const BoundedBytes& q, const BoundedBytes& t,
     price(1, kHigh, q.Field<LONG>(4));
     price(1, kLow, q.Field<LONG>(8));
     if (stock->avgVolume5 != 0) {
-        const double ratio = static_cast<double>(shares) * GetTrendPointCount(stock->code.market) /
+        // In hundredths, as the quote form counts it.
+        const double ratio = static_cast<double>(shares) * 100 * GetTrendPointCount(stock->code.market) /
                              (static_cast<double>(stock->avgVolume5) * (t.Field<WORD>(0) + 1));
         FormatLong(ClampToInt(RoundHalfAway(ratio)), 0, 100, 2, text, 0);
     } else {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/stock/market_kind.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +87,17 @@ TEST_F(ExtInfoTest, AQuoteAndTheLevelExtensionFillTheTwentySixCells) {
     };
     EXPECT_EQ(expected, Cells(*table));
     EXPECT_EQ(2u, panelView.redrawn.size());
+}
+
+TEST_F(ExtInfoTest, TheVolumeRatioIsTheDaysPaceAgainstTheFiveDayAverage) {
+    stock->avgVolume5 = 2000000;
+    auto table = Table();
+    QuoteSupplement supplement{};
+    supplement.minuteIndex = 119;
+    Deliver(*table, Answer(0x0201, stock->code, 1, Item(stock->code, supplement, DayQuote())), &panelView);
+    const double pace = 1000100.0 * GetTrendPointCount(stock->code.market) / (2000000.0 * 120);
+    const std::string ratio = Cells(*table)[CDrawRStockExtInfo::Item(1, 5)];
+    EXPECT_NEAR(pace, std::stod(ratio.substr(1)), 0.005) << ratio;
 }
 
 TEST_F(ExtInfoTest, AmountsAndVolumesChangeUnit) {
