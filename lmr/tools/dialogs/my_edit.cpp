@@ -55,6 +55,12 @@ void CMyEdit::OnSetFocus(CWnd* pOldWnd) {
 
 void CMyEdit::OnMouseMove(UINT nFlags, CPoint point) {
     CZovEdit::OnMouseMove(nFlags, point);
+    // Only a pointer over the box sends it away. Pressed on the box, the edit keeps the mouse, and
+    // each jump brings it the move of the pointer left behind: it would jump for ever.
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point))
+        return;
     CRect window;
     GetWindowRect(&window);
     const int x = m_jumpToLeft ? kCornerMargin : ::GetSystemMetrics(SM_CXSCREEN) - kRightCornerOffset;

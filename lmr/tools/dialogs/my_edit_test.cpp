@@ -3,6 +3,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -54,6 +55,27 @@ TEST_F(CaptureHintTest, EachMouseMoveSendsTheBoxToTheOtherTopCorner) {
         hint.GetWindowRect(&rect);
         EXPECT_EQ(rect.Size(), CSize(176, 220)) << "the box keeps its size";
     }
+}
+
+TEST_F(CaptureHintTest, PressedOnTheBoxAMoveSendsItAwayOnceAndTheProgramComesToRest) {
+    hint.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    ASSERT_EQ(Place(), CPoint(10, 10));
+    platform::InjectMouse(WM_LBUTTONDOWN, {40, 40});
+    RunUntilIdle();
+    ASSERT_EQ(::GetCapture(), hint.m_hWnd) << "the edit keeps the mouse while it is pressed";
+    const int right = ::GetSystemMetrics(SM_CXSCREEN) - CMyEdit::kRightCornerOffset;
+    platform::InjectMouse(WM_MOUSEMOVE, {45, 45});
+    // A bounded pump: a box that jumped at every move would never let the queue run dry.
+    int movesToTheBox = 0;
+    MSG msg;
+    for (int i = 0; i < 500 && ::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+        movesToTheBox += msg.message == WM_MOUSEMOVE && msg.hwnd == hint.m_hWnd;
+        ::DispatchMessage(&msg);
+    }
+    EXPECT_LE(movesToTheBox, 2);
+    EXPECT_EQ(Place(), CPoint(right, 10)) << "gone from under the pointer, and it stays there";
+    platform::InjectMouse(WM_LBUTTONUP, {45, 45});
+    RunUntilIdle();
 }
 
 TEST_F(CaptureHintTest, TheHintIsWrittenOnTheSkyPicture) {
