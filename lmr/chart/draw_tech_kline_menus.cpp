@@ -156,7 +156,9 @@ int CDrawTechKLine::ShowFigureMenu(CUOView* view, UINT id, int x, int y,
     view->LogicalToDevicePoint(&at);
     if (HWND window = view->GetSafeHwnd())
         ::ClientToScreen(window, &at);
-    CUOBaseMainFrame* frame = GetCurrentMainFrame();
+    // The menu's commands go to the page frame of the chart clicked: the frame created last may show
+    // another page, and its update pass would grey what the chart carries out.
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
     CWnd* owner = frame != nullptr && frame->GetFrameWindow() != nullptr
                       ? CWnd::FromHandle(frame->GetFrameWindow())
                       : view->GetWnd();

@@ -59,10 +59,7 @@ void CCutRMainManager::CreateChildren(StockUserInfo* stock) {
         bottomPanel = new CCutRBottom(RECT{}, stock, m_view);
         AddChildPane(bottomPanel);
     }
-    // An ordinary instrument is always shown with the quote panel, whatever page came before.
-    if (mode != 18 && mode != 19 && stock != nullptr && !IsShSzIndex(stock->code.market) && mode != 3 &&
-        mode != 4 && mode != 15)
-        mode = 3;
+    mode = ModeForStock(mode, stock);
     if (IsQuotePanelMode(mode)) {
         currentPane = bottomPanel;
         bottomPanel->SetMode(mode);
@@ -75,6 +72,18 @@ void CCutRMainManager::CreateChildren(StockUserInfo* stock) {
     } else {
         currentPane = nullptr;
     }
+}
+
+int CCutRMainManager::ModeForStock(int mode, const StockUserInfo* stock) {
+    // An ordinary instrument is always shown with the quote panel, whatever page came before.
+    if (mode != 18 && mode != 19 && stock != nullptr && !IsShSzIndex(stock->code.market) && mode != 3 &&
+        mode != 4 && mode != 15)
+        return 3;
+    return mode;
+}
+
+BOOL CCutRMainManager::ShowsKind(int kind, const StockUserInfo* stock) const {
+    return currentPane != nullptr && mode == ModeForStock(kind, stock);
 }
 
 void CCutRMainManager::LeaveView() {

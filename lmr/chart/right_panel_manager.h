@@ -58,6 +58,12 @@ public:
     // Non-zero when both instruments exist and their codes differ (the sign of the byte difference).
     int StockDiffers(const StockUserInfo* stock);
     BOOL IsShowingBottom() const;
+    // The mode the manager takes for a page of that mode showing the instrument.
+    static int ModeForStock(int mode, const StockUserInfo* stock);
+    // Whether the shown pane already is the one of the kind of page for the instrument.
+    BOOL ShowsKind(int kind, const StockUserInfo* stock) const;
+    // The figure a page asks the panel for by command id: the quote panel's figure of that tab.
+    CUOBase* FindFigureByCommand(int command) override { return GetTabFigure(command); }
     // The shown pane answers for the point; the manager's own caption without one.
     CString GetHelpTextAt(int x, int y) override;
 

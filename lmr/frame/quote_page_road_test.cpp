@@ -292,6 +292,39 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     EXPECT_NE(risingAfter, risingBefore) << "the picture changed with the instrument";
 }
 
+TEST_F(QuotePageRoadTest, TheQuotePageShowsItsChartOverTheInstrumentsNewsRowWithNothingUnderIt) {
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));
+    CViewQuote* inner = QuotePage();
+    CWnd* split = inner->GetParent();
+    auto* container = dynamic_cast<CViewQuote*>(split != nullptr ? split->GetParent() : nullptr);
+    ASSERT_NE(container, nullptr) << "the frame's page is the inner page of its container";
+    EXPECT_TRUE(container->IsContainerPage());
+    EXPECT_EQ(container->GetUpperView(), inner);
+    EXPECT_EQ(container->GetCurrentCut(), nullptr) << "no chart of the container's own under the split";
+    EXPECT_EQ(container->GetObjectList()->GetCount(), 0);
+    // The news folder lies above the frames: in this program the row holds a plain page.
+    CViewCutPage* row = container->GetLowerView();
+    ASSERT_NE(row, nullptr);
+
+    CRect whole, upper, lower;
+    container->GetClientRect(&whole);
+    container->ClientToScreen(&whole);
+    inner->GetWindowRect(&upper);
+    row->GetWindowRect(&lower);
+    EXPECT_EQ(upper.Height(), whole.Height() - CViewQuote::kListRowHeight) << "the news row keeps its height";
+    EXPECT_EQ(lower.bottom, whole.bottom);
+    EXPECT_EQ(upper.top, whole.top);
+    EXPECT_LE(upper.bottom, lower.top) << "the chart ends above the row";
+
+    RunUntilIdle();
+    const COLORREF rise = Colour(kRiseColour);
+    const COLORREF fall = Colour(kFallColour);
+    EXPECT_GT(ColumnsShowing(inner, rise).size(), 20u) << "the candles in the inner page";
+    EXPECT_TRUE(ColumnsShowing(row, rise).empty()) << "no candle shows through the news row";
+    EXPECT_TRUE(ColumnsShowing(row, fall).empty());
+}
+
 TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
     StockUserInfo* first = nullptr;
     ASSERT_NO_FATAL_FAILURE(StartOnTheDefaultKLine(&first));

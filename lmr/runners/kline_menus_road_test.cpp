@@ -154,6 +154,25 @@ TEST_F(KLineMenusRoadTest, EachItemOfTheValueAxisMenuChangesTheAxisAndThePage) {
     }
 }
 
+TEST_F(KLineMenusRoadTest, AfterF10AndBackTheValueAxisMenuWorksTheChartClicked) {
+    // F10 shows the information page, which keeps a page frame of its own behind the chart's; Esc
+    // brings the K-line back.
+    CViewCutPage* chart = ShownPage();
+    chart->SetFocus();
+    Tap(VK_F10);
+    ASSERT_TRUE(RunProgramUntil([&] { return ShownPage() != chart; })) << "the information page";
+    ::SetFocus(GetActiveChildFrame()->GetActiveView()->m_hWnd);
+    Tap(VK_ESCAPE);
+    ASSERT_TRUE(RunProgramUntil([&] { return ShownPage() == chart && Chart() != nullptr; })) << "the K-line";
+
+    // The axis menu's command goes to the frame of the chart clicked, not to the frame made last.
+    ASSERT_NO_FATAL_FAILURE(Choose(ValueAxisPoint(), "对数坐标"));
+    EXPECT_TRUE(RunProgramUntil([] { return MainAxis()->IsScaleType(4) != 0; })) << "the clicked chart's axis";
+    ASSERT_NO_FATAL_FAILURE(Choose(ValueAxisPoint(), "坐标翻转"));
+    EXPECT_TRUE(RunProgramUntil(
+        [] { return (Chart()->m_pMainFigure->figureType & CUOMinuteFigure::kInvertedAxis) != 0; }));
+}
+
 TEST_F(KLineMenusRoadTest, TheCrossCursorOfTheAnalysisMenuShowsTheCursorAndTakesItAway) {
     const std::vector<uint32_t> before = Shown();
     Command(kCrossCursorCommand);

@@ -174,13 +174,16 @@ TEST_F(RightBarRoadTest, TheChartPageDocksTheBarOnItsRightOnTheChartsInstrument)
 TEST_F(RightBarRoadTest, AClickOnTheBarLeavesTheChartTheViewThatKeysReach) {
     ASSERT_NE(nullptr, Bar());
     ASSERT_TRUE(RunProgramUntil(BarFollowsChart));
+    // The chart is the quote page's inner page; the frame's active view is the page around it.
     CViewCutPage* chart = Frame()->GetCurrentPage();
-    ASSERT_EQ(static_cast<CView*>(chart), Frame()->GetActiveView());
+    CView* active = Frame()->GetActiveView();
+    ASSERT_NE(nullptr, active);
     CRect side;
     Bar()->GetView()->GetClientRect(&side);
     platform::testing::Click(Bar()->GetView()->m_hWnd, side.CenterPoint());
     platform::testing::RunUntilIdle();
-    EXPECT_EQ(static_cast<CView*>(chart), Frame()->GetActiveView()) << "the bar is no page of its own";
+    EXPECT_EQ(active, Frame()->GetActiveView()) << "the bar is no page of its own";
+    EXPECT_EQ(chart, Frame()->GetCurrentPage());
 
     const CodeInfo first = ChartStock()->code;
     chart->SetFocus();

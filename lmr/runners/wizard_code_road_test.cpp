@@ -62,4 +62,25 @@ TEST_F(WizardCodeRoadTest, ACodeOfAnotherMarketOverTheShanghaiReportOpensItsOwnT
     EXPECT_TRUE(runners_testing::ShownPage()->IsChartPage()) << "a chart, not the report";
 }
 
+TEST_F(WizardCodeRoadTest, TheTechnicalAnalysisOfTheReportsRowOpensInTheInnerPageOfTheQuotePage) {
+    StockUserInfo* chosen = report->GetCurrentStock(0);
+    CPageFrameBase* reportFrame = GetActiveChildFrame();
+    Command(kTechAnalysisCommand);
+    ASSERT_TRUE(RunProgramUntil([&] {
+        auto* quote = dynamic_cast<CViewQuote*>(runners_testing::ShownPage());
+        return quote != nullptr && Shows(quote, chosen) && quote->GetCurrentCut() != nullptr;
+    })) << "the row's K-line";
+    auto* inner = dynamic_cast<CViewQuote*>(runners_testing::ShownPage());
+    EXPECT_NE(GetActiveChildFrame(), reportFrame) << "in the quote page's own frame";
+    EXPECT_EQ(inner->GetPageRecord()->type, 105);
+    CWnd* split = inner->GetParent();
+    auto* container = dynamic_cast<CViewQuote*>(split != nullptr ? split->GetParent() : nullptr);
+    ASSERT_NE(container, nullptr) << "the quote page shows the code in its inner page";
+    EXPECT_TRUE(container->IsContainerPage());
+    EXPECT_EQ(container->GetUpperView(), inner);
+    EXPECT_EQ(container->GetCurrentCut(), nullptr) << "no chart of the container's own under the split";
+    ASSERT_NE(container->GetLowerView(), nullptr) << "the row of the instrument's news under the chart";
+    EXPECT_EQ(GetActiveChildFrame()->GetActiveView(), inner) << "the inner page is the one worked in";
+}
+
 } // namespace wizard_code_road

@@ -59,6 +59,13 @@ CWnd* CPageFrameBase::GetActivePane() {
     return GetActiveView();
 }
 
+int CPageFrameBase::SelectPageView(CUOBaseView* view) {
+    if (view == nullptr)
+        view = GetCurrentView();
+    auto* page = dynamic_cast<CViewCutPage*>(view);
+    return page != nullptr ? page->OnSelectCode(page->GetViewType(nullptr), nullptr, 0, page) : 0;
+}
+
 void CPageFrameBase::ActivatePage(CViewCutPage* page) {
     if (page == nullptr || !::IsWindow(page->m_hWnd))
         return;

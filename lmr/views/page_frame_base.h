@@ -42,6 +42,9 @@ public:
     virtual CWnd* GetActivePane();
     // Makes the page the frame's active page and view.
     virtual void ActivatePage(CViewCutPage* page);
+    // The view (the current view when null) selects its code again: a page runs its code selection
+    // for its own view type, with itself as the source; 0 for a view that is no page.
+    int SelectPageView(CUOBaseView* view);
     // The n-th most recent active pane that is still a window (0 = the latest), else null.
     virtual CWnd* GetRecentPane(int n);
     // The id of the page the frame shows (the split page is 26043); -1 when it keeps none.

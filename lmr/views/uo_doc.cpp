@@ -14,6 +14,8 @@
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CUODoc, CDocument)
 
 namespace {
@@ -41,6 +43,23 @@ CPageFrameBase* PageFrameOf(CView* view) {
     return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CPageFrameBase*>(view->GetParentFrame())
                                                       : nullptr;
 }
+
+bool LiesInAnotherView(CView* view) {
+    for (CWnd* at = view->GetParent(); at != nullptr; at = at->GetParent())
+        if (dynamic_cast<CView*>(at) != nullptr)
+            return true;
+    return false;
+}
+
+// The page views the file holds a block of: the views a page builds inside itself (a container's
+// inner pages) share its document but are written with the page that holds them.
+std::vector<CView*> PageViewsOf(CDocument& document) {
+    std::vector<CView*> views;
+    for (POSITION pos = document.GetFirstViewPosition(); pos != nullptr;)
+        if (CView* view = document.GetNextView(pos); !LiesInAnotherView(view))
+            views.push_back(view);
+    return views;
+}
 } // namespace
 
 void SetQuietPageLoading(BOOL quiet) {
@@ -54,9 +73,7 @@ ON_COMMAND(ID_FILE_SAVE_AS, &CUODoc::OnFileSaveAs)
 END_MESSAGE_MAP()
 
 void CUODoc::Serialize(CArchive& ar) {
-    std::vector<CView*> views;
-    for (POSITION pos = GetFirstViewPosition(); pos != nullptr;)
-        views.push_back(GetNextView(pos));
+    const std::vector<CView*> views = PageViewsOf(*this);
     CPageFrameBase* frame = views.empty() ? nullptr : PageFrameOf(views.front());
     if (ar.IsStoring()) {
         ar << static_cast<WORD>(views.size());

@@ -98,6 +98,17 @@ public:
     // Asks the page's frame to show (show != 0) or hide its right information panel for the view
     // type (0: the page's own); it shows only while the settings want the panel. 0 without a frame.
     int ShowRightInfoPanel(int show, int reserved, int viewType);
+    // A code chosen in a list, a tab or a partner page, to be shown in a page of the view type kind
+    // (none: the current pane's): the source window becomes the frame's active pane; the right-hand
+    // panel shows the kind's table and, unless quiet, takes the instrument, and so do the pages
+    // that follow this one. 1 when the panel switched its table or took the instrument.
+    virtual int OnSelectCode(int kind, const StockUserInfo* stock, int quiet, CWnd* source);
+    // Run last by a code selection that reached the right-hand panel; pages that act on it override.
+    virtual void OnCodeSelectedHook(CWnd* /*source*/) {}
+    // Each follower page takes the instrument: its right-hand panel when it has one, else the page.
+    virtual int FollowCodeInLinkedPages(const StockUserInfo* stock);
+    // The quote page of a container builds its inner views here; other pages have none.
+    virtual void CreateInnerView() {}
     static CViewCutPage* TakePageByKey(const void* key, std::vector<CViewCutPage*>* list);
 
     // The page frame and its views.
@@ -554,6 +565,11 @@ public:
     int ShowTechPage(const StockUserInfo* stock, int activate);
     virtual void OnTechAnalysisCommand();
     virtual int OnTrendCommand();
+    // In a split page that shows several units, the unit whose page is of the view type (its main
+    // view in a comprehensive page) is selected again by the frame; without one the page opens the
+    // technical analysis or the trend as on its own.
+    int ShowPageInSplit(int viewType);
+    static CViewCutPage* FindSplitPageOfType(int viewType);
     int OpenCode(const StockUserInfo* stock, UINT command, CPageFrameBase* frame);
     int OpenCommandPage(UINT command, CPageFrameBase* frame);
     // The frame's start road: the instrument's technical-analysis record opened in this page.
@@ -731,6 +747,7 @@ private:
     void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate,
                       UINT trendCommand = 0);
     static CViewCutPage* SwitchTargetIn(CPageFrameBase* frame);
+    static void TellContainerOfSelection(CViewCutPage* target);
     // The trend pane of a record opened for a command takes the command's style; ownPage: the page
     // that asked shows the record itself.
     void ApplyTrendCommand(const StockLinkParam& record, UINT command, BOOL ownPage);

@@ -24,6 +24,7 @@ namespace {
 constexpr DWORD kPaneMultiDay = 0x200000;
 constexpr DWORD kPaneTicks = 0x400000;
 constexpr int kTrendViewType = 3;
+constexpr int kTechUnitKind = 4;
 // The tab of the tick chart in a page's tab bar.
 constexpr int kTicksTab = 2;
 constexpr LONG kTypeIndexTech = 36;
@@ -148,6 +149,8 @@ void CViewCutPage::ShowRecordIn(CViewCutPage* target, const StockLinkParam& reco
     if (std::vector<StockUserInfo*>* own = GetStockList())
         list = *own;
     target->GotoStock(&record, 1, 1, nullptr, 0);
+    if (target != this)
+        TellContainerOfSelection(target);
     if (trendCommand != 0)
         target->ApplyTrendCommand(record, trendCommand, target == this);
     target->SetPageRect(RECT{}, -1);
@@ -186,9 +189,19 @@ CViewCutPage* CViewCutPage::SwitchTargetIn(CPageFrameBase* frame) {
     CViewCutPage* target = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (target == nullptr || !::IsWindow(target->m_hWnd))
         return nullptr;
+    target->CreateInnerView();
     if (target->IsContainerPage() && target->m_pInnerView != nullptr)
         return target->m_pInnerView;
     return target;
+}
+
+void CViewCutPage::TellContainerOfSelection(CViewCutPage* target) {
+    // The container around the page that shows the code hears of the choice: its right-hand panel
+    // follows the kind of page now shown.
+    CWnd* parent = target->GetParent();
+    auto* container = dynamic_cast<CViewCutPage*>(parent != nullptr ? parent->GetParent() : nullptr);
+    if (container != nullptr && container->IsContainerPage())
+        container->OnSelectCode(target->GetViewType(nullptr), nullptr, 0, container);
 }
 
 int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
@@ -254,6 +267,10 @@ BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
 }
 
 void CViewCutPage::OnTechAnalysisCommand() {
+    if (IsInMultiViewFrame()) {
+        ShowPageInSplit(kTechUnitKind);
+        return;
+    }
     ShowTechPage(nullptr, 1);
     PostViewHelp(kKLineViewHelp);
 }
@@ -261,6 +278,8 @@ void CViewCutPage::OnTechAnalysisCommand() {
 int CViewCutPage::OnTrendCommand() {
     if (IsRightPanelView())
         return 0;
+    if (IsInMultiViewFrame())
+        return ShowPageInSplit(kTrendViewType);
     const StockUserInfo* stock = GetCurrentStock(0);
     if (stock == nullptr || IsPlaceholderStock(stock))
         return 0;

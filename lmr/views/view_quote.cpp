@@ -8,6 +8,7 @@
 #include "common/config/program_utilities.h"
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
 #include "platform/base/profile.h"
 #include "platform/window/frame_ids.h"
 
@@ -53,6 +54,26 @@ BOOL CViewQuote::IsInContainerPage() {
     CWnd* parent = GetParent();
     auto* host = dynamic_cast<CViewCutPage*>(parent != nullptr ? parent->GetParent() : nullptr);
     return host != nullptr && host->IsContainerPage();
+}
+
+BOOL CViewQuote::IsActivePage() {
+    if (CViewCutPage::IsActivePage())
+        return TRUE;
+    CWnd* parent = GetParent();
+    auto* host = dynamic_cast<CViewQuote*>(parent != nullptr ? parent->GetParent() : nullptr);
+    return host != nullptr && host->ContainerTarget() == this && host->IsActivePage();
+}
+
+BOOL CViewQuote::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CViewQuote* inner = ContainerTarget(); inner != nullptr && inner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CViewCutPage::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+int CViewQuote::GetPageKind() {
+    if (CViewQuote* inner = ContainerTarget())
+        return inner->GetPageKind();
+    return CViewCutPage::GetPageKind();
 }
 
 void CViewQuote::HideOtherTabBars(CZovCoolTab* shown) {
@@ -160,6 +181,42 @@ int CViewQuote::ShowTabBar(DWORD flags) {
     return flags != 0 ? 1 : 0;
 }
 
+void CViewQuote::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    if (IsContainerPage())
+        CreateInnerView();
+}
+
+void CViewQuote::Serialize(CArchive& ar) {
+    if (CViewQuote* inner = ContainerTarget(); inner != nullptr && ar.IsStoring()) {
+        StockLinkParam record = *inner->GetPageRecord();
+        if (const StockUserInfo* stock = inner->GetStock())
+            record.code = stock->code;
+        SetPageRecord(&record);
+    }
+    CViewCutPage::Serialize(ar);
+    if (ar.IsStoring() || !IsContainerPage())
+        return;
+    CreateInnerView();
+    if (CViewQuote* inner = ContainerTarget())
+        inner->GotoStock(inner->GetPageRecord(), 1, 1, nullptr, 0);
+}
+
+void CViewQuote::SetPageRect(RECT rect, int flag) {
+    CViewCutPage::SetPageRect(rect, flag);
+    if (m_pQuoteSplitter == nullptr || !::IsWindow(m_pQuoteSplitter->m_hWnd))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    // A page too low for the list keeps the rows it had.
+    if (client.Height() <= kListRowHeight)
+        return;
+    m_pQuoteSplitter->SetRowInfo(0, client.Height() - kListRowHeight, 0);
+    m_pQuoteSplitter->SetRowInfo(1, kListRowHeight, 0);
+    m_pQuoteSplitter->MoveWindow(&client, FALSE);
+    m_pQuoteSplitter->RecalcLayout();
+}
+
 void CViewQuote::BuildSubViews() {
     if (!IsContainerPage())
         return;
@@ -190,6 +247,11 @@ void CViewQuote::BuildSubViews() {
         splitter->RecalcLayout();
         m_pQuoteSplitter = std::move(splitter);
     }
+    // A reset of the page forgets its inner view; the split it made stays and takes it back.
+    m_pInnerView = m_pUpperView;
+    // The frame's right-hand bar follows the page that shows the chart.
+    if (m_pUpperView != nullptr && m_pLinkedBar != nullptr && m_pUpperView->m_pLinkedBar != m_pLinkedBar)
+        m_pUpperView->SetLinkedBar(m_pLinkedBar);
     if (m_pUpperView != nullptr)
         m_pUpperView->SetPageRecord(GetPageRecord());
 }

@@ -35,8 +35,17 @@ public:
     // Rebuilds the bar of the page's type and shows it; the view's bar result.
     int SetupTabBar();
     void BuildTabBar() override { SetupTabBar(); }
-    // The inner quote page over the report list, once, in container mode.
+    // The inner quote page over the report list, once, in container mode; the inner page takes the
+    // page's record each time.
     void BuildSubViews();
+    // A container shows its code in its inner quote page from the moment it is first shown, so that
+    // no chart of its own lies under the inner split.
+    void CreateInnerView() override { BuildSubViews(); }
+    void OnInitialUpdate() override;
+    // A container's block keeps what its inner page shows, and gives it back to that page when read.
+    void Serialize(CArchive& ar) override;
+    // The inner split fills the page: the report list keeps its height under the quote page.
+    void SetPageRect(RECT rect, int flag) override;
     // 4096 when the wizard's code belongs to another market group (the frame opens it); else 0.
     int OnKeyWizardCode(int kind, const PageOpenParam* record) override;
     BOOL IsChartPage() override;
@@ -44,6 +53,13 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     BOOL IsInContainerPage();
+    // The inner quote page of a container is active while its container is.
+    BOOL IsActivePage() override;
+    // A container's commands go to the inner page that shows its code first: the frame routes them to
+    // its active view, which is the container.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // A container is of the kind of page its inner page shows.
+    int GetPageKind() override;
     void OnViewLButtonDblClk(UINT flags, int x, int y) override;
     void FreeCreatedObjects() override;
 

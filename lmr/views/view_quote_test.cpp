@@ -13,12 +13,15 @@
 #include "common/formula/zov_wizard_data.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,40 @@ TEST_F(QuotePageTest, AContainerPageShowsItsQuotePageOverTheReportList) {
     EXPECT_EQ(page->GetUpperView()->IsInContainerPage(), TRUE);
     page->BuildSubViews();
     EXPECT_EQ(page->GetUpperView(), dynamic_cast<CViewQuote*>(page->GetUpperView())) << "built once";
+}
+
+TEST_F(QuotePageTest, AContainersPageBlockKeepsWhatItsInnerPageShowsAndHandsItBackWhenRead) {
+    CViewQuote* page = Page(105, CRect(0, 0, 500, 600));
+    page->SetContainerPage(1);
+    page->BuildSubViews();
+    StockLinkParam shown{};
+    shown.type = 96;
+    shown.code.market = 0x1101;
+    std::memcpy(shown.code.code, "600004", 6);
+    page->GetUpperView()->SetPageRecord(&shown);
+    // The block names the instrument the inner page shows.
+    const StockUserInfo* showing = page->GetUpperView()->GetStock();
+    const std::string code = showing != nullptr ? std::string(showing->code.code, 6) : "600004";
+
+    SetPageFileVersion(7);
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        page->Serialize(ar);
+        ar.Close();
+    }
+    memory.SeekToBegin();
+    CViewQuote* again = Page(0, CRect(0, 0, 500, 600));
+    again->SetContainerPage(1);
+    again->BuildSubViews();
+    {
+        CArchive ar(&memory, CArchive::load);
+        again->Serialize(ar);
+    }
+    const StockLinkParam* read = again->GetUpperView()->GetPageRecord();
+    EXPECT_EQ(read->type, 96) << "the inner page shows the record that was written";
+    EXPECT_EQ(std::string(read->code.code, 6), code);
+    EXPECT_EQ(again->GetCurrentCut(), nullptr) << "the container itself still charts nothing";
 }
 
 TEST_F(QuotePageTest, EachPageTypeKeepsItsBarAndOnlyTheCurrentOneShows) {
