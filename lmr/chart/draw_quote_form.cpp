@@ -190,6 +190,18 @@ CString TurnoverRateText(const CodeInfo& code, double volume, int hands, const c
     return text;
 }
 
+CString VolumeRatioText(const StockUserInfo& stock, double volume, int minuteIndex) {
+    CString text;
+    if (stock.avgVolume5 == 0) {
+        CUODrawObj::FormatLong(0, 0, 1, 0, text, 0);
+        return text;
+    }
+    const double ratio = volume * 100 * GetTrendPointCount(stock.code.market) /
+                         (static_cast<double>(stock.avgVolume5) * (minuteIndex + 1));
+    CUODrawObj::FormatLong(ClampToInt(RoundHalfAway(ratio)), 0, 100, 2, text, 0);
+    return text;
+}
+
 CString CDrawRStockForm::TurnoverText(double volume, int hands) const {
     return TurnoverRateText(stocks[0].code, volume, hands, " －");
 }
@@ -203,7 +215,6 @@ void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplemen
     const int P = ReferencePrice(reference);
     const int U = GetCodePriceUnit(&stock.code);
     const int D = GetCodeDecimals(&stock.code);
-    const int T = GetTrendPointCount(stock.code.market);
     int H = GetVolumeUnitOfCode(&stock.code, quote.Field<WORD>(104));
     if (H < 1)
         H = 100;
@@ -287,17 +298,7 @@ void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplemen
     texts.push_back(price(quote.Field<LONG>(0)));
     texts.push_back(price(quote.Field<LONG>(4)));
     texts.push_back(price(quote.Field<LONG>(8)));
-    if (stock.avgVolume5 != 0) {
-        // In hundredths, as the report's column and the trend's ratio pane count it: the ratio itself
-        // shown with unit 100 read 0.01 where they read 0.86.
-        const int ratio = ClampToInt(
-            RoundHalfAway(static_cast<double>(volume) * 100 * T /
-                          (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1))));
-        FormatLong(ratio, 0, 100, 2, text, 0);
-    } else {
-        FormatLong(0, 0, 1, 0, text, 0);
-    }
-    texts.push_back(text);
+    texts.push_back(VolumeRatioText(stock, volume, supplement->minuteIndex));
     if (kind == kBond) {
         if (latest != 0) {
             FormatLong(figure * 10 + latest, 0, U, D, text, 0);

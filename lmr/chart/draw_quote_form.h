@@ -29,6 +29,11 @@ extern LONG historyReferencePrice;
 // withoutCapital when the instrument has no capital record.
 CString TurnoverRateText(const CodeInfo& code, double volume, int hands, const char* withoutCapital);
 
+// The day's volume ratio (量比): its pace by minute minuteIndex against the five-day average, shown
+// in hundredths as the report's column and the trend's ratio pane count it; the zero-value text
+// without an average.
+CString VolumeRatioText(const StockUserInfo& stock, double volume, int minuteIndex);
+
 class CDrawRStockForm : public CDrawRTable {
 public:
     enum Kind { kForeign = 0, kStock = 1, kBond = 2, kFund = 3, kEtf = 4 };

@@ -6,7 +6,6 @@
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/hk_quote_record.h"
-#include "lmr/chart/round_half_away.h"
 #include "lmr/chart/stock_quote_answers.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -165,14 +164,7 @@ void CDrawRStockExtInfo::FillQuote(const BoundedBytes& q, const BoundedBytes& t,
     price(1, kOpen, q.Field<LONG>(0));
     price(1, kHigh, q.Field<LONG>(4));
     price(1, kLow, q.Field<LONG>(8));
-    if (stock->avgVolume5 != 0) {
-        // In hundredths, as the quote form counts it.
-        const double ratio = static_cast<double>(shares) * 100 * GetTrendPointCount(stock->code.market) /
-                             (static_cast<double>(stock->avgVolume5) * (t.Field<WORD>(0) + 1));
-        FormatLong(ClampToInt(RoundHalfAway(ratio)), 0, 100, 2, text, 0);
-    } else {
-        FormatLong(0, 0, 1, 0, text, 0);
-    }
+    text = VolumeRatioText(*stock, shares, t.Field<WORD>(0));
     put(1, kVolumeRatio);
     SetCellText(0, Item(0, kInnerOuter),
                 ExtVolumeText(static_cast<LONG>(t.Field<DWORD>(12) / static_cast<DWORD>(lot))));
