@@ -87,12 +87,6 @@ BOOL CRorovoziDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
     SetupMainWindow();
-    // The embedding sized the window before its controls existed, and the bar sizes it again only
-    // when the bar itself changes size: without this the trade button would stay where it was
-    // created, over the tabs.
-    CRect client;
-    GetClientRect(&client);
-    placeControls(client.Width(), client.Height());
     GetTradingContext().Downloader->CreateControl(this);
     m_orderDlg = std::make_unique<COrderDlg>();
     m_orderDlg->CreateOrderDialog(this);

@@ -100,6 +100,9 @@ void CRorovoziDlg::SetupMainWindow() {
     m_list.SetBackColor(kListBackground);
     m_list.SetNormalText(kLightText);
     m_list.ShowWindow(SW_HIDE);
+    // The embedding sized the window before its controls existed, and the bar sizes it again only
+    // when the bar itself changes size: placed here, the trade button does not stay over the tabs.
+    placeControls(client.Width(), client.Height());
 }
 
 void CRorovoziDlg::OnSize(UINT nType, int cx, int cy) {
