@@ -9,6 +9,10 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
+#include "platform/base/threads.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/win_thread.h"
+#include "platform/window/window_api.h"
 
 #include <cstring>
 
@@ -52,6 +56,14 @@ int CUOBaseMainFrame::Serialize(CArchive& ar) {
 }
 
 CUOBaseMainFrame* GetCurrentMainFrame() {
+    // The page the user works in comes first: the frame made last may be one left behind, such as
+    // the information page's after F10 and back. Only the window's own thread asks it, so a worker
+    // never waits on the user-interface thread here.
+    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (main != nullptr && main->m_hWnd != nullptr &&
+        ::GetWindowThreadProcessId(main->m_hWnd, nullptr) == ::GetCurrentThreadId())
+        if (auto* active = dynamic_cast<CUOBaseMainFrame*>(main->MDIGetActive()); active != nullptr)
+            return active;
     return g_currentMainFrame;
 }
 

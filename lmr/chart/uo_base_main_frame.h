@@ -76,7 +76,8 @@ private:
     CUOBase* m_defaultView = nullptr;
 };
 
-// The last main frame constructed and not yet destroyed, or null.
+// The main frame of the main window's active page frame, else the last one constructed and not yet
+// destroyed, or null.
 CUOBaseMainFrame* GetCurrentMainFrame();
 // The stock of the code, else of the current page's code (null when that is empty or longer than 6).
 StockUserInfo* GetStockByCodeInfo(const CodeInfo* code, BOOL useDefault);

@@ -9,6 +9,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
@@ -164,6 +165,9 @@ TEST_F(KLineMenusRoadTest, AfterF10AndBackTheValueAxisMenuWorksTheChartClicked) 
     ::SetFocus(GetActiveChildFrame()->GetActiveView()->m_hWnd);
     Tap(VK_ESCAPE);
     ASSERT_TRUE(RunProgramUntil([&] { return ShownPage() == chart && Chart() != nullptr; })) << "the K-line";
+    // What asks for the current main frame without a view of its own reaches the frame the user works
+    // in again, not the information page's left behind.
+    EXPECT_EQ(GetCurrentMainFrame(), static_cast<CUOBaseMainFrame*>(GetActiveChildFrame()));
 
     // The axis menu's command goes to the frame of the chart clicked, not to the frame made last.
     ASSERT_NO_FATAL_FAILURE(Choose(ValueAxisPoint(), "对数坐标"));
