@@ -147,6 +147,8 @@ UINT CSelfMenuManager::ShowMenu(LPCSTR name, CMenu* menu, UINT flags) {
 }
 
 UINT CSelfMenuManager::TrackMenu(CMenu* menu, int x, int y, UINT flags) {
+    // The first menu shown loads the regions, so the pointer resting on one opens the next.
+    LoadRegions();
     CWnd* owner = ActiveFrameOrNull() != nullptr ? static_cast<CWnd*>(ActiveFrameOrNull()) : m_owner;
     return owner != nullptr ? TrackSkinnedPopupMenu(owner, menu, x, y, flags, 0) : 0;
 }
