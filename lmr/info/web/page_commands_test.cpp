@@ -1,4 +1,7 @@
 #include "lmr/info/web/page_commands.h"
+
+#include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/info/web/self_menu_manager.h"
 #include "lmr/info/web/web_test_support.h"
 
@@ -96,6 +99,25 @@ TEST_F(PageCommandsTest, ToolBarWordsRunTheirActions) {
     BOOL cancel = FALSE;
     EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条", &cancel), 0);
     EXPECT_FALSE(cancel) << "two pieces are no command";
+}
+
+// A page shows the information tree bar on one of its nodes and keeps it shown when asked again;
+// without a node the word toggles the bar as the menu item does.
+TEST_F(PageCommandsTest, TheTreeWordWithANodeShowsTheTreeBarOnThatNodeAndWithoutOneTogglesIt) {
+    const auto bar = [this] {
+        return dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
+    };
+    BOOL cancel = FALSE;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条&28508&1", &cancel), 1);
+        RunUntilIdle();
+        ASSERT_NE(bar(), nullptr) << "made when the main window has none";
+        EXPECT_TRUE(bar()->IsWindowVisible()) << "shown, time " << time;
+        EXPECT_EQ(bar()->GetCurrentPage(), bar()->GetInfoTree()) << "on the information node";
+    }
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条&28508", &cancel), 1);
+    RunUntilIdle();
+    EXPECT_FALSE(bar()->IsWindowVisible()) << "the plain word toggles";
 }
 
 // The sub-menu of the main menu bar that a page shows is brought up to date first, nested
