@@ -613,8 +613,10 @@ private:
         self->events_->OnWebPointer(true);
         return FALSE;
     }
-    static gboolean onPointerLeave(GtkWidget*, GdkEventCrossing*, GtkWebView* self) {
-        self->events_->OnWebPointer(false);
+    // A menu that takes the pointer while it rests on the page is no leaving.
+    static gboolean onPointerLeave(GtkWidget*, GdkEventCrossing* event, GtkWebView* self) {
+        if (event->mode == GDK_CROSSING_NORMAL)
+            self->events_->OnWebPointer(false);
         return FALSE;
     }
 

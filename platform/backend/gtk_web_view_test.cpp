@@ -298,8 +298,10 @@ TEST_F(GtkWebViewOwnProcess, TheFocusWalksThePagesFieldsRoundAndTheHostHearsTheP
     ASSERT_NE(children, nullptr);
     GtkWidget* page = GTK_WIDGET(children->data);
     g_list_free(children);
-    const auto deliver = [&](GdkEventType type) {
+    const auto deliver = [&](GdkEventType type, GdkCrossingMode mode = GDK_CROSSING_NORMAL) {
         GdkEvent* event = gdk_event_new(type);
+        if (type == GDK_LEAVE_NOTIFY)
+            event->crossing.mode = mode;
         event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(page)));
         event->any.send_event = TRUE;
         gdk_event_set_device(event,
@@ -309,6 +311,8 @@ TEST_F(GtkWebViewOwnProcess, TheFocusWalksThePagesFieldsRoundAndTheHostHearsTheP
     };
     deliver(GDK_MOTION_NOTIFY);
     EXPECT_EQ(log.pointer, std::vector<bool>{true}) << "over the page";
+    deliver(GDK_LEAVE_NOTIFY, GDK_CROSSING_GRAB);
+    EXPECT_EQ(log.pointer, std::vector<bool>{true}) << "a menu taking the pointer is no leaving";
     deliver(GDK_LEAVE_NOTIFY);
     EXPECT_EQ(log.pointer, (std::vector<bool>{true, false})) << "off the page";
     AcceptThreadsForTheProcess();

@@ -10,6 +10,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
@@ -111,6 +112,9 @@ int OpenReport(const Pieces& pieces) {
         record.flags = kNamedReportFlags;
     }
     page->GotoStock(&record, 1, 1, nullptr, 0);
+    if (auto* host = dynamic_cast<ReportTableHost*>(page->GetLinkedWindow());
+        host != nullptr && pieces.size() > 4)
+        host->ApplyReportText(&record, pieces[4].c_str());
     page->RelayoutPanes();
     frame->RequestPageData();
     return 1;

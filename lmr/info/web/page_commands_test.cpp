@@ -13,6 +13,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/base/native_path.h"
@@ -188,14 +189,36 @@ std::vector<StockLinkParam>& ShownRecords() {
     return records;
 }
 
-// The page the page frames open, writing down the records it is asked to show.
+std::vector<std::pair<StockLinkParam, std::string>>& ReportTexts() {
+    static std::vector<std::pair<StockLinkParam, std::string>> texts;
+    return texts;
+}
+
+// The report window of the page, writing down the texts a page gives its tabs.
+class TextKeepingReportHost : public CPageLinkedWnd, public ReportTableHost {
+public:
+    CWnd* GetContentGrid() override { return nullptr; }
+    CString GetHostTitle() override { return CString(); }
+    int ShowRecord(const StockLinkParam*) override { return 1; }
+    void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
+    int ApplyReportText(const StockLinkParam* record, const CString& text) override {
+        ReportTexts().emplace_back(*record, static_cast<LPCSTR>(text));
+        return 1;
+    }
+};
+
+// The page the page frames open, writing down the records it is asked to show, with a report window.
 class RecordShowingPage : public CViewCutPage {
     DECLARE_DYNCREATE(RecordShowingPage)
 public:
+    RecordShowingPage() { AttachLinkedWindow(&host); }
+    ~RecordShowingPage() override { DetachLinkedWindow(); }
     int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
         ShownRecords().push_back(*record);
         return 0;
     }
+    TextKeepingReportHost host;
 };
 IMPLEMENT_DYNCREATE(RecordShowingPage, CViewCutPage)
 
@@ -305,6 +328,20 @@ TEST_F(MainMenuPageTest, AReportKeepsTheFirst32BytesOfItsName) {
     EXPECT_EQ(ShownRecords()[0].code.market, 0) << "a market word that is not hexadecimal reads 0";
     EXPECT_EQ(ShownRecords()[1].flags, 0x8100) << "an empty name keeps the plain report flags";
     EXPECT_EQ(ShownRecords()[1].code.market, 0x1102);
+}
+
+// The report word's text goes to the tabs of the report window that shows the report.
+TEST_F(MainMenuPageTest, AReportsTextGoesToTheTabsOfItsReportWindow) {
+    ReportTexts().clear();
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&report&6000&自选商品", &cancel), 1);
+    EXPECT_TRUE(ReportTexts().empty()) << "no text, nothing for the tabs";
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&report&6000&自选商品&6000", &cancel), 1);
+    ASSERT_EQ(ReportTexts().size(), 1u);
+    EXPECT_EQ(ReportTexts()[0].second, "6000");
+    EXPECT_EQ(ReportTexts()[0].first.type, 130);
+    EXPECT_STREQ(ReportTexts()[0].first.GetName(), "自选商品");
+    EXPECT_EQ(ShownRecords().size(), 2u) << "both reports shown";
 }
 
 TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFlags) {
