@@ -284,27 +284,38 @@ TEST_F(UOHtmlViewInputTest, TheArrowsOfAStandAloneViewWalkThePagesFieldsRoundFro
 }
 
 // Once the main menu page has opened a menu of the bar, the menu of the bar's region under the
-// resting pointer opens, each region once until another is entered; off the page nothing opens.
+// resting pointer takes its place, each region once until another is entered; off the page nothing
+// opens.
 TEST_F(UOHtmlViewInputTest, AfterThePageOpenedAMenuTheRestingPointerOpensTheMenuOfItsRegionUntilItLeaves) {
     platform::testing::FakeClock clock;
     ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
     ::WritePrivateProfileString("主菜单位置设置", "1", "0,0,0,60,20", FilterMenuPath());
     ::WritePrivateProfileString("主菜单位置设置", "2", "1,60,0,60,20", FilterMenuPath());
     CUOHtmlView* view = OpenView(false, OwnPage("<a href='x&amp;工具条&amp;-103&amp;0'>菜单</a>").c_str());
-    platform::testing::ModalAnswers answers;
-    answers.Otherwise([](const platform::ModalRequest&, HWND) {});
-    const auto menusShown = [&] {
-        size_t shown = 0;
-        for (const platform::ModalRequest& request : answers.Requests())
-            shown += request.kind == platform::ModalKind::Menu;
-        return shown;
-    };
     CRect window;
     main->GetWindowRect(&window);
     const auto rest = [&](int x) {
         ::SetCursorPos(window.left + x, window.top + 10);
         clock.Advance(CSelfMenuManager::kHoverMillis + 50);
         RunUntilIdle();
+    };
+    platform::testing::ModalAnswers answers;
+    // The page's own menu stays open while the pointer rests on the next region of the bar.
+    HWND pagesMenu = nullptr;
+    answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
+        pagesMenu = popup;
+        rest(70);
+    });
+    bool pagesMenuStillShown = true;
+    answers.Otherwise([&](const platform::ModalRequest&, HWND) {
+        if (pagesMenu != nullptr)
+            pagesMenuStillShown = ::IsWindowVisible(pagesMenu) != FALSE;
+    });
+    const auto menusShown = [&] {
+        size_t shown = 0;
+        for (const platform::ModalRequest& request : answers.Requests())
+            shown += request.kind == platform::ModalKind::Menu;
+        return shown;
     };
     PageOf(view)->MovePointer(true);
     rest(70);
@@ -313,10 +324,8 @@ TEST_F(UOHtmlViewInputTest, AfterThePageOpenedAMenuTheRestingPointerOpensTheMenu
     ::SetCursorPos(window.left + 10, window.top + 10);
     ASSERT_TRUE(PageOf(view)->ClickLink("菜单"));
     RunUntilIdle();
-    ASSERT_EQ(menusShown(), 1u);
-    PageOf(view)->MovePointer(true);
-    rest(70);
     EXPECT_EQ(menusShown(), 2u) << "the menu of the region under the pointer";
+    EXPECT_FALSE(pagesMenuStillShown) << "it took the place of the page's menu";
     rest(80);
     EXPECT_EQ(menusShown(), 2u) << "the same region does not open again";
     rest(10);
