@@ -67,8 +67,7 @@ CZovCoolTab* CTableBaseWnd::LoadTargetBar() {
     return &m_tabMain;
 }
 
-TabItemData* CTableBaseWnd::ParseTabDef(const CString& caption, const CString& definition,
-                                        TabItemData* parent) {
+TabItemData* CTableBaseWnd::ParseTabDef(const CString& caption, const CString& definition, TabItemData* parent) {
     const std::vector<CString> fields = SplitFields(definition, ';');
     if (fields.size() < 3)
         return nullptr;
@@ -90,8 +89,7 @@ TabItemData* CTableBaseWnd::ParseTabDef(const CString& caption, const CString& d
         const int kind = GetMarketKindIndex(market);
         if (bourse == nullptr || kind < 0 || kind >= bourse->kindCount)
             return nullptr;
-        item->SetCaption(
-            CString(bourse->kindNames[kind], static_cast<int>(strnlen(bourse->kindNames[kind], 20))));
+        item->SetCaption(CString(bourse->kindNames[kind], static_cast<int>(strnlen(bourse->kindNames[kind], 20))));
     }
     if (fields.size() > 3)
         item->SetSecondText(fields[3]);
@@ -249,8 +247,8 @@ TabItemData* CTableBaseWnd::FindOrAddTab(const CString& caption, const StockLink
             continue;
         CString text = tab->text.Left(128);
         text.Trim();
-        const bool match =
-            item != nullptr ? tab->param == reinterpret_cast<LPARAM>(item) : text.CompareNoCase(caption) == 0;
+        const bool match = item != nullptr ? tab->param == reinterpret_cast<LPARAM>(item)
+                                           : text.CompareNoCase(caption) == 0;
         if (!match)
             continue;
         m_tabMain.SetCurSel(i);
@@ -299,8 +297,8 @@ TabItemData* CTableBaseWnd::FindTabByParam(const StockLinkParam* param, int* ind
         else {
             const int kind = q.flags & 0xF00;
             match = q.type == param->type && kind == (param->flags & 0xF00) &&
-                    ((kind == kListKindMarket && q.code.market == param->code.market) ||
-                     kind == kListKindCodes || kind == kListKindBlock);
+                    ((kind == kListKindMarket && q.code.market == param->code.market) || kind == kListKindCodes ||
+                     kind == kListKindBlock);
         }
         if (!match)
             continue;
@@ -334,8 +332,7 @@ void CTableBaseWnd::SaveTabsToPage(int, BOOL skip) {
             CString second = item->GetSecondText();
             second.Trim();
             CString line;
-            line.Format("%s=%hx;%hx;%hx;%s", static_cast<LPCSTR>(caption),
-                        static_cast<unsigned short>(item->param.type),
+            line.Format("%s=%hx;%hx;%hx;%s", static_cast<LPCSTR>(caption), static_cast<unsigned short>(item->param.type),
                         static_cast<unsigned short>(item->param.flags), item->param.code.market,
                         static_cast<LPCSTR>(second));
             m_tabDefs.Add(line);

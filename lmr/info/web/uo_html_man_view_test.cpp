@@ -117,15 +117,12 @@ TEST_F(HtmlManViewTest, TheFirstAddressMakesOneWaitingTabAndTheSameAddressIsNotL
     EXPECT_EQ(Navigations(view), 2) << "navigating in the tab always loads";
     std::vector<std::string> tips;
     ServiceSet services;
-    services.Fill(GetSettingsHooks().showDataTip,
-                  [&](int, int, const CString& title, const CString& text, int) {
-                      tips.push_back(std::string(title) + ":" + std::string(text));
-                  });
+    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int) {
+        tips.push_back(std::string(title) + ":" + std::string(text));
+    });
     // The bar tells of the pointer resting on its tab.
     TabNotifyInfo hover{kTabNotifyHover, &Tabs(view)};
-    auto rest = [&] {
-        return view->OnChangeActiveTab(reinterpret_cast<WPARAM>(Tabs(view).GetTCItem(0)), &hover);
-    };
+    auto rest = [&] { return view->OnChangeActiveTab(reinterpret_cast<WPARAM>(Tabs(view).GetTCItem(0)), &hover); };
     EXPECT_EQ(rest(), 0) << "a whole title needs no tip";
     view->GetHtmlView()->OnTitleChange("一个标题非常长的网页的名字超过二十个字节");
     EXPECT_EQ(TabText(view, 0), "一个标题非常长的网页...");
