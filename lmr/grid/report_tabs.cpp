@@ -140,6 +140,13 @@ TabItemData* CTableBaseWnd::ParseTabDef(const CString& caption, const CString& d
     return item;
 }
 
+int CTableBaseWnd::ApplyReportText(const StockLinkParam* record, const CString& text) {
+    if (record == nullptr)
+        return 0;
+    StockLinkParam shown = *record;
+    return LoadTabs(&shown, 1, text, nullptr, nullptr);
+}
+
 int CTableBaseWnd::LoadTabs(StockLinkParam* param, int mode, const CString& sectionName,
                             const CStringArray* definitions, ReportTabPageRecord* pageRecord) {
     if (param != nullptr && !IsReportTabType(param->type))

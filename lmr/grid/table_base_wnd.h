@@ -144,6 +144,7 @@ public:
     CString GetHostTitle() override { return GetTitle(); }
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
+    int ApplyReportText(const StockLinkParam* record, const CString& text) override;
     // The "更多" menu acts on the my-blocks tab it was opened on, with the tab shown before it.
     void EditReportTabs(int kind) override;
     void ToggleLargeFont() override;

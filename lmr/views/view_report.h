@@ -29,6 +29,9 @@ public:
     virtual bool ShowsEditableList() { return false; }
     // The tab at the index (-1 the current one) takes the title of the record's report.
     virtual void UpdateTabCaption(const StockLinkParam*, int) {}
+    // A page's text for the report's tabs ("6000" puts the custom tabs' row in place of the main
+    // one); 0 when the record's kind has no tabs.
+    virtual int ApplyReportText(const StockLinkParam*, const CString&) { return 0; }
 
 protected:
     ~ReportTableHost() = default;

@@ -131,6 +131,9 @@ public:
         g_signal_connect(view_, "key-press-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "key-release-event", G_CALLBACK(onKey), this);
         g_signal_connect(view_, "button-press-event", G_CALLBACK(onPress), this);
+        gtk_widget_add_events(GTK_WIDGET(view_), GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
+        g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onPointerMotion), this);
+        g_signal_connect(view_, "leave-notify-event", G_CALLBACK(onPointerLeave), this);
         g_signal_connect(view_, "notify::uri", G_CALLBACK(onUri), this);
         reportScrolling();
         reportTopFrameLinks();
@@ -331,6 +334,14 @@ public:
             "&&e.contentDocument)e=e.contentDocument.activeElement;if(!e||e.tagName!='INPUT')return false;"
             "var t=(e.getAttribute('type')||'text').toLowerCase();return ['text','password','search',"
             "'email','url','tel','number'].indexOf(t)>=0;})()");
+    }
+    bool MoveFocus(bool forward) override {
+        return truth(
+            "(function(f){var l=Array.prototype.filter.call(document.querySelectorAll('a[href],area[href],"
+            "input,select,textarea,button,[tabindex]'),function(e){return e.tabIndex>=0&&!e.disabled&&"
+            "e.type!='hidden'&&e.getClientRects().length>0;});if(!l.length)return false;var i=l.indexOf("
+            "document.activeElement);i=f?(i+1)%l.length:(i<=0?l.length-1:i-1);l[i].focus();return true;})(" +
+            std::string(forward ? "true" : "false") + ")");
     }
     WebKitWebView* Widget() const { return view_; }
 
@@ -595,6 +606,18 @@ private:
         const char* link =
             webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : "";
         self->events_->OnWebStatusText(FromUri(link));
+    }
+
+    // The page still gets the pointer; the host only hears that it is over the page or has left.
+    static gboolean onPointerMotion(GtkWidget*, GdkEventMotion*, GtkWebView* self) {
+        self->events_->OnWebPointer(true);
+        return FALSE;
+    }
+    // A menu that takes the pointer while it rests on the page is no leaving.
+    static gboolean onPointerLeave(GtkWidget*, GdkEventCrossing* event, GtkWebView* self) {
+        if (event->mode == GDK_CROSSING_NORMAL)
+            self->events_->OnWebPointer(false);
+        return FALSE;
     }
 
     static gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,

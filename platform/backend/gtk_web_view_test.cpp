@@ -258,4 +258,66 @@ TEST_F(GtkWebViewOwnProcess, APageWithTheFocusGetsItsKeysAndAPressOnOurWindowTak
     DestroyWindow(host);
 }
 
+// The program walks the page's fields as Tab and Shift+Tab would, round from either end, and hears
+// the pointer come over the page and leave it while the page still gets it.
+class FocusAndPointerLog : public NavigationLog {
+public:
+    std::vector<bool> pointer;
+    void OnWebPointer(bool inside) override {
+        if (pointer.empty() || pointer.back() != inside)
+            pointer.push_back(inside);
+    }
+};
+
+TEST_F(GtkWebViewOwnProcess, TheFocusWalksThePagesFieldsRoundAndTheHostHearsThePointerCrossThePage) {
+    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    FocusAndPointerLog log;
+    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    ASSERT_NE(view, nullptr);
+    view->Place({0, 0, 200, 150});
+    view->Navigate(WriteTestFile(
+        "SelfMenu\fields.htm",
+        "<html><body><script>function f(e)"
+        "{document.title=e.id;}</script><input id='a' onfocus='f(this)'><input type='hidden' id='h'>"
+        "<button id='b' onfocus='f(this)'>b</button><a id='c' href='#c' onfocus='f(this)'>c</a>"
+        "</body></html>"));
+    ASSERT_TRUE(Until([&] { return !log.completed.empty(); }));
+    const struct {
+        bool forward;
+        const char* focus;
+    } steps[] = {{true, "a"}, {true, "b"}, {true, "c"}, {true, "a"}, {false, "c"}, {false, "b"}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(view->MoveFocus(step.forward));
+        EXPECT_TRUE(Until([&] { return view->Title() == step.focus; })) << step.focus << " " << view->Title();
+    }
+
+    // The display's own pointer events on the page's widget, as the window system hands them over.
+    GtkWidget* layer = static_cast<GtkBackend&>(CurrentBackend()).ChildLayerOf(host);
+    ASSERT_NE(layer, nullptr);
+    GList* children = gtk_container_get_children(GTK_CONTAINER(layer));
+    ASSERT_NE(children, nullptr);
+    GtkWidget* page = GTK_WIDGET(children->data);
+    g_list_free(children);
+    const auto deliver = [&](GdkEventType type, GdkCrossingMode mode = GDK_CROSSING_NORMAL) {
+        GdkEvent* event = gdk_event_new(type);
+        if (type == GDK_LEAVE_NOTIFY)
+            event->crossing.mode = mode;
+        event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(page)));
+        event->any.send_event = TRUE;
+        gdk_event_set_device(event,
+                             gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+        gtk_widget_event(page, event);
+        gdk_event_free(event);
+    };
+    deliver(GDK_MOTION_NOTIFY);
+    EXPECT_EQ(log.pointer, std::vector<bool>{true}) << "over the page";
+    deliver(GDK_LEAVE_NOTIFY, GDK_CROSSING_GRAB);
+    EXPECT_EQ(log.pointer, std::vector<bool>{true}) << "a menu taking the pointer is no leaving";
+    deliver(GDK_LEAVE_NOTIFY);
+    EXPECT_EQ(log.pointer, (std::vector<bool>{true, false})) << "off the page";
+    AcceptThreadsForTheProcess();
+    view.reset();
+    DestroyWindow(host);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <libxml/uri.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -80,6 +81,26 @@ std::string Attribute(xmlNodePtr node, const char* name) {
     std::string text = value ? reinterpret_cast<const char*>(value) : "";
     xmlFree(value);
     return text;
+}
+
+// The elements that take the focus from Tab, in document order: links, form fields that are not
+// hidden or disabled, and whatever carries a tab index that is not negative.
+void CollectFocusable(xmlNodePtr node, std::vector<xmlNodePtr>* focusable) {
+    static constexpr const char* kFields[] = {"input", "select", "textarea", "button"};
+    for (; node != nullptr; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        bool takes = xmlStrcasecmp(node->name, BAD_CAST "a") == 0 && xmlHasProp(node, BAD_CAST "href");
+        for (const char* field : kFields)
+            takes = takes || (xmlStrcasecmp(node->name, BAD_CAST field) == 0 &&
+                              !xmlHasProp(node, BAD_CAST "disabled") &&
+                              strcasecmp(Attribute(node, "type").c_str(), "hidden") != 0);
+        if (xmlHasProp(node, BAD_CAST "tabindex"))
+            takes = std::atoi(Attribute(node, "tabindex").c_str()) >= 0;
+        if (takes)
+            focusable->push_back(node);
+        CollectFocusable(node->children, focusable);
+    }
 }
 
 // Wraps every occurrence of the text in the text nodes under node in a marking element.
@@ -469,6 +490,33 @@ bool HeadlessWebView::FocusElement(const std::string& id) {
         }
     }
     return false;
+}
+
+bool HeadlessWebView::MoveFocus(bool forward) {
+    std::vector<xmlNodePtr> focusable;
+    if (doc_ != nullptr)
+        CollectFocusable(xmlDocGetRootElement(doc_), &focusable);
+    if (focusable.empty())
+        return false;
+    const auto at = std::find(focusable.begin(), focusable.end(), focused_);
+    const size_t count = focusable.size();
+    size_t next = 0;
+    if (at == focusable.end())
+        next = forward ? 0 : count - 1;
+    else
+        next = forward ? (static_cast<size_t>(at - focusable.begin()) + 1) % count
+                       : (static_cast<size_t>(at - focusable.begin()) + count - 1) % count;
+    focused_ = focusable[next];
+    return true;
+}
+
+std::string HeadlessWebView::FocusedId() const {
+    return focused_ != nullptr ? Attribute(focused_, "id") : std::string();
+}
+
+void HeadlessWebView::MovePointer(bool inside) {
+    if (events_ != nullptr)
+        events_->OnWebPointer(inside);
 }
 
 bool HeadlessWebView::PressKey(UINT key) {

@@ -60,6 +60,7 @@ public:
     bool SetDocumentCharset(const std::string& charset) override;
     std::string DocumentCharset() const override { return charset_; }
     bool FocusInTextInput() const override;
+    bool MoveFocus(bool forward) override;
     int HighlightText(const std::string& text) override;
 
     // What a test does as the page's user. A navigation the page starts (a link, a script, a
@@ -73,6 +74,10 @@ public:
     bool PressKey(UINT key);
     // Gives the focus to the element of the id (none for an empty id); false when there is none.
     bool FocusElement(const std::string& id);
+    // The id of the element with the focus; empty when none has it or it has no id.
+    std::string FocusedId() const;
+    // The pointer moves over the page (inside) or leaves it.
+    void MovePointer(bool inside);
     bool OpenContextMenu();
     // The reader scrolls the page to the position of a page that high.
     void Scroll(int top, int scrollHeight);

@@ -154,6 +154,8 @@ BOOL CHtmlView::OnPreKeyEvent(UINT, BOOL) {
     return FALSE;
 }
 
+void CHtmlView::OnPointerOverPage(BOOL) {}
+
 void CHtmlView::OnWebBeforeNavigate(const platform::WebNavigation& navigation, bool* cancel) {
     CByteArray noData;
     BOOL cancelled = FALSE;
@@ -212,6 +214,10 @@ bool CHtmlView::OnWebPreKey(UINT key, bool down) {
 
 bool CHtmlView::OnWebContextMenu() {
     return OnShowContextMenu() != FALSE;
+}
+
+void CHtmlView::OnWebPointer(bool inside) {
+    OnPointerOverPage(inside ? TRUE : FALSE);
 }
 
 void CHtmlView::OnWebScroll(int top, int scrollHeight) {

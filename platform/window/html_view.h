@@ -73,6 +73,8 @@ public:
     virtual BOOL OnShowContextMenu();
     // A key before the page sees it; TRUE takes it from the page.
     virtual BOOL OnPreKeyEvent(UINT nKey, BOOL bDown);
+    // The pointer moved over the page (inside TRUE) or left it.
+    virtual void OnPointerOverPage(BOOL inside);
     // The reader scrolled the page to top, of a page scrollHeight high.
     virtual void OnScrollChange(int top, int scrollHeight);
     // Asked once when the browser is made: a view adds the host flags it wants. The display's page
@@ -100,6 +102,7 @@ private:
     void OnWebNewWindow(const platform::WebNavigation& navigation, bool* cancel) override;
     bool OnWebPreKey(UINT key, bool down) override;
     bool OnWebContextMenu() override;
+    void OnWebPointer(bool inside) override;
     void OnWebScroll(int top, int scrollHeight) override;
 
     std::unique_ptr<platform::WebView> m_web;

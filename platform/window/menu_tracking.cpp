@@ -178,7 +178,13 @@ public:
         Finish();
     }
 
-    void Cancel() { ended_ = true; }
+    // A menu ended from outside its loop (another menu takes its place) leaves the screen at once,
+    // not when its loop next looks.
+    void Cancel() {
+        ended_ = true;
+        for (const auto& level : levels_)
+            ShowWindow(level->wnd, SW_HIDE);
+    }
 
     // The answer's act runs at the loop's first rest; a menu still open at the next rest ends with
     // the answer's command.

@@ -92,6 +92,8 @@ public:
     }
     // The page's context menu is about to show; true keeps it away.
     virtual bool OnWebContextMenu() { return false; }
+    // The pointer moved over the page (inside) or left it.
+    virtual void OnWebPointer(bool inside) { (void)inside; }
     // The reader scrolled the page: its scroll position and its whole height, in pixels.
     virtual void OnWebScroll(int top, int scrollHeight) {
         (void)top;
@@ -162,6 +164,9 @@ public:
     // Whether the page's focused element (through nested frames) is a single-line text input, which
     // keeps the characters typed; a multi-line text area does not count.
     virtual bool FocusInTextInput() const = 0;
+    // Moves the focus to the page's next element that takes it (previous, with forward false), as
+    // Tab and Shift+Tab do; false when the page has none.
+    virtual bool MoveFocus(bool forward) = 0;
     // Marks every occurrence of the text; how many were marked, -1 without a document.
     virtual int HighlightText(const std::string& text) = 0;
 };

@@ -168,6 +168,7 @@ CUOHtmlView* CHtmlInfoDlg::EnsureView() {
         return m_pView;
     auto* view = new CUOHtmlView;
     view->m_pOwner = this;
+    view->m_pOwnerMenus = &m_menuManager;
     view->m_forwardFunctionKeys = 1;
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kViewId)) {
         delete view;

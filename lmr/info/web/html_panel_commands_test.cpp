@@ -272,6 +272,37 @@ TEST_F(HtmlPanelCommandsTest, TheServiceCentreGetsItsRecordOrTheUserHearsItIsNot
     centre.DestroyWindow();
 }
 
+// A panel's section menu (the multi-period menu of a tool-bar link) loads the panel's hover
+// regions; from then on the pointer resting over the page in another region opens that region's
+// menu, its items from its own section.
+TEST_F(HtmlPanelCommandsTest, AfterASectionMenuThePointerRestingInARegionOfThePanelOpensItsMenu) {
+    platform::testing::FakeClock clock;
+    const CString filterMenu = GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
+    WriteIniString("多周期1", "1", "日线,1,28519", filterMenu);
+    WriteIniString("画线工具条甲", "29001", "直线", filterMenu);
+    WriteIniString("主工具条菜单设置", "1", "画线工具条甲,100,0,40,20", filterMenu);
+    std::vector<std::string> captions;
+    platform::testing::ModalAnswers answers;
+    answers.Otherwise([&](const platform::ModalRequest& request, HWND popup) {
+        if (request.kind != platform::ModalKind::Menu)
+            return;
+        char caption[64] = {};
+        ::GetMenuString(reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0)), 0, caption,
+                        sizeof caption, MF_BYPOSITION);
+        captions.push_back(caption);
+    });
+    CRect window;
+    main->GetWindowRect(&window);
+    platform::HeadlessWebView* page = platform::AsHeadless(panel->GetView()->GetWebView());
+    Follow("x&工具条&-112&x&10&20&1");
+    ASSERT_EQ(captions, std::vector<std::string>{"日线"});
+    page->MovePointer(true);
+    ::SetCursorPos(window.left + 110, window.top + 10);
+    clock.Advance(CSelfMenuManager::kHoverMillis + 50);
+    RunUntilIdle();
+    EXPECT_EQ(captions, (std::vector<std::string>{"日线", "直线"})) << "the drawing-tool region's menu";
+}
+
 TEST_F(HtmlPanelCommandsTest, HideAndCloseEndsThePanelAfterItsDelay) {
     platform::testing::FakeClock clock;
     Follow("x&工具条&-109");

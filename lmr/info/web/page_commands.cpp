@@ -1,6 +1,7 @@
 #include "lmr/info/web/page_commands.h"
 #include "lmr/tables/command_ids.h"
 
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -9,6 +10,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"
@@ -110,6 +112,9 @@ int OpenReport(const Pieces& pieces) {
         record.flags = kNamedReportFlags;
     }
     page->GotoStock(&record, 1, 1, nullptr, 0);
+    if (auto* host = dynamic_cast<ReportTableHost*>(page->GetLinkedWindow());
+        host != nullptr && pieces.size() > 4)
+        host->ApplyReportText(&record, pieces[4].c_str());
     page->RelayoutPanes();
     frame->RequestPageData();
     return 1;
@@ -191,8 +196,11 @@ int RunToolbarAction(CSelfMenuManager* menuManager, CPageFrameBase* frame, const
     }
     if (action == kMenuAction)
         return ShowMainSubMenu(menuManager, main, frame, pieces);
-    // The information tree bar's node (28508 with a node number) has no bar of its own in this
-    // program: it runs as the plain command, as it does without a node.
+    // With a node the tree bar is shown on that node, never hidden as the plain command would.
+    if (action == kInfoTreeCommand && pieces.size() >= 4) {
+        ShowInfoTreeBar(static_cast<int>(ReadDecimal(pieces[3])), 1, InfoTreeShowing::OpenSelectedItem);
+        return 1;
+    }
     if (action > 0) {
         main->SendMessage(WM_COMMAND, static_cast<WPARAM>(action), 0);
         return 1;

@@ -1,4 +1,7 @@
 #include "lmr/info/web/page_commands.h"
+
+#include "lmr/frame/control_bar_registry.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/info/web/self_menu_manager.h"
 #include "lmr/info/web/web_test_support.h"
 
@@ -10,6 +13,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/base/native_path.h"
@@ -98,6 +102,25 @@ TEST_F(PageCommandsTest, ToolBarWordsRunTheirActions) {
     EXPECT_FALSE(cancel) << "two pieces are no command";
 }
 
+// A page shows the information tree bar on one of its nodes and keeps it shown when asked again;
+// without a node the word toggles the bar as the menu item does.
+TEST_F(PageCommandsTest, TheTreeWordWithANodeShowsTheTreeBarOnThatNodeAndWithoutOneTogglesIt) {
+    const auto bar = [this] {
+        return dynamic_cast<CDlgToolBarInfoTree*>(FindControlBar(main->GetBarMap(), kInfoTreeBarId));
+    };
+    BOOL cancel = FALSE;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条&28508&1", &cancel), 1);
+        RunUntilIdle();
+        ASSERT_NE(bar(), nullptr) << "made when the main window has none";
+        EXPECT_TRUE(bar()->IsWindowVisible()) << "shown, time " << time;
+        EXPECT_EQ(bar()->GetCurrentPage(), bar()->GetInfoTree()) << "on the information node";
+    }
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&工具条&28508", &cancel), 1);
+    RunUntilIdle();
+    EXPECT_FALSE(bar()->IsWindowVisible()) << "the plain word toggles";
+}
+
 // The sub-menu of the main menu bar that a page shows is brought up to date first, nested
 // sub-menus included: a command nobody handles is greyed.
 TEST_F(PageCommandsTest, TheMenuWordShowsAMenuOfTheBarWithUnhandledCommandsGreyed) {
@@ -166,14 +189,36 @@ std::vector<StockLinkParam>& ShownRecords() {
     return records;
 }
 
-// The page the page frames open, writing down the records it is asked to show.
+std::vector<std::pair<StockLinkParam, std::string>>& ReportTexts() {
+    static std::vector<std::pair<StockLinkParam, std::string>> texts;
+    return texts;
+}
+
+// The report window of the page, writing down the texts a page gives its tabs.
+class TextKeepingReportHost : public CPageLinkedWnd, public ReportTableHost {
+public:
+    CWnd* GetContentGrid() override { return nullptr; }
+    CString GetHostTitle() override { return CString(); }
+    int ShowRecord(const StockLinkParam*) override { return 1; }
+    void EditReportTabs(int) override {}
+    void ToggleLargeFont() override {}
+    int ApplyReportText(const StockLinkParam* record, const CString& text) override {
+        ReportTexts().emplace_back(*record, static_cast<LPCSTR>(text));
+        return 1;
+    }
+};
+
+// The page the page frames open, writing down the records it is asked to show, with a report window.
 class RecordShowingPage : public CViewCutPage {
     DECLARE_DYNCREATE(RecordShowingPage)
 public:
+    RecordShowingPage() { AttachLinkedWindow(&host); }
+    ~RecordShowingPage() override { DetachLinkedWindow(); }
     int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
         ShownRecords().push_back(*record);
         return 0;
     }
+    TextKeepingReportHost host;
 };
 IMPLEMENT_DYNCREATE(RecordShowingPage, CViewCutPage)
 
@@ -283,6 +328,20 @@ TEST_F(MainMenuPageTest, AReportKeepsTheFirst32BytesOfItsName) {
     EXPECT_EQ(ShownRecords()[0].code.market, 0) << "a market word that is not hexadecimal reads 0";
     EXPECT_EQ(ShownRecords()[1].flags, 0x8100) << "an empty name keeps the plain report flags";
     EXPECT_EQ(ShownRecords()[1].code.market, 0x1102);
+}
+
+// The report word's text goes to the tabs of the report window that shows the report.
+TEST_F(MainMenuPageTest, AReportsTextGoesToTheTabsOfItsReportWindow) {
+    ReportTexts().clear();
+    BOOL cancel = FALSE;
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&report&6000&自选商品", &cancel), 1);
+    EXPECT_TRUE(ReportTexts().empty()) << "no text, nothing for the tabs";
+    EXPECT_EQ(HandleAppUrl(nullptr, "x&report&6000&自选商品&6000", &cancel), 1);
+    ASSERT_EQ(ReportTexts().size(), 1u);
+    EXPECT_EQ(ReportTexts()[0].second, "6000");
+    EXPECT_EQ(ReportTexts()[0].first.type, 130);
+    EXPECT_STREQ(ReportTexts()[0].first.GetName(), "自选商品");
+    EXPECT_EQ(ShownRecords().size(), 2u) << "both reports shown";
 }
 
 TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFlags) {

@@ -147,6 +147,11 @@ UINT CSelfMenuManager::ShowMenu(LPCSTR name, CMenu* menu, UINT flags) {
 }
 
 UINT CSelfMenuManager::TrackMenu(CMenu* menu, int x, int y, UINT flags) {
+    // The first menu shown loads the regions, so the pointer resting on one opens the next; the
+    // menu takes the pointer from the page, so the watch starts now, not at the next move.
+    LoadRegions();
+    if (m_active)
+        Set(m_active);
     CWnd* owner = ActiveFrameOrNull() != nullptr ? static_cast<CWnd*>(ActiveFrameOrNull()) : m_owner;
     return owner != nullptr ? TrackSkinnedPopupMenu(owner, menu, x, y, flags, 0) : 0;
 }
@@ -187,6 +192,8 @@ void CSelfMenuManager::HoverStep() {
         return;
     m_currentName = region->name;
     m_currentRect = place;
+    // The region's menu takes the place of the one open.
+    ::EndMenu();
     if (m_flags & kMenuBarRegions) {
         CMainFrame* main = GetMainFrameObject();
         CMenu* bar = main != nullptr ? main->GetMenuBarMenu() : nullptr;

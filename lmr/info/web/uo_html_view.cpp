@@ -156,11 +156,34 @@ BOOL CUOHtmlView::OnPreKeyEvent(UINT nKey, BOOL bDown) {
         return FALSE;
     if (m_forwardFunctionKeys && nKey >= VK_F1 && nKey <= VK_F12)
         ForwardFunctionKey(nKey);
-    if (m_pOwner == nullptr && nKey == VK_ESCAPE) {
+    if (m_pOwner != nullptr)
+        return FALSE;
+    switch (nKey) {
+    case VK_ESCAPE:
         GoBack();
         return TRUE;
+    // The arrows walk the page's links and fields, as Shift+Tab and Tab do.
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (platform::WebView* web = GetWebView())
+            web->MoveFocus(nKey == VK_RIGHT || nKey == VK_DOWN);
+        return TRUE;
+    default:
+        return FALSE;
     }
-    return FALSE;
+}
+
+void CUOHtmlView::OnPointerOverPage(BOOL inside) {
+    for (CMenuHelper* menus : {static_cast<CMenuHelper*>(&m_menuManager), m_pOwnerMenus}) {
+        if (menus == nullptr)
+            continue;
+        if (inside)
+            menus->Set(1);
+        else
+            menus->Clear();
+    }
 }
 
 BOOL CUOHtmlView::ForwardFunctionKey(UINT key) {

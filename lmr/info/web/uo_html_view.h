@@ -38,6 +38,8 @@ public:
     void OnNewWindow2(LPCTSTR lpszURL, BOOL* pbCancel) override;
     BOOL OnShowContextMenu() override { return TRUE; }
     BOOL OnPreKeyEvent(UINT nKey, BOOL bDown) override;
+    // The hover menus follow the pointer: over the page they watch their regions, off it they stop.
+    void OnPointerOverPage(BOOL inside) override;
 
     void RefreshPage() { Refresh(); }
     void FocusBrowser();
@@ -49,6 +51,8 @@ public:
 
     StockLinkParam m_linkRecord{};
     CWnd* m_pOwner = nullptr;
+    // The owner's own hover menus, which follow the pointer over this view too; null for none.
+    CMenuHelper* m_pOwnerMenus = nullptr;
     BYTE m_forwardFunctionKeys = 0;
     BYTE m_captionMode = kNoCaption;
     CString m_homeAddress;

@@ -4,9 +4,13 @@
 
 #include "common/config/user_path.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_control_app.h"
 #include "platform/base/profile.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/document.h"
+#include "platform/window/input_api.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +255,84 @@ TEST_F(UOHtmlViewInputTest, TheRightButtonIsEatenAndEscapeGoesBackInAStandAloneV
     view->Navigate2(second.c_str());
     EXPECT_TRUE(PageOf(view)->PressKey(VK_ESCAPE));
     EXPECT_EQ(PageOf(view)->Location(), first);
+}
+
+// The arrows walk the links and fields of a stand-alone view's page, as Shift+Tab and Tab do,
+// round from either end; a view with an owner leaves them to the page.
+TEST_F(UOHtmlViewInputTest, TheArrowsOfAStandAloneViewWalkThePagesFieldsRoundFromEitherEnd) {
+    const std::string page = OwnPage(
+        "<a id='link' href='#top'>顶部</a><input id='line' type='text'><input id='secret' "
+        "type='hidden'><p id='text'>正文</p><input id='off' disabled><textarea id='area'></textarea>");
+    CUOHtmlView* view = OpenView(false, page.c_str());
+    ASSERT_TRUE(PageOf(view)->FocusElement("line"));
+    struct Step {
+        UINT key;
+        const char* focus;
+    };
+    const Step steps[] = {
+        {VK_LEFT, "link"}, {VK_UP, "area"}, {VK_DOWN, "link"}, {VK_RIGHT, "line"}, {VK_RIGHT, "area"}};
+    for (const Step& step : steps) {
+        EXPECT_TRUE(PageOf(view)->PressKey(step.key)) << "the view takes key " << step.key;
+        EXPECT_EQ(PageOf(view)->FocusedId(), step.focus) << "after key " << step.key;
+    }
+    EXPECT_EQ(PageOf(view)->Location(), page) << "walking follows no link";
+
+    CUOHtmlView* owned = OpenView(true, page.c_str());
+    ASSERT_TRUE(PageOf(owned)->FocusElement("line"));
+    EXPECT_FALSE(PageOf(owned)->PressKey(VK_LEFT));
+    EXPECT_EQ(PageOf(owned)->FocusedId(), "line");
+}
+
+// Once the main menu page has opened a menu of the bar, the menu of the bar's region under the
+// resting pointer takes its place, each region once until another is entered; off the page nothing
+// opens.
+TEST_F(UOHtmlViewInputTest, AfterThePageOpenedAMenuTheRestingPointerOpensTheMenuOfItsRegionUntilItLeaves) {
+    platform::testing::FakeClock clock;
+    ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
+    ::WritePrivateProfileString("主菜单位置设置", "1", "0,0,0,60,20", FilterMenuPath());
+    ::WritePrivateProfileString("主菜单位置设置", "2", "1,60,0,60,20", FilterMenuPath());
+    CUOHtmlView* view = OpenView(false, OwnPage("<a href='x&amp;工具条&amp;-103&amp;0'>菜单</a>").c_str());
+    CRect window;
+    main->GetWindowRect(&window);
+    const auto rest = [&](int x) {
+        ::SetCursorPos(window.left + x, window.top + 10);
+        clock.Advance(CSelfMenuManager::kHoverMillis + 50);
+        RunUntilIdle();
+    };
+    platform::testing::ModalAnswers answers;
+    // The page's own menu stays open while the pointer rests on the next region of the bar.
+    HWND pagesMenu = nullptr;
+    answers.Act(platform::ModalKind::Menu, [&](HWND popup) {
+        pagesMenu = popup;
+        rest(70);
+    });
+    bool pagesMenuStillShown = true;
+    answers.Otherwise([&](const platform::ModalRequest&, HWND) {
+        if (pagesMenu != nullptr)
+            pagesMenuStillShown = ::IsWindowVisible(pagesMenu) != FALSE;
+    });
+    const auto menusShown = [&] {
+        size_t shown = 0;
+        for (const platform::ModalRequest& request : answers.Requests())
+            shown += request.kind == platform::ModalKind::Menu;
+        return shown;
+    };
+    PageOf(view)->MovePointer(true);
+    rest(70);
+    EXPECT_EQ(menusShown(), 0u) << "no menu before the page asked for one";
+
+    ::SetCursorPos(window.left + 10, window.top + 10);
+    ASSERT_TRUE(PageOf(view)->ClickLink("菜单"));
+    RunUntilIdle();
+    EXPECT_EQ(menusShown(), 2u) << "the menu of the region under the pointer";
+    EXPECT_FALSE(pagesMenuStillShown) << "it took the place of the page's menu";
+    rest(80);
+    EXPECT_EQ(menusShown(), 2u) << "the same region does not open again";
+    rest(10);
+    EXPECT_EQ(menusShown(), 3u) << "the first region again, after the other";
+    PageOf(view)->MovePointer(false);
+    rest(70);
+    EXPECT_EQ(menusShown(), 3u) << "off the page the pointer opens nothing";
 }
 
 } // namespace
