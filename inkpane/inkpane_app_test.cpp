@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "inkpane/output.h"
 #include "inkpane/program_start.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_form_test_support.h"
 #include "platform/base/kernel_objects.h"
+#include "platform/base/native_path.h"
+#include "platform/base/processes.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/base/sync.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 
+#include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace inkpane {
 namespace {
@@ -101,13 +109,18 @@ protected:
             Pump();
         }
     }
+    // Each step is handled before the next comes, as a user's hand gives them: moves left waiting
+    // would be merged into one that sees the button already up.
     void Drag(POINT from, POINT to) {
-        platform::InjectMouse(WM_MOUSEMOVE, from);
-        platform::InjectMouse(WM_LBUTTONDOWN, from);
-        platform::InjectMouse(WM_MOUSEMOVE, {(from.x + to.x) / 2, (from.y + to.y) / 2});
-        platform::InjectMouse(WM_MOUSEMOVE, to);
-        platform::InjectMouse(WM_LBUTTONUP, to);
-        Pump();
+        const std::pair<UINT, POINT> steps[] = {{WM_MOUSEMOVE, from},
+                                                {WM_LBUTTONDOWN, from},
+                                                {WM_MOUSEMOVE, {(from.x + to.x) / 2, (from.y + to.y) / 2}},
+                                                {WM_MOUSEMOVE, to},
+                                                {WM_LBUTTONUP, to}};
+        for (const auto& [message, at] : steps) {
+            platform::InjectMouse(message, at);
+            Pump();
+        }
     }
     RECT Frame() { return tool->ScreenForm().BereichX1Pan.Lage(); }
 
@@ -144,6 +157,65 @@ TEST_F(InkpaneAppUndo, UndoAfterChoosingTheMagnifierGivesThePenItsLookBack) {
     Chord(VK_CONTROL, VK_BACK);
     EXPECT_EQ(tool->Zustand().Modus, kStift);
     EXPECT_FALSE(tool->ScreenForm().Img2.Visible) << "the magnifier's picture is gone with the tool";
+}
+
+TEST_F(InkpaneAppUndo, TheAreaFollowsItsInfoPanelDraggedAndStopsAtTheScreenEdge) {
+    Chord(VK_MENU, 'B');
+    Drag({100, 200}, {300, 400});
+    ASSERT_EQ(CRect(tool->Zustand().BereichRect), CRect(100, 200, 301, 401));
+    const RECT panel = tool->ScreenForm().BereichInfoPan.Lage();
+    ASSERT_EQ(panel.bottom, 200) << "the panel sits on the area";
+    Drag({panel.left + 10, panel.top + 5}, {panel.left + 60, panel.top + 55});
+    EXPECT_EQ(CRect(tool->Zustand().BereichRect), CRect(150, 250, 351, 451));
+    EXPECT_EQ(tool->ScreenForm().BereichInfoPan.Text(), " (150,250) - (350,450)  B:201 H:201");
+    EXPECT_EQ(Frame().left, 150);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const RECT moved = tool->ScreenForm().BereichInfoPan.Lage();
+    Drag({moved.left + 10, moved.top + 5}, {screenWidth + 300, moved.top + 5});
+    EXPECT_EQ(tool->Zustand().BereichRect.right, screenWidth);
+    EXPECT_EQ(tool->Zustand().BereichRect.left, screenWidth - 201);
+    EXPECT_EQ(tool->Zustand().BereichRect.top, 250);
+}
+
+// The folder and mail commands by their keys, with the desktop's opener watched.
+class InkpaneAppFolders : public InkpaneAppUndo {
+protected:
+    void SetUp() override {
+        InkpaneAppUndo::SetUp();
+        platform::SetShellOpener([this](const std::string& target) {
+            opened.push_back(target);
+            return true;
+        });
+        tool->OptionenAendern().ScreenshotDir = std::string(kExeDirPlatzhalter) + "\\Bilder\\Abgelegt";
+    }
+    void TearDown() override {
+        platform::SetShellOpener({});
+        InkpaneAppUndo::TearDown();
+    }
+    std::string Folder() const { return platform::NativePath(tool->ExeDir() + "Bilder\\Abgelegt"); }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(InkpaneAppFolders, CtrlOMakesAndOpensTheScreenshotFolderAndCtrlEStartsAMailFirst) {
+    Chord(VK_CONTROL, 'O');
+    ASSERT_EQ(opened, std::vector<std::string>{Folder()});
+    EXPECT_TRUE(std::filesystem::is_directory(Folder()));
+    Chord(VK_CONTROL, 'E');
+    EXPECT_EQ(opened, (std::vector<std::string>{Folder(), "mailto:?subject=Screenshot", Folder()}));
+    EXPECT_TRUE(answers.Requests().empty());
+}
+
+TEST_F(InkpaneAppFolders, AFolderThatCannotBeMadeIsNamedAndNothingOpens) {
+    std::filesystem::create_directories(platform::NativePath(tool->ExeDir() + "Bilder"));
+    platform::testing::WriteTestFile("Bilder\\Abgelegt", "x");
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    Chord(VK_CONTROL, 'O');
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "Screenshot-Ordner konnte nicht erstellt werden:\n" +
+                                              tool->ExeDir() + "Bilder\\Abgelegt" +
+                                              "\nKorrigieren Sie ggf. den Ordner in den Einstellungen.");
+    EXPECT_TRUE(opened.empty());
 }
 
 } // namespace

@@ -342,6 +342,8 @@ void GtkBackend::create(HWND hwnd, bool popup, bool utility, HWND owner) {
     connect(widget, "map-event", onMap, data);
     connect(widget, "configure-event", onConfigure, data);
     gtk_widget_realize(widget);
+    if (GtkWidget* ownerWidget = WidgetOf(owner))
+        KeepOverOwnersHost(widget, ownerWidget);
     // The display has the new window at the screen's origin until our first place for it arrives.
     native->placing.push_back(POINT{0, 0});
     native->im = gtk_im_multicontext_new();

@@ -1,6 +1,7 @@
 #include "platform/backend/gtk_native_hosting.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
 namespace platform {
@@ -13,6 +14,41 @@ GdkDisplay* displayOf(GtkWidget* window) {
 // Native windows of this program are GDK's; any other inside ours belongs to another program.
 bool belongsToAnotherProgram(GdkDisplay* display, Window xid) {
     return gdk_x11_window_lookup_for_display(display, xid) == nullptr;
+}
+
+// A window the window manager manages carries the state the manager gives it.
+bool managedByTheWindowManager(Display* xdisplay, Window xid) {
+    const Atom state = XInternAtom(xdisplay, "WM_STATE", True);
+    if (state == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(xdisplay, xid, state, 0, 2, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type != None;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// The managed window of another program that the window lies inside, or 0.
+Window managedHostOf(GdkDisplay* display, Window xid) {
+    Display* xdisplay = gdk_x11_display_get_xdisplay(display);
+    for (Window at = xid;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(xdisplay, at, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == 0 || parent == root)
+            return 0;
+        if (belongsToAnotherProgram(display, parent) && managedByTheWindowManager(xdisplay, parent))
+            return parent;
+        at = parent;
+    }
 }
 
 } // namespace
@@ -55,6 +91,19 @@ void ReleaseHostedNativeWindows(GtkWidget* window) {
             XFree(children);
     }
     XSync(xdisplay, False);
+    gdk_x11_display_error_trap_pop_ignored(display);
+}
+
+void KeepOverOwnersHost(GtkWidget* window, GtkWidget* owner) {
+    const Window own = NativeHandleOf(window), ownerWindow = NativeHandleOf(owner);
+    if (own == 0 || ownerWindow == 0)
+        return;
+    GdkDisplay* display = displayOf(window);
+    // The host's program may destroy its windows while we look.
+    gdk_x11_display_error_trap_push(display);
+    if (const Window host = managedHostOf(display, ownerWindow))
+        XSetTransientForHint(gdk_x11_display_get_xdisplay(display), own, host);
+    XSync(gdk_x11_display_get_xdisplay(display), False);
     gdk_x11_display_error_trap_pop_ignored(display);
 }
 

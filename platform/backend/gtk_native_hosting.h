@@ -20,5 +20,11 @@ bool PutIntoNativeHost(GtkWidget* window, uint64_t host, int x, int y);
 // window, unmapped, before that window is destroyed: the X server would otherwise destroy them with
 // it, under their own programs, which go on using them until their programs destroy them.
 void ReleaseHostedNativeWindows(GtkWidget* window);
+// Makes the realized GTK window a transient of the managed window of another program that its owner
+// lies inside, when it lies inside one: the window manager sees no window put inside another
+// program's as a window of its own, so a dialog owned by it would come up under that program's window,
+// without the keyboard, where the user cannot find it. An owner of its own keeps the transient GTK
+// gave the window.
+void KeepOverOwnersHost(GtkWidget* window, GtkWidget* owner);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,8 @@ constexpr POINT kTradingBarItem{720, 205};
 constexpr COLORREF kEmptyStrip = RGB(0xd4, 0xd0, 0xc8);
 // The trading window's own row of tabs and buttons at its top; below it the window's background.
 constexpr int kTabRowHeight = 30;
+// The middle of the trading window's trade button (92 x 26 at x 400), in that window's coordinates.
+constexpr POINT kTradeButton{446, 13};
 
 // The one window shown inside the main window: the trading program's, put there by that program.
 std::optional<DesktopWindow> TradingWindow(const DesktopSession& desktop, const DesktopWindow& main) {
@@ -90,6 +93,44 @@ TEST(TradingBarOnDesktopOwnProcess, TheTradingProgramChosenFromTheMenuIsDrawnIns
     const DesktopPicture again = desktop.PictureAtRest(body, &still);
     ASSERT_TRUE(still);
     EXPECT_GT(DarkPixels(again), area * 9 / 10);
+}
+
+// A user who has not signed in to the trading service clicks the strip's trade button: the program
+// says why no order dialog comes, over the main window, and Enter takes the message away.
+TEST(TradingBarOnDesktopOwnProcess, TheTradeButtonOfTheSignedOutStripAsksForTheLoginFirst) {
+    DesktopSession desktop;
+    if (!desktop.Ready())
+        GTEST_SKIP() << desktop.Failure();
+    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
+    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+    ASSERT_TRUE(lmr.SettleStart());
+    const DesktopWindow main = *lmr.MainWindow();
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, kWindowMenu, kTradingBarItem));
+    std::optional<DesktopWindow> trading;
+    ASSERT_TRUE(desktop.WaitUntil([&] { return (trading = TradingWindow(desktop, main)).has_value(); }));
+    bool still = false;
+    desktop.PictureAtRest(trading->rect, &still);
+    ASSERT_TRUE(still);
+
+    const std::vector<DesktopWindow> before = desktop.Windows();
+    desktop.Click(POINT{trading->rect.left + kTradeButton.x, trading->rect.top + kTradeButton.y});
+    std::optional<DesktopWindow> message;
+    ASSERT_TRUE(desktop.WaitUntil([&] { return (message = desktop_testing::NewWindow(desktop, before)).has_value(); }))
+        << "the refusal comes up";
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        const auto onTop = desktop.WindowAt(platform::testing::Centre(message->rect));
+        return onTop && onTop->id == message->id;
+    })) << "the main window does not hide it";
+    // The window manager gives another program's box the keyboard when the user clicks it.
+    desktop.Click(POINT{(message->rect.left + message->rect.right) / 2, message->rect.top + 30});
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.HasKeyboard(*message); })) << "it has the keyboard";
+    desktop.Keys("Return");
+    const auto shown = [&] {
+        const std::vector<DesktopWindow> now = desktop.Windows();
+        return std::any_of(now.begin(), now.end(), [&](const DesktopWindow& w) { return w.id == message->id; });
+    };
+    EXPECT_TRUE(desktop.WaitUntil([&] { return !shown(); })) << "Enter closes it: " << message->title;
+    EXPECT_TRUE(TradingWindow(desktop, main)) << "the trading window stays in the strip";
 }
 
 } // namespace
