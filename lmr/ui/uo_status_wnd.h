@@ -58,6 +58,7 @@ public:
     CRect GetAlarmPictureRect() const { return m_alarmPictureRect; }
     CRect GetConnectionPictureRect() const { return m_connectionPictureRect; }
     BOOL IsAlarmPending() const { return m_alarmPending; }
+    BOOL IsBlinkPhase() const { return m_blinkPhase; }
     UINT_PTR GetBlinkTimer() const { return m_blinkTimer; }
     UINT_PTR GetRotateTimer() const { return m_rotateTimer; }
     const CString& GetClockText() const { return m_clockText; }

@@ -4,6 +4,7 @@
 #include "lmr/chart/chart_icons_test_support.h"
 #include "lmr/ui/picture_ex.h"
 #include "lmr/ui/status_bar_test_support.h"
+#include "lmr/frame/program_lifetime.h"
 
 #include "common/config/program_utilities.h"
 #include "common/controls/controls_test_support.h"
@@ -13,6 +14,7 @@
 #include "platform/base/profile.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/paint_api.h"
 
@@ -207,6 +209,27 @@ TEST_F(StatusWndTest, AnAlarmReportBlinksUnderOneTimerUntilAnyOtherReportStopsIt
     bar->SendMessage(message, 1, 0);
     EXPECT_FALSE(bar->IsAlarmPending());
     EXPECT_EQ(0u, bar->GetBlinkTimer());
+}
+
+TEST_F(StatusWndTest, OnceTheProgramShutsDownTheClockAndTheAlarmBlinkStandStill) {
+    platform::testing::FakeClock clock;
+    MakeBar();
+    bar->SendMessage(messages::CompileDataMessage(), 0, 0);
+    platform::testing::AdvanceClock(clock, 500);
+    EXPECT_TRUE(bar->IsBlinkPhase());
+    platform::testing::AdvanceClock(clock, 500);
+    EXPECT_FALSE(bar->IsBlinkPhase());
+    const CString running = bar->GetClockText();
+    EXPECT_EQ("09:30:01", running);
+
+    SetShuttingDown(true);
+    for (int tick = 0; tick < 4; ++tick)
+        platform::testing::AdvanceClock(clock, 500);
+    EXPECT_EQ(running, bar->GetClockText());
+    EXPECT_FALSE(bar->IsBlinkPhase());
+    SetShuttingDown(false);
+    platform::testing::AdvanceClock(clock, 1000);
+    EXPECT_NE(running, bar->GetClockText());
 }
 
 TEST_F(StatusWndTest, TickersTooWideForTheirQuarterStayInsideTheStrip) {
