@@ -231,6 +231,21 @@ BOOL CDlgToolBarInfoTree::EraseBackground(CDC* pDC) {
     return TRUE;
 }
 
+int CDlgToolBarInfoTree::OnSettingsChanged(WPARAM, LPARAM) {
+    if (m_pInfoTree)
+        m_pInfoTree->ApplyLook();
+    if (m_pSelectTree)
+        m_pSelectTree->ApplyLook();
+    // The formula library's tree was given the information colours only, not their font.
+    if (auto* tree = dynamic_cast<CTreeCtrl*>(m_pFormulaPage); tree != nullptr && tree->m_hWnd != nullptr) {
+        tree->SetBkColor(ChartColor("资讯背景颜色"));
+        tree->SetTextColor(ChartColor("资讯前景颜色"));
+    }
+    if (m_hWnd != nullptr)
+        Invalidate();
+    return 0;
+}
+
 LRESULT CDlgToolBarInfoTree::CloseBar() {
     CPageFrameBase* frame = GetActiveChildFrame();
     return frame != nullptr && frame->m_hWnd != nullptr ? frame->SendMessage(WM_COMMAND, kInfoTreeCommand, 0)

@@ -77,6 +77,8 @@ public:
     void RecalcLayout() override;
     CSize GetDefaultSize() override;
     virtual BOOL EraseBackground(CDC* pDC);
+    // The pages take the information colours and font in force; 0.
+    virtual int OnSettingsChanged(WPARAM wParam, LPARAM lParam);
     virtual LRESULT CloseBar();
 
     // Shows the page of the kind under the strip's single tab; -1 only hides the information pop-up.

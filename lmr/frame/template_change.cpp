@@ -1,6 +1,7 @@
 #include "lmr/frame/template_change.h"
 
 #include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/ext_menu_control_bar.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -10,21 +11,32 @@
 
 #include "platform/window/paint_api.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// The main window's dialog bars take the new colours and fonts themselves.
+// The main window's dialog bars and its information-tree bar take the new colours and fonts
+// themselves.
 void TellDialogBarsOfSettingsChange() {
     CMainFrame* main = GetMainFrameObject();
     if (main == nullptr || main->m_hWnd == nullptr)
         return;
-    // A bar may change the frame's bars while it takes the change.
-    const std::vector<CControlBar*> bars = main->GetControlBars();
-    for (CControlBar* bar : bars)
-        if (auto* dialogBar = dynamic_cast<CDlgToolBarBase*>(bar);
-            dialogBar != nullptr && dialogBar->m_hWnd != nullptr)
+    // A bar may change the frame's bars while it takes the change. The bars of the bar map dock in
+    // the frame as well, though the frame's list leaves them out.
+    std::vector<CControlBar*> bars = main->GetControlBars();
+    main->GetBarMap()->ForEach([&bars](CControlBar* bar) {
+        if (std::find(bars.begin(), bars.end(), bar) == bars.end())
+            bars.push_back(bar);
+    });
+    for (CControlBar* bar : bars) {
+        if (bar == nullptr || bar->m_hWnd == nullptr)
+            continue;
+        if (auto* dialogBar = dynamic_cast<CDlgToolBarBase*>(bar))
             dialogBar->OnSettingsChanged(0, 0);
+        else if (auto* treeBar = dynamic_cast<CDlgToolBarInfoTree*>(bar))
+            treeBar->OnSettingsChanged(0, 0);
+    }
 }
 
 } // namespace

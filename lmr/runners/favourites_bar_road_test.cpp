@@ -1,7 +1,8 @@
-// The favourites side bar 掌中宝 in the running program: shown from the main menu, it follows the
-// colours the user chooses afterwards.
+// The side bars of the main window in the running program, the favourites bar 掌中宝 and the
+// information-tree bar: shown from the main menu, they follow the colours the user chooses afterwards.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/frame/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/dlg_favorite.h"
@@ -36,6 +37,17 @@ TEST_F(FavouritesBarRoadTest, TheBarsTreesTakeTheInformationColoursOfAColourStyl
     Command(kLightStyleCommand);
     EXPECT_EQ(bar->GetFunctionTree()->GetBkColor(), kSavedInfoBackground);
     EXPECT_EQ(bar->GetStockTree()->GetBkColor(), kSavedInfoBackground);
+}
+
+TEST_F(FavouritesBarRoadTest, TheInformationTreeTakesTheInformationColoursOfAColourStyleChosenLater) {
+    Command(kInfoTreeCommand);
+    CDlgToolBarInfoTree* bar = ShowInfoTreeBar(CDlgToolBarInfoTree::kInfoTab, 1, InfoTreeShowing::TreeOnly);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetInfoTree(), nullptr);
+    ASSERT_NE(bar->GetInfoTree()->GetBkColor(), kSavedInfoBackground);
+
+    Command(kLightStyleCommand);
+    EXPECT_EQ(bar->GetInfoTree()->GetBkColor(), kSavedInfoBackground);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The indicator templates of the K-line page as a user manages them in the running program: the
 // template list of the page's tab bar, clicked, opens the dialogs the program's start installs.
 #include "lmr/runners/demo_program_road_test_support.h"
-
+#include "lmr/settings/image_list_ex.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/ui/dlg_indicator_templates.h"
 #include "lmr/ui/install_indicator_templates.h"
@@ -63,6 +64,8 @@ TEST_F(IndicatorTemplatesRoadTest, RenamingATemplateInTheManageDialogAsksTheNewN
         },
         IDCANCEL, CDlgNewBlockNameSet::kTemplateId);
     std::vector<std::string> rows;
+    std::vector<int> images;
+    CImageList* icons = nullptr;
     answers.Act(
         ModalKind::Dialog,
         [&](HWND window) {
@@ -73,8 +76,15 @@ TEST_F(IndicatorTemplatesRoadTest, RenamingATemplateInTheManageDialogAsksTheNewN
                 if (list.GetItemText(row, 0) == "均线组")
                     list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
             ::SendMessage(::GetDlgItem(window, CDlgInputNameSet::kRenameButton), BM_CLICK, 0, 0);
-            for (int row = 0; row < list.GetItemCount(); ++row)
+            for (int row = 0; row < list.GetItemCount(); ++row) {
                 rows.emplace_back(list.GetItemText(row, 0).GetString());
+                LVITEM item{};
+                item.mask = LVIF_IMAGE;
+                item.iItem = row;
+                list.GetItem(&item);
+                images.push_back(item.iImage);
+            }
+            icons = list.GetImageList(LVSIL_SMALL);
             ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
         },
         IDCANCEL, CDlgInputNameSet::kTemplateId);
@@ -84,6 +94,9 @@ TEST_F(IndicatorTemplatesRoadTest, RenamingATemplateInTheManageDialogAsksTheNewN
     EXPECT_STREQ(askedCaption, "模板重命名");
     EXPECT_NE(std::find(rows.begin(), rows.end(), "量价组"), rows.end());
     EXPECT_EQ(std::find(rows.begin(), rows.end(), "均线组"), rows.end());
+    ASSERT_NE(GetPublicData()->m_toolImages.get(), nullptr);
+    EXPECT_EQ(icons, GetPublicData()->m_toolImages.get()) << "the settings' small icons";
+    EXPECT_EQ(images, std::vector<int>(rows.size(), 12)) << "the indicator icon, the renamed row too";
     const CString file = GetAdvanceFileCfgPath();
     EXPECT_STREQ(ReadIniText(kTechSection, "均线组", "", file), "");
     EXPECT_STREQ(ReadIniText(kTechSection, "量价组", "", file), "MA;VOL;|0,4353,600000");

@@ -1,5 +1,7 @@
 #include "lmr/ui/dlg_indicator_templates.h"
 
+#include "lmr/settings/image_list_ex.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/views/indicator_template_value.h"
 
@@ -17,6 +19,8 @@ namespace {
 constexpr DWORD kTemplateDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kTemplatePushStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr int kStockNameLimit = 64;
+// The settings' small icon of an indicator, shown before every template name.
+constexpr int kTemplateImage = 12;
 
 std::vector<platform::DialogItem> TemplateControls(std::vector<platform::DialogItem> buttons) {
     std::vector<platform::DialogItem> items = {
@@ -86,10 +90,12 @@ bool CDlgInputNameBase::Applies(const CString& key) const {
 
 BOOL CDlgInputNameBase::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
+    // The list shares the icons and never frees them.
+    m_list.SetImageList(GetPublicData()->m_toolImages.get(), LVSIL_SMALL);
     const CStringArray keys = SectionKeys(m_section);
     for (int i = 0; i < keys.GetSize(); ++i)
         if (Applies(keys[i]))
-            m_list.InsertItem(m_list.GetItemCount(), keys[i]);
+            AppendTemplateRow(keys[i]);
     if (m_stock != nullptr) {
         CString name = m_stock->GetName();
         name.Trim();
@@ -100,6 +106,10 @@ BOOL CDlgInputNameBase::OnInitDialog() {
         SetDlgItemText(kStockRadio, text);
     }
     return TRUE;
+}
+
+void CDlgInputNameBase::AppendTemplateRow(const CString& name) {
+    m_list.InsertItem(m_list.GetItemCount(), name, kTemplateImage);
 }
 
 void CDlgInputNameBase::OnListItemChanged(NMHDR* header, LRESULT* result) {
@@ -172,7 +182,7 @@ void CDlgInputNameSet::OnRename() {
     WriteIniString(m_section, oldName, nullptr, file);
     m_list.DeleteItem(row);
     WriteIniString(m_section, newName, value, file);
-    m_list.InsertItem(m_list.GetItemCount(), newName);
+    AppendTemplateRow(newName);
 }
 
 void CDlgInputNameSet::OnDelete() {

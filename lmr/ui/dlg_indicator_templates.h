@@ -33,6 +33,7 @@ protected:
     void OnListItemChanged(NMHDR* header, LRESULT* result);
     // Whether a template of the section applies to the instrument.
     bool Applies(const CString& key) const;
+    void AppendTemplateRow(const CString& name);
     DECLARE_MESSAGE_MAP()
 
 protected:

@@ -165,10 +165,11 @@ void CFLHomeView::OnSecondTimer() {
 }
 
 int CFLHomeView::OnAcceptData(WPARAM wParam, void* record) {
-    const auto* event = static_cast<const CommNotifyRecord*>(record);
     ST_SplitterWnd* splitter = Splitter();
-    if (splitter == nullptr || GetPageFrame() == nullptr || event == nullptr ||
-        event->dwType != kAnswerKind || event->pData == nullptr)
+    CPageFrameBase* frame = GetPageFrame();
+    // Only a whole answer goes round; its first part (data kind 1) comes before it with the same bytes.
+    int length = 0;
+    if (splitter == nullptr || frame == nullptr || WholePacketOf(record, &length) == nullptr)
         return 0;
     try {
         for (int row = 0; row < splitter->GetRowCount(); ++row)
@@ -178,7 +179,9 @@ int CFLHomeView::OnAcceptData(WPARAM wParam, void* record) {
     } catch (...) {
         // A pane that fails on an answer ends this answer's round; the next answer goes round again.
     }
-    if (m_state == kRequested) {
+    // The local store answers at once from the disk; the sector's members are worth opening only
+    // once a server has answered the first requests.
+    if (m_state == kRequested && !frame->IsLocalAnswer(record)) {
         m_state = kAnswered;
         SetTimer(SecondTimerId(), kTimerMillis, nullptr);
     }

@@ -20,8 +20,6 @@ public:
     static constexpr LONG kFollowType = 96;
     static constexpr LONG kFollowFlags = 48;
     static constexpr char kIndexColumnGroup[] = "板块指数列分组";
-    // The answers the page hands on.
-    static constexpr DWORD kAnswerKind = 4;
     static constexpr UINT kTimerMillis = 1000;
     // 2 once the first timer ran, 3 once the first answer after it came.
     enum State : BYTE { kBuilt = 0, kRequested = 2, kAnswered = 3 };

@@ -7,6 +7,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
+#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
@@ -15,10 +16,13 @@
 
 namespace {
 
-// A page frame that notes when it is asked to send its current page's requests.
+// A page frame that notes when it is asked to send its current page's requests, and takes an
+// answer for the local store's while told so.
 class SectorFrame : public views_testing::RecordingFrame {
 public:
     void RequestPageData() override { trace.push_back("requests"); }
+    BOOL IsLocalAnswer(const void*) override { return fromLocalStore; }
+    bool fromLocalStore = false;
 };
 
 class SectorPageTest : public platform::testing::WindowTest {
@@ -54,14 +58,19 @@ protected:
             count += entry == "requests";
         return count;
     }
-    int Answer(DWORD kind, bool withPacket) {
+    // An answer as the page frame hands it on: the data notification, first with data kind 1 and
+    // then with the whole packet.
+    void Answer(DWORD dataKind, bool withPacket) {
         static const BYTE packet[16] = {};
         CommNotifyRecord event{};
         event.dwSize = kCommNotifyRecordSize;
-        event.dwType = kind;
+        event.dwType = kCommNotifyData;
+        event.dwDataKind = dataKind;
+        event.dwDataLength = withPacket ? sizeof packet : 0;
         event.pData = withPacket ? packet : nullptr;
-        return page->OnAcceptData(0, &event);
+        page->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&event));
     }
+    void WholeAnswer() { Answer(kCommDataWholePacket, true); }
 
     platform::testing::FakeClock clock;
     CMDIFrameWnd* main = nullptr;
@@ -84,9 +93,9 @@ TEST_F(SectorPageTest, ThePageFillsItselfWithFourSectorPanes) {
     EXPECT_LT(left.right, right.left + 1);
 }
 
-TEST_F(SectorPageTest, TheFirstTimerAsksTheRequestsAndTheFirstAnswerAfterItStartsTheSecondOnce) {
+TEST_F(SectorPageTest, TheFirstTimerAsksTheRequestsAndTheFirstServerAnswerAfterItStartsTheSecondOnce) {
     EXPECT_EQ(CFLHomeView::kBuilt, page->GetState());
-    EXPECT_EQ(-2, Answer(CFLHomeView::kAnswerKind, true));
+    WholeAnswer();
     EXPECT_EQ(CFLHomeView::kBuilt, page->GetState()) << "an answer before the first timer starts nothing";
     EXPECT_EQ(0, Requests());
     platform::testing::AdvanceClock(clock, 1000);
@@ -95,18 +104,17 @@ TEST_F(SectorPageTest, TheFirstTimerAsksTheRequestsAndTheFirstAnswerAfterItStart
     platform::testing::AdvanceClock(clock, 3000);
     EXPECT_EQ(1, Requests()) << "the first timer ran once";
 
-    struct Case {
-        DWORD kind;
-        bool packet;
-        int result;
-    };
-    for (const Case& c : {Case{kCommNotifyData, true, 0}, Case{CFLHomeView::kAnswerKind, false, 0}}) {
-        EXPECT_EQ(c.result, Answer(c.kind, c.packet));
-        EXPECT_EQ(CFLHomeView::kRequested, page->GetState()) << "not an answer the page takes";
-    }
-    EXPECT_EQ(-2, Answer(CFLHomeView::kAnswerKind, true));
+    // The first part of an answer, a whole answer without bytes, and the local store's answer.
+    Answer(kCommDataStarted, true);
+    Answer(kCommDataWholePacket, false);
+    frame->fromLocalStore = true;
+    WholeAnswer();
+    frame->fromLocalStore = false;
+    EXPECT_EQ(CFLHomeView::kRequested, page->GetState()) << "none of these is a server's answer";
+
+    WholeAnswer();
     EXPECT_EQ(CFLHomeView::kAnswered, page->GetState());
-    EXPECT_EQ(-2, Answer(CFLHomeView::kAnswerKind, true));
+    WholeAnswer();
     EXPECT_EQ(CFLHomeView::kAnswered, page->GetState());
     platform::testing::AdvanceClock(clock, 1000);
     EXPECT_EQ(1, Requests());
