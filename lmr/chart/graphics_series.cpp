@@ -71,8 +71,8 @@ void CUOLinear::DrawLegendEntry(const ChartLegendEntry& legend) {
         DrawLegendLine(legend.colour, legend.row, legend.text);
 }
 
-void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
-                            int first, int count, int bodyWidth, const BarPens& pens,
+void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points,
+                            const StockDay* bars, int first, int count, int bodyWidth, const BarPens& pens,
                             const CDispMaxMinValue* lowMarks, int lowCount, const CDispMaxMinValue* highMarks,
                             int highCount) {
     CDC* dc = GetDC();
@@ -141,6 +141,9 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
     const bool selected = lineId >= 0 && IsSelectedId(lineId);
     int lastMark = 0;
     bool firstPolyline = true;
+    // The colour a value carries of its own (DRAWCOLORLINE): the line leaves it in that colour.
+    LONG previousColour = MissingValue;
+    COLORREF drawnColour = linePen.colour;
     std::vector<POINT> run;
     const auto flushRun = [&] {
         if (run.size() >= 2)
@@ -154,7 +157,8 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
             havePrevious = false;
             continue;
         }
-        if (!IsSampleValue(v) || v < std::min(low, high) || v > std::max(low, high) || !IsSampleValue(points[i].x))
+        if (!IsSampleValue(v) || v < std::min(low, high) || v > std::max(low, high) ||
+            !IsSampleValue(points[i].x))
             continue;
         const double xo = points[i].x - plot.left;
         const int left = static_cast<int>(xo - barWidth / 2);
@@ -169,13 +173,15 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                                    havePrevious ? previous : at, barWidth, linePen, band, firstPolyline))
                 break;
             previous = at;
+            previousColour = values[i].flags;
             havePrevious = true;
             continue;
         }
         if (sticks) {
-            const bool rising = (style & kVolumeStick)
-                                    ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
-                                    : v >= 0;
+            const bool rising =
+                (style & kVolumeStick)
+                    ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
+                    : v >= 0;
             if (static_cast<int>(rising) != upState) {
                 upState = rising;
                 dc->SelectObject(rising ? upPen : downPen);
@@ -187,8 +193,10 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                     dc->LineTo(band.right, band.top - 1);
                 } else if (band.IsRectEmpty()) {
                     // Bars too narrow for a body still show their stick: the box's closed outline.
-                    const POINT outline[] = {{band.left, band.top}, {band.right, band.top},
-                                             {band.right, band.bottom}, {band.left, band.bottom},
+                    const POINT outline[] = {{band.left, band.top},
+                                             {band.right, band.top},
+                                             {band.right, band.bottom},
+                                             {band.left, band.bottom},
                                              {band.left, band.top}};
                     dc->Polyline(outline, 5);
                 } else {
@@ -206,6 +214,11 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 dc->LineTo(at.x, at.y);
             }
         } else if (havePrevious) {
+            if (previousColour != MissingValue && static_cast<COLORREF>(previousColour) != drawnColour) {
+                flushRun();
+                drawnColour = static_cast<COLORREF>(previousColour);
+                dc->SelectObject(PenFor(linePen.penStyle, linePen.width, drawnColour));
+            }
             if (style & kCrossDot)
                 DrawMarker(previous.x, previous.y, kCrossMarker, 4, CString());
             else if (style & kCircleDot)
@@ -226,6 +239,7 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         if (selected)
             DrawSpacedMarker(DataToPointF(left, 0).x, at.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         previous = at;
+        previousColour = values[i].flags;
         havePrevious = true;
     }
     flushRun();
@@ -249,10 +263,11 @@ void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* pri
     if (dc == nullptr || points == nullptr || prices == nullptr || count <= 0)
         return;
     const CRect plot = GetChartRect();
-    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*PenFor(linePen.penStyle, linePen.width, linePen.colour)));
+    platform::ScopedSelect selectPen(
+        *dc, static_cast<HPEN>(*PenFor(linePen.penStyle, linePen.width, linePen.colour)));
     const auto offset = [&](int v) {
-        return static_cast<double>(static_cast<long long>(static_cast<long double>(plot.Height()) * (v - min) /
-                                                          (max - min)));
+        return static_cast<double>(
+            static_cast<long long>(static_cast<long double>(plot.Height()) * (v - min) / (max - min)));
     };
     std::vector<POINT> outline;
     outline.reserve(static_cast<size_t>(std::min(count, kPriceFillPoints)) + 2);

@@ -65,6 +65,29 @@ TEST_F(SeriesRendererTest, AGapLeavesOutTheSegmentAfterIt) {
     EXPECT_TRUE(InkBetween(72, 88));
 }
 
+// A line whose values carry colours (DRAWCOLORLINE) leaves each value in its colour; values without
+// one keep the colour the line last had.
+TEST_F(SeriesRendererTest, AValuesOwnColourColoursTheSegmentLeavingIt) {
+    constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0);
+    const std::vector<SlotPos> slots = Slots(4);
+    std::vector<FormulaValue> values{50.0, 50.0, 50.0, 50.0};
+    values[0].flags = static_cast<LONG>(red);
+    values[1].flags = static_cast<LONG>(green);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, nullptr, 5, pen, kInk, kInk);
+    const int y = graphics.DataToPointF(0, graphics.ValueToPixel(50)).y;
+    EXPECT_EQ(canvas.At(20, y), red);
+    EXPECT_EQ(canvas.At(40, y), green);
+    EXPECT_EQ(canvas.At(60, y), green) << "a value without a colour keeps the last";
+    values[0].flags = values[1].flags = MissingValue;
+    ChartCanvas plain{200, 100, kSeriesPaper};
+    graphics.EndDraw();
+    graphics.BeginDraw(&plain.dc);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, nullptr, 5, pen, kInk, kInk);
+    EXPECT_EQ(plain.At(20, y), kInk) << "without colours the line pen draws";
+    graphics.EndDraw();
+    graphics.BeginDraw(&canvas.dc);
+}
+
 TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
     graphics.SetValueRange(-50, 50, 0, 0, 1, 0, 1);
     const std::vector<SlotPos> slots = Slots(2);
