@@ -482,6 +482,9 @@ public:
                            int count, float barWidth, SHORT lineId);
     // The sign of the close's change against the previous bar (its own close without one).
     static int CompareClose(const StockDay* previous, const StockDay* current);
+    // A point-and-figure column's ends put on the chart's grid of cells, and whether it rises.
+    void SnapToFigureCells(BarGeometry& geometry, double xOffset, const StockDay* previous,
+                           const StockDay& bar);
     void SetSelectedId(SHORT id) { m_selectedId = id; }
     BOOL IsSelectedId(SHORT id) const { return m_selectedId == id; }
 

@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/formula_value.h"
 #include "common/formula/output_line.h"
@@ -104,6 +105,8 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
         if (geometry.body == previous && i > 0)
             continue;
         previous = geometry.body;
+        if (state.styleId == kPointAndFigureChartCommand)
+            SnapToFigureCells(geometry, xo, first + i > 0 ? &bars[first + i - 1] : nullptr, bar);
         DrawKLineBar(&state, &bar, group, geometry.rising, first + i, geometry, pens);
         const CDispMaxMinValue* lowMark = nullptr;
         const CDispMaxMinValue* highMark = nullptr;
@@ -116,6 +119,23 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
         if (lowMark != nullptr || highMark != nullptr)
             DrawMaxMinMarks(state, geometry.x, geometry.yHigh, geometry.yLow, lowMark, highMark);
     }
+}
+
+// The cells of a point-and-figure column lie on one grid for the whole chart, a body width apart from
+// the top of the value range, so that the columns' crosses and circles line up; a column rises when
+// its close is above the previous one's.
+void CUOLinear::SnapToFigureCells(BarGeometry& geometry, double xOffset, const StockDay* previous,
+                                  const StockDay& bar) {
+    const int w = geometry.body.Width();
+    geometry.rising = CompareClose(previous, &bar) > 0;
+    if (w <= 0)
+        return;
+    int step = DataToPointF(xOffset, ValueToPixel(GetRangeMax())).y;
+    while (step < geometry.yHigh)
+        step += w;
+    const int cells = (geometry.yLow - step) / w + 1;
+    geometry.yHigh = step - w / 2;
+    geometry.yLow = geometry.yHigh + cells * w;
 }
 
 void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,

@@ -227,6 +227,33 @@ TEST_F(BarDispatchTest, TowerLinesAskTheFlipOncePerWalk) {
     EXPECT_FALSE(main.figureType & CUOMinuteFigure::kInvertedAxis) << "no second query spread the flip again";
 }
 
+// The columns of a point-and-figure chart put their cells on one grid from the top of the value
+// range, a body width apart; a column rises when its close is above the previous column's.
+TEST_F(BarDispatchTest, PointAndFigureColumnsShareOneGridOfCells) {
+    state.styleId = 28731;
+    const StockDay bars[] = {{20240102, 50, 73, 41, 60, 0, 1, 0, 0, 0},
+                             {20240103, 60, 57, 22, 70, 0, 1, 0, 0, 0}};
+    const std::vector<SlotPos> slots{SlotPos{50, 0}, SlotPos{150, 1}};
+    constexpr int kWidth = 10;
+    graphics.DrawCandles(state, &group, slots.data(), bars, 0, 2, kWidth, pens, nullptr, 0, nullptr, 0);
+    const int gridTop = graphics.DataToPointF(0, graphics.ValueToPixel(100)).y;
+    for (int column = 0; column < 2; ++column) {
+        int top = -1;
+        COLORREF ink = 0;
+        for (int y = 0; y < 100 && top < 0; ++y)
+            for (int x = 40 + column * 100; x <= 60 + column * 100; ++x)
+                if (!canvas.IsPaper(x, y)) {
+                    top = y;
+                    ink = canvas.At(x, y);
+                    break;
+                }
+        ASSERT_GE(top, 0) << column;
+        EXPECT_EQ((top - gridTop) % kWidth, kWidth / 2) << "column " << column << " starts at " << top;
+        EXPECT_EQ(ink, column == 0 ? RGB(0, 255, 0) : RGB(255, 0, 0))
+            << "the first column has no close before it; the second closes higher";
+    }
+}
+
 TEST_F(SeriesRendererTest, InvertedTowerOutlinesItsFirstBox) {
     CPen rise(PS_SOLID, 1, RGB(255, 0, 0));
     CPen fall(PS_SOLID, 1, RGB(0, 255, 0));
