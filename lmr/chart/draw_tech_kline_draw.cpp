@@ -376,8 +376,8 @@ void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max,
     graphics->SetValueRange(min, max, -1, -1, -1, -1, -1);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
     linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count,
-                            first, bars, bodyWidth, style, ChartColor("上涨线(阳线)"),
-                            ChartColor("下跌线(阴线)"), lineId);
+                            first, bodyWidth, style, ChartColor("上涨线(阳线)"), ChartColor("下跌线(阴线)"),
+                            lineId);
     graphics->EndDraw();
 }
 

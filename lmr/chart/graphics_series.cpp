@@ -5,6 +5,7 @@
 
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/graphics_owner.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/tables/command_ids.h"
@@ -36,6 +37,8 @@ constexpr DWORD kZeroLevel = 0x1000;
 constexpr DWORD kStepBox = 0x8000;
 constexpr DWORD kNotDrawn = 0x10000;
 constexpr DWORD kExtendRight = 0x20000000;
+// A line pen of this style draws colour sticks as boxes as wide as the bar.
+constexpr int kBoxPenStyle = -100;
 constexpr int kCrossMarker = 1;
 constexpr int kCircleMarker = 8;
 constexpr int kPointMarker = 128;
@@ -51,7 +54,21 @@ bool IsSampleValue(double v) {
     return v != kGap && v != kNoValue;
 }
 
+// A box too narrow or too flat to fill still shows as its closed outline.
+void DrawClosedOutline(CDC& dc, const CRect& box) {
+    const POINT outline[] = {{box.left, box.top},
+                             {box.right, box.top},
+                             {box.right, box.bottom},
+                             {box.left, box.bottom},
+                             {box.left, box.top}};
+    dc.Polyline(outline, 5);
+}
+
 } // namespace
+
+BOOL CGraphics::IsUpBar(int index) const {
+    return m_ownerFigure != nullptr && m_ownerFigure->IsUpBar(index);
+}
 
 POINT CUOLinear::DataToPointF(double x, double y) const {
     POINT out{};
@@ -83,6 +100,10 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
     const bool selected = IsSelectedId(kCandleSelection);
     int lastMark = 0;
     CRect previous;
+    // The close line and the tower line start afresh at the first visible bar, whatever an earlier
+    // walk with the same record left.
+    state.lastPoint = POINT{-1, -1};
+    state.direction = -1;
     for (int i = 0; i < count; ++i) {
         const StockDay& bar = bars[first + i];
         const double sx = points[i].x;
@@ -99,7 +120,7 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
             DrawSpacedMarker(geometry.x, high.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         geometry.yHigh = high.y;
         geometry.yLow = low.y;
-        geometry.rising = bar.close > bar.open;
+        geometry.rising = IsUpBar(first + i);
         geometry.body = CRect(open.x, open.y, close.x, close.y);
         geometry.body.NormalizeRect();
         if (geometry.body == previous && i > 0)
@@ -116,8 +137,10 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
         for (int k = 0; k < highCount; ++k)
             if (highMarks[k].index == first + i)
                 highMark = &highMarks[k];
-        if (lowMark != nullptr || highMark != nullptr)
+        if (lowMark != nullptr || highMark != nullptr) {
+            state.stylePen = pens.PenOf(geometry.rising);
             DrawMaxMinMarks(state, geometry.x, geometry.yHigh, geometry.yLow, lowMark, highMark);
+        }
     }
 }
 
@@ -139,8 +162,8 @@ void CUOLinear::SnapToFigureCells(BarGeometry& geometry, double xOffset, const S
 }
 
 void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
-                                int barOffset, const StockDay* bars, float barWidth,
-                                const ColorProperty& linePen, COLORREF up, COLORREF down, SHORT lineId) {
+                                int barOffset, float barWidth, const ColorProperty& linePen, COLORREF up,
+                                COLORREF down, SHORT lineId) {
     CDC* dc = GetDC();
     if (dc == nullptr || (style & kNotDrawn) || points == nullptr || values == nullptr || count <= 0)
         return;
@@ -198,34 +221,22 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
             continue;
         }
         if (sticks) {
-            const bool rising =
-                (style & kVolumeStick)
-                    ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
-                    : v >= 0;
+            const bool rising = (style & kVolumeStick) ? IsUpBar(barOffset + i) : v >= 0;
             if (static_cast<int>(rising) != upState) {
                 upState = rising;
                 dc->SelectObject(rising ? upPen : downPen);
                 dc->SelectObject(rising ? upBrush : downBrush);
             }
-            if (style & kVolumeStick) {
-                if (band.Height() == 0) {
-                    dc->MoveTo(band.left, band.top - 1);
-                    dc->LineTo(band.right, band.top - 1);
-                } else if (band.IsRectEmpty()) {
-                    // Bars too narrow for a body still show their stick: the box's closed outline.
-                    const POINT outline[] = {{band.left, band.top},
-                                             {band.right, band.top},
-                                             {band.right, band.bottom},
-                                             {band.left, band.bottom},
-                                             {band.left, band.top}};
-                    dc->Polyline(outline, 5);
-                } else {
-                    dc->Rectangle(&band);
-                }
+            if ((style & (kVolumeStick | kBarBox)) || linePen.penStyle == kBoxPenStyle) {
+                DrawStickBox(band, (style & kBarBox) != 0, rising ? up : down);
             } else {
                 dc->MoveTo(at.x, zero.y);
                 dc->LineTo(at.x, at.y);
             }
+        } else if (style & kBarBox) {
+            if (band.IsRectEmpty())
+                DrawClosedOutline(*dc, band);
+            DrawBarBox(band, drawnColour);
         } else if (style & (kStick | kLineStick)) {
             dc->MoveTo(at.x, zero.y);
             dc->LineTo(at.x, at.y);
@@ -246,9 +257,14 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
             else if (style & kPointDot)
                 DrawMarker(previous.x, previous.y, kPointMarker, 1, CString());
             else if (style & kStepBox) {
-                dc->MoveTo(previous.x, previous.y);
-                dc->LineTo(at.x, previous.y);
-                dc->LineTo(at.x, at.y);
+                CRect box(previous.x, previous.y, at.x, at.y);
+                box.NormalizeRect();
+                if (box.Height() == 0) {
+                    dc->MoveTo(previous.x, previous.y);
+                    dc->LineTo(at.x, at.y);
+                } else {
+                    DrawBarBox(box, drawnColour);
+                }
             } else {
                 // Plain segments of a run go out as one polyline.
                 if (run.empty())
@@ -273,6 +289,23 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         dc->SelectObject(line);
         dc->MoveTo(previous.x, previous.y);
         dc->LineTo(plot.right, previous.y);
+    }
+}
+
+// A stick as wide as its bar: narrower than a pixel it keeps its closed outline, flat it is a line
+// one pixel above its top; otherwise a box in the selected pen and brush, or the coordinate system's
+// bar box.
+void CUOLinear::DrawStickBox(const CRect& band, bool barBox, COLORREF colour) {
+    CDC* dc = GetDC();
+    if (band.Height() == 0) {
+        dc->MoveTo(band.left, band.top - 1);
+        dc->LineTo(band.right, band.top - 1);
+    } else if (band.IsRectEmpty()) {
+        DrawClosedOutline(*dc, band);
+    } else if (barBox) {
+        DrawBarBox(band, colour);
+    } else {
+        dc->Rectangle(&band);
     }
 }
 

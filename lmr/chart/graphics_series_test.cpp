@@ -59,7 +59,7 @@ TEST_F(SeriesRendererTest, MappedPointsStayInsideThePlot) {
 TEST_F(SeriesRendererTest, AGapLeavesOutTheSegmentAfterIt) {
     const std::vector<SlotPos> slots = Slots(5);
     const std::vector<FormulaValue> values{10.0, 20.0, FormulaValue(), 30.0, 40.0};
-    graphics.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     EXPECT_TRUE(InkBetween(12, 28));
     EXPECT_FALSE(InkBetween(31, 69)) << "nothing reaches the sample after the gap";
     EXPECT_TRUE(InkBetween(72, 88));
@@ -73,7 +73,7 @@ TEST_F(SeriesRendererTest, AValuesOwnColourColoursTheSegmentLeavingIt) {
     std::vector<FormulaValue> values{50.0, 50.0, 50.0, 50.0};
     values[0].flags = static_cast<LONG>(red);
     values[1].flags = static_cast<LONG>(green);
-    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, nullptr, 5, pen, kInk, kInk);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, 5, pen, kInk, kInk);
     const int y = graphics.DataToPointF(0, graphics.ValueToPixel(50)).y;
     EXPECT_EQ(canvas.At(20, y), red);
     EXPECT_EQ(canvas.At(40, y), green);
@@ -82,7 +82,7 @@ TEST_F(SeriesRendererTest, AValuesOwnColourColoursTheSegmentLeavingIt) {
     ChartCanvas plain{200, 100, kSeriesPaper};
     graphics.EndDraw();
     graphics.BeginDraw(&plain.dc);
-    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, nullptr, 5, pen, kInk, kInk);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, 5, pen, kInk, kInk);
     EXPECT_EQ(plain.At(20, y), kInk) << "without colours the line pen draws";
     graphics.EndDraw();
     graphics.BeginDraw(&canvas.dc);
@@ -92,8 +92,7 @@ TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
     graphics.SetValueRange(-50, 50, 0, 0, 1, 0, 1);
     const std::vector<SlotPos> slots = Slots(2);
     const std::vector<FormulaValue> values{30.0, -30.0};
-    graphics.DrawFormulaLine(0x2, slots.data(), values.data(), 2, 0, nullptr, 5, pen, RGB(255, 0, 0),
-                             RGB(0, 255, 0));
+    graphics.DrawFormulaLine(0x2, slots.data(), values.data(), 2, 0, 5, pen, RGB(255, 0, 0), RGB(0, 255, 0));
     EXPECT_EQ(canvas.At(10, 35), RGB(255, 0, 0)) << "a positive stick rises in the up colour";
     EXPECT_EQ(canvas.At(30, 65), RGB(0, 255, 0)) << "a negative stick falls in the down colour";
     EXPECT_TRUE(canvas.IsPaper(10, 65));
@@ -132,7 +131,7 @@ TEST_F(SeriesRendererTest, WideDashedPensStayDashed) {
     const std::vector<SlotPos> slots = Slots(2, 180);
     const std::vector<FormulaValue> values{50.0, 50.0};
     ColorProperty dashed{kInk, 3, PS_DASH};
-    graphics.DrawFormulaLine(0, slots.data(), values.data(), 2, 0, nullptr, 5, dashed, kInk, kInk);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 2, 0, 5, dashed, kInk, kInk);
     int ink = 0, gaps = 0;
     for (int x = 12; x < 188; ++x)
         (canvas.At(x, 50) == kInk ? ink : gaps) += 1;
@@ -360,7 +359,7 @@ TEST_F(SeriesRendererTest, TheSelectedLineShowsAMarkAboutEveryTenthOfTheWidth) {
         graphics.EndDraw();
         graphics.BeginDraw(&target.dc);
         graphics.SetSelectedId(selected);
-        graphics.DrawFormulaLine(0, slots.data(), values.data(), 100, 0, nullptr, 1, pen, kInk, kInk, 3);
+        graphics.DrawFormulaLine(0, slots.data(), values.data(), 100, 0, 1, pen, kInk, kInk, 3);
         graphics.EndDraw();
         graphics.BeginDraw(&canvas.dc);
     };
@@ -466,7 +465,7 @@ TEST_F(FormulaRecordTest, EachKindGetsThePointsItNeeds) {
     for (const auto& c : cases) {
         recording.drawn.clear();
         const std::vector<FormulaValue> values = Values(c.kind, c.span);
-        recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+        recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
         if (c.kind == 2 && c.span == 0) {
             EXPECT_TRUE(recording.drawn.empty());
             continue;
@@ -480,7 +479,7 @@ TEST_F(FormulaRecordTest, EachKindGetsThePointsItNeeds) {
 
 TEST_F(FormulaRecordTest, ALinePastTheLastSampleRunsOnBySlots) {
     const std::vector<FormulaValue> values = Values(2, 4);
-    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     ASSERT_EQ(recording.drawn.size(), 1u);
     EXPECT_EQ(recording.drawn[0].p2.x, At(2, 30).x + 4 * 20);
     EXPECT_EQ(recording.drawn[0].p2.y, At(2, 70).y);
@@ -491,14 +490,14 @@ TEST_F(FormulaRecordTest, WholeLineKindsMayStopTheWalk) {
     ValueAttachment* later = values[3].Attach(nullptr, TRUE);
     later->kind = 5;
     later->extra = 0x7FFFFFFF;
-    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     EXPECT_EQ(recording.wholeLine, std::vector<int>{2});
     EXPECT_TRUE(recording.drawn.empty()) << "the walk stopped at the whole-line picture";
 }
 
 TEST_F(FormulaRecordTest, WithoutTheRecordStyleRecordsAreOrdinaryPoints) {
     const std::vector<FormulaValue> values = Values(5);
-    recording.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    recording.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     EXPECT_TRUE(recording.drawn.empty());
     EXPECT_FALSE(canvas.IsPaper(At(2, 30).x, At(2, 30).y)) << "drawn as part of the line";
 }
