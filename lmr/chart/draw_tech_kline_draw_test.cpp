@@ -500,4 +500,70 @@ TEST_F(KLineLineStylesTest, BarBoxesAndBoxPensFillTheirBarsWidth) {
     }
 }
 
+// With line selection on, a right press on an output line selects it; the pixel y of a value.
+class KLineLineHitTest : public KLineLineStylesTest {
+protected:
+    static constexpr DWORD kLineSelectOption = 4096;
+    void SetUp() override {
+        KLineLineStylesTest::SetUp();
+        GetPublicData()->SetOptionBits(kLineSelectOption, 0);
+    }
+    void TearDown() override { GetPublicData()->ClearOptionBits(kLineSelectOption, 0); }
+    int PixelY(double value) const {
+        auto* linear = static_cast<CUOLinear*>(figure->GetGraphics());
+        return linear->DataToPointF(0, linear->ValueToPixel(value)).y;
+    }
+    // Whether a right press at (x, y) picks one of the figure's lines.
+    bool PressPicksALine(int x, int y) {
+        MoveHint hint;
+        return figure->OnRButtonDown(MK_RBUTTON, x, y, &view, &hint) &&
+               hint.kind == CDrawTechKLine::kLineHitHint;
+    }
+};
+
+// A dotted line leaves gaps between its marks, so a press on it never selects it; the same line
+// drawn solid is selected from the same press.
+TEST_F(KLineLineHitTest, DottedLinesAreNeverPickedWhereSolidOnesAre) {
+    const std::vector<StockDay> bars = SeededBars(40);
+    const char* const texts[] = {"X:C;", "X:C,CROSSDOT;", "X:C,CIRCLEDOT;", "X:C,POINTDOT;"};
+    for (const char* const& text : texts) {
+        const std::string name = "HIT" + std::to_string(&text - texts);
+        ASSERT_NE(nullptr, engine.Register(name.c_str(), text)) << engine.lastError;
+        DrawFigure(name.c_str(), bars);
+        const int bar = figure->firstVisible + figure->rightBlankBars + 10;
+        const bool solid = &text == texts;
+        EXPECT_EQ(PressPicksALine(BarX(bar), PixelY(bars[bar].close)), solid) << text;
+    }
+}
+
+// An indicator that colours bars is picked anywhere on a bar's span from its high to its low, not
+// only on the line of its values.
+TEST_F(KLineLineHitTest, AColourKLineIsPickedOnItsBarsSpan) {
+    std::vector<StockDay> bars = SeededBars(40);
+    for (StockDay& bar : bars) {
+        bar.high = std::max(bar.open, bar.close) + 400;
+        bar.low = std::min(bar.open, bar.close) - 400;
+    }
+    ASSERT_NE(nullptr, engine.Register("TINT", "X:C;")) << engine.lastError;
+    DrawFigure("TINT", bars);
+    // Bound as a colour K-line formula, as the pane binds one it lays over its K-line.
+    figure->GetIndicator()->SetStyle(FormulaKindColorKLine);
+    // The figure lies over the K-line of its group and takes the K-line's scale.
+    figure->valueMin = bars[0].low;
+    figure->valueMax = bars[0].high;
+    for (const StockDay& bar : bars) {
+        figure->valueMin = std::min<double>(figure->valueMin, bar.low);
+        figure->valueMax = std::max<double>(figure->valueMax, bar.high);
+    }
+    const int bar = figure->firstVisible + figure->rightBlankBars + 10;
+    const StockDay& at = bars[bar];
+    figure->GetGraphics()->SetValueRange(figure->valueMin, figure->valueMax, -1, -1, -1, -1, -1);
+    const int high = PixelY(at.high), low = PixelY(at.low);
+    ASSERT_GT(low - high, 12) << "a span of some pixels";
+    EXPECT_TRUE(PressPicksALine(BarX(bar), (PixelY(std::max(at.open, at.close)) + high) / 2))
+        << "above the body";
+    EXPECT_TRUE(PressPicksALine(BarX(bar), low - 2)) << "near the low";
+    EXPECT_FALSE(PressPicksALine(BarX(bar), low + 6)) << "below the low";
+}
+
 } // namespace

@@ -481,9 +481,10 @@ public:
     // The candle under the point among bars first .. end - 1 (points[i] is bar first + i), -1 none.
     int HitTestCandles(DWORD style, POINT point, const SlotPos* points, const StockDay* bars, int first,
                        int end, int barWidth);
-    // The sample of an output line under the point, -1 none; a hit selects the line's id.
+    // The sample of an output line under the point, -1 none; a hit selects the line's id. bars[i]
+    // is the bar of values[i], whose span the bar-marking styles test.
     int HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values,
-                           int count, float barWidth, SHORT lineId);
+                           int count, const StockDay* bars, float barWidth, SHORT lineId);
     // The sign of the close's change against the previous bar (its own close without one).
     static int CompareClose(const StockDay* previous, const StockDay* current);
     // A point-and-figure column's ends put on the chart's grid of cells, and whether it rises.

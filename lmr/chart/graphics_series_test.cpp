@@ -312,9 +312,12 @@ TEST_F(SeriesRendererTest, SignedBarsHangFromTheTopWithoutRows) {
 TEST_F(SeriesRendererTest, HitsFindTheSampleAndSelectTheLine) {
     const std::vector<SlotPos> slots = Slots(5);
     const std::vector<FormulaValue> values{10.0, 20.0, 30.0, 40.0, 50.0};
-    EXPECT_EQ(graphics.HitTestFormulaLine(0, POINT{40, 75}, slots.data(), values.data(), 5, 5, 7), 2);
+    EXPECT_EQ(graphics.HitTestFormulaLine(0, POINT{40, 75}, slots.data(), values.data(), 5, nullptr, 5, 7),
+              2);
     EXPECT_TRUE(graphics.IsSelectedId(7));
-    EXPECT_EQ(graphics.HitTestFormulaLine(0x4000, POINT{40, 10}, slots.data(), values.data(), 5, 5, 8), -1);
+    EXPECT_EQ(
+        graphics.HitTestFormulaLine(0x4000, POINT{40, 10}, slots.data(), values.data(), 5, nullptr, 5, 8),
+        -1);
     std::vector<StockDay> bars(5);
     for (int i = 0; i < 5; ++i)
         bars[static_cast<size_t>(i)] = StockDay{20240102, 40, 60, 20, 50, 0, 1, 0, 0, 0};
