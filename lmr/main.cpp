@@ -80,6 +80,7 @@
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/stock_pickers.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
+#include "lmr/tools/data/data_download.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/data/data_output.h"
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
@@ -526,6 +527,9 @@ void WireFolders(ServiceSet& services) {
 
 } // namespace
 
+// How long the program's end waits for the download windows' threads.
+constexpr DWORD kDownloadThreadsEndMs = 5000;
+
 int main(int argc, char** argv) {
     // The services outlive the application object, which may still use them as it goes.
     ServiceSet services;
@@ -557,6 +561,8 @@ int main(int argc, char** argv) {
     ServiceHandle loginManagerStart =
         LoginManagerStarter.Fill([&loginManager] { loginManager = std::make_unique<WEPHqjymessage>(); });
     const int result = AfxWinMain(argc, argv);
+    // Download windows still open close now: their threads use the services and connections below.
+    EndDataDownloadThreads(kDownloadThreadsEndMs);
     loginManager.reset();
     loginManagerStart.Reset();
     tips.Reset();

@@ -1,12 +1,15 @@
 #include "common/controls/gfx_header_ctrl.h"
 #include "platform/gdi/image_list.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "common/controls/gfx_color_manager.h"
 #include "common/controls/gfx_list_ctrl.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
 #include "platform/window/owner_draw.h"
@@ -113,6 +116,12 @@ void CGfxHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& draw) {
     ::SendMessage(::GetParent(m_hWnd), LVM_GETCOLUMNA, draw.itemID, reinterpret_cast<LPARAM>(&column));
     if (sorted && !m_noArrow.Has(column.iSubItem))
         DrawTriangle(dc, r, m);
+    if (m_dragging && static_cast<int>(draw.itemID) == m_dragSource) {
+        HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(WHITE_BRUSH));
+        ::PatBlt(dc, draw.rcItem.left, draw.rcItem.top, draw.rcItem.right - draw.rcItem.left,
+                 draw.rcItem.bottom - draw.rcItem.top, PATINVERT);
+        ::SelectObject(dc, oldBrush);
+    }
     ::SelectObject(dc, oldFont);
     ::RestoreDC(dc, saved);
 }
@@ -148,6 +157,22 @@ void CGfxHeaderCtrl::DrawTriangle(HDC dc, const RECT& rc, int m) const {
 
 BOOL CGfxHeaderCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const CPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    // A fixed column's divider neither shows the resize cursor nor fits the column on a double click.
+    if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        ScreenToClient(&cursor);
+        if (IsOnLockedDivider(cursor)) {
+            ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+            if (pResult)
+                *pResult = TRUE;
+            return TRUE;
+        }
+    } else if (message == WM_LBUTTONDBLCLK && IsOnLockedDivider(at)) {
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
     if (message == WM_LBUTTONDOWN && m_dragEnabled)
         OnDragPress(at);
     else if (message == WM_MOUSEMOVE && m_dragEnabled)
@@ -179,6 +204,7 @@ void CGfxHeaderCtrl::OnDragMove(CPoint at, bool buttonDown) {
         m_marker.SetRectEmpty();
         SetCapture();
         m_widths.clear();
+        m_lastDragFrame.SetRectEmpty();
         for (int i = 0; i < GetItemCount(); ++i) {
             HDITEM item{};
             item.mask = HDI_WIDTH | HDI_FORMAT;
@@ -190,20 +216,92 @@ void CGfxHeaderCtrl::OnDragMove(CPoint at, bool buttonDown) {
                 SetItem(i, &item);
             }
         }
+        CRect client;
+        GetClientRect(&client);
+        m_dragFrameSize = CSize(m_widths[static_cast<size_t>(m_dragSource)], client.Height());
         Invalidate();
         UpdateWindow();
     }
     if (!m_dragging)
         return;
     const int drop = DropPosition(at.x);
-    if (drop == m_dropPosition)
-        return;
-    if (!m_marker.IsRectEmpty()) {
-        InvalidateRect(&m_marker);
-        UpdateWindow();
+    if (drop != m_dropPosition) {
+        if (!m_marker.IsRectEmpty()) {
+            InvalidateRect(&m_marker);
+            UpdateWindow();
+        }
+        m_dropPosition = drop;
+        DrawDropMarker(drop);
     }
-    m_dropPosition = drop;
-    DrawDropMarker(drop);
+    DrawDragFrame(at);
+}
+
+namespace {
+
+constexpr int kDragFrameThickness = 2;
+
+// The frame drawn by inverting what lies under it, so drawing it again takes it away.
+void InvertFrame(HDC dc, const CRect& r) {
+    if (r.IsRectEmpty())
+        return;
+    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(WHITE_BRUSH));
+    const int t = kDragFrameThickness;
+    ::PatBlt(dc, r.left, r.top, r.Width(), t, PATINVERT);
+    ::PatBlt(dc, r.left, r.bottom - t, r.Width(), t, PATINVERT);
+    ::PatBlt(dc, r.left, r.top + t, t, r.Height() - 2 * t, PATINVERT);
+    ::PatBlt(dc, r.right - t, r.top + t, t, r.Height() - 2 * t, PATINVERT);
+    ::SelectObject(dc, old);
+}
+
+} // namespace
+
+void CGfxHeaderCtrl::DrawDragFrame(CPoint at) {
+    CWnd* list = GetParent();
+    if (list == nullptr)
+        return;
+    CPoint centre = at;
+    ClientToScreen(&centre);
+    list->ScreenToClient(&centre);
+    const CRect frame(centre.x - m_dragFrameSize.cx / 2, centre.y - m_dragFrameSize.cy / 2,
+                      centre.x - m_dragFrameSize.cx / 2 + m_dragFrameSize.cx,
+                      centre.y - m_dragFrameSize.cy / 2 + m_dragFrameSize.cy);
+    if (frame == m_lastDragFrame)
+        return;
+    CClientDC dc(list);
+    InvertFrame(dc, m_lastDragFrame);
+    InvertFrame(dc, frame);
+    m_lastDragFrame = frame;
+}
+
+void CGfxHeaderCtrl::EraseDragFrame() {
+    CWnd* list = GetParent();
+    if (list == nullptr || m_lastDragFrame.IsRectEmpty())
+        return;
+    CRect area = m_lastDragFrame;
+    area.top -= 1;
+    list->InvalidateRect(&area);
+    list->UpdateWindow();
+    m_lastDragFrame.SetRectEmpty();
+}
+
+bool CGfxHeaderCtrl::IsOnLockedDivider(CPoint at) const {
+    if (m_fixedWidth.IsEmpty() || m_hWnd == nullptr)
+        return false;
+    const int grip = ::GetSystemMetrics(SM_CXCURSOR) / 2;
+    int right = 0;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        HDITEM item{};
+        item.mask = HDI_WIDTH;
+        GetItem(i, &item);
+        right += item.cxy;
+        LVCOLUMN column{};
+        column.mask = LVCF_SUBITEM;
+        ::SendMessage(::GetParent(m_hWnd), LVM_GETCOLUMNA, static_cast<WPARAM>(i),
+                      reinterpret_cast<LPARAM>(&column));
+        if (std::abs(at.x - right) <= grip && m_fixedWidth.Has(column.iSubItem))
+            return true;
+    }
+    return false;
 }
 
 // The item under x; 0 left of the first, the item count right of the last.
@@ -247,6 +345,7 @@ void CGfxHeaderCtrl::OnDragRelease() {
             m_ownerList->GetColumnManager()->SaveCurrent(*m_ownerList);
         return;
     }
+    EraseDragFrame();
     m_dragging = m_dragPending = false;
     m_widths.clear();
     if (GetCapture() == this)

@@ -52,6 +52,11 @@ private:
     void OnDragRelease();
     int DropPosition(int x) const;
     void DrawDropMarker(int position);
+    // The dragged item's frame on the list, centred on the mouse; the last one drawn is erased.
+    void DrawDragFrame(CPoint at);
+    void EraseDragFrame();
+    // Whether the point lies on the right divider of a column whose width is fixed.
+    bool IsOnLockedDivider(CPoint at) const;
 
     HIMAGELIST m_images = nullptr;
     bool m_dragEnabled = true;
@@ -61,6 +66,8 @@ private:
     int m_dragSource = -1;
     int m_dropPosition = -1;
     CRect m_marker;
+    CSize m_dragFrameSize;
+    CRect m_lastDragFrame;
     MoveHandler m_moveHandler;
     CGfxListCtrl* m_ownerList = nullptr;
     int m_sortColumn = -1;

@@ -83,4 +83,60 @@ TEST_F(GfxHeaderCtrlTest, ADropPastTheLastItemMovesTheColumnToTheEnd) {
     EXPECT_EQ(ShownIds(), (std::vector<int>{0, 2, 3, 1}));
 }
 
+// The frame is as wide as the dragged item and as high as the header, centred on the mouse; it
+// shows over the rows, outside the header.
+TEST_F(GfxHeaderCtrlTest, TheDraggedItemIsInvertedAndItsFrameFollowsTheMouseOverTheRows) {
+    const COLORREF back = GetColorManager().Color(kColorHeaderBack);
+    const auto inverted = [](COLORREF c) {
+        return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+    };
+    const CRect source = ItemRect(3);
+    const int x = ItemRect(2).CenterPoint().x, further = x + 30;
+    const int y = source.Height() + 20;
+    CPoint atRows(0, y);
+    Header().MapWindowPoints(&list, &atRows, 1);
+    const auto edge = [&](int mouseX) { return CPoint(mouseX - source.Width() / 2, atRows.y); };
+    const COLORREF rows = platform::WindowPixel(list.m_hWnd, edge(x));
+    DragTo(3, x);
+    EXPECT_EQ(platform::WindowPixel(Header().m_hWnd, {source.left + 4, 1}), inverted(back))
+        << "the dragged item";
+    for (int mouseX : {x, further}) {
+        platform::InjectMouse(WM_MOUSEMOVE, ScreenPoint(mouseX, y));
+        RunUntilIdle();
+        EXPECT_EQ(platform::WindowPixel(list.m_hWnd, edge(mouseX)), inverted(rows)) << mouseX;
+        EXPECT_EQ(platform::WindowPixel(list.m_hWnd, edge(mouseX) + CPoint(source.Width() - 1, 0)),
+                  inverted(rows))
+            << mouseX;
+    }
+    EXPECT_EQ(platform::WindowPixel(list.m_hWnd, edge(x)), rows) << "the last frame is erased";
+    Release(further);
+    EXPECT_EQ(platform::WindowPixel(list.m_hWnd, edge(further)), rows);
+    EXPECT_EQ(platform::WindowPixel(Header().m_hWnd, {ItemRect(3).left + 4, 1}), back);
+}
+
+TEST_F(GfxHeaderCtrlTest, AFixedColumnsDividerShowsTheArrowAndADoubleClickThereFitsNothing) {
+    Fill({{"123456789012345678901234", "1", "a"}});
+    const int y = ItemRect(0).CenterPoint().y;
+    const struct {
+        const char* what;
+        int position;
+        LPCSTR cursor;
+        bool fits;
+    } cases[] = {
+        {"the first column's width is fixed", 0, IDC_ARROW, false},
+        {"the number column's is free", 1, IDC_SIZEWE, true},
+    };
+    for (const auto& c : cases) {
+        const int divider = ItemRect(c.position).right;
+        const int width = list.GetColumnWidth(c.position);
+        platform::InjectMouse(WM_MOUSEMOVE, ScreenPoint(divider, y));
+        RunUntilIdle();
+        EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, c.cursor)) << c.what;
+        platform::testing::Click(Header().m_hWnd, {divider, y});
+        platform::testing::Click(Header().m_hWnd, {divider, y});
+        RunUntilIdle();
+        EXPECT_EQ(list.GetColumnWidth(c.position) > width, c.fits) << c.what;
+    }
+}
+
 } // namespace

@@ -12,7 +12,7 @@ struct BarGeometry {
     int x = 0;
     int yHigh = 0;
     int yLow = 0;
-    // Close above open.
+    // Whether the figure counts the bar as rising.
     BOOL rising = FALSE;
     // Left and right of the bar slot; top the y of the higher of open and close, bottom the lower.
     CRect body;

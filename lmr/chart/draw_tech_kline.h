@@ -243,7 +243,7 @@ public:
     // The object that answers for a style code: the indicator when its style word holds the code's
     // bits, none when it does not, and the figure itself without an indicator.
     CObject* GetIndicatorStyleItem(BYTE code);
-    BOOL IsUpBar(int index) const;
+    BOOL IsUpBar(int index) const override;
     // The pane's period code into out[1] and its bar count into out[0]; nothing without a holder or
     // a pane.
     void GetPanePeriod(SHORT out[2]) const;

@@ -376,8 +376,8 @@ void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max,
     graphics->SetValueRange(min, max, -1, -1, -1, -1, -1);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
     linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count,
-                            first, bars, bodyWidth, style, ChartColor("上涨线(阳线)"),
-                            ChartColor("下跌线(阴线)"), lineId);
+                            first, bodyWidth, style, ChartColor("上涨线(阳线)"), ChartColor("下跌线(阴线)"),
+                            lineId);
     graphics->EndDraw();
 }
 
@@ -434,8 +434,9 @@ int CDrawTechKLine::HitTestSeries(int x, int y, DWORD flags, const FormulaValue*
     count = std::min(count, static_cast<int>(slotX.size()) - 1 - firstSlot);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
     graphics->SetValueRange(valueMin, valueMax, -1, -1, -1, -1, -1);
-    const int hit = linear->HitTestFormulaLine(flags, POINT{x, y}, slotX.data() + firstSlot, series + first,
-                                               count, bodyWidth, lineId);
+    const int hit =
+        linear->HitTestFormulaLine(flags, POINT{x, y}, slotX.data() + firstSlot, series + first, count,
+                                   bars != nullptr ? bars + first : nullptr, bodyWidth, lineId);
     return hit == -1 ? -1 : first + hit;
 }
 

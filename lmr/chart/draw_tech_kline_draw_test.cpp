@@ -349,3 +349,221 @@ TEST_F(KLineDrawExtrasTest, TheMovingCostIconsHandTheirCommandsToThePageFrame) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr COLORREF kRiseLine = RGB(255, 0, 0);
+constexpr COLORREF kFallLine = RGB(0, 255, 0);
+
+// A figure of the bars in its own colours of rising and falling lines, drawn on the canvas.
+class KLineLineStylesTest : public KLineDrawTest {
+protected:
+    void SetUp() override {
+        KLineDrawTest::SetUp();
+        FindChartColor("上涨线(阳线)")->colour = kRiseLine;
+        FindChartColor("下跌线(阴线)")->colour = kFallLine;
+    }
+    // The figure of the formula (the candles of KLINE) drawn over the bars on a fresh canvas.
+    void DrawFigure(const char* name, std::vector<StockDay> bars) {
+        series = std::make_unique<BarSeries>(std::move(bars));
+        figure = std::make_unique<CDrawTechKLine>(CRect(0, 0, 300, 200), CRect(), name, 8, nullptr, nullptr);
+        Show(*figure, *series);
+        picture = std::make_unique<ChartCanvas>(300, 200, RGB(0, 0, 0));
+        figure->Draw(&picture->dc, &view);
+    }
+    // The x of bar index's centre.
+    int BarX(int index) const {
+        return static_cast<int>(figure->slotX[index - figure->firstVisible - figure->rightBlankBars].x);
+    }
+    int CountInColumn(int x, COLORREF colour) const {
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            n += picture->At(x, y) == colour;
+        return n;
+    }
+    int CountInPlot(COLORREF colour) const {
+        const CRect plot = figure->GetGraphics()->GetChartRect();
+        int n = 0;
+        for (int y = plot.top + 1; y < plot.bottom - 1; ++y)
+            for (int x = plot.left + 1; x < plot.right - 1; ++x)
+                n += picture->At(x, y) == colour;
+        return n;
+    }
+
+    FormulaEngine engine;
+    std::unique_ptr<BarSeries> series;
+    std::unique_ptr<CDrawTechKLine> figure;
+    std::unique_ptr<ChartCanvas> picture;
+};
+
+// A bar that opens and closes at one price rises when it closes at or above the bar before, as the
+// figure counts it everywhere else, not by its own open alone.
+TEST_F(KLineLineStylesTest, CandlesRiseAsTheFigureCountsTheirBars) {
+    std::vector<StockDay> bars = SeededBars(30);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const LONG previous = i == 0 ? 12000 : bars[i - 1].close;
+        const LONG close = previous + (i % 2 == 0 ? 300 : -200);
+        bars[i].open = bars[i].close = close;
+        bars[i].high = close + 150;
+        bars[i].low = close - 150;
+    }
+    DrawFigure("KLINE", bars);
+    for (int i = figure->firstVisible + 1; i < figure->dataCount; ++i) {
+        const int x = BarX(i);
+        const bool rising = i % 2 == 0;
+        EXPECT_GT(CountInColumn(x, rising ? kRiseLine : kFallLine),
+                  CountInColumn(x, rising ? kFallLine : kRiseLine))
+            << "bar " << i << (rising ? " closes higher" : " closes lower");
+    }
+}
+
+// A close line or tower line walked again with the record of an earlier walk, after the window
+// moved on, draws what a walk with a fresh record draws.
+TEST_F(KLineLineStylesTest, EveryWalkOfTheBarsStartsItsLineAfresh) {
+    for (int style : {kCloseLineChartCommand, kTowerChartCommand}) {
+        std::vector<StockDay> bars = SeededBars(60);
+        // The walk ends on a strong rise; the window then starts on a falling bar.
+        bars.back().close = bars.back().open + 800;
+        DrawFigure("KLINE", bars);
+        StockDay* shown = const_cast<StockDay*>(series->holder.GetBars());
+        const int moved = figure->firstVisible + figure->rightBlankBars + 5;
+        shown[moved].open = shown[moved].close + 400;
+        BarState earlier;
+        earlier.styleId = style;
+        ChartCanvas before(300, 200, RGB(0, 0, 0));
+        ASSERT_GT(figure->DrawBarSeries(&before.dc, &earlier), 0);
+        figure->firstVisible += 5;
+        ChartCanvas again(300, 200, RGB(0, 0, 0));
+        ChartCanvas fresh(300, 200, RGB(0, 0, 0));
+        figure->DrawBarSeries(&again.dc, &earlier);
+        BarState record;
+        record.styleId = style;
+        figure->DrawBarSeries(&fresh.dc, &record);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x)
+                differing += again.At(x, y) != fresh.At(x, y);
+        EXPECT_EQ(differing, 0) << "style " << style;
+        EXPECT_GT(fresh.CountColour(kRiseLine) + fresh.CountColour(kFallLine), 100) << "style " << style;
+    }
+}
+
+// On a close line the label of the highest bar hangs from the close by a leader in the bar's colour.
+TEST_F(KLineLineStylesTest, TheHighLabelOfACloseLineHangsFromTheCloseInTheBarsColour) {
+    std::vector<StockDay> bars = SeededBars(40);
+    StockDay& top = bars[30];
+    top.close = top.open + 100;
+    top.high = top.close + 3000;
+    DrawFigure("KLINE", bars);
+    BarState state;
+    state.styleId = kCloseLineChartCommand;
+    ChartCanvas line(300, 200, RGB(0, 0, 0));
+    ASSERT_GT(figure->DrawBarSeries(&line.dc, &state), 0);
+    const int x = BarX(30);
+    int leader = 0;
+    for (int y = 0; y < 200; ++y)
+        leader += line.At(x, y) == kRiseLine;
+    const CGraphics* graphics = figure->GetGraphics();
+    const int span = graphics->ValueToPixel(top.high) - graphics->ValueToPixel(top.close);
+    EXPECT_GT(leader, span / 2) << "a leader of " << span << " pixels from the close up to the high";
+}
+
+// Output lines drawn as boxes: as wide as their bars in the bar-box style, in colour sticks with it
+// and in colour sticks whose pen style asks for boxes; from one value to the next in the step
+// style. Each beside the same line without it. Plain numbers
+// among a line's attributes count from the last: style, colour, pen style.
+TEST_F(KLineLineStylesTest, BarBoxesAndBoxPensFillTheirBarsWidth) {
+    struct Case {
+        const char* thin;
+        const char* boxes;
+        COLORREF ink;
+    };
+    const Case cases[] = {
+        {"B:C,COLORRED;Z:0;", "B:C,COLORRED,512;Z:0;", RGB(255, 0, 0)},
+        {"B:C,COLORRED;", "B:C,COLORRED,32768;", RGB(255, 0, 0)},
+        {"S:C-O,COLORSTICK;Z:0;", "S:C-O,514;Z:0;", kRiseLine},
+        {"S:C-O,COLORSTICK;Z:0;", "S:C-O,-100,COLORWHITE,COLORSTICK;Z:0;", kRiseLine},
+    };
+    std::vector<StockDay> bars = SeededBars(40);
+    for (size_t i = 0; i < bars.size(); ++i)
+        bars[i].close = bars[i].open + 200 + static_cast<LONG>(i % 5) * 100;
+    for (const Case& c : cases) {
+        int ink[2] = {};
+        for (int boxes = 0; boxes < 2; ++boxes) {
+            const std::string name = "STYLE" + std::to_string((&c - cases) * 2 + boxes);
+            ASSERT_NE(nullptr, engine.Register(name.c_str(), boxes ? c.boxes : c.thin)) << engine.lastError;
+            DrawFigure(name.c_str(), bars);
+            ink[boxes] = CountInPlot(c.ink);
+        }
+        EXPECT_GT(ink[1], ink[0] * 2)
+            << c.boxes << " beside " << c.thin << ", body " << figure->GetBodyWidth();
+    }
+}
+
+// With line selection on, a right press on an output line selects it; the pixel y of a value.
+class KLineLineHitTest : public KLineLineStylesTest {
+protected:
+    static constexpr DWORD kLineSelectOption = 4096;
+    void SetUp() override {
+        KLineLineStylesTest::SetUp();
+        GetPublicData()->SetOptionBits(kLineSelectOption, 0);
+    }
+    void TearDown() override { GetPublicData()->ClearOptionBits(kLineSelectOption, 0); }
+    int PixelY(double value) const {
+        auto* linear = static_cast<CUOLinear*>(figure->GetGraphics());
+        return linear->DataToPointF(0, linear->ValueToPixel(value)).y;
+    }
+    // Whether a right press at (x, y) picks one of the figure's lines.
+    bool PressPicksALine(int x, int y) {
+        MoveHint hint;
+        return figure->OnRButtonDown(MK_RBUTTON, x, y, &view, &hint) &&
+               hint.kind == CDrawTechKLine::kLineHitHint;
+    }
+};
+
+// A dotted line leaves gaps between its marks, so a press on it never selects it; the same line
+// drawn solid is selected from the same press.
+TEST_F(KLineLineHitTest, DottedLinesAreNeverPickedWhereSolidOnesAre) {
+    const std::vector<StockDay> bars = SeededBars(40);
+    const char* const texts[] = {"X:C;", "X:C,CROSSDOT;", "X:C,CIRCLEDOT;", "X:C,POINTDOT;"};
+    for (const char* const& text : texts) {
+        const std::string name = "HIT" + std::to_string(&text - texts);
+        ASSERT_NE(nullptr, engine.Register(name.c_str(), text)) << engine.lastError;
+        DrawFigure(name.c_str(), bars);
+        const int bar = figure->firstVisible + figure->rightBlankBars + 10;
+        const bool solid = &text == texts;
+        EXPECT_EQ(PressPicksALine(BarX(bar), PixelY(bars[bar].close)), solid) << text;
+    }
+}
+
+// An indicator that colours bars is picked anywhere on a bar's span from its high to its low, not
+// only on the line of its values.
+TEST_F(KLineLineHitTest, AColourKLineIsPickedOnItsBarsSpan) {
+    std::vector<StockDay> bars = SeededBars(40);
+    for (StockDay& bar : bars) {
+        bar.high = std::max(bar.open, bar.close) + 400;
+        bar.low = std::min(bar.open, bar.close) - 400;
+    }
+    ASSERT_NE(nullptr, engine.Register("TINT", "X:C;")) << engine.lastError;
+    DrawFigure("TINT", bars);
+    // Bound as a colour K-line formula, as the pane binds one it lays over its K-line.
+    figure->GetIndicator()->SetStyle(FormulaKindColorKLine);
+    // The figure lies over the K-line of its group and takes the K-line's scale.
+    figure->valueMin = bars[0].low;
+    figure->valueMax = bars[0].high;
+    for (const StockDay& bar : bars) {
+        figure->valueMin = std::min<double>(figure->valueMin, bar.low);
+        figure->valueMax = std::max<double>(figure->valueMax, bar.high);
+    }
+    const int bar = figure->firstVisible + figure->rightBlankBars + 10;
+    const StockDay& at = bars[bar];
+    figure->GetGraphics()->SetValueRange(figure->valueMin, figure->valueMax, -1, -1, -1, -1, -1);
+    const int high = PixelY(at.high), low = PixelY(at.low);
+    ASSERT_GT(low - high, 12) << "a span of some pixels";
+    EXPECT_TRUE(PressPicksALine(BarX(bar), (PixelY(std::max(at.open, at.close)) + high) / 2))
+        << "above the body";
+    EXPECT_TRUE(PressPicksALine(BarX(bar), low - 2)) << "near the low";
+    EXPECT_FALSE(PressPicksALine(BarX(bar), low + 6)) << "below the low";
+}
+
+} // namespace

@@ -115,6 +115,8 @@ public:
     void SetRightScaleFlag(int on) { m_rightScaleFlag = on; }
     void SetOwnerFigure(GraphicsOwner* owner) { m_ownerFigure = owner; }
     GraphicsOwner* GetOwnerFigure() const { return m_ownerFigure; }
+    // Whether the owner figure counts the bar as rising; none without an owner.
+    BOOL IsUpBar(int index) const;
     void SetBackColor(ColorProperty* entry) { m_backColor.Set(entry); }
     void SetGridColors(ColorProperty* vertical, ColorProperty* horizontal);
 
@@ -214,6 +216,8 @@ public:
     void GetScaleTimeText(int value, CString& out, int last);
     int MeasureTopLabel(CDC* dc, int packed);
 
+    // The filled box of an output line drawn as bar boxes or steps, outlined in the selected pen.
+    void DrawBarBox(const CRect& box, COLORREF fill);
     // K-line bar shapes and the high and low marks of the visible bars.
     void DrawCandleBar(const BarGeometry& bar, const BarPens& pens, int flags);
     void DrawOXBar(const BarGeometry& bar, const BarPens& pens, CRect cell);
@@ -453,8 +457,8 @@ public:
                      int highCount);
     // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
     void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
-                         int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
-                         COLORREF up, COLORREF down, SHORT lineId = -1);
+                         int barOffset, float barWidth, const ColorProperty& linePen, COLORREF up,
+                         COLORREF down, SHORT lineId = -1);
     // The whole-line drawings: 1 when the walk over the line stops.
     int DrawFormulaSeries(DWORD flags, const ColorProperty& style, const SlotPos* slots,
                           const FormulaValue* values, int count, int* index, float bodyWidth,
@@ -477,11 +481,15 @@ public:
     // The candle under the point among bars first .. end - 1 (points[i] is bar first + i), -1 none.
     int HitTestCandles(DWORD style, POINT point, const SlotPos* points, const StockDay* bars, int first,
                        int end, int barWidth);
-    // The sample of an output line under the point, -1 none; a hit selects the line's id.
+    // The sample of an output line under the point, -1 none; a hit selects the line's id. bars[i]
+    // is the bar of values[i], whose span the bar-marking styles test.
     int HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values,
-                           int count, float barWidth, SHORT lineId);
+                           int count, const StockDay* bars, float barWidth, SHORT lineId);
     // The sign of the close's change against the previous bar (its own close without one).
     static int CompareClose(const StockDay* previous, const StockDay* current);
+    // A point-and-figure column's ends put on the chart's grid of cells, and whether it rises.
+    void SnapToFigureCells(BarGeometry& geometry, double xOffset, const StockDay* previous,
+                           const StockDay& bar);
     void SetSelectedId(SHORT id) { m_selectedId = id; }
     BOOL IsSelectedId(SHORT id) const { return m_selectedId == id; }
 
@@ -493,6 +501,7 @@ public:
 
 private:
     void DrawLegendEntry(const ChartLegendEntry& legend);
+    void DrawStickBox(const CRect& band, bool barBox, COLORREF colour);
     // The points of a sample's drawing-function record handed to DrawFormulaPoint, or the whole-line
     // kinds handed to DrawFormulaSeries; 1 when the walk over the line stops.
     int DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaValue* values, int count, int i,

@@ -191,6 +191,13 @@ void CGraphics::DrawVolumeCandle(BarState& state, DWORD volume, const BarGeometr
     DrawRectLines(left, bar.body.top, right, bar.body.bottom);
 }
 
+void CGraphics::DrawBarBox(const CRect& box, COLORREF fill) {
+    if (m_dc == nullptr)
+        return;
+    platform::ScopedSelect selectBrush(*m_dc, static_cast<HBRUSH>(*BrushFor(fill)));
+    m_dc->Rectangle(&box);
+}
+
 void CGraphics::DrawCloseLineBar(BarState& state, const BarGeometry& bar, const BarPens& pens) {
     if (m_dc == nullptr)
         return;

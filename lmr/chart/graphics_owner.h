@@ -24,4 +24,6 @@ public:
     virtual void GetPaneTimeText(int value, int kind, CString& out) = 0;
     // Whether the first of the pane's figure groups holds this figure.
     virtual BOOL IsInFirstGroup() const = 0;
+    // Whether the figure counts bar index as rising; a figure without bars counts none.
+    virtual BOOL IsUpBar(int /*index*/) const { return FALSE; }
 };

@@ -5,8 +5,10 @@
 
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/graphics_owner.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/formula_value.h"
 #include "common/formula/output_line.h"
@@ -35,6 +37,8 @@ constexpr DWORD kZeroLevel = 0x1000;
 constexpr DWORD kStepBox = 0x8000;
 constexpr DWORD kNotDrawn = 0x10000;
 constexpr DWORD kExtendRight = 0x20000000;
+// A line pen of this style draws colour sticks as boxes as wide as the bar.
+constexpr int kBoxPenStyle = -100;
 constexpr int kCrossMarker = 1;
 constexpr int kCircleMarker = 8;
 constexpr int kPointMarker = 128;
@@ -50,7 +54,21 @@ bool IsSampleValue(double v) {
     return v != kGap && v != kNoValue;
 }
 
+// A box too narrow or too flat to fill still shows as its closed outline.
+void DrawClosedOutline(CDC& dc, const CRect& box) {
+    const POINT outline[] = {{box.left, box.top},
+                             {box.right, box.top},
+                             {box.right, box.bottom},
+                             {box.left, box.bottom},
+                             {box.left, box.top}};
+    dc.Polyline(outline, 5);
+}
+
 } // namespace
+
+BOOL CGraphics::IsUpBar(int index) const {
+    return m_ownerFigure != nullptr && m_ownerFigure->IsUpBar(index);
+}
 
 POINT CUOLinear::DataToPointF(double x, double y) const {
     POINT out{};
@@ -71,8 +89,8 @@ void CUOLinear::DrawLegendEntry(const ChartLegendEntry& legend) {
         DrawLegendLine(legend.colour, legend.row, legend.text);
 }
 
-void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
-                            int first, int count, int bodyWidth, const BarPens& pens,
+void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points,
+                            const StockDay* bars, int first, int count, int bodyWidth, const BarPens& pens,
                             const CDispMaxMinValue* lowMarks, int lowCount, const CDispMaxMinValue* highMarks,
                             int highCount) {
     CDC* dc = GetDC();
@@ -82,6 +100,10 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
     const bool selected = IsSelectedId(kCandleSelection);
     int lastMark = 0;
     CRect previous;
+    // The close line and the tower line start afresh at the first visible bar, whatever an earlier
+    // walk with the same record left.
+    state.lastPoint = POINT{-1, -1};
+    state.direction = -1;
     for (int i = 0; i < count; ++i) {
         const StockDay& bar = bars[first + i];
         const double sx = points[i].x;
@@ -98,12 +120,14 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
             DrawSpacedMarker(geometry.x, high.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         geometry.yHigh = high.y;
         geometry.yLow = low.y;
-        geometry.rising = bar.close > bar.open;
+        geometry.rising = IsUpBar(first + i);
         geometry.body = CRect(open.x, open.y, close.x, close.y);
         geometry.body.NormalizeRect();
         if (geometry.body == previous && i > 0)
             continue;
         previous = geometry.body;
+        if (state.styleId == kPointAndFigureChartCommand)
+            SnapToFigureCells(geometry, xo, first + i > 0 ? &bars[first + i - 1] : nullptr, bar);
         DrawKLineBar(&state, &bar, group, geometry.rising, first + i, geometry, pens);
         const CDispMaxMinValue* lowMark = nullptr;
         const CDispMaxMinValue* highMark = nullptr;
@@ -113,14 +137,33 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
         for (int k = 0; k < highCount; ++k)
             if (highMarks[k].index == first + i)
                 highMark = &highMarks[k];
-        if (lowMark != nullptr || highMark != nullptr)
+        if (lowMark != nullptr || highMark != nullptr) {
+            state.stylePen = pens.PenOf(geometry.rising);
             DrawMaxMinMarks(state, geometry.x, geometry.yHigh, geometry.yLow, lowMark, highMark);
+        }
     }
 }
 
+// The cells of a point-and-figure column lie on one grid for the whole chart, a body width apart from
+// the top of the value range, so that the columns' crosses and circles line up; a column rises when
+// its close is above the previous one's.
+void CUOLinear::SnapToFigureCells(BarGeometry& geometry, double xOffset, const StockDay* previous,
+                                  const StockDay& bar) {
+    const int w = geometry.body.Width();
+    geometry.rising = CompareClose(previous, &bar) > 0;
+    if (w <= 0)
+        return;
+    int step = DataToPointF(xOffset, ValueToPixel(GetRangeMax())).y;
+    while (step < geometry.yHigh)
+        step += w;
+    const int cells = (geometry.yLow - step) / w + 1;
+    geometry.yHigh = step - w / 2;
+    geometry.yLow = geometry.yHigh + cells * w;
+}
+
 void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
-                                int barOffset, const StockDay* bars, float barWidth,
-                                const ColorProperty& linePen, COLORREF up, COLORREF down, SHORT lineId) {
+                                int barOffset, float barWidth, const ColorProperty& linePen, COLORREF up,
+                                COLORREF down, SHORT lineId) {
     CDC* dc = GetDC();
     if (dc == nullptr || (style & kNotDrawn) || points == nullptr || values == nullptr || count <= 0)
         return;
@@ -141,6 +184,9 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
     const bool selected = lineId >= 0 && IsSelectedId(lineId);
     int lastMark = 0;
     bool firstPolyline = true;
+    // The colour a value carries of its own (DRAWCOLORLINE): the line leaves it in that colour.
+    LONG previousColour = MissingValue;
+    COLORREF drawnColour = linePen.colour;
     std::vector<POINT> run;
     const auto flushRun = [&] {
         if (run.size() >= 2)
@@ -154,7 +200,8 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
             havePrevious = false;
             continue;
         }
-        if (!IsSampleValue(v) || v < std::min(low, high) || v > std::max(low, high) || !IsSampleValue(points[i].x))
+        if (!IsSampleValue(v) || v < std::min(low, high) || v > std::max(low, high) ||
+            !IsSampleValue(points[i].x))
             continue;
         const double xo = points[i].x - plot.left;
         const int left = static_cast<int>(xo - barWidth / 2);
@@ -169,35 +216,27 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                                    havePrevious ? previous : at, barWidth, linePen, band, firstPolyline))
                 break;
             previous = at;
+            previousColour = values[i].flags;
             havePrevious = true;
             continue;
         }
         if (sticks) {
-            const bool rising = (style & kVolumeStick)
-                                    ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
-                                    : v >= 0;
+            const bool rising = (style & kVolumeStick) ? IsUpBar(barOffset + i) : v >= 0;
             if (static_cast<int>(rising) != upState) {
                 upState = rising;
                 dc->SelectObject(rising ? upPen : downPen);
                 dc->SelectObject(rising ? upBrush : downBrush);
             }
-            if (style & kVolumeStick) {
-                if (band.Height() == 0) {
-                    dc->MoveTo(band.left, band.top - 1);
-                    dc->LineTo(band.right, band.top - 1);
-                } else if (band.IsRectEmpty()) {
-                    // Bars too narrow for a body still show their stick: the box's closed outline.
-                    const POINT outline[] = {{band.left, band.top}, {band.right, band.top},
-                                             {band.right, band.bottom}, {band.left, band.bottom},
-                                             {band.left, band.top}};
-                    dc->Polyline(outline, 5);
-                } else {
-                    dc->Rectangle(&band);
-                }
+            if ((style & (kVolumeStick | kBarBox)) || linePen.penStyle == kBoxPenStyle) {
+                DrawStickBox(band, (style & kBarBox) != 0, rising ? up : down);
             } else {
                 dc->MoveTo(at.x, zero.y);
                 dc->LineTo(at.x, at.y);
             }
+        } else if (style & kBarBox) {
+            if (band.IsRectEmpty())
+                DrawClosedOutline(*dc, band);
+            DrawBarBox(band, drawnColour);
         } else if (style & (kStick | kLineStick)) {
             dc->MoveTo(at.x, zero.y);
             dc->LineTo(at.x, at.y);
@@ -206,6 +245,11 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 dc->LineTo(at.x, at.y);
             }
         } else if (havePrevious) {
+            if (previousColour != MissingValue && static_cast<COLORREF>(previousColour) != drawnColour) {
+                flushRun();
+                drawnColour = static_cast<COLORREF>(previousColour);
+                dc->SelectObject(PenFor(linePen.penStyle, linePen.width, drawnColour));
+            }
             if (style & kCrossDot)
                 DrawMarker(previous.x, previous.y, kCrossMarker, 4, CString());
             else if (style & kCircleDot)
@@ -213,9 +257,14 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
             else if (style & kPointDot)
                 DrawMarker(previous.x, previous.y, kPointMarker, 1, CString());
             else if (style & kStepBox) {
-                dc->MoveTo(previous.x, previous.y);
-                dc->LineTo(at.x, previous.y);
-                dc->LineTo(at.x, at.y);
+                CRect box(previous.x, previous.y, at.x, at.y);
+                box.NormalizeRect();
+                if (box.Height() == 0) {
+                    dc->MoveTo(previous.x, previous.y);
+                    dc->LineTo(at.x, at.y);
+                } else {
+                    DrawBarBox(box, drawnColour);
+                }
             } else {
                 // Plain segments of a run go out as one polyline.
                 if (run.empty())
@@ -226,6 +275,7 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         if (selected)
             DrawSpacedMarker(DataToPointF(left, 0).x, at.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         previous = at;
+        previousColour = values[i].flags;
         havePrevious = true;
     }
     flushRun();
@@ -242,6 +292,23 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
     }
 }
 
+// A stick as wide as its bar: narrower than a pixel it keeps its closed outline, flat it is a line
+// one pixel above its top; otherwise a box in the selected pen and brush, or the coordinate system's
+// bar box.
+void CUOLinear::DrawStickBox(const CRect& band, bool barBox, COLORREF colour) {
+    CDC* dc = GetDC();
+    if (band.Height() == 0) {
+        dc->MoveTo(band.left, band.top - 1);
+        dc->LineTo(band.right, band.top - 1);
+    } else if (band.IsRectEmpty()) {
+        DrawClosedOutline(*dc, band);
+    } else if (barBox) {
+        DrawBarBox(band, colour);
+    } else {
+        dc->Rectangle(&band);
+    }
+}
+
 void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max,
                               double min, const ColorProperty& linePen, BOOL fill, COLORREF paper,
                               const ChartLegendEntry& legend) {
@@ -249,10 +316,11 @@ void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* pri
     if (dc == nullptr || points == nullptr || prices == nullptr || count <= 0)
         return;
     const CRect plot = GetChartRect();
-    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*PenFor(linePen.penStyle, linePen.width, linePen.colour)));
+    platform::ScopedSelect selectPen(
+        *dc, static_cast<HPEN>(*PenFor(linePen.penStyle, linePen.width, linePen.colour)));
     const auto offset = [&](int v) {
-        return static_cast<double>(static_cast<long long>(static_cast<long double>(plot.Height()) * (v - min) /
-                                                          (max - min)));
+        return static_cast<double>(
+            static_cast<long long>(static_cast<long double>(plot.Height()) * (v - min) / (max - min)));
     };
     std::vector<POINT> outline;
     outline.reserve(static_cast<size_t>(std::min(count, kPriceFillPoints)) + 2);

@@ -24,6 +24,10 @@ constexpr DWORD kKeepSelection = 0x4000;
 constexpr DWORD kFormulaLineOff = 0x10000;
 constexpr DWORD kVolumeStickStyle = 0x4;
 constexpr DWORD kBoxStyle = 0x200;
+// An indicator that colours or marks bars is found on its bars' span from high to low.
+constexpr DWORD kBarSpanStyle = 0x40000;
+// Dotted lines leave gaps between their marks: the pointer never rests on them.
+constexpr DWORD kDotStyles = 0x10 | 0x20 | 0x40;
 constexpr int kHit = 1;
 constexpr int kStop = 2;
 
@@ -175,7 +179,7 @@ int CUOLinear::HitTestCandles(DWORD style, POINT point, const SlotPos* points, c
 }
 
 int CUOLinear::HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values,
-                                  int count, float barWidth, SHORT lineId) {
+                                  int count, const StockDay* bars, float barWidth, SHORT lineId) {
     if ((style & kFormulaLineOff) || points == nullptr || values == nullptr || count <= 0)
         return -1;
     const CRect plot = GetChartRect();
@@ -198,17 +202,23 @@ int CUOLinear::HitTestFormulaLine(DWORD style, POINT point, const SlotPos* point
             continue;
         lastLeft = left;
         int hit = 0;
-        if (style & (kVolumeStickStyle | kBoxStyle)) {
+        if (style & kBarSpanStyle) {
+            if (bars == nullptr || bars[i].high == 0 || bars[i].low == 0)
+                continue;
+            CRect span(left, ValueToPixel(bars[i].high), static_cast<int>(left + barWidth),
+                       ValueToPixel(bars[i].low));
+            hit = HitTest(0x4, &point, &span, i);
+        } else if (style & (kVolumeStickStyle | kBoxStyle)) {
             CRect box(left, static_cast<int>(y), static_cast<int>(left + barWidth), std::max(ValueToPixel(0), 0));
             hit = HitTest(0x4, &point, &box, i);
         } else if (style & 0xB) {
             CRect stick(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x), ValueToPixel(0));
             hit = HitTest(0, &point, &stick, i);
         }
-        if (hit == 0 && havePrevious && !(style & 0x7)) {
+        if (hit == 0 && havePrevious && !(style & (0x7 | kBarSpanStyle))) {
             CRect segment(static_cast<int>(previousX), static_cast<int>(previousY), static_cast<int>(x),
                           static_cast<int>(y));
-            hit = HitTest(0, &point, &segment, i);
+            hit = HitTest(style & kDotStyles, &point, &segment, i);
         }
         if (hit == kStop)
             return -1;

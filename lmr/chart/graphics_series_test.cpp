@@ -59,18 +59,40 @@ TEST_F(SeriesRendererTest, MappedPointsStayInsideThePlot) {
 TEST_F(SeriesRendererTest, AGapLeavesOutTheSegmentAfterIt) {
     const std::vector<SlotPos> slots = Slots(5);
     const std::vector<FormulaValue> values{10.0, 20.0, FormulaValue(), 30.0, 40.0};
-    graphics.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     EXPECT_TRUE(InkBetween(12, 28));
     EXPECT_FALSE(InkBetween(31, 69)) << "nothing reaches the sample after the gap";
     EXPECT_TRUE(InkBetween(72, 88));
+}
+
+// A line whose values carry colours (DRAWCOLORLINE) leaves each value in its colour; values without
+// one keep the colour the line last had.
+TEST_F(SeriesRendererTest, AValuesOwnColourColoursTheSegmentLeavingIt) {
+    constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0);
+    const std::vector<SlotPos> slots = Slots(4);
+    std::vector<FormulaValue> values{50.0, 50.0, 50.0, 50.0};
+    values[0].flags = static_cast<LONG>(red);
+    values[1].flags = static_cast<LONG>(green);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, 5, pen, kInk, kInk);
+    const int y = graphics.DataToPointF(0, graphics.ValueToPixel(50)).y;
+    EXPECT_EQ(canvas.At(20, y), red);
+    EXPECT_EQ(canvas.At(40, y), green);
+    EXPECT_EQ(canvas.At(60, y), green) << "a value without a colour keeps the last";
+    values[0].flags = values[1].flags = MissingValue;
+    ChartCanvas plain{200, 100, kSeriesPaper};
+    graphics.EndDraw();
+    graphics.BeginDraw(&plain.dc);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 4, 0, 5, pen, kInk, kInk);
+    EXPECT_EQ(plain.At(20, y), kInk) << "without colours the line pen draws";
+    graphics.EndDraw();
+    graphics.BeginDraw(&canvas.dc);
 }
 
 TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
     graphics.SetValueRange(-50, 50, 0, 0, 1, 0, 1);
     const std::vector<SlotPos> slots = Slots(2);
     const std::vector<FormulaValue> values{30.0, -30.0};
-    graphics.DrawFormulaLine(0x2, slots.data(), values.data(), 2, 0, nullptr, 5, pen, RGB(255, 0, 0),
-                             RGB(0, 255, 0));
+    graphics.DrawFormulaLine(0x2, slots.data(), values.data(), 2, 0, 5, pen, RGB(255, 0, 0), RGB(0, 255, 0));
     EXPECT_EQ(canvas.At(10, 35), RGB(255, 0, 0)) << "a positive stick rises in the up colour";
     EXPECT_EQ(canvas.At(30, 65), RGB(0, 255, 0)) << "a negative stick falls in the down colour";
     EXPECT_TRUE(canvas.IsPaper(10, 65));
@@ -109,7 +131,7 @@ TEST_F(SeriesRendererTest, WideDashedPensStayDashed) {
     const std::vector<SlotPos> slots = Slots(2, 180);
     const std::vector<FormulaValue> values{50.0, 50.0};
     ColorProperty dashed{kInk, 3, PS_DASH};
-    graphics.DrawFormulaLine(0, slots.data(), values.data(), 2, 0, nullptr, 5, dashed, kInk, kInk);
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 2, 0, 5, dashed, kInk, kInk);
     int ink = 0, gaps = 0;
     for (int x = 12; x < 188; ++x)
         (canvas.At(x, 50) == kInk ? ink : gaps) += 1;
@@ -204,6 +226,33 @@ TEST_F(BarDispatchTest, TowerLinesAskTheFlipOncePerWalk) {
     EXPECT_FALSE(main.figureType & CUOMinuteFigure::kInvertedAxis) << "no second query spread the flip again";
 }
 
+// The columns of a point-and-figure chart put their cells on one grid from the top of the value
+// range, a body width apart; a column rises when its close is above the previous column's.
+TEST_F(BarDispatchTest, PointAndFigureColumnsShareOneGridOfCells) {
+    state.styleId = 28731;
+    const StockDay bars[] = {{20240102, 50, 73, 41, 60, 0, 1, 0, 0, 0},
+                             {20240103, 60, 57, 22, 70, 0, 1, 0, 0, 0}};
+    const std::vector<SlotPos> slots{SlotPos{50, 0}, SlotPos{150, 1}};
+    constexpr int kWidth = 10;
+    graphics.DrawCandles(state, &group, slots.data(), bars, 0, 2, kWidth, pens, nullptr, 0, nullptr, 0);
+    const int gridTop = graphics.DataToPointF(0, graphics.ValueToPixel(100)).y;
+    for (int column = 0; column < 2; ++column) {
+        int top = -1;
+        COLORREF ink = 0;
+        for (int y = 0; y < 100 && top < 0; ++y)
+            for (int x = 40 + column * 100; x <= 60 + column * 100; ++x)
+                if (!canvas.IsPaper(x, y)) {
+                    top = y;
+                    ink = canvas.At(x, y);
+                    break;
+                }
+        ASSERT_GE(top, 0) << column;
+        EXPECT_EQ((top - gridTop) % kWidth, kWidth / 2) << "column " << column << " starts at " << top;
+        EXPECT_EQ(ink, column == 0 ? RGB(0, 255, 0) : RGB(255, 0, 0))
+            << "the first column has no close before it; the second closes higher";
+    }
+}
+
 TEST_F(SeriesRendererTest, InvertedTowerOutlinesItsFirstBox) {
     CPen rise(PS_SOLID, 1, RGB(255, 0, 0));
     CPen fall(PS_SOLID, 1, RGB(0, 255, 0));
@@ -263,9 +312,12 @@ TEST_F(SeriesRendererTest, SignedBarsHangFromTheTopWithoutRows) {
 TEST_F(SeriesRendererTest, HitsFindTheSampleAndSelectTheLine) {
     const std::vector<SlotPos> slots = Slots(5);
     const std::vector<FormulaValue> values{10.0, 20.0, 30.0, 40.0, 50.0};
-    EXPECT_EQ(graphics.HitTestFormulaLine(0, POINT{40, 75}, slots.data(), values.data(), 5, 5, 7), 2);
+    EXPECT_EQ(graphics.HitTestFormulaLine(0, POINT{40, 75}, slots.data(), values.data(), 5, nullptr, 5, 7),
+              2);
     EXPECT_TRUE(graphics.IsSelectedId(7));
-    EXPECT_EQ(graphics.HitTestFormulaLine(0x4000, POINT{40, 10}, slots.data(), values.data(), 5, 5, 8), -1);
+    EXPECT_EQ(
+        graphics.HitTestFormulaLine(0x4000, POINT{40, 10}, slots.data(), values.data(), 5, nullptr, 5, 8),
+        -1);
     std::vector<StockDay> bars(5);
     for (int i = 0; i < 5; ++i)
         bars[static_cast<size_t>(i)] = StockDay{20240102, 40, 60, 20, 50, 0, 1, 0, 0, 0};
@@ -310,7 +362,7 @@ TEST_F(SeriesRendererTest, TheSelectedLineShowsAMarkAboutEveryTenthOfTheWidth) {
         graphics.EndDraw();
         graphics.BeginDraw(&target.dc);
         graphics.SetSelectedId(selected);
-        graphics.DrawFormulaLine(0, slots.data(), values.data(), 100, 0, nullptr, 1, pen, kInk, kInk, 3);
+        graphics.DrawFormulaLine(0, slots.data(), values.data(), 100, 0, 1, pen, kInk, kInk, 3);
         graphics.EndDraw();
         graphics.BeginDraw(&canvas.dc);
     };
@@ -416,7 +468,7 @@ TEST_F(FormulaRecordTest, EachKindGetsThePointsItNeeds) {
     for (const auto& c : cases) {
         recording.drawn.clear();
         const std::vector<FormulaValue> values = Values(c.kind, c.span);
-        recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+        recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
         if (c.kind == 2 && c.span == 0) {
             EXPECT_TRUE(recording.drawn.empty());
             continue;
@@ -430,7 +482,7 @@ TEST_F(FormulaRecordTest, EachKindGetsThePointsItNeeds) {
 
 TEST_F(FormulaRecordTest, ALinePastTheLastSampleRunsOnBySlots) {
     const std::vector<FormulaValue> values = Values(2, 4);
-    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     ASSERT_EQ(recording.drawn.size(), 1u);
     EXPECT_EQ(recording.drawn[0].p2.x, At(2, 30).x + 4 * 20);
     EXPECT_EQ(recording.drawn[0].p2.y, At(2, 70).y);
@@ -441,14 +493,14 @@ TEST_F(FormulaRecordTest, WholeLineKindsMayStopTheWalk) {
     ValueAttachment* later = values[3].Attach(nullptr, TRUE);
     later->kind = 5;
     later->extra = 0x7FFFFFFF;
-    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     EXPECT_EQ(recording.wholeLine, std::vector<int>{2});
     EXPECT_TRUE(recording.drawn.empty()) << "the walk stopped at the whole-line picture";
 }
 
 TEST_F(FormulaRecordTest, WithoutTheRecordStyleRecordsAreOrdinaryPoints) {
     const std::vector<FormulaValue> values = Values(5);
-    recording.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    recording.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, 5, pen, kInk, kInk);
     EXPECT_TRUE(recording.drawn.empty());
     EXPECT_FALSE(canvas.IsPaper(At(2, 30).x, At(2, 30).y)) << "drawn as part of the line";
 }

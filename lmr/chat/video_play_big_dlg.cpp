@@ -7,6 +7,8 @@
 #include "lmr/info/web/client_handler.h"
 #include "lmr/info/web/html_ctrl.h"
 
+#include "platform/base/string_table.h"
+#include "platform/gdi/load_image.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/input_api.h"
 #include "platform/window/non_client.h"
@@ -58,6 +60,8 @@ CVideoPlayBigDlg::~CVideoPlayBigDlg() {
 
 BOOL CVideoPlayBigDlg::OnInitDialog() {
     // The window is a plain frame for its player: the base dialog's decoration is not wanted here.
+    if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kIconId)))
+        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (m_live != 0) {
         ShowLivePage();
         return TRUE;

@@ -14,6 +14,7 @@ class CVideoPlayBigDlg : public CZovBaseDialog {
 public:
     static constexpr UINT kTemplateId = 10379;
     static constexpr UINT kFrameId = 10554;
+    static constexpr UINT kIconId = 10111;
     // Where openers place the window before centring it.
     static constexpr int kOpenWidth = 589;
     static constexpr int kOpenHeight = 425;

@@ -1,6 +1,7 @@
 #include "lmr/chat/view_video_info.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/server_clock.h"
 #include "lmr/chat/featured_teachers.h"
 #include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_play_tips_dlg.h"
@@ -177,7 +178,9 @@ void CViewVideoInfo::LoadContent() {
 }
 
 bool CViewVideoInfo::IsOffAir(const std::vector<VideoUrlData>& list) {
-    const CTime now = CTime::GetCurrentTime();
+    // The broadcast hour is the operator's: the server's clock, the local one until the server gave it.
+    const time_t server = GetServerClock();
+    const CTime now = server != 0 ? CTime(server) : CTime::GetCurrentTime();
     bool offAir = true;
     if (inBroadcastHour(now))
         for (const VideoUrlData& record : list)

@@ -1,5 +1,6 @@
 #include "lmr/chat/view_video_info.h"
 
+#include "lmr/chart/server_clock.h"
 #include "lmr/chat/video_play_tips_dlg.h"
 #include "lmr/chat/video_play_web_dlg.h"
 #include "lmr/chat/video_test_support.h"
@@ -254,6 +255,23 @@ TEST_F(VideoPageOwnProcess, TonightsRecordingReadsAsOnAirUntilTheHourEnds) {
     EXPECT_FALSE(video->GetTipsWindow()->IsWindowVisible()) << "back only with the next showing";
     video->ShowContent(true);
     EXPECT_TRUE(video->GetTipsWindow()->IsWindowVisible());
+}
+
+TEST_F(VideoPageOwnProcess, TheBroadcastHourIsTheServersOnceItGaveItsTime) {
+    videos = R"({"code":200,"msg":[{"anal_id":"7","real_name":"wang","history_radio":)" +
+             programme("R1", "https://v.test/r1.ogg", "今晚", "2026-03-02 20:05:00", "2026-03-02 20:55:00") +
+             "}]}";
+    CViewVideoInfo* video = OpenPanel(310);
+    ASSERT_EQ(1u, video->VideoViews().size());
+    // The local clock says 20:30; the server's says 21:10.
+    SetServerClock(CTime(2026, 3, 2, 21, 10, 0).GetTime());
+    repaint();
+    ASSERT_FALSE(video->PaintedTitles().empty());
+    EXPECT_EQ(CString("历史回看"), video->PaintedTitles().front());
+    SetServerClock(0);
+    repaint();
+    EXPECT_EQ(CString("正在直播"), video->PaintedTitles().front())
+        << "before the server's time, the local one";
 }
 
 TEST_F(VideoPageOwnProcess, ACourseRowPlaysItsCategoryOrShowsTheTeachersPicture) {

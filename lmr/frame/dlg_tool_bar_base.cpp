@@ -5,6 +5,8 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/button_xp.h"
+
 #include "platform/base/resting_state.h"
 #include "platform/controls/button.h"
 #include "platform/gdi/cdc.h"
@@ -148,7 +150,8 @@ int CDlgToolBarBase::OnCreateBar(LPCREATESTRUCT lpCreateStruct) {
     static_cast<void>(lpCreateStruct);
     if (!HasCloseButton())
         return 0;
-    m_pCloseButton = std::make_unique<CButton>();
+    // A flat-look button: a plain owner-drawn one would ask the bar to draw it, and the bar draws none.
+    m_pCloseButton = std::make_unique<CButtonXP>(static_cast<int>(kCloseButtonId));
     if (!m_pCloseButton->Create("X", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 0, 0), this,
                                 kCloseButtonId)) {
         m_pCloseButton.reset();

@@ -4,9 +4,14 @@
 #include "lmr/frame/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
 
+#include "common/controls/button_xp.h"
+#include "common/controls/flat_look.h"
+
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +296,37 @@ TEST_F(DlgToolBarBaseTest, TheBarMenuOffersWhatTheBarMayDo) {
     ASSERT_TRUE(statusMenu.CreatePopupMenu());
     status->FillBarMenu(statusMenu);
     EXPECT_EQ(MenuTexts(statusMenu), (std::vector<std::string>{"打开", "-", "位于上部", "位于下部"}));
+}
+
+// A bar that asks for the close button at its top right.
+class ClosableBar : public SizingBar {
+public:
+    ClosableBar() : SizingBar(100) {}
+    bool HasCloseButton() override { return true; }
+};
+
+TEST_F(DlgToolBarBaseTest, TheCloseButtonIsAFlatButtonThatDrawsItselfAndTogglesTheBar) {
+    auto* bar = new ClosableBar;
+    ASSERT_TRUE(bar->Create(frame, CDlgToolBarBase::kBarTemplateId, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP,
+                            CDlgToolBarBase::kBarTemplateId));
+    frame->RecalcLayout();
+    RunUntilIdle();
+    auto* button = dynamic_cast<CButtonXP*>(bar->GetDlgItem(CDlgToolBarBase::kCloseButtonId));
+    ASSERT_NE(nullptr, button);
+    CRect client, place;
+    bar->GetClientRect(&client);
+    button->GetWindowRect(&place);
+    bar->ScreenToClient(&place);
+    EXPECT_EQ(place, CRect(client.right - 18, 2, client.right - 2, 17));
+    button->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RunUntilIdle();
+    EXPECT_EQ(platform::WindowPixel(button->m_hWnd, {3, 3}),
+              AdjustColorHls(::GetSysColor(COLOR_BTNFACE), 20, 0))
+        << "its face in the flat look";
+    const int open = WindowHeight(bar);
+    platform::testing::Click(button->m_hWnd, {8, 7});
+    RunUntilIdle();
+    EXPECT_LT(WindowHeight(bar), open) << "the click closes the bar";
 }
 
 TEST_F(DlgToolBarBaseTest, TheBarIsFilledWithTheInformationBackgroundInsideAnInverseFrame) {

@@ -184,7 +184,8 @@ void CUOGraphicFinanceView::BlankFigure(CUOGraphicFinanceFigure* figure, const C
 int CUOGraphicFinanceView::ExportData() {
     CString path;
     int type = 0;
-    if (!ChooseExportFile(&path, &type))
+    // The figures leave as a picture only.
+    if (!ChooseExportFile(kExportPictureFile, &path, &type))
         return 0;
     return ExportPicture(path, GetParent(), kPictureExport);
 }

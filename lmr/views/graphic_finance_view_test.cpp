@@ -186,17 +186,21 @@ TEST_F(GraphicFinanceViewTest, ExportingWritesThePageAsAPictureOnceTheUserConfir
     ::CreateDirectory(folder, nullptr);
     const CString path = folder + "finance.bmp";
     ::DeleteFile(path);
-    ServiceHandle dataOutputChooser = DataOutputChooser.Fill([path](CWnd*, CString* chosen, int* kind) {
-        *chosen = path;
-        *kind = 0;
-        return true;
-    });
+    std::vector<int> offered;
+    ServiceHandle dataOutputChooser =
+        DataOutputChooser.Fill([path, &offered](CWnd*, int kinds, CString* chosen, int* kind) {
+            offered.push_back(kinds);
+            *chosen = path;
+            *kind = 0;
+            return true;
+        });
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDNO);
     EXPECT_EQ(0, page->ExportData());
     EXPECT_EQ(::GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
     answers.Return(platform::ModalKind::MessageBox, IDYES);
-    EXPECT_EQ(1, page->ExportData()) << "a text file chosen, a picture written";
+    EXPECT_EQ(1, page->ExportData()) << "a picture written";
+    EXPECT_EQ(offered, (std::vector<int>{kExportPictureFile, kExportPictureFile})) << "picture files only";
     ASSERT_EQ(answers.Requests().size(), 2u);
     EXPECT_EQ(answers.Requests()[1].text, "确定输出文件到：" + std::string(path) + "吗？");
     CFile written;

@@ -544,7 +544,7 @@ public:
     virtual int ExportData();
     // The file and output kind the user chose and confirmed (an existing file to be overwritten);
     // false when the user gave none or said no.
-    bool ChooseExportFile(CString* path, int* type);
+    bool ChooseExportFile(int kinds, CString* path, int* type);
     // The linked window's title in linked-window mode, else the instrument's name, else the view's.
     virtual CString GetTitle();
     // The same title from the instrument of the pane on show only (empty without one), never
@@ -823,9 +823,13 @@ private:
 // Whether the detail tables take a record for F1 or F2 (and fit it to the table they show). The
 // detail tables live above the pages and install it; without it the keys open nothing.
 inline ServiceSlot<bool(StockLinkParam* record, UINT key)> DetailTableSwitch{"DetailTableSwitch"};
-// The data output dialog: true on OK with the chosen path and output kind (2: a picture); without it
-// nothing is exported. The main program installs the export file dialog.
-inline ServiceSlot<bool(CWnd* owner, CString* path, int* type)> DataOutputChooser{"DataOutputChooser"};
+// The data output dialog offering the kinds of file (a mask: 1 text, 2 spreadsheet, 4 picture): true
+// on OK with the chosen path and the kind's index among those offered (2 a picture of all three);
+// without it nothing is exported. The main program installs the export file dialog.
+enum : int { kExportTextFile = 1, kExportSpreadsheetFile = 2, kExportPictureFile = 4 };
+inline constexpr int kExportEveryKind = kExportTextFile | kExportSpreadsheetFile | kExportPictureFile;
+inline ServiceSlot<bool(CWnd* owner, int kinds, CString* path, int* type)> DataOutputChooser{
+    "DataOutputChooser"};
 
 // The dialogs of the formula templates, which live above the pages: saving names a template and
 // chooses its scope (0 general, 1 the instrument's own), managing renames and deletes them. Each

@@ -38,8 +38,8 @@ void CViewCutPage::OnEndPrinting(CDC* dc, CPrintInfo* info) {
         CUOBaseView::OnEndPrinting(dc, info);
 }
 
-bool CViewCutPage::ChooseExportFile(CString* path, int* type) {
-    if (!DataOutputChooser || !DataOutputChooser(this, path, type) || path->IsEmpty())
+bool CViewCutPage::ChooseExportFile(int kinds, CString* path, int* type) {
+    if (!DataOutputChooser || !DataOutputChooser(this, kinds, path, type) || path->IsEmpty())
         return false;
     CString question;
     question.Format(::GetFileAttributes(*path) == INVALID_FILE_ATTRIBUTES ? "确定输出文件到：%s吗？"
@@ -51,7 +51,7 @@ bool CViewCutPage::ChooseExportFile(CString* path, int* type) {
 int CViewCutPage::ExportData() {
     CString path;
     int type = 0;
-    if (!ChooseExportFile(&path, &type))
+    if (!ChooseExportFile(kExportEveryKind, &path, &type))
         return 0;
     CWnd* parent = GetParent();
     if (IsLinkedWindowMode())

@@ -95,7 +95,8 @@ protected:
     }
     void ChooseOutput(const CString& path, int type) {
         output.Reset();
-        output = DataOutputChooser.Fill([path, type](CWnd*, CString* chosen, int* kind) {
+        output = DataOutputChooser.Fill([path, type](CWnd*, int kinds, CString* chosen, int* kind) {
+            EXPECT_EQ(kinds, kExportEveryKind) << "a page offers text, spreadsheet and picture files";
             *chosen = path;
             *kind = type;
             return true;

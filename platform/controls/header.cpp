@@ -47,6 +47,8 @@ private:
     RECT ItemRect(int index) const;
     // The item under the point and whether it is on a divider (the item left of the divider).
     int HitTest(POINT pt, UINT* flags) const;
+    // Whether the mouse is over a divider, where a press resizes and a double click fits.
+    bool OverDivider() const;
     int Insert(int index, const HDITEM& item);
     BOOL Delete(int index);
     BOOL GetItem(int index, HDITEM* out);
@@ -114,6 +116,14 @@ int Header::HitTest(POINT pt, UINT* flags) const {
     }
     *flags = HHT_NOWHERE;
     return -1;
+}
+
+bool Header::OverDivider() const {
+    POINT at{};
+    GetCursorPos(&at);
+    ScreenToClient(hwnd, &at);
+    UINT flags = 0;
+    return HitTest(at, &flags) >= 0 && flags == HHT_ONDIVIDER;
 }
 
 int Header::Insert(int index, const HDITEM& in) {
@@ -495,6 +505,12 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
         OnButtonDown(pt, message == WM_LBUTTONDBLCLK);
         return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && OverDivider()) {
+            SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
+            return TRUE;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_MOUSEMOVE:
         OnMouseMove(pt);
         return 0;

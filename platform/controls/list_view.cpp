@@ -1383,7 +1383,16 @@ LRESULT ListView::OnHeaderNotify(NMHDR* hdr) {
         break;
     case HDN_BEGINDRAG:
         return answer || !(ex_ & LVS_EX_HEADERDRAGDROP);
+    case HDN_DIVIDERDBLCLICK:
+        // A double click on a divider fits the column to its widest text.
+        if (!answer)
+            SetColumnWidth(nm->iItem, LVSCW_AUTOSIZE);
+        break;
     case HDN_ITEMCHANGED:
+        // A caption or format changed on the header alone moves no cell: the header repaints itself.
+        if (nm->pitem != nullptr && !(nm->pitem->mask & (HDI_WIDTH | HDI_ORDER)))
+            break;
+        [[fallthrough]];
     case HDN_ENDDRAG:
         if (!answer) {
             PostMessage(hwnd, LVM_UPDATE, static_cast<WPARAM>(-1), 0);

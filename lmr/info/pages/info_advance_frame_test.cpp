@@ -374,7 +374,7 @@ TEST_F(InfoFrameTest, TheInstrumentAndTheLastPageOfEachPaneComeBackAtTheNextStar
 // answering yes to writing it; how many questions were asked.
 size_t ExportThroughFrame(CWnd* frame, const char* fileName) {
     const CString target = GetAppPath() + fileName;
-    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, CString* chosen, int* kind) {
+    ServiceHandle chooser = DataOutputChooser.Fill([target](CWnd*, int, CString* chosen, int* kind) {
         *chosen = target;
         *kind = 0;
         return true;

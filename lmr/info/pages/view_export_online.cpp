@@ -45,7 +45,7 @@ int CViewExportOnline::Export(LPCSTR target, int kind) {
 int CViewExportOnline::ExportData() {
     CString path;
     int kind = 0;
-    if (!ChooseExportFile(&path, &kind))
+    if (!ChooseExportFile(kExportEveryKind, &path, &kind))
         return 0;
     return Export(path, kind) == 0 ? 1 : 0;
 }

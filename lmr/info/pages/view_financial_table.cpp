@@ -232,7 +232,7 @@ int CViewFinancialTable::ExportData() {
         return 0;
     CString path;
     int kind = 0;
-    if (!ChooseExportFile(&path, &kind))
+    if (!ChooseExportFile(kExportEveryKind, &path, &kind))
         return 0;
     m_table->ExportGrid(path, kind);
     return 1;

@@ -51,7 +51,7 @@ int CViewInfo::GotoStock(const StockLinkParam* record, int withStock, int notify
 int CViewInfo::ExportData() {
     CString path;
     int type = 0;
-    if (!ChooseExportFile(&path, &type))
+    if (!ChooseExportFile(kExportEveryKind, &path, &type))
         return 0;
     if (type != kPictureOutput)
         return 0;

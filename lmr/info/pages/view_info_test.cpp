@@ -181,7 +181,7 @@ TEST_F(InfoPageTest, SettingsMenusRecordsAndExportsOfTheTextPage) {
     EXPECT_EQ(0, hosted->GetHeaderSource());
 
     // A picture that cannot be written says so.
-    ServiceHandle dataOutputChooser = DataOutputChooser.Fill([](CWnd*, CString* chosen, int* kind) {
+    ServiceHandle dataOutputChooser = DataOutputChooser.Fill([](CWnd*, int, CString* chosen, int* kind) {
         *chosen = GetAppPath() + "missing\\folder\\page.bmp";
         *kind = 2;
         return true;

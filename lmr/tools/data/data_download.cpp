@@ -18,13 +18,17 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/dlg_prompt.h"
 #include "lmr/views/command_runners.h"
+#include "platform/base/win_time.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CDataDownloadThread, CWinThread)
 
@@ -64,6 +68,9 @@ const DownloadKind* FindDownloadKind(int item) {
 std::atomic<int> g_openWindows{0};
 std::atomic<int> g_runningThreads{0};
 std::atomic<bool> g_closeProgramWhenDone{false};
+// The open download windows, each on its own thread.
+std::mutex g_windowsMutex;
+std::vector<HWND> g_windows;
 
 using platform::DialogItem;
 constexpr DWORD kDownloadChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
@@ -147,6 +154,11 @@ BOOL CDataDownload::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     ++g_openWindows;
     m_counted = true;
+    {
+        std::lock_guard lock(g_windowsMutex);
+        m_listedAs = m_hWnd;
+        g_windows.push_back(m_listedAs);
+    }
     m_tree.SubclassDlgItem(kTree, this);
     m_kinds.SubclassDlgItem(kKindList, this);
     m_from.SubclassDlgItem(kFromPicker, this);
@@ -553,6 +565,10 @@ void CDataDownload::OnCancel() {
 }
 
 void CDataDownload::PostNcDestroy() {
+    {
+        std::lock_guard lock(g_windowsMutex);
+        std::erase(g_windows, m_listedAs);
+    }
     if (m_counted) {
         m_counted = false;
         --g_openWindows;
@@ -591,4 +607,16 @@ BOOL CDataDownloadThread::InitInstance() {
 
 bool StartDataDownloadThread() {
     return AfxBeginThread(RUNTIME_CLASS(CDataDownloadThread)) != nullptr;
+}
+
+bool EndDataDownloadThreads(DWORD waitMs) {
+    {
+        std::lock_guard lock(g_windowsMutex);
+        for (HWND window : g_windows)
+            ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
+    }
+    constexpr DWORD kPollMs = 10;
+    for (DWORD waited = 0; CDataDownloadThread::Running() > 0 && waited < waitMs; waited += kPollMs)
+        ::Sleep(kPollMs);
+    return CDataDownloadThread::Running() == 0;
 }

@@ -118,6 +118,8 @@ private:
     int m_received = 0;
     int m_expected = 0;
     bool m_counted = false;
+    // The window as the list of open download windows holds it, until it is destroyed.
+    HWND m_listedAs = nullptr;
     LONG m_idleCount = 0;
 };
 
@@ -136,3 +138,7 @@ public:
 
 // Opens a download window on a thread of its own; false when the thread cannot start.
 bool StartDataDownloadThread();
+// At the program's end: every open download window closes as on "取消" and the program waits, at
+// most waitMs, for their threads to end, so that none outlives the services and the communication
+// library it works with. False when a thread still runs after the wait.
+bool EndDataDownloadThreads(DWORD waitMs);

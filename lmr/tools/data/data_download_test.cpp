@@ -253,4 +253,14 @@ TEST_F(DataDownloadDemoTest, EachWindowRunsOnItsOwnThreadUntilItCloses) {
     EXPECT_TRUE(ServeUntil([] { return CDataDownloadThread::Running() == 0; })) << "its thread ends too";
 }
 
+TEST_F(DataDownloadDemoTest, TheProgramsEndClosesEveryDownloadWindowAndWaitsForItsThread) {
+    ASSERT_TRUE(StartDataDownloadThread());
+    ASSERT_TRUE(StartDataDownloadThread());
+    ASSERT_TRUE(ServeUntil([] { return CDataDownload::OpenCount() == 2; }));
+    EXPECT_TRUE(EndDataDownloadThreads(5000));
+    EXPECT_EQ(0, CDataDownloadThread::Running());
+    EXPECT_EQ(0, CDataDownload::OpenCount());
+    EXPECT_TRUE(EndDataDownloadThreads(0)) << "with none open there is nothing to wait for";
+}
+
 } // namespace

@@ -135,9 +135,8 @@ void CDataOutput::OnOK() {
     CZovBaseDialog::OnOK();
 }
 
-bool ChooseDataOutput(CWnd* owner, CString* path, int* type) {
-    CDataOutput dialog(owner,
-                       CDataOutput::kTextFile | CDataOutput::kSpreadsheetFile | CDataOutput::kPictureFile);
+bool ChooseDataOutput(CWnd* owner, int kinds, CString* path, int* type) {
+    CDataOutput dialog(owner, kinds);
     if (dialog.DoModal() != IDOK)
         return false;
     if (path != nullptr)

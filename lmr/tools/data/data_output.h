@@ -34,6 +34,6 @@ private:
     int m_nKinds;
 };
 
-// The export chooser of the pages: every kind offered; true on OK with the path and the kind's index
-// (2 a picture).
-bool ChooseDataOutput(CWnd* owner, CString* path, int* type);
+// The export chooser of the pages, offering the kinds of the mask; true on OK with the path and the
+// kind's index among those offered.
+bool ChooseDataOutput(CWnd* owner, int kinds, CString* path, int* type);

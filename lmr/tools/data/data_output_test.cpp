@@ -30,7 +30,7 @@ protected:
         WindowTest::SetUp();
         folder = std::string(UseTestProgramFolder());
     }
-    // Opens the dialog for the kinds, selects the tab (when not -1), types the name (when given) and
+    // Opens the page's chooser for the kinds, selects the tab (when not -1), types the name (when given) and
     // presses OK; a dialog still open after that is cancelled.
     Outcome Run(int kinds, int tab, const char* typed) {
         Outcome outcome;
@@ -62,10 +62,10 @@ protected:
                 ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
             },
             IDCANCEL, CDataOutput::kTemplateId);
-        CDataOutput dialog(nullptr, kinds);
-        outcome.result = dialog.DoModal();
-        outcome.path = dialog.m_strFilePath;
-        outcome.kind = dialog.m_nSelected;
+        // Through the chooser the pages call, which hands on what the dialog collected.
+        CString path;
+        outcome.result = ChooseDataOutput(nullptr, kinds, &path, &outcome.kind) ? IDOK : IDCANCEL;
+        outcome.path = path;
         for (const auto& request : answers.Requests())
             if (request.kind == ModalKind::MessageBox)
                 outcome.boxes.push_back(request.caption + ":" + request.text);
@@ -154,7 +154,7 @@ TEST_F(DataOutputTest, BrowsingChoosesThePathOfTheSelectedKind) {
     answers.Choose(ModalKind::SaveFile, {chosen});
     CString path;
     int type = -1;
-    EXPECT_TRUE(ChooseDataOutput(nullptr, &path, &type));
+    EXPECT_TRUE(ChooseDataOutput(nullptr, 7, &path, &type));
     EXPECT_EQ(chosen, std::string(path));
     EXPECT_EQ(2, type);
     ASSERT_EQ(2u, answers.Requests().size());
