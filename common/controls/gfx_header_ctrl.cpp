@@ -1,7 +1,6 @@
 #include "common/controls/gfx_header_ctrl.h"
 #include "platform/gdi/image_list.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "common/controls/gfx_color_manager.h"
@@ -9,7 +8,6 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
 #include "platform/window/owner_draw.h"
@@ -23,6 +21,30 @@ CGfxHeaderCtrl::CGfxHeaderCtrl() {
     std::strncpy(font.lfFaceName, "宋体", LF_FACESIZE - 1);
     m_font = ::CreateFontIndirect(&font);
 }
+
+namespace {
+
+constexpr int kDragFrameThickness = 2;
+
+// Inverts what lies under the area, so inverting it again takes the mark away.
+void InvertArea(HDC dc, int x, int y, int width, int height) {
+    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(WHITE_BRUSH));
+    ::PatBlt(dc, x, y, width, height, PATINVERT);
+    ::SelectObject(dc, old);
+}
+
+// The drag frame, drawn by inverting its four sides.
+void InvertFrame(HDC dc, const CRect& r) {
+    if (r.IsRectEmpty())
+        return;
+    const int t = kDragFrameThickness;
+    InvertArea(dc, r.left, r.top, r.Width(), t);
+    InvertArea(dc, r.left, r.bottom - t, r.Width(), t);
+    InvertArea(dc, r.left, r.top + t, t, r.Height() - 2 * t);
+    InvertArea(dc, r.right - t, r.top + t, t, r.Height() - 2 * t);
+}
+
+} // namespace
 
 CGfxHeaderCtrl::~CGfxHeaderCtrl() {
     ::DeleteObject(m_font);
@@ -116,12 +138,9 @@ void CGfxHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& draw) {
     ::SendMessage(::GetParent(m_hWnd), LVM_GETCOLUMNA, draw.itemID, reinterpret_cast<LPARAM>(&column));
     if (sorted && !m_noArrow.Has(column.iSubItem))
         DrawTriangle(dc, r, m);
-    if (m_dragging && static_cast<int>(draw.itemID) == m_dragSource) {
-        HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(WHITE_BRUSH));
-        ::PatBlt(dc, draw.rcItem.left, draw.rcItem.top, draw.rcItem.right - draw.rcItem.left,
-                 draw.rcItem.bottom - draw.rcItem.top, PATINVERT);
-        ::SelectObject(dc, oldBrush);
-    }
+    if (m_dragging && static_cast<int>(draw.itemID) == m_dragSource)
+        InvertArea(dc, draw.rcItem.left, draw.rcItem.top, draw.rcItem.right - draw.rcItem.left,
+                   draw.rcItem.bottom - draw.rcItem.top);
     ::SelectObject(dc, oldFont);
     ::RestoreDC(dc, saved);
 }
@@ -236,25 +255,6 @@ void CGfxHeaderCtrl::OnDragMove(CPoint at, bool buttonDown) {
     DrawDragFrame(at);
 }
 
-namespace {
-
-constexpr int kDragFrameThickness = 2;
-
-// The frame drawn by inverting what lies under it, so drawing it again takes it away.
-void InvertFrame(HDC dc, const CRect& r) {
-    if (r.IsRectEmpty())
-        return;
-    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(WHITE_BRUSH));
-    const int t = kDragFrameThickness;
-    ::PatBlt(dc, r.left, r.top, r.Width(), t, PATINVERT);
-    ::PatBlt(dc, r.left, r.bottom - t, r.Width(), t, PATINVERT);
-    ::PatBlt(dc, r.left, r.top + t, t, r.Height() - 2 * t, PATINVERT);
-    ::PatBlt(dc, r.right - t, r.top + t, t, r.Height() - 2 * t, PATINVERT);
-    ::SelectObject(dc, old);
-}
-
-} // namespace
-
 void CGfxHeaderCtrl::DrawDragFrame(CPoint at) {
     CWnd* list = GetParent();
     if (list == nullptr)
@@ -262,9 +262,8 @@ void CGfxHeaderCtrl::DrawDragFrame(CPoint at) {
     CPoint centre = at;
     ClientToScreen(&centre);
     list->ScreenToClient(&centre);
-    const CRect frame(centre.x - m_dragFrameSize.cx / 2, centre.y - m_dragFrameSize.cy / 2,
-                      centre.x - m_dragFrameSize.cx / 2 + m_dragFrameSize.cx,
-                      centre.y - m_dragFrameSize.cy / 2 + m_dragFrameSize.cy);
+    const CPoint corner(centre.x - m_dragFrameSize.cx / 2, centre.y - m_dragFrameSize.cy / 2);
+    const CRect frame(corner, m_dragFrameSize);
     if (frame == m_lastDragFrame)
         return;
     CClientDC dc(list);
@@ -287,21 +286,18 @@ void CGfxHeaderCtrl::EraseDragFrame() {
 bool CGfxHeaderCtrl::IsOnLockedDivider(CPoint at) const {
     if (m_fixedWidth.IsEmpty() || m_hWnd == nullptr)
         return false;
-    const int grip = ::GetSystemMetrics(SM_CXCURSOR) / 2;
-    int right = 0;
-    for (int i = 0; i < GetItemCount(); ++i) {
-        HDITEM item{};
-        item.mask = HDI_WIDTH;
-        GetItem(i, &item);
-        right += item.cxy;
-        LVCOLUMN column{};
-        column.mask = LVCF_SUBITEM;
-        ::SendMessage(::GetParent(m_hWnd), LVM_GETCOLUMNA, static_cast<WPARAM>(i),
-                      reinterpret_cast<LPARAM>(&column));
-        if (std::abs(at.x - right) <= grip && m_fixedWidth.Has(column.iSubItem))
-            return true;
-    }
-    return false;
+    // The header's own test says where a divider is, so the cursor and the double click it governs
+    // and this lock agree on the same pixels.
+    HDHITTESTINFO hit{};
+    hit.pt = at;
+    ::SendMessage(m_hWnd, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    if (hit.iItem < 0 || !(hit.flags & HHT_ONDIVIDER))
+        return false;
+    LVCOLUMN column{};
+    column.mask = LVCF_SUBITEM;
+    ::SendMessage(::GetParent(m_hWnd), LVM_GETCOLUMNA, static_cast<WPARAM>(hit.iItem),
+                  reinterpret_cast<LPARAM>(&column));
+    return m_fixedWidth.Has(column.iSubItem);
 }
 
 // The item under x; 0 left of the first, the item count right of the last.
