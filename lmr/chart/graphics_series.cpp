@@ -153,9 +153,10 @@ void CUOLinear::SnapToFigureCells(BarGeometry& geometry, double xOffset, const S
     geometry.rising = CompareClose(previous, &bar) > 0;
     if (w <= 0)
         return;
+    // The first grid line at or below the column's top.
     int step = DataToPointF(xOffset, ValueToPixel(GetRangeMax())).y;
-    while (step < geometry.yHigh)
-        step += w;
+    if (step < geometry.yHigh)
+        step += (geometry.yHigh - step + w - 1) / w * w;
     const int cells = (geometry.yLow - step) / w + 1;
     geometry.yHigh = step - w / 2;
     geometry.yLow = geometry.yHigh + cells * w;
