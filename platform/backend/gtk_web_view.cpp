@@ -135,6 +135,7 @@ public:
         g_signal_connect(view_, "motion-notify-event", G_CALLBACK(onPointerMotion), this);
         g_signal_connect(view_, "leave-notify-event", G_CALLBACK(onPointerLeave), this);
         g_signal_connect(view_, "notify::uri", G_CALLBACK(onUri), this);
+        g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onEngineEnded), this);
         reportScrolling();
         reportTopFrameLinks();
         attach();
@@ -538,6 +539,7 @@ private:
             self->events_->OnWebNavigateComplete(url);
             break;
         case WEBKIT_LOAD_FINISHED:
+            self->engineRestarts_ = 0;
             if (std::exchange(self->asHtml_.refusedEndUnheard, false))
                 break;
             self->events_->OnWebDocumentComplete(url);
@@ -547,6 +549,18 @@ private:
         default:
             break;
         }
+    }
+
+    // The page's engine runs in a process of its own; when that process dies (a crash, or the system
+    // taking back its memory) the view is left blank. The page is loaded again, as a browser would,
+    // but a page that takes its engine down each time is not loaded for ever.
+    static void onEngineEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reason, GtkWebView* self) {
+        if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API || self->engineRestarts_ >= kEngineRestarts)
+            return;
+        ++self->engineRestarts_;
+        // The page shown was asked for by the program, and so is its load again.
+        self->expect({self->committed_, self->committed_, true, true});
+        webkit_web_view_reload(view);
     }
 
     static gboolean onLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* uri, GError* error,
@@ -761,6 +775,9 @@ private:
     std::string shownCharset_;
     bool offline_ = false;
     bool silent_ = false;
+    // Loads again after the page's engine died, since the last page that finished loading.
+    static constexpr int kEngineRestarts = 2;
+    int engineRestarts_ = 0;
     // The style sheet that keeps the page's scroll bars away, while it is asked for.
     WebKitUserStyleSheet* noScrollBars_ = nullptr;
     bool back_ = false;

@@ -13,6 +13,12 @@
 #include "platform/window/input_api.h"
 #include "platform/window/web_view.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +109,51 @@ TEST_F(GtkWebViewOwnProcess, ThePageShowsOnlyWhileItsHostWindowCanBeSeen) {
     AcceptThreadsForTheProcess();
     view.reset();
     DestroyWindow(frame);
+}
+
+// The processes this one started whose name begins so (the page engine's helpers).
+std::vector<pid_t> ChildProcesses(const std::string& namePrefix) {
+    std::vector<pid_t> found;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (name) state ppid ...: the name may hold spaces, so it is read between its brackets.
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == getpid() && line.compare(open + 1, namePrefix.size(), namePrefix) == 0)
+            found.push_back(std::stoi(line.substr(0, open)));
+    }
+    return found;
+}
+
+// When the page's engine dies under it, the view loads its page again instead of staying blank.
+TEST_F(GtkWebViewOwnProcess, APageWhoseEngineDiedIsLoadedAgain) {
+    const std::string page =
+        WriteTestFile("SelfMenu\\engine.htm", "<html><body style='background:#ff0000;margin:0'></body></html>");
+    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    NavigationLog log;
+    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    ASSERT_NE(view, nullptr);
+    view->Place({0, 0, 320, 240});
+    view->Navigate(page);
+    ASSERT_TRUE(Until([&] { return log.completed.size() == 1; })) << "the page is loaded";
+    const std::vector<pid_t> engines = ChildProcesses("WebKitWebProces");
+    ASSERT_FALSE(engines.empty()) << "the page's engine runs in a process of its own";
+    for (pid_t engine : engines)
+        kill(engine, SIGKILL);
+    EXPECT_TRUE(Until([&] { return log.completed.size() == 2; })) << "the page is loaded again";
+    EXPECT_TRUE(NavigationLog::EndsWith(log.completed.back(), "SelfMenu/engine.htm")) << log.completed.back();
+    EXPECT_TRUE(Until([] { return ScreenPixel(200, 200) == RGB(255, 0, 0); })) << "the page is painted";
+    AcceptThreadsForTheProcess();
+    view.reset();
+    DestroyWindow(host);
 }
 
 // Only the program's own address and a followed link of the main frame's page count as theirs: a

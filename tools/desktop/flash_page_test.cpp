@@ -57,12 +57,16 @@ TEST(FlashPageOwnProcess, TheMiniWindowsNewsPaneShowsTheFlashPageAsHtml) {
     ASSERT_TRUE(desktop.WaitUntil([&] { return !lmr.ReadProgramFile("Setting/quickinfo.htm").empty(); }))
         << "the news flash wrote its page";
 
-    // Once the page is drawn one way or the other: its background, or the engine's error box.
-    const RECT pane = NewsPane(mini->rect);
+    // Once the page is drawn one way or the other: its background, or the engine's error box. The
+    // pane is taken from where the window stands now, not where it was first seen.
+    RECT pane = NewsPane(mini->rect);
     DesktopPicture picture;
     const auto background = [&] { return picture.Count(pane, kFlashBackground); };
     const auto errorBox = [&] { return picture.Count(pane, kXmlErrorBox); };
     desktop.WaitUntil([&] {
+        for (const DesktopWindow& window : desktop.Windows())
+            if (window.id == mini->id)
+                pane = NewsPane(window.rect);
         picture = desktop.Picture(pane);
         return background() > Area(pane) * 9 / 10 || errorBox() > 0;
     });
