@@ -91,18 +91,17 @@ CString MergeDownloadedDataFile(const CodeInfo& code, int dataType, std::string_
     if (size % sizeof(StockDay) != 0)
         ::MoveFileEx(path, path + ".bad", MOVEFILE_REPLACE_EXISTING);
     const std::vector<StockDay> received = BarsOf(data);
-    bool changed = false;
-    const bool written = platform::RewriteFileLocked(
+    const bool opened = platform::RewriteFileLocked(
         platform::NativePath(static_cast<LPCSTR>(path)), [&](std::string& content) {
             if (content.empty()) {
                 content.assign(data);
-                return changed = true;
+                return true;
             }
             std::vector<StockDay> merged;
             if (content.size() % sizeof(StockDay) != 0 || !MergeStockDays(BarsOf(content), received, merged))
                 return false;
             content.assign(BytesOf(merged));
-            return changed = true;
+            return true;
         });
-    return written && changed ? path : CString();
+    return opened ? path : CString();
 }

@@ -25,5 +25,5 @@ bool IsDownloadedBarType(int dataType);
 // whole records, the code names no file, or the file cannot be written.
 CString WriteDownloadedDataFile(const CodeInfo& code, int dataType, WORD multiplier, std::string_view data);
 // Merges the data into the instrument's bar file of the data type, creating it when missing. The
-// path, or empty as above and when the merge cannot be made (the file then stays as it was).
+// path, also when the merge cannot be made (the file then stays as it was); empty as above.
 CString MergeDownloadedDataFile(const CodeInfo& code, int dataType, std::string_view data);

@@ -144,9 +144,8 @@ TEST_F(DownloadedDataFileTest, ASupplementMergesIntoTheFileOrCreatesIt) {
     EXPECT_EQ((std::vector<DWORD>{20240311, 20240312, 20240314, 20240315, 20240318}),
               DownloadedDates(Stored(path)));
 
-    EXPECT_TRUE(
-        MergeDownloadedDataFile(code, kPeriodDay, DownloadedBytes(DownloadedBars({20240320, 20240319})))
-            .IsEmpty());
+    EXPECT_GBK_EQ(path, MergeDownloadedDataFile(code, kPeriodDay,
+                                                DownloadedBytes(DownloadedBars({20240320, 20240319}))));
     EXPECT_EQ(5u, Stored(path).size()) << "a backward block leaves the file as it was";
 }
 

@@ -301,8 +301,10 @@ bool AddExRightsList(const CodeInfo* code, ExRightsList* list) {
     return true;
 }
 
-int LoadExRightsFile(LPCSTR path) {
+int LoadExRightsFile(LPCSTR path, bool* replaced) {
     const CString own = GetExRightsFilePath();
+    if (replaced)
+        *replaced = false;
     try {
         if (NamesOwnFile(path, own)) {
             SaveExRightsTable(own);
@@ -319,6 +321,8 @@ int LoadExRightsFile(LPCSTR path) {
             FreeExRightsLists(read);
             return 0;
         }
+        if (replaced)
+            *replaced = true;
         ReleaseExRightsData(0);
         POSITION pos = read.GetStartPosition();
         while (pos) {

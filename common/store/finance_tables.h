@@ -34,8 +34,9 @@ bool AddFinanceEntry(const CodeInfo* code, HisFinanceData* entry);
 
 // As LoadFinanceData, for the ex-rights table; the first block of a code wins, and a loaded file's
 // latest ex-date goes into the profile ("LastUpdated", "exright.dat"). Events with a value that is
-// not a finite number are left out.
-int LoadExRightsFile(LPCSTR path);
+// not a finite number are left out. replaced, when given, says whether the events the table held
+// were freed: an outside file that does not read whole, and a save, keep them.
+int LoadExRightsFile(LPCSTR path, bool* replaced = nullptr);
 int ReleaseExRightsData(int deleteTable);
 // As AddFinanceEntry, for a code's event list.
 bool AddExRightsList(const CodeInfo* code, ExRightsList* list);

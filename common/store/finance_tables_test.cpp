@@ -5,6 +5,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
 #include "common/store/ex_rights_adjust.h"
+#include "common/store/ex_rights_file_test_support.h"
 #include "common/store/info_index_file.h"
 #include "platform/base/native_path.h"
 #include "platform/base/pointer_token.h"
@@ -54,23 +55,6 @@ std::string FinanceRecordBytes(const char* code, float first) {
     return record;
 }
 
-struct StoredEvent {
-    int year, month, day;
-    float bonus, rightsRatio, rightsPrice, dividend;
-};
-
-std::string ExRightsBlock(const char* code, const std::vector<StoredEvent>& events) {
-    std::string block(kExRightsBlockHead, '\0');
-    std::memcpy(block.data() + 2, code, std::min<size_t>(6, std::strlen(code)));
-    for (const StoredEvent& e : events) {
-        const LONG time = static_cast<LONG>(CTime(e.year, e.month, e.day, 0, 0, 0).GetTime());
-        const float values[] = {e.bonus, e.rightsRatio, e.rightsPrice, e.dividend};
-        block.append(reinterpret_cast<const char*>(&time), 4);
-        block.append(reinterpret_cast<const char*>(values), 16);
-    }
-    return block + std::string("\xFF\xFF\xFF\xFF", 4);
-}
-
 class FinanceTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,10 +71,10 @@ protected:
         return WriteTestFile(std::string("Setting\\") + name, bytes);
     }
     std::string ExRightsFile() {
-        return std::string(kExRightsFileHeader, '\0') +
-               ExRightsBlock("600000", {{2023, 6, 15, 1.0f, 0, 0, 0.5f}, {2024, 7, 1, 0, 0.3f, 8.0f, 0}}) +
-               ExRightsBlock("000001", {{2022, 5, 10, 0, 0, 0, 0.2f}}) +
-               ExRightsBlock("600000", {{2025, 1, 1, 9.0f, 0, 0, 0}}) + std::string("\xFF\xFF\xFF\xFF", 4);
+        return ExRightsFileOf(
+            {ExRightsBlock("600000", {{2023, 6, 15, 1.0f, 0, 0, 0.5f}, {2024, 7, 1, 0, 0.3f, 8.0f, 0}}),
+             ExRightsBlock("000001", {{2022, 5, 10, 0, 0, 0, 0.2f}}),
+             ExRightsBlock("600000", {{2025, 1, 1, 9.0f, 0, 0, 0}})});
     }
     ProfileStandIn app;
 };

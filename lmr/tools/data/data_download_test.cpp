@@ -1,6 +1,6 @@
 // The download window against the demo market on loopback, through the real communication library:
 // the market list fills the tree, a ticked market's day bars land in the local bar files, whole or
-// merged into a file with a gap.
+// merged into a file with a gap, or kept when a supplement cannot be merged.
 #include "lmr/tools/data/data_download.h"
 
 #include "lmr/frame/api_compile.h"
@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::testing::ServeUntil;
@@ -50,6 +54,11 @@ protected:
     CString Status() {
         CString text;
         window->GetDlgItemText(CDataDownload::kStatusEdit, text);
+        return text;
+    }
+    CString CountText() {
+        CString text;
+        window->GetDlgItemText(CDataDownload::kCountEdit, text);
         return text;
     }
     void Open() {
@@ -144,6 +153,36 @@ TEST_F(DataDownloadDemoTest, ARangeFillsTheGapOfAStoredFile) {
     EXPECT_EQ(full[8].date, window->Context().from);
     EXPECT_EQ(full[22].date, window->Context().to);
     EXPECT_TRUE(SameBars(full, DayFile("EURUSD")));
+}
+
+// A supplement answer as a server sends it: the head with the code, kind 8, the day type, the bars.
+std::string SupplementAnswer(const CodeInfo& code, const std::vector<StockDay>& bars) {
+    std::string answer(26, '\0');
+    const WORD type = kMaintDataType;
+    const WORD kind = kMaintSupplementAnswer;
+    const WORD dataType = 16;
+    const DWORD length = static_cast<DWORD>(bars.size() * sizeof(StockDay));
+    std::memcpy(answer.data(), &type, sizeof type);
+    std::memcpy(answer.data() + 8, &code, sizeof code);
+    std::memcpy(answer.data() + 16, &kind, sizeof kind);
+    std::memcpy(answer.data() + 18, &dataType, sizeof dataType);
+    std::memcpy(answer.data() + 22, &length, sizeof length);
+    return answer + std::string(reinterpret_cast<const char*>(bars.data()), length);
+}
+
+TEST_F(DataDownloadDemoTest, ASupplementThatCannotBeMergedKeepsTheFileAndTheWindowStillNamesIt) {
+    const std::vector<StockDay>& full = ModelBars("EURUSD");
+    ASSERT_GT(full.size(), 12u);
+    const std::vector<StockDay> stored(full.begin(), full.begin() + 10);
+    const CodeInfo code{0x8100, {'E', 'U', 'R', 'U', 'S', 'D'}};
+    const CString path = BuildLocalPath(&code, kPeriodDay, kPathStore, CString(), nullptr);
+    ASSERT_TRUE(WriteBarFile(path, stored.data(), static_cast<int>(stored.size())));
+    Open();
+    // Its bars run backward, so there is no date range to merge them into.
+    quotes.Push(SupplementAnswer(code, {full[12], full[11]}));
+    ASSERT_TRUE(ServeUntil([&] { return Status() == path; })) << static_cast<LPCSTR>(Status());
+    EXPECT_GBK_EQ(CodeInfoToText(&code), CountText());
+    EXPECT_TRUE(SameBars(stored, DayFile("EURUSD")));
 }
 
 TEST_F(DataDownloadDemoTest, StartingWithNothingTickedOrBackwardDatesSendsNothing) {

@@ -309,19 +309,38 @@ TEST_F(DayDataUpdateTest, WithoutAConnectionNothingIsSentToTheServer) {
     EXPECT_EQ("没有连接服务器，请关闭重新打开!", Boxes()[0]);
 }
 
-// The editor's "修改到服务器" against a quote server on loopback, through the communication library.
+// The editor's "修改到服务器" against a quote server on loopback, through the communication library,
+// logged in on the site's main channel.
 class DayDataUpdatePeerTest : public DayDataUpdateTest {
 protected:
     void SetUp() override {
         DayDataUpdateTest::SetUp();
         InstallCommLibrary();
-        WriteQuoteServers({{"行情主站一", "127.0.0.1", server.Port()}}, "demo", "any");
+        // A server serves the channel its name begins with.
+        WriteQuoteServers({{mainChannel == 3 ? "资讯主站一" : "行情主站一", "127.0.0.1", server.Port()}},
+                          "demo", "any");
+        if (mainChannel != 1)
+            NameMainChannel();
         CCommDataManager& manager = GetCommDataManager();
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(CUOConfigBase().GetDefaultChannel(), TRUE, 0, nullptr, 0);
-        ASSERT_TRUE(
-            platform::PumpUntil([] { return IsChannelOnline(CUOConfigBase().GetDefaultChannel()); }, 10000))
+        // Channel 3 carries quotes when asked for as a quote channel.
+        manager.AddChannels(frame->m_hWnd, 0, mainChannel == 1, mainChannel == 3 ? 2 : 0, 0, 0, 0, 0, FALSE,
+                            nullptr, 0);
+        manager.ConnectChannel(mainChannel, TRUE, 0, nullptr, 0);
+        ASSERT_TRUE(platform::PumpUntil([this] { return IsChannelOnline(mainChannel); }, 10000))
             << "logged in";
+    }
+    // The site's record names the main channel, with the quote server as its current server.
+    void NameMainChannel() {
+        CUOConfigBase config;
+        SiteRecord site;
+        ClearSiteRecord(site);
+        ASSERT_NE(0, config.ReadSitePublicInfo(site, GetCommIniPath()));
+        std::memset(site.cDefaultChannel, 0, sizeof site.cDefaultChannel);
+        site.cDefaultChannel[0] = static_cast<signed char>(mainChannel);
+        std::strcpy(site.szCurServer[mainChannel - 1], site.szCurServer[0]);
+        ASSERT_TRUE(config.WriteSitePublicInfo(site, GetCommIniPath()));
+        GetSharedSiteRecord() = site;
+        ASSERT_EQ(mainChannel, CUOConfigBase().GetDefaultChannel());
     }
     void TearDown() override {
         GetCommDataManager().RemoveAllChannels();
@@ -347,6 +366,7 @@ protected:
         return value;
     }
 
+    int mainChannel = 1;
     // The library logs in first and holds back what is sent until the server answers the login.
     peers::QuoteServer server{
         peers::QuoteScript().Expect(220).Reply(std::string("\x02\x01", 2) + std::string(118, '\0'))};
@@ -412,6 +432,26 @@ TEST_F(DayDataUpdatePeerTest, NoAnEmptyPasswordOrAMultiPeriodPaneSendsNothing) {
     ASSERT_TRUE(platform::PumpUntil([&] { return !ModifyRequests().empty(); }, 10000));
     ASSERT_EQ(1u, ModifyRequests().size());
     EXPECT_EQ(16u, Field<DWORD>(ModifyRequests()[0], 22));
+}
+
+// A site whose main channel is not the first: the bar goes on the one it names.
+class DayDataUpdateSiteChannelTest : public DayDataUpdatePeerTest {
+protected:
+    void SetUp() override {
+        mainChannel = 3;
+        DayDataUpdatePeerTest::SetUp();
+    }
+};
+
+TEST_F(DayDataUpdateSiteChannelTest, TheBarGoesOnTheChannelTheSiteNames) {
+    ASSERT_EQ(nullptr, GetCommDataManager().GetConnection(1));
+    CDayDataUpdate* editor = Open();
+    ASSERT_NE(editor, nullptr);
+    editor->SetDlgItemText(CDayDataUpdate::kPassword, "4321");
+    answers.Return(ModalKind::MessageBox, IDYES);
+    Press(editor, CDayDataUpdate::kSendToServer);
+    ASSERT_TRUE(platform::PumpUntil([&] { return !ModifyRequests().empty(); }, 10000));
+    EXPECT_EQ(std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?"}, Boxes());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "lmr/tools/data/dlg_finance_data.h"
 
-#include "common/messages/drag_records.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
@@ -11,11 +11,13 @@
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/tools/data/dlg_ex_right.h"
 #include "lmr/views/page_frame_base.h"
+#include "platform/base/native_path.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -69,6 +71,14 @@ CString FormatEventDate(LONG date) {
     text.Format("%04d/%02d/%02d", static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
                 static_cast<int>(date % 100));
     return text;
+}
+
+// Whether the chosen path is the program's own ex-rights file, as the program spells it or as the
+// file chooser does.
+bool NamesOwnExRightsFile(const CString& path) {
+    const CString own = GetExRightsFilePath();
+    return own.CompareNoCase(path) == 0 ||
+           platform::NativePath(std::string(own)) == platform::NativePath(std::string(path));
 }
 
 } // namespace
@@ -228,7 +238,29 @@ void CDlgFinanceData::OnImportExRights() {
     CString path;
     if (ShowDataFileDialog(TRUE, path, "除权数据 (*.PWR)\0*.PWR\0\0", "PWR") != IDOK)
         return;
-    int count = LoadExRightsFile(path);
+    // The shown events leave the rows and the charts before the load frees them. They are held until
+    // the load says whether it replaced the table: a file that does not read whole keeps it, and then
+    // they go back.
+    m_events.DeleteAllItems();
+    ExRightsList* shown = m_stock != nullptr ? GetExRightsData(&m_stock->code) : nullptr;
+    ExRightsList held;
+    if (shown != nullptr) {
+        held.Append(*shown);
+        shown->RemoveAll();
+        NotifyPageFrame(shown);
+    }
+    // Naming the program's own file would save the table, which now lacks the shown events; the
+    // file is read as it stands instead.
+    const bool ownFile = NamesOwnExRightsFile(path);
+    bool replaced = false;
+    int count = LoadExRightsFile(ownFile ? "" : static_cast<LPCSTR>(path), &replaced);
+    if (replaced) {
+        for (INT_PTR i = 0; i < held.GetSize(); ++i)
+            delete held[i];
+    } else if (held.GetSize() > 0) {
+        shown->Append(held);
+        NotifyPageFrame(shown);
+    }
     CString text;
     text.Format("导入了 %i 组除权数据!", count);
     AfxMessageBox(text, MB_OK);
@@ -262,8 +294,7 @@ LRESULT CDlgFinanceData::OnListRecord(WPARAM wParam, LPARAM lParam) {
     }
     if (lParam == 0)
         return 0;
-    if (StockUserInfo* stock =
-            GetStockByCodeInfo(&messages::DragRecordOf(lParam)->code, FALSE)) {
+    if (StockUserInfo* stock = GetStockByCodeInfo(&messages::DragRecordOf(lParam)->code, FALSE)) {
         ShowStock(stock);
         return reinterpret_cast<LRESULT>(m_hWnd);
     }
