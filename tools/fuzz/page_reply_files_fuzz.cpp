@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace {
+volatile unsigned g_sink;
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<BYTE> packet(data, data + size);
     const std::optional<PageReplyFiles> files = ReadPageReplyFiles(packet.data(), packet.size());
@@ -16,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < entry.length; ++i)
             sum += entry.data[i];
     }
-    return sum == 0xFFFFFFFFu ? 1 : 0;
+    g_sink = sum;
+    return 0;
 }
