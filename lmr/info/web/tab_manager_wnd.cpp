@@ -312,19 +312,26 @@ void CTabManagerWnd::OpenTabGroup(const CString& group, BOOL openFirst) {
         AddTab(values[i], keys[i], nullptr, 0, 1);
     }
     if (openFirst && m_mainFrame != nullptr) {
-        // The instrument shown goes on in the group's first layout. The record is the stock
-        // table's own, so it outlives the frames that close.
-        CViewCutPage* shownPage = GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
-        const StockUserInfo* shown = shownPage != nullptr ? shownPage->GetCurrentStock(0) : nullptr;
+        const StockUserInfo* shown = ShownInstrument();
         if (auto* main = dynamic_cast<CMainFrame*>(m_mainFrame))
             main->CloseOtherPageFrames(nullptr);
         if (CUOChildFrame* frame = first.IsEmpty() ? nullptr : OpenNamedLayout(first, FALSE)) {
-            if (CViewCutPage* page = frame->GetCurrentPage(); page != nullptr && shown != nullptr)
-                page->SetCurrentStock(shown);
+            ShowInstrument(frame, shown);
             frame->RequestPageData();
         }
     }
     AfxGetApp()->WriteProfileString(kGroupSection, kGroupSection, group);
+}
+
+const StockUserInfo* CTabManagerWnd::ShownInstrument() {
+    CPageFrameBase* active = GetActiveChildFrame();
+    CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr;
+    return page != nullptr ? page->GetCurrentStock(0) : nullptr;
+}
+
+void CTabManagerWnd::ShowInstrument(CUOChildFrame* frame, const StockUserInfo* shown) {
+    if (CViewCutPage* page = shown != nullptr ? frame->GetCurrentPage() : nullptr)
+        page->ChangeCode(CViewCutPage::kCodeGridRow, shown, 1, 0);
 }
 
 void CTabManagerWnd::SetBusy(bool busy) {
