@@ -199,8 +199,9 @@ public:
             const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
             int length = 0;
             const BYTE* packet = WholePacketOf(record, &length);
-            replies.emplace_back(record->dwType,
-                                 packet != nullptr ? std::string(reinterpret_cast<const char*>(packet), length) : "");
+            replies.emplace_back(
+                record->dwType,
+                packet != nullptr ? std::string(reinterpret_cast<const char*>(packet), length) : "");
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);

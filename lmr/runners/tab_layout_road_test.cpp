@@ -112,7 +112,8 @@ TEST_F(TabLayoutRoadTest, AGroupChosenFromTheGroupMenuOpensItsFirstLayoutOnTheIn
     WriteIniString("演示组", kSplitLayout, kSplitLayout, CTabManagerWnd::GroupFile());
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::Menu, 1);
-    tabs.GetCoolTab()->NotifyOwner(kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside));
+    tabs.GetCoolTab()->NotifyOwner(kTabNotifyRightClickOutside,
+                                   static_cast<WPARAM>(kTabNotifyRightClickOutside));
     ASSERT_TRUE(RunProgramUntil([&] { return Frame() != nullptr && Frame() != chart; }))
         << "the group's layout opens in a frame of its own";
     EXPECT_EQ(CTabManagerWnd::CurrentGroup(), CString("演示组"));

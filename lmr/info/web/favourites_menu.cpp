@@ -104,5 +104,6 @@ bool AddFavouriteLink(CString folder, const CString& address, const CString& tit
 void OrganizeFavorites(CWnd* owner) {
     const CString folder = UserFavouritesFolder();
     ::CreateDirectory(folder, nullptr);
-    ::ShellExecute(owner != nullptr ? owner->GetSafeHwnd() : nullptr, "open", folder, nullptr, nullptr, SW_SHOWNORMAL);
+    ::ShellExecute(owner != nullptr ? owner->GetSafeHwnd() : nullptr, "open", folder, nullptr, nullptr,
+                   SW_SHOWNORMAL);
 }

@@ -30,9 +30,8 @@ std::optional<PageReplyFiles> ReadPageReplyFiles(const BYTE* packet, size_t leng
         if (dataLength < 0 || !bytes.Holds(at + kDataOffset, static_cast<size_t>(dataLength)))
             break;
         const char* name = reinterpret_cast<const char*>(packet + at);
-        files.entries.push_back(
-            {CString(std::string(name, strnlen(name, kNameWidth)).c_str()), packet + at + kDataOffset,
-             static_cast<size_t>(dataLength)});
+        files.entries.push_back({CString(std::string(name, strnlen(name, kNameWidth)).c_str()),
+                                 packet + at + kDataOffset, static_cast<size_t>(dataLength)});
         at += kEntryStep + static_cast<size_t>(dataLength);
     }
     return files;

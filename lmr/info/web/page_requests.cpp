@@ -1,8 +1,8 @@
 #include "lmr/info/web/page_requests.h"
 
+#include "lmr/frame/page_replies.h"
 #include "lmr/info/web/key_value_list.h"
 #include "lmr/info/web/page_command_text.h"
-#include "lmr/frame/page_replies.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/messages/registered_messages.h"
@@ -108,7 +108,8 @@ std::vector<BYTE> BuildAddUserRequest(const std::string& parameters) {
 }
 
 int SendExpressCommandRequest(LPCSTR parameters, HWND replyWindow) {
-    return SendToActiveFrame(BuildExpressCommandRequest(parameters != nullptr ? parameters : ""), replyWindow);
+    return SendToActiveFrame(BuildExpressCommandRequest(parameters != nullptr ? parameters : ""),
+                             replyWindow);
 }
 
 int SendAddUserRequest(LPCSTR parameters, HWND replyWindow) {

@@ -30,7 +30,8 @@ CString ProgramFilePath(const CString& name) {
 // Creates or empties the file and writes the entry's bytes; false when it cannot be written.
 bool WriteReplyFile(const CString& path, const PageReplyEntry& entry) {
     std::ofstream file(platform::NativePath(static_cast<LPCSTR>(path)), std::ios::binary | std::ios::trunc);
-    return file && file.write(reinterpret_cast<const char*>(entry.data), static_cast<std::streamsize>(entry.length));
+    return file &&
+           file.write(reinterpret_cast<const char*>(entry.data), static_cast<std::streamsize>(entry.length));
 }
 } // namespace
 

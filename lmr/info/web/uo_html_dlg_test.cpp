@@ -179,7 +179,8 @@ TEST_F(HtmlDialogTest, AnswersNoPageOfItsAskedForOrOfAnotherKindWriteNothing) {
     ASSERT_NE(Open(), nullptr);
     const std::string page = Page()->Location();
     const BYTE serial = AskFromThePage();
-    EXPECT_FALSE(Answer(PageReply(kExpressRequestType, static_cast<BYTE>(serial + 1), {{"Setting\\unasked.ini", "x"}})));
+    EXPECT_FALSE(Answer(
+        PageReply(kExpressRequestType, static_cast<BYTE>(serial + 1), {{"Setting\\unasked.ini", "x"}})));
     // Straight to the dialog, as a plain notification rather than the frame's hand-on.
     const std::string plain = PageReply(kExpressRequestType, serial, {{"Setting\\plain.ini", "x"}});
     CommNotifyRecord record = WholePacket(plain);
@@ -189,7 +190,8 @@ TEST_F(HtmlDialogTest, AnswersNoPageOfItsAskedForOrOfAnotherKindWriteNothing) {
     std::string cut = PageReply(kExpressRequestType, AskFromThePage(), {{"Setting\\cut.ini", "0123456789"}});
     cut.resize(cut.size() - 4);
     EXPECT_TRUE(Answer(cut));
-    for (const char* name : {"Setting/unasked.ini", "Setting/plain.ini", "Setting/kind.ini", "Setting/cut.ini"})
+    for (const char* name :
+         {"Setting/unasked.ini", "Setting/plain.ini", "Setting/kind.ini", "Setting/cut.ini"})
         EXPECT_FALSE(Exists(name)) << name;
     EXPECT_EQ(Page()->Location(), page);
 }

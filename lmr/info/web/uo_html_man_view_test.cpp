@@ -23,8 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -341,7 +341,8 @@ TEST_F(HtmlManViewTest, TheFavouritesWindowsOrganiserOpensTheFavouritesFolderOnT
     RunUntilIdle();
     platform::SetShellOpener(nullptr);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(std::filesystem::equivalent(opened[0], platform::NativePath(static_cast<LPCSTR>(UserFavouritesFolder()))))
+    EXPECT_TRUE(std::filesystem::equivalent(
+        opened[0], platform::NativePath(static_cast<LPCSTR>(UserFavouritesFolder()))))
         << opened[0];
     ::SendMessage(window, WM_CLOSE, 0, 0);
     RunUntilIdle();
