@@ -3,6 +3,7 @@
 // to the program's own request, each files what it carries where it belongs and nowhere else; and
 // no answer, asked for or not, plants a library or a page that the program would load or trust.
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/page_replies.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/startup_requests.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -188,6 +189,24 @@ public:
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
     int roundsEnded = 0;
+};
+
+// A window that keeps what the page frame hands it of its pages' answers.
+class PageReplyWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::DownloadDataOtherMessage()) {
+            const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+            int length = 0;
+            const BYTE* packet = WholePacketOf(record, &length);
+            replies.emplace_back(
+                record->dwType,
+                packet != nullptr ? std::string(reinterpret_cast<const char*>(packet), length) : "");
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<DWORD, std::string>> replies;
 };
 
 class FileAnswersDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
@@ -384,6 +403,37 @@ TEST_F(FileAnswersDemoTest, NoAnswerPlantsALibraryOrATrustedPageAskedForOrNot) {
     for (const std::string& planted :
          {InKind(23, "plugin.so"), InKind(28, "1/menu.htm"), InKind(5, "plugin.so")})
         EXPECT_FALSE(fs::exists(fs::path(platform::ProgramFolder()) / planted)) << planted;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileAnswersDemoTest, APagesRequestIsAnsweredToTheWindowThatAskedItAndToNoOther) {
+    constexpr WORD kExpressRequest = 9;
+    PageReplyWindow asker;
+    ASSERT_TRUE(asker.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    std::string request = Record(kExpressRequest, 300);
+    request[2] = 7;
+    std::string reply = Record(kExpressRequest, 20);
+    reply[2] = 7;
+    std::string unasked = reply;
+    unasked[2] = 8;
+    NotePageRequestWindow(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()),
+                          asker.m_hWnd);
+    const Tree before = ProgramTree();
+    quotes.Push(unasked);
+    quotes.AnswerNextWith(kExpressRequest, reply);
+    Send(request);
+    EndRound();
+    // The answer of the same serial again finds the note gone.
+    quotes.Push(reply);
+    EndRound();
+    ASSERT_EQ(asker.replies.size(), 1u);
+    EXPECT_EQ(asker.replies[0].first, kPageReplyNotify);
+    EXPECT_EQ(asker.replies[0].second, reply);
+    EXPECT_EQ(Changed(before, ProgramTree()), std::set<std::string>{}) << "the asker files it, not the frame";
+    asker.DestroyWindow();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/chart/uo_base_dc.h"
+#include "lmr/frame/control_colour_sync.h"
 #include "lmr/frame/formula_host_data.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/news_event_fetch.h"
@@ -338,6 +339,7 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
         NewsBarMaker(this);
     if (!g_startMessageSent) {
         g_startMessageSent = true;
+        SyncControlColorsToFormulaDll(0);
         const UINT startMessage = messages::GetMainWindowMessage();
         SendMessage(startMessage, startMessage, 0);
     }

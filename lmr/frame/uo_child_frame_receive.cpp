@@ -8,6 +8,7 @@
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/frame/page_replies.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -29,7 +30,6 @@
 
 namespace {
 // Answer types of the routing.
-constexpr WORD kFirstAnswerType = 0x0100;
 constexpr WORD kLastAnswerType = 0x8FFF;
 constexpr WORD kReconnectAnswer = 0x0206;
 constexpr WORD kLoginResultNotice = 0x0103;
@@ -108,7 +108,14 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
         return;
     const auto* packet = static_cast<const BYTE*>(record->pData);
     const WORD outerType = BoundedBytes(packet, record->dwDataLength).Field<WORD>(0);
-    if (outerType < kFirstAnswerType || outerType > kLastAnswerType)
+    // A page's request is answered to the window that sent it, never to the pages; the local store
+    // keeps no such answers.
+    if (IsPageReplyType(outerType)) {
+        if (!IsLocalDataHandle(record->dwHandle))
+            DeliverPageReply(*record);
+        return;
+    }
+    if (outerType > kLastAnswerType)
         return;
     UnpackedAnswer unpacked;
     const BYTE* answer = UnpackCompressedPacket(packet, record, &unpacked, nullptr);

@@ -15,6 +15,7 @@
 #include "common/config/info_request.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/file_functions.h"
 
 #include <cstring>
 #include <memory>

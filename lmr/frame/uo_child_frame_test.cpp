@@ -22,6 +22,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
+#include "common/controls/control_colors.h"
 #include "common/controls/progress_dlg.h"
 #include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
@@ -117,6 +118,33 @@ protected:
     std::vector<std::unique_ptr<StubPane>> panes;
     ServiceSet services;
 };
+
+TEST_F(ChildFrameTest, TheFirstFrameGivesTheControlsTheColoursTheSettingsKeepForThem) {
+    CPublicData* settings = GetPublicData();
+    ColorProperty* listBack = &settings->m_colors[71];
+    ColorProperty* listText = &settings->m_colors[72];
+    ColorProperty* editBack = &settings->m_colors[61];
+    const COLORREF saved[] = {listBack->colour, listText->colour, editBack->colour};
+    listBack->colour = RGB(1, 2, 3);
+    listText->colour = RGB(4, 5, 6);
+    editBack->colour = RGB(7, 8, 9);
+    Frame();
+    ControlColorTable& table = GetControlColorTable();
+    EXPECT_EQ(table.entries[6].crBack, RGB(1, 2, 3)) << "the list controls' pair";
+    EXPECT_EQ(table.entries[6].crText, RGB(4, 5, 6));
+    EXPECT_EQ(table.entries[1].crBack, RGB(7, 8, 9)) << "the edit boxes' pair";
+    LOGBRUSH brush{};
+    ASSERT_NE(::GetObject(table.entries[6].hBrush, sizeof brush, &brush), 0);
+    EXPECT_EQ(brush.lbColor, RGB(1, 2, 3)) << "the brush follows its background";
+    // Once per program: a later frame leaves the table as it is.
+    listBack->colour = RGB(10, 11, 12);
+    Frame();
+    EXPECT_EQ(table.entries[6].crBack, RGB(1, 2, 3));
+    listBack->colour = saved[0];
+    listText->colour = saved[1];
+    editBack->colour = saved[2];
+    table.ResetToSystemColours();
+}
 
 TEST_F(ChildFrameTest, ATakenNameKeepsItsFirstFrameAndARenameDropsTheOldName) {
     LoggedChildFrame* first = Frame();

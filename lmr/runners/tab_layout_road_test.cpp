@@ -16,6 +16,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,26 @@ TEST_F(TabLayoutRoadTest, ALayoutOpenedFromItsTabStartsOnTheInstrumentShownBefor
     EXPECT_EQ(tabFrame, opened->m_hWnd) << "the tab keeps the frame";
     EXPECT_TRUE(RunProgramUntil([&] { return PagesOn(opened, shown) > 0; }))
         << "the layout's linked pages follow the chart's instrument";
+}
+
+TEST_F(TabLayoutRoadTest, AGroupChosenFromTheGroupMenuOpensItsFirstLayoutOnTheInstrumentShownBeforeIt) {
+    CUOChildFrame* chart = Frame();
+    const CodeInfo first = ChartStock()->code;
+    chart->GetCurrentPage()->SetFocus();
+    platform::testing::PressKey(VK_NEXT);
+    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }));
+    const CodeInfo shown = ChartStock()->code;
+    ASSERT_NE(tabs.GetCoolTab(), nullptr);
+    WriteIniString("演示组", kSplitLayout, kSplitLayout, CTabManagerWnd::GroupFile());
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::Menu, 1);
+    tabs.GetCoolTab()->NotifyOwner(kTabNotifyRightClickOutside,
+                                   static_cast<WPARAM>(kTabNotifyRightClickOutside));
+    ASSERT_TRUE(RunProgramUntil([&] { return Frame() != nullptr && Frame() != chart; }))
+        << "the group's layout opens in a frame of its own";
+    EXPECT_EQ(CTabManagerWnd::CurrentGroup(), CString("演示组"));
+    EXPECT_TRUE(RunProgramUntil([&] { return PagesOn(Frame(), shown) > 0; }))
+        << "the group's first layout starts on the instrument the closed chart showed";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "lmr/info/web/favourites_menu.h"
 
+#include "lmr/info/web/uo_dialog_fav_his.h"
 #include "lmr/info/web/uo_ie_view.h"
 
 #include "common/config/unique_file_name.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/processes.h"
 #include "platform/base/profile.h"
 #include "platform/window/menu.h"
 
@@ -97,4 +99,11 @@ bool AddFavouriteLink(CString folder, const CString& address, const CString& tit
     if (name.IsEmpty())
         return false;
     return WritePrivateProfileString("InternetShortcut", "URL", address, folder + name) != FALSE;
+}
+
+void OrganizeFavorites(CWnd* owner) {
+    const CString folder = UserFavouritesFolder();
+    ::CreateDirectory(folder, nullptr);
+    ::ShellExecute(owner != nullptr ? owner->GetSafeHwnd() : nullptr, "open", folder, nullptr, nullptr,
+                   SW_SHOWNORMAL);
 }

@@ -6,6 +6,7 @@
 #include "platform/base/cstring.h"
 
 class CMenu;
+class CWnd;
 
 // Fills the menu from the folder and returns the next free index; the links get the indexes from
 // first on, in name order, and their addresses go to the same indexes of urls when it is given.
@@ -15,3 +16,6 @@ int BuildFavoritesMenu(CString folder, int first, CMenu* menu, CStringArray* url
 // cannot name a file gives "临时");
 // false when the address is empty or the file cannot be written.
 bool AddFavouriteLink(CString folder, const CString& address, const CString& title);
+// The favourites are organised where they live: the desktop's file manager opens on the folder
+// (made when missing), where links are renamed, moved into sub-folders and deleted as files.
+void OrganizeFavorites(CWnd* owner);

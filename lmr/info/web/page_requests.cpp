@@ -1,5 +1,6 @@
 #include "lmr/info/web/page_requests.h"
 
+#include "lmr/frame/page_replies.h"
 #include "lmr/info/web/key_value_list.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/views/page_frame_base.h"
@@ -46,10 +47,12 @@ void PutText(std::vector<BYTE>& record, size_t at, size_t width, const KeyValueL
     std::memcpy(record.data() + at, token->value->data(), std::min(width, token->value->size()));
 }
 
-int SendToActiveFrame(const std::vector<BYTE>& record) {
+int SendToActiveFrame(const std::vector<BYTE>& record, HWND replyWindow) {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (record.empty() || frame == nullptr)
         return 0;
+    // Noted first: the answer may come while the send still waits.
+    NotePageRequestWindow(record.data(), static_cast<int>(record.size()), replyWindow);
     frame->SendMessage(messages::ZiXunDataRequestMessage(), record.size(),
                        reinterpret_cast<LPARAM>(record.data()));
     return static_cast<int>(record.size());
@@ -104,10 +107,11 @@ std::vector<BYTE> BuildAddUserRequest(const std::string& parameters) {
     return record;
 }
 
-int SendExpressCommandRequest(LPCSTR parameters) {
-    return SendToActiveFrame(BuildExpressCommandRequest(parameters != nullptr ? parameters : ""));
+int SendExpressCommandRequest(LPCSTR parameters, HWND replyWindow) {
+    return SendToActiveFrame(BuildExpressCommandRequest(parameters != nullptr ? parameters : ""),
+                             replyWindow);
 }
 
-int SendAddUserRequest(LPCSTR parameters) {
-    return SendToActiveFrame(BuildAddUserRequest(parameters != nullptr ? parameters : ""));
+int SendAddUserRequest(LPCSTR parameters, HWND replyWindow) {
+    return SendToActiveFrame(BuildAddUserRequest(parameters != nullptr ? parameters : ""), replyWindow);
 }

@@ -27,6 +27,7 @@ std::vector<BYTE> BuildExpressCommandRequest(const std::string& parameters);
 // The 190-byte add-user request; empty for empty parameters.
 std::vector<BYTE> BuildAddUserRequest(const std::string& parameters);
 
-// Built and sent to the active page frame when there is one; the size sent, 0 when nothing went.
-int SendExpressCommandRequest(LPCSTR parameters);
-int SendAddUserRequest(LPCSTR parameters);
+// Built and sent to the active page frame when there is one; the size sent, 0 when nothing went. The
+// answer comes back to replyWindow, the window of the page that asked.
+int SendExpressCommandRequest(LPCSTR parameters, HWND replyWindow);
+int SendAddUserRequest(LPCSTR parameters, HWND replyWindow);

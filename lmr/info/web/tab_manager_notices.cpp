@@ -83,13 +83,9 @@ int CTabManagerWnd::OnChangeActiveTab(WPARAM wParam, const TabNotifyInfo& info) 
 }
 
 void CTabManagerWnd::OpenLayoutOfTab(int index, const CString& text, const CString& key) {
-    // The layout opens on the instrument the user was looking at.
-    CPageFrameBase* before = GetActiveChildFrame();
-    CViewCutPage* shownPage = before != nullptr ? before->GetCurrentPage() : nullptr;
-    const StockUserInfo* shown = shownPage != nullptr ? shownPage->GetCurrentStock(0) : nullptr;
+    const StockUserInfo* shown = ShownInstrument();
     if (CUOChildFrame* opened = OpenNamedLayout(text, TRUE)) {
-        if (CViewCutPage* page = shown != nullptr ? opened->GetCurrentPage() : nullptr)
-            page->ChangeCode(CViewCutPage::kCodeGridRow, shown, 1, 0);
+        ShowInstrument(opened, shown);
         ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(opened->m_hWnd), 0);
         SetTabFrame(index, opened->m_hWnd, nullptr);
         return;

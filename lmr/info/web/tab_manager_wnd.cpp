@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
+#include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
@@ -23,6 +24,9 @@ constexpr char kOptionsFile[] = "AdvanceFile.cfg";
 constexpr char kOptionsSection[] = "Tab设置";
 constexpr char kStyleFlagsKey[] = "页面页签管理项";
 constexpr char kPlacementKey[] = "页面页签管理排列";
+// The leading item that shows and hides the formula tree; only a bar along the top or the left
+// edge carries it.
+constexpr char kFormulaTreeKey[] = "是否显示公式树项";
 constexpr char kGroupFileName[] = "WindowTab.ini";
 constexpr char kDynamicItemsSection[] = "TopTabDynamicItem";
 constexpr DWORD kDynamicItemFlags = 0x40000000;
@@ -123,6 +127,10 @@ void CTabManagerWnd::CreateCoolTab() {
     m_coolTab.reset(CZovCoolTab::CreateCoolTab(m_mainFrame, style, kNamePrefix));
     if (m_coolTab == nullptr)
         return;
+    const CString options = GetUserPath(kUserPathSettings, 0) + kOptionsFile;
+    if (ReadIniIntDefault(kOptionsSection, kFormulaTreeKey, 0, options) != 0 &&
+        (style & (CZovCoolTab::kStyleTop | CZovCoolTab::kStyleLeft)) != 0)
+        m_coolTab->AddMarketTabs(ZovTCItem::kIdLeftToggle, nullptr);
     for (const CString& name : ReadProfileEntryNames(kDynamicItemsSection)) {
         const CString value = AfxGetApp()->GetProfileString(kDynamicItemsSection, name, "");
         if (!value.IsEmpty())
@@ -304,12 +312,26 @@ void CTabManagerWnd::OpenTabGroup(const CString& group, BOOL openFirst) {
         AddTab(values[i], keys[i], nullptr, 0, 1);
     }
     if (openFirst && m_mainFrame != nullptr) {
+        const StockUserInfo* shown = ShownInstrument();
         if (auto* main = dynamic_cast<CMainFrame*>(m_mainFrame))
             main->CloseOtherPageFrames(nullptr);
-        if (!first.IsEmpty())
-            OpenNamedLayout(first, TRUE);
+        if (CUOChildFrame* frame = first.IsEmpty() ? nullptr : OpenNamedLayout(first, FALSE)) {
+            ShowInstrument(frame, shown);
+            frame->RequestPageData();
+        }
     }
     AfxGetApp()->WriteProfileString(kGroupSection, kGroupSection, group);
+}
+
+const StockUserInfo* CTabManagerWnd::ShownInstrument() {
+    CPageFrameBase* active = GetActiveChildFrame();
+    CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr;
+    return page != nullptr ? page->GetCurrentStock(0) : nullptr;
+}
+
+void CTabManagerWnd::ShowInstrument(CUOChildFrame* frame, const StockUserInfo* shown) {
+    if (CViewCutPage* page = shown != nullptr ? frame->GetCurrentPage() : nullptr)
+        page->ChangeCode(CViewCutPage::kCodeGridRow, shown, 1, 0);
 }
 
 void CTabManagerWnd::SetBusy(bool busy) {

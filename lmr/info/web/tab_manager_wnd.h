@@ -11,6 +11,8 @@
 #include <memory>
 
 class CTabCtrl;
+class CUOChildFrame;
+struct StockUserInfo;
 struct TabNotifyInfo;
 class CZovCoolTab;
 
@@ -97,6 +99,11 @@ private:
     // Two lines around the pages; the client area is left alone.
     void PaintBorder();
     void OpenLayoutOfTab(int index, const CString& text, const CString& key);
+    // A layout opens on the instrument the user was looking at: the active frame's page's, taken
+    // before anything closes (the record is the stock table's own, so it outlives its frame), and
+    // shown in the opened frame's page.
+    static const StockUserInfo* ShownInstrument();
+    static void ShowInstrument(CUOChildFrame* frame, const StockUserInfo* shown);
     // A page frame's window made the MDI client's active one, which then asks for its data; 0 for
     // any other window.
     int ActivateTabFrame(HWND window);

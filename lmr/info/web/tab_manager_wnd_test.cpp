@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"
+#include "lmr/views/zov_tc_item.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -67,6 +68,26 @@ TEST_F(TabManagerTest, TheTabOptionsGiveTheBarsStyleAndItsStrip) {
     EXPECT_EQ(bar.left, pages.right);
     EXPECT_EQ(bar.Width(), CTabManagerWnd::kSideStripWidth);
     EXPECT_EQ(bar.Height(), pages.Height());
+}
+
+TEST_F(TabManagerTest, TheFormulaTreeItemLeadsABarAlongTheTopOrTheLeftWhenTheOptionAsksForIt) {
+    struct Case {
+        const char* shown;
+        const char* placement;
+        bool leads;
+    };
+    const Case cases[] = {
+        {"1", "0", true}, {"1", "2", true}, {"1", "1", false}, {"1", "3", false}, {"0", "0", false},
+    };
+    for (const Case& c : cases) {
+        WriteIniString("Tab设置", "是否显示公式树项", c.shown, Settings("AdvanceFile.cfg"));
+        WriteIniString("Tab设置", "页面页签管理排列", c.placement, Settings("AdvanceFile.cfg"));
+        ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
+        const ZovTCItem* lead = manager.GetCoolTab()->GetLeadingItem(0);
+        EXPECT_EQ(lead != nullptr && lead->id == ZovTCItem::kIdLeftToggle && lead->text == "左", c.leads)
+            << c.shown << " at " << c.placement;
+        manager.Detach();
+    }
 }
 
 TEST_F(TabManagerTest, ThePagesGetATwoLineBorder) {

@@ -1,6 +1,8 @@
 #include "lmr/info/web/uo_dialog_fav_his.h"
 
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/info/web/favourites_menu.h"
+#include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_ie_view.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -35,8 +37,8 @@ const platform::DialogResource favouritesTemplate(platform::DialogTemplate{
     {
         {CUODialogFavHis::kFavouritesButton, "Button", "收藏", kButtonStyle, 2, 2, 38, 14},
         {CUODialogFavHis::kHistoryButton, "Button", "历史", kButtonStyle, 42, 2, 38, 14},
-        // The shell's organiser and Internet options have no counterpart here.
-        {CUODialogFavHis::kOrganiseButton, "Button", "整理收藏", kButtonStyle | WS_DISABLED, 82, 2, 40, 14},
+        {CUODialogFavHis::kOrganiseButton, "Button", "整理收藏", kButtonStyle, 82, 2, 40, 14},
+        // The browser of this platform keeps no Internet options of its own to show.
         {CUODialogFavHis::kOptionsButton, "Button", "IE设置", kButtonStyle | WS_DISABLED, 124, 2, 40, 14},
         {CUODialogFavHis::kTree, "SysTreeView32", "",
          TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP |
@@ -76,6 +78,7 @@ ON_WM_SIZE()
 ON_WM_CLOSE()
 ON_COMMAND(CUODialogFavHis::kFavouritesButton, &CUODialogFavHis::OnFavourites)
 ON_COMMAND(CUODialogFavHis::kHistoryButton, &CUODialogFavHis::OnHistory)
+ON_COMMAND(CUODialogFavHis::kOrganiseButton, &CUODialogFavHis::OnOrganise)
 ON_NOTIFY(TVN_SELCHANGED, CUODialogFavHis::kTree, &CUODialogFavHis::OnSelChanged)
 END_MESSAGE_MAP()
 
@@ -121,6 +124,11 @@ void CUODialogFavHis::OnClose() {
                 app->WriteProfileInt(kPlaceSection, kPlaceKeys[i].key, place[i]);
     }
     DestroyWindow();
+}
+
+void CUODialogFavHis::OnOrganise() {
+    if (auto* view = dynamic_cast<CUOHtmlManView*>(m_pParentWnd))
+        OrganizeFavorites(view);
 }
 
 void CUODialogFavHis::OnFavourites() {

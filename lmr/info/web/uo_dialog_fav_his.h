@@ -29,6 +29,8 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnFavourites();
     afx_msg void OnHistory();
+    // The web page view's organiser of the favourites, when the window is that view's.
+    afx_msg void OnOrganise();
     afx_msg void OnSelChanged(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 

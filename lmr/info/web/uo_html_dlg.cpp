@@ -22,6 +22,7 @@ IMPLEMENT_DYNAMIC(CUOHtmlDlg, CZovBaseDialog)
 BEGIN_MESSAGE_MAP(CUOHtmlDlg, CZovBaseDialog)
 ON_WM_SIZE()
 ON_WM_DESTROY()
+ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOHtmlDlg::OnDownloadDataOther)
 END_MESSAGE_MAP()
 
 namespace {

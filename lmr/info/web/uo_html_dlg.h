@@ -8,6 +8,7 @@
 
 class CUOHtmlView;
 struct HtmlDialogTab;
+struct PageReplyEntry;
 
 class CUOHtmlDlg : public CZovBaseDialog {
     DECLARE_DYNAMIC(CUOHtmlDlg)
@@ -44,12 +45,16 @@ public:
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
+    // The files a server answers the dialog's page requests with: for their places under the
+    // program folder, or kept aside with the first shown.
+    afx_msg LRESULT OnDownloadDataOther(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     const HtmlDialogTab* CurrentItem() const;
     CRect PageArea();
     void CreateView();
+    void ShowReplyFiles(const std::vector<PageReplyEntry>& entries);
 
     CCurTabCtrl m_tabs;
     CUOHtmlView* m_pView = nullptr;

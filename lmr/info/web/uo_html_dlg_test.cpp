@@ -1,19 +1,62 @@
 #include "lmr/info/web/uo_html_dlg.h"
 
+#include "lmr/frame/page_replies.h"
 #include "lmr/info/web/page_requests.h"
 #include "lmr/info/web/web_test_support.h"
 #include "lmr/tables/page_tables.h"
 
 #include "common/config/letter_pairs.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace web_testing;
+
+using ReplyEntries = std::vector<std::pair<std::string, std::string>>;
+
+// A server's answer to a page request: the kind in the type word, the serial of the request, the
+// count and the entries, each a 260-byte name, its length, its data and one byte more.
+std::string PageReply(WORD type, BYTE serial, const ReplyEntries& entries) {
+    std::string packet(20, '\0');
+    std::memcpy(packet.data(), &type, sizeof type);
+    packet[2] = static_cast<char>(serial);
+    const auto count = static_cast<LONG>(entries.size());
+    std::memcpy(packet.data() + 16, &count, sizeof count);
+    for (const auto& [name, data] : entries) {
+        std::string entry(264, '\0');
+        std::memcpy(entry.data(), name.data(), std::min<size_t>(name.size(), 260));
+        const auto length = static_cast<LONG>(data.size());
+        std::memcpy(entry.data() + 260, &length, sizeof length);
+        packet += entry + data + '\0';
+    }
+    return packet;
+}
+
+CommNotifyRecord WholePacket(const std::string& packet) {
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(packet.size());
+    record.pData = packet.data();
+    return record;
+}
+
+bool Exists(const std::string& relative) {
+    return std::filesystem::exists(InProgramFolder(relative));
+}
 
 class HtmlDialogTest : public WebViewTest {
 protected:
@@ -35,6 +78,20 @@ protected:
         return dialog;
     }
     platform::HeadlessWebView* Page() { return platform::AsHeadless(dialog->GetView()->GetWebView()); }
+    // A link of the dialog's page with an express command: the request it sends, with its serial.
+    BYTE AskFromThePage() {
+        const size_t sent = frame->requests.size();
+        Page()->InjectNavigation({Page()->Location() + "?ZovExpressCommandBGCGDG", "", true, false});
+        RunUntilIdle();
+        EXPECT_EQ(frame->requests.size(), sent + 1);
+        return frame->requests.empty() ? 0 : frame->requests.back()[2];
+    }
+    // The server's answer as the page frame hands it on to the window that asked.
+    BOOL Answer(const std::string& packet) {
+        const BOOL delivered = DeliverPageReply(WholePacket(packet));
+        RunUntilIdle();
+        return delivered;
+    }
     CUOHtmlDlg* dialog = nullptr;
     HWND window = nullptr;
 };
@@ -70,6 +127,72 @@ TEST_F(HtmlDialogTest, TheAddAccountFormSendsTheAddUserRequestAndThePageStays) {
     ASSERT_EQ(frame->requests[0].size(), kAddUserRequestSize);
     EXPECT_EQ(frame->requests[0][0] | frame->requests[0][1] << 8, kAddUserRequestType);
     EXPECT_EQ(frame->requests[0][18], 2) << "the branch office chosen";
+    EXPECT_EQ(Page()->Location(), page);
+}
+
+TEST_F(HtmlDialogTest, TheAnswerToItsPagesRequestWritesTheFilesThatBelongUnderTheProgramFolder) {
+    ASSERT_NE(Open(), nullptr);
+    const BYTE serial = AskFromThePage();
+    EXPECT_EQ(frame->requests[0][0], kExpressRequestType);
+    const std::string whole = std::string(GetAppPath()) + "Setting\\whole.txt";
+    const ReplyEntries entries = {
+        {"Setting\\reply.ini", "[a]\r\nb=1\r\n"},
+        {whole, "named whole"},
+        {"..\\outside.txt", "away"},
+        {"/tmp/absolute.txt", "away"},
+        {"Face\\planted.htm", "<a href=x>page</a>"},
+        {"planted.so", "ELF"},
+        {"Setting\\empty.dat", ""},
+    };
+    EXPECT_TRUE(Answer(PageReply(kExpressRequestType, serial, entries)));
+    EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/reply.ini")), "[a]\r\nb=1\r\n");
+    EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/whole.txt")), "named whole");
+    EXPECT_TRUE(Exists("Setting/empty.dat"));
+    EXPECT_FALSE(std::filesystem::exists(InProgramFolder("../outside.txt")));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/absolute.txt"));
+    EXPECT_FALSE(Exists("Face/planted.htm")) << "a page the program would trust";
+    EXPECT_FALSE(Exists("planted.so")) << "a library the program would load";
+
+    // One request lets one answer in.
+    EXPECT_FALSE(Answer(PageReply(kExpressRequestType, serial, {{"Setting\\again.ini", "x"}})));
+    EXPECT_FALSE(Exists("Setting/again.ini"));
+}
+
+TEST_F(HtmlDialogTest, AnAnswerOfFilesToShowKeepsThemAsideAndShowsTheFirst) {
+    ASSERT_NE(Open(), nullptr);
+    const std::string shown = "<html><body>最新</body></html>";
+    EXPECT_TRUE(Answer(PageReply(0x0008, AskFromThePage(), {{"news.htm", shown}, {"a\\b.txt", "second"}})));
+    const std::string folder = std::string(GetUserPath(7, 0));
+    EXPECT_EQ(ReadTestFile(platform::NativePath(folder + "news.htm")), shown);
+    EXPECT_EQ(ReadTestFile(platform::NativePath(folder + "临时.tmp")), "second") << "a name with a path";
+    EXPECT_NE(Page()->Location().find("SelfTemp\\news.htm"), std::string::npos) << Page()->Location();
+
+    // A name taken already is kept beside it. The page shown came from the server: the form asks.
+    dialog->OpenCurrentItem();
+    RunUntilIdle();
+    EXPECT_TRUE(Answer(PageReply(0x0008, AskFromThePage(), {{"news.htm", "again"}})));
+    EXPECT_EQ(ReadTestFile(platform::NativePath(folder + "news1.htm")), "again");
+    EXPECT_NE(Page()->Location().find("SelfTemp\\news1.htm"), std::string::npos) << Page()->Location();
+}
+
+TEST_F(HtmlDialogTest, AnswersNoPageOfItsAskedForOrOfAnotherKindWriteNothing) {
+    ASSERT_NE(Open(), nullptr);
+    const std::string page = Page()->Location();
+    const BYTE serial = AskFromThePage();
+    EXPECT_FALSE(Answer(
+        PageReply(kExpressRequestType, static_cast<BYTE>(serial + 1), {{"Setting\\unasked.ini", "x"}})));
+    // Straight to the dialog, as a plain notification rather than the frame's hand-on.
+    const std::string plain = PageReply(kExpressRequestType, serial, {{"Setting\\plain.ini", "x"}});
+    CommNotifyRecord record = WholePacket(plain);
+    dialog->SendMessage(messages::DownloadDataOtherMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    // Of a kind the dialog does not take, and cut short in its first entry.
+    EXPECT_TRUE(Answer(PageReply(0x0003, serial, {{"Setting\\kind.ini", "x"}})));
+    std::string cut = PageReply(kExpressRequestType, AskFromThePage(), {{"Setting\\cut.ini", "0123456789"}});
+    cut.resize(cut.size() - 4);
+    EXPECT_TRUE(Answer(cut));
+    for (const char* name :
+         {"Setting/unasked.ini", "Setting/plain.ini", "Setting/kind.ini", "Setting/cut.ini"})
+        EXPECT_FALSE(Exists(name)) << name;
     EXPECT_EQ(Page()->Location(), page);
 }
 

@@ -14,14 +14,17 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
+#include "platform/base/processes.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -317,6 +320,32 @@ TEST_F(HtmlManViewTest, AddingTheShownPageWritesALinkTheFavouritesMenuOpens) {
     answers.Return(platform::ModalKind::Menu, 1);
     view->SendMessage(WM_COMMAND, CUOHtmlManView::kFavouritesMenuCommand, 0);
     EXPECT_EQ(view->GetCurrentUrl(), CString(page.c_str()));
+}
+
+TEST_F(HtmlManViewTest, TheFavouritesWindowsOrganiserOpensTheFavouritesFolderOnTheDesktop) {
+    CUOHtmlManView* view = MakeView(frame);
+    std::vector<std::string> opened;
+    platform::SetShellOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    view->SendMessage(WM_COMMAND, CUOHtmlManView::kFavouritesWindowCommand, 0);
+    RunUntilIdle();
+    const HWND window = ::FindWindow(nullptr, "收藏夹");
+    ASSERT_NE(window, nullptr);
+    const HWND organise = ::GetDlgItem(window, CUODialogFavHis::kOrganiseButton);
+    ASSERT_NE(organise, nullptr);
+    EXPECT_TRUE(::IsWindowEnabled(organise));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(window, CUODialogFavHis::kOptionsButton)));
+    ::SendMessage(organise, BM_CLICK, 0, 0);
+    RunUntilIdle();
+    platform::SetShellOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(
+        opened[0], platform::NativePath(static_cast<LPCSTR>(UserFavouritesFolder()))))
+        << opened[0];
+    ::SendMessage(window, WM_CLOSE, 0, 0);
+    RunUntilIdle();
 }
 
 TEST_F(HtmlManViewTest, APageFileKeepsTheAddressAndTheAssociationAsTheTabText) {

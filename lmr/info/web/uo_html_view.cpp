@@ -112,14 +112,14 @@ BOOL CUOHtmlView::CheckNavigation(LPCTSTR address) {
     const CString express = ExtractCommandTail(address, "ZovExpressCommand", "-");
     if (!express.IsEmpty()) {
         if (m_pOwner != nullptr)
-            SendExpressCommandRequest(express);
+            SendExpressCommandRequest(express, m_pOwner->GetSafeHwnd());
         return TRUE;
     }
     const std::string head = static_cast<LPCSTR>(ExtractQueryHead(address));
     if (EqualsNoCase(head, "ZovAddUsrCommand=")) {
         const CString tail = ExtractCommandTail(address, "", "?");
         if (!tail.IsEmpty() && m_pOwner != nullptr)
-            SendAddUserRequest(tail);
+            SendAddUserRequest(tail, m_pOwner->GetSafeHwnd());
         return TRUE;
     }
     if (EqualsNoCase(head, "ZovHttpConnectCommand")) {

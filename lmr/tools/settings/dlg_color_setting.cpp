@@ -1,5 +1,6 @@
 #include "lmr/tools/settings/dlg_color_setting.h"
 
+#include "lmr/frame/control_colour_sync.h"
 #include "lmr/info/web/prompt_for_text.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/public_data.h"
@@ -350,6 +351,7 @@ void CDlgColorSetting::OnOK() {
     // The rows go before their records, so nothing paints a freed record while the sheet closes.
     m_items.ResetContent();
     m_items.SendMessage(CUOListBox::kDeleteAllData, 0, 0);
+    SyncControlColorsToFormulaDll(0);
     color_setting_layout::RedrawPages();
     CUOPropertyPageBase::OnOK();
 }
