@@ -3,6 +3,7 @@
 // the sent containers, the trend answers as a server sends them, and the records found in the sent
 // containers.
 #include "lmr/chart/answer_test_support.h"
+#include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/kline_answer_test_support.h"
@@ -158,7 +159,12 @@ protected:
         pane->SetRect(CRect(0, 0, kWidth, kHeight), &view);
         return pane;
     }
-    void Deliver(CUOBase& pane, const std::string& bytes) { pane_testing::DeliverAnswer(pane, bytes, &view); }
+    // The answer is to the pane's own last request: its serial is the one noted as sent for the pane,
+    // whatever an earlier test sent for an object of the same id.
+    void Deliver(CUOBase& pane, const std::string& bytes) {
+        NoteAskSerialSent(AskRequesterId(&pane), CurrentAskSerial());
+        pane_testing::DeliverAnswer(pane, bytes, &view);
+    }
     void Pump() {
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
