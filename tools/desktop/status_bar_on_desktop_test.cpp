@@ -18,9 +18,9 @@ POINT OnTheTickers(const RECT& main) {
     return POINT{main.left + 300, main.bottom - 10};
 }
 
-// Disabled: in the assembled program this right click opens nothing yet, although the same click
-// through the main window's status bar does in the program's own tests; the cause is still open.
-TEST(StatusBarOnDesktopOwnProcess, DISABLED_ARightClickIntoTheTickersOpensTheIndexSettings) {
+// The main window's idle update walks the bar's children as it walks its buttons: the status window
+// among them must keep taking the mouse.
+TEST(StatusBarOnDesktopOwnProcess, ARightClickIntoTheTickersOpensTheIndexSettings) {
     DesktopSession desktop;
     if (!desktop.Ready())
         GTEST_SKIP() << desktop.Failure();
