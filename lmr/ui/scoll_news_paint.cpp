@@ -273,17 +273,16 @@ void CScollNewsCtrl::OnTimer(UINT_PTR id) {
     ::GetCursorPos(&cursor);
     const HWND under = ::WindowFromPoint(cursor);
     ScreenToClient(&cursor);
-    if (m_view.PtInRect(cursor) && under == m_hWnd) {
-        if (IsOnGrip(cursor))
-            return;
+    if (!m_view.PtInRect(cursor) || under != m_hWnd) {
+        shared.hoverPause = true;
+    } else if (!IsOnGrip(cursor)) {
         const bool onItem = HitTest(cursor) >= 0;
         ::SetCursor(onItem ? shared.handCursor : shared.normalCursor);
         shared.hoverPause = !onItem;
         if (!shared.hoverPause)
             return;
-    } else {
-        shared.hoverPause = true;
     }
+    // On the move grip the cursor stays the mover's, and the strip runs on and is shown moving.
     InvalidateRect(&m_view, FALSE);
 }
 
