@@ -368,8 +368,9 @@ void CScollNewsCtrl::OnSize(UINT type, int cx, int cy) {
 void CScollNewsCtrl::PlaceMenuButton() {
     CRect button;
     if (IsFloating() && IsMultiLine()) {
-        m_view.top += kTitleStripHeight;
+        // The button takes the title strip's right end, which the tickers leave free.
         button = CRect(m_view.right - kButtonWidth, m_view.top, m_view.right, m_view.top + kTitleStripHeight);
+        m_view.top += kTitleStripHeight;
     } else {
         m_view.right -= kButtonWidth;
         button = CRect(m_view.right, m_view.top, m_view.right + kButtonWidth, m_view.bottom);

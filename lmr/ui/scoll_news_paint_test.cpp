@@ -98,6 +98,26 @@ TEST_F(NewsBarPaintTest, ThePointerOnTheMoveGripLetsTheStripRunOnScreen) {
     EXPECT_NE(picture(), before) << "and the view shows it moving";
 }
 
+TEST_F(NewsBarPaintTest, AFloatingMultiLineBarHasItsButtonAtTheRightOfItsTitleStrip) {
+    WriteNews("[1]\r\na=第一条\r\nb=新闻\r\n");
+    NewsBarSettings stored = DefaultNewsBarSettings();
+    stored.flags = kNewsBarMultiLine | kNewsBarNews;
+    const CString profile = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    ::WritePrivateProfileStruct("ZovDynNews", "ZovDynNews", &stored, sizeof stored, profile);
+    CScollNewsCtrl* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsFloating());
+    CRect client;
+    bar->GetClientRect(&client);
+    CWnd* button = bar->GetDlgItem(kNewsBarMenuButton);
+    ASSERT_NE(button, nullptr);
+    CRect placed;
+    button->GetWindowRect(&placed);
+    bar->ScreenToClient(&placed);
+    EXPECT_EQ(placed, CRect(client.right - 17, 0, client.right, 20)) << "in the title strip, not over the items";
+    EXPECT_EQ(bar->GetView().top, 20);
+}
+
 TEST_F(NewsBarPaintTest, WithInterval0NoTimerRunsAndTheStripStandsStill) {
     CScollNewsCtrl* bar = MakeNewsBar(0);
     ASSERT_NE(bar, nullptr);
