@@ -114,7 +114,8 @@ TEST_F(NewsBarPaintTest, AFloatingMultiLineBarHasItsButtonAtTheRightOfItsTitleSt
     CRect placed;
     button->GetWindowRect(&placed);
     bar->ScreenToClient(&placed);
-    EXPECT_EQ(placed, CRect(client.right - 17, 0, client.right, 20)) << "in the title strip, not over the items";
+    EXPECT_EQ(placed, CRect(client.right - 17, 0, client.right, 20))
+        << "in the title strip, not over the items";
     EXPECT_EQ(bar->GetView().top, 20);
 }
 

@@ -220,10 +220,14 @@ TEST_F(WndTest, CommandUserInterfaceUpdatesFollowTheHandlers) {
         DWORD style;
         bool enabledAfter;
     } cases[] = {
-        {100, "ButtonLike", BS_PUSHBUTTON, false}, {202, "ButtonLike", BS_PUSHBUTTON, true},
-        {203, "Ctl", 0, false},                    {400, "ButtonLike", BS_PUSHBUTTON, false},
-        {999, "ButtonLike", BS_OWNERDRAW, false},  {401, "Ctl", 0, true},
-        {402, "ButtonLike", BS_AUTOCHECKBOX, true}, {403, "ButtonLike", BS_AUTORADIOBUTTON, true},
+        {100, "ButtonLike", BS_PUSHBUTTON, false},
+        {202, "ButtonLike", BS_PUSHBUTTON, true},
+        {203, "Ctl", 0, false},
+        {400, "ButtonLike", BS_PUSHBUTTON, false},
+        {999, "ButtonLike", BS_OWNERDRAW, false},
+        {401, "Ctl", 0, true},
+        {402, "ButtonLike", BS_AUTOCHECKBOX, true},
+        {403, "ButtonLike", BS_AUTORADIOBUTTON, true},
         {404, "ButtonLike", BS_GROUPBOX, true},
     };
     std::vector<HWND> controls;
