@@ -359,11 +359,7 @@ void WireFrame(ServiceSet& services) {
     // The server's pushed information items show in the automatic information prompt.
     services.Fill(CUOChildFrame::InfoPushSink,
                   [](const CommNotifyRecord* record) { ShowPushedInformation(record); });
-    // The status bar's indexes and the news bars' block stocks ride along with the page's requests.
-    services.Fill(CUOChildFrame::StatusBarStockSource, [](std::vector<StockUserInfo*>* stocks) {
-        CollectStatusBarStocks(stocks);
-        return CScollNewsCtrl::CollectBlockStocks(stocks);
-    });
+    InstallStatusBarStockSource(services);
     services.Fill(CUOChildFrame::BrokerSeatOpener, &OpenBrokerSeatDialog);
     services.Fill(CUOChildFrame::GridLargeFontTest, [](CWnd* grid) {
         const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);

@@ -309,8 +309,12 @@ public:
     inline static ServiceSlot<int(std::vector<StockUserInfo*>* stocks)> StatusBarStockSource{
         "CUOChildFrame::StatusBarStockSource"};
     // The real-time quotes of the status bar's indexes and of the floating-watch block, one 0x0A02
-    // request on the quotes channel; none when the status bar shows no index.
-    void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override;
+    // request on the quotes channel; none when the status bar shows no index. They belong to the
+    // process rather than a page, so the status bar builds them with no page frame too.
+    void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override {
+        BuildRidingQuoteRequests(packets);
+    }
+    static void BuildRidingQuoteRequests(std::vector<AskPacket>* packets);
     int CollectStatusBarInstruments(std::vector<StockUserInfo*>* stocks) override;
     // Whether each view of the frame's list hears a notification itself (split frames say so).
     virtual BOOL NotifiesEveryView() { return FALSE; }

@@ -20,7 +20,7 @@ int CUOChildFrame::CollectStatusBarInstruments(std::vector<StockUserInfo*>* stoc
                : 0;
 }
 
-void CUOChildFrame::BuildFloatWatchRequests(std::vector<AskPacket>* packets) {
+void CUOChildFrame::BuildRidingQuoteRequests(std::vector<AskPacket>* packets) {
     std::vector<StockUserInfo*> stocks;
     if (packets == nullptr || !CUOChildFrame::StatusBarStockSource ||
         CUOChildFrame::StatusBarStockSource(&stocks) == 0)

@@ -87,8 +87,10 @@ BOOL CDlgIndexUserDef::OnInitDialog() {
     if (m_seconds == nullptr)
         if (CWnd* edit = GetDlgItem(kIntervalEdit))
             edit->EnableWindow(FALSE);
+    // The lists show the table whether or not a page is open: OK writes them back whole, so lists
+    // left empty would wipe the user's tickers.
     StatusIndexTable* table = g_statusIndexTable;
-    if (table == nullptr || GetActiveChildFrame() == nullptr)
+    if (table == nullptr)
         return TRUE;
     for (int entry = 0; entry < StatusIndexTable::kColumns; ++entry)
         for (int list = 0; list < kLists; ++list) {

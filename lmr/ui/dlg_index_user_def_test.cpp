@@ -4,11 +4,13 @@
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 
 #include <algorithm>
@@ -38,15 +40,18 @@ std::string SlotCode(int ticker, int column) {
     return code.market == 0 ? std::string() : std::string(code.code, strnlen(code.code, sizeof code.code));
 }
 
-// A page frame that asks for the status bar's quotes as the program's frames do.
-class StatusQuotesFrame : public views_testing::RecordingFrame {
-public:
-    void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override {
-        std::vector<StockUserInfo*> stocks;
-        if (CollectStatusBarStocks(&stocks) > 0)
-            packets->push_back(BuildSubscriptionAsk(0x0A02, 0, 1, stocks));
-    }
-};
+// Whether a container the frame handed on carries the tickers' quote request for the code.
+bool AsksIndexQuotes(const views_testing::RecordingFrame& frame, const char* code) {
+    const std::vector<std::vector<BYTE>> requests = views_testing::ContainedRequests(frame.containers);
+    return std::any_of(requests.begin(), requests.end(), [code](const std::vector<BYTE>& request) {
+        WORD type = 0;
+        if (request.size() < 2)
+            return false;
+        std::memcpy(&type, request.data(), 2);
+        const std::string bytes(request.begin(), request.end());
+        return type == 0x0A02 && bytes.find(code) != std::string::npos;
+    });
+}
 
 class IndexSettingsTest : public StatusBarTest {
 protected:
@@ -54,13 +59,15 @@ protected:
         StatusBarTest::SetUp();
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1400, 600)));
-        frame = new StatusQuotesFrame;
+        frame = new views_testing::RecordingFrame;
         ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                   CRect(0, 0, 600, 400), main));
         SetLastActiveChildFrame(frame);
         g_statusIndexTable = new StatusIndexTable;
+        InstallStatusBarStockSource(services);
     }
     void TearDown() override {
+        services.Clear();
         SetLastActiveChildFrame(nullptr);
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
@@ -81,7 +88,8 @@ protected:
     }
 
     CMDIFrameWnd* main = nullptr;
-    StatusQuotesFrame* frame = nullptr;
+    views_testing::RecordingFrame* frame = nullptr;
+    ServiceSet services;
     platform::testing::ModalAnswers answers;
 };
 
@@ -186,6 +194,7 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
 }
 
 TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForTheNewQuotes) {
+    platform::testing::FakeClock clock;
     Configure(0, 0, 0x1100, "1A0001");
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
@@ -205,18 +214,42 @@ TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForThe
     frame->trace.clear();
     const CRect tickers = bar->GetTickerRect();
     bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
-    RunUntilIdle();
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
     EXPECT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(0, g_statusIndexTable->interval);
     EXPECT_EQ(0u, bar->GetRotateTimer()) << "an interval of 0 stops the rotation";
     EXPECT_EQ("1A0001", SlotCode(0, 0));
-    const bool asked = std::any_of(frame->trace.begin(), frame->trace.end(),
-                                   [](const std::string& step) { return step.rfind("batch", 0) == 0; });
-    EXPECT_TRUE(asked) << "the quotes of the tickers are asked for";
+    EXPECT_TRUE(AsksIndexQuotes(*frame, "1A0001")) << "the quotes of the tickers are asked for";
     // Outside the tickers' band nothing opens.
     bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.bottom - 1));
     RunUntilIdle();
     EXPECT_EQ(1u, answers.Requests().size());
+    bar->DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// With no page frame active the settings still show the table, so OK keeps it, and the tickers still
+// ask for their quotes: the request goes where the program's requests go, the page frame left.
+TEST_F(IndexSettingsTest, WithNoActivePageFrameOkStillAsksForTheTickersQuotes) {
+    platform::testing::FakeClock clock;
+    Configure(0, 0, 0x1100, "1A0001");
+    SetLastActiveChildFrame(nullptr);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
+    std::unique_ptr<CUOStatusWnd> bar(
+        static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
+    ASSERT_NE(nullptr, bar);
+    bar->MoveWindow(0, 0, 1400, 24, TRUE);
+    RunUntilIdle();
+    answers.Act(
+        ModalKind::Dialog, [](HWND hwnd) { ::SendMessage(hwnd, WM_COMMAND, IDOK, 0); }, IDCANCEL,
+        CDlgIndexUserDef::kTemplateId);
+    const CRect tickers = bar->GetTickerRect();
+    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ("1A0001", SlotCode(0, 0)) << "OK keeps the tickers the user had";
+    EXPECT_TRUE(AsksIndexQuotes(*frame, "1A0001"));
     bar->DestroyWindow();
     parent.DestroyWindow();
 }

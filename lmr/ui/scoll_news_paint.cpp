@@ -273,17 +273,16 @@ void CScollNewsCtrl::OnTimer(UINT_PTR id) {
     ::GetCursorPos(&cursor);
     const HWND under = ::WindowFromPoint(cursor);
     ScreenToClient(&cursor);
-    if (m_view.PtInRect(cursor) && under == m_hWnd) {
-        if (IsOnGrip(cursor))
-            return;
+    if (!m_view.PtInRect(cursor) || under != m_hWnd) {
+        shared.hoverPause = true;
+    } else if (!IsOnGrip(cursor)) {
         const bool onItem = HitTest(cursor) >= 0;
         ::SetCursor(onItem ? shared.handCursor : shared.normalCursor);
         shared.hoverPause = !onItem;
         if (!shared.hoverPause)
             return;
-    } else {
-        shared.hoverPause = true;
     }
+    // On the move grip the cursor stays the mover's, and the strip runs on and is shown moving.
     InvalidateRect(&m_view, FALSE);
 }
 
@@ -369,8 +368,9 @@ void CScollNewsCtrl::OnSize(UINT type, int cx, int cy) {
 void CScollNewsCtrl::PlaceMenuButton() {
     CRect button;
     if (IsFloating() && IsMultiLine()) {
-        m_view.top += kTitleStripHeight;
+        // The button takes the title strip's right end, which the tickers leave free.
         button = CRect(m_view.right - kButtonWidth, m_view.top, m_view.right, m_view.top + kTitleStripHeight);
+        m_view.top += kTitleStripHeight;
     } else {
         m_view.right -= kButtonWidth;
         button = CRect(m_view.right, m_view.top, m_view.right + kButtonWidth, m_view.bottom);

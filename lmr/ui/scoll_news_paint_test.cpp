@@ -8,6 +8,8 @@
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
 
+#include <vector>
+
 namespace {
 
 using news_testing::NewsBarTest;
@@ -70,6 +72,51 @@ TEST_F(NewsBarPaintTest, ThePointerRestingOnAnItemStopsTheStrip) {
     AdvanceClock(clock, 80);
     AdvanceClock(clock, 80);
     EXPECT_EQ(bar->GetScrollOffset(), stopped + 3) << "moving off the bar lets it run again";
+}
+
+TEST_F(NewsBarPaintTest, ThePointerOnTheMoveGripLetsTheStripRunOnScreen) {
+    CScollNewsCtrl* bar = MakeNewsBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsFloating());
+    const CRect view = bar->GetView();
+    const CPoint grip(view.left + 5, view.top + 5);
+    ASSERT_TRUE(bar->IsOnGrip(grip));
+    const CPoint onGrip = ScreenOf(bar, grip);
+    ::SetCursorPos(onGrip.x, onGrip.y);
+    const auto picture = [&] {
+        std::vector<COLORREF> row;
+        for (int x = view.left + 30; x < view.right; ++x)
+            row.push_back(platform::WindowPixel(bar->m_hWnd, {x, view.CenterPoint().y}));
+        return row;
+    };
+    AdvanceClock(clock, 80);
+    const int offset = bar->GetScrollOffset();
+    const std::vector<COLORREF> before = picture();
+    for (int i = 0; i < 4; ++i)
+        AdvanceClock(clock, 80);
+    EXPECT_EQ(bar->GetScrollOffset(), offset + 4 * 3) << "the grip is no item: the strip runs on";
+    EXPECT_NE(picture(), before) << "and the view shows it moving";
+}
+
+TEST_F(NewsBarPaintTest, AFloatingMultiLineBarHasItsButtonAtTheRightOfItsTitleStrip) {
+    WriteNews("[1]\r\na=第一条\r\nb=新闻\r\n");
+    NewsBarSettings stored = DefaultNewsBarSettings();
+    stored.flags = kNewsBarMultiLine | kNewsBarNews;
+    const CString profile = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    ::WritePrivateProfileStruct("ZovDynNews", "ZovDynNews", &stored, sizeof stored, profile);
+    CScollNewsCtrl* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsFloating());
+    CRect client;
+    bar->GetClientRect(&client);
+    CWnd* button = bar->GetDlgItem(kNewsBarMenuButton);
+    ASSERT_NE(button, nullptr);
+    CRect placed;
+    button->GetWindowRect(&placed);
+    bar->ScreenToClient(&placed);
+    EXPECT_EQ(placed, CRect(client.right - 17, 0, client.right, 20))
+        << "in the title strip, not over the items";
+    EXPECT_EQ(bar->GetView().top, 20);
 }
 
 TEST_F(NewsBarPaintTest, WithInterval0NoTimerRunsAndTheStripStandsStill) {

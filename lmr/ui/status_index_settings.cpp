@@ -2,7 +2,9 @@
 // for the quotes of the indexes it shows.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/ui/dlg_index_user_def.h"
+#include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/uo_status_wnd.h"
@@ -22,20 +24,26 @@ int RequestStatusBarData() {
 }
 
 int SendFloatWatchRequests() {
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr)
-        return 0;
     const BYTE serial = NextAskSerial(1);
     std::vector<AskPacket> packets;
-    frame->BuildFloatWatchRequests(&packets);
+    CUOChildFrame::BuildRidingQuoteRequests(&packets);
     if (packets.empty())
         return 0;
-    // The batch names the instruments of the frame's current page, which the channel keeps.
+    // The batch names the instruments of the active frame's current page, which the channel keeps;
+    // with no page open the tickers are asked for alone.
     std::vector<StockUserInfo*> shown;
-    frame->CollectFrameStocks(&shown, -1, nullptr);
+    if (CPageFrameBase* frame = GetActiveChildFrame())
+        frame->CollectFrameStocks(&shown, -1, nullptr);
     const int count = static_cast<int>(packets.size());
     SendAskBatch(serial, packets, shown, 1);
     return count;
+}
+
+void InstallStatusBarStockSource(ServiceSet& services) {
+    services.Fill(CUOChildFrame::StatusBarStockSource, [](std::vector<StockUserInfo*>* stocks) {
+        CollectStatusBarStocks(stocks);
+        return CScollNewsCtrl::CollectBlockStocks(stocks);
+    });
 }
 
 void CUOStatusWnd::OpenIndexSettings() {

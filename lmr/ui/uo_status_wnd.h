@@ -1,6 +1,7 @@
 #pragma once
 // The status bar at the foot of the main window: a title, the index tickers, a code-entry box, the
 // connection, alarm and message icons and a clock. One exists per process.
+#include "lmr/services/service_slot.h"
 #include "lmr/ui/status_tickers.h"
 #include "platform/base/cstring.h"
 #include "platform/gdi/gdi_classes.h"
@@ -134,13 +135,16 @@ extern CUOStatusWnd* g_statusWnd;
 // only by drawing.
 extern SHORT g_tickerRight[kTickerCount];
 
-// Asks the active page frame's channel for the quotes of the status bar's indexes (and what rides
-// with them), after clearing the tickers' texts; the number of requests sent.
+// Asks for the quotes of the status bar's indexes (and what rides with them), after clearing the
+// tickers' texts; the number of requests sent.
 int RequestStatusBarData();
 // The quotes that ride along with the page's requests (the status bar's indexes, the floating
-// watch block, the news bars' block stocks), asked again of the active page frame; the number of
-// packets sent.
+// watch block, the news bars' block stocks), asked again, with the active page frame's instruments
+// when a page is open; the number of packets sent.
 int SendFloatWatchRequests();
+// Lets the page frames' quote requests carry the status bar's indexes and the news bars' block
+// stocks, which live above the frames.
+void InstallStatusBarStockSource(ServiceSet& services);
 
 // Makes the status bar as the status dialog bar does: a child of parent with control id 1001,
 // frozen and hidden when a hypertext bar shows the tickers instead. Null when it cannot be made.

@@ -12,6 +12,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/cmd_ui.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
@@ -764,12 +765,33 @@ BOOL CWnd::SetForegroundWindow() {
     return ::SetForegroundWindow(m_hWnd);
 }
 
+namespace {
+
+// Only a button the program clicks on the user's behalf is greyed for want of a handler: other
+// children (a window a bar holds, an edit, a list) and the buttons the user sets himself (check
+// boxes, radio buttons, group boxes that change their own state) keep taking input.
+bool DisabledForWantOfAHandler(HWND child) {
+    if ((::SendMessage(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0)
+        return false;
+    switch (::GetWindowLong(child, GWL_STYLE) & 0x0F) {
+    case BS_AUTOCHECKBOX:
+    case BS_AUTO3STATE:
+    case BS_GROUPBOX:
+    case BS_AUTORADIOBUTTON:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     CCmdUI state;
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         state.m_nID = static_cast<UINT>(::GetDlgCtrlID(child));
         state.m_pOther = FromHandle(child);
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        state.DoUpdate(pTarget, bDisableIfNoHndler && DisabledForWantOfAHandler(child));
     }
 }
 

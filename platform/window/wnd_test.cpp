@@ -7,6 +7,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/threads.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/window_test_support.h"
@@ -199,17 +200,39 @@ TEST_F(WndTest, ReflectionLetsTheControlAnswerFirst) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"ctrl A", "ctrl B", "notify range 315", "ctrl change"}));
 }
 
+// A child that says it is a button, as the button control does; its style says which kind.
+LRESULT CALLBACK ButtonLikeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETDLGCODE)
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
 TEST_F(WndTest, CommandUserInterfaceUpdatesFollowTheHandlers) {
     CBaseView view;
     ASSERT_TRUE(view.CreateEx(0, nullptr, "v", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    RegisterLoggingClass("Ctl");
+    RegisterLoggingClass("ButtonLike", 0, ButtonLikeProc);
+    // 100 and 203 have handlers that grey them; 202 one that enables it; the rest have none, and
+    // only a button the user does not set himself is greyed for that.
     struct Case {
         int id;
+        const char* cls;
+        DWORD style;
         bool enabledAfter;
-    } cases[] = {{100, false}, {202, true}, {203, false}, {400, false}, {999, false}};
-    RegisterLoggingClass("Ctl");
+    } cases[] = {
+        {100, "ButtonLike", BS_PUSHBUTTON, false},
+        {202, "ButtonLike", BS_PUSHBUTTON, true},
+        {203, "Ctl", 0, false},
+        {400, "ButtonLike", BS_PUSHBUTTON, false},
+        {999, "ButtonLike", BS_OWNERDRAW, false},
+        {401, "Ctl", 0, true},
+        {402, "ButtonLike", BS_AUTOCHECKBOX, true},
+        {403, "ButtonLike", BS_AUTORADIOBUTTON, true},
+        {404, "ButtonLike", BS_GROUPBOX, true},
+    };
     std::vector<HWND> controls;
     for (auto& c : cases)
-        controls.push_back(CreateWindowEx(0, "Ctl", "", WS_CHILD, 0, 0, 1, 1, view.m_hWnd,
+        controls.push_back(CreateWindowEx(0, c.cls, "", WS_CHILD | c.style, 0, 0, 1, 1, view.m_hWnd,
                                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(c.id)), nullptr,
                                           nullptr));
     view.UpdateDialogControls(&view, TRUE);
