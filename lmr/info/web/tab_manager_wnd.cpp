@@ -52,6 +52,11 @@ bool LayoutExists(const CString& name) {
     return GetPageInfoSetting().GetPageInfo(name, &definition) != 0;
 }
 
+// The tab options' file, in the user's settings folder.
+CString OptionsFile() {
+    return GetUserPath(kUserPathSettings, 0) + kOptionsFile;
+}
+
 } // namespace
 
 CTabManagerWnd::CTabManagerWnd() = default;
@@ -61,7 +66,7 @@ CTabManagerWnd::~CTabManagerWnd() {
 }
 
 DWORD CTabManagerWnd::ReadBarStyle() {
-    const CString file = GetUserPath(kUserPathSettings, 0) + kOptionsFile;
+    const CString file = OptionsFile();
     const DWORD flags = static_cast<DWORD>(ReadIniIntDefault(kOptionsSection, kStyleFlagsKey, 0, file));
     const int placement = ReadIniIntDefault(kOptionsSection, kPlacementKey, 0, file);
     DWORD style =
@@ -127,8 +132,7 @@ void CTabManagerWnd::CreateCoolTab() {
     m_coolTab.reset(CZovCoolTab::CreateCoolTab(m_mainFrame, style, kNamePrefix));
     if (m_coolTab == nullptr)
         return;
-    const CString options = GetUserPath(kUserPathSettings, 0) + kOptionsFile;
-    if (ReadIniIntDefault(kOptionsSection, kFormulaTreeKey, 0, options) != 0 &&
+    if (ReadIniIntDefault(kOptionsSection, kFormulaTreeKey, 0, OptionsFile()) != 0 &&
         (style & (CZovCoolTab::kStyleTop | CZovCoolTab::kStyleLeft)) != 0)
         m_coolTab->AddMarketTabs(ZovTCItem::kIdLeftToggle, nullptr);
     for (const CString& name : ReadProfileEntryNames(kDynamicItemsSection)) {
