@@ -28,6 +28,13 @@ bool OwnWindow(const std::string& windowClass) {
     return windowClass != kStartedProgram && windowClass != kDesktopOpener;
 }
 
+// The pop-ups only a server's push or the program's own timer opens (pushed information and alarm
+// prompts, the timed advertisement): they come at a moment, not at a step, so the two tours, whose
+// steps take different times, meet them at different steps or not at all.
+bool PushedWindow(const std::string& windowClass) {
+    return windowClass == "CDlgAutoInfoPrompt" || windowClass == "CDlgAdverEx";
+}
+
 // The windows, class by class, that came up headless but did not show on the desktop's step.
 std::vector<std::string> Missing(const RecordedStep& headless, const TourStep& desktop) {
     std::map<std::string, int> wanted;
@@ -64,7 +71,7 @@ std::vector<RecordedStep> ReadStepsTable(const std::string& table) {
         RecordedStep step{static_cast<int>(number), cells[kPart], cells[kId], cells[kCaption], {}};
         if (!cells[kWindows].empty())
             for (const std::string& windowClass : Split(cells[kWindows], ", "))
-                if (OwnWindow(windowClass))
+                if (OwnWindow(windowClass) && !PushedWindow(windowClass))
                     step.windows.push_back(windowClass);
         steps.push_back(std::move(step));
     }

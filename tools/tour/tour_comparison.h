@@ -14,7 +14,8 @@ struct RecordedStep {
     std::string part;
     std::string id;
     std::string caption; // UTF-8
-    // The classes of what came up, the programs started and the desktop opener's left out.
+    // The classes of what came up, the programs started, the desktop opener's and the pop-ups pushes
+    // and timers open left out.
     std::vector<std::string> windows;
 };
 

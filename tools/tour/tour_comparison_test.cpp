@@ -19,7 +19,8 @@ const char* const kHeadlessTable =
     "5\tmain menu\t33030\t工具(T) > 电子教鞭\tstarted program\tsame\twindow\t\t\t\t\t\t\n"
     "6\tK-line page\tF5\t\t\tchanged\tpage\t\t\t\t\t\t\n"
     "7\tmain menu\t33010\t公式(F) > 公式管理\tCDlgFormulaMan\tsame\twindow\t\t\t\t\t\t\n"
-    "8\tmain menu\t33040\t系统(S) > 系统设置\tCDlgSettings\tsame\twindow\t\t\t\t\t\t\n";
+    "8\tmain menu\t33040\t系统(S) > 系统设置\tCDlgSettings\tsame\twindow\t\t\t\t\t\t\n"
+    "9\tK-line page\tF5\t\tCDlgAutoInfoPrompt, CDlgAdverEx\tsame\twindow\t\t\t\t\t\t\n";
 
 TourStep Step(int number, std::string part, std::string id, std::string caption,
               std::vector<ShownWindow> shown = {}) {
@@ -39,13 +40,15 @@ ShownWindow Window(const char* windowClass, bool offDisplay = false) {
 TEST(TourComparisonTest, TheTableReadsBackItsStepsWithTheProgramsOwnWindowsOnly) {
     const std::vector<RecordedStep> steps =
         ReadStepsTable(std::string("not a step\n") + kHeadlessTable + "x\tshort\n");
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[2].number, 3);
     EXPECT_EQ(steps[2].caption, "公式(F) > 公式管理");
     EXPECT_EQ(steps[3].windows, (std::vector<std::string>{"CDlgAlarm", "CDlgAlarmList"}));
     // A program started shows no window of the program's own on either display.
     EXPECT_TRUE(steps[4].windows.empty());
     EXPECT_TRUE(steps[5].windows.empty());
+    // Nor are the pop-ups a push or a timer opened counted against the step they fell in.
+    EXPECT_TRUE(steps[8].windows.empty());
 }
 
 TEST(TourComparisonTest, AWindowOpenedHeadlessButNotShownOnTheDesktopIsTheDesktopStepsError) {
