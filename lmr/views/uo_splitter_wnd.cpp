@@ -2,6 +2,7 @@
 
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
@@ -22,6 +23,7 @@ ON_WM_CONTEXTMENU()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
 ON_WM_SETCURSOR()
 ON_WM_KILLFOCUS()
 ON_WM_DESTROY()
@@ -212,6 +214,21 @@ void CUOSplitterWnd::OnLButtonUp(UINT nFlags, CPoint point) {
     }
     if (m_nSplitStyle != kStyleMainFrame || mainFrameWithTwoColumns)
         Invalidate();
+}
+
+void CUOSplitterWnd::OnRButtonDown(UINT nFlags, CPoint point) {
+    CSplitterWnd::OnRButtonDown(nFlags, point);
+    if (!ForwardsKeysToPage())
+        return;
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr || dynamic_cast<CViewCutPage*>(frame->GetActiveView()) == nullptr)
+        return;
+    constexpr int kIntradayPageKind = 3;
+    CViewCutPage* page = CViewCutPage::FindPageOfKind(kIntradayPageKind);
+    if (page == nullptr)
+        return;
+    if (dynamic_cast<CUOSplitViewBase*>(page) != nullptr || dynamic_cast<CUOSplitViewBase*>(page->GetParent()) != nullptr)
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
 }
 
 BOOL CUOSplitterWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {

@@ -1,9 +1,11 @@
 #include "lmr/views/uo_splitter_wnd.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
@@ -52,6 +54,13 @@ public:
     }
     std::vector<UINT> taken;
     BOOL acceptsFocus = TRUE;
+};
+
+// A split unit showing a page of the given kind (3: intraday).
+class KindUnit : public CUOSplitViewBase {
+public:
+    int GetPageKind() override { return kind; }
+    int kind = 0;
 };
 
 // The window a splitter passes unused keys to.
@@ -350,3 +359,38 @@ TEST_F(SplitterTest, ReplacePaneGivesTheNewWindowTheOldCell) {
 }
 
 } // namespace
+
+TEST_F(SplitterTest, ARightPressOnTheBarsLeavesTheArrowWhileAnIntradayUnitShowsOverAPage) {
+    struct Case {
+        const char* what;
+        int style;
+        int unitKind;
+        bool pageActive;
+        bool arrow;
+    } cases[] = {
+        {"main frame, intraday unit, a page active", CUOSplitterWnd::kStyleMainFrame, 3, true, true},
+        {"history frame style too", CUOSplitterWnd::kStyleHistoryFrame, 3, true, true},
+        {"a K-line unit is not looked for", CUOSplitterWnd::kStyleMainFrame, 4, true, false},
+        {"the active pane is no page", CUOSplitterWnd::kStyleMainFrame, 3, false, false},
+        {"a style that does not follow the frame", CUOSplitterWnd::kStyleDefault, 3, true, false},
+    };
+    const HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+    const HCURSOR drag = ::LoadCursor(nullptr, IDC_SIZEWE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* unit = MakeView<KindUnit>();
+        unit->kind = c.unitKind;
+        frame->GetViewList()->push_back(unit);
+        auto* page = MakeView<CViewCutPage>();
+        auto* plain = MakeView<PlainView>();
+        frame->SetActiveView(c.pageActive ? static_cast<CView*>(page) : plain, FALSE);
+        ProbeSplitter* splitter = Split(1, 2, c.style);
+        ::SetCursor(drag);
+        splitter->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        EXPECT_EQ(platform::testing::Headless()->Cursor(), c.arrow ? arrow : drag);
+        frame->GetViewList()->clear();
+        frame->SetActiveView(nullptr, FALSE);
+        for (CWnd* window : {static_cast<CWnd*>(unit), static_cast<CWnd*>(page), static_cast<CWnd*>(plain)})
+            window->DestroyWindow();
+    }
+}

@@ -268,6 +268,9 @@ public:
     // split frame; a split unit reacts, the page container does nothing.
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
+    // The first page shown by a split unit of the active page frame whose page kind is the kind;
+    // null when none.
+    static CViewCutPage* FindPageOfKind(int kind);
     // The nested splitter of a split into units (1 rows, 2 columns) as m_pSplitter, with its two
     // cells still to make; null, and no splitter, when it cannot be made.
     ST_SplitterWnd* CreateUnitSplitter(int kind);

@@ -89,6 +89,19 @@ CUOSplitViewBase* CViewCutPage::FindParentSplitView() {
     return dynamic_cast<CUOSplitViewBase*>(window);
 }
 
+CViewCutPage* CViewCutPage::FindPageOfKind(int kind) {
+    CPageFrameBase* frame = ActivePageFrame();
+    if (frame == nullptr)
+        return nullptr;
+    for (CUOBaseView* view : *frame->GetViewList()) {
+        auto* unit = dynamic_cast<CUOSplitViewBase*>(view);
+        CViewCutPage* page = unit != nullptr ? unit->GetShownView() : nullptr;
+        if (page != nullptr && page->GetPageKind() == kind)
+            return page;
+    }
+    return nullptr;
+}
+
 BOOL CViewCutPage::IsUnitNumber(SHORT number) {
     CUOSplitViewBase* unit = FindParentSplitView();
     return unit != nullptr && unit->IsUnitNumber(number);
