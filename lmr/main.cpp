@@ -242,8 +242,9 @@ void WireSettings(ServiceSet& services) {
     // The settings' tips are the control library's one data tip, over the main window.
     services.Fill(settings.setDataTipStyle, &SetDataTipStyle);
     services.Fill(settings.showDataTip,
-                  [](int x, int y, const CString& title, const CString& text, int flags) {
-                      ShowDialogTip(x, y, title, text, static_cast<DWORD>(flags), AfxGetMainWnd(), FALSE);
+                  [](int x, int y, const CString& title, const CString& text, int flags, int delay) {
+                      ShowDialogTip(x, y, title, text, static_cast<DWORD>(flags), AfxGetMainWnd(), FALSE,
+                                    static_cast<UINT>(delay));
                   });
     services.Fill(settings.hideDataTip, [] { ShowDialogTip(0, 0, CString(), CString(), 0, nullptr, TRUE); });
 }

@@ -341,7 +341,7 @@ BOOL CUODataTip::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CUODataTip::ShowTip(int x, int y, const CString& title, const CString& text, CWnd* pOwner,
-                         DWORD dwFlags) {
+                         DWORD dwFlags, UINT delay) {
     m_dwFlags = (m_dwFlags & kTipLocked) | dwFlags;
     if ((m_dwFlags & kTipPinned) && !m_bLocked)
         OnButton(kTipLockButton);
@@ -367,8 +367,8 @@ void CUODataTip::ShowTip(int x, int y, const CString& title, const CString& text
         refitIntoOwner(owner, point.x, point.y);
     if (IsWindowVisible())
         Invalidate();
-    m_nShowTimer =
-        SetTimer(kShowTimerId, (m_dwFlags & kTipAnchored) ? kAnchoredDelay : tipModule().delay, nullptr);
+    const UINT cursorDelay = delay != 0 ? delay : tipModule().delay;
+    m_nShowTimer = SetTimer(kShowTimerId, (m_dwFlags & kTipAnchored) ? kAnchoredDelay : cursorDelay, nullptr);
 }
 
 // A cursor tip that would pass its owner's right or bottom edge is moved inside it instead.
@@ -606,7 +606,7 @@ CString DialogTipFilePath() {
 }
 
 CUODataTip* ShowDialogTip(int x, int y, CString strTitle, CString strText, DWORD dwFlags, CWnd* pWnd,
-                          BOOL bHide) {
+                          BOOL bHide, UINT delay) {
     DataTipModule& m = tipModule();
     if (bHide) {
         if (tipIsUsable(m.tip))
@@ -617,7 +617,7 @@ CUODataTip* ShowDialogTip(int x, int y, CString strTitle, CString strText, DWORD
     if (!tip)
         return nullptr;
     if (!(dwFlags & kTipFromDialogFile)) {
-        tip->ShowTip(x, y, strTitle, strText, pWnd, dwFlags);
+        tip->ShowTip(x, y, strTitle, strText, pWnd, dwFlags, delay);
         return tip;
     }
     if (pWnd && pWnd->m_hWnd) {
@@ -645,7 +645,7 @@ CUODataTip* ShowDialogTip(int x, int y, CString strTitle, CString strText, DWORD
         }
     }
     if (!strText.IsEmpty())
-        tip->ShowTip(x, y, strTitle, strText, AfxGetMainWnd(), dwFlags);
+        tip->ShowTip(x, y, strTitle, strText, AfxGetMainWnd(), dwFlags, delay);
     return tip;
 }
 

@@ -53,7 +53,9 @@ public:
     virtual void RemoveButtons();
     virtual void OnButton(UINT nID);
 
-    void ShowTip(int x, int y, const CString& title, const CString& text, CWnd* pOwner, DWORD dwFlags);
+    // The tip shows once the cursor has rested for the delay (ms; 0: the module's show delay).
+    void ShowTip(int x, int y, const CString& title, const CString& text, CWnd* pOwner, DWORD dwFlags,
+                 UINT delay = 0);
     void HideTip();
 
     bool IsLocked() const { return m_bLocked != 0; }
@@ -101,7 +103,7 @@ private:
 CUODataTip* GetDataTip(CWnd* pParent);
 // Shows (or with bHide, hides) the module's tip; see the flags above. Returns the tip or null.
 CUODataTip* ShowDialogTip(int x, int y, CString strTitle, CString strText, DWORD dwFlags, CWnd* pWnd,
-                          BOOL bHide);
+                          BOOL bHide, UINT delay = 0);
 void SetDataTipStyle(CFont* pNormal, CFont* pBold, const COLORREF* pBack, const COLORREF* pText,
                      const COLORREF* pTitleBack, const COLORREF* pTitleText);
 // The show delay (ms; 0 keeps the current one) and the most lines shown before a scroll bar.

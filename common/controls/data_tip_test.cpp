@@ -94,6 +94,21 @@ TEST_F(DataTipTest, ShowsAfterTheDelayUnlessTheMouseMovedAndIgnoresARepeatAtTheS
     EXPECT_FALSE(TipVisible()) << "the mouse moved during the delay";
 }
 
+TEST_F(DataTipTest, ATipGivenItsOwnDelayWaitsThatLongAndTheNextOneTheModulesAgain) {
+    MoveMouse(ownerHwnd, {100, 100});
+    ShowDialogTip(0, 0, "标题", "正文", 0, &owner, FALSE, 1000);
+    AdvanceClock(clock, 999);
+    EXPECT_FALSE(TipVisible());
+    AdvanceClock(clock, 1);
+    EXPECT_TRUE(TipVisible());
+
+    ShowDialogTip(0, 0, "", "", 0, nullptr, TRUE);
+    MoveMouse(ownerHwnd, {150, 100});
+    ShowDialogTip(0, 0, "标题", "别的", 0, &owner, FALSE);
+    AdvanceClock(clock, 800);
+    EXPECT_TRUE(TipVisible());
+}
+
 TEST_F(DataTipTest, WidthHeightAndScrollBarFollowTheText) {
     MoveMouse(ownerHwnd, {50, 50});
     CUODataTip* tip = ShowDialogTip(0, 0, "", "短", 0, &owner, FALSE);

@@ -48,7 +48,7 @@ protected:
         services.Fill(AccountPageRunner, [] { return INT_PTR{IDOK}; });
         services.Fill(TrayStateSink, [this](float state) { trayStates.push_back(state); });
         services.Fill(GetSettingsHooks().showDataTip,
-                      [this](int x, int y, const CString& title, const CString& text, int flags) {
+                      [this](int x, int y, const CString& title, const CString& text, int flags, int) {
                           tips.push_back({x, y, title, text, flags});
                       });
     }

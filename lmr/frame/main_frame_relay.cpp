@@ -42,7 +42,7 @@ void ShowRecordTip(const MainFrameTipRecord* record) {
         return;
     const bool both = !record->title.IsEmpty() && !record->text.IsEmpty();
     GetPublicData()->ShowTipMessage(0, 0, both ? record->title : CString(),
-                                    record->text.IsEmpty() ? record->title : record->text, 0, 0);
+                                    record->text.IsEmpty() ? record->title : record->text, 0, 0, record->delay);
 }
 
 bool IsKeyMessage(UINT message) {

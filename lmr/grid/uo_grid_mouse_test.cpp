@@ -446,7 +446,7 @@ protected:
         GridMouseTest::SetUp();
         UseTestProgramFolder();
         services.Fill(GetSettingsHooks().showDataTip,
-                      [this](int, int, const CString& title, const CString& text, int) {
+                      [this](int, int, const CString& title, const CString& text, int, int) {
                           tips.push_back(std::string(title) + "|" + std::string(text));
                       });
         GetPublicData()->SetOptionBits(kHelpMode, 0);

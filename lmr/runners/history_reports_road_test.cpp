@@ -211,7 +211,7 @@ TEST_F(HistoryReportsRoadTest, WhileTheStrengthReportCalculatesItsDateButtonIsRe
 TEST_F(HistoryReportsRoadTest, InHelpModeAClickOnEachReportShowsItsOwnHelp) {
     std::vector<std::string> tips;
     services.Fill(GetSettingsHooks().showDataTip,
-                  [&tips](int, int, const CString& title, const CString& text, int) {
+                  [&tips](int, int, const CString& title, const CString& text, int, int) {
                       tips.push_back(std::string(title) + "|" + std::string(text));
                   });
     const struct {

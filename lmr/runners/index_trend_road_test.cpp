@@ -177,7 +177,7 @@ TEST_F(IndexTrendRoadTest, ThePointerNearAMarkShowsItsReportsTitlesAsTheIndexTip
     const ServiceHandle mainWindow =
         GetSettingsHooks().getMainWindow.Fill([this] { return app->m_pMainWnd->m_hWnd; });
     const ServiceHandle shown = GetSettingsHooks().showDataTip.Fill(
-        [&tips](int, int, const CString& title, const CString& text, int) {
+        [&tips](int, int, const CString& title, const CString& text, int, int) {
             tips.push_back({title.GetString(), text.GetString()});
         });
     // Two minutes after the mark is still near it.

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(runners_testing::RunUntilKLineBars(30)) << "the K-line's bars";
         mainWindow = GetSettingsHooks().getMainWindow.Fill([this] { return app->m_pMainWnd->m_hWnd; });
         shownTips = GetSettingsHooks().showDataTip.Fill(
-            [this](int, int, const CString& title, const CString& text, int) {
+            [this](int, int, const CString& title, const CString& text, int, int) {
                 tips.push_back({title.GetString(), text.GetString()});
             });
     }

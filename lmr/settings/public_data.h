@@ -100,6 +100,8 @@ struct MainFrameTipRecord {
     int right = 0;
     int bottom = 0;
     CWnd* owner = nullptr;
+    // How long the cursor rests before the tip shows (ms); 0: the tip's own show delay.
+    int delay = 0;
 };
 
 // How long an address may take to answer before it counts as unreachable.
@@ -130,8 +132,9 @@ struct SettingsHooks {
     ServiceSlot<bool()> hasMainFrame{"SettingsHooks.hasMainFrame"};
     // The program's main window, which answers the tool-tip request; null without one.
     ServiceSlot<HWND()> getMainWindow{"SettingsHooks.getMainWindow"};
-    // Shows the data tip at a point with a title and a text, or hides it.
-    ServiceSlot<void(int x, int y, const CString& title, const CString& text, int flags)> showDataTip{
+    // Shows the data tip at a point with a title and a text, once the cursor has rested for the delay
+    // (ms; 0: the tip's own show delay), or hides it.
+    ServiceSlot<void(int x, int y, const CString& title, const CString& text, int flags, int delay)> showDataTip{
         "SettingsHooks.showDataTip"};
     ServiceSlot<void()> hideDataTip{"SettingsHooks.hideDataTip"};
     // The instruments selected in the active view of the current main frame; false without one.
@@ -256,15 +259,16 @@ public:
     CString GetHelpID(const CString& caption);
     // 1 when the http or https address answers with status 200 within the time-out.
     int IsUrlReachable(const CString& url);
-    void ShowTipMessage(int x, int y, const CString& title, const CString& text, int unused, int flags);
+    void ShowTipMessage(int x, int y, const CString& title, const CString& text, int unused, int flags,
+                        int delay = 0);
     // Title and text from the string table; nothing when either is missing.
     void ShowTipMessageById(int x, int y, UINT titleId, UINT textId, int unused);
     void HideTip();
     LRESULT SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text, int left,
                             int top, int right, int bottom);
-    // The main window's data tip for the owner's screen area, where the cursor rests. The tip keeps
-    // its own show delay, the one every tip of the program waits.
-    LRESULT ShowDataTip(CWnd* owner, const CString& title, const CString& text, const RECT& area);
+    // The main window's data tip for the owner's screen area, shown once the cursor has rested there
+    // for the delay (ms).
+    LRESULT ShowDataTip(CWnd* owner, int delay, const CString& title, const CString& text, const RECT& area);
 
     // Profile values whose section (and key, for the ByIds forms) are string-table ids; nothing
     // without an application object or a text for an id.

@@ -101,7 +101,7 @@ TEST_F(MarketTitlesTest, AddressesHelpTextsAndTips) {
 
     CString shown;
     const ServiceHandle tipShown = GetSettingsHooks().showDataTip.Fill(
-        [&](int, int, const CString& title, const CString& text, int) { shown = title + ":" + text; });
+        [&](int, int, const CString& title, const CString& text, int, int) { shown = title + ":" + text; });
     data().ShowTipMessage(1, 2, "标题", "内容", 0, 0);
     EXPECT_EQ(CString("标题:内容"), shown);
     platform::RegisterStringTable({{61001, "提示"}, {61002, "正文"}});

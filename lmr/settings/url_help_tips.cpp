@@ -97,9 +97,10 @@ int CPublicData::IsUrlReachable(const CString& url) {
     return status == 200 ? 1 : 0;
 }
 
-void CPublicData::ShowTipMessage(int x, int y, const CString& title, const CString& text, int, int flags) {
+void CPublicData::ShowTipMessage(int x, int y, const CString& title, const CString& text, int, int flags,
+                                 int delay) {
     if (GetSettingsHooks().showDataTip)
-        GetSettingsHooks().showDataTip(x, y, title, text, flags);
+        GetSettingsHooks().showDataTip(x, y, title, text, flags, delay);
 }
 
 void CPublicData::ShowTipMessageById(int x, int y, UINT titleId, UINT textId, int unused) {
@@ -120,7 +121,8 @@ LRESULT CPublicData::SendToMainFrame(CWnd* owner, int toolId, const CString& tit
     return SendTipToMainWindow(record);
 }
 
-LRESULT CPublicData::ShowDataTip(CWnd* owner, const CString& title, const CString& text, const RECT& area) {
-    MainFrameTipRecord record{0, title, text, area.left, area.top, area.right, area.bottom, owner};
+LRESULT CPublicData::ShowDataTip(CWnd* owner, int delay, const CString& title, const CString& text,
+                                 const RECT& area) {
+    MainFrameTipRecord record{0, title, text, area.left, area.top, area.right, area.bottom, owner, delay};
     return SendTipToMainWindow(record);
 }

@@ -24,6 +24,7 @@ using platform::testing::RunUntilIdle;
 struct ShownTip {
     CString title;
     CString text;
+    int delay = 0;
 };
 
 class StatusBarTipsTest : public StatusBarTest {
@@ -36,8 +37,8 @@ protected:
         icons.FillNumbered(10);
         services.Fill(GetSettingsHooks().getMainWindow, [this] { return main->m_hWnd; });
         services.Fill(GetSettingsHooks().showDataTip,
-                      [this](int, int, const CString& title, const CString& text, int) {
-                          tips.push_back({title, text});
+                      [this](int, int, const CString& title, const CString& text, int, int delay) {
+                          tips.push_back({title, text, delay});
                       });
         main = new CMainFrame;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1400, 600)));
@@ -90,6 +91,7 @@ TEST_F(StatusBarTipsTest, TheIconsSayWhereEveryChannelStandsAndTheAlarmPictureNa
         std::vector<CString> shown;
         for (const ShownTip& tip : tips) {
             EXPECT_EQ(tip.title, "") << "a tip with one text shows it as its text";
+            EXPECT_EQ(tip.delay, 1000) << "the cursor rests a second before the tip shows";
             shown.push_back(tip.text);
         }
         EXPECT_EQ(shown, c.shown);

@@ -226,7 +226,7 @@ namespace {
 TEST_F(SuperTitleTest, TheFieldUnderTheMouseShowsItsTextAsATip) {
     std::vector<std::string> tips;
     const ServiceHandle tipShown = GetSettingsHooks().showDataTip.Fill(
-        [&](int, int, const CString&, const CString& text, int) { tips.emplace_back(text); });
+        [&](int, int, const CString&, const CString& text, int, int) { tips.emplace_back(text); });
     CSuperTitle* analysis = MakeStrip(CSuperTitle::kAnalysisTemplate);
     analysis->SetItemText(10223, "区间:20240101-20240105");
     CRect field;

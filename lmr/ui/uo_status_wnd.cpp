@@ -42,6 +42,8 @@ constexpr int kIconCellWidth = 16;
 constexpr int kMessageIcon = 9;
 // The connection tip's area starts a little left of the icons.
 constexpr int kConnectionTipLeftShift = 5;
+// The icons' tips wait a little longer than the program's other tips before they show (ms).
+constexpr int kAreaTipDelay = 1000;
 // The first rotation interval the bar takes as given; shorter ones would flicker.
 constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
@@ -398,7 +400,7 @@ void CUOStatusWnd::OnMouseMove(UINT flags, CPoint point) {
 
 void CUOStatusWnd::ShowAreaTip(CRect area, const CString& title) {
     ClientToScreen(&area);
-    GetPublicData()->ShowDataTip(this, title, CString(), area);
+    GetPublicData()->ShowDataTip(this, kAreaTipDelay, title, CString(), area);
 }
 
 void CUOStatusWnd::OnEnable(BOOL) {}

@@ -348,7 +348,7 @@ IMPLEMENT_DYNCREATE(TitledBrowser, CHtmlView)
 TEST_F(TabManagerTest, ABrowserTabIsQuietAndEdgelessAndShowsItsWholeTitleWhereTheCaptionIsCutShort) {
     std::vector<std::string> tips;
     ServiceSet services;
-    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int) {
+    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int, int) {
         tips.push_back(std::string(title) + ":" + std::string(text));
     });
     auto* browser = dynamic_cast<TitledBrowser*>(manager->AddChildView(RUNTIME_CLASS(TitledBrowser)));

@@ -116,7 +116,7 @@ TEST_F(PageMouseTest, InContextHelpModeTheReleaseShowsTheHelpOfWhatLiesThereAndE
     std::vector<std::string> tips;
     ServiceSet services;
     services.Fill(GetSettingsHooks().showDataTip,
-                  [&](int, int, const CString& title, const CString& text, int) {
+                  [&](int, int, const CString& title, const CString& text, int, int) {
                       tips.push_back(std::string(title) + "|" + std::string(text));
                   });
     CViewCutPage* page = PageWithPane();

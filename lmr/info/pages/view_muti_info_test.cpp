@@ -153,7 +153,7 @@ TEST_F(MutiInfoTest, InHelpModeAPressShowsThePagesHelpOnceAndShiftF1AsksForIt) {
     std::vector<std::string> tips;
     ServiceSet services;
     services.Fill(GetSettingsHooks().showDataTip,
-                  [&tips](int, int, const CString& title, const CString& text, int) {
+                  [&tips](int, int, const CString& title, const CString& text, int, int) {
                       tips.push_back(std::string(title) + "|" + std::string(text));
                   });
     auto* view = MakePage<CViewMutiInfo>();

@@ -120,7 +120,7 @@ TEST_F(HtmlManViewTest, TheFirstAddressMakesOneWaitingTabAndTheSameAddressIsNotL
     EXPECT_EQ(Navigations(view), 2) << "navigating in the tab always loads";
     std::vector<std::string> tips;
     ServiceSet services;
-    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int) {
+    services.Fill(GetSettingsHooks().showDataTip, [&](int, int, const CString& title, const CString& text, int, int) {
         tips.push_back(std::string(title) + ":" + std::string(text));
     });
     // The bar tells of the pointer resting on its tab.
