@@ -2,10 +2,11 @@
 // "指数条设置": the instruments of the status bar's four tickers (up to six each, which the ticker
 // rotates through) and the rotation interval in seconds. The lists edit the process-wide index
 // table in place when the user confirms. An instrument is added to the chosen list by dropping it
-// on the dialog or by picking it after "添加"; "删除" takes the selected one out.
+// on the dialog or by picking it after "添加"; "删除" takes the selected one out; a row dragged within
+// its list takes the place the ticker shows it in.
 #include "common/controls/zov_base_dialog.h"
 #include "lmr/services/service_slot.h"
-#include "platform/controls/list_box.h"
+#include "platform/controls/drag_list_box.h"
 
 struct PageOpenParam;
 struct StockLinkParam;
@@ -56,7 +57,7 @@ protected:
 private:
     void AppendInstrument(CListBox& list, StockUserInfo* stock);
 
-    CListBox m_lists[kLists];
+    CDragListBox m_lists[kLists];
     int m_current = -1;
     int* m_seconds = nullptr;
 };

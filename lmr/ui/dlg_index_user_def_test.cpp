@@ -12,6 +12,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/input_injection.h"
 
 #include <algorithm>
 #include <cstring>
@@ -224,6 +225,54 @@ TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForThe
     bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.bottom - 1));
     RunUntilIdle();
     EXPECT_EQ(1u, answers.Requests().size());
+    bar->DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST_F(IndexSettingsTest, ARowDraggedWithinItsListTakesThatPlaceInTheTicker) {
+    Configure(0, 0, 0x1100, "1A0001");
+    Configure(0, 1, 0x1201, "000002");
+    Configure(0, 2, 0x1101, "600000");
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
+    std::unique_ptr<CUOStatusWnd> bar(
+        static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
+    ASSERT_NE(nullptr, bar);
+    bar->MoveWindow(0, 0, 1400, 24, TRUE);
+    RunUntilIdle();
+    std::vector<std::string> dragged;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND hwnd) {
+            const HWND list = ::GetDlgItem(hwnd, CDlgIndexUserDef::kFirstList);
+            auto rowPoint = [list](int row) {
+                RECT rect{};
+                ::SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                              reinterpret_cast<LPARAM>(&rect));
+                POINT at{rect.left + 10, (rect.top + rect.bottom) / 2};
+                ::ClientToScreen(list, &at);
+                return at;
+            };
+            // The last instrument is pressed and carried to the top row.
+            platform::InjectMouse(WM_LBUTTONDOWN, rowPoint(2));
+            RunUntilIdle();
+            platform::InjectMouse(WM_MOUSEMOVE, rowPoint(0));
+            RunUntilIdle();
+            platform::InjectMouse(WM_LBUTTONUP, rowPoint(0));
+            RunUntilIdle();
+            CListBox* shown = static_cast<CListBox*>(CWnd::FromHandle(list));
+            dragged = Rows(*shown);
+            ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    const CRect tickers = bar->GetTickerRect();
+    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RunUntilIdle();
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(dragged, (std::vector<std::string>{"浦发银行", "上证指数", "万科A"}));
+    EXPECT_EQ("600000", SlotCode(0, 0));
+    EXPECT_EQ("1A0001", SlotCode(0, 1));
+    EXPECT_EQ("000002", SlotCode(0, 2));
     bar->DestroyWindow();
     parent.DestroyWindow();
 }
