@@ -8,6 +8,8 @@
 #include "platform/base/stdio_file.h"
 #include "platform/base/win_time.h"
 
+#include <mutex>
+
 namespace {
 
 constexpr ULONGLONG kRunLogLimit = 1048576;
@@ -54,6 +56,19 @@ void appendToFile(const CString& path, const CString& bytes, ULONGLONG limit) {
     }
 }
 
+// The run log and the fault log are written from the data path's worker threads as well as from the
+// user-interface thread: each log lets one line at a time seek to its end and write, so that two
+// lines never land on the same place.
+std::mutex& runLogLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
+std::mutex& faultLogLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
 // Creates the folder unless the file search finds it as one.
 void ensureFolder(const CString& folder) {
     if (!IsExistingFolder(folder))
@@ -63,10 +78,12 @@ void ensureFolder(const CString& folder) {
 } // namespace
 
 void WriteRunLog(LPCSTR lpszText) {
+    std::lock_guard lock(runLogLock());
     appendToFile(GetUserPath(4, 0) + "runlog.dat", stampedLine(lpszText), kRunLogLimit);
 }
 
 void WriteFaultLog(LPCSTR lpszText) {
+    std::lock_guard lock(faultLogLock());
     appendToFile(GetUserPath(4, 0) + "buglog.dat", stampedLine(lpszText), kRunLogLimit);
 }
 

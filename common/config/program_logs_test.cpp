@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,36 @@ TEST_F(ProgramLogsTest, RunLogIsAppendedUpToOneMebibyteAndEmptiedBeyond) {
     clock.Advance(61000);
     WriteRunLog("second");
     EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/runlog.dat")), "2026-03-02 09:31:01\tsecond\r\n");
+}
+
+// The install worker and the user-interface thread write the run log at the same time: every line
+// arrives whole and none overwrites another.
+TEST_F(ProgramLogsTest, RunAndFaultLinesWrittenFromSeveralThreadsAllArriveWhole) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 300;
+    for (auto write : {&WriteRunLog, &WriteFaultLog}) {
+        std::vector<std::thread> writers;
+        for (int t = 0; t < kThreads; ++t)
+            writers.emplace_back([t, write] {
+                for (int i = 0; i < kLines; ++i)
+                    write(("writer" + std::to_string(t) + " line" + std::to_string(i)).c_str());
+            });
+        for (std::thread& writer : writers)
+            writer.join();
+    }
+    for (const char* file : {"Setting/runlog.dat", "Setting/buglog.dat"}) {
+        std::istringstream lines(ReadTestFile(InProgramFolder(file)));
+        std::vector<int> seen(kThreads * kLines, 0);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            int t = -1, i = -1;
+            ASSERT_EQ(std::sscanf(line.c_str(), "2026-03-02 09:30:00\twriter%d line%d\r", &t, &i), 2) << line;
+            ASSERT_TRUE(t >= 0 && t < kThreads && i >= 0 && i < kLines) << line;
+            ++seen[t * kLines + i];
+        }
+        EXPECT_EQ(count, kThreads * kLines) << file;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kThreads * kLines) << file;
+    }
 }
 
 TEST_F(ProgramLogsTest, FaultAndNumberedLogsKeepTheirOwnFiles) {

@@ -7,6 +7,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/bottom_indicators.h"
+#include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/zov_wizard_data.h"
@@ -150,8 +151,9 @@ int CViewCutPage::BuildTabMenuFromResource(UINT menuId, CZovCoolTab* tab) {
         items->GetMenuString(i, text, MF_BYPOSITION);
         text = text.Left(128);
         const auto id = static_cast<SHORT>(items->GetMenuItemID(i));
-        // No online F10 address is configured in this program, so its item is left out.
-        if (text.IsEmpty() || static_cast<UINT>(static_cast<WORD>(id)) == kOnlineF10Command)
+        // The online F10 item stays away until the login has brought an online company-data section.
+        if (text.IsEmpty() ||
+            (static_cast<UINT>(static_cast<WORD>(id)) == kOnlineF10Command && !CUOTools::HasOnlineInfo()))
             continue;
         DWORD flags = kItemFlags | (text.Find('^') >= 0 ? kMenuItemFlag : 0);
         if (id == kItemFormula)

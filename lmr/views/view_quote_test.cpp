@@ -393,3 +393,37 @@ TEST_F(QuotePageTest, TheKLineBarLiesAlongThePagesBottomWithItsSelectorsPainted)
 }
 
 } // namespace
+
+// The quote page's "网上F10" tab is offered only once the information tree holds an online company-data
+// section with an entry, and a click on it reaches the frame's online F10 command.
+TEST_F(QuotePageTest, TheOnlineF10TabFollowsTheOnlineCompanyDataOfTheInformationTree) {
+    const std::vector<std::string> withoutOnline{"分时走势", "技术分析", "个股资料", "备忘录...", "到板块..."};
+    const std::vector<std::string> withOnline{"分时走势", "技术分析", "个股资料", "网上F10", "备忘录...", "到板块..."};
+    const struct {
+        const char* infoTree;
+        const std::vector<std::string>* tabs;
+    } cases[] = {
+        {nullptr, &withoutOnline},
+        {"[资讯-F10]\r\n公司概况=https://127.0.0.1/f10;url\r\n", &withoutOnline},
+        {"[网上个股资料]\r\n", &withoutOnline},
+        {"[资讯-F10]\r\n公司概况=x\r\n[F10-网上个股资料]\r\n公司概况=https://127.0.0.1/f10?c=%s;url\r\n",
+         &withOnline},
+    };
+    for (const auto& c : cases) {
+        if (c.infoTree != nullptr)
+            platform::testing::WriteTestFile("Setting/InfoTree.ini", c.infoTree);
+        CViewQuote* page = Page(CViewQuote::kTypeGann);
+        page->SetupTabBar();
+        EXPECT_EQ(Tabs(page->GetTabBar()), *c.tabs) << (c.infoTree ? c.infoTree : "no information tree");
+        page->DestroyWindow();
+    }
+
+    CViewQuote* page = Page(CViewQuote::kTypeGann);
+    page->SetupTabBar();
+    CZovCoolTab* bar = page->GetTabBar();
+    bar->Invalidate();
+    bar->UpdateWindow();
+    frame->trace.clear();
+    Click(bar->m_hWnd, bar->GetTCItem(3)->rect.CenterPoint());
+    EXPECT_EQ(frame->trace, std::vector<std::string>{"command28696"});
+}
