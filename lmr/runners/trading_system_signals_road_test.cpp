@@ -1,6 +1,6 @@
 // The trading-system test of the formula library asks the program, stock by stock, for the signals of
-// a trading system: "Compile Data" 66 to the page frame with the request, as the library's test
-// driver sends it. The program, offline over the demo market's store as it ships, answers from the
+// a trading system: "Compile Data" 66 with the request to the program's main window, as the library's
+// test driver sends it. The program, offline over the demo market's store as it ships, answers from the
 // stock's stored day bars with its own formula table, and hands back as many bars as signal values
 // for the driver to walk.
 #include "lmr/runners/indicator_ranking_road_test_support.h"
@@ -32,12 +32,13 @@ protected:
         entry->Compile();
         return entry->GetCompiledExpression();
     }
-    // The request sent to the page frame the user is in, as the library's driver sends it.
+    // The request sent to the program's main window, the library's host since the program's start,
+    // which hands it to the page frame the user is in.
     static LRESULT AskTheProgram(TExchCalcRequest& request) {
-        CPageFrameBase* frame = GetActiveChildFrame();
-        return frame != nullptr ? frame->SendMessage(messages::CompileDataMessage(), compile_code::Calculate,
-                                                     reinterpret_cast<LPARAM>(&request))
-                                : -1;
+        CWnd* main = AfxGetMainWnd();
+        return main != nullptr ? main->SendMessage(messages::CompileDataMessage(), compile_code::Calculate,
+                                                   reinterpret_cast<LPARAM>(&request))
+                               : -1;
     }
 };
 
