@@ -31,6 +31,11 @@ std::vector<StockUserInfo*> IntelligentBatchStocks(const SelectionCalculator::Ra
     markets.Add(&shenzhen);
     return rangeStocks(markets);
 }
+// The calculation service looks formulas up in the table it was handed.
+void UseProgramFormulaTable() {
+    if (CMapVariabile* table = ProgramFormulaTable())
+        CFormulaCalc::SetFormulaTable(table);
+}
 // No page owns the report made in the library's window: it goes with its window.
 class LibraryWindowGrid : public CGridSelStockResult {
 protected:
@@ -130,8 +135,7 @@ int SelectionCalculator::StartBlockStatistics(const StockPickRequest& request, H
 int SelectionCalculator::StartAnalysisJob(CalcJobParam& job, HWND reportWindow) {
     if (IsRunning())
         return kSelectionRefused;
-    if (CMapVariabile* table = ProgramFormulaTable())
-        CFormulaCalc::SetFormulaTable(table);
+    UseProgramFormulaTable();
     CFormulaCalc::SetJob(&job);
     CFormulaCalc::SetReportWindow(reportWindow);
     BuildAreaCodeList(job.ranges);
@@ -198,6 +202,8 @@ void SelectionCalculator::ShowSelectionStocks(HWND grid,
 }
 
 int SelectionCalculator::CalcTradeSignals(TExchCalcRequest& request) {
+    // The trading system is looked up in the program's table, which no report may have handed over yet.
+    UseProgramFormulaTable();
     return CFormulaCalc::CalcTradeSignals(&request);
 }
 

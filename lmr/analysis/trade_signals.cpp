@@ -282,6 +282,8 @@ int CFormulaCalc::CalcTradeSignals(TExchCalcRequest* request) {
         if (last < count)
             count = last + 1;
         request->dayRecords = bars + first;
+        // The test driver walks this many bars from there, one per signal value handed back.
+        request->dayRecordCount = count - first;
 
         DataSourceRequest sourceRequest{};
         std::memcpy(&sourceRequest.head, history, std::min(sizeof(sourceRequest.head), sizeof(history)));

@@ -151,6 +151,7 @@ TEST_F(TradeSignalsTest, SeriesStartAtTheFirstBarOfTheInterval) {
     const auto expected = Expected(25);
     ASSERT_NE(nullptr, request.dayRecords);
     EXPECT_EQ(20240110u, request.dayRecords->date);
+    EXPECT_EQ(16, request.dayRecordCount) << "bars 9 to 24, one per signal value";
     for (int which = 0; which < 3; ++which)
         EXPECT_EQ(From(expected[static_cast<size_t>(which)], 9), Signals(which)) << which;
 }
