@@ -10,6 +10,7 @@
 #include "lmr/settings/drawing_objects.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/start_values.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/cx_image.h"
 #include "platform/gdi/scoped_select.h"
@@ -283,6 +284,8 @@ void CUOGridCtrl::OnDraw(CDC* paintDC) {
 void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
     RECT client;
     GetGridClientRect(&client);
+    // The lines run on under where a horizontal scroll bar lies, so none stops short above it.
+    client.bottom += GetStartSystemValues().horzScrollHeight;
     RECT painted;
     dc->GetClipBox(&painted);
     // Whether the cell paints anything inside the area being painted, not only inside its box.

@@ -254,6 +254,24 @@ TEST_F(GridPaintTest, ASecondSectionHasItsSeparatorTwoPixelsToTheLeft) {
     EXPECT_EQ(settingsColour(79), platform::WindowPixel(grid->m_hWnd, {sectionWidth - 2, 40}));
 }
 
+TEST_F(GridPaintTest, TheColumnLinesBelowTheLastRowCountTheScrollBarsHeightAsRoomLeft) {
+    grid->ClearStyleFlags(kGridNoLines);
+    grid->ModifyStyleFlags(kGridVertLines, FALSE);
+    RECT last;
+    ASSERT_TRUE(grid->GetCellRect(3, 1, &last));
+    // Ten pixels below the last row: with the scroll bar's height under them that is room enough
+    // for the dotted line a longer run takes.
+    const int height = last.bottom + 1 + 10;
+    grid->MoveWindow(0, 0, 300, height);
+    Paint();
+    const COLORREF line = settingsColour(79);
+    int lineColoured = 0;
+    for (int y = last.bottom + 2; y < height; ++y)
+        lineColoured += platform::WindowPixel(grid->m_hWnd, {last.right, y}) == line;
+    EXPECT_GT(lineColoured, 0) << "the column's line runs on below the rows";
+    EXPECT_LT(lineColoured, height - last.bottom - 2) << "dotted, not solid";
+}
+
 TEST_F(GridPaintTest, AColumnOfItsOwnColourPaintsItsDataCellsInIt) {
     grid->AddColumns({new TestColumn(10050, "涨跌", kNumberMask | 0x1000)});
     grid->SetColumnWidth(2, 120);

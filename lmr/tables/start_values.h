@@ -5,7 +5,7 @@
 #include "platform/base/win_types.h"
 
 struct StartSystemValues {
-    int horzScrollHeight;    // the price-distribution grid moves its bottom down by it
+    int horzScrollHeight;    // the grids' lines run on below their client area by it
     COLORREF buttonFace;     // a status-bar pane without a background picture
     COLORREF infoBackground; // the data tip's default background
     COLORREF infoText;       // the data tip's default text colour
