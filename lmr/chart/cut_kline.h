@@ -335,7 +335,6 @@ public:
     // Marks the bars with the information items (a new list replaces the kept one) and the signals.
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
-    const StockDayMarkPtr* GetDayMark(DWORD token) const;
     // The news events of the service: those of the pane's instrument and period grouped by bar and
     // marked on the bars.
     void BuildEventMarks(const std::vector<NewsEventInfo>& events);

@@ -294,10 +294,6 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
     return 0;
 }
 
-const StockDayMarkPtr* CCutTechAnalysis::GetDayMark(DWORD token) const {
-    return m_arDayMarks.Find(token);
-}
-
 void CCutTechAnalysis::LoadExRights(const CodeInfo& code) {
     m_arExRights.clear();
     ExRightsList events;

@@ -24,19 +24,13 @@ TEST_F(KLineEventMarksTest, AnEventOfTheInstrumentMarksItsDayBar) {
     ASSERT_EQ(1u, pane->GetEventGroups().size());
     EXPECT_EQ(date, pane->GetEventGroups()[0].key);
     EXPECT_NE(Bar(marked - 1).markWord, Bar(marked).markWord) << "only the event's bar is marked";
-    const StockDayMarkPtr* mark = pane->GetDayMark(Bar(marked).markValue);
-    ASSERT_NE(mark, nullptr);
-    ASSERT_TRUE(mark->hasInfoMine);
-    ASSERT_EQ(1u, mark->infoMine.events.size()) << "the bar's mark keeps its event";
-    EXPECT_EQ("title", mark->infoMine.events[0].title);
-    EXPECT_EQ("theme", mark->infoMine.events[0].theme);
-    EXPECT_EQ(CString(time), mark->infoMine.events[0].time);
     const auto* news = static_cast<const BarNewsList*>(BarInformationNode(Bar(marked), 0));
     ASSERT_NE(news, nullptr) << "the bar's markers and tip read the event as its news";
     ASSERT_EQ(1u, news->items.size());
     EXPECT_EQ("title", news->items[0].title);
     EXPECT_EQ("theme", news->items[0].category);
     EXPECT_EQ("1", news->items[0].id);
+    EXPECT_EQ(CString(time), news->items[0].time);
 
     pane->m_nPeriod = 7;
     pane->BuildEventMarks({{code.c_str(), "3", "title", time, "D", "theme"}});

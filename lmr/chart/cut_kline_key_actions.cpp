@@ -64,8 +64,8 @@ int CCutTechAnalysis::RequestEarlierBars() {
 }
 
 int CCutTechAnalysis::OnKeyDown(UINT key, UINT a, UINT b) {
-    if (key == VK_RETURN && GetKeyWizardText() != nullptr && *GetKeyWizardText() == "08") {
-        GetKeyWizardText()->Empty();
+    if (key == VK_RETURN && GetKeyWizardTypedText() == "08") {
+        ClearKeyWizardText();
         key = VK_F8;
     }
     StockUserInfo* next = nullptr;

@@ -3,7 +3,7 @@
 // detail report and the two context-menu answers.
 #include "lmr/chart/kline_demo_test_support.h"
 
-#include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/formula/formula_keys.h"
 #include "common/messages/registered_messages.h"
@@ -158,16 +158,17 @@ TEST_F(KLineKeyActionTest, EnterIsF8OnlyAfterTheWizardsZeroEight) {
         int period;
         const char* left;
     } cases[] = {{"8", 0, 6, "8"}, {"008", 0, 6, "008"}, {"08", 1, 7, ""}};
+    // The wizard leaves what was typed as its record's name, as the frame's Enter finds it.
+    PageOpenParam* record = GetCurrentPageParam();
     for (const Case& c : cases) {
         pane->m_nPeriod = 6;
-        CString typed = c.typed;
-        SetKeyWizardText(&typed);
+        record->SetName(c.typed);
         EXPECT_EQ(c.answer, Action(VK_RETURN)) << c.typed;
         EXPECT_EQ(c.period, pane->m_nPeriod) << c.typed;
-        EXPECT_EQ(std::string(c.left), typed.GetString());
+        EXPECT_EQ(std::string(c.left), record->name);
     }
-    SetKeyWizardText(nullptr);
-    EXPECT_EQ(0, Action(VK_RETURN)) << "no wizard open";
+    EXPECT_EQ(0, Action(VK_RETURN)) << "nothing typed";
+    record->SetName("");
 }
 
 TEST_F(KLineKeyActionTest, PageDownShowsTheNextInstrument) {

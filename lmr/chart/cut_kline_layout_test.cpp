@@ -1,4 +1,5 @@
 // The K-line pane's bar preparation, its group layout and its time-axis labels.
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/graphics.h"
@@ -92,10 +93,7 @@ TEST_F(KLineLayoutTest, InformationItemsAndSignalsMarkTheirBars) {
     pane->BuildDayMarks(&mines, nullptr, 0);
     pane->RebuildFigures(pane->m_pMainData, &view, 1, 0, nullptr);
     EXPECT_EQ(0x2001u, markWord(2));
-    const StockDayMarkPtr* mark = pane->GetDayMark(pane->m_pMainData->GetBar(2).markValue);
-    ASSERT_NE(nullptr, mark);
-    EXPECT_TRUE(mark->hasInfoMine);
-    EXPECT_EQ('x', mark->infoMine.entry[0]);
+    EXPECT_NE(nullptr, BarInformation(pane->m_pMainData->GetBar(2))) << "the marked bar names its mark";
     EXPECT_EQ(0u, markWord(1));
 
     // Minute bars carry no day dates, so the item marks nothing there; a signal falls on its bar.

@@ -30,3 +30,10 @@ CString GetKeyWizardTypedText() {
     const PageOpenParam* record = GetCurrentPageParam();
     return CString(record->name, static_cast<int>(strnlen(record->name, sizeof record->name)));
 }
+
+void ClearKeyWizardText() {
+    if (g_keyWizardText != nullptr)
+        g_keyWizardText->Empty();
+    else
+        GetCurrentPageParam()->SetName("");
+}

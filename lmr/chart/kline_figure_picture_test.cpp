@@ -8,6 +8,7 @@
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/kline_pane_test_support.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view_test_support.h"
@@ -211,6 +212,12 @@ TEST_F(KLinePictureTest, TheMouseFindsCandlesAndLines) {
     ASSERT_GE(bar, 0);
     const int middle = (main.ValueToY(bars[bar].open) + main.ValueToY(bars[bar].close)) / 2;
     EXPECT_EQ(main.GetIndicator()->HitTest(&main, BarX(main, bar), middle, first, count, 0, nullptr), bar);
+    // A pane in state 1 passes over the candles.
+    FakeKLinePane stateOne;
+    stateOne.flagWord = 1;
+    main.pane = &stateOne;
+    EXPECT_EQ(main.GetIndicator()->HitTest(&main, BarX(main, bar), middle, first, count, 0, nullptr), -1);
+    main.pane = nullptr;
     // A level stretch of DIFF, away from the other lines: a segment is tested along its box's diagonal.
     const auto diffY = [&](int i) { return macd.ValueToY(static_cast<int>(LineValue(macd, 0, i))); };
     const int diffBar = FindBar(macd, [&](int i) {

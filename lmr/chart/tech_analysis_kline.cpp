@@ -146,6 +146,7 @@ int CTechAnalysisKLine::HitTest(CDrawTechKLine* figure, int x, int y, int first,
                                 CLineProperty** hitLine) {
     if (figure == nullptr || !IsValidRange(first, first + count))
         return -1;
-    const int bar = figure->HitTestBars(x, y, first, count, flags);
+    // A pane in state 1 lets the bars be passed over: only the lines drawn with them are tested.
+    const int bar = figure->IsPaneState1() ? -1 : figure->HitTestBars(x, y, first, count, flags);
     return bar != -1 ? bar : CTechAnalysisObj::HitTest(figure, x, y, first, count, flags, hitLine);
 }
