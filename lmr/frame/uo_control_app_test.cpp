@@ -1,5 +1,5 @@
-// The application base: the ex-rights choice across starts, what every start resets, and the key its
-// message loop keeps from the windows.
+// The application base: the ex-rights choice across starts, what every start resets and hands the
+// resource library, and the key its message loop keeps from the windows.
 #include "lmr/frame/uo_control_app.h"
 
 #include "lmr/chart/current_keyboard.h"
@@ -17,10 +17,15 @@
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +75,31 @@ TEST_F(ExRightsModeTest, TheExitFreesTheMarketTablesAndThePrintInk) {
     EXPECT_TRUE(GetBourseRegistry().empty());
     EXPECT_EQ(GetPrintPen(), nullptr);
     EXPECT_EQ(GetPrintBrush(), nullptr);
+}
+
+// Whether a library of the file name is mapped into this process.
+bool IsMapped(const std::string& fileName) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/" + fileName) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(ExRightsModeTest, TheStartHandsTheResourceLibraryTheProgramFolderOnceAndLetsItGo) {
+    std::filesystem::copy_file(FAKE_RESOURCE_DLL_PATH, platform::testing::InProgramFolder("ResourceDll.so"));
+    const std::string log = platform::testing::InProgramFolder("resource-calls.txt");
+    ::setenv("FAKE_RESOURCE_DLL_LOG", log.c_str(), 1);
+    {
+        CUOControlApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_FALSE(IsMapped("ResourceDll.so")) << "the library is freed within the start";
+        app.ExitInstance();
+    }
+    ::unsetenv("FAKE_RESOURCE_DLL_LOG");
+    std::ifstream calls(log);
+    const std::string written((std::istreambuf_iterator<char>(calls)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, std::string(GetAppPath()) + "|0\n");
 }
 
 TEST_F(ExRightsModeTest, EveryStartBeginsWithTheDayChartsPriceAxisOnTheLeft) {
