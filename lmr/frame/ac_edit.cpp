@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kShowAllMode = 16;
 constexpr DWORD kMouseLeaveHover = 10;
-// The code entry's option by the active page: the quote page's kind asks for codes only.
+// The code entry's search by the active page: the quote page's kind looks among the indicators
+// too, any other page among the entries and the instruments.
 constexpr int kQuotePageKind = 4;
 constexpr int kOptionQuotePage = 0x10;
 constexpr int kOptionOtherPage = 0x50;

@@ -21,7 +21,7 @@ public:
 
     CACEdit();
 
-    // Once the window exists: the mode 16, the settings' control font, the colours and the hint.
+    // Once the window exists: the mode 16, the colours and the hint.
     void Init();
     // A mode of 16 is kept as 17.
     void SetMode(int mode);

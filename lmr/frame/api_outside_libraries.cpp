@@ -38,3 +38,20 @@ CWnd* CApiTrade::CreateTradeWindow(HWND parent) {
     m_tradeWindow = m_createWindow(parent, 0);
     return m_tradeWindow;
 }
+
+CResourceDllApi::~CResourceDllApi() {
+    if (m_hModule != nullptr)
+        ::FreeLibrary(m_hModule);
+}
+
+int CResourceDllApi::Load() {
+    if (m_hModule == nullptr) {
+        m_hModule = ::LoadLibrary(kLibraryName);
+        m_load = BindLibraryProc<LoadProc>(m_hModule, "ZovLoad");
+    }
+    return m_hModule != nullptr ? 1 : 0;
+}
+
+int CResourceDllApi::ZovLoad(LPCSTR folder, int value) {
+    return m_load != nullptr ? m_load(folder, value) : 0;
+}

@@ -1,8 +1,8 @@
 #pragma once
-// The two outside libraries the program can use when they are installed: the download library and
-// the trading window library. Each is loaded by file name on first use and stays loaded until its
-// binding goes; a library or function that is not there makes its wrapper answer 0 or null, and the
-// caller then shows nothing.
+// The outside libraries the program can use when they are installed: the download library, the
+// trading window library and the resource library the start hands the program folder to. Each is
+// loaded by file name on first use and stays loaded until its binding goes; a library or function
+// that is not there makes its wrapper answer 0 or null, and the caller then shows nothing.
 #include "platform/base/win_types.h"
 
 class CWnd;
@@ -47,4 +47,24 @@ private:
     HMODULE m_hModule = nullptr;
     CreateJyWindowProc m_createWindow = nullptr;
     CWnd* m_tradeWindow = nullptr;
+};
+
+class CResourceDllApi {
+public:
+    static constexpr const char* kLibraryName = "ResourceDll.dll";
+    using LoadProc = int (*)(LPCSTR folder, int value);
+
+    CResourceDllApi() = default;
+    ~CResourceDllApi();
+    CResourceDllApi(const CResourceDllApi&) = delete;
+    CResourceDllApi& operator=(const CResourceDllApi&) = delete;
+
+    // 1 when the library is loaded.
+    int Load();
+    // The library's answer for the folder; 0 when it is not there.
+    int ZovLoad(LPCSTR folder, int value);
+
+private:
+    HMODULE m_hModule = nullptr;
+    LoadProc m_load = nullptr;
 };

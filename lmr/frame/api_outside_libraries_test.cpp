@@ -21,13 +21,17 @@ TEST(ApiOutsideLibrariesTest, MissingLibrariesAnswerNothing) {
     EXPECT_EQ(trade.Load(), 0);
     EXPECT_EQ(trade.CreateTradeWindow(nullptr), nullptr);
     EXPECT_EQ(trade.GetTradeWindow(), nullptr);
+    CResourceDllApi resources;
+    EXPECT_EQ(resources.Load(), 0);
+    EXPECT_EQ(resources.ZovLoad("C:\\lmr\\", 0), 0);
 }
 
 TEST(ApiOutsideLibrariesTest, ALibraryWithoutTheFunctionLoadsAndAnswersNothing) {
     UseTestProgramFolder();
-    // Another library of the program stands in for both: it has neither function.
+    // Another library of the program stands in for all three: it has none of their functions.
     std::filesystem::copy_file(FAKE_RECV_PATH, platform::testing::InProgramFolder("Download.so"));
     std::filesystem::copy_file(FAKE_RECV_PATH, platform::testing::InProgramFolder("uojy.so"));
+    std::filesystem::copy_file(FAKE_RECV_PATH, platform::testing::InProgramFolder("ResourceDll.so"));
     CApiDownLoad download;
     EXPECT_EQ(download.Load(), 1);
     EXPECT_EQ(download.Load(), 1) << "loaded once";
@@ -36,6 +40,9 @@ TEST(ApiOutsideLibrariesTest, ALibraryWithoutTheFunctionLoadsAndAnswersNothing) 
     CApiTrade trade;
     EXPECT_EQ(trade.Load(), 1);
     EXPECT_EQ(trade.CreateTradeWindow(nullptr), nullptr);
+    CResourceDllApi resources;
+    EXPECT_EQ(resources.Load(), 1);
+    EXPECT_EQ(resources.ZovLoad("C:\\lmr\\", 0), 0);
 }
 
 } // namespace

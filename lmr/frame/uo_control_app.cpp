@@ -2,6 +2,7 @@
 
 #include "lmr/chart/current_keyboard.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/api_outside_libraries.h"
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -64,6 +65,13 @@ BOOL CUOControlApp::InitInstance() {
     std::free(const_cast<char*>(m_pszProfileName));
     m_pszProfileName = strdup(profile);
     g_defaultSettingsFile = profile;
+    // The resource library, when installed, is handed the program folder once and let go again;
+    // what it makes of the folder is its own affair.
+    {
+        CResourceDllApi resources;
+        resources.Load();
+        resources.ZovLoad(GetAppPath(), 0);
+    }
     CPublicData* settings = GetPublicData();
     settings->InitDefaults();
     // The system parameters the user confirmed last time.

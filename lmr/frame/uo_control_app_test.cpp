@@ -1,4 +1,5 @@
-// The application base keeps the ex-rights choice across starts.
+// The application base: the ex-rights choice across starts, what every start resets and hands the
+// resource library, and the key its message loop keeps from the windows.
 #include "lmr/frame/uo_control_app.h"
 
 #include "lmr/chart/current_keyboard.h"
@@ -14,9 +15,20 @@
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +75,75 @@ TEST_F(ExRightsModeTest, TheExitFreesTheMarketTablesAndThePrintInk) {
     EXPECT_TRUE(GetBourseRegistry().empty());
     EXPECT_EQ(GetPrintPen(), nullptr);
     EXPECT_EQ(GetPrintBrush(), nullptr);
+}
+
+// Whether a library of the file name is mapped into this process.
+bool IsMapped(const std::string& fileName) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/" + fileName) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(ExRightsModeTest, TheStartHandsTheResourceLibraryTheProgramFolderOnceAndLetsItGo) {
+    std::filesystem::copy_file(FAKE_RESOURCE_DLL_PATH, platform::testing::InProgramFolder("ResourceDll.so"));
+    const std::string log = platform::testing::InProgramFolder("resource-calls.txt");
+    ::setenv("FAKE_RESOURCE_DLL_LOG", log.c_str(), 1);
+    {
+        CUOControlApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_FALSE(IsMapped("ResourceDll.so")) << "the library is freed within the start";
+        app.ExitInstance();
+    }
+    ::unsetenv("FAKE_RESOURCE_DLL_LOG");
+    std::ifstream calls(log);
+    const std::string written((std::istreambuf_iterator<char>(calls)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, std::string(GetAppPath()) + "|0\n");
+}
+
+TEST_F(ExRightsModeTest, EveryStartBeginsWithTheDayChartsPriceAxisOnTheLeft) {
+    GetPublicData()->SetOptionBits(kRightPriceAxisOption, 0);
+    CUOControlApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GetPublicData()->TestOptionBits(kRightPriceAxisOption, 0), 0);
+    app.ExitInstance();
+}
+
+// A window that writes down the keys that reach it.
+class KeyNotingWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN || message == WM_KEYUP)
+            keys.push_back({message, wParam});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<UINT, WPARAM>> keys;
+};
+
+TEST_F(ExRightsModeTest, TheProgramsLoopGivesTheReleaseOfF12ToNoWindowAndEveryOtherKeyToItsWindow) {
+    CUOControlApp app;
+    KeyNotingWindow window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                                nullptr));
+    platform::testing::RunUntilIdle();
+    const struct {
+        UINT message;
+        WPARAM key;
+        bool delivered;
+    } cases[] = {
+        {WM_KEYUP, VK_F12, false},
+        {WM_KEYDOWN, VK_F12, true},
+        {WM_KEYUP, VK_F11, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.message) + " " + std::to_string(c.key));
+        window.keys.clear();
+        window.PostMessage(c.message, c.key, 0);
+        ASSERT_TRUE(AfxPumpMessage());
+        EXPECT_EQ(!window.keys.empty(), c.delivered);
+    }
+    window.DestroyWindow();
 }
 
 TEST_F(ExRightsModeTest, ANewPageForgetsThePageFileOpenedLast) {
