@@ -10,6 +10,8 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/ini_file.h"
+
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
@@ -127,7 +129,6 @@ protected:
                 marked.push_back(id);
         return marked;
     }
-
 };
 
 TEST_F(AnalysisMenuRoadTest, EveryPeriodSwitchesTheKLineInFrontAndCarriesTheMark) {
@@ -141,6 +142,23 @@ TEST_F(AnalysisMenuRoadTest, EveryPeriodSwitchesTheKLineInFrontAndCarriesTheMark
         EXPECT_EQ(PeriodShown(), period);
         EXPECT_EQ(MarkedPeriodItems(), std::vector<UINT>{id});
     }
+}
+
+// The period last chosen from the menu is what the user settings keep for the charts that open on
+// the user's last period.
+TEST_F(AnalysisMenuRoadTest, ThePeriodChosenIsKeptInTheUserSettings) {
+    const auto kept = [] {
+        return std::string(
+            ReadIniStringDefault("k线周期", "period", "", CCutTechAnalysis::UserSettingsFile()));
+    };
+    ASSERT_EQ(kept(), "") << "nothing kept before a choice";
+    Command(kMonthlyCommand);
+    ASSERT_EQ(PeriodShown(), 8);
+    EXPECT_EQ(kept(), "8");
+    Command(kFiveMinutesCommand);
+    EXPECT_EQ(kept(), "2");
+    Command(kWeeklyCommand);
+    EXPECT_EQ(kept(), "7");
 }
 
 TEST_F(AnalysisMenuRoadTest, EveryStoredPeriodShowsBarsOfItsLengthAndTheDayComesBack) {
