@@ -217,3 +217,15 @@ TEST_F(AnalysisMenuRoadTest, RemovingAllIndicatorsLeavesTheKLineWithoutSubCharts
 }
 
 } // namespace
+
+// A line tool picked on the K-line and not used yet is put down when 新建拆分页面 opens a new page:
+// back on the K-line, the next click does not draw a line the user no longer meant.
+TEST_F(AnalysisMenuRoadTest, ANewSplitPagePutsDownTheLineToolPickedOnThePageInFront) {
+    CViewCutPage* page = ShownPage();
+    ASSERT_NE(ShownKLine(), nullptr);
+    page->SendMessage(WM_COMMAND, kLineToolCommands.first, 0);
+    ASSERT_EQ(page->GetCurrentTool(), static_cast<int>(kLineToolCommands.first)) << "the tool is picked";
+    Command(kNewSplitPageCommand);
+    ASSERT_NE(ShownPage(), page) << "the new split page is in front";
+    EXPECT_EQ(page->GetCurrentTool(), 0);
+}
