@@ -26,6 +26,7 @@
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chat/install_chat.h"
 #include "lmr/chat/live_video_service.h"
+#include "lmr/chat/video_player_host.h"
 #include "lmr/frame/button_xp_menus.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/child_frame.h"
@@ -346,6 +347,11 @@ void WireFrame(ServiceSet& services) {
                   [](const BYTE* answer, int length) { TakeIndexQuoteAnswer(answer, length); });
     // The quotes pushed as they trade move the user-defined contract window's cells.
     services.Fill(CUOChildFrame::QuotePushSink, &OnUserDefQuotePush);
+    // The live video of the information pages pauses when a detail table comes to the front.
+    services.Fill(CUOChildFrame::LiveVideoPause, [] {
+        if (CVideoPlayerHost* player = ActiveSmallPlayer())
+            player->Player().Pause();
+    });
     // The pushed real-time commentary shows in the commentary window, which lives above the frame.
     services.Fill(CUOChildFrame::CommentarySink, [](CUOChildFrame* frame, const BYTE* answer, int length) {
         ShowCommentary(frame, answer, static_cast<size_t>(length));

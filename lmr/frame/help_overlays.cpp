@@ -1,6 +1,7 @@
 #include "lmr/frame/help_overlays.h"
 
 #include "lmr/chart/bitmap_pictures.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -54,10 +55,6 @@ void ClearFlag(const char* file, const char* key) {
     WriteIniString(kFlagSection, key, "0", FlagFile(file));
 }
 
-CString StartPageKind() {
-    return ReadIniText("启动首页", "定制页面", "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-}
-
 } // namespace
 
 void HelpOverlays::OnMessage(WPARAM wParam, LPARAM lParam) {
@@ -68,7 +65,7 @@ void HelpOverlays::OnMessage(WPARAM wParam, LPARAM lParam) {
 }
 
 void HelpOverlays::ShowForStartPage() {
-    const CString kind = StartPageKind();
+    const CString kind = ReadStartPageChoice();
     if (kind == kMultiViewStartPage) {
         if (!IsFlagSet(kMultiViewFlag.file, kMultiViewFlag.key))
             return;

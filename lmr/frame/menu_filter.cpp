@@ -91,6 +91,10 @@ CString FilterMenuPath() {
     return GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
 }
 
+CString ReadStartPageChoice() {
+    return ReadIniText("启动首页", "定制页面", "", FilterMenuPath());
+}
+
 int RemoveMenuItemByText(const CString& text, int position, CMenu* menu) {
     if (menu == nullptr)
         if (CMainFrame* frame = GetMainFrameObject())

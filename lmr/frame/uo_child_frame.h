@@ -280,6 +280,8 @@ public:
     // to the pages only.
     inline static ServiceSlot<void(const BYTE* answer, int length)> QuotePushSink{
         "CUOChildFrame::QuotePushSink"};
+    // Pauses the live video the program plays, when it plays one (the player lives above the frame).
+    inline static ServiceSlot<void()> LiveVideoPause{"CUOChildFrame::LiveVideoPause"};
     // The text notices of the web pop-up (market 0x0F01, requester 14) reach the message pop-up
     // through the sink the program installs (the pop-up lives above the frame); without one they are
     // not shown.
@@ -340,6 +342,7 @@ public:
     CUOChildFrame* OpenLayoutNoPrompt(LPCSTR name, BOOL activate);
     // Switches both layout-settings flags and tells the user the new state.
     void ToggleLayoutSettings();
+    void PauseVideoForFloatingStart() override;
     void ActivateFrame(int nCmdShow = -1) override;
 
     // The menus filled when they open: their placeholder's update calls them.

@@ -1,6 +1,8 @@
 // Layout pages by name and the small frame operations others call: a system page or a user layout
-// opened by its name for an instrument, the two layout-settings flags and the frame's activation.
+// opened by its name for an instrument, the two layout-settings flags, the frame's activation and
+// the pause of the live video behind the floating watch board.
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -162,4 +164,11 @@ void CUOChildFrame::ActivateFrame(int nCmdShow) {
         ::SendMessage(main->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
     if (wasVisible && !IsWindowVisible() && main != nullptr && main->MDIGetActive() == this)
         main->MDINext();
+}
+
+void CUOChildFrame::PauseVideoForFloatingStart() {
+    // With the floating watch board as the start page, a detail table taking the front pauses the
+    // live video that plays beside it.
+    if (ReadStartPageChoice() == "悬浮看盘" && LiveVideoPause)
+        LiveVideoPause();
 }

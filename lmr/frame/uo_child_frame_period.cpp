@@ -95,6 +95,9 @@ int CUOChildFrame::SetPagePeriod(CViewCutPage* page, int period, bool multi) {
         return period;
     pane->ChangePeriod(period, shown->GetCurrentStock(0), shown, 1);
     pane->SendAsk();
+    // The period chosen is kept for the charts that open on the user's last period.
+    int chosen = period;
+    pane->RememberPeriod(&chosen, 1);
     return period;
 }
 

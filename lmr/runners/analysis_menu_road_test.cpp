@@ -10,6 +10,8 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/ini_file.h"
+
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
@@ -127,7 +129,6 @@ protected:
                 marked.push_back(id);
         return marked;
     }
-
 };
 
 TEST_F(AnalysisMenuRoadTest, EveryPeriodSwitchesTheKLineInFrontAndCarriesTheMark) {
@@ -141,6 +142,23 @@ TEST_F(AnalysisMenuRoadTest, EveryPeriodSwitchesTheKLineInFrontAndCarriesTheMark
         EXPECT_EQ(PeriodShown(), period);
         EXPECT_EQ(MarkedPeriodItems(), std::vector<UINT>{id});
     }
+}
+
+// The period last chosen from the menu is what the user settings keep for the charts that open on
+// the user's last period.
+TEST_F(AnalysisMenuRoadTest, ThePeriodChosenIsKeptInTheUserSettings) {
+    const auto kept = [] {
+        return std::string(
+            ReadIniStringDefault("k线周期", "period", "", CCutTechAnalysis::UserSettingsFile()));
+    };
+    ASSERT_EQ(kept(), "") << "nothing kept before a choice";
+    Command(kMonthlyCommand);
+    ASSERT_EQ(PeriodShown(), 8);
+    EXPECT_EQ(kept(), "8");
+    Command(kFiveMinutesCommand);
+    EXPECT_EQ(kept(), "2");
+    Command(kWeeklyCommand);
+    EXPECT_EQ(kept(), "7");
 }
 
 TEST_F(AnalysisMenuRoadTest, EveryStoredPeriodShowsBarsOfItsLengthAndTheDayComesBack) {
@@ -199,3 +217,15 @@ TEST_F(AnalysisMenuRoadTest, RemovingAllIndicatorsLeavesTheKLineWithoutSubCharts
 }
 
 } // namespace
+
+// A line tool picked on the K-line and not used yet is put down when 新建拆分页面 opens a new page:
+// back on the K-line, the next click does not draw a line the user no longer meant.
+TEST_F(AnalysisMenuRoadTest, ANewSplitPagePutsDownTheLineToolPickedOnThePageInFront) {
+    CViewCutPage* page = ShownPage();
+    ASSERT_NE(ShownKLine(), nullptr);
+    page->SendMessage(WM_COMMAND, kLineToolCommands.first, 0);
+    ASSERT_EQ(page->GetCurrentTool(), static_cast<int>(kLineToolCommands.first)) << "the tool is picked";
+    Command(kNewSplitPageCommand);
+    ASSERT_NE(ShownPage(), page) << "the new split page is in front";
+    EXPECT_EQ(page->GetCurrentTool(), 0);
+}

@@ -3,8 +3,10 @@
 // tables are filled by the store's answers to their own requests.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/headless_testing.h"
@@ -135,6 +137,24 @@ TEST_F(DetailTablesRoadTest, F1FromTheChartOpensOnAWindowFullOfTheNewestDays) {
     EXPECT_EQ(table->GetTotalRows() - 1, shown->last) << "the newest day is shown";
     EXPECT_EQ(room, shown->last - shown->first + 1) << "a window full of days";
     EXPECT_EQ(room, table->GetRowCount() - table->GetFixedRowCount());
+}
+
+// With the floating watch board as the start page, the live video that plays beside it pauses when a
+// detail table comes to the front; with another start page it plays on.
+TEST_F(DetailTablesRoadTest, ADetailTablePausesTheLiveVideoOnlyBehindTheFloatingBoardsStart) {
+    int pauses = 0;
+    const ServiceHandle video = CUOChildFrame::LiveVideoPause.StandIn([&] { ++pauses; });
+    CViewCutPage* chart = ShownPage();
+    ASSERT_NE(Open<CGridSpread>(VK_F2, [](const CGridSpread& t) { return t.GetLevels().Levels().size(); }),
+              nullptr);
+    EXPECT_EQ(pauses, 0) << "the start page is the K-line";
+
+    Command(kEscapeCommand);
+    ASSERT_EQ(ShownPage(), chart) << "back on the K-line";
+    WriteIniString("启动首页", "定制页面", "悬浮看盘", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+    ASSERT_NE(Open<CGridSpread>(VK_F2, [](const CGridSpread& t) { return t.GetLevels().Levels().size(); }),
+              nullptr);
+    EXPECT_EQ(pauses, 1);
 }
 
 } // namespace

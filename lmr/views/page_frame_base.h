@@ -87,6 +87,9 @@ public:
     // The frame that shows the system page or the user's layout of the name with the instrument
     // (this frame when it is the one); null when there is none. Only the page frame opens layouts.
     virtual CPageFrameBase* OpenLayoutByName(LPCSTR /*name*/, const CodeInfo* /*code*/) { return nullptr; }
+    // The live video pauses while the floating watch board is the start page and a detail table
+    // takes the front. Only the page frame knows the player.
+    virtual void PauseVideoForFloatingStart() {}
 
     // Request hooks a code change uses (the frame adds its own requests to a page's batch).
     virtual int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,

@@ -398,6 +398,8 @@ public:
     // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
     // the next page frame becomes the active one. 1 when the key was used up.
     virtual int OnEscape(int key);
+    // Puts down a line tool picked and not yet used; FALSE when none was.
+    BOOL CancelDrawingTool();
     // Pages that Esc never leaves: the user's own index page, the information pages of several
     // panels, the flash news index and the news page with its table.
     virtual BOOL KeepsPageOnEscape() { return FALSE; }
@@ -786,7 +788,6 @@ private:
     CString AskCurrentLayout();
     CString m_strLastTemplate;
     BOOL TakesLeftTabs();
-    BOOL CancelDrawingTool();
     static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
     // What a page-switch command does with the record it built.
     enum class SwitchStep { Nothing, Open, MultiChart };

@@ -87,6 +87,8 @@ int CViewCutPage::OpenDetailByKey(CUOView* page, UINT key) {
     if (CViewCutPage* detail = OpenRecordInPage(&record, kDetailPageId, 1);
         detail != nullptr && !list.empty())
         detail->SetStockList(&record, &list, -1);
+    if (CPageFrameBase* frame = GetPageChildFrame())
+        frame->PauseVideoForFloatingStart();
     return kDetailKeyUsedUp;
 }
 
