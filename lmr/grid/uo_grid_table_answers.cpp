@@ -115,11 +115,14 @@ int CUOGridTable::OnAnswer(const AnswerView& received) {
     }
     if (received.Requester() != m_requesterToken)
         return 0;
+    bool rowsAnswered = false;
     if (type == kSortAskType && count >= 1 && GetCurPageInfo() != nullptr) {
         MatchServerTotal(received.Read<WORD>(offsetof(AskDataHead, option)).value_or(0), count);
         OnSortAnswer(packet, length, count);
+        rowsAnswered = true;
     } else if ((type == kQuoteListAnswerType || type == kQuoteAskType) && count >= 1) {
         OnQuoteAnswer(packet, length, count);
+        rowsAnswered = true;
     } else if (type == kMarketRecordsAnswerType) {
         const int32_t records = received.Read<int32_t>(kMarketRecordsCountOffset).value_or(0);
         if (records >= 1)
@@ -130,6 +133,10 @@ int CUOGridTable::OnAnswer(const AnswerView& received) {
         OnListAnswer(packet, length);
         ComputeColumnRanges();
     }
+    // Once its rows have quotes, a table of a block page that follows into no window of its own
+    // shows its focus instrument in the page's other views, so they are not left empty until a click.
+    if (rowsAnswered && m_linkedTable == nullptr)
+        FollowFocus(FALSE);
     return 0;
 }
 

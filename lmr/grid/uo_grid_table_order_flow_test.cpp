@@ -1,5 +1,8 @@
 #include "lmr/grid/grid_table_test_support.h"
 
+#include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
+
 #include <cstring>
 
 namespace {
@@ -24,17 +27,26 @@ protected:
             for (int col = 1; col < Table()->GetColumnCount(); ++col)
                 Table()->SetItemText(row, col, "old");
     }
-    // An answer of one entry for the second instrument.
-    void Answer(SHORT subKind, const std::vector<BYTE>& values, LONG count = 1) {
+    // An answer of one entry for the second instrument, delivered as the dispatcher delivers the
+    // answers to the table's requests (or to another table's).
+    void Answer(SHORT subKind, const std::vector<BYTE>& values, LONG count = 1, bool ours = true) {
         std::vector<BYTE> packet(36, 0);
         const WORD type = 0x0509;
+        const DWORD requester = Table()->GetRequesterToken() + (ours ? 0 : 1);
         std::memcpy(packet.data(), &type, 2);
+        packet[2] = CurrentAskSerial();
+        std::memcpy(packet.data() + 4, &requester, 4);
         std::memcpy(packet.data() + 16, &subKind, 2);
         std::memcpy(packet.data() + 32, &count, 4);
         const BYTE* code = reinterpret_cast<const BYTE*>(&stocks[1].code);
         packet.insert(packet.end(), code, code + 8);
         packet.insert(packet.end(), values.begin(), values.end());
-        Table()->OnListAnswer(packet.data(), static_cast<int>(packet.size()));
+        CommNotifyRecord record{};
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        Table()->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
     template <typename T> static std::vector<BYTE> Values(std::initializer_list<T> values) {
         std::vector<BYTE> bytes(values.size() * sizeof(T));
@@ -83,6 +95,7 @@ TEST_F(OrderFlowTest, AnswersThatDoNotFitChangeNothing) {
     Answer(106, Values<float>({1, 1}));           // the entry is cut short
     Answer(106, Values<float>({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), 0);
     Answer(99, Values<float>({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    Answer(106, Values<float>({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), 1, false); // another table's
     for (WORD id : {10204, 10205, 10128})
         EXPECT_EQ(CString("old"), Cell(id)) << id;
 }

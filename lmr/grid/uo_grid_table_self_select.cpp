@@ -133,6 +133,8 @@ void CUOGridTable::MoveCurrentStock(int where) {
     ApplyTableUpdate(&update);
     SetCurPage(-1, TRUE);
     ShowCodeRow(stock->code);
+    // The page that shows the instrument now may hold rows never asked for.
+    RequestPageData(0, 0);
     if (kind == kListKindCodes)
         RefreshMiniQuoteWindow();
 }

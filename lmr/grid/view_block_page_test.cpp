@@ -4,7 +4,12 @@
 
 #include "lmr/views/views_test_support.h"
 
+#include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/ask_records.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/uo_grid_table.h"
 #include "platform/testing/fake_clock.h"
 
 #include <algorithm>
@@ -115,6 +120,47 @@ TEST_F(BlockPageTest, OnlyTheWizardsHandOverReachesTheDefaultFramesCurrentView) 
     own->SendMessage(WM_KEYDOWN, VK_RETURN, CViewBlockPage::kWizardMarker);
     EXPECT_EQ((Trace{"13,4096"}), view->keys);
     EXPECT_EQ((std::vector<int>{-1}), asked);
+}
+
+// A quote table in the block page, as the sector page's member list stands in its pane: the
+// answers to its requests reach it as the dispatcher delivers them.
+TEST_F(BlockPageTest, TheFirstAnswerOfATableInThePageShowsItsFocusInstrumentInTheLinkedPane) {
+    StockUserInfo shown[] = {Stock(0x1101, "600000", "浦发银行"), Stock(0x1101, "600004", "白云机场")};
+    auto* table = new CUOGridTable;
+    table->AddColumn(10047);
+    TableUpdateParam update;
+    table->ApplyTableUpdate(&update);
+    ASSERT_NE(0, table->Create(RECT{0, 0, 200, 200}, own, 100));
+    StockUserInfo* list[] = {&shown[0], &shown[1]};
+    table->SetCodeList(list, 2);
+    update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
+    table->ApplyTableUpdate(&update);
+    table->SetFocusCell(2, 0);
+    ASSERT_EQ(&shown[1], table->GetFocusStock());
+
+    const auto deliver = [&](WORD type, BYTE serial, DWORD requester) {
+        std::vector<BYTE> packet(20 + 32 + 112, 0);
+        std::memcpy(packet.data(), &type, 2);
+        packet[2] = serial;
+        std::memcpy(packet.data() + 4, &requester, 4);
+        packet[16] = 1;
+        std::memcpy(packet.data() + 20, &shown[1].code, sizeof(CodeInfo));
+        CommNotifyRecord record{};
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        table->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        return std::string(upperRight->GetPageRecord()->code.code,
+                           strnlen(upperRight->GetPageRecord()->code.code, 6));
+    };
+    const DWORD token = table->GetRequesterToken();
+    EXPECT_EQ("", deliver(0x0A01, static_cast<BYTE>(CurrentAskSerial() + 3), 0)) << "a push moves nothing";
+    EXPECT_EQ("", deliver(kQuoteAskType, CurrentAskSerial(), token + 1)) << "another table's answer";
+    EXPECT_EQ("600004", deliver(kQuoteAskType, CurrentAskSerial(), token));
+    EXPECT_TRUE(SentTags().empty()) << "the linked pane follows without sending the page's group";
+    table->DestroyWindow();
+    FreeColumnDictionary();
 }
 
 } // namespace

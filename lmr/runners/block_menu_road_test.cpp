@@ -176,4 +176,34 @@ TEST_F(BlockMenuRoadTest, OnTheSelfSelectedReportTheItemsEditItsBlockOnDiskAndEx
     EXPECT_EQ(platform::testing::ReadTestFile(native), line(picked[2], names[2]) + line(picked[0], names[0]));
 }
 
+// A self-selected list longer than the report's page: 移到最后 turns to the last page, whose rows
+// have never been shown, and their quotes come as for any page the user turns to.
+TEST_F(BlockMenuRoadTest, MovingTheFirstRowToTheEndShowsTheLastPageWithItsQuotes) {
+    Command(kStockQuotesCommand);
+    CUOGridTable* market = ShownReportGrid();
+    ASSERT_NE(market, nullptr);
+    std::vector<CodeInfo> listed;
+    for (INT_PTR i = 0; i < market->GetCodeList().GetSize(); ++i)
+        if (const StockUserInfo* stock = market->GetCodeList()[i])
+            listed.push_back(stock->code);
+    ASSERT_TRUE(WriteBlockFile(GetPublicData()->GetSelfBlockName(), listed));
+
+    CUOChildFrame::OpenListInReportPage(kSelfSelectMarket);
+    CUOGridTable* grid = ShownReportGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->IsPaged() && grid->GetPageCount() > 1) << "the list needs more than one page";
+    const std::string first = CodeText(listed.front());
+    FocusRowOf(grid, first);
+    Command(kMoveToEndCommand);
+    ASSERT_EQ(grid->GetCurrentPage(), grid->GetPageCount() - 1) << "the page that shows it";
+    ASSERT_EQ(CodeText(grid->GetFocusStock()->code), first);
+    const int row = grid->GetFocusCell().row;
+    const int price = grid->FindColumnIndex(10049);
+    ASSERT_GE(price, 0);
+    EXPECT_TRUE(RunProgramUntil([&] { return !grid->GetItemText(row, price).IsEmpty(); }))
+        << "the moved instrument's price";
+    EXPECT_TRUE(RunProgramUntil([&] { return !grid->GetItemText(grid->GetFixedRowCount(), price).IsEmpty(); }))
+        << "the page's first row's price";
+}
+
 } // namespace
