@@ -219,6 +219,20 @@ TEST_F(BlockAnalysisWindowTest, AnItemIsAddedCalculatedSortedAndKeptInItsFile) {
     Notify(LVN_COLUMNCLICK, -1, 1);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"银行", "钢铁", "空"}));
 
+    // The saved table keeps the blocks' own order, whatever the list's sort.
+    const std::string saved = platform::testing::InProgramFolder("result.Bak");
+    {
+        ModalAnswers modal;
+        modal.Choose(ModalKind::SaveFile, {saved});
+        platform::testing::Click(window->GetDlgItem(CDlgBlockAnalysis::kSaveButton)->GetSafeHwnd(), {3, 3});
+        RunUntilIdle();
+        ASSERT_EQ(modal.Requests().size(), 1u);
+    }
+    EXPECT_EQ(platform::testing::ReadTestFile(saved), "板块名\t\t股票数\t\t均值\t\t\r\n"
+                                                      "银行\t\t2\t\t15.00\t\t\r\n"
+                                                      "钢铁\t\t1\t\t40.00\t\t\r\n"
+                                                      "空\t\t0\t\t0.00\t\t\r\n");
+
     // An item cell opens the block's distribution chart, named after the block.
     Notify(NM_DBLCLK, 1, 2);
     RunUntilIdle();
