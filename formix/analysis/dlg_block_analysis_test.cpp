@@ -316,7 +316,8 @@ TEST_F(BlockAnalysisWindowTest, TheHeadersMenuEditsAndDeletesTheItemUnderThePoin
     EXPECT_EQ(window->List().GetHeaderCtrl()->GetItemCount(), 2);
     platform::testing::Click(window->GetDlgItem(CDlgBlockAnalysis::kCloseButton)->GetSafeHwnd(), {3, 3});
     RunUntilIdle();
-    EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/blockanalyse.def")), "");
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/blockanalyse.def")),
+              "");
 }
 
 TEST_F(BlockAnalysisWindowTest, AGroupsBlocksAreAskedForOnceAndStartingWithoutItemsIsRefused) {

@@ -250,9 +250,8 @@ TEST_F(PickingNotesTest, AShownNotesWindowFollowsTheFormulaChosenInAPicking) {
         int type;
         UINT dialogTemplate;
     };
-    for (const Case c :
-         {Case{0x920, CDlgIndicatorSelStock::kTemplate}, Case{0x900, CDlgCondition::kTemplate},
-          Case{0x701, CDlgFormulaBrowser::kTemplate}}) {
+    for (const Case c : {Case{0x920, CDlgIndicatorSelStock::kTemplate}, Case{0x900, CDlgCondition::kTemplate},
+                         Case{0x701, CDlgFormulaBrowser::kTemplate}}) {
         EXPECT_EQ(Request(0x200, average), 1);
         ChooseInPicking(c.type, c.dialogTemplate, volume);
         EXPECT_TRUE(Manager()->GetNotesWindow()->IsWindowVisible()) << std::hex << c.type;
