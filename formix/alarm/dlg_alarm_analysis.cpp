@@ -259,6 +259,7 @@ BOOL CDlgAlarmAnalysis::ExportTo(LPCSTR path) const {
 void CDlgAlarmAnalysis::OnExport() {
     CFileDialog chooser(FALSE, "txt", "alarmamalyse.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         "文本文件(*.txt)|*.txt|所有文件|*.*||", this);
-    if (chooser.DoModal() == IDOK)
-        ExportTo(chooser.GetPathName());
+    // A file that cannot be made is said so, rather than leaving the user to think the rows went out.
+    if (chooser.DoModal() == IDOK && !ExportTo(chooser.GetPathName()))
+        MessageBox("不能创建文件!");
 }

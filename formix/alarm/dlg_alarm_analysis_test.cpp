@@ -134,4 +134,24 @@ TEST_F(AlarmAnalysisTest, EachHitIsExportedInTheLineOfItsValueCount) {
     EXPECT_EQ(platform::testing::ReadTestFile(path), expected);
 }
 
+TEST_F(AlarmAnalysisTest, AnExportThatCannotBeCreatedIsReported) {
+    const std::string path = platform::testing::InProgramFolder("no such folder/out.txt");
+    ModalAnswers modal;
+    modal.Act(
+        ModalKind::Dialog,
+        [&](HWND h) {
+            alarm_testing::Press(h, CDlgAlarmAnalysis::kExportButton);
+            alarm_testing::Press(h, IDCANCEL);
+        },
+        IDCANCEL, CDlgAlarmAnalysis::kTemplate);
+    modal.Choose(ModalKind::SaveFile, {path});
+    modal.Return(ModalKind::MessageBox, IDOK);
+    CDlgAlarmAnalysis dialog(hits, nullptr);
+    dialog.DoModal();
+
+    ASSERT_EQ(modal.Requests().size(), 3u);
+    EXPECT_EQ(modal.Requests()[2].kind, ModalKind::MessageBox);
+    EXPECT_EQ(modal.Requests()[2].text, "不能创建文件!");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "formix/analysis/dlg_block_pic_analysis.h"
 #include "formix/tree/library_host_window.h"
 
+#include "common/controls/zov_file_dialog_base.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -384,8 +385,8 @@ void CDlgBlockAnalysis::OpenDistribution(const CString& blockName, int column) {
 }
 
 void CDlgBlockAnalysis::OnSave() {
-    CFileDialog chooser(FALSE, "Bak", "BlockAnalyseResult", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                        "分析结果输出文件(*.Bak)|*.Bak|所有文件|*.*||", this);
+    CZovFileDialogBase chooser(FALSE, "Bak", "BlockAnalyseResult", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                               "分析结果输出文件(*.Bak)|*.Bak|所有文件|*.*||", this);
     if (chooser.DoModal() != IDOK)
         return;
     const ListDrowData* table = Table(CurrentTab());

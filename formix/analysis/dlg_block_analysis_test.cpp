@@ -13,6 +13,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,23 @@ protected:
         RunUntilIdle();
     }
 
+    // Right-clicks the list's header over the column and chooses the command from its menu.
+    void ChooseFromHeader(int column, UINT command, ModalAnswers& modal) {
+        CHeaderCtrl* header = window->List().GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        CRect rect;
+        ASSERT_TRUE(header->GetItemRect(column, &rect));
+        // Each click lands a little further right, so two of them never make a double click.
+        CPoint screen(rect.left + 8 * ++m_headerClicks, rect.CenterPoint().y);
+        header->ClientToScreen(&screen);
+        modal.Return(ModalKind::Menu, command);
+        platform::InjectMouse(WM_MOUSEMOVE, screen);
+        platform::InjectMouse(WM_RBUTTONDOWN, screen);
+        platform::InjectMouse(WM_RBUTTONUP, screen);
+        RunUntilIdle();
+    }
+    int m_headerClicks = 0;
+
     BlockHost host;
     HWND hostWindow = nullptr;
     ChosenFormula source;
@@ -219,6 +237,20 @@ TEST_F(BlockAnalysisWindowTest, AnItemIsAddedCalculatedSortedAndKeptInItsFile) {
     Notify(LVN_COLUMNCLICK, -1, 1);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"银行", "钢铁", "空"}));
 
+    // The saved table keeps the blocks' own order, whatever the list's sort.
+    const std::string saved = platform::testing::InProgramFolder("result.Bak");
+    {
+        ModalAnswers modal;
+        modal.Choose(ModalKind::SaveFile, {saved});
+        platform::testing::Click(window->GetDlgItem(CDlgBlockAnalysis::kSaveButton)->GetSafeHwnd(), {3, 3});
+        RunUntilIdle();
+        ASSERT_EQ(modal.Requests().size(), 1u);
+    }
+    EXPECT_EQ(platform::testing::ReadTestFile(saved), "板块名\t\t股票数\t\t均值\t\t\r\n"
+                                                      "银行\t\t2\t\t15.00\t\t\r\n"
+                                                      "钢铁\t\t1\t\t40.00\t\t\r\n"
+                                                      "空\t\t0\t\t0.00\t\t\r\n");
+
     // An item cell opens the block's distribution chart, named after the block.
     Notify(NM_DBLCLK, 1, 2);
     RunUntilIdle();
@@ -243,6 +275,49 @@ TEST_F(BlockAnalysisWindowTest, AnItemIsAddedCalculatedSortedAndKeptInItsFile) {
     EXPECT_EQ(host.Codes(), (std::vector<WPARAM>{compile_code::FreeBlockTable}));
     EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/blockanalyse.def")),
               "[均值]\n;MA\n1-0\n");
+}
+
+TEST_F(BlockAnalysisWindowTest, TheHeadersMenuEditsAndDeletesTheItemUnderThePointer) {
+    Open();
+    AddItem("均值");
+    {
+        ModalAnswers modal;
+        std::string caption;
+        modal.Act(
+            ModalKind::Dialog,
+            [&](HWND h) {
+                char text[64] = "";
+                ::GetWindowText(h, text, sizeof text);
+                caption = text;
+                ::SetDlgItemText(h, CDlgAddProjectToBlock::kNameEdit, "均线");
+                platform::testing::Click(::GetDlgItem(h, CDlgAddProjectToBlock::kChooseButton), {3, 3});
+                RunUntilIdle();
+                platform::testing::Click(::GetDlgItem(h, IDOK), {3, 3});
+                RunUntilIdle();
+            },
+            IDCANCEL, CDlgAddProjectToBlock::kTemplate);
+        ChooseFromHeader(2, CHeaderCtrlEx::kCmdEditColumn, modal);
+        EXPECT_EQ(modal.Pending(), 0u);
+        EXPECT_EQ(caption, "修改均值项目");
+    }
+    ASSERT_EQ(window->Columns().size(), 3u);
+    EXPECT_STREQ(window->Columns()[2].name, "均线");
+    EXPECT_STREQ(window->Columns()[2].formula, "MA");
+
+    // No keeps the column; Yes takes it away.
+    for (const int answer : {IDNO, IDYES}) {
+        ModalAnswers modal;
+        modal.Return(ModalKind::MessageBox, answer);
+        ChooseFromHeader(2, CHeaderCtrlEx::kCmdDeleteColumn, modal);
+        ASSERT_EQ(modal.Requests().size(), 2u);
+        EXPECT_EQ(modal.Requests()[1].text, "确实要删除第2列:\"均线\"吗？");
+        EXPECT_EQ(window->Columns().size(), answer == IDYES ? 2u : 3u);
+    }
+    EXPECT_EQ(window->List().GetHeaderCtrl()->GetItemCount(), 2);
+    platform::testing::Click(window->GetDlgItem(CDlgBlockAnalysis::kCloseButton)->GetSafeHwnd(), {3, 3});
+    RunUntilIdle();
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/blockanalyse.def")),
+              "");
 }
 
 TEST_F(BlockAnalysisWindowTest, AGroupsBlocksAreAskedForOnceAndStartingWithoutItemsIsRefused) {

@@ -225,6 +225,8 @@ protected:
                     tree = indicators->Tree();
                 else if (auto* conditions = dynamic_cast<CDlgCondition*>(dialog))
                     tree = conditions->Tree();
+                else if (auto* browser = dynamic_cast<CDlgFormulaBrowser*>(dialog))
+                    tree = browser->Tree();
                 ASSERT_NE(tree, nullptr);
                 EXPECT_NE(tree->SelectFormula(formula), nullptr);
                 ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
@@ -248,8 +250,8 @@ TEST_F(PickingNotesTest, AShownNotesWindowFollowsTheFormulaChosenInAPicking) {
         int type;
         UINT dialogTemplate;
     };
-    for (const Case c :
-         {Case{0x920, CDlgIndicatorSelStock::kTemplate}, Case{0x900, CDlgCondition::kTemplate}}) {
+    for (const Case c : {Case{0x920, CDlgIndicatorSelStock::kTemplate}, Case{0x900, CDlgCondition::kTemplate},
+                         Case{0x701, CDlgFormulaBrowser::kTemplate}}) {
         EXPECT_EQ(Request(0x200, average), 1);
         ChooseInPicking(c.type, c.dialogTemplate, volume);
         EXPECT_TRUE(Manager()->GetNotesWindow()->IsWindowVisible()) << std::hex << c.type;

@@ -298,6 +298,8 @@ void CDlgFormulaBrowser::ChooseFormula(CExpression* formula) {
     }
     Show({kNotes}, true);
     m_sprite.ShowWindow(SW_SHOW);
+    if (IFormulaTreeManager* manager = FormulaTreeManager())
+        manager->RefreshShownNotes(formula);
     if (!formula->description.IsEmpty()) {
         m_sprite.SetText(formula->description, formula->GetParamMap(), FALSE);
     } else {
