@@ -1,7 +1,9 @@
 #include "tools/demo_market/demo_model.h"
 
 #include "platform/base/civil_days.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_instrument_tables.h"
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_random.h"
 
 #include <algorithm>
@@ -520,20 +522,22 @@ std::string BuildDemoInitPacket(const DemoModel& model, SHORT push) {
     return BuildInitPacket(model.InitEntries(), &noOverrides, push);
 }
 
-DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
+DemoLiveWalk::DemoLiveWalk(const DemoModel& model, const DemoDayClock* dayClock)
+    : model_(model), dayClock_(dayClock) {
     const std::vector<DemoInstrument>& instruments = model.Instruments();
     const size_t count = instruments.size();
     for (size_t i = 0; i < count; ++i) {
         const std::vector<StockDay>& bars = model.DayBars(static_cast<int>(i));
         const bool today = !bars.empty() && bars.back().date == static_cast<DWORD>(model.TradeDate());
         const LONG prev = model.PreviousClose(static_cast<int>(i));
-        open_.push_back(today ? bars.back().open : prev);
-        last_.push_back(today ? bars.back().close : prev);
-        high_.push_back(today ? bars.back().high : prev);
-        low_.push_back(today ? bars.back().low : prev);
-        volume_.push_back(today ? bars.back().volume : 0);
+        const StockDay day = today ? DemoTradeDateSoFar(model, static_cast<int>(i), bars.back()) : StockDay{};
+        open_.push_back(today ? day.open : prev);
+        last_.push_back(today ? day.close : prev);
+        high_.push_back(today ? day.high : prev);
+        low_.push_back(today ? day.low : prev);
+        volume_.push_back(today ? day.volume : 0);
         openInterest_.push_back(today && IsDemoFutureClass(instruments[i].cls)
-                                    ? bars.back().amount
+                                    ? day.amount
                                     : model.PreviousOpenInterest(static_cast<int>(i)));
         trading_.push_back(today);
     }
@@ -546,6 +550,12 @@ DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
     recent_.resize(count * kDemoRecentSteps);
     for (size_t i = 0; i < count; ++i)
         recent_[i * kDemoRecentSteps] = last_[i];
+}
+
+WORD DemoLiveWalk::Minute(int instrument) const {
+    const int minute = dayClock_ ? dayClock_->MinuteOfDay() : model_.TradeDateCut();
+    return static_cast<WORD>(
+        DemoPointAtClock(model_.Instruments()[static_cast<size_t>(instrument)].cls, minute));
 }
 
 LONG DemoLiveWalk::PriceStepsAgo(int instrument, int steps) const {

@@ -11,6 +11,7 @@
 #include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_attachment.h"
 #include "tools/demo_market/demo_blocks.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_download.h"
 #include "tools/demo_market/demo_files.h"
 #include "tools/demo_market/demo_hong_kong.h"
@@ -23,6 +24,7 @@
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_rankings.h"
 #include "tools/demo_market/demo_short_alarms.h"
+#include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_store_writer.h"
 
 #include <algorithm>
@@ -192,8 +194,8 @@ struct DemoQuoteServer::Connection {
     }
 };
 
-DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port)
-    : model_(&model), walk_(std::make_unique<DemoLiveWalk>(model)) {
+DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port, const DemoDayClock* dayClock)
+    : model_(&model), dayClock_(dayClock), walk_(std::make_unique<DemoLiveWalk>(model, dayClock)) {
     listening_ = server_.StartOnPort([this](int fd) { Serve(fd); }, port);
 }
 
@@ -688,7 +690,10 @@ void DemoQuoteServer::Step() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const std::vector<int> moved = walk_->Step();
-        const LONG now = static_cast<LONG>(platform::Clock().NowMicros() / 1000000);
+        // A live day's alarms happen at its own clock's time of the trade date.
+        const LONG now =
+            static_cast<LONG>(dayClock_ ? DemoMomentOf(model_->TradeDate(), dayClock_->SecondsOfDay())
+                                        : platform::Clock().NowMicros() / 1000000);
         const std::vector<DemoShortAlarm> alarms = DemoStepAlarms(*model_, *walk_, moved, now);
         for (const std::shared_ptr<Connection>& connection : connections_) {
             const Session& session = connection->session;
@@ -760,7 +765,7 @@ void DemoQuoteServer::ChangeModel(const DemoModel& model, bool rewriteStore) {
         if (rewriteStore && !WriteDemoStore(model))
             std::fprintf(stderr, "demo_market: the local store could not be written\n");
         model_ = &model;
-        walk_ = std::make_unique<DemoLiveWalk>(model);
+        walk_ = std::make_unique<DemoLiveWalk>(model, dayClock_);
     }
     Push(BuildDemoInitPacket(model, 1));
 }

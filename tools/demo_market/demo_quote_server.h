@@ -27,8 +27,11 @@ constexpr int kDemoBadPacketLimit = 3;
 
 class DemoQuoteServer {
 public:
-    // Listens on 127.0.0.1 at port, any free one for 0; Listening() tells whether it could.
-    explicit DemoQuoteServer(const DemoModel& model, uint16_t port = 0);
+    // Listens on 127.0.0.1 at port, any free one for 0; Listening() tells whether it could. A live
+    // market's walk and pushes stand at the minute of its day clock (the caller keeps it alive);
+    // without one they stand at the model's cut.
+    explicit DemoQuoteServer(const DemoModel& model, uint16_t port = 0,
+                             const DemoDayClock* dayClock = nullptr);
     ~DemoQuoteServer();
     DemoQuoteServer(const DemoQuoteServer&) = delete;
     DemoQuoteServer& operator=(const DemoQuoteServer&) = delete;
@@ -96,6 +99,7 @@ private:
     void Unlisted(WORD type);
 
     const DemoModel* model_;
+    const DemoDayClock* dayClock_;
     std::unique_ptr<DemoLiveWalk> walk_;
     DemoStoreAnswers store_;
     mutable std::mutex mutex_;

@@ -3,16 +3,20 @@
 // 127.0.0.1 (the port it listens on goes to standard output as "port N"; --port asks for one,
 // --write-settings makes it the terminal's current server of every channel it serves). Without --date it
 // follows the Shanghai trade date, pushing the new date's initialisation when it changes; the walk steps
-// during the sessions, or at any hour with --live, and each connection gets its login notices as they come
-// due. With --still the market stands still whatever the hour: its clock stays at 14:30 of the trade
-// date, nothing walks, no news or chat comes, and the notices come at once, so what a terminal shows
-// does not depend on when it looks (the picture tour, whose terminal runs at that moment). It ends on
-// SIGTERM or when its standard input closes.
-// Beside the quotes it runs the demo's web services (content, news flash, chat room, account
-// service), which --write-settings also makes the terminal's.
+// during the sessions, and each connection gets its login notices as they come due. With --live the
+// market keeps a trading day of its own whatever the hour: it starts at the Shanghai time of day when
+// that falls in a session of a weekday, else at the open, and moves on with real time, over the midday
+// break, to the close; the store is written as far as its start, the walk goes on from there, and
+// what it serves and pushes stands at its minute. With --still the market stands still whatever the hour: its
+// clock stays at 14:30 of the trade date, nothing walks, no news or chat comes, and the notices come at once,
+// so what a terminal shows does not depend on when it looks (the picture tour, whose terminal runs at that
+// moment). It ends on SIGTERM or when its standard input closes. Beside the quotes it runs the demo's web
+// services (content, news flash, chat room, account service), which --write-settings also makes the
+// terminal's.
 #include "platform/base/program_folder.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_clip.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -57,6 +61,13 @@ bool DemoInSession() {
     const int minute = now.tm_hour * 60 + now.tm_min;
     return now.tm_wday != 0 && now.tm_wday != 6 &&
            ((minute >= 570 && minute < 690) || (minute >= 780 && minute < 900));
+}
+
+// Where a live day starts, from the Shanghai clock.
+int DemoLiveStart() {
+    const std::tm now = DemoShanghaiNow();
+    return DemoLiveDayStart(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec,
+                            now.tm_wday != 0 && now.tm_wday != 6);
 }
 
 // Today in Asia/Shanghai, or the last weekday before it.
@@ -127,6 +138,11 @@ int main(int argc, char** argv) {
     if (live && still)
         return DemoUsage();
     auto model = std::make_unique<DemoModel>(seed, date);
+    std::optional<DemoDayClock> dayClock;
+    if (live) {
+        dayClock.emplace(DemoLiveStart());
+        model->CutTradeDateAt(dayClock->MinuteOfDay());
+    }
     // The store's tables go before the program ends, after the server that answers from them.
     struct DemoStoreRelease {
         ~DemoStoreRelease() { ReleaseDemoStore(); }
@@ -144,7 +160,7 @@ int main(int argc, char** argv) {
         stillClock.emplace(model->TradeDate(), kDemoStillSeconds);
     std::signal(SIGTERM, DemoOnTerm);
     std::signal(SIGINT, DemoOnTerm);
-    DemoQuoteServer server(*model, port);
+    DemoQuoteServer server(*model, port, dayClock ? &*dayClock : nullptr);
     if (!server.Listening()) {
         std::fprintf(stderr, "demo_market: cannot listen on 127.0.0.1 port %u\n",
                      static_cast<unsigned>(port));
@@ -183,6 +199,10 @@ int main(int argc, char** argv) {
         // A new trade date (when none was given): its store, its walk and its initialisation pushed.
         if (!dateGiven && DemoDefaultTradeDate() != model->TradeDate()) {
             auto next = std::make_unique<DemoModel>(seed, DemoDefaultTradeDate());
+            if (dayClock) {
+                dayClock->Restart(DemoLiveStart());
+                next->CutTradeDateAt(dayClock->MinuteOfDay());
+            }
             server.ChangeModel(*next, true);
             model = std::move(next);
         }
@@ -192,8 +212,8 @@ int main(int argc, char** argv) {
         }
         // News and chat go on at any hour.
         web.Step(std::time(nullptr));
-        // The walk keeps to the sessions unless it is live, when pushes show at any hour.
-        if (live || DemoInSession())
+        // The walk keeps to the sessions: a live market's own day's, else the Shanghai clock's.
+        if (dayClock ? !dayClock->Closed() : DemoInSession())
             server.Step();
         server.PushNotices();
     }
