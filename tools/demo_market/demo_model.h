@@ -128,10 +128,11 @@ class DemoDayClock;
 constexpr int kDemoRecentSteps = 60;
 
 // The live walk of the trade date: it starts where the trade date's bar ends, or where the model
-// cuts the day (the stored quotes and minutes), and every step moves each trading instrument by a draw of
-// (seed, date, step, instrument) within the day's price limits; futures contracts follow their continuous
-// contract at their premium, indexes follow their constituents' weighted change and count their rising and
-// falling ones. An instrument without a bar on the trade date does not move.
+// cuts the day (the stored quotes and minutes), and every step moves each trading instrument by a
+// draw of (seed, date, step, instrument) within the day's price limits; futures contracts follow
+// their continuous contract at their premium, indexes follow their constituents' weighted change
+// and count their rising and falling ones. An instrument without a bar on the trade date does not
+// move.
 class DemoLiveWalk {
 public:
     // A live market's walk reads its day clock for the minute it stands at; without one the walk
