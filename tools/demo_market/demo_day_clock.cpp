@@ -51,8 +51,6 @@ bool DemoDayClock::Closed() const {
 }
 
 int DemoLiveDayStart(int wallSecondsOfDay, bool tradingDay) {
-    const bool inSession =
-        (wallSecondsOfDay >= kDemoOpenSeconds && wallSecondsOfDay < kDemoMiddaySeconds) ||
-        (wallSecondsOfDay >= kDemoAfternoonSeconds && wallSecondsOfDay < kDemoCloseSeconds);
-    return tradingDay && inSession ? wallSecondsOfDay : kDemoOpenSeconds;
+    const bool open = wallSecondsOfDay >= kDemoOpenSeconds && wallSecondsOfDay < kDemoCloseSeconds;
+    return tradingDay && open ? wallSecondsOfDay : kDemoOpenSeconds;
 }

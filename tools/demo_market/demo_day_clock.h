@@ -27,7 +27,7 @@ private:
     std::atomic<int> startTraded_{0};
 };
 
-// Where a live day starts when the market starts at wallSecondsOfDay: that moment when it falls in a
-// session of a trading day, so the day agrees with the hour of a real one, and else the open, which
-// gives the run the whole day.
+// Where a live day starts when the market starts at wallSecondsOfDay: that moment when it falls
+// between the open and the close of a trading day, so the day agrees with the hour of a real one (the
+// midday break starting it at the afternoon), and else the open, which gives the run the whole day.
 int DemoLiveDayStart(int wallSecondsOfDay, bool tradingDay);

@@ -21,7 +21,7 @@ constexpr int kHour = 3600;
 constexpr int kMinute = 60;
 
 TEST(DemoDayClockTest, ALiveDayStartsInASessionAndRunsOverTheMiddayBreakToTheClose) {
-    // The start: the wall clock's moment when a session of a trading day holds it, else the open.
+    // The start: the wall clock's moment in the trading hours of a trading day, else the open.
     struct Start {
         int wall;
         bool tradingDay;
@@ -31,7 +31,7 @@ TEST(DemoDayClockTest, ALiveDayStartsInASessionAndRunsOverTheMiddayBreakToTheClo
          {Start{10 * kHour + 31 * kMinute, true, 10 * kHour + 31 * kMinute},
           Start{13 * kHour + 5, true, 13 * kHour + 5},
           Start{10 * kHour + 31 * kMinute, false, 9 * kHour + 30 * kMinute},
-          Start{5 * kHour, true, 9 * kHour + 30 * kMinute}, Start{12 * kHour, true, 9 * kHour + 30 * kMinute},
+          Start{5 * kHour, true, 9 * kHour + 30 * kMinute}, Start{12 * kHour, true, 12 * kHour},
           Start{15 * kHour, true, 9 * kHour + 30 * kMinute},
           Start{22 * kHour, true, 9 * kHour + 30 * kMinute}})
         EXPECT_EQ(DemoLiveDayStart(start.wall, start.tradingDay), start.day) << start.wall;
@@ -54,10 +54,13 @@ TEST(DemoDayClockTest, ALiveDayStartsInASessionAndRunsOverTheMiddayBreakToTheClo
     EXPECT_TRUE(day.Closed());
     clock.Advance(5 * kHour * 1000);
     EXPECT_EQ(day.SecondsOfDay(), 15 * kHour) << "the day ends at the close";
-    // A new trade date starts its day again.
+    // A new trade date starts its day again; a start before the open or in the midday break waits
+    // for the next session.
     day.Restart(9 * kHour);
     EXPECT_EQ(day.SecondsOfDay(), 9 * kHour + 30 * kMinute);
     EXPECT_FALSE(day.Closed());
+    day.Restart(DemoLiveDayStart(12 * kHour, true));
+    EXPECT_EQ(day.SecondsOfDay(), 13 * kHour);
 }
 
 // A request for one instrument, its code in the head and again after it.

@@ -5,7 +5,7 @@
 // follows the Shanghai trade date, pushing the new date's initialisation when it changes; the walk steps
 // during the sessions, and each connection gets its login notices as they come due. With --live the
 // market keeps a trading day of its own whatever the hour: it starts at the Shanghai time of day when
-// that falls in a session of a weekday, else at the open, and moves on with real time, over the
+// that falls in the trading hours of a weekday, else at the open, and moves on with real time, over the
 // midday break, to the close; the store is written as far as its start, the walk goes on from there,
 // and what it serves and pushes stands at its minute. With --still the market stands still whatever
 // the hour: its clock stays at 14:30 of the trade date, nothing walks, no news or chat comes, and the
