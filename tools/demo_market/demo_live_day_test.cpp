@@ -160,8 +160,31 @@ TEST_F(DemoLiveDayTest, ALiveMarketServesTheDayUpToItsClockAndPushesOnItsMinute)
         << "the walk trades on from the day so far";
     clock.Advance(60 * 1000);
     const std::string later = nextPush();
-    ASSERT_GE(later.size(), kQuoteMinuteAt + 2);
+    ASSERT_GE(later.size(), kQuoteVolumeAt + 4);
     EXPECT_EQ(ReadField<WORD>(later.data(), kQuoteMinuteAt), 62);
+
+    // Three minutes on, a chart opened then gets every minute through 10:35, the walk's after the
+    // store's, the last where the latest trade left the day.
+    std::string latest = later;
+    for (int minute = 0; minute < 3; ++minute) {
+        clock.Advance(60 * 1000);
+        const std::string pushed = nextPush();
+        if (!pushed.empty())
+            latest = pushed;
+    }
+    client.Send(DemoOneCodeRequest(0x0E06, stock));
+    const std::string lateTrend = client.Next();
+    ASSERT_EQ(ReadField<DWORD>(lateTrend.data(), kTrendCountAt), 66u);
+    ASSERT_EQ(lateTrend.size(), kTrendMinutesAt + 8 * 66);
+    EXPECT_EQ(lateTrend.substr(kTrendMinutesAt, 8 * 61), trend.substr(kTrendMinutesAt, 8 * 61));
+    for (size_t point = 62; point < 66; ++point)
+        EXPECT_GE(ReadField<DWORD>(lateTrend.data(), kTrendMinutesAt + 8 * point + 4),
+                  ReadField<DWORD>(lateTrend.data(), kTrendMinutesAt + 8 * (point - 1) + 4))
+            << point;
+    EXPECT_EQ(ReadField<LONG>(lateTrend.data(), kTrendMinutesAt + 8 * 65),
+              ReadField<LONG>(latest.data(), kQuoteLastAt));
+    EXPECT_EQ(ReadField<DWORD>(lateTrend.data(), kTrendMinutesAt + 8 * 65 + 4),
+              ReadField<DWORD>(latest.data(), kQuoteVolumeAt));
 }
 
 TEST_F(DemoLiveDayTest, AStoreCutShortAndAWholeDaysAreEachWrittenAgainForTheOther) {

@@ -548,8 +548,11 @@ DemoLiveWalk::DemoLiveWalk(const DemoModel& model, const DemoDayClock* dayClock)
         if (instruments[i].isIndex)
             CountIndex(i);
     recent_.resize(count * kDemoRecentSteps);
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
         recent_[i * kDemoRecentSteps] = last_[i];
+        startMinute_.push_back(Minute(static_cast<int>(i)));
+        walked_.push_back({{last_[i], volume_[i]}});
+    }
 }
 
 WORD DemoLiveWalk::Minute(int instrument) const {
@@ -628,6 +631,14 @@ std::vector<int> DemoLiveWalk::Step() {
     ++steps_;
     std::vector<int> moved;
     const std::vector<DemoInstrument>& instruments = model_.Instruments();
+    // The points the day clock passed since the last step ended where that step left them.
+    std::vector<size_t> points(instruments.size());
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        const WORD minute = Minute(static_cast<int>(i));
+        points[i] = minute > startMinute_[i] ? minute - startMinute_[i] : 0;
+        while (walked_[i].size() < points[i])
+            walked_[i].push_back({last_[i], volume_[i]});
+    }
     // The walked instruments move first, the contracts follow them, and the indexes then follow the
     // step's prices.
     enum Phase { kWalked, kFollowers, kIndexes };
@@ -652,8 +663,12 @@ std::vector<int> DemoLiveWalk::Step() {
             }
         }
     }
-    for (size_t i = 0; i < instruments.size(); ++i)
+    for (size_t i = 0; i < instruments.size(); ++i) {
         recent_[i * kDemoRecentSteps + static_cast<size_t>(steps_ % kDemoRecentSteps)] = last_[i];
+        if (walked_[i].size() == points[i])
+            walked_[i].push_back({});
+        walked_[i][points[i]] = {last_[i], volume_[i]};
+    }
     std::sort(moved.begin(), moved.end());
     return moved;
 }

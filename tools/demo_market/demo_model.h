@@ -127,6 +127,12 @@ class DemoDayClock;
 // The steps the live walk remembers prices of.
 constexpr int kDemoRecentSteps = 60;
 
+// A point of the day as the live walk left it: the latest price and the day's volume by then.
+struct DemoWalkedPoint {
+    LONG price = 0;
+    DWORD volume = 0;
+};
+
 // The live walk of the trade date: it starts where the trade date's bar ends, or where the model
 // cuts the day (the stored quotes and minutes), and every step moves each trading instrument by a
 // draw of (seed, date, step, instrument) within the day's price limits; futures contracts follow
@@ -144,6 +150,12 @@ public:
     int Steps() const { return steps_; }
     // The point of the instrument's day the walk stands at, its quotes' minute index.
     WORD Minute(int instrument) const;
+    // The points of the day the walk has gone through, from the one it started at to the one it
+    // stands at (moving on as a day clock does): where each point's last step left it.
+    const std::vector<DemoWalkedPoint>& Walked(int instrument) const {
+        return walked_[static_cast<size_t>(instrument)];
+    }
+    WORD StartMinute(int instrument) const { return startMinute_[static_cast<size_t>(instrument)]; }
     LONG Open(int instrument) const { return open_[static_cast<size_t>(instrument)]; }
     LONG Price(int instrument) const { return last_[static_cast<size_t>(instrument)]; }
     LONG High(int instrument) const { return high_[static_cast<size_t>(instrument)]; }
@@ -176,6 +188,8 @@ private:
     std::vector<bool> trading_;
     // The prices after the latest steps, kDemoRecentSteps per instrument, step k in slot k modulo it.
     std::vector<LONG> recent_;
+    std::vector<WORD> startMinute_;
+    std::vector<std::vector<DemoWalkedPoint>> walked_;
 };
 
 // The initialisation packet of every market, after a display-name block that renames nothing (a

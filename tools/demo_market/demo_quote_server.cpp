@@ -60,6 +60,10 @@ constexpr size_t kDemoLimitRecordAt = 20;
 // The 24 bytes after a day trend's head: the day block, led by the trade date.
 constexpr size_t kDemoDayBlockAt = 20;
 constexpr size_t kDemoDayBlockSize = 24;
+// A day trend's count of minutes, and its minutes of price and volume after the quote.
+constexpr size_t kDemoDayTrendCountAt = 16;
+constexpr size_t kDemoDayTrendMinutesAt = 156;
+constexpr size_t kDemoDayTrendMinuteSize = 8;
 constexpr size_t kDemoBarBodyAt = 20;
 constexpr size_t kDemoDaySelectorAt = 28;
 constexpr int kDemoNothingOlder = -1;
@@ -585,8 +589,39 @@ void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<
             std::memset(answer.data() + kDemoDayBlockAt, 0, kDemoDayBlockSize);
             WriteField<LONG>(answer.data(), kDemoDayBlockAt, model_->TradeDate());
         }
+        if (type == kDemoDayTrend)
+            AddWalkedMinutes(answer);
         out.push_back(std::move(answer));
     }
+}
+
+void DemoQuoteServer::AddWalkedMinutes(std::string& answer) const {
+    // Without a day clock the walk has no minutes of its own: the store's day is the answer.
+    if (!dayClock_ || answer.size() < kDemoDayTrendMinutesAt)
+        return;
+    const DWORD count = BoundedBytes(answer.data(), answer.size()).Field<DWORD>(kDemoDayTrendCountAt);
+    if (answer.size() != kDemoDayTrendMinutesAt + size_t{count} * kDemoDayTrendMinuteSize)
+        return;
+    CodeInfo code;
+    std::memcpy(&code, answer.data() + offsetof(AnsDataHead, code), sizeof code);
+    const int instrument = model_->Find(code.market, DemoCodeText(code));
+    if (instrument < 0)
+        return;
+    // The store holds the day up to the walk's start; the walk's points follow from there.
+    const DemoClass cls = model_->Instruments()[static_cast<size_t>(instrument)].cls;
+    const std::vector<DemoWalkedPoint>& walked = walk_->Walked(instrument);
+    const size_t start = walk_->StartMinute(instrument);
+    if (start > count)
+        return;
+    for (size_t k = 0; k < walked.size(); ++k) {
+        const size_t at = kDemoDayTrendMinutesAt + (start + k) * kDemoDayTrendMinuteSize;
+        if (at == answer.size())
+            answer.resize(at + kDemoDayTrendMinuteSize);
+        WriteField<LONG>(answer.data(), at, walked[k].price);
+        WriteField<DWORD>(answer.data(), at + 4, DemoRecordVolume(cls, walked[k].volume));
+    }
+    WriteField<DWORD>(answer.data(), kDemoDayTrendCountAt,
+                      static_cast<DWORD>(std::max(size_t{count}, start + walked.size())));
 }
 
 std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,

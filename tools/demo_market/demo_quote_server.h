@@ -92,6 +92,9 @@ private:
     std::string PastTrend(const BYTE* request, size_t length) const;
     // The store's answers, a day trend's 24 bytes after the head holding the trade date.
     void FromStore(const BYTE* request, size_t length, std::vector<std::string>& out);
+    // A live day's trend from the store goes on with the points the walk has gone through since it
+    // started, so a chart opened later in the day has every minute up to the day clock's.
+    void AddWalkedMinutes(std::string& answer) const;
     // The answers built from the model alone: true when the type is one of them.
     bool FromModel(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
     // A code list's subscription (an empty 0x0A01 or 0x0A03 list ends its pushes).
