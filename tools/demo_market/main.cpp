@@ -7,9 +7,10 @@
 // market keeps a trading day of its own whatever the hour: it starts at the Shanghai time of day when
 // that falls in the trading hours of a weekday, else at the open, and moves on with real time, over the
 // midday break, to the close; the store is written as far as its start, the walk goes on from there,
-// and what it serves and pushes stands at its minute. With --still the market stands still whatever
-// the hour: its clock stays at 14:30 of the trade date, nothing walks, no news or chat comes, and the
-// notices come at once, so what a terminal shows does not depend on when it looks (the picture tour,
+// and what it serves and pushes stands at its minute; --live-from HHMM starts that day at the given
+// time instead, so what a test sees does not depend on the hour it runs. With --still the market stands still
+// whatever the hour: its clock stays at 14:30 of the trade date, nothing walks, no news or chat comes, and
+// the notices come at once, so what a terminal shows does not depend on when it looks (the picture tour,
 // whose terminal runs at that moment). It ends on SIGTERM or when its standard input closes.
 // Beside the quotes it runs the demo's web services (content, news flash, chat room, account
 // service), which --write-settings also makes the terminal's.
@@ -90,10 +91,8 @@ bool DemoNumber(const char* text, unsigned long long* value) {
 }
 
 int DemoUsage() {
-    std::fprintf(
-        stderr,
-        "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] [--live | --still] "
-        "[--write-settings]\n");
+    std::fprintf(stderr, "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] "
+                         "[--live | --live-from HHMM | --still] [--write-settings]\n");
     return 2;
 }
 
@@ -105,6 +104,8 @@ int main(int argc, char** argv) {
     bool generateOnly = false;
     bool writeSettings = false;
     bool live = false;
+    // The time of day a live day starts at (--live-from HHMM), else -1 for the Shanghai clock's.
+    int liveFrom = -1;
     bool still = false;
     bool dateGiven = false;
     uint16_t port = 0;
@@ -120,6 +121,11 @@ int main(int argc, char** argv) {
             ++i;
         } else if (!std::strcmp(argv[i], "--live")) {
             live = true;
+        } else if (!std::strcmp(argv[i], "--live-from") && i + 1 < argc && DemoNumber(argv[i + 1], &value) &&
+                   value / 100 < 24 && value % 100 < 60) {
+            live = true;
+            liveFrom = static_cast<int>(value / 100 * 3600 + value % 100 * 60);
+            ++i;
         } else if (!std::strcmp(argv[i], "--still")) {
             still = true;
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc && DemoNumber(argv[i + 1], &value)) {
@@ -140,7 +146,7 @@ int main(int argc, char** argv) {
     auto model = std::make_unique<DemoModel>(seed, date);
     std::optional<DemoDayClock> dayClock;
     if (live) {
-        dayClock.emplace(DemoLiveStart());
+        dayClock.emplace(liveFrom >= 0 ? liveFrom : DemoLiveStart());
         model->CutTradeDateAt(dayClock->MinuteOfDay());
     }
     // The store's tables go before the program ends, after the server that answers from them.
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
         if (!dateGiven && DemoDefaultTradeDate() != model->TradeDate()) {
             auto next = std::make_unique<DemoModel>(seed, DemoDefaultTradeDate());
             if (dayClock) {
-                dayClock->Restart(DemoLiveStart());
+                dayClock->Restart(liveFrom >= 0 ? liveFrom : DemoLiveStart());
                 next->CutTradeDateAt(dayClock->MinuteOfDay());
             }
             server.ChangeModel(*next, true);
