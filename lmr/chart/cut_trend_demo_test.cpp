@@ -1,6 +1,7 @@
 // A day of the demo market as a user sees it in the trend page: the pane's request set goes to the
 // demo market's answer routine, its answers come back as the page frame hands them over, the picture
-// is painted and read back, and pushed quotes move the day on under a fake clock at 10:30.
+// is painted and read back, and pushed quotes move the day on under a fake clock at 10:30; a live
+// market's day stops at its clock and its pushes land on its clock's minute.
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_trend_index.h"
 #include "lmr/chart/demo_day_test_support.h"
@@ -14,8 +15,10 @@
 
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_store_test_support.h"
+#include "tools/demo_market/demo_wire_client.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,38 @@ protected:
     }
 
     ChartCanvas canvas{kTrendDemoWidth, kTrendDemoHeight, kTrendDemoPaper};
+};
+
+// The demo market live at 10:30 of its own day, as the start script runs it: its store and answers
+// stop at 10:30 and its pushes come over loopback at its clock's minute.
+class LiveTrendDemoTest : public TrendDemoTest {
+protected:
+    void SetUp() override {
+        TrendDemoTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        server.reset();
+        DemoForgetStore();
+        live.CutTradeDateAt(day.MinuteOfDay());
+        ASSERT_TRUE(PlaceDemoStore(live));
+        server = std::make_unique<DemoQuoteServer>(live, 0, &day);
+        stock = GetStockUserInfo(&code, FALSE);
+        ASSERT_NE(stock, nullptr);
+    }
+
+    // The next push of the stock's quote after steps of the live walk.
+    std::string NextPush(DemoWireClient& client) {
+        for (int step = 0; step < 20; ++step) {
+            server->Step();
+            const std::vector<std::string> pushed = client.Collect();
+            if (!pushed.empty())
+                return pushed.back();
+        }
+        return {};
+    }
+
+    DemoDayClock day{10 * 3600 + 30 * 60};
+    DemoModel live{7, 20240105};
 };
 
 } // namespace
@@ -224,7 +259,8 @@ TEST_F(TrendDemoTest, TheScalesCarryPricesPercentagesAndClockTimes) {
     EXPECT_GE(textLines(chart.right + kClearOfTicks, kTrendDemoWidth, chart), 3);
 
     // The percentages run from the reference: two rows above it show two different distances from
-    // it, not "0.00%" each, even where the day's answer rather than the instrument record brought the previous close.
+    // it, not "0.00%" each, even where the day's answer rather than the instrument record brought the
+    // previous close.
     StockUserInfo bare = *pane->GetStock();
     bare.prevClose = 0;
     pane->trendFigure->SetStock(&bare);
@@ -309,6 +345,34 @@ TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
         EXPECT_EQ(index->prevClose + 777, moved);
         EXPECT_EQ(volumeBefore + 1000, pane->minuteVolume[static_cast<size_t>(last)]);
     }
+}
+
+TEST_F(LiveTrendDemoTest, TheLiveDaysPushesMoveItsLastMinuteAndThenTheNextNotTheClose) {
+    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
+                                                 0x3000);
+    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
+    pane->SendAsk();
+    AdvanceAndPump(kAskCoalesceMillis);
+    Serve(*pane);
+    EXPECT_EQ(61, pane->filledCount) << "the minutes from 9:30 through 10:30";
+
+    DemoWireClient client(server->Port());
+    client.LogIn();
+    client.Send(DemoRequest(0x0A01, {code}));
+    client.Sync();
+    // A trade of 10:30 moves the day's last minute.
+    const std::string first = NextPush(client);
+    ASSERT_GE(first.size(), 20u + 32u + 16u);
+    Deliver(*pane, first);
+    EXPECT_EQ(61, pane->filledCount);
+    EXPECT_EQ(ReadField<LONG>(first.data(), 20 + 32 + 12), Price(*pane, 60));
+    // A minute later the trades go on the next minute, and nothing lands at the close.
+    AdvanceAndPump(60000);
+    const std::string later = NextPush(client);
+    ASSERT_GE(later.size(), 20u + 32u + 16u);
+    Deliver(*pane, later);
+    EXPECT_EQ(62, pane->filledCount);
+    EXPECT_EQ(ReadField<LONG>(later.data(), 20 + 32 + 12), Price(*pane, 61));
 }
 
 } // namespace trend_testing

@@ -68,8 +68,9 @@ namespace fs = std::filesystem;
 constexpr short kRiseColour = 41;
 constexpr short kFallColour = 42;
 
-// The demo market's server, started from the program folder with its walk live and made the current
-// quotes server; it ends when its input closes.
+// The demo market's server, started from the program folder with its walk live from 14:30 of its own
+// day, whatever the hour the test runs, and made the current quotes server; it ends when its input
+// closes.
 class DemoServerProcess {
 public:
     bool Start(const std::string& folder) {
@@ -84,8 +85,8 @@ public:
             close(input[1]);
             close(output[0]);
             if (chdir(folder.c_str()) == 0)
-                execl("./demo_market", "demo_market", "--seed", "7", "--date", "20261216", "--live",
-                      "--write-settings", static_cast<char*>(nullptr));
+                execl("./demo_market", "demo_market", "--seed", "7", "--date", "20261216", "--live-from",
+                      "1430", "--write-settings", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(input[0]);

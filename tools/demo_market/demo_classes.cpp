@@ -75,6 +75,18 @@ int DemoPointClockOf(DemoClass cls, int point) {
     return sessions.back().close;
 }
 
+int DemoPointAtClock(DemoClass cls, int minuteOfDay) {
+    int point = 0;
+    for (const TradingPeriod& session : *DemoTraitsOf(cls).sessions) {
+        if (minuteOfDay <= session.open)
+            break;
+        point += std::min<int>(minuteOfDay, session.close) - session.open;
+        if (minuteOfDay < session.close)
+            break;
+    }
+    return point;
+}
+
 bool IsDemoIndexClass(DemoClass cls) {
     return cls == DemoClass::ExchangeIndex || cls == DemoClass::BlockIndex || cls == DemoClass::HongKongIndex;
 }

@@ -49,6 +49,9 @@ LONG DemoTickAtOrAbove(DemoClass cls, LONG price);
 int DemoDayPointsOf(DemoClass cls);
 // Minutes since midnight at a point of the day.
 int DemoPointClockOf(DemoClass cls, int point);
+// The point of the day a clock minute (minutes since midnight) falls in: the last whose minute has
+// begun, the opening point before the first session and the last point after the close.
+int DemoPointAtClock(DemoClass cls, int minuteOfDay);
 
 // Whether the class is counted over other instruments rather than walked itself.
 bool IsDemoIndexClass(DemoClass cls);

@@ -93,7 +93,35 @@ DemoDayPath DemoPathOfDay(const DemoModel& model, int instrument, const StockDay
         given += share;
     }
     path.volumes.back() += static_cast<DWORD>(bar.volume - given);
+    if (model.IsTradeDateCut() && bar.date == static_cast<DWORD>(model.TradeDate())) {
+        const size_t kept = static_cast<size_t>(DemoPointAtClock(cls, model.TradeDateCut())) + 1;
+        path.prices.resize(std::min(kept, path.prices.size()));
+        path.volumes.resize(path.prices.size());
+    }
     return path;
+}
+
+StockDay DemoTradeDateSoFar(const DemoModel& model, int instrument, const StockDay& bar) {
+    if (!model.IsTradeDateCut())
+        return bar;
+    const DemoDayPath path = DemoPathOfDay(model, instrument, bar);
+    StockDay day = bar;
+    day.open = path.prices.front();
+    day.high = *std::max_element(path.prices.begin(), path.prices.end());
+    day.low = *std::min_element(path.prices.begin(), path.prices.end());
+    day.close = path.prices.back();
+    uint64_t volume = 0;
+    for (const DWORD traded : path.volumes)
+        volume += traded;
+    day.volume = static_cast<DWORD>(volume);
+    // A contract's amount is its open interest; the others' is their share of the day's.
+    day.amount =
+        IsDemoFutureClass(model.Instruments()[static_cast<size_t>(instrument)].cls)
+            ? DemoDayHoldings(model, instrument, bar, path).back()
+        : bar.volume
+            ? static_cast<LONG>(static_cast<int64_t>(bar.amount) * static_cast<int64_t>(volume) / bar.volume)
+            : 0;
+    return day;
 }
 
 std::vector<StockDay> DemoMinuteBars(const DemoModel& model, int instrument, const StockDay& bar,

@@ -20,9 +20,15 @@ struct DemoDayPath {
 };
 
 // The path of an instrument's day bar; keyed by (seed, instrument, date), so every run draws it alike.
+// The trade date's path stops at the model's cut (see DemoModel::TradeDateCut).
 DemoDayPath DemoPathOfDay(const DemoModel& model, int instrument, const StockDay& bar);
 
-// The points of the instrument's day.
+// The trade date's bar as far as the model's cut: the open, the high and low so far, the latest
+// price as its close, the volume and amount traded and a contract's open interest by then; the bar
+// itself for a whole day.
+StockDay DemoTradeDateSoFar(const DemoModel& model, int instrument, const StockDay& bar);
+
+// The points of the instrument's whole day.
 int DemoDayPoints(const DemoModel& model, int instrument);
 
 // The day's bars of minutesPerBar minutes (1 or 5), stamped with the time their minutes end.

@@ -1,7 +1,9 @@
 #include "tools/demo_market/demo_model.h"
 
 #include "platform/base/civil_days.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_instrument_tables.h"
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_random.h"
 
 #include <algorithm>
@@ -520,20 +522,22 @@ std::string BuildDemoInitPacket(const DemoModel& model, SHORT push) {
     return BuildInitPacket(model.InitEntries(), &noOverrides, push);
 }
 
-DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
+DemoLiveWalk::DemoLiveWalk(const DemoModel& model, const DemoDayClock* dayClock)
+    : model_(model), dayClock_(dayClock) {
     const std::vector<DemoInstrument>& instruments = model.Instruments();
     const size_t count = instruments.size();
     for (size_t i = 0; i < count; ++i) {
         const std::vector<StockDay>& bars = model.DayBars(static_cast<int>(i));
         const bool today = !bars.empty() && bars.back().date == static_cast<DWORD>(model.TradeDate());
         const LONG prev = model.PreviousClose(static_cast<int>(i));
-        open_.push_back(today ? bars.back().open : prev);
-        last_.push_back(today ? bars.back().close : prev);
-        high_.push_back(today ? bars.back().high : prev);
-        low_.push_back(today ? bars.back().low : prev);
-        volume_.push_back(today ? bars.back().volume : 0);
+        const StockDay day = today ? DemoTradeDateSoFar(model, static_cast<int>(i), bars.back()) : StockDay{};
+        open_.push_back(today ? day.open : prev);
+        last_.push_back(today ? day.close : prev);
+        high_.push_back(today ? day.high : prev);
+        low_.push_back(today ? day.low : prev);
+        volume_.push_back(today ? day.volume : 0);
         openInterest_.push_back(today && IsDemoFutureClass(instruments[i].cls)
-                                    ? bars.back().amount
+                                    ? day.amount
                                     : model.PreviousOpenInterest(static_cast<int>(i)));
         trading_.push_back(today);
     }
@@ -544,8 +548,17 @@ DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
         if (instruments[i].isIndex)
             CountIndex(i);
     recent_.resize(count * kDemoRecentSteps);
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
         recent_[i * kDemoRecentSteps] = last_[i];
+        startMinute_.push_back(Minute(static_cast<int>(i)));
+        walked_.push_back({{last_[i], volume_[i]}});
+    }
+}
+
+WORD DemoLiveWalk::Minute(int instrument) const {
+    const int minute = dayClock_ ? dayClock_->MinuteOfDay() : model_.TradeDateCut();
+    return static_cast<WORD>(
+        DemoPointAtClock(model_.Instruments()[static_cast<size_t>(instrument)].cls, minute));
 }
 
 LONG DemoLiveWalk::PriceStepsAgo(int instrument, int steps) const {
@@ -618,6 +631,14 @@ std::vector<int> DemoLiveWalk::Step() {
     ++steps_;
     std::vector<int> moved;
     const std::vector<DemoInstrument>& instruments = model_.Instruments();
+    // The points the day clock passed since the last step ended where that step left them.
+    std::vector<size_t> points(instruments.size());
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        const WORD minute = Minute(static_cast<int>(i));
+        points[i] = minute > startMinute_[i] ? minute - startMinute_[i] : 0;
+        while (walked_[i].size() < points[i])
+            walked_[i].push_back({last_[i], volume_[i]});
+    }
     // The walked instruments move first, the contracts follow them, and the indexes then follow the
     // step's prices.
     enum Phase { kWalked, kFollowers, kIndexes };
@@ -642,8 +663,12 @@ std::vector<int> DemoLiveWalk::Step() {
             }
         }
     }
-    for (size_t i = 0; i < instruments.size(); ++i)
+    for (size_t i = 0; i < instruments.size(); ++i) {
         recent_[i * kDemoRecentSteps + static_cast<size_t>(steps_ % kDemoRecentSteps)] = last_[i];
+        if (walked_[i].size() == points[i])
+            walked_[i].push_back({});
+        walked_[i][points[i]] = {last_[i], volume_[i]};
+    }
     std::sort(moved.begin(), moved.end());
     return moved;
 }

@@ -18,6 +18,8 @@
 constexpr LONG kDemoFirstDay = 20220103;
 // Stocks per exchange.
 constexpr int kDemoStocksPerExchange = 200;
+// A trade date cut at this minute is the whole day.
+constexpr int kDemoWholeDay = 24 * 60;
 
 struct DemoInstrument {
     WORD market = 0;
@@ -86,6 +88,13 @@ public:
     // spread over the bonus shares of an event on that day.
     static LONG ReferencePrice(LONG previousClose, const ChuQuanData* event);
 
+    // How far the trade date has gone, as a clock minute of its day (Asia/Shanghai): the whole day,
+    // unless a live market cut it where its day clock starts. The trade date's trend minutes, trades,
+    // minute bars and stored quotes stop at it, and the live walk goes on from there.
+    int TradeDateCut() const { return tradeDateCut_; }
+    bool IsTradeDateCut() const { return tradeDateCut_ < kDemoWholeDay; }
+    void CutTradeDateAt(int minuteOfDay) { tradeDateCut_ = minuteOfDay; }
+
     // The kinds of a market descriptor (its key, such as 0x1100) with their instruments, for the
     // code tables: each kind in the slot of its kind number, unused slots left empty.
     std::vector<DemoKind> Kinds(WORD market) const;
@@ -103,6 +112,7 @@ private:
 
     uint64_t seed_;
     LONG tradeDate_;
+    int tradeDateCut_ = kDemoWholeDay;
     std::vector<DemoInstrument> instruments_;
     std::vector<std::vector<StockDay>> dayBars_;
     std::vector<std::vector<ChuQuanData>> exRights_;
@@ -112,21 +122,40 @@ private:
     std::vector<int> blockIndexes_;
 };
 
+class DemoDayClock;
+
 // The steps the live walk remembers prices of.
 constexpr int kDemoRecentSteps = 60;
 
-// The live walk of the trade date: it starts where the trade date's bar ends (the stored quotes
-// and minutes) and every step moves each trading instrument by a draw of (seed, date, step,
-// instrument) within the day's price limits; futures contracts follow their continuous contract at
-// their premium, indexes follow their constituents' weighted change and count their rising and
-// falling ones. An instrument without a bar on the trade date does not move.
+// A point of the day as the live walk left it: the latest price and the day's volume by then.
+struct DemoWalkedPoint {
+    LONG price = 0;
+    DWORD volume = 0;
+};
+
+// The live walk of the trade date: it starts where the trade date's bar ends, or where the model
+// cuts the day (the stored quotes and minutes), and every step moves each trading instrument by a
+// draw of (seed, date, step, instrument) within the day's price limits; futures contracts follow
+// their continuous contract at their premium, indexes follow their constituents' weighted change
+// and count their rising and falling ones. An instrument without a bar on the trade date does not
+// move.
 class DemoLiveWalk {
 public:
-    explicit DemoLiveWalk(const DemoModel& model);
+    // A live market's walk reads its day clock for the minute it stands at; without one the walk
+    // stands at the model's cut (the close of a whole day).
+    explicit DemoLiveWalk(const DemoModel& model, const DemoDayClock* dayClock = nullptr);
 
     // One step of the walk; returns the instruments whose price moved.
     std::vector<int> Step();
     int Steps() const { return steps_; }
+    // The point of the instrument's day the walk stands at, its quotes' minute index.
+    WORD Minute(int instrument) const;
+    // The points of the day the walk has gone through, from the one it started at to the one it
+    // stands at (moving on as a day clock does): where each point's last step left it.
+    const std::vector<DemoWalkedPoint>& Walked(int instrument) const {
+        return walked_[static_cast<size_t>(instrument)];
+    }
+    WORD StartMinute(int instrument) const { return startMinute_[static_cast<size_t>(instrument)]; }
     LONG Open(int instrument) const { return open_[static_cast<size_t>(instrument)]; }
     LONG Price(int instrument) const { return last_[static_cast<size_t>(instrument)]; }
     LONG High(int instrument) const { return high_[static_cast<size_t>(instrument)]; }
@@ -151,6 +180,7 @@ private:
     LONG IndexPrice(size_t index) const;
 
     const DemoModel& model_;
+    const DemoDayClock* dayClock_;
     int steps_ = 0;
     std::vector<LONG> open_, last_, high_, low_, openInterest_;
     std::vector<DWORD> volume_;
@@ -158,6 +188,8 @@ private:
     std::vector<bool> trading_;
     // The prices after the latest steps, kDemoRecentSteps per instrument, step k in slot k modulo it.
     std::vector<LONG> recent_;
+    std::vector<WORD> startMinute_;
+    std::vector<std::vector<DemoWalkedPoint>> walked_;
 };
 
 // The initialisation packet of every market, after a display-name block that renames nothing (a

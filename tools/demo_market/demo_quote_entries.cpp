@@ -2,6 +2,7 @@
 
 #include "common/stock/data_head.h"
 
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_random.h"
 
 #include <algorithm>
@@ -119,11 +120,6 @@ std::string DemoForexBody(const DemoInstrument& instrument, const DemoQuoteState
     return body;
 }
 
-// The minute index of the trade tallies after the close: the last point of the instrument's day.
-WORD DemoClosingMinute(DemoClass cls) {
-    return static_cast<WORD>(DemoDayPointsOf(cls) - 1);
-}
-
 } // namespace
 
 DemoBook DemoBookOf(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
@@ -154,6 +150,7 @@ std::string DemoAnswerHead(WORD type, const BYTE* request) {
 
 DemoQuoteState DemoLiveState(const DemoModel& model, const DemoLiveWalk& walk, int instrument) {
     DemoQuoteState state;
+    state.minute = walk.Minute(instrument);
     state.prevClose = model.PreviousClose(instrument);
     state.open = walk.Open(instrument);
     state.high = walk.High(instrument);
@@ -174,15 +171,19 @@ DemoQuoteState DemoLiveState(const DemoModel& model, const DemoLiveWalk& walk, i
 
 DemoQuoteState DemoBarState(const DemoModel& model, int instrument, size_t barIndex, LONG reference) {
     const std::vector<StockDay>& bars = model.DayBars(instrument);
-    const StockDay& bar = bars[barIndex];
+    const DemoClass cls = model.Instruments()[static_cast<size_t>(instrument)].cls;
+    // The trade date's bar stands where the day has gone; a past day's at its close.
+    const bool tradeDate = bars[barIndex].date == static_cast<DWORD>(model.TradeDate());
+    const StockDay bar = tradeDate ? DemoTradeDateSoFar(model, instrument, bars[barIndex]) : bars[barIndex];
     DemoQuoteState state;
+    state.minute = static_cast<WORD>(DemoPointAtClock(cls, tradeDate ? model.TradeDateCut() : kDemoWholeDay));
     state.prevClose = reference;
     state.open = bar.open;
     state.high = bar.high;
     state.low = bar.low;
     state.last = bar.close;
     state.volume = bar.volume;
-    if (IsDemoFutureClass(model.Instruments()[static_cast<size_t>(instrument)].cls)) {
+    if (IsDemoFutureClass(cls)) {
         state.openInterest = bar.amount;
         state.settlement = bar.settlement;
         if (barIndex > 0) {
@@ -212,7 +213,7 @@ std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuo
     const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
     CodeInfo code = MakeInitCode(stock.market, stock.code);
     std::string entry(reinterpret_cast<const char*>(&code), sizeof code);
-    DemoAppend<WORD>(entry, DemoClosingMinute(stock.cls));
+    DemoAppend<WORD>(entry, state.minute);
     DemoAppend<WORD>(entry, 0);
     DemoAppend<DWORD>(entry, 0);
     const DWORD outer = state.volume / 2;

@@ -18,6 +18,8 @@ template <typename T> void DemoAppend(std::string& bytes, T value) {
 
 // What a quote record tells of an instrument's day.
 struct DemoQuoteState {
+    // The point of the instrument's day the state stands at, the record's minute index.
+    WORD minute = 0;
     LONG prevClose = 0;
     LONG open = 0;
     LONG high = 0;
@@ -36,7 +38,8 @@ struct DemoQuoteState {
     LONG previousSettlement = 0;
 };
 
-// The state at the walk's current step, and that of a finished day's bar (reference price given).
+// The state at the walk's current step, and that of a day's bar (reference price given): a past day's
+// close, the trade date's as far as the model's cut.
 DemoQuoteState DemoLiveState(const DemoModel& model, const DemoLiveWalk& walk, int instrument);
 DemoQuoteState DemoBarState(const DemoModel& model, int instrument, size_t barIndex, LONG reference);
 

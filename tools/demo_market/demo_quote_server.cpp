@@ -11,6 +11,7 @@
 #include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_attachment.h"
 #include "tools/demo_market/demo_blocks.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_download.h"
 #include "tools/demo_market/demo_files.h"
 #include "tools/demo_market/demo_hong_kong.h"
@@ -23,6 +24,7 @@
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_rankings.h"
 #include "tools/demo_market/demo_short_alarms.h"
+#include "tools/demo_market/demo_still_clock.h"
 #include "tools/demo_market/demo_store_writer.h"
 
 #include <algorithm>
@@ -58,6 +60,10 @@ constexpr size_t kDemoLimitRecordAt = 20;
 // The 24 bytes after a day trend's head: the day block, led by the trade date.
 constexpr size_t kDemoDayBlockAt = 20;
 constexpr size_t kDemoDayBlockSize = 24;
+// A day trend's count of minutes, and its minutes of price and volume after the quote.
+constexpr size_t kDemoDayTrendCountAt = 16;
+constexpr size_t kDemoDayTrendMinutesAt = 156;
+constexpr size_t kDemoDayTrendMinuteSize = 8;
 constexpr size_t kDemoBarBodyAt = 20;
 constexpr size_t kDemoDaySelectorAt = 28;
 constexpr int kDemoNothingOlder = -1;
@@ -192,8 +198,8 @@ struct DemoQuoteServer::Connection {
     }
 };
 
-DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port)
-    : model_(&model), walk_(std::make_unique<DemoLiveWalk>(model)) {
+DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port, const DemoDayClock* dayClock)
+    : model_(&model), dayClock_(dayClock), walk_(std::make_unique<DemoLiveWalk>(model, dayClock)) {
     listening_ = server_.StartOnPort([this](int fd) { Serve(fd); }, port);
 }
 
@@ -583,8 +589,39 @@ void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<
             std::memset(answer.data() + kDemoDayBlockAt, 0, kDemoDayBlockSize);
             WriteField<LONG>(answer.data(), kDemoDayBlockAt, model_->TradeDate());
         }
+        if (type == kDemoDayTrend)
+            AddWalkedMinutes(answer);
         out.push_back(std::move(answer));
     }
+}
+
+void DemoQuoteServer::AddWalkedMinutes(std::string& answer) const {
+    // Without a day clock the walk has no minutes of its own: the store's day is the answer.
+    if (!dayClock_ || answer.size() < kDemoDayTrendMinutesAt)
+        return;
+    const DWORD count = BoundedBytes(answer.data(), answer.size()).Field<DWORD>(kDemoDayTrendCountAt);
+    if (answer.size() != kDemoDayTrendMinutesAt + size_t{count} * kDemoDayTrendMinuteSize)
+        return;
+    CodeInfo code;
+    std::memcpy(&code, answer.data() + offsetof(AnsDataHead, code), sizeof code);
+    const int instrument = model_->Find(code.market, DemoCodeText(code));
+    if (instrument < 0)
+        return;
+    // The store holds the day up to the walk's start; the walk's points follow from there.
+    const DemoClass cls = model_->Instruments()[static_cast<size_t>(instrument)].cls;
+    const std::vector<DemoWalkedPoint>& walked = walk_->Walked(instrument);
+    const size_t start = walk_->StartMinute(instrument);
+    if (start > count)
+        return;
+    for (size_t k = 0; k < walked.size(); ++k) {
+        const size_t at = kDemoDayTrendMinutesAt + (start + k) * kDemoDayTrendMinuteSize;
+        if (at == answer.size())
+            answer.resize(at + kDemoDayTrendMinuteSize);
+        WriteField<LONG>(answer.data(), at, walked[k].price);
+        WriteField<DWORD>(answer.data(), at + 4, DemoRecordVolume(cls, walked[k].volume));
+    }
+    WriteField<DWORD>(answer.data(), kDemoDayTrendCountAt,
+                      static_cast<DWORD>(std::max(size_t{count}, start + walked.size())));
 }
 
 std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
@@ -688,7 +725,10 @@ void DemoQuoteServer::Step() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const std::vector<int> moved = walk_->Step();
-        const LONG now = static_cast<LONG>(platform::Clock().NowMicros() / 1000000);
+        // A live day's alarms happen at its own clock's time of the trade date.
+        const LONG now =
+            static_cast<LONG>(dayClock_ ? DemoMomentOf(model_->TradeDate(), dayClock_->SecondsOfDay())
+                                        : platform::Clock().NowMicros() / 1000000);
         const std::vector<DemoShortAlarm> alarms = DemoStepAlarms(*model_, *walk_, moved, now);
         for (const std::shared_ptr<Connection>& connection : connections_) {
             const Session& session = connection->session;
@@ -760,7 +800,7 @@ void DemoQuoteServer::ChangeModel(const DemoModel& model, bool rewriteStore) {
         if (rewriteStore && !WriteDemoStore(model))
             std::fprintf(stderr, "demo_market: the local store could not be written\n");
         model_ = &model;
-        walk_ = std::make_unique<DemoLiveWalk>(model);
+        walk_ = std::make_unique<DemoLiveWalk>(model, dayClock_);
     }
     Push(BuildDemoInitPacket(model, 1));
 }

@@ -27,8 +27,11 @@ constexpr int kDemoBadPacketLimit = 3;
 
 class DemoQuoteServer {
 public:
-    // Listens on 127.0.0.1 at port, any free one for 0; Listening() tells whether it could.
-    explicit DemoQuoteServer(const DemoModel& model, uint16_t port = 0);
+    // Listens on 127.0.0.1 at port, any free one for 0; Listening() tells whether it could. A live
+    // market's walk and pushes stand at the minute of its day clock (the caller keeps it alive);
+    // without one they stand at the model's cut.
+    explicit DemoQuoteServer(const DemoModel& model, uint16_t port = 0,
+                             const DemoDayClock* dayClock = nullptr);
     ~DemoQuoteServer();
     DemoQuoteServer(const DemoQuoteServer&) = delete;
     DemoQuoteServer& operator=(const DemoQuoteServer&) = delete;
@@ -89,6 +92,9 @@ private:
     std::string PastTrend(const BYTE* request, size_t length) const;
     // The store's answers, a day trend's 24 bytes after the head holding the trade date.
     void FromStore(const BYTE* request, size_t length, std::vector<std::string>& out);
+    // A live day's trend from the store goes on with the points the walk has gone through since it
+    // started, so a chart opened later in the day has every minute up to the day clock's.
+    void AddWalkedMinutes(std::string& answer) const;
     // The answers built from the model alone: true when the type is one of them.
     bool FromModel(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
     // A code list's subscription (an empty 0x0A01 or 0x0A03 list ends its pushes).
@@ -96,6 +102,7 @@ private:
     void Unlisted(WORD type);
 
     const DemoModel* model_;
+    const DemoDayClock* dayClock_;
     std::unique_ptr<DemoLiveWalk> walk_;
     DemoStoreAnswers store_;
     mutable std::mutex mutex_;

@@ -31,6 +31,9 @@ void AppendDayAlarms(const DemoModel& model, int at, std::vector<std::pair<int, 
     const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(at)];
     const StockDay& bar = model.DayBars(at).back();
     const DemoDayPath path = DemoPathOfDay(model, at, bar);
+    // A day cut at its opening has no move yet.
+    if (path.prices.size() < 2)
+        return;
     const LONG reference = model.PreviousClose(at);
     size_t rise = 1, fall = 1, largest = 1;
     for (size_t p = 1; p < path.prices.size(); ++p) {

@@ -9,8 +9,13 @@ constexpr int kDemoShanghaiOffset = 8 * 3600;
 
 } // namespace
 
-DemoStillClock::DemoStillClock(LONG tradeDate, int secondsOfDay) : previous_(platform::InstalledClockSource()) {
-    micros_ = (DemoDaysSince1970(tradeDate) * 86400 + secondsOfDay - kDemoShanghaiOffset) * 1000000;
+int64_t DemoMomentOf(LONG tradeDate, int secondsOfDay) {
+    return DemoDaysSince1970(tradeDate) * 86400 + secondsOfDay - kDemoShanghaiOffset;
+}
+
+DemoStillClock::DemoStillClock(LONG tradeDate, int secondsOfDay)
+    : previous_(platform::InstalledClockSource()) {
+    micros_ = DemoMomentOf(tradeDate, secondsOfDay) * 1000000;
     platform::SetClockSource(this);
 }
 

@@ -22,6 +22,9 @@ private:
     int64_t micros_ = 0;
 };
 
+// Seconds since 1970 (UTC) of a time of day of a trade date in Asia/Shanghai.
+int64_t DemoMomentOf(LONG tradeDate, int secondsOfDay);
+
 // The close of the trading day and the moment a still market stands at, in seconds of the day.
 constexpr int kDemoCloseSeconds = 15 * 3600;
 constexpr int kDemoStillSeconds = 14 * 3600 + 30 * 60;

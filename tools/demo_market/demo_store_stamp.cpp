@@ -22,7 +22,12 @@ std::string DemoStoreStamp(const DemoModel& model) {
     char text[64];
     std::snprintf(text, sizeof text, "%" PRIu64 " %ld %d", model.Seed(), static_cast<long>(model.TradeDate()),
                   kDemoGeneratorVersion);
-    return text;
+    // A day cut short holds other data than the whole day: its minute is part of the stamp.
+    if (!model.IsTradeDateCut())
+        return text;
+    char cut[32];
+    std::snprintf(cut, sizeof cut, " cut %02d%02d", model.TradeDateCut() / 60, model.TradeDateCut() % 60);
+    return text + std::string(cut);
 }
 
 bool IsDemoStoreCurrent(const DemoModel& model) {

@@ -1,8 +1,8 @@
 #pragma once
 // The stamp of a generated store: the seed, the trade date and the generator's version it was
-// written for, kept beside the data. A store whose stamp matches is not written again; a missing,
-// other or unreadable stamp means it is. The stamp is written last, so an interrupted generation
-// leaves a stale one.
+// written for, and the minute a live market cut the trade date at, kept beside the data. A store
+// whose stamp matches is not written again; a missing, other or unreadable stamp means it is. The
+// stamp is written last, so an interrupted generation leaves a stale one.
 #include "tools/demo_market/demo_model.h"
 
 #include <string>

@@ -91,6 +91,14 @@ bool DemoWriteDayBlock(const DemoModel& model, const CString& path, LONG kind,
     return true;
 }
 
+// The day bars as far as the day has gone: the trade date's stops at the model's cut.
+std::vector<StockDay> DemoDaysSoFar(const DemoModel& model, int instrument) {
+    std::vector<StockDay> days = model.DayBars(instrument);
+    if (!days.empty() && days.back().date == static_cast<DWORD>(model.TradeDate()))
+        days.back() = DemoTradeDateSoFar(model, instrument, days.back());
+    return days;
+}
+
 CString DemoStorePath(const CodeInfo& code, SHORT fileType) {
     return BuildLocalPath(&code, fileType, kPathStore, CString(), nullptr);
 }
@@ -178,8 +186,9 @@ bool WriteDemoStore(const DemoModel& model) {
         const std::vector<StockDay>& bars = model.DayBars(at);
         if (bars.empty() || instrument.listedOn > model.TradeDate())
             continue;
-        written = DemoWriteBars(code, kPeriodDay, bars) && written;
-        written = DemoWriteLongerPeriods(code, bars) && written;
+        const std::vector<StockDay> days = DemoDaysSoFar(model, at);
+        written = DemoWriteBars(code, kPeriodDay, days) && written;
+        written = DemoWriteLongerPeriods(code, days) && written;
         written =
             DemoWriteBars(code, kPeriodMinute5, DemoRecentMinuteBars(model, at, kDemoFiveMinuteDays, 5)) &&
             written;
@@ -210,9 +219,9 @@ bool WriteDemoStore(const DemoModel& model) {
     LoadExRightsFile(GetExRightsFilePath());
     LoadFinanceData(GetFinanceFilePath());
     written = CloseFinanceFiles(reports) && written;
-    // The quotes of the trade date at its close: where the live walk starts.
-    const DemoLiveWalk closing(model);
-    DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
+    // The quotes of the trade date at its close, or at the cut: where the live walk starts.
+    const DemoLiveWalk start(model);
+    DemoFile(DemoQuoteList(model, start, kDemoQuoteListType, nullptr, quoted, false));
     written = WriteDemoSystemBlocks(model) && written;
     written = WriteDemoSelfSelectBlock(model) && written;
     written = WriteDemoFollowBlock(model) && written;

@@ -3,16 +3,21 @@
 // 127.0.0.1 (the port it listens on goes to standard output as "port N"; --port asks for one,
 // --write-settings makes it the terminal's current server of every channel it serves). Without --date it
 // follows the Shanghai trade date, pushing the new date's initialisation when it changes; the walk steps
-// during the sessions, or at any hour with --live, and each connection gets its login notices as they come
-// due. With --still the market stands still whatever the hour: its clock stays at 14:30 of the trade
-// date, nothing walks, no news or chat comes, and the notices come at once, so what a terminal shows
-// does not depend on when it looks (the picture tour, whose terminal runs at that moment). It ends on
-// SIGTERM or when its standard input closes.
+// during the sessions, and each connection gets its login notices as they come due. With --live the
+// market keeps a trading day of its own whatever the hour: it starts at the Shanghai time of day when
+// that falls in the trading hours of a weekday, else at the open, and moves on with real time, over the
+// midday break, to the close; the store is written as far as its start, the walk goes on from there,
+// and what it serves and pushes stands at its minute; --live-from HHMM starts that day at the given
+// time instead, so what a test sees does not depend on the hour it runs. With --still the market stands still
+// whatever the hour: its clock stays at 14:30 of the trade date, nothing walks, no news or chat comes, and
+// the notices come at once, so what a terminal shows does not depend on when it looks (the picture tour,
+// whose terminal runs at that moment). It ends on SIGTERM or when its standard input closes.
 // Beside the quotes it runs the demo's web services (content, news flash, chat room, account
 // service), which --write-settings also makes the terminal's.
 #include "platform/base/program_folder.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_clip.h"
+#include "tools/demo_market/demo_day_clock.h"
 #include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -59,6 +64,13 @@ bool DemoInSession() {
            ((minute >= 570 && minute < 690) || (minute >= 780 && minute < 900));
 }
 
+// Where a live day starts, from the Shanghai clock.
+int DemoLiveStart() {
+    const std::tm now = DemoShanghaiNow();
+    return DemoLiveDayStart(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec,
+                            now.tm_wday != 0 && now.tm_wday != 6);
+}
+
 // Today in Asia/Shanghai, or the last weekday before it.
 LONG DemoDefaultTradeDate() {
     std::time_t now = std::time(nullptr) + 8 * 3600;
@@ -79,10 +91,8 @@ bool DemoNumber(const char* text, unsigned long long* value) {
 }
 
 int DemoUsage() {
-    std::fprintf(
-        stderr,
-        "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] [--live | --still] "
-        "[--write-settings]\n");
+    std::fprintf(stderr, "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] "
+                         "[--live | --live-from HHMM | --still] [--write-settings]\n");
     return 2;
 }
 
@@ -94,6 +104,8 @@ int main(int argc, char** argv) {
     bool generateOnly = false;
     bool writeSettings = false;
     bool live = false;
+    // The time of day a live day starts at (--live-from HHMM), else -1 for the Shanghai clock's.
+    int liveFrom = -1;
     bool still = false;
     bool dateGiven = false;
     uint16_t port = 0;
@@ -109,6 +121,11 @@ int main(int argc, char** argv) {
             ++i;
         } else if (!std::strcmp(argv[i], "--live")) {
             live = true;
+        } else if (!std::strcmp(argv[i], "--live-from") && i + 1 < argc && DemoNumber(argv[i + 1], &value) &&
+                   value / 100 < 24 && value % 100 < 60) {
+            live = true;
+            liveFrom = static_cast<int>(value / 100 * 3600 + value % 100 * 60);
+            ++i;
         } else if (!std::strcmp(argv[i], "--still")) {
             still = true;
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc && DemoNumber(argv[i + 1], &value)) {
@@ -127,6 +144,11 @@ int main(int argc, char** argv) {
     if (live && still)
         return DemoUsage();
     auto model = std::make_unique<DemoModel>(seed, date);
+    std::optional<DemoDayClock> dayClock;
+    if (live) {
+        dayClock.emplace(liveFrom >= 0 ? liveFrom : DemoLiveStart());
+        model->CutTradeDateAt(dayClock->MinuteOfDay());
+    }
     // The store's tables go before the program ends, after the server that answers from them.
     struct DemoStoreRelease {
         ~DemoStoreRelease() { ReleaseDemoStore(); }
@@ -144,7 +166,7 @@ int main(int argc, char** argv) {
         stillClock.emplace(model->TradeDate(), kDemoStillSeconds);
     std::signal(SIGTERM, DemoOnTerm);
     std::signal(SIGINT, DemoOnTerm);
-    DemoQuoteServer server(*model, port);
+    DemoQuoteServer server(*model, port, dayClock ? &*dayClock : nullptr);
     if (!server.Listening()) {
         std::fprintf(stderr, "demo_market: cannot listen on 127.0.0.1 port %u\n",
                      static_cast<unsigned>(port));
@@ -183,6 +205,10 @@ int main(int argc, char** argv) {
         // A new trade date (when none was given): its store, its walk and its initialisation pushed.
         if (!dateGiven && DemoDefaultTradeDate() != model->TradeDate()) {
             auto next = std::make_unique<DemoModel>(seed, DemoDefaultTradeDate());
+            if (dayClock) {
+                dayClock->Restart(liveFrom >= 0 ? liveFrom : DemoLiveStart());
+                next->CutTradeDateAt(dayClock->MinuteOfDay());
+            }
             server.ChangeModel(*next, true);
             model = std::move(next);
         }
@@ -192,8 +218,8 @@ int main(int argc, char** argv) {
         }
         // News and chat go on at any hour.
         web.Step(std::time(nullptr));
-        // The walk keeps to the sessions unless it is live, when pushes show at any hour.
-        if (live || DemoInSession())
+        // The walk keeps to the sessions: a live market's own day's, else the Shanghai clock's.
+        if (dayClock ? !dayClock->Closed() : DemoInSession())
             server.Step();
         server.PushNotices();
     }
