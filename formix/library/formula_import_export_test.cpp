@@ -249,8 +249,8 @@ std::vector<COLORREF> CheckBoxPixels(CTreeCtrlFormula& tree, HTREEITEM item) {
 TEST_F(FormulaImportExportTest, AGroupWithSomeOfItsFormulasTickedShowsItselfPartlyChecked) {
     std::ifstream shipped(LMR_RUNTIME_DIR "/res/311.bmp", std::ios::binary);
     ASSERT_TRUE(shipped.good());
-    platform::testing::WriteTestFile(
-        "res/311.bmp", std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
+    platform::testing::WriteTestFile("res/311.bmp", std::string(std::istreambuf_iterator<char>(shipped),
+                                                                std::istreambuf_iterator<char>()));
     Start();
     Put(PathOf("two.EXP"), IndicatorFile({{"MA", "A:CLOSE;"}, {"OTHER", "C:LOW;"}}));
     RunWithFile(kManagerImport, PathOf("two.EXP"), [](HWND dialog) {

@@ -12,9 +12,9 @@
 #include "platform/controls/image_list_drag.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
-#include "platform/window/message_box.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_api.h"
+#include "platform/window/message_box.h"
 
 #include <fstream>
 #include <functional>
