@@ -60,6 +60,9 @@ ON_WM_CREATE()
 ON_COMMAND(CCompileEditView::kTestCommand, &CCompileEditView::OnTest)
 ON_COMMAND(CCompileEditView::kForbiddenPeriodsCommand, &CCompileEditView::OnForbiddenPeriods)
 ON_COMMAND(CCompileEditView::kCopyCommand, &CCompileEditView::OnCopy)
+ON_COMMAND(CCompileEditView::kCutCommand, &CCompileEditView::OnCutCommand)
+ON_COMMAND(CCompileEditView::kPasteCommand, &CCompileEditView::OnPasteCommand)
+ON_COMMAND(CCompileEditView::kSelectAllCommand, &CCompileEditView::OnSelectAllCommand)
 ON_MESSAGE(kInsertSourceMessage, &CCompileEditView::OnInsertSource)
 ON_MESSAGE(CCompileEditView::kSelectedFormulaMessage, &CCompileEditView::OnSelectedFormula)
 ON_MESSAGE(CCompileEditView::kPasswordCheckMessage, &CCompileEditView::OnPasswordCheck)
@@ -266,6 +269,19 @@ void CCompileEditView::OnForbiddenPeriods() {
 
 void CCompileEditView::OnCopy() {
     SendMessage(WM_COPY);
+}
+
+// The context menu's and the edit dialog's edit commands act as the control's own keys would.
+void CCompileEditView::OnCutCommand() {
+    GetRichEditCtrl().Cut();
+}
+
+void CCompileEditView::OnPasteCommand() {
+    GetRichEditCtrl().Paste();
+}
+
+void CCompileEditView::OnSelectAllCommand() {
+    GetRichEditCtrl().SetSel(0, -1);
 }
 
 void CCompileEditView::InsertFormulaBody(CExpression* formula) {

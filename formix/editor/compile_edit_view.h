@@ -83,6 +83,9 @@ protected:
     afx_msg void OnTest();
     afx_msg void OnForbiddenPeriods();
     afx_msg void OnCopy();
+    afx_msg void OnCutCommand();
+    afx_msg void OnPasteCommand();
+    afx_msg void OnSelectAllCommand();
     afx_msg LRESULT OnInsertSource(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSelectedFormula(WPARAM, LPARAM);
     afx_msg LRESULT OnPasswordCheck(WPARAM wParam, LPARAM lParam);

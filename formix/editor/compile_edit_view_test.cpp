@@ -1,5 +1,10 @@
 #include "formix/editor/source_view_test_support.h"
 
+#include "platform/base/global_memory.h"
+#include "platform/window/clipboard_api.h"
+
+#include <deque>
+
 namespace {
 
 using platform::ModalKind;
@@ -358,6 +363,73 @@ TEST_F(CompileEditViewTest, TheContextMenuGreysCutAndCopyWithoutASelectionAndLea
     watched->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 50));
     EXPECT_FALSE(watched->ArrowCursor()) << "a left click gives the I-beam back";
     watched->DestroyWindow();
+}
+
+// Chooses an item of the context menu by keys while it is tracked.
+class MenuChoosingView : public CCompileEditView {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+            platform::testing::TapKey(script.empty() ? VK_ESCAPE : script.front());
+            if (!script.empty())
+                script.pop_front();
+        }
+        return CCompileEditView::WindowProc(message, wParam, lParam);
+    }
+    std::deque<UINT> script;
+};
+
+std::string ClipboardText() {
+    std::string text;
+    if (::OpenClipboard(nullptr)) {
+        if (HANDLE data = ::GetClipboardData(CF_TEXT))
+            text = static_cast<const char*>(::GlobalLock(data));
+        ::CloseClipboard();
+    }
+    return text;
+}
+
+TEST_F(CompileEditViewTest, EachItemOfTheContextMenuEditsTheSource) {
+    struct MenuCase {
+        const char* item;
+        int downs;
+        std::string text;
+        long selStart, selEnd;
+        std::string clipboard;
+    };
+    // The text "A:CLOSE;" with "A:" selected, and "XY" on the clipboard.
+    const MenuCase cases[] = {
+        {"剪切", 1, "CLOSE;", 0, 0, "A:"},
+        {"复制", 2, "A:CLOSE;", 0, 2, "A:"},
+        {"粘贴", 3, "XYCLOSE;", 2, 2, "XY"},
+        {"全选", 4, "A:CLOSE;", 0, 8, "XY"},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* view = new MenuChoosingView;
+        ASSERT_TRUE(view->Create(&dialog, CRect(0, 0, 200, 100), 1098));
+        view->SetWindowText("A:CLOSE;");
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        ::SetClipboardBytes(CF_TEXT, "XY", 2);
+        ::CloseClipboard();
+        view->GetRichEditCtrl().SetSel(0, 2);
+        for (int i = 0; i < c.downs; ++i)
+            view->script.push_back(VK_DOWN);
+        view->script.push_back(VK_RETURN);
+        view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(150, 50));
+        RunUntilIdle();
+        CString text;
+        view->GetWindowText(text);
+        EXPECT_EQ(text, c.text.c_str());
+        long start = -1;
+        long end = -1;
+        view->GetRichEditCtrl().GetSel(start, end);
+        EXPECT_EQ(start, c.selStart);
+        EXPECT_EQ(end, c.selEnd);
+        EXPECT_EQ(ClipboardText(), c.clipboard);
+        view->DestroyWindow();
+    }
 }
 
 } // namespace

@@ -76,6 +76,10 @@ BOOL CDlgFormulaImportExport::OnInitDialog() {
     m_tree.m_singleFile = m_treeOption;
     if (!m_manager)
         return TRUE;
+    // The manager's ticks show a partly checked group as such.
+    if (IFormulaTreeManager* trees = m_manager->TreeManager())
+        if (CImageList* ticks = trees->CheckBoxImages())
+            m_tree.SetImageList(ticks, TVSIL_STATE);
     if (m_importMode == 1) {
         m_tree.m_manager = m_manager->TreeManager();
         if (CImageList* images = m_tree.m_manager ? m_tree.m_manager->TreeImages() : nullptr)

@@ -89,12 +89,17 @@ void CExpTabCtrl::ShowView(int tab) {
     int combined = 0;
     const int kinds = m_tree.GetRootKinds(currentPicking, combined);
     m_tree.ShowWithManager(manager);
+    if (combined && m_combinedItems)
+        m_combinedItems->Free();
     m_tree.ClearKindRoots();
     if (currentPicking)
         m_tree.InsertSpecialRoot(kCurrentPickingKind);
-    // The saved combined conditions come below this root with the combined-condition panel.
-    if (combined)
+    if (combined) {
         m_tree.InsertSpecialRoot(kKindCombinedCondition);
+        // Every change of the list was saved when it was made, so the file holds what was shown.
+        if (m_combinedItems)
+            m_combinedItems->Load(&m_tree);
+    }
     for (BYTE kind : {1, 2, 4, 8}) {
         CTreeCtrlFormula* source = (kinds & kind) ? manager->FindTreeByTitle(TitleOfKind(kind)) : nullptr;
         if (source)

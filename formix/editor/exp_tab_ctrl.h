@@ -6,6 +6,18 @@
 
 #include "common/controls/zov_tab_ctrl.h"
 
+// The items a dialog keeps below the tree's "组合条件" root, each holding a saved combined condition.
+// A tab change empties the tree: the dialog lets go of them first, and they are loaded again below
+// the root the new view puts back.
+class ICombinedConditionItems {
+public:
+    virtual void Free() = 0;
+    virtual void Load(CTreeCtrlFormula* tree) = 0;
+
+protected:
+    ~ICombinedConditionItems() = default;
+};
+
 class CExpTabCtrl : public CZovTabCtrl {
     DECLARE_DYNAMIC(CExpTabCtrl)
 public:
@@ -21,6 +33,8 @@ public:
     static int CopyOptionsOf(int tab);
     // Fills the tree again in the view of the tab.
     void ShowView(int tab);
+    // The dialog's saved combined conditions below the tree's "组合条件" root; none by default.
+    void SetCombinedItems(ICombinedConditionItems* items) { m_combinedItems = items; }
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy) override;
@@ -38,4 +52,5 @@ private:
     void PlaceTree();
 
     CTreeCtrlFormula m_tree;
+    ICombinedConditionItems* m_combinedItems = nullptr;
 };

@@ -26,6 +26,10 @@ namespace {
 
 // The window's controls.
 constexpr int kTabControl = 1080;
+// The check-box trees' ticks: 16-pixel pictures on red.
+constexpr UINT kCheckBoxBitmap = 311;
+constexpr int kCheckBoxSide = 16;
+constexpr COLORREF kCheckBoxMask = RGB(255, 0, 0);
 constexpr int kNewButton = kNewFormulaCommand;
 constexpr int kModifyButton = 1073;
 constexpr int kDeleteButton = 1016;
@@ -121,6 +125,8 @@ BOOL CDlgFormulaMan::OnInitDialog() {
     HostAlloc = HostMemoryAlloc;
     HostFree = HostMemoryFree;
     SetWindowText("公式管理");
+    if (!m_checkBoxImages.GetSafeHandle())
+        m_checkBoxImages.Create(kCheckBoxBitmap, kCheckBoxSide, 1, kCheckBoxMask);
     ConnectToHostFormulaObjects();
     m_tabs.SubclassDlgItem(kTabControl, this);
     for (int tab = 0; tab < kTabCount; ++tab)

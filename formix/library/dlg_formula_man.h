@@ -11,6 +11,7 @@
 #include "common/controls/zov_tab_ctrl.h"
 
 #include "platform/base/carray.h"
+#include "platform/gdi/image_list.h"
 
 #include <map>
 #include <vector>
@@ -60,6 +61,7 @@ public:
     int CopyTreesInto(CTreeCtrlFormula* target, int options) override;
     IFormulaTreeManager* TreeManager() override { return this; }
     CImageList* TreeImages() override;
+    CImageList* CheckBoxImages() override;
     void ImportForeignFormula(CMapVariabile* importMap, WORD policy, TavExpress* record,
                               CTreeCtrlFormula* tree) override;
     // The chosen file's data, a formula block expanded (the open dialog asks for an empty path);
@@ -139,6 +141,7 @@ private:
     CExpression* SelectedFormula();
 
     CZovTabCtrl m_tabs;
+    CImageList m_checkBoxImages;
     CArray<CTreeCtrlFormula*, CTreeCtrlFormula*> m_trees;
     std::map<CTreeCtrlFormula*, ExternParam> m_embeddedTrees;
     CWndKeyboard* m_sprite = nullptr;

@@ -60,6 +60,10 @@ CImageList* CDlgFormulaMan::TreeImages() {
     return Formix().treeImages;
 }
 
+CImageList* CDlgFormulaMan::CheckBoxImages() {
+    return m_checkBoxImages.GetSafeHandle() ? &m_checkBoxImages : nullptr;
+}
+
 CTreeCtrlFormula* CDlgFormulaMan::FindTreeByKind(BYTE kind) {
     for (INT_PTR i = 0; i < m_trees.GetSize(); ++i) {
         if (KindOfTitle(m_trees[i]->m_title) == kind)

@@ -8,6 +8,9 @@
 #include "common/controls/control_colors.h"
 #include "common/formula/value_kinds.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace import_export_testing;
@@ -223,6 +226,47 @@ TEST_F(FormulaImportExportTest, TheSystemsNamesakeIsShownWithTheTreeLocked) {
         Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(SourceOf("MA"), "A:CLOSE;");
+}
+
+// The pixels of an item's check box as the tree paints it.
+std::vector<COLORREF> CheckBoxPixels(CTreeCtrlFormula& tree, HTREEITEM item) {
+    CRect label;
+    tree.GetItemRect(item, &label, TRUE);
+    int iconWidth = 0;
+    int iconHeight = 0;
+    if (CImageList* icons = tree.GetImageList(TVSIL_NORMAL))
+        ImageList_GetIconSize(icons->GetSafeHandle(), &iconWidth, &iconHeight);
+    const int right = label.left - iconWidth;
+    std::vector<COLORREF> pixels;
+    HDC dc = ::GetDC(tree.GetSafeHwnd());
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = right - 16; x < right; ++x)
+            pixels.push_back(::GetPixel(dc, x, y));
+    ::ReleaseDC(tree.GetSafeHwnd(), dc);
+    return pixels;
+}
+
+TEST_F(FormulaImportExportTest, AGroupWithSomeOfItsFormulasTickedShowsItselfPartlyChecked) {
+    std::ifstream shipped(LMR_RUNTIME_DIR "/res/311.bmp", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    platform::testing::WriteTestFile("res/311.bmp", std::string(std::istreambuf_iterator<char>(shipped),
+                                                                std::istreambuf_iterator<char>()));
+    Start();
+    Put(PathOf("two.EXP"), IndicatorFile({{"MA", "A:CLOSE;"}, {"OTHER", "C:LOW;"}}));
+    RunWithFile(kManagerImport, PathOf("two.EXP"), [](HWND dialog) {
+        CTreeCtrlFormula& tree = DialogOf(dialog)->Tree();
+        Tick(tree, "OTHER");
+        HTREEITEM group = FindItemByText(tree, "导入组");
+        ASSERT_EQ(tree.GetCheckState(group), 2) << "partly checked";
+        tree.UpdateWindow();
+        const std::vector<COLORREF> partly = CheckBoxPixels(tree, group);
+        const std::vector<COLORREF> unchecked = CheckBoxPixels(tree, FindItemByText(tree, "MA"));
+        const std::vector<COLORREF> checked = CheckBoxPixels(tree, FindItemByText(tree, "OTHER"));
+        EXPECT_NE(partly, unchecked);
+        EXPECT_NE(partly, checked);
+        EXPECT_NE(checked, unchecked);
+        Press(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(FormulaImportExportTest, ATemporaryImportIsNeverSavedNorEditedAndALaterImportIsKept) {

@@ -4,6 +4,8 @@
 // written back whole, in tree order.
 #include "formix/picking/union_file.h"
 
+#include "formix/editor/exp_tab_ctrl.h"
+
 #include "platform/controls/commctrl.h"
 
 #include <memory>
@@ -12,14 +14,14 @@
 class CExpValue;
 class CTreeCtrlFormula;
 
-class CombinedConditionItems {
+class CombinedConditionItems final : public ICombinedConditionItems {
 public:
     CombinedConditionItems() = default;
     CombinedConditionItems(const CombinedConditionItems&) = delete;
     CombinedConditionItems& operator=(const CombinedConditionItems&) = delete;
 
     // Reads the file and adds an item per saved condition below the tree's root (when it has one).
-    void Load(CTreeCtrlFormula* tree);
+    void Load(CTreeCtrlFormula* tree) override;
     HTREEITEM Root() const;
     // The item's condition, when the item stands below the root.
     UnionSelCondition* ConditionOf(HTREEITEM item) const;
@@ -31,8 +33,8 @@ public:
     void Save();
     // Writes them only when the list read could be written back (see UnionConditionStore).
     void SaveUnchanged();
-    // The items' records and conditions go; called before the tree's window goes.
-    void Free();
+    // The items' records and conditions go; called before the tree's window or its items go.
+    void Free() override;
 
 private:
     CTreeCtrlFormula* m_tree = nullptr;

@@ -166,6 +166,7 @@ void CDlgCondition::PrepareTree() {
     tree->InsertSpecialRoot(kKindCombinedCondition);
     tree->InsertSpecialRoot(kCurrentPickingKind);
     m_combinedItems.Load(tree);
+    m_tabs.SetCombinedItems(&m_combinedItems);
 }
 
 void CDlgCondition::OnNewUnion() {

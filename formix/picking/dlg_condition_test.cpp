@@ -272,7 +272,8 @@ TEST_F(ConditionPickingTest, RankingGivesTheBlockEveryInstrumentReported) {
     EXPECT_EQ(ResultBlock(), BlockOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST_F(ConditionPickingTest, ASavedCombinedConditionRunsAndANamedRunLeavesItsOwnBlock) {
+// "Union.exp" holding the one combined condition "强势" (UP12 on daily bars); its bytes.
+std::string SaveStrongCombinedCondition() {
     auto saved = std::make_unique<UnionSelCondition>();
     saved->name = "强势";
     auto* group = new UnionSelConditionSub;
@@ -287,9 +288,12 @@ TEST_F(ConditionPickingTest, ASavedCombinedConditionRunsAndANamedRunLeavesItsOwn
     saved->subs.Add(group);
     UnionConditionList list;
     list.Add(saved.get());
-    ASSERT_EQ(SaveUnionFile(DefaultUnionFilePath(), list), 1);
-    const std::string file =
-        platform::testing::ReadTestFile(platform::NativePath(DefaultUnionFilePath().GetString()));
+    EXPECT_EQ(SaveUnionFile(DefaultUnionFilePath(), list), 1);
+    return platform::testing::ReadTestFile(platform::NativePath(DefaultUnionFilePath().GetString()));
+}
+
+TEST_F(ConditionPickingTest, ASavedCombinedConditionRunsAndANamedRunLeavesItsOwnBlock) {
+    const std::string file = SaveStrongCombinedCondition();
 
     const CString runName = "盘后强势";
     Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
@@ -309,6 +313,25 @@ TEST_F(ConditionPickingTest, ASavedCombinedConditionRunsAndANamedRunLeavesItsOwn
     EXPECT_EQ(ResultBlock("盘后强势"), BlockOf({8, 9}));
     EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(DefaultUnionFilePath().GetString())), file)
         << "written back as it was";
+}
+
+TEST_F(ConditionPickingTest, TheSavedCombinedConditionsStayThroughEveryTabAndTheirFileIsKept) {
+    const std::string file = SaveStrongCombinedCondition();
+    Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
+        HWND tabs = dialog.GetDlgItem(CDlgCondition::kTabs)->GetSafeHwnd();
+        for (int tab : {1, 2, 3, 0}) {
+            SCOPED_TRACE(tab);
+            RECT rect{};
+            ASSERT_TRUE(::SendMessage(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&rect)));
+            platform::testing::Click(tabs, CRect(rect).CenterPoint());
+            Choose(dialog, "强势");
+            EXPECT_EQ(Text(dialog, CDlgCondition::kUnionText),
+                      "1.下列条件同时成立\r\n1.1[日线]条件选股:UP12\r\n");
+        }
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath(DefaultUnionFilePath().GetString())), file)
+        << "the closing window writes back what it showed";
 }
 
 TEST_F(ConditionPickingTest, OnlyOwnDataNoticesMoveTheUpdateBar) {

@@ -146,6 +146,7 @@ void CDlgIndicatorSelStock::FillTree() {
         tree->CopyFrom(indicators, CExpTabCtrl::CopyOptionsOf(0), 0);
     tree->InsertSpecialRoot(kKindCombinedCondition);
     m_combinedItems.Load(tree);
+    m_tabs.SetCombinedItems(&m_combinedItems);
     if (HTREEITEM first = tree->GetRootItem())
         tree->Expand(first, TVE_EXPAND);
 }

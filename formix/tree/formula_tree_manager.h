@@ -29,6 +29,8 @@ public:
     virtual LRESULT ConfirmRemoval(WPARAM /*stage*/, CTreeGroup* /*data*/) { return 0; }
     // The pictures of the kind trees' items, or null.
     virtual CImageList* TreeImages() { return nullptr; }
+    // The ticks of check-box trees (unchecked, checked, partly checked), or null.
+    virtual CImageList* CheckBoxImages() { return nullptr; }
     // Shows the text under the title in the manager's notes window; a manager without one shows nothing.
     virtual void ShowNotesText(LPCSTR /*text*/, LPCSTR /*title*/) {}
     // A formula chosen in another window: the notes window, when it is shown, takes its notes.

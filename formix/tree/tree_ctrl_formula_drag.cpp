@@ -6,6 +6,7 @@
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 
+#include "platform/base/string_table.h"
 #include "platform/controls/image_list_drag.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -16,6 +17,9 @@
 #include <memory>
 
 namespace {
+
+// The library's cursor of a formula carried out of its tree.
+constexpr UINT kDragOutCursor = 28548;
 
 bool IsDescendant(const CTreeCtrl& tree, HTREEITEM item, HTREEITEM ancestor) {
     for (HTREEITEM up = item; up; up = tree.GetParentItem(up)) {
@@ -130,7 +134,7 @@ bool CTreeCtrlFormula::TrackDrag(HTREEITEM dragged, CImageList* picture, HTREEIT
         }
         if (::WindowFromPoint(screen) != m_hWnd) {
             // Leaving the tree: the formula is on its way to another window.
-            ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+            ::SetCursor(::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kDragOutCursor)));
             continue;
         }
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));

@@ -7,14 +7,18 @@
 #include "common/messages/registered_messages.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/base/string_table.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/image_list_drag.h"
 #include "platform/testing/modal_answer.h"
-#include "platform/window/message_box.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_api.h"
+#include "platform/window/message_box.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -613,16 +617,19 @@ TEST_F(FormulaTreeDragTest, WhatIsDroppedOnAnotherWindowGoesToTheMainProgram) {
     EXPECT_EQ(::GetFocus(), outside.GetSafeHwnd());
 }
 
-// A window that notes, when it is posted a message, where the picture of a dragged item is shown.
+// A window that notes, when it is posted a message, where the picture of a dragged item is shown
+// and which cursor the drag shows.
 class DragPictureProbe : public CWnd {
 public:
     bool shown = false;
     CRect where;
+    std::vector<HCURSOR> cursors;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
         if (message != WM_APP)
             return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        cursors.push_back(::GetCursor());
         HWND picture = ::FindWindow(kDragImageWindowClass, nullptr);
         shown = picture != nullptr && ::IsWindowVisible(picture);
         if (picture != nullptr)
@@ -652,6 +659,35 @@ TEST_F(FormulaTreeDragTest, ThePictureOfTheDraggedItemFollowsTheCursorUntilTheDr
     EXPECT_TRUE(probe.where.PtInRect(there)) << "under the cursor";
     EXPECT_EQ(::FindWindow(kDragImageWindowClass, nullptr), nullptr) << "and is gone with the drag";
     EXPECT_EQ(outside.Of(messages::CompileDragDataMessage()).size(), 1u) << "the picture caught no mouse";
+    probe.DestroyWindow();
+}
+
+TEST_F(FormulaTreeDragTest, OutsideTheTreeTheDragShowsTheLibrarysCursor) {
+    std::ifstream shipped(LMR_RUNTIME_DIR "/res/28548.cur", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    pt::WriteTestFile("res/28548.cur",
+                      std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
+    HCURSOR carried = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(28548));
+    ASSERT_NE(carried, nullptr);
+    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
+    FillIndicators(kinds);
+    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
+    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    DragPictureProbe probe;
+    ASSERT_TRUE(probe.CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    const CPoint from = OnItem(kinds, Item(kinds, "EMA"));
+    const CPoint inside(from.x + 12, from.y + 12);
+    platform::InjectMouse(WM_MOUSEMOVE, from);
+    platform::InjectMouse(WM_LBUTTONDOWN, from);
+    platform::InjectMouse(WM_MOUSEMOVE, inside);
+    probe.PostMessage(WM_APP);
+    platform::InjectMouse(WM_MOUSEMOVE, CPoint(1000, 100));
+    probe.PostMessage(WM_APP);
+    platform::InjectMouse(WM_LBUTTONUP, CPoint(1000, 100));
+    pt::RunUntilIdle();
+    EXPECT_EQ(probe.cursors, (std::vector<HCURSOR>{::LoadCursor(nullptr, IDC_ARROW), carried}))
+        << "the arrow over the tree, the library's cursor over another window";
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_ARROW)) << "the arrow ends the drag";
     probe.DestroyWindow();
 }
 

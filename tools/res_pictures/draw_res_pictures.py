@@ -210,6 +210,21 @@ def check_boxes():
     write_bmp("28604.bmp", c)
 
 
+def formula_check_boxes():
+    # The formula import and export tree's ticks: unchecked, checked, and partly checked (a grey
+    # square inside the box); red is the mask colour.
+    c = Canvas(48, 16, (255, 0, 0))
+    for i in range(3):
+        left = i * 16 + 2
+        c.frame(left, 2, left + 13, 15, GREY)
+        c.rect(left + 1, 3, left + 12, 14, WHITE)
+        if i == 1:
+            c.glyph(left + 3, 5, CHECK, BLACK)
+        elif i == 2:
+            c.rect(left + 4, 6, left + 9, 11, GREY)
+    write_bmp("311.bmp", c)
+
+
 UP_ARROW = ["   #   ", "  ###  ", " ##### ", "#######", "  ###  ", "  ###  ", "  ###  ", "  ###  "]
 DOWN_ARROW = list(reversed(UP_ARROW))
 DISC = ["  ####  ", " ###### ", "########", "########", "########", "########", " ###### ", "  ####  "]
@@ -682,6 +697,7 @@ def main():
     default_server_mark()
     settings_icons()
     check_boxes()
+    formula_check_boxes()
     item_images()
     tip_buttons()
     tool_bar_strip()
