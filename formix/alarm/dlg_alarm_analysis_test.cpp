@@ -62,6 +62,19 @@ protected:
         hits.push_back(Hit("A", "600000", AlarmHitTime(3, 1, 9, 5), {1, 2.5, 3.456}, "up\r\ndown"));
         hits.push_back(Hit("b", "000001", AlarmHitTime(3, 2, 10, 0), {}));
     }
+    // The dialog on the hits, its export pressed and the file chooser answered with the path.
+    void Export(ModalAnswers& modal, const std::string& path) {
+        modal.Act(
+            ModalKind::Dialog,
+            [&](HWND h) {
+                alarm_testing::Press(h, CDlgAlarmAnalysis::kExportButton);
+                alarm_testing::Press(h, IDCANCEL);
+            },
+            IDCANCEL, CDlgAlarmAnalysis::kTemplate);
+        modal.Choose(ModalKind::SaveFile, {path});
+        CDlgAlarmAnalysis dialog(hits, nullptr);
+        dialog.DoModal();
+    }
     // Today is 2 March.
     platform::testing::FakeClock clock{2026, 3, 2, 15, 0, 0};
     AlarmHitList hits;
@@ -113,16 +126,7 @@ TEST_F(AlarmAnalysisTest, EachHitIsExportedInTheLineOfItsValueCount) {
     hits.push_back(Hit("d", "000003", AlarmHitTime(3, 2, 11, 1), {1, 2, 3, 4}));
     const std::string path = platform::testing::InProgramFolder("out.txt");
     ModalAnswers modal;
-    modal.Act(
-        ModalKind::Dialog,
-        [&](HWND h) {
-            alarm_testing::Press(h, CDlgAlarmAnalysis::kExportButton);
-            alarm_testing::Press(h, IDCANCEL);
-        },
-        IDCANCEL, CDlgAlarmAnalysis::kTemplate);
-    modal.Choose(ModalKind::SaveFile, {path});
-    CDlgAlarmAnalysis dialog(hits, nullptr);
-    dialog.DoModal();
+    Export(modal, path);
 
     const std::string expected =
         "股票代码\t预警名称\t预警时间(月-日 时:分)\t五日平均\t十日平均\t二十日平均\t预警描述\r\n"
@@ -137,17 +141,8 @@ TEST_F(AlarmAnalysisTest, EachHitIsExportedInTheLineOfItsValueCount) {
 TEST_F(AlarmAnalysisTest, AnExportThatCannotBeCreatedIsReported) {
     const std::string path = platform::testing::InProgramFolder("no such folder/out.txt");
     ModalAnswers modal;
-    modal.Act(
-        ModalKind::Dialog,
-        [&](HWND h) {
-            alarm_testing::Press(h, CDlgAlarmAnalysis::kExportButton);
-            alarm_testing::Press(h, IDCANCEL);
-        },
-        IDCANCEL, CDlgAlarmAnalysis::kTemplate);
-    modal.Choose(ModalKind::SaveFile, {path});
     modal.Return(ModalKind::MessageBox, IDOK);
-    CDlgAlarmAnalysis dialog(hits, nullptr);
-    dialog.DoModal();
+    Export(modal, path);
 
     ASSERT_EQ(modal.Requests().size(), 3u);
     EXPECT_EQ(modal.Requests()[2].kind, ModalKind::MessageBox);

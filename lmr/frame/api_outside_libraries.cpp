@@ -1,35 +1,20 @@
 #include "lmr/frame/api_outside_libraries.h"
 
-#include "lmr/frame/library_binding.h"
-
-CApiDownLoad::~CApiDownLoad() {
+OutsideLibrary::~OutsideLibrary() {
     if (m_hModule != nullptr)
         ::FreeLibrary(m_hModule);
 }
 
 int CApiDownLoad::Load() {
-    if (m_hModule == nullptr) {
-        m_hModule = ::LoadLibrary(kLibraryName);
-        m_operator = BindLibraryProc<OperatorProc>(m_hModule, "OperatorA");
-    }
-    return m_hModule != nullptr ? 1 : 0;
+    return LoadOnce(kLibraryName, "OperatorA", m_operator);
 }
 
 int CApiDownLoad::Operator(void* record) {
     return m_operator != nullptr ? m_operator(record) : 0;
 }
 
-CApiTrade::~CApiTrade() {
-    if (m_hModule != nullptr)
-        ::FreeLibrary(m_hModule);
-}
-
 int CApiTrade::Load() {
-    if (m_hModule == nullptr) {
-        m_hModule = ::LoadLibrary(kLibraryName);
-        m_createWindow = BindLibraryProc<CreateJyWindowProc>(m_hModule, "CreateJyWindow");
-    }
-    return m_hModule != nullptr ? 1 : 0;
+    return LoadOnce(kLibraryName, "CreateJyWindow", m_createWindow);
 }
 
 CWnd* CApiTrade::CreateTradeWindow(HWND parent) {
@@ -39,17 +24,8 @@ CWnd* CApiTrade::CreateTradeWindow(HWND parent) {
     return m_tradeWindow;
 }
 
-CResourceDllApi::~CResourceDllApi() {
-    if (m_hModule != nullptr)
-        ::FreeLibrary(m_hModule);
-}
-
 int CResourceDllApi::Load() {
-    if (m_hModule == nullptr) {
-        m_hModule = ::LoadLibrary(kLibraryName);
-        m_load = BindLibraryProc<LoadProc>(m_hModule, "ZovLoad");
-    }
-    return m_hModule != nullptr ? 1 : 0;
+    return LoadOnce(kLibraryName, "ZovLoad", m_load);
 }
 
 int CResourceDllApi::ZovLoad(LPCSTR folder, int value) {

@@ -3,19 +3,39 @@
 // trading window library and the resource library the start hands the program folder to. Each is
 // loaded by file name on first use and stays loaded until its binding goes; a library or function
 // that is not there makes its wrapper answer 0 or null, and the caller then shows nothing.
+#include "lmr/frame/library_binding.h"
+
 #include "platform/base/win_types.h"
 
 class CWnd;
 
-class CApiDownLoad {
+// What the three wrappers share: the library, loaded once by file name with the one function each
+// binds, and freed when the wrapper goes.
+class OutsideLibrary {
+public:
+    OutsideLibrary(const OutsideLibrary&) = delete;
+    OutsideLibrary& operator=(const OutsideLibrary&) = delete;
+
+protected:
+    OutsideLibrary() = default;
+    ~OutsideLibrary();
+    // 1 when the library is loaded; its function is bound at the first load (null when missing).
+    template <typename Proc> int LoadOnce(LPCSTR library, LPCSTR function, Proc& bound) {
+        if (m_hModule == nullptr) {
+            m_hModule = ::LoadLibrary(library);
+            bound = BindLibraryProc<Proc>(m_hModule, function);
+        }
+        return m_hModule != nullptr ? 1 : 0;
+    }
+
+private:
+    HMODULE m_hModule = nullptr;
+};
+
+class CApiDownLoad : public OutsideLibrary {
 public:
     static constexpr const char* kLibraryName = "Download.dll";
     using OperatorProc = int (*)(void* record);
-
-    CApiDownLoad() = default;
-    ~CApiDownLoad();
-    CApiDownLoad(const CApiDownLoad&) = delete;
-    CApiDownLoad& operator=(const CApiDownLoad&) = delete;
 
     // 1 when the library is loaded.
     int Load();
@@ -23,19 +43,13 @@ public:
     int Operator(void* record);
 
 private:
-    HMODULE m_hModule = nullptr;
     OperatorProc m_operator = nullptr;
 };
 
-class CApiTrade {
+class CApiTrade : public OutsideLibrary {
 public:
     static constexpr const char* kLibraryName = "uojy.dll";
     using CreateJyWindowProc = CWnd* (*)(HWND parent, int reserved);
-
-    CApiTrade() = default;
-    ~CApiTrade();
-    CApiTrade(const CApiTrade&) = delete;
-    CApiTrade& operator=(const CApiTrade&) = delete;
 
     int Load();
     // The trading window the library makes inside the parent, kept as the last one made; null when
@@ -44,20 +58,14 @@ public:
     CWnd* GetTradeWindow() const { return m_tradeWindow; }
 
 private:
-    HMODULE m_hModule = nullptr;
     CreateJyWindowProc m_createWindow = nullptr;
     CWnd* m_tradeWindow = nullptr;
 };
 
-class CResourceDllApi {
+class CResourceDllApi : public OutsideLibrary {
 public:
     static constexpr const char* kLibraryName = "ResourceDll.dll";
     using LoadProc = int (*)(LPCSTR folder, int value);
-
-    CResourceDllApi() = default;
-    ~CResourceDllApi();
-    CResourceDllApi(const CResourceDllApi&) = delete;
-    CResourceDllApi& operator=(const CResourceDllApi&) = delete;
 
     // 1 when the library is loaded.
     int Load();
@@ -65,6 +73,5 @@ public:
     int ZovLoad(LPCSTR folder, int value);
 
 private:
-    HMODULE m_hModule = nullptr;
     LoadProc m_load = nullptr;
 };

@@ -124,7 +124,9 @@ bool DesktopProgram::startDemoMarket() {
     demoPid_ = desktop_.Start({.program = "./demo_market",
                                // Live, as tools/run_lmr.sh starts it: a still market's clock stands at
                                // its trade date, and the login's time check would refuse the program.
-                               .arguments = {"--write-settings", "--live"},
+                               // Its day starts at 14:30 whatever the hour, so every run sees the same
+                               // day so far.
+                               .arguments = {"--write-settings", "--live-from", "1430"},
                                .folder = folder_ + "/program",
                                .environment = environment_,
                                .output = output});
