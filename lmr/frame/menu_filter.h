@@ -13,7 +13,8 @@ class CMainFrame;
 class CMenu;
 
 CString FilterMenuPath();
-// The start page the user chose ([启动首页] 定制页面); empty when none was.
+// The start page the user chose ([启动首页] 定制页面), which the report tabs' section, the report
+// windows' modes and the help overlays follow; empty when none was.
 CString ReadStartPageChoice();
 
 // Deletes the first item directly under the pop-up at position of the menu (the main window's menu

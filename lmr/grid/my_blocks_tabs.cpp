@@ -83,7 +83,7 @@ int CTableBaseWnd::LoadCustomPageTabs(const StockLinkParam* param) {
         return 0;
     ClearTabs(FALSE);
     m_customDefs.RemoveAll();
-    ReadTabSection(m_tabCustom.get(), ReadStartPageName(), m_customDefs,
+    ReadTabSection(m_tabCustom.get(), ReadStartPageChoice(), m_customDefs,
                    [this](const CString& key, const CString& value) { ParseTabDef(key, value, nullptr); });
     return 1;
 }

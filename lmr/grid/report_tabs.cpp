@@ -197,7 +197,7 @@ int CTableBaseWnd::LoadTabs(StockLinkParam* param, int mode, const CString& sect
         return 1;
     }
 
-    const CString start = ReadStartPageName();
+    const CString start = ReadStartPageChoice();
     const CString file = GetReportTabIniPath();
     // The main row's tabs are the start page's section of the file, whichever keys it shows.
     m_tabMain.SetLabelTexts(file, start);

@@ -70,7 +70,7 @@ CTableBaseWnd::~CTableBaseWnd() {
 
 BOOL CTableBaseWnd::Create(const StockLinkParam* pageParam, const RECT& rect, CWnd* parent, UINT id) {
     m_pHostParent = parent;
-    const CString start = ReadStartPageName();
+    const CString start = ReadStartPageChoice();
     const BOOL myBlocksMode = IsMyBlocksStartPage(start);
     const BOOL customMode = IsCustomStartPage(start);
     if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE, rect, parent, id, nullptr))

@@ -8,7 +8,7 @@
 #include "lmr/grid/my_scroll_bar.h"
 #include "lmr/grid/report_tab_item.h"
 #include "lmr/grid/report_tab_page_record.h"
-#include "lmr/grid/start_page.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/services/service_slot.h"
 #include "lmr/views/page_linked_wnd.h"

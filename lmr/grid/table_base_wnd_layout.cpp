@@ -53,7 +53,7 @@ void CTableBaseWnd::Layout(int cx, int cy) {
             bar->RecalcLayout(bar->GetCurSel());
     CRect whole;
     GetClientRect(&whole);
-    const CString start = ReadStartPageName();
+    const CString start = ReadStartPageChoice();
     const BOOL myBlocksMode = start == "自选";
     const BOOL customMode = start == "期货" || start == "外盘" || start == "原油" || start == "黄金";
 

@@ -5,7 +5,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/block_list_rewrite.h"
 #include "lmr/grid/def_right_base.h"
-#include "lmr/grid/start_page.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -67,7 +67,7 @@ void CUOGridTable::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         break;
     case VK_F6:
         // A program that starts on the own selection needs no key for it.
-        if (ReadStartPageName() != "自选" && GetGridFrameHooks().showOwnSelectionPage)
+        if (ReadStartPageChoice() != "自选" && GetGridFrameHooks().showOwnSelectionPage)
             GetGridFrameHooks().showOwnSelectionPage();
         break;
     case VK_F12:
