@@ -53,48 +53,24 @@ template <typename T> T* Find(DuiLib::CPaintManagerUI& manager, LPCSTR name, LPC
 }
 } // namespace
 
-CNewTableWnd::CNewTableWnd()
-    : m_worker(FetchPages(m_client, [this](const NewsTableRequest& request,
-                                           CString& query) { return BuildQuery(request, query); })),
-      m_avatarWorker(FetchAvatar) {
-    LoadNewsTableAddresses();
-}
+CNewTableWnd::CNewTableWnd() : CNewsSideWnd(kShownSection), m_avatarWorker(FetchAvatar) {}
 
 CNewTableWnd::~CNewTableWnd() {
-    if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
-        ::DestroyWindow(m_hWnd);
-    m_worker.Stop();
+    Close();
     m_avatarWorker.Stop();
 }
 
-LRESULT CNewTableWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case web_lists::kResultMessage: {
-        std::unique_ptr<WebListResult> result(reinterpret_cast<WebListResult*>(lParam));
-        OnResult(reinterpret_cast<const NewsTableRequest*>(wParam), result.get());
-        return 0;
-    }
-    case WM_TIMER:
+bool CNewTableWnd::HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_TIMER) {
         OnTimer(static_cast<UINT_PTR>(wParam));
-        break;
-    case kAvatarMessage: {
+    } else if (message == kAvatarMessage) {
         std::unique_ptr<AvatarJob> job(reinterpret_cast<AvatarJob*>(lParam));
         if (job != nullptr)
             OnAvatar(*job);
-        return 0;
+        result = 0;
+        return true;
     }
-    case WM_DESTROY:
-        m_client.m_hWnd = nullptr;
-        break;
-    default:
-        break;
-    }
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return false;
 }
 
 bool CNewTableWnd::OnCreate() {
@@ -107,7 +83,7 @@ bool CNewTableWnd::OnCreate() {
     m_client.m_hWnd = m_hWnd;
     m_defaultAvatar = skinFolder + "\\Default_Grayjpg.jpg";
     FindControls();
-    m_expanded = ReadNewsTableShown(kShownSection);
+    ReadFoldState();
     ::SetTimer(m_hWnd, kOrdersTimer, kOrdersMillis, nullptr);
     return m_newsList != nullptr;
 }
@@ -120,8 +96,7 @@ void CNewTableWnd::FindControls() {
     m_analystList = Find<DuiLib::CListUI>(m_pm, "AnalystList", "List");
     m_leftTab = Find<DuiLib::CTabLayoutUI>(m_pm, "Lefttab", "TabLayout");
     m_rightTab = Find<DuiLib::CTabLayoutUI>(m_pm, "Righttab", "TabLayout");
-    m_showButton = m_pm.FindControl("Showbtn");
-    m_showButtonEx = m_pm.FindControl("ShowbtnEx");
+    FindFoldButtons();
     m_refreshButton = m_pm.FindControl("Refresh");
 }
 
@@ -237,7 +212,7 @@ void CNewTableWnd::SetInstrument(const CString& text) {
     m_newsColumn = column;
     Queue(web_lists::News, 1, false);
     Refresh(false, true);
-    m_expanded = ReadNewsTableShown(kShownSection);
+    ReadFoldState();
     UpdateLayout();
 }
 
@@ -292,23 +267,14 @@ void CNewTableWnd::RefitTitles() {
 }
 
 void CNewTableWnd::UpdateLayout() {
-    if (!IsInNewsParentPage(m_hostView))
-        return;
-    SetFoldButtonPictures(m_pm, m_expanded != 0,
-                          IsWhiteScheme(m_theme.IsEmpty() ? CurrentColourScheme() : m_theme));
-    FoldInHostSplitter(m_hostView, m_expanded != 0);
+    if (IsInNewsParentPage(m_hostView))
+        CNewsSideWnd::UpdateLayout();
 }
 
 void CNewTableWnd::Unfold() {
     if (m_expanded != 0)
         return;
     m_expanded = 1;
-    UpdateLayout();
-}
-
-void CNewTableWnd::ToggleExpanded() {
-    m_expanded = m_expanded != 0 ? 0 : 1;
-    WriteNewsTableShown(kShownSection, m_expanded);
     UpdateLayout();
 }
 

@@ -6,16 +6,9 @@
 // system browser). It also shows the news the news flash pushes, follows the white or black colour
 // scheme, and folds to a strip of its host's splitter ([NewTable] ShowHide). Its layout is
 // "NewTable.xml" with the item templates beside it in the skin folder.
-#include "lmr/info/news/tables/news_page_worker.h"
+#include "lmr/info/news/tables/news_side_wnd.h"
 
-#include "platform/skin/notify.h"
-#include "platform/skin/paint_manager.h"
-#include "platform/skin/window_wnd.h"
-
-class CWnd;
 namespace DuiLib {
-class CListUI;
-class CControlUI;
 class CTabLayoutUI;
 } // namespace DuiLib
 
@@ -26,7 +19,7 @@ struct AvatarJob {
     HWND window = nullptr;
 };
 
-class CNewTableWnd : public DuiLib::CWindowWnd, public DuiLib::INotifyUI {
+class CNewTableWnd : public CNewsSideWnd {
 public:
     static constexpr char kLayout[] = "NewTable.xml";
     static constexpr char kAnswerLayout[] = "AnswerListItem.xml";
@@ -49,20 +42,16 @@ public:
     void ApplyTheme();
     void ShowPushedNews();
     void RefitTitles();
-    void UpdateLayout();
+    // Only inside the news page does the window fold its host's splitter.
+    void UpdateLayout() override;
     // An instrument's or tab text's news column, or a market's comments and questions.
     void SetCode(const CString& text, bool isInstrument);
 
-    void SetHostView(CWnd* view) { m_hostView = view; }
-    void SetTitleWidth(int width) { m_titleWidth = width; }
-    int GetTitleWidth() const { return m_titleWidth; }
     int GetNewsColumn() const { return m_newsColumn; }
     int GetCommentColumn() const { return m_commentColumn; }
     int GetQuestionType() const { return m_questionType; }
     int GetNewsPage() const { return m_newsPage; }
     int GetOrderState() const { return m_orderState; }
-    bool IsExpanded() const { return m_expanded != 0; }
-    DuiLib::CListUI* GetNewsList() const { return m_newsList; }
     DuiLib::CListUI* GetCommentList() const { return m_commentList; }
     DuiLib::CListUI* GetAnswerList() const { return m_answerList; }
     DuiLib::CListUI* GetOrderList() const { return m_orderList; }
@@ -71,8 +60,6 @@ public:
     // The local file of an analyst's picture: the skin folder's "portrait\" and a name made from the
     // address's digest, so no address names a path of its own.
     static CString AvatarFile(const CString& url);
-    DuiLib::CPaintManagerUI& GetManager() { return m_pm; }
-    NewsWebClient& GetWebClient() { return m_client; }
     // The width answer texts wrap at, the same for every window: computed once.
     static int AnswerTextWidth(DuiLib::CListUI* answers);
 
@@ -80,20 +67,18 @@ public:
 
 protected:
     LPCSTR GetWindowClassName() const override { return "CNewTableWnd"; }
-    UINT GetClassStyle() const override { return CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS; }
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool HandleOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool OnCreate() override;
+    bool BuildQuery(const NewsTableRequest& request, CString& query) const override;
+    void OnResult(const NewsTableRequest* request, const WebListResult* result) override;
 
 private:
-    bool OnCreate();
     void FindControls();
     void OnTimer(UINT_PTR id);
-    void OnResult(const NewsTableRequest* request, const WebListResult* result);
-    bool BuildQuery(const NewsTableRequest& request, CString& query) const;
     void Queue(web_lists::ListKind kind, int page, bool refresh, const CString& text = CString());
     void Refresh(bool refresh, bool withAnswers);
     bool IsShownByCurrentPage() const;
     void Unfold();
-    void ToggleExpanded();
     void SetInstrument(const CString& text);
     void SetMarket(const CString& code);
     // Fills, one per list.
@@ -115,23 +100,15 @@ private:
     DuiLib::CListUI* ListOf(DuiLib::CControlUI* item) const;
     void ColourItem(DuiLib::CControlUI* item, bool white);
 
-    DuiLib::CPaintManagerUI m_pm;
-    int m_expanded = 0;
     int m_commentsShown = 0;
     CString m_defaultAvatar;
-    DuiLib::CListUI* m_newsList = nullptr;
     DuiLib::CListUI* m_commentList = nullptr;
     DuiLib::CListUI* m_answerList = nullptr;
     DuiLib::CListUI* m_orderList = nullptr;
     DuiLib::CListUI* m_analystList = nullptr;
     DuiLib::CTabLayoutUI* m_leftTab = nullptr;
     DuiLib::CTabLayoutUI* m_rightTab = nullptr;
-    DuiLib::CControlUI* m_showButton = nullptr;
-    DuiLib::CControlUI* m_showButtonEx = nullptr;
     DuiLib::CControlUI* m_refreshButton = nullptr;
-    CString m_theme;
-    NewsWebClient m_client;
-    NewsPageWorker m_worker;
     NewsTableWorker<AvatarJob> m_avatarWorker;
     int m_newsPage = -1;
     int m_commentPage = -1;
@@ -143,6 +120,4 @@ private:
     CString m_orderUser;
     int m_orderState = 0;
     int m_analystState = 0;
-    CWnd* m_hostView = nullptr;
-    int m_titleWidth = -1;
 };

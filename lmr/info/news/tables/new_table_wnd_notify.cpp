@@ -99,7 +99,7 @@ void CNewTableWnd::OnOptionSelected(DuiLib::CControlUI* option) {
 }
 
 void CNewTableWnd::OnButtonDown(DuiLib::CControlUI* button) {
-    if (button == m_showButton || button == m_showButtonEx) {
+    if (IsFoldButton(button)) {
         ToggleExpanded();
     } else if (IsNamed(button, "AnswerBtn1")) {
         ShowInPopup(AnalysisAddress(button->GetUserData(), true), 0);

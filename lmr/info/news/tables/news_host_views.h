@@ -1,9 +1,11 @@
 #pragma once
 // What the two page views that host a news-table window share: creating the window over the view's
 // client area, the title width their size gives, and the keys they keep from the window and the
-// page frame's accelerators.
+// page frame's accelerators; and the host view itself.
 #include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/chart/uo_base.h"
 #include "lmr/views/page_extra_block.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"
@@ -31,73 +33,108 @@ bool IsSwallowedNewsKey(const MSG* msg);
 inline constexpr UINT kShowPushedNewsMessage = WM_USER + 0x2F1;
 void ListenToNewsFlash(CWnd* view);
 void StopListeningToNewsFlash(CWnd* view);
-// What both host views do with a message before their page container: the information module's
-// operations are not theirs (-1), the view draws nothing of its own (the window takes the colour
-// scheme instead), and pushes reach the window. True when the message was taken, with its result.
-template <typename View> bool HandleNewsHostMessage(View& view, UINT message, LRESULT& result) {
-    if (message == messages::InfoModuleOperateMessage()) {
-        result = -1;
-        return true;
-    }
-    switch (message) {
-    case WM_ERASEBKGND:
-        result = TRUE;
-        return true;
-    case WM_PAINT: {
-        // The hosted window covers the view; painting the view would cover the window.
-        if (view.HasNewsWindow())
-            view.GetNewsWindow().ApplyTheme();
-        PAINTSTRUCT paint;
-        ::BeginPaint(view.m_hWnd, &paint);
-        ::EndPaint(view.m_hWnd, &paint);
-        result = 0;
-        return true;
-    }
-    case kFlashNewsMessage:
-        view.PostMessage(kShowPushedNewsMessage);
-        result = 0;
-        return true;
-    case kShowPushedNewsMessage:
-        view.ShowPushedNews();
-        result = 0;
-        return true;
-    case WM_DESTROY:
-        StopListeningToNewsFlash(&view);
-        return false;
-    default:
-        return false;
-    }
-}
 
-// The window procedure of both host views: their own messages above, then the page container's;
-// a size change fits the hosted window to the client and its titles to the room the view's
-// TitleRoom leaves them. `sizing` is set while the page container handles the size: its re-layout
-// then must not lay the window out again, as folding resizes the view.
-template <typename View>
-LRESULT NewsHostWindowProc(View& view, bool& sizing, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleNewsHostMessage(view, message, result))
-        return result;
-    if (message != WM_SIZE)
-        return view.CViewCutPage::WindowProc(message, wParam, lParam);
-    sizing = true;
-    result = view.CViewCutPage::WindowProc(message, wParam, lParam);
-    sizing = false;
-    if (!view.HasNewsWindow())
-        return result;
-    const int cx = LOWORD(lParam);
-    auto& window = view.GetNewsWindow();
-    ::MoveWindow(window.GetHWND(), 0, 0, cx, HIWORD(lParam), TRUE);
-    window.SetTitleWidth(TitleWidthForRoom(View::TitleRoom(cx), window.GetTitleWidth()));
-    window.RefitTitles();
-    return result;
-}
+// A page view hosting one news side window (`Window`) over its whole client area. `View` is the view
+// itself, which gives the room its titles have (`static int TitleRoom(int cx)`).
+template <typename View, typename Window> class CNewsHostView : public CViewCutPage, public CUOHelpID {
+public:
+    Window& GetNewsWindow() { return m_newsWnd; }
+    bool HasNewsWindow() const { return m_newsWnd.GetHWND() != nullptr && ::IsWindow(m_newsWnd.GetHWND()); }
+    void ShowPushedNews() {
+        if (HasNewsWindow())
+            m_newsWnd.ShowPushedNews();
+    }
 
-// What both host views keep in their extra block of a page file: their help text and word, then
-// the page record.
-template <typename View> void SerializeNewsHostExtra(View& view, CArchive& ar, WORD& helpWord) {
-    CString text = view.GetHelpText();
-    SerializePageExtra(ar, text, helpWord, view.GetPageRecord());
-    if (ar.IsLoading())
-        view.SetHelpText(text);
-}
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (IsSwallowedNewsKey(msg))
+            return TRUE;
+        return CViewCutPage::PreTranslateMessage(msg);
+    }
+    // A settings change repaints the window in the new scheme; a new rectangle lays it out again.
+    void RedrawAll(UINT, void*) override { Invalidate(FALSE); }
+    void SetPageRect(RECT, int) override {
+        if (!m_bSizing && HasNewsWindow())
+            m_newsWnd.UpdateLayout();
+    }
+    // The help text and word, then the page record, after the class name in a page file.
+    void SerializeViewExtra(CArchive& ar) override {
+        CString text = GetHelpText();
+        SerializePageExtra(ar, text, m_helpWord, GetPageRecord());
+        if (ar.IsLoading())
+            SetHelpText(text);
+    }
+    // The view's own messages, then the page container's; a size change fits the window to the client
+    // and its titles to the room the view leaves them. `m_bSizing` is set while the page container
+    // handles the size: its re-layout then must not lay the window out again, as folding resizes the
+    // view.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        LRESULT result = 0;
+        if (HandleHostMessage(message, result))
+            return result;
+        if (message != WM_SIZE)
+            return CViewCutPage::WindowProc(message, wParam, lParam);
+        m_bSizing = true;
+        result = CViewCutPage::WindowProc(message, wParam, lParam);
+        m_bSizing = false;
+        if (!HasNewsWindow())
+            return result;
+        const int cx = LOWORD(lParam);
+        ::MoveWindow(m_newsWnd.GetHWND(), 0, 0, cx, HIWORD(lParam), TRUE);
+        m_newsWnd.SetTitleWidth(TitleWidthForRoom(View::TitleRoom(cx), m_newsWnd.GetTitleWidth()));
+        m_newsWnd.RefitTitles();
+        return result;
+    }
+
+protected:
+    // Creates the window over the view and lets it hear the news flash; false when there is none.
+    bool CreateNewsWindow() {
+        if (HasNewsWindow() || !CreateHostedNewsWindow(m_newsWnd, this))
+            return false;
+        m_newsWnd.SetHostView(this);
+        ListenToNewsFlash(this);
+        return true;
+    }
+
+    Window m_newsWnd;
+
+private:
+    // The information module's operations are not the view's (-1), the view draws nothing of its own
+    // (the window takes the colour scheme instead), and pushes reach the window.
+    bool HandleHostMessage(UINT message, LRESULT& result) {
+        if (message == messages::InfoModuleOperateMessage()) {
+            result = -1;
+            return true;
+        }
+        switch (message) {
+        case WM_ERASEBKGND:
+            result = TRUE;
+            return true;
+        case WM_PAINT: {
+            // The hosted window covers the view; painting the view would cover the window.
+            if (HasNewsWindow())
+                m_newsWnd.ApplyTheme();
+            PAINTSTRUCT paint;
+            ::BeginPaint(m_hWnd, &paint);
+            ::EndPaint(m_hWnd, &paint);
+            result = 0;
+            return true;
+        }
+        case kFlashNewsMessage:
+            PostMessage(kShowPushedNewsMessage);
+            result = 0;
+            return true;
+        case kShowPushedNewsMessage:
+            ShowPushedNews();
+            result = 0;
+            return true;
+        case WM_DESTROY:
+            StopListeningToNewsFlash(this);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    WORD m_helpWord = 0;
+    bool m_bSizing = false;
+};

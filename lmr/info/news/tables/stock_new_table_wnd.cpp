@@ -21,42 +21,16 @@ constexpr int kStockNoDataColumn = 0;
 
 } // namespace
 
-CStockNewTableWnd::CStockNewTableWnd()
-    : m_worker(FetchPages(m_client, [this](const NewsTableRequest& request, CString& query) {
-          return BuildQuery(request, query);
-      })) {
-    LoadNewsTableAddresses();
-}
+CStockNewTableWnd::CStockNewTableWnd() : CNewsSideWnd(kShownSection) {}
 
 CStockNewTableWnd::~CStockNewTableWnd() {
-    if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
-        ::DestroyWindow(m_hWnd);
-    m_worker.Stop();
+    Close();
 }
 
-LRESULT CStockNewTableWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case web_lists::kResultMessage: {
-        std::unique_ptr<WebListResult> result(reinterpret_cast<WebListResult*>(lParam));
-        OnResult(reinterpret_cast<const NewsTableRequest*>(wParam), result.get());
-        return 0;
-    }
-    case WM_TIMER:
-        if (wParam == kRefreshTimer)
-            Refresh();
-        break;
-    case WM_DESTROY:
-        m_client.m_hWnd = nullptr;
-        break;
-    default:
-        break;
-    }
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+bool CStockNewTableWnd::HandleOwnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+    if (message == WM_TIMER && wParam == kRefreshTimer)
+        Refresh();
+    return false;
 }
 
 bool CStockNewTableWnd::OnCreate() {
@@ -65,12 +39,11 @@ bool CStockNewTableWnd::OnCreate() {
     m_newsList = static_cast<DuiLib::CListUI*>(m_pm.FindControl("Newslist") == nullptr
                                                    ? nullptr
                                                    : m_pm.FindControl("Newslist")->GetInterface("List"));
-    m_showButton = m_pm.FindControl("Showbtn");
-    m_showButtonEx = m_pm.FindControl("ShowbtnEx");
+    FindFoldButtons();
     m_market = m_pm.FindControl("market");
     m_newsButton = m_pm.FindControl("NewsBtn");
     m_client.m_hWnd = m_hWnd;
-    m_expanded = ReadNewsTableShown(kShownSection);
+    ReadFoldState();
     m_worker.Start();
     return m_newsList != nullptr;
 }
@@ -113,7 +86,7 @@ void CStockNewTableWnd::SetColumn(int column) {
         return;
     if (column == m_column) {
         Refresh();
-        m_expanded = ReadNewsTableShown(kShownSection);
+        ReadFoldState();
         UpdateLayout();
         return;
     }
@@ -145,18 +118,6 @@ void CStockNewTableWnd::ShowPushedNews() {
 void CStockNewTableWnd::RefitTitles() {
     if (m_newsList != nullptr)
         news_items::RefitTitles(m_newsList, m_titleWidth);
-}
-
-void CStockNewTableWnd::UpdateLayout() {
-    SetFoldButtonPictures(m_pm, m_expanded != 0,
-                          IsWhiteScheme(m_theme.IsEmpty() ? CurrentColourScheme() : m_theme));
-    FoldInHostSplitter(m_hostView, m_expanded != 0);
-}
-
-void CStockNewTableWnd::ToggleExpanded() {
-    m_expanded = m_expanded != 0 ? 0 : 1;
-    WriteNewsTableShown(kShownSection, m_expanded);
-    UpdateLayout();
 }
 
 void CStockNewTableWnd::ApplyTheme() {
@@ -203,8 +164,7 @@ void CStockNewTableWnd::Notify(DuiLib::TNotifyUI& msg) {
     if (IsNotification(msg, DuiLib::kNotifyScroll) && msg.pSender == m_newsList) {
         OnScroll();
     } else if (IsNotification(msg, DuiLib::kNotifyButtonDown)) {
-        if (msg.pSender == m_showButton || msg.pSender == m_showButtonEx ||
-            (msg.pSender == m_newsButton && m_expanded == 0))
+        if (IsFoldButton(msg.pSender) || (msg.pSender == m_newsButton && m_expanded == 0))
             ToggleExpanded();
     } else if (IsNotification(msg, DuiLib::kNotifyItemLeftClick)) {
         OnItemClick(msg.pSender);

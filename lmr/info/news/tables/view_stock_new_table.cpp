@@ -1,6 +1,5 @@
 #include "lmr/info/news/tables/view_stock_new_table.h"
 
-#include "lmr/info/news/tables/news_host_views.h"
 #include "lmr/info/news/tables/news_table_settings.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_quote.h"
@@ -36,19 +35,10 @@ CViewStockNewTable::CViewStockNewTable() {
 
 void CViewStockNewTable::OnInitialUpdate() {
     CViewCutPage::OnInitialUpdate();
-    if (HasNewsWindow())
+    if (!CreateNewsWindow())
         return;
-    if (!CreateHostedNewsWindow(m_newsWnd, this))
-        return;
-    m_newsWnd.SetHostView(this);
-    ListenToNewsFlash(this);
     // The window refreshes on this timer; its pace is the host's.
     ::SetTimer(m_newsWnd.GetHWND(), CStockNewTableWnd::kRefreshTimer, kRefreshMillis, nullptr);
-}
-
-void CViewStockNewTable::ShowPushedNews() {
-    if (HasNewsWindow())
-        m_newsWnd.ShowPushedNews();
 }
 
 int CViewStockNewTable::OnLinkedCodeChanged(const CodeInfo* code, int) {
@@ -62,29 +52,6 @@ int CViewStockNewTable::OnLinkedCodeChanged(const CodeInfo* code, int) {
     return 1;
 }
 
-BOOL CViewStockNewTable::PreTranslateMessage(MSG* msg) {
-    if (IsSwallowedNewsKey(msg))
-        return TRUE;
-    return CViewCutPage::PreTranslateMessage(msg);
-}
-
 int CViewStockNewTable::TitleRoom(int cx) {
     return cx - kTimeColumnWidth;
-}
-
-void CViewStockNewTable::RedrawAll(UINT, void*) {
-    Invalidate(FALSE);
-}
-
-void CViewStockNewTable::SetPageRect(RECT, int) {
-    if (!m_bSizing && HasNewsWindow())
-        m_newsWnd.UpdateLayout();
-}
-
-void CViewStockNewTable::SerializeViewExtra(CArchive& ar) {
-    SerializeNewsHostExtra(*this, ar, m_helpWord);
-}
-
-LRESULT CViewStockNewTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return NewsHostWindowProc(*this, m_bSizing, message, wParam, lParam);
 }
