@@ -8,7 +8,6 @@
 #include "common/config/uo_tools.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/controls/commctrl.h"
-#include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 
 #include <cstdlib>
@@ -62,7 +61,7 @@ bool OnKLinePage() {
 
 } // namespace
 
-CDlgLabelSetting::CDlgLabelSetting(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
+CDlgLabelSetting::CDlgLabelSetting(CWnd* parent) : CListSettingDialog(kTemplateId, parent) {}
 
 CDlgLabelSetting::~CDlgLabelSetting() = default;
 
@@ -90,37 +89,27 @@ bool CDlgLabelSetting::ParseLabel(const CString& line, LabelObject* label) {
     return true;
 }
 
-void CDlgLabelSetting::DoDataExchange(CDataExchange* pDX) {
-    CZovBaseDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kPageCombo, m_pages);
-    DDX_Control(pDX, kList, m_list);
-}
-
 BOOL CDlgLabelSetting::OnInitDialog() {
-    CZovBaseDialog::OnInitDialog();
+    CListSettingDialog::OnInitDialog();
     if (file.IsEmpty())
         file = GetAdvanceFileCfgPath();
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_list.InsertColumn(0, "功能", LVCFMT_LEFT, 180);
     m_list.InsertColumn(1, "图片名称", LVCFMT_LEFT, 80);
     m_list.InsertColumn(2, "提示信息", LVCFMT_LEFT, 140);
-    m_pages.AddString(kTrendSection);
-    m_pages.AddString(kKLineSection);
-    m_pages.SetCurSel(OnKLinePage() ? 1 : 0);
-    LoadSection();
+    m_chooser.AddString(kTrendSection);
+    m_chooser.AddString(kKLineSection);
+    m_chooser.SetCurSel(OnKLinePage() ? 1 : 0);
+    ShowChosen();
     return TRUE;
 }
 
 CString CDlgLabelSetting::Section() const {
     CString section;
-    const int chosen = m_pages.GetCurSel();
+    const int chosen = m_chooser.GetCurSel();
     if (chosen >= 0)
-        m_pages.GetLBText(chosen, section);
+        m_chooser.GetLBText(chosen, section);
     return section;
-}
-
-int CDlgLabelSetting::MarkedRow() const {
-    return m_list.GetNextItem(-1, LVNI_SELECTED);
 }
 
 void CDlgLabelSetting::ShowRow(int row) {
@@ -133,7 +122,7 @@ void CDlgLabelSetting::ShowRow(int row) {
     m_list.SetItemData(row, reinterpret_cast<DWORD_PTR>(&label));
 }
 
-void CDlgLabelSetting::LoadSection() {
+void CDlgLabelSetting::ShowChosen() {
     m_list.DeleteAllItems();
     m_labels.clear();
     const CString section = Section();
@@ -162,66 +151,30 @@ void CDlgLabelSetting::Save() {
     }
 }
 
-void CDlgLabelSetting::Move(int by) {
-    const int row = MarkedRow();
-    const int other = row + by;
-    if (row < 0 || other < 0 || other >= static_cast<int>(m_labels.size()))
-        return;
+void CDlgLabelSetting::SwapRows(int row, int other) {
     std::swap(m_labels[static_cast<size_t>(row)], m_labels[static_cast<size_t>(other)]);
     ShowRow(row);
     ShowRow(other);
-    m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.SetItemState(other, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    Save();
 }
 
-void CDlgLabelSetting::EditLabel(bool add) {
+bool CDlgLabelSetting::EditRow(bool add) {
     const int row = add ? static_cast<int>(m_labels.size()) : MarkedRow();
     if (Section().IsEmpty() || row < 0)
-        return;
+        return false;
     auto fresh = std::make_unique<LabelObject>();
     LabelObject* label = add ? fresh.get() : m_labels[static_cast<size_t>(row)].get();
     CDlgLabelAdd editor(this, label, add ? CDlgLabelAdd::kNewLabel : CDlgLabelAdd::kEditLabel);
     if (editor.DoModal() != IDOK)
-        return;
+        return false;
     if (add)
         m_labels.push_back(std::move(fresh));
     ShowRow(row);
-    Save();
+    return true;
 }
 
-BOOL CDlgLabelSetting::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam);
-    if (id == kPageCombo && HIWORD(wParam) == CBN_SELCHANGE) {
-        LoadSection();
-        return TRUE;
-    }
-    if (HIWORD(wParam) != BN_CLICKED)
-        return CZovBaseDialog::OnCommand(wParam, lParam);
-    switch (id) {
-    case kUp:
-        Move(-1);
-        return TRUE;
-    case kDown:
-        Move(1);
-        return TRUE;
-    case kAdd:
-    case kModify:
-        EditLabel(id == kAdd);
-        return TRUE;
-    case kDelete:
-        if (const int row = MarkedRow(); row >= 0) {
-            m_labels.erase(m_labels.begin() + row);
-            m_list.DeleteItem(row);
-            Save();
-        }
-        return TRUE;
-    case kDeleteAll:
+void CDlgLabelSetting::ForgetRow(int row) {
+    if (row < 0)
         m_labels.clear();
-        m_list.DeleteAllItems();
-        Save();
-        return TRUE;
-    default:
-        return CZovBaseDialog::OnCommand(wParam, lParam);
-    }
+    else
+        m_labels.erase(m_labels.begin() + row);
 }

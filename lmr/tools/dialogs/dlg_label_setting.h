@@ -4,26 +4,14 @@
 // deleted; every change is written at once, so "关闭" only closes.
 #include "lmr/tools/chart/dlg_label_add.h"
 
-#include "common/controls/zov_base_dialog.h"
-#include "platform/controls/combo_box.h"
-#include "platform/controls/list_view.h"
+#include "lmr/tools/dialogs/list_setting_dialog.h"
 
 #include <memory>
 #include <vector>
 
-class CDlgLabelSetting : public CZovBaseDialog {
+class CDlgLabelSetting : public CListSettingDialog {
 public:
-    enum : UINT {
-        kTemplateId = 30891,
-        kPageCombo = 10042,
-        kList = 1459,
-        kUp = 10070,
-        kDown = 10064,
-        kAdd = 5,
-        kModify = 6,
-        kDelete = 3,
-        kDeleteAll = 4,
-    };
+    enum : UINT { kTemplateId = 30891, kPageCombo = kChooser };
     static constexpr const char* kTrendSection = "分时-顶部标签按钮";
     static constexpr const char* kKLineSection = "技术-顶部标签按钮";
 
@@ -39,20 +27,16 @@ public:
     CString file;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void ShowChosen() override;
+    void Save() override;
+    void SwapRows(int row, int other) override;
+    bool EditRow(bool add) override;
+    void ForgetRow(int row) override;
 
 private:
-    void LoadSection();
-    void Save();
     void ShowRow(int row);
-    void Move(int by);
-    void EditLabel(bool add);
     CString Section() const;
-    int MarkedRow() const;
 
-    CComboBox m_pages;
-    CListCtrl m_list;
     std::vector<std::unique_ptr<LabelObject>> m_labels;
 };

@@ -14,7 +14,6 @@
 #include "common/formula/formula_definition.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/controls/commctrl.h"
-#include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 
 #include <cstdlib>
@@ -69,7 +68,7 @@ WORD ShownMarket() {
 
 } // namespace
 
-CDlgTechLabelSetting::CDlgTechLabelSetting(CWnd* parent) : CZovBaseDialog(kTemplateId, parent) {}
+CDlgTechLabelSetting::CDlgTechLabelSetting(CWnd* parent) : CListSettingDialog(kTemplateId, parent) {}
 
 std::vector<FunNameAndID> CDlgTechLabelSetting::ReadCategories(const CString& path) {
     std::vector<FunNameAndID> categories;
@@ -99,14 +98,8 @@ int CDlgTechLabelSetting::ChooseCategory(const std::vector<FunNameAndID>& catego
     return chosen;
 }
 
-void CDlgTechLabelSetting::DoDataExchange(CDataExchange* pDX) {
-    CZovBaseDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kCategoryCombo, m_categories);
-    DDX_Control(pDX, kList, m_list);
-}
-
 BOOL CDlgTechLabelSetting::OnInitDialog() {
-    CZovBaseDialog::OnInitDialog();
+    CListSettingDialog::OnInitDialog();
     if (file.IsEmpty())
         file = GetAdvanceFileCfgPath();
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -115,15 +108,15 @@ BOOL CDlgTechLabelSetting::OnInitDialog() {
     m_list.SetImageList(m_images.get(), LVSIL_SMALL);
     m_kinds = ReadCategories(file);
     for (const FunNameAndID& kind : m_kinds)
-        m_categories.AddString(kind.name);
+        m_chooser.AddString(kind.name);
     if (!m_kinds.empty())
-        m_categories.SetCurSel(ChooseCategory(m_kinds, ShownMarket()));
-    ShowCategory();
+        m_chooser.SetCurSel(ChooseCategory(m_kinds, ShownMarket()));
+    ShowChosen();
     return TRUE;
 }
 
 CString CDlgTechLabelSetting::CategoryKey() const {
-    const int chosen = m_categories.GetCurSel();
+    const int chosen = m_chooser.GetCurSel();
     if (chosen < 0 || static_cast<size_t>(chosen) >= m_kinds.size())
         return CString();
     CString key;
@@ -132,11 +125,7 @@ CString CDlgTechLabelSetting::CategoryKey() const {
     return key;
 }
 
-int CDlgTechLabelSetting::MarkedRow() const {
-    return m_list.GetNextItem(-1, LVNI_SELECTED);
-}
-
-void CDlgTechLabelSetting::ShowCategory() {
+void CDlgTechLabelSetting::ShowChosen() {
     m_list.DeleteAllItems();
     const CString key = CategoryKey();
     if (key.IsEmpty())
@@ -166,9 +155,9 @@ void CDlgTechLabelSetting::AddEntry(const CString& entry) {
     Save();
 }
 
-void CDlgTechLabelSetting::BrowseForIndicator() {
-    if (CategoryKey().IsEmpty() || !GetApiCompile().IsLoaded())
-        return;
+bool CDlgTechLabelSetting::EditRow(bool add) {
+    if (!add || CategoryKey().IsEmpty() || !GetApiCompile().IsLoaded())
+        return false;
     CExpression* picked = nullptr;
     const char* caption = kBrowseCaption;
     ExpressRequest request;
@@ -177,53 +166,14 @@ void CDlgTechLabelSetting::BrowseForIndicator() {
     request.data = &caption;
     GetApiCompile().OpenExpress(kBrowseIndicator, &request);
     if (picked == nullptr)
-        return;
+        return false;
     const CString describe = picked->GetDescribe();
     AddEntry(describe.IsEmpty() ? picked->GetName() : picked->GetName() + "-" + describe);
+    return false;
 }
 
-void CDlgTechLabelSetting::Move(int by) {
-    const int row = MarkedRow();
-    const int other = row + by;
-    if (row < 0 || other < 0 || other >= m_list.GetItemCount())
-        return;
+void CDlgTechLabelSetting::SwapRows(int row, int other) {
     const CString text = m_list.GetItemText(row, 0);
     m_list.SetItemText(row, 0, m_list.GetItemText(other, 0));
     m_list.SetItemText(other, 0, text);
-    m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.SetItemState(other, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    Save();
-}
-
-BOOL CDlgTechLabelSetting::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT id = LOWORD(wParam);
-    if (id == kCategoryCombo && HIWORD(wParam) == CBN_SELCHANGE) {
-        ShowCategory();
-        return TRUE;
-    }
-    if (HIWORD(wParam) != BN_CLICKED)
-        return CZovBaseDialog::OnCommand(wParam, lParam);
-    switch (id) {
-    case kUp:
-        Move(-1);
-        return TRUE;
-    case kDown:
-        Move(1);
-        return TRUE;
-    case kAdd:
-        BrowseForIndicator();
-        return TRUE;
-    case kDelete:
-        if (const int row = MarkedRow(); row >= 0) {
-            m_list.DeleteItem(row);
-            Save();
-        }
-        return TRUE;
-    case kDeleteAll:
-        m_list.DeleteAllItems();
-        Save();
-        return TRUE;
-    default:
-        return CZovBaseDialog::OnCommand(wParam, lParam);
-    }
 }

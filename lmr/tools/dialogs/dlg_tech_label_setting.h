@@ -7,25 +7,14 @@
 
 #include "lmr/settings/image_list_ex.h"
 
-#include "common/controls/zov_base_dialog.h"
-#include "platform/controls/combo_box.h"
-#include "platform/controls/list_view.h"
+#include "lmr/tools/dialogs/list_setting_dialog.h"
 
 #include <memory>
 #include <vector>
 
-class CDlgTechLabelSetting : public CZovBaseDialog {
+class CDlgTechLabelSetting : public CListSettingDialog {
 public:
-    enum : UINT {
-        kTemplateId = 30892,
-        kCategoryCombo = 10042,
-        kList = 1459,
-        kUp = 10070,
-        kDown = 10064,
-        kAdd = 5,
-        kDelete = 3,
-        kDeleteAll = 4,
-    };
+    enum : UINT { kTemplateId = 30892, kCategoryCombo = kChooser };
 
     explicit CDlgTechLabelSetting(CWnd* parent);
 
@@ -41,20 +30,16 @@ public:
     CString file;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void ShowChosen() override;
+    void Save() override;
+    void SwapRows(int row, int other) override;
+    // Adds through the formula library's browser (AddEntry saves); there is no changing a row.
+    bool EditRow(bool add) override;
 
 private:
-    void ShowCategory();
-    void Save();
-    void Move(int by);
-    void BrowseForIndicator();
     CString CategoryKey() const;
-    int MarkedRow() const;
 
-    CComboBox m_categories;
-    CListCtrl m_list;
     // The program's small pictures beside the rows.
     std::unique_ptr<CImageListEx> m_images;
     std::vector<FunNameAndID> m_kinds;
