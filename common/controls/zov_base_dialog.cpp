@@ -13,6 +13,7 @@
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/accelerators.h"
+#include "platform/window/class_library_exceptions.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -400,6 +401,8 @@ void DDX_ZovControl(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     HWND control = pDX->PrepareCtrl(nIDC);
     if (!control)
         return;
+    // A control that cannot be bound is the program's fault, not the user's entry: the exchange
+    // ends without sending the user to that control as a failed validation would.
     if (!rControl.SubclassWindow(control))
-        pDX->Fail();
+        AfxThrowNotSupportedException();
 }

@@ -104,5 +104,6 @@ private:
 };
 
 // The library's DDX_Control: binds the control member to the dialog's item once, through the
-// member's own subclassing, so the control manager leaves that item alone.
+// member's own subclassing, so the control manager leaves that item alone. An item the member cannot
+// take raises CNotSupportedException.
 void DDX_ZovControl(CDataExchange* pDX, int nIDC, CWnd& rControl);

@@ -85,6 +85,21 @@ protected:
     }
 };
 
+// Its bound item is already another object's window when the exchange comes to it.
+class CUnbindableDlg : public CZovBaseDialog {
+public:
+    CUnbindableDlg() : CZovBaseDialog(kManagedTemplate, nullptr) {}
+    CButton m_bound;
+    CButton m_otherOwner;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_ZovControl(pDX, kBound, m_bound); }
+    BOOL OnInitDialog() override {
+        m_otherOwner.SubclassDlgItem(kBound, this);
+        return CZovBaseDialog::OnInitDialog();
+    }
+};
+
 // A dialog shown on demand; kShowExRequest asks it for ShowEx(wParam) from inside its loops, as
 // code running while the dialog is up does.
 class CShowDlg : public CZovBaseDialog {
@@ -277,6 +292,31 @@ TEST_F(ZovBaseDialogTest, AModalLoopShowsAMinimisedDialogRestored) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(iconic);
+}
+
+// An item the binding cannot take is the program's error, not a refused entry: 确定 leaves the
+// dialog up and the focus where the user had it, where a refused entry sends the user to the item.
+TEST_F(ZovBaseDialogTest, AnItemThatCannotBeBoundKeepsTheDialogUpAndTheFocusWhereItWas) {
+    CUnbindableDlg dlg;
+    bool up = false;
+    HWND focus = nullptr, cancel = nullptr, bound = nullptr;
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND d) {
+            cancel = ::GetDlgItem(d, IDCANCEL);
+            bound = ::GetDlgItem(d, kBound);
+            dlg.GotoDlgCtrl(dlg.GetDlgItem(IDCANCEL));
+            ::SendMessage(::GetDlgItem(d, IDOK), BM_CLICK, 0, 0);
+            up = ::IsWindowVisible(d) != FALSE;
+            focus = ::GetFocus();
+        },
+        IDCANCEL, kManagedTemplate);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "确定 did not end the dialog";
+    EXPECT_TRUE(up);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(focus, cancel);
+    EXPECT_EQ(dlg.m_bound.m_hWnd, nullptr);
 }
 
 TEST_F(ZovBaseDialogTest, OwnerPointerModeDestroysTheDialogAndClearsTheOwnersPointer) {

@@ -23,6 +23,8 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
@@ -444,6 +446,35 @@ TEST_F(MainMenuKeysTest, ThePrintPreviewOfTheSystemMenuPreviewsTheActivePage) {
     preview->DestroyWindow();
     platform::testing::RunUntilIdle();
     EXPECT_EQ(page->GetPreviewFrame(), nullptr);
+}
+
+// 打印 on the preview's bar prints the page that the preview showed and closes the preview.
+TEST_F(MainMenuKeysTest, PrintOnThePreviewsBarPrintsTheActivePage) {
+    frame->SetActiveView(page);
+    TapKeys({'V'});
+    main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
+    platform::testing::RunUntilIdle();
+    CZovPrintWnd* preview = page->GetPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    CWnd* bar = preview->GetDlgItem(0xE802);
+    ASSERT_NE(bar, nullptr);
+    CWnd* print = bar->GetDlgItem(0xE304);
+    ASSERT_NE(print, nullptr);
+    const std::string pdf = platform::testing::InProgramFolder("page.pdf");
+    platform::testing::ModalAnswers answers;
+    answers.Choose(platform::ModalKind::Print, {pdf});
+    print->SendMessage(BM_CLICK, 0, 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(answers.Unanswered().empty()) << "the print dialog came up";
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{kPrintPreviewCommand, ID_FILE_PRINT}));
+    const std::string printed = platform::testing::ReadTestFile(pdf);
+    EXPECT_EQ(printed.substr(0, 4), "%PDF");
+    size_t pages = 0;
+    for (size_t at = printed.find("/Type /Page"); at != std::string::npos;
+         at = printed.find("/Type /Page", at + 1))
+        pages += printed.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_GE(pages, 1u);
+    EXPECT_EQ(page->GetPreviewFrame(), nullptr) << "the preview closed";
 }
 
 TEST_F(MainMenuKeysTest, EscClosesTheMenuWithoutACommand) {

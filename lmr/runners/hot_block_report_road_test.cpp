@@ -112,6 +112,7 @@ protected:
 TEST_F(HotBlockReportRoadTest, TheMenuItemWorksOutEveryBlockAndTheWaitingWindowGoes) {
     ASSERT_NO_FATAL_FAILURE(RunTheReport());
     CGridBlockReport& report = *Report();
+    EXPECT_EQ(report.GetFixedRowCount(), 1) << "the header row names the columns";
     const int members = ColumnOf(report, "股票数");
     ASSERT_GE(members, 0);
     for (int row = report.GetFixedRowCount(); row < report.GetRowCount(); ++row)

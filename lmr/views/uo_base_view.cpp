@@ -69,6 +69,7 @@ ON_WM_SIZE()
 ON_WM_NCPAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
 ON_COMMAND_RANGE(kLineCommands.first, kLineCommands.last, &CUOBaseView::OnDrawLineCommand)
+ON_COMMAND(ID_FILE_PRINT, &CUOBaseView::PrintView)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CUOBaseView::PrintPreview)
 END_MESSAGE_MAP()
 

@@ -233,6 +233,8 @@ public:
     const CRect& GetBackBufferRect() const { return m_backBufferRect; }
     void SetPreviewFrame(CZovPrintWnd* frame) { m_pPreviewFrame = frame; }
     CZovPrintWnd* GetPreviewFrame() const { return m_pPreviewFrame; }
+    // The print command: the print dialog, then the view's pages to the chosen printer.
+    void PrintView() { OnFilePrint(); }
     // The print preview command: the view's printed page in a preview frame of its own.
     void PrintPreview();
     // Shows the view's preview frame, made with a preview view of the class when there is none;
