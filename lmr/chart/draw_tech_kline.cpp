@@ -384,15 +384,22 @@ void CDrawTechKLine::MoveView(CUOView* view, int amount, const MoveHint* hint) {
     case 6:
         TakeIndicatorRange(firstVisible, GetVisibleEnd());
         return;
-    case 5:
     case 7:
+        TakeIndicatorRange(firstVisible, GetVisibleEnd());
+        ResetValueWindow();
+        return;
+    case 5:
+        ResetValueWindow();
+        return;
     case 8:
+        DragValueRange(amount);
+        return;
+    case 11:
+        ScrollValueWindow(amount);
+        return;
     case 9:
     case 10:
-    case 11:
-        // Value-window scrolling and drags belong to the linked-zoom tools.
-        if (kind == 7)
-            TakeIndicatorRange(firstVisible, GetVisibleEnd());
+        // Horizontal drags belong to the linked-zoom tools.
         return;
     default:
         break;

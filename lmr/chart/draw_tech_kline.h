@@ -105,9 +105,11 @@ public:
     int ShownZoomStep() const;
     void RecalcLayout(int mode) override;
     void SetFirstVisible(CUOView* view, int first, BOOL forced);
-    // Drags the window of every figure of the pane by the bars between the two points; near the
-    // series start it asks the pane for earlier bars instead, at most once in kHistoryAskInterval.
-    // 1 when the window moved.
+    // Drags the window of every figure of the pane by the bars between the two points, and the
+    // values of the figure's group by the pixels between them once the value window is set (the
+    // pan mode's switch, hint 5, sets it; hint 6 fits the scales again); near the series start it
+    // asks the pane for earlier bars instead, at most once in kHistoryAskInterval. 1 when the
+    // window moved.
     int DragScroll(POINT point1, POINT point2, int hint);
     static constexpr ULONGLONG kHistoryAskInterval = 2000;
     void MoveView(CUOView* view, int amount, const MoveHint* hint);
@@ -127,7 +129,17 @@ public:
     // the last key past the last bar, 0 without bars.
     int IndexToTime(int index, double* key);
     void MoveCursorTo(int index, CUOView* view, CDC* dc);
+    // Moves the values drawn by pixels of the plot: positive pixels lower both bounds, so the
+    // values rise with a pointer dragged up.
     void ShiftValueRange(int pixels);
+
+    // The value window: the indicator's range as a strip of pixels at the scale of the range given,
+    // which the vertical drag may then move. Hint kKeepValueWindow leaves it as it is. 0 when no
+    // window could be made.
+    static constexpr int kKeepValueWindow = 11;
+    int SetValueWindow(double minimum, double maximum, int hint);
+    int GetValueScrollTop() const { return static_cast<int>(valueScrollTop); }
+    int GetValueScrollBottom() const { return static_cast<int>(valueScrollBottom); }
 
     // Series, indicator binding and dates.
     void SetData(const SeriesUpdate& update, CUOView* view, BOOL keepCursor, int cursor);
@@ -418,6 +430,12 @@ public:
     int styleChanged = 0;
     int rightBlankBars = 0;
     int overlayScale = 0;
+    // The value window (SetValueWindow): its whole height in pixels (0: the values cannot be
+    // dragged), its top and bottom, and its position in values.
+    int valueScrollExtent = 0;
+    float valueScrollTop = 0;
+    float valueScrollBottom = 0;
+    float valueScrollPos = 0;
     // The width the pane's button rows take on the title strip.
     int titleIndent = 0;
     // Set by the pane after its figures or overlays change: this is the pane's first figure and
@@ -499,6 +517,19 @@ private:
     // open after the newest bar or close again, and *first keeps the newest bar in view; false when
     // no more slots may open.
     bool TakeDragPastEnds(int slots, int* first);
+    // Visits this figure, or every K-line figure of its pane when it has one.
+    template <class Visit> void ForEachPaneFigure(Visit visit);
+    // The move hints of the value window: reset over the indicator's whole range, dragged by
+    // pixels, its edge scrolled by pixels.
+    void ResetValueWindow();
+    void DragValueRange(int pixels);
+    void ScrollValueWindow(int pixels);
+    // The values pixels of the plot are worth at the scale drawn last (signed as ShiftValueRange).
+    double ValueShiftOf(int pixels) const;
+    // Moves the range the figure draws by shift in its indicator's units.
+    void ShiftValuesBy(double shift);
+    // The volume chart scales by the ranges of its lines rather than its indicator's.
+    bool DrawsLineRange() const;
     // Day bars, or bars of a minute period that carry day dates.
     bool IsDayLikeSeries(int period, DWORD lastDate) const;
     // The market kind of the instrument shown, with its trading sessions; null without one.

@@ -198,6 +198,10 @@ double CDrawTechKLine::GetBaseValue() const {
     return 2147483647.0;
 }
 
+bool CDrawTechKLine::DrawsLineRange() const {
+    return indicator && indicator->GetLineDef().CompareName("VOL") == 0;
+}
+
 void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
     if (dc == nullptr || !graphics)
         return;
@@ -209,7 +213,7 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
     graphics->BeginDraw(dc);
     double min = GetVisibleMin();
     double max = GetVisibleMax();
-    if (indicator && indicator->GetLineDef().CompareName("VOL") == 0) {
+    if (DrawsLineRange()) {
         min = GetIndicatorMin();
         max = GetIndicatorMax();
     }

@@ -1,6 +1,7 @@
 // The presses a K-line figure takes from its pane: its title, the selected drawing line under the
 // point, a press on a value axis that starts its vertical zoom, a press armed for panning that drags
-// the pane's bars in the figure's tracking loop (on past the newest bar into blank slots), and the
+// the pane's bars in the figure's tracking loop (on past the newest bar into blank slots, and the
+// values up and down while the bars pan), and the
 // right press: on a value axis its menu, on a drawing line the line's selection, on an indicator
 // line its mark, held and moved a box over the bars or a drag of the time axis, still on the time
 // axis the periods' menu, else a request for the context menu at once; a double click finishes an
@@ -32,6 +33,17 @@ constexpr int kFewestBarsShown = 3;
 constexpr DWORD kPanModeStyle = 0x8000;
 // The move that fits the value scales of a group to the bars in view.
 constexpr BYTE kFitRangeHint = 7;
+// The pan mode's switches, as the pane hands them on: on makes the values draggable over the
+// indicators' whole ranges, off fits the scales to the bars in view again.
+constexpr int kPanOnHint = 5;
+constexpr int kPanOffHint = 6;
+// The steps of a drag with the right button while the bars pan.
+constexpr int kRightPanMove = 9;
+constexpr int kRightPanStart = 10;
+// What the figure's group does with the vertical part of a drag: the right button's scrolls the
+// value window's edge, the left button's drags the values.
+constexpr BYTE kValueScrollHint = 11;
+constexpr BYTE kValueDragHint = 8;
 
 // When the last drag asked for earlier bars; one time for every pane, so that several panes dragged
 // together ask once.
@@ -146,45 +158,79 @@ BOOL CDrawTechKLine::OnRButtonDown(UINT flags, int x, int y, CUOView* view, Move
 int CDrawTechKLine::OnTrackAction(int, int x0, int y0, int x1, int y1, int action) {
     if (action == kTimeAxisHint)
         return SelectRange(POINT{x1 - x0, 0}, POINT{x1, 0}, action);
-    if (action != kNoTrackAction)
+    if (action != kNoTrackAction && action != kPanOnHint && action != kPanOffHint &&
+        action != kRightPanMove && action != kRightPanStart)
         return 0;
-    return DragScroll(POINT{x0, y0}, POINT{x1, y1}, kNoTrackAction);
+    return DragScroll(POINT{x0, y0}, POINT{x1, y1}, action);
+}
+
+template <class Visit> void CDrawTechKLine::ForEachPaneFigure(Visit visit) {
+    CUOBase* owner = GetParent();
+    if (owner == nullptr) {
+        visit(*this);
+        return;
+    }
+    for (int i = 0; i < owner->GetChildCount(); ++i)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(owner->GetChild(i)))
+            visit(*figure);
 }
 
 int CDrawTechKLine::DragScroll(POINT point1, POINT point2, int hint) {
     if (bars != nullptr && firstVisible >= 0 && firstVisible < dataCount)
         locateDate = static_cast<int>(bars[firstVisible].date);
+    // Switching the pan mode drags nothing: it asks for no history, which would leave the values
+    // of a window near the series start undraggable for the whole pan.
+    if (hint == kPanOnHint || hint == kPanOffHint) {
+        MoveHint pan;
+        pan.kind = static_cast<BYTE>(hint);
+        ForEachPaneFigure([&](CDrawTechKLine& figure) {
+            figure.rightBlankBars = rightBlankBars;
+            figure.MoveView(m_view, firstVisible, &pan);
+        });
+        return 1;
+    }
     if (firstVisible < kHistoryEdge && pane != nullptr && HistoryAskIsDue()) {
         pane->RequestEarlierBars();
         return 0;
     }
-    if (hint == kFitRangeHint && group != nullptr && group->ContainsID(GetObjectID())) {
+    const bool inGroup = group != nullptr && group->ContainsID(GetObjectID());
+    if (hint == kFitRangeHint && inGroup) {
         MoveHint fit;
         fit.kind = kFitRangeHint;
         group->Scroll(m_view, firstVisible, &fit);
         group->RedrawWith(this);
         return 1;
     }
+    // The values follow the pointer up and down, pixel for pixel (a drag on the time axis only
+    // moves the bars).
+    if (hint != kPanHint && hint != kTimeAxisHint && point1.y != point2.y && inGroup) {
+        MoveHint vertical;
+        vertical.kind = hint == kRightPanMove ? kValueScrollHint : kValueDragHint;
+        group->Scroll(m_view, point1.y - point2.y, &vertical);
+        group->RedrawWith(this);
+    }
     int x1 = point1.x;
     int x2 = point2.x;
     const int s1 = SlotAtX(slotX.data(), barWidth, &x1);
     const int s2 = SlotAtX(slotX.data(), barWidth, &x2);
-    if (s1 < 0 || s2 < 0 || s1 == s2)
+    if (s1 < 0 || s2 < 0)
+        return 0;
+    if (hint == kRightPanMove || hint == kRightPanStart) {
+        MoveHint across;
+        across.kind = static_cast<BYTE>(hint);
+        MoveView(m_view, point1.x - point2.x, &across);
+        return 1;
+    }
+    if (s1 == s2)
         return 0;
     int first = firstVisible - (s2 - s1);
     if (bars != nullptr && !TakeDragPastEnds(s2 - s1, &first))
         return 0;
-    CUOBase* owner = GetParent();
-    if (owner == nullptr) {
-        SetFirstVisible(m_view, first, FALSE);
-        return 1;
-    }
     // The figures of a pane show the same bars and the same blank slots after them.
-    for (int i = 0; i < owner->GetChildCount(); ++i)
-        if (auto* figure = dynamic_cast<CDrawTechKLine*>(owner->GetChild(i))) {
-            figure->rightBlankBars = rightBlankBars;
-            figure->SetFirstVisible(m_view, first, FALSE);
-        }
+    ForEachPaneFigure([&](CDrawTechKLine& figure) {
+        figure.rightBlankBars = rightBlankBars;
+        figure.SetFirstVisible(m_view, first, FALSE);
+    });
     return 1;
 }
 

@@ -148,15 +148,6 @@ void CDrawTechKLine::MoveCursorTo(int index, CUOView* view, CDC* dc) {
     }
 }
 
-void CDrawTechKLine::ShiftValueRange(int pixels) {
-    if (!indicator || indicator->GetMinValue() == CTechAnalysisObj::kNoMin ||
-        indicator->GetMaxValue() == CTechAnalysisObj::kNoMax || chartRect.Height() <= 0)
-        return;
-    const double perPixel = (indicator->GetMaxValue() - indicator->GetMinValue()) / chartRect.Height();
-    indicator->SetRangeIfValid(indicator->GetMinValue() - pixels * perPixel,
-                               indicator->GetMaxValue() - pixels * perPixel);
-}
-
 void CDrawTechKLine::SetDataCount(int count) {
     CUOMinuteFigure::SetDataCount(count);
     if (count == 0)

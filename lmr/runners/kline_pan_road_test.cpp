@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics.h"
+#include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
@@ -85,6 +86,59 @@ TEST_F(KLinePanRoadTest, ADoubleClickWhilePanningFitsTheGroupsScalesToTheBarsInV
     EXPECT_GE(main->valueMax, high) << "and the highest";
     EXPECT_GT(main->valueMin, keptMin - (keptMax - keptMin)) << "a scale of the bars in view";
     EXPECT_EQ(others.front()->valueMin, otherMin) << "another group keeps its scale";
+}
+
+// While the bars pan, a drag that also goes up or down takes the values of the figure under the
+// press with the pointer, pixel for pixel, and those of the figures below or above it stay; the
+// end of the pan fits the scale to the bars again.
+TEST_F(KLinePanRoadTest, ADragWhilePanningMovesTheValuesOfTheFigureUnderItWithThePointer) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    Command(kPanCommand);
+    ASSERT_NE(ShownPage()->TestCutStyle(kPanModeStyle), 0U) << "the pan command starts panning";
+    CDrawTechKLine* main = Chart()->m_pMainFigure;
+    CDrawTechKLine* volume = Chart()->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
+    ASSERT_NE(volume, nullptr);
+    ASSERT_NE(volume->group, main->group);
+
+    struct Case {
+        const char* what;
+        CDrawTechKLine* dragged;
+        CDrawTechKLine* kept;
+        int down;
+    };
+    for (const Case& c : {Case{"the K-line dragged down", main, volume, 40},
+                          Case{"the volume dragged up", volume, main, -24}}) {
+        SCOPED_TRACE(c.what);
+        const auto middleOf = [](const CDrawTechKLine* figure) {
+            return static_cast<int>((figure->valueMin + figure->valueMax) / 2);
+        };
+        const int draggedValue = middleOf(c.dragged);
+        const int keptValue = middleOf(c.kept);
+        const int draggedY = c.dragged->ValueToY(draggedValue);
+        const int keptY = c.kept->ValueToY(keptValue);
+
+        POINT at = c.dragged->GetGraphics()->GetChartRect().CenterPoint();
+        ShownPage()->LogicalToDevicePoint(&at);
+        const HWND window = ShownPage()->m_hWnd;
+        ::PostMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        // Only moves across count; the height the pointer reached goes with each.
+        for (int step = 1; step <= 2; ++step)
+            ::PostMessage(window, WM_MOUSEMOVE, MK_LBUTTON,
+                          MAKELPARAM(at.x + 8 * step, at.y + c.down * step / 2));
+        ::PostMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(at.x + 16, at.y + c.down));
+        PumpAsTheProgram();
+
+        EXPECT_NEAR(c.dragged->ValueToY(draggedValue), draggedY + c.down, 1)
+            << "the value went with the pointer";
+        EXPECT_EQ(c.kept->ValueToY(keptValue), keptY) << "another group's values stay";
+    }
+
+    Command(kPanCommand);
+    ASSERT_EQ(ShownPage()->TestCutStyle(kPanModeStyle), 0U) << "the command again ends the pan";
+    const auto [low, high] = BarsInView(main);
+    EXPECT_LE(main->valueMin, low) << "the scale takes in the bars in view again";
+    EXPECT_GE(main->valueMax, high);
 }
 
 } // namespace
