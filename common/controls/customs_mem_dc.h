@@ -2,8 +2,15 @@
 // Painting without flicker: everything drawn through this context goes into an off-screen bitmap
 // over the area being painted, copied onto the target in one block when the object goes. A printer
 // context is drawn on directly, so one drawing routine serves screen and print.
-#include "platform/gdi/cdc.h"
+//
+// The off-screen bitmaps are kept from paint to paint on the painting thread (making one of a
+// window's size costs as much as drawing a light window): a paint takes the smallest kept bitmap that
+// holds its area, cleared to black as a new one is, and clipped to the area so the drawing sees the
+// clip box it would see on a bitmap of its own. A paint inside a paint gets a bitmap of its own.
 #include "platform/base/geometry_classes.h"
+#include "platform/gdi/cdc.h"
+
+#include <memory>
 
 class CCustomsMemDC : public CDC {
 public:
@@ -15,9 +22,10 @@ public:
     operator CCustomsMemDC*() { return this; }
 
 private:
-    CBitmap m_bitmap;
+    std::unique_ptr<CBitmap> m_bitmap;
     CBitmap* m_pOldBitmap = nullptr;
     CDC* m_pTarget;
     CRect m_rect;
     BOOL m_bMemDC;
+    int m_bitsPixel = 0;
 };
