@@ -79,8 +79,13 @@ struct PressCase {
 
 TEST_F(ViewBaseTest, TheMouseModelSelectsAsTheUserPresses) {
     const PressCase cases[] = {
-        {"a band on empty space replaces the selection by what it meets on release", "C", 0, 0, {200, 5},
-         {{120, 60}, {5, 160}}, "AB"},
+        {"a band on empty space replaces the selection by what it meets on release",
+         "C",
+         0,
+         0,
+         {200, 5},
+         {{120, 60}, {5, 160}},
+         "AB"},
         {"a band with Shift adds to the selection", "C", 0, MK_SHIFT, {200, 5}, {{4, 170}}, "CAB"},
         {"a click on an object replaces the selection", "A", 0, 0, {120, 120}, {}, "B"},
         {"a click on an object with Shift adds it", "A", 0, MK_SHIFT, {120, 120}, {}, "AB"},
@@ -133,7 +138,12 @@ TEST_F(ViewBaseTest, CtrlOnTheSelectedPaneInCopyStateCopiesItsLine) {
         {"without Ctrl", 0, CUOBaseView::kHoverCopy, 0, a, {}},
         {"over the body, not copying", MK_CONTROL, CUOBaseView::kHoverBody, 0, a, {}},
         {"a tool in force", MK_CONTROL, CUOBaseView::kHoverCopy, 30140, a, {}},
-        {"a click that only joins the pane to another one", MK_CONTROL | MK_SHIFT, CUOBaseView::kHoverCopy, 0, b, {}},
+        {"a click that only joins the pane to another one",
+         MK_CONTROL | MK_SHIFT,
+         CUOBaseView::kHoverCopy,
+         0,
+         b,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +306,23 @@ TEST_F(ViewPaintTest, OnlyTheClipBoxReachesTheScreen) {
     EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(255, 0, 0));
 }
 
+TEST_F(ViewPaintTest, ThePictureKeptBehindTheWindowIsWhatTheWindowShows) {
+    // The content changes and only a part is repainted: the rest of the window still shows the old
+    // content, and so does the picture the cross's erasing copies back.
+    view->fill = RGB(0, 255, 0);
+    CRect part(10, 10, 50, 50);
+    view->InvalidateRect(&part, FALSE);
+    RunUntilIdle();
+    view->RepaintFromPicture(RECT{0, 0, 200, 100});
+    EXPECT_EQ(WindowPixel(view->m_hWnd, {20, 20}), RGB(0, 255, 0));
+    EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(255, 0, 0));
+    // A paint of everything after a new size draws the whole picture anew.
+    view->MoveWindow(0, 0, 210, 100);
+    Paint();
+    view->RepaintFromPicture(RECT{0, 0, 210, 100});
+    EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(0, 255, 0));
+}
+
 TEST_F(ViewPaintTest, NothingIsDrawnWhenTheDrawAreaMissesTheClipBox) {
     CWnd bar;
     ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), view, 2));
@@ -321,7 +348,9 @@ TEST_F(ViewBaseTest, WhatAViewDoesNotImplementAnswersNothing) {
     EXPECT_EQ(length, 0);
     EXPECT_EQ(view->IsTabBarIdle(), 1);
     for (int key = 0; key < 16; ++key)
-        EXPECT_EQ(view->OnKeyTradeDetail(view, key) + view->OnKeyNextPeriod(view, key, 0) + view->OnKeyFunction15(view), 0);
+        EXPECT_EQ(view->OnKeyTradeDetail(view, key) + view->OnKeyNextPeriod(view, key, 0) +
+                      view->OnKeyFunction15(view),
+                  0);
 }
 
 TEST(OneCodeRequestTest, EverythingButTheRequesterIndexIsCleared) {
