@@ -53,7 +53,7 @@ void KeepBitmap(int bitsPixel, std::unique_ptr<CBitmap> bitmap) {
 
 } // namespace
 
-CCustomsMemDC::CCustomsMemDC(CDC* pTarget, CRect rect)
+CCustomsMemDC::CCustomsMemDC(CDC* pTarget, CRect rect, COLORREF paper)
     : m_pTarget(pTarget), m_rect(rect), m_bMemDC(pTarget->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER) {
     if (!m_bMemDC) {
         m_hDC = pTarget->m_hDC;
@@ -73,13 +73,14 @@ CCustomsMemDC::CCustomsMemDC(CDC* pTarget, CRect rect)
     }
     m_pOldBitmap = SelectObject(m_bitmap.get());
     SetWindowOrg(m_rect.left, m_rect.top);
-    if (!kept)
-        return;
-    if (SizeOf(*m_bitmap) != size)
+    if (kept && SizeOf(*m_bitmap) != size)
         IntersectClipRect(&m_rect);
+    // A new bitmap is black already.
+    if (!kept && paper == RGB(0, 0, 0))
+        return;
     // A solid fill takes the quick path a raster operation does not; the colour behind text stays.
     const COLORREF background = GetBkColor();
-    FillSolidRect(&m_rect, RGB(0, 0, 0));
+    FillSolidRect(&m_rect, paper);
     SetBkColor(background);
 }
 

@@ -20,7 +20,7 @@ public:
         PAINTSTRUCT ps{};
         HDC target = BeginPaint(m_hWnd, &ps);
         {
-            CCustomsMemDC dc(CDC::FromHandle(target));
+            CCustomsMemDC dc(CDC::FromHandle(target), CRect(0, 0, 0, 0), paper);
             if (fillsArea)
                 dc.FillSolidRect(&ps.rcPaint, area);
             dc.FillSolidRect(&box, boxColour);
@@ -29,6 +29,7 @@ public:
         return 0;
     }
     bool fillsArea = true;
+    COLORREF paper = RGB(0, 0, 0);
     COLORREF area = RGB(255, 0, 0);
     CRect box{0, 0, 0, 0};
     COLORREF boxColour = RGB(0, 0, 255);
@@ -76,7 +77,7 @@ TEST_F(CustomsMemDCTest, APartRepaintedLandsWhereItWasDrawnAndTheRestStays) {
     EXPECT_EQ(RGB(255, 0, 0), At(95, 72));
 }
 
-TEST_F(CustomsMemDCTest, EveryPaintStartsFromBlackAsOnANewBitmap) {
+TEST_F(CustomsMemDCTest, EveryPaintStartsFromBlackAsOnANewBitmapOrFromThePaperItNames) {
     Repaint(nullptr);
     window.fillsArea = false;
     window.box = CRect(10, 10, 20, 20);
@@ -85,6 +86,13 @@ TEST_F(CustomsMemDCTest, EveryPaintStartsFromBlackAsOnANewBitmap) {
         Repaint(asked);
         EXPECT_EQ(RGB(0, 0, 255), At(15, 15));
         EXPECT_EQ(RGB(0, 0, 0), At(30, 30)) << "nothing of the paint before shows through";
+    }
+    // A paint that names its paper starts from that colour instead.
+    window.paper = RGB(0, 0, 200);
+    for (const CRect* asked : {static_cast<const CRect*>(nullptr), &part}) {
+        Repaint(asked);
+        EXPECT_EQ(RGB(0, 0, 255), At(15, 15));
+        EXPECT_EQ(RGB(0, 0, 200), At(30, 30));
     }
 }
 
