@@ -79,13 +79,8 @@ struct PressCase {
 
 TEST_F(ViewBaseTest, TheMouseModelSelectsAsTheUserPresses) {
     const PressCase cases[] = {
-        {"a band on empty space replaces the selection by what it meets on release",
-         "C",
-         0,
-         0,
-         {200, 5},
-         {{120, 60}, {5, 160}},
-         "AB"},
+        {"a band on empty space replaces the selection by what it meets on release", "C", 0, 0, {200, 5},
+         {{120, 60}, {5, 160}}, "AB"},
         {"a band with Shift adds to the selection", "C", 0, MK_SHIFT, {200, 5}, {{4, 170}}, "CAB"},
         {"a click on an object replaces the selection", "A", 0, 0, {120, 120}, {}, "B"},
         {"a click on an object with Shift adds it", "A", 0, MK_SHIFT, {120, 120}, {}, "AB"},
@@ -138,12 +133,7 @@ TEST_F(ViewBaseTest, CtrlOnTheSelectedPaneInCopyStateCopiesItsLine) {
         {"without Ctrl", 0, CUOBaseView::kHoverCopy, 0, a, {}},
         {"over the body, not copying", MK_CONTROL, CUOBaseView::kHoverBody, 0, a, {}},
         {"a tool in force", MK_CONTROL, CUOBaseView::kHoverCopy, 30140, a, {}},
-        {"a click that only joins the pane to another one",
-         MK_CONTROL | MK_SHIFT,
-         CUOBaseView::kHoverCopy,
-         0,
-         b,
-         {}},
+        {"a click that only joins the pane to another one", MK_CONTROL | MK_SHIFT, CUOBaseView::kHoverCopy, 0, b, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,9 +338,7 @@ TEST_F(ViewBaseTest, WhatAViewDoesNotImplementAnswersNothing) {
     EXPECT_EQ(length, 0);
     EXPECT_EQ(view->IsTabBarIdle(), 1);
     for (int key = 0; key < 16; ++key)
-        EXPECT_EQ(view->OnKeyTradeDetail(view, key) + view->OnKeyNextPeriod(view, key, 0) +
-                      view->OnKeyFunction15(view),
-                  0);
+        EXPECT_EQ(view->OnKeyTradeDetail(view, key) + view->OnKeyNextPeriod(view, key, 0) + view->OnKeyFunction15(view), 0);
 }
 
 TEST(OneCodeRequestTest, EverythingButTheRequesterIndexIsCleared) {
