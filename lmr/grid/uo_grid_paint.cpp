@@ -263,9 +263,9 @@ void CUOGridCtrl::OnDraw(CDC* paintDC) {
         ~PaintEnd() { target = nullptr; }
     } paintEnd{paintTarget};
     // Only the area being painted is drawn: the cells that meet it and the lines through it.
-    CCustomsMemDC dc(paintDC);
+    CCustomsMemDC dc(paintDC, CRect(0, 0, 0, 0), colourOf(kBackground));
     dc.SetBkMode(TRANSPARENT);
-    fill(&dc, client, colourOf(kBackground));
+    dc.SetBkColor(colourOf(kBackground));
     RECT meets;
     if (!IntersectRect(&meets, &clip, &client) || !HasStyle(kGridRedraw))
         return;

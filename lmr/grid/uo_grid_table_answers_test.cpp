@@ -434,6 +434,36 @@ TEST_F(TableAnswersTest, AnAnswerRepaintsOnlyTheCellsItChangedAndTheyLookAsAfter
     }
 }
 
+TEST_F(TableAnswersTest, AnyExposedPartOfThePageRepaintsAsAWholeRepaintPaintsIt) {
+    StoreTwoQuotes();
+    Table()->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    Paint();
+    const std::vector<uint32_t> whole = Picture();
+    RECT cell;
+    ASSERT_TRUE(Table()->GetCellRect(2, 3, &cell));
+    // A band over the header and the first rows, one cell, a column crossing every row, a corner
+    // reaching past the window, each after a paint of another size, in growing and shrinking order.
+    const RECT parts[] = {{0, 0, 900, 60},
+                          cell,
+                          {cell.left - 3, 0, cell.right + 3, 300},
+                          {700, 200, 950, 350},
+                          {0, 0, 900, 300},
+                          {cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1}};
+    for (const RECT& part : parts) {
+        // The window's picture spoilt there, as another window's that lay over it would leave it.
+        HDC screen = ::GetDC(Table()->m_hWnd);
+        HBRUSH spoil = ::CreateSolidBrush(RGB(12, 200, 34));
+        ::FillRect(screen, &part, spoil);
+        ::DeleteObject(spoil);
+        ::ReleaseDC(Table()->m_hWnd, screen);
+        ::InvalidateRect(Table()->m_hWnd, &part, FALSE);
+        ::UpdateWindow(Table()->m_hWnd);
+        EXPECT_TRUE(whole == Picture())
+            << part.left << "," << part.top << "," << part.right << "," << part.bottom;
+    }
+}
+
 TEST_F(TableAnswersTest, APushDrawsTheCellsItChangedAtOnceAsAWholeRepaintPaintsThem) {
     // The flash boxes are meant to differ from a whole repaint until it comes.
     const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;

@@ -42,6 +42,24 @@ int textWidth(HDC dc, const char* text, int count) {
     return size.cx;
 }
 
+// A single line that DrawText would draw as it stands: no prefixes, tabs, line breaks or ellipsis to
+// work out, and all of the measured text. Such a line is drawn where its one measure places it.
+bool drawnAsItStands(const char* text, int count, int measured, UINT format) {
+    const auto holds = [&](char c) { return std::memchr(text, c, static_cast<size_t>(count)) != nullptr; };
+    constexpr UINT kWorkedOut = DT_CALCRECT | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS;
+    return count == measured && (format & DT_SINGLELINE) != 0 && (format & kWorkedOut) == 0 &&
+           ((format & DT_NOPREFIX) != 0 || !holds('&')) && ((format & DT_EXPANDTABS) == 0 || !holds('\t')) &&
+           !holds('\r') && !holds('\n');
+}
+
+// The line at (x, y), clipped to the rectangle unless the format says not to, as DrawText draws it.
+void drawLineAt(HDC dc, int x, int y, const RECT& clip, const char* text, int count, UINT format) {
+    const UINT align = SetTextAlign(dc, TA_LEFT | TA_TOP);
+    ExtTextOut(dc, x, y, (format & DT_NOCLIP) ? 0 : ETO_CLIPPED, &clip, text, static_cast<UINT>(count),
+               nullptr);
+    SetTextAlign(dc, align);
+}
+
 } // namespace
 
 SIZE CPublicData::GetTextSize(HDC dc, const char* text, int count) {
@@ -57,23 +75,28 @@ int CPublicData::DrawTextInRect(HDC dc, const char* text, int count, RECT* rect,
         return 0;
     const int length = static_cast<int>(std::strlen(text));
     const SIZE whole = GetTextSize(dc, text, length);
-    RECT placed = *rect;
+    // Where the whole text goes, as DrawText places a single line; the start returned stays inside.
+    POINT at{rect->left, rect->top};
     if (format & DT_BOTTOM)
-        placed.top = placed.bottom - whole.cy;
+        at.y = rect->bottom - whole.cy;
     else if (format & DT_VCENTER)
-        placed.top += (placed.bottom - placed.top - whole.cy) / 2;
-    placed.top = std::max(placed.top, rect->top);
+        at.y += (rect->bottom - rect->top - whole.cy) / 2;
     if (format & DT_RIGHT)
-        placed.left = placed.right - whole.cx;
+        at.x = rect->right - whole.cx;
     else if (format & DT_CENTER)
-        placed.left += (placed.right - placed.left - whole.cx) / 2;
-    placed.left = std::max(placed.left, rect->left);
+        at.x += (rect->right - rect->left - whole.cx) / 2;
+    RECT placed = *rect;
+    placed.top = std::max(at.y, rect->top);
+    placed.left = std::max(at.x, rect->left);
     if (count < 0 || count > length)
         count = length;
 
     const char* point = static_cast<const char*>(std::memchr(text, '.', static_cast<size_t>(count)));
     if (point == nullptr || decimalFont == nullptr || (format & DT_SINGLELINE) == 0) {
-        DrawText(dc, text, count, rect, format);
+        if (drawnAsItStands(text, count, length, format))
+            drawLineAt(dc, at.x, at.y, *rect, text, count, format);
+        else
+            DrawText(dc, text, count, rect, format);
         return placed.left;
     }
     const int integerLength = static_cast<int>(point - text);
@@ -101,7 +124,10 @@ int CPublicData::DrawTextInRect(HDC dc, const char* text, int count, RECT* rect,
             return;
         }
         RECT area{left, placed.top, right, rect->bottom};
-        DrawText(dc, piece, pieceLength, &area, format);
+        if (drawnAsItStands(piece, pieceLength, pieceLength, format))
+            drawLineAt(dc, left, placed.top, area, piece, pieceLength, format);
+        else
+            DrawText(dc, piece, pieceLength, &area, format);
     };
     const int fractionLeft = placed.left + integerWidth;
     drawPiece(text, integerLength, placed.left, rect->right);

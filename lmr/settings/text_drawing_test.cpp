@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 using platform::testing::Canvas;
 
@@ -39,7 +41,91 @@ std::unique_ptr<CFont> makeFont(int height) {
     return font;
 }
 
+// Every pixel, antialiased edges included.
+std::vector<COLORREF> pixels(const Canvas& canvas, int width, int height) {
+    std::vector<COLORREF> out;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out.push_back(GetPixel(canvas.dc, x, y));
+    return out;
+}
+
 } // namespace
+
+TEST(TextDrawingTest, ATextIsDrawnAsDrawTextDrawsIt) {
+    CPublicData data;
+    const auto font = makeFont(16);
+    constexpr int kWidth = 90, kHeight = 30;
+    struct Case {
+        const char* text;
+        int count;
+        UINT format;
+        RECT rect;
+    } cases[] = {
+        // Aligned every way in a roomy box, and in boxes lower and narrower than the text.
+        {"12.34", -1, DT_SINGLELINE | DT_RIGHT | DT_VCENTER, {4, 2, 80, 28}},
+        {"浦发银行", -1, DT_SINGLELINE | DT_CENTER | DT_BOTTOM, {4, 2, 80, 28}},
+        {"600000", -1, DT_SINGLELINE | DT_LEFT | DT_TOP, {4, 2, 80, 28}},
+        {"12345678.90", -1, DT_SINGLELINE | DT_RIGHT | DT_VCENTER, {10, 8, 50, 18}},
+        {"12345678.90", -1, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP, {10, 8, 50, 18}},
+        // What DrawText works out for itself: prefixes, tabs, line breaks, an ellipsis, a part of
+        // the text, several lines.
+        {"A&B", -1, DT_SINGLELINE | DT_RIGHT, {4, 2, 80, 28}},
+        {"A&B", -1, DT_SINGLELINE | DT_RIGHT | DT_NOPREFIX, {4, 2, 80, 28}},
+        {"1\t2", -1, DT_SINGLELINE | DT_EXPANDTABS | DT_RIGHT, {4, 2, 80, 28}},
+        {"1\r\n2", -1, DT_SINGLELINE | DT_CENTER, {4, 2, 80, 28}},
+        {"123456789012", -1, DT_SINGLELINE | DT_END_ELLIPSIS, {4, 2, 40, 28}},
+        {"123456", 3, DT_SINGLELINE | DT_RIGHT, {4, 2, 80, 28}},
+        {"12\n34", -1, DT_RIGHT | DT_VCENTER, {4, 2, 80, 28}},
+    };
+    for (const Case& c : cases) {
+        Canvas ours(kWidth, kHeight);
+        SelectObject(ours.dc, *font);
+        RECT rect = c.rect;
+        data.DrawTextInRect(ours.dc, c.text, c.count, &rect, c.format, nullptr, FALSE);
+        Canvas theirs(kWidth, kHeight);
+        SelectObject(theirs.dc, *font);
+        rect = c.rect;
+        DrawText(theirs.dc, c.text, c.count, &rect, c.format);
+        EXPECT_TRUE(pixels(theirs, kWidth, kHeight) == pixels(ours, kWidth, kHeight))
+            << c.text << " " << c.format;
+    }
+}
+
+TEST(TextDrawingTest, DecimalsDrawnInTheBoxLookAsEachPieceDrawnThere) {
+    CPublicData data;
+    const auto font = makeFont(16);
+    const auto small = makeFont(10);
+    constexpr int kWidth = 120, kHeight = 24;
+    for (const RECT box : {RECT{0, 0, kWidth, kHeight}, RECT{30, 4, 70, 14}}) {
+        RECT rect = box;
+        Canvas split(kWidth, kHeight);
+        SelectObject(split.dc, *font);
+        const int left = data.DrawTextInRect(split.dc, "12.34%", -1, &rect,
+                                             DT_SINGLELINE | DT_RIGHT | DT_VCENTER, *small, FALSE);
+
+        Canvas pieces(kWidth, kHeight);
+        SelectObject(pieces.dc, *font);
+        SIZE integer{}, percent{}, fraction{}, whole{};
+        GetTextExtentPoint32(pieces.dc, "12.34%", 6, &whole);
+        GetTextExtentPoint32(pieces.dc, "12", 2, &integer);
+        GetTextExtentPoint32(pieces.dc, "%", 1, &percent);
+        SelectObject(pieces.dc, *small);
+        GetTextExtentPoint32(pieces.dc, "34", 2, &fraction);
+        const int start = std::max<int>(box.left, box.right - integer.cx - fraction.cx - percent.cx);
+        const int top = std::max<int>(box.top, box.top + (box.bottom - box.top - whole.cy) / 2);
+        RECT area{start + integer.cx, top, box.right, box.bottom};
+        DrawText(pieces.dc, "34", 2, &area, DT_SINGLELINE);
+        SelectObject(pieces.dc, *font);
+        area = RECT{start, top, box.right, box.bottom};
+        DrawText(pieces.dc, "12", 2, &area, DT_SINGLELINE);
+        area = RECT{start + integer.cx + fraction.cx, top, box.right + 4, box.bottom};
+        DrawText(pieces.dc, "%", 1, &area, DT_SINGLELINE);
+
+        EXPECT_EQ(start, left) << box.left;
+        EXPECT_TRUE(pixels(pieces, kWidth, kHeight) == pixels(split, kWidth, kHeight)) << box.left;
+    }
+}
 
 TEST(TextDrawingTest, DecimalsAreDrawnInTheirOwnFont) {
     CPublicData data;

@@ -201,20 +201,32 @@ void CUOBaseView::DrawCached(CDC* dc) {
         RepaintFromPicture(clip);
         return;
     }
-    m_backBufferRect = draw;
-    LogicalToDeviceRect(&m_backBufferRect);
+    CRect bufferRect = draw;
+    LogicalToDeviceRect(&bufferRect);
     // The buffer is the view's off-screen picture: what the panes draw straight onto the window
     // (the cross, its labels, the values at the cursor) is taken away by copying it back.
     BITMAP info{};
     picture->GetBitmap(&info);
-    if (info.bmWidth < m_backBufferRect.Width() || info.bmHeight < m_backBufferRect.Height()) {
+    if (info.bmWidth < bufferRect.Width() || info.bmHeight < bufferRect.Height()) {
         picture = std::make_unique<CBitmap>();
-        picture->CreateCompatibleBitmap(dc, m_backBufferRect.Width() + kBufferSlackX,
-                                        m_backBufferRect.Height() + kBufferSlackY);
+        picture->CreateCompatibleBitmap(dc, bufferRect.Width() + kBufferSlackX,
+                                        bufferRect.Height() + kBufferSlackY);
+        m_bPictureWhole = FALSE;
     }
+    if (bufferRect != m_backBufferRect || GetDeviceScrollPosition() != m_pictureScroll)
+        m_bPictureWhole = FALSE;
+    m_backBufferRect = bufferRect;
+    m_pictureScroll = GetDeviceScrollPosition();
+    CRect deviceClip = clip;
+    LogicalToDeviceRect(&deviceClip);
     CDC memory;
     memory.CreateCompatibleDC(dc);
     CBitmap* old = memory.SelectObject(picture.get());
+    // The picture is what the window shows, so a paint redraws only the part it exposes; the rest
+    // stays as drawn before, which is what the window shows there.
+    if (m_bPictureWhole)
+        memory.IntersectClipRect(&deviceClip);
+    m_bPictureWhole = TRUE;
     {
         CUOBaseDC buffer(&memory);
         OnPrepareDC(&buffer, nullptr);
@@ -226,8 +238,6 @@ void CUOBaseView::DrawCached(CDC* dc) {
         DrawObjects(&buffer, draw);
     }
     // Only the exposed part goes to the screen, in device units on both sides.
-    CRect deviceClip = clip;
-    LogicalToDeviceRect(&deviceClip);
     const int savedDC = dc->SaveDC();
     dc->SetMapMode(MM_TEXT);
     dc->SetViewportOrg(0, 0);

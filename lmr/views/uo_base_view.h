@@ -289,6 +289,9 @@ protected:
     int m_nCurrentTool = 0;
     int m_nHoverState = kHoverNone;
     CRect m_backBufferRect;
+    // The back buffer holds a whole picture of its rectangle at this scroll position.
+    BOOL m_bPictureWhole = FALSE;
+    CPoint m_pictureScroll;
     BOOL m_bScrollSizesSet = FALSE;
     DECLARE_MESSAGE_MAP()
 

@@ -296,6 +296,23 @@ TEST_F(ViewPaintTest, OnlyTheClipBoxReachesTheScreen) {
     EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(255, 0, 0));
 }
 
+TEST_F(ViewPaintTest, ThePictureKeptBehindTheWindowIsWhatTheWindowShows) {
+    // The content changes and only a part is repainted: the rest of the window still shows the old
+    // content, and so does the picture the cross's erasing copies back.
+    view->fill = RGB(0, 255, 0);
+    CRect part(10, 10, 50, 50);
+    view->InvalidateRect(&part, FALSE);
+    RunUntilIdle();
+    view->RepaintFromPicture(RECT{0, 0, 200, 100});
+    EXPECT_EQ(WindowPixel(view->m_hWnd, {20, 20}), RGB(0, 255, 0));
+    EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(255, 0, 0));
+    // A paint of everything after a new size draws the whole picture anew.
+    view->MoveWindow(0, 0, 210, 100);
+    Paint();
+    view->RepaintFromPicture(RECT{0, 0, 210, 100});
+    EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(0, 255, 0));
+}
+
 TEST_F(ViewPaintTest, NothingIsDrawnWhenTheDrawAreaMissesTheClipBox) {
     CWnd bar;
     ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), view, 2));

@@ -25,10 +25,12 @@
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/window_pixels.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/print_info.h"
 
 #include <cstring>
@@ -37,6 +39,45 @@ using namespace views_testing;
 using namespace view_lines_testing;
 
 namespace {
+
+TEST_F(ViewLinesTest, AnyExposedPartOfTheKLineViewRepaintsAsAWholeRepaintPaintsIt) {
+    ASSERT_NE(PlaceSegment(), nullptr);
+    // The window's surface keeps no alpha, and text copied from the picture differs there only.
+    const auto picture = [this] {
+        std::vector<uint32_t> pixels = platform::testing::WindowPixels(main->m_hWnd);
+        for (uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFF;
+        return pixels;
+    };
+    // The page frame as wide as the program's window, so the value axis shows too.
+    frame->MoveWindow(0, 0, 800, 600);
+    view->Invalidate(FALSE);
+    platform::testing::RunUntilIdle();
+    const std::vector<uint32_t> whole = picture();
+    const CRect chart = figure.GetDataRect();
+    const int newest = static_cast<int>(figure.GetBarX(figure.GetVisibleEnd() - 1));
+    // The title strip, the newest bars' columns, the value axis, a pixel on the placed line's way,
+    // a band across the chart's top edge, everything; each after a paint of another part.
+    const RECT parts[] = {{chart.left, chart.top - 20, chart.right, chart.top},
+                          {newest - 8, 0, newest + 8, 400},
+                          {chart.right - 10, chart.top, 800, chart.bottom},
+                          {At(40, 0.5).x, At(40, 0.5).y, At(40, 0.5).x + 1, At(40, 0.5).y + 1},
+                          {0, chart.top - 5, 800, chart.top + 5},
+                          {0, 0, 800, 400}};
+    for (const RECT& part : parts) {
+        // Spoilt there, as a window that lay over the view would leave it.
+        HDC screen = ::GetDC(view->m_hWnd);
+        HBRUSH spoil = ::CreateSolidBrush(RGB(12, 200, 34));
+        ::FillRect(screen, &part, spoil);
+        ::DeleteObject(spoil);
+        ::ReleaseDC(view->m_hWnd, screen);
+        ASSERT_FALSE(whole == picture()) << part.left << "," << part.top << ": the spoilt part shows";
+        ::InvalidateRect(view->m_hWnd, &part, FALSE);
+        ::UpdateWindow(view->m_hWnd);
+        EXPECT_TRUE(whole == picture())
+            << part.left << "," << part.top << "," << part.right << "," << part.bottom;
+    }
+}
 
 TEST_F(ViewLinesTest, ChoosingAToolArmsItAndSwallowsTheClickThatChoseIt) {
     GetPublicData()->ClearOptionBits(DrawLineHost::kDrawingActiveBit, 0);
