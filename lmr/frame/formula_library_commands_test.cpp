@@ -6,9 +6,13 @@
 #include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/value_kinds.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 
@@ -177,6 +181,19 @@ TEST_F(FormulaLibraryCommandsTest, TheAlarmSystemIsTheLibrarysAlarmManagerWhichJ
     frame->SendMessage(messages::CompileDataMessage(), compile_code::RefreshAlarms, 0);
     EXPECT_EQ(LiveWindowOf(AlarmSystemWindowSlot()), manager) << "the one manager";
     EXPECT_TRUE(::IsWindowVisible(manager));
+}
+
+// Opened from a page frame, the library asks that frame for the program's tables: a formula the
+// program holds is one the library finds.
+TEST_F(FormulaLibraryCommandsTest, TheLibraryOpenedFromAPageFrameSharesTheProgramsFormulas) {
+    auto* formula = new CExpression;
+    formula->name = "HOSTMA";
+    formula->kind = 1;
+    CExpValue held(formula);
+    ASSERT_NE(AddFormula(GetPublicData()->m_formulaTable, "HOSTMA", &held), nullptr);
+    CExpression* found = GetApiCompile().FindExpression("HOSTMA");
+    RemoveFormula(GetPublicData()->m_formulaTable, "HOSTMA", formula);
+    EXPECT_EQ(found, formula);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 
+#include "lmr/frame/compile_data_block.h"
+
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -11,9 +13,7 @@
 #include "lmr/tables/main_window_requests.h"
 
 #include "common/formula/formula_definition.h"
-#include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
-#include "common/formula/symbol_table.h"
 #include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -137,22 +137,8 @@ const CMapStringToPtr* CMainFrame::GetFieldDictionary() {
 }
 
 LRESULT CMainFrame::OnCompileData(WPARAM wParam, LPARAM lParam) {
-    if (wParam == 0) {
-        // The library finds the program's field names and series memory after the shared tables; an
-        // empty dictionary leaves its field lists empty.
-        static const CMapStringToPtr noFields;
-        const CMapStringToPtr* fields = g_fieldDictionary != nullptr ? g_fieldDictionary : &noFields;
-        CPublicData* settings = GetPublicData();
-        settings->BuildHostContext({const_cast<CMapStringToPtr*>(fields),
-                                    reinterpret_cast<void*>(&HostMemoryAlloc),
-                                    reinterpret_cast<void*>(&HostMemoryFree)});
-        // The program's own copy of the engine compiles the charts' formulas against the tables it
-        // shares with the library: the formulas the library loads and the functions it registers.
-        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2,
-                                   settings->m_formulaTable3};
-        SetGlobalTables(tables);
-        return settings->GetHostContextAnswer();
-    }
+    if (wParam == 0)
+        return GetCompileDataBlock();
     auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());
     return page != nullptr ? page->OnCompileData(wParam, lParam) : 0;
 }

@@ -17,6 +17,12 @@ namespace {
 // What the usage report hears of the pages opened here.
 constexpr UINT kWebPageFeature = 125;
 
+// The tool bar's home page opens as the desktop opens any address, in a normal window.
+CommandResult OpenOperatorHome(const CommandContext& context) {
+    OpenOperatorAddress(AfxGetMainWnd(), OperatorAddress(context.id), nullptr, SW_SHOWNORMAL);
+    return CommandResult::Taken;
+}
+
 CommandResult OpenFixedPage(const CommandContext& context) {
     OpenOperatorAddress(AfxGetMainWnd(), OperatorAddress(context.id), "open", SW_SHOWNA);
     return CommandResult::Taken;
@@ -63,6 +69,7 @@ CommandResult OpenSimulatedTrading(const CommandContext& context) {
 }
 
 constexpr FrameCommand kOperatorWebCommands[] = {
+    {kOperatorHomeCommand, kOperatorHomeCommand, &OpenOperatorHome},
     {kOperatorPageOneCommand, kOperatorPageTwoCommand, &OpenFixedPage},
     {kHomePageCommand, kHomePageCommand, &OpenHomePage},
     {kOperatorPageThreeCommand, kOperatorPageThreeCommand, &OpenFixedPage},

@@ -80,6 +80,7 @@ TEST_F(OperatorWebCommandTest, EachButtonOpensItsConfiguredWebPageAndSomeReportT
         {30116, "https://127.0.0.1/partner", {"https://127.0.0.1/partner"}, {"12&0"}},
         {30110, "https://127.0.0.1/home", {"https://127.0.0.1/home"}, {"10&0"}},
         {30110, "", {}, {"10&0"}},
+        {29825, "https://127.0.0.1/", {"https://127.0.0.1/"}, {}},
     };
     for (const auto& c : cases) {
         opened.clear();

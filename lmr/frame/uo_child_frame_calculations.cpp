@@ -7,6 +7,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/block_statistics_relay.h"
 #include "lmr/frame/calculation_progress.h"
+#include "lmr/frame/compile_data_block.h"
 #include "lmr/frame/formula_alarm_relay.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/formula_host_data.h"
@@ -154,6 +155,9 @@ HWND AnalysisReportGrid(CViewCutPage* page) {
 
 LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     switch (kind) {
+    // The library opened from this frame knows it as its host and asks it for the shared tables.
+    case compile_code::HostContext:
+        return GetCompileDataBlock();
     case kCalcResult:
         RelayToSelectionWindow(kind, data);
         return 0;

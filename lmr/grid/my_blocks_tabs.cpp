@@ -296,10 +296,16 @@ void CTableBaseWnd::ShowSelfSelection() {
     }
 }
 
-void CTableBaseWnd::SelectLastMainTabIfMyBlocks() {
+void CTableBaseWnd::ShowNewBlockTab(const CString& name) {
     if (CurrentTabTextOf(m_tabMyBlocks.get()) != kMyBlocksSection)
         return;
-    m_savedTab = static_cast<WORD>(std::max(m_tabMain.GetItemCount(), 1) - 1);
+    StockLinkParam* pageParam = ActivePageParam();
+    StockLinkParam copy = pageParam != nullptr ? *pageParam : StockLinkParam{};
+    LoadTabs(pageParam != nullptr ? &copy : nullptr, 0, CString(), nullptr, nullptr);
+    const int index = m_tabMain.FindItemByText(name, 0);
+    if (index < 0)
+        return;
+    m_savedTab = static_cast<WORD>(index);
     m_tabMain.SetCurSel(m_savedTab);
     SendMessage(messages::ActiveTabChangedMessage(), m_savedTab, 0);
 }

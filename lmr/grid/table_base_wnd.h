@@ -145,6 +145,7 @@ public:
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
     int ApplyReportText(const StockLinkParam* record, const CString& text) override;
+    void ShowNewBlockTab(const CString& name) override;
     // The "更多" menu acts on the my-blocks tab it was opened on, with the tab shown before it.
     void EditReportTabs(int kind) override;
     void ToggleLargeFont() override;
@@ -212,7 +213,6 @@ public:
     int FindMyBlocksItem();
     BOOL IsMyBlocksTabCurrent();
     void ShowSelfSelection();
-    void SelectLastMainTabIfMyBlocks();
     void ReselectSavedTab();
     void OpenCustomPage(int customIndex, const CString& caption, int index);
     void RefreshCustomPage(const StockLinkParam* param);

@@ -57,6 +57,12 @@ void WriteBlockTab(const CString& name) {
     ::WritePrivateProfileString(kSelfSelectSection, name, kSelfSelectEntry, ReportTabFile());
 }
 
+// The page's report shows the user's own blocks with the new one among them.
+void ShowNewBlock(CViewCutPage* page, const CString& name) {
+    if (auto* host = page != nullptr ? dynamic_cast<ReportTableHost*>(page->m_pTableWnd) : nullptr)
+        host->ShowNewBlockTab(name);
+}
+
 void TellBlockCreated(const CString& name) {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr)
@@ -74,6 +80,7 @@ CommandResult CreateBlock(const CommandContext& context) {
         return CommandResult::Cancelled;
     WriteBlockTab(name);
     GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
+    ShowNewBlock(context.page, name);
     TellBlockCreated(name);
     return CommandResult::Taken;
 }
@@ -91,6 +98,7 @@ CommandResult SaveAsBlock(const CommandContext& context) {
     GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
     GetPublicData()->UpdateBlock(name, AddStocks, &stocks, CString(), FALSE);
     WriteBlockTab(name);
+    ShowNewBlock(context.page, name);
     return CommandResult::Taken;
 }
 

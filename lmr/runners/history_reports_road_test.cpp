@@ -18,6 +18,7 @@
 #include "lmr/tools/blocks/block_sub_type_select.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
+#include "lmr/tools/settings/phase_sort_item.h"
 #include "platform/controls/date_time.h"
 #include "platform/controls/property_sheet.h"
 #include "platform/window/control_messages.h"
@@ -127,6 +128,24 @@ TEST_F(HistoryReportsRoadTest, TheAnalysisReportsDrawTheGridLinesOfTheirOwnSetti
     EXPECT_EQ(report->GetStyleWord() & kGridLineStyleMask, kGridVertLines) << "纵向表格线";
     CGridTableReport quotes;
     EXPECT_EQ(quotes.GetGridLineStyle(), kGridNoLines) << "the quote reports' setting stays";
+}
+
+// 分析 > 区间分析报表 over a shown interval report opens on that report's ranges, so the next ranking
+// covers the same instruments.
+TEST_F(HistoryReportsRoadTest, TheIntervalDialogOpensOnTheRangesOfTheIntervalReportInFront) {
+    ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "涨跌(%)"), 0);
+    CGridPhaseReport* shown = ShownReport<CGridPhaseReport>();
+    shown->FreeRanges();
+    shown->AddRange("甲", -1);
+    shown->AddRange("乙", -1);
+    std::string offered;
+    answers.Act(platform::ModalKind::Dialog, [&](HWND dialog) {
+        offered = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+    });
+    Command(kIntervalAnalysisCommand);
+    EXPECT_EQ(DialogsShown(CPhaseSortItem::kTemplateId), 1);
+    EXPECT_EQ(offered, "甲,乙");
+    EXPECT_EQ(shown->Ranges().GetSize(), 2) << "the report keeps its own";
 }
 
 // A second interval report while the page shows one orders the same report by its own measure:

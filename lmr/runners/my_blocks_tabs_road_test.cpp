@@ -6,6 +6,7 @@
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/ini_file.h"
@@ -142,6 +143,27 @@ TEST_F(MyBlocksTabsRoadTest, DeletingAnOwnMarketKeepsTheTabShownBeforeTheMenuOrM
 // Both rows know the section of "ReportTab.ini" their tabs come from, so a press holds its tab: the
 // right button pressed meanwhile over another tab only ends the hold, shows no menu and selects
 // nothing.
+// 创建板块 from the report's menus while it shows "我的板块": the new block is among the report's tabs
+// at once, and the report shows it.
+TEST_F(MyBlocksTabsRoadTest, ABlockMadeThroughTheMenuIsShownAsTheReportsNewTab) {
+    ASSERT_EQ(std::string(MyBlocks()->GetCurTCItem()->text), "我的板块");
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            ::SetDlgItemText(dialog, CDlgNewBlock::kNameEdit, "新建一");
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgNewBlock::kTemplateId);
+    Command(kCreateBlockCommand);
+    const std::vector<std::string> tabs = MainTabs();
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), "新建一"), tabs.end());
+    const ZovTCItem* shown = host->GetMainTabBar()->GetCurTCItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::string(shown->text), "新建一");
+    EXPECT_EQ(host->GetGrid()->GetTableParam().GetName(), "新建一") << "the report shows the new block";
+}
+
 TEST_F(MyBlocksTabsRoadTest, ARightPressWhileATabIsHeldOnlyEndsTheHold) {
     const auto centre = [](CZovCoolTab* bar, int index) {
         CRect tab = bar->GetTCItem(index)->rect;

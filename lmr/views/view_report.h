@@ -32,6 +32,9 @@ public:
     // A page's text for the report's tabs ("6000" puts the custom tabs' row in place of the main
     // one); 0 when the record's kind has no tabs.
     virtual int ApplyReportText(const StockLinkParam*, const CString&) { return 0; }
+    // A block the user just made: while the host shows the user's own blocks ("我的板块") its tabs are
+    // read again and the new block's tab is shown. Elsewhere its tabs hold no user block.
+    virtual void ShowNewBlockTab(const CString&) {}
 
 protected:
     ~ReportTableHost() = default;
