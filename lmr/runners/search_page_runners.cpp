@@ -4,8 +4,6 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-namespace {} // namespace
-
 void RegisterSearchPageRunners(CommandRunnerSet& runners) {
     // Asked from a page; the search page takes nothing of it.
     runners.Add(kSearchReportCommand, [](const CommandContext& context) {
