@@ -75,11 +75,12 @@ bool ControlBase::HandleStandard(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        if (!(standard_ & kFocusNotify))
+        if (!(standard_ & (kFocusRedraw | kFocusNotify)))
             return false;
         focused = message == WM_SETFOCUS;
         InvalidateRect(hwnd, nullptr, TRUE);
-        Notify(focused ? NM_SETFOCUS : NM_KILLFOCUS);
+        if (standard_ & kFocusNotify)
+            Notify(focused ? NM_SETFOCUS : NM_KILLFOCUS);
         FocusChanged();
         return true;
     case WM_ENABLE:
@@ -98,6 +99,11 @@ LRESULT ControlBase::PaintNow() {
     Paint(dc, ps.rcPaint);
     EndPaint(hwnd, &ps);
     return 0;
+}
+
+void ControlBase::RelayToTips(HWND tips, UINT message, WPARAM wParam, LPARAM lParam) const {
+    MSG msg{hwnd, message, wParam, lParam, 0, {}};
+    SendMessage(tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 COLORREF ControlBase::Recolor(COLORREF& slot, COLORREF color) {

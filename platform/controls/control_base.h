@@ -25,8 +25,9 @@ struct ControlBase {
     // The standard behaviours a control takes from the base, besides the font.
     enum Standard : unsigned {
         kPaintsWhole = 1u << 0,  // WM_ERASEBKGND is answered: the painting covers the client area.
-        kFocusNotify = 1u << 1,  // focus changes redraw and send NM_SETFOCUS / NM_KILLFOCUS.
-        kEnableRedraw = 1u << 2, // enabling or disabling redraws (the control draws itself greyed).
+        kFocusRedraw = 1u << 1,  // focus changes are kept in `focused` and redraw, then FocusChanged.
+        kFocusNotify = 1u << 2,  // as kFocusRedraw, telling the parent with NM_SETFOCUS / NM_KILLFOCUS.
+        kEnableRedraw = 1u << 3, // enabling or disabling redraws (the control draws itself greyed).
     };
 
     explicit ControlBase(HWND window, unsigned standard = 0) : hwnd(window), standard_(standard) {}
@@ -37,7 +38,7 @@ struct ControlBase {
     HFONT font = nullptr;
     int depth = 0;
     bool destroyed = false;
-    // Whether the control has the keyboard focus, kept by the base for kFocusNotify controls.
+    // Whether the control has the keyboard focus, kept by the base for kFocusRedraw controls.
     bool focused = false;
 
     // The font set by WM_SETFONT, else the default GUI font.
@@ -55,6 +56,12 @@ protected:
     bool HandleStandard(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // WM_PAINT: the dirty part painted by Paint between BeginPaint and EndPaint.
     LRESULT PaintNow();
+    // Whether a message is one of the mouse's that a control's tips want to see.
+    static bool IsMouseMessage(UINT message) {
+        return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE;
+    }
+    // Hands a mouse message of this control to its tips (TTM_RELAYEVENT), so they know when to show.
+    void RelayToTips(HWND tips, UINT message, WPARAM wParam, LPARAM lParam) const;
     // Sets a colour the parent chooses and redraws; returns the colour it replaces.
     COLORREF Recolor(COLORREF& slot, COLORREF color);
 
@@ -95,19 +102,21 @@ public:
     using ControlBase::ControlBase;
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) final {
-        Observe(message, wParam, lParam);
+        LRESULT result = 0;
+        if (Intercept(message, wParam, lParam, result))
+            return result;
         const Table& table = T::Messages();
         if (auto it = table.find(message); it != table.end())
             return (static_cast<T*>(this)->*it->second)(wParam, lParam);
-        LRESULT result = 0;
         if (HandleStandard(message, wParam, lParam, result))
             return result;
         return Unlisted(message, wParam, lParam);
     }
 
 protected:
-    // Sees every message before it is answered (a control relaying mouse messages to its tips).
-    virtual void Observe(UINT, WPARAM, LPARAM) {}
+    // Sees every message before the table does (mouse messages relayed to tips, a click taken by
+    // a link); true when it has answered the message itself.
+    virtual bool Intercept(UINT, WPARAM, LPARAM, LRESULT& /*result*/) { return false; }
     virtual LRESULT Unlisted(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
