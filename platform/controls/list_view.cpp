@@ -131,6 +131,7 @@ private:
     void OnButtonUp(POINT pt, WPARAM keys);
     void OnMouseMove(POINT pt, WPARAM keys);
     void OnKeyDown(UINT vk);
+    void ArrowKey(UINT vk, int focus);
     void MoveFocus(int to);
     LRESULT OnHeaderNotify(NMHDR* hdr);
     HWND EditLabel(int i);
@@ -138,6 +139,7 @@ private:
     // The messages, one handler each.
     void FontChanged(BOOL redraw) override;
     HIMAGELIST* ImageListSlot(WPARAM which);
+    void NotifyRightClick(UINT code, POINT pt);
     LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
     LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
@@ -1351,26 +1353,9 @@ void ListView::OnKeyDown(UINT vk) {
     case VK_UP:
     case VK_DOWN:
     case VK_LEFT:
-    case VK_RIGHT: {
-        bool back = vk == VK_UP || vk == VK_LEFT;
-        if (Report() && (vk == VK_LEFT || vk == VK_RIGHT))
-            break;
-        if (focus < 0) {
-            MoveFocus(0);
-        } else if (IconViews()) {
-            // The icon views go to the nearest item that way.
-            ListViewGrid grid = Grid();
-            int to = ListViewNeighbour(Positions(grid), grid.cell, focus, vk);
-            MoveFocus(to < 0 ? focus : to);
-        } else if (vk == VK_UP || vk == VK_DOWN) {
-            MoveFocus(back ? focus - 1 : focus + 1);
-        } else if (View() == LVS_LIST) {
-            // Left and right cross the list's columns.
-            int rows = Grid().PerLine();
-            MoveFocus(back ? (focus >= rows ? focus - rows : focus) : std::min(focus + rows, Count() - 1));
-        }
+    case VK_RIGHT:
+        ArrowKey(vk, focus);
         break;
-    }
     case VK_HOME:
         MoveFocus(0);
         break;
@@ -1400,6 +1385,27 @@ void ListView::OnKeyDown(UINT vk) {
         break;
     default:
         break;
+    }
+}
+
+// An arrow moves the focus from `focus` to the next item that way; a report list has no left and right.
+void ListView::ArrowKey(UINT vk, int focus) {
+    bool back = vk == VK_UP || vk == VK_LEFT;
+    if (Report() && (vk == VK_LEFT || vk == VK_RIGHT))
+        return;
+    if (focus < 0) {
+        MoveFocus(0);
+    } else if (IconViews()) {
+        // The icon views go to the nearest item that way.
+        ListViewGrid grid = Grid();
+        int to = ListViewNeighbour(Positions(grid), grid.cell, focus, vk);
+        MoveFocus(to < 0 ? focus : to);
+    } else if (vk == VK_UP || vk == VK_DOWN) {
+        MoveFocus(back ? focus - 1 : focus + 1);
+    } else if (View() == LVS_LIST) {
+        // Left and right cross the list's columns.
+        int rows = Grid().PerLine();
+        MoveFocus(back ? (focus >= rows ? focus - rows : focus) : std::min(focus + rows, Count() - 1));
     }
 }
 
@@ -1862,12 +1868,17 @@ LRESULT ListView::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-LRESULT ListView::OnRButtonUp(WPARAM, LPARAM lParam) {
-    POINT pt = PointOf(lParam);
+// Tells the parent of a right click (or double click) with the item and sub-item under it.
+void ListView::NotifyRightClick(UINT code, POINT pt) {
     LVHITTESTINFO hit{};
     hit.pt = pt;
     int i = HitTest(&hit, true);
-    NotifyActivate(NM_RCLICK, i, hit.iSubItem, pt);
+    NotifyActivate(code, i, hit.iSubItem, pt);
+}
+
+LRESULT ListView::OnRButtonUp(WPARAM, LPARAM lParam) {
+    POINT pt = PointOf(lParam);
+    NotifyRightClick(NM_RCLICK, pt);
     if (IsWindow(hwnd)) {
         POINT screen = pt;
         ClientToScreen(hwnd, &screen);
@@ -1877,11 +1888,7 @@ LRESULT ListView::OnRButtonUp(WPARAM, LPARAM lParam) {
 }
 
 LRESULT ListView::OnRButtonDblClk(WPARAM, LPARAM lParam) {
-    POINT pt = PointOf(lParam);
-    LVHITTESTINFO hit{};
-    hit.pt = pt;
-    int i = HitTest(&hit, true);
-    NotifyActivate(NM_RDBLCLK, i, hit.iSubItem, pt);
+    NotifyRightClick(NM_RDBLCLK, PointOf(lParam));
     return 0;
 }
 

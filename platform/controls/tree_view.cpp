@@ -115,6 +115,8 @@ private:
     void OnMouseMove(POINT pt, WPARAM keys);
     void OnButtonUp(POINT pt);
     void OnKeyDown(UINT vk);
+    Node* KeyTarget(Node* node, UINT vk);
+    void KeyAction(Node* node, UINT vk);
     HWND EditLabel(Node* node);
     void ShowInfoTip();
 
@@ -876,46 +878,55 @@ void TreeView::OnKeyDown(UINT vk) {
     if (Notify(&nm.hdr, TVN_KEYDOWN) || !IsWindow(hwnd))
         return;
     Node* node = caret_;
-    auto go = [&](Node* to) {
-        if (to)
-            Select(to, TVC_BYKEYBOARD);
-    };
     if (!node) {
-        if (vk == VK_UP || vk == VK_DOWN || vk == VK_HOME)
-            go(Next(nullptr, TVGN_ROOT));
+        if (Node* first = vk == VK_UP || vk == VK_DOWN || vk == VK_HOME ? Next(nullptr, TVGN_ROOT) : nullptr)
+            Select(first, TVC_BYKEYBOARD);
         return;
     }
+    if (Node* to = KeyTarget(node, vk))
+        Select(to, TVC_BYKEYBOARD);
+    else
+        KeyAction(node, vk);
+}
+
+// The item a key moves the caret to from `node`; null for a key that does not move it.
+Node* TreeView::KeyTarget(Node* node, UINT vk) {
+    bool expanded = node->state & TVIS_EXPANDED;
     switch (vk) {
     case VK_UP:
-        go(Next(node, TVGN_PREVIOUSVISIBLE));
-        break;
+        return Next(node, TVGN_PREVIOUSVISIBLE);
     case VK_DOWN:
-        go(Next(node, TVGN_NEXTVISIBLE));
-        break;
+        return Next(node, TVGN_NEXTVISIBLE);
     case VK_HOME:
-        go(Next(nullptr, TVGN_ROOT));
-        break;
+        return Next(nullptr, TVGN_ROOT);
     case VK_END:
-        go(Next(nullptr, TVGN_LASTVISIBLE));
-        break;
+        return Next(nullptr, TVGN_LASTVISIBLE);
     case VK_PRIOR:
     case VK_NEXT: {
         int row = RowOf(node) + (vk == VK_NEXT ? RowsPerPage() - 1 : 1 - RowsPerPage());
         row = std::clamp(row, 0, static_cast<int>(Rows().size()) - 1);
-        go(Rows()[static_cast<size_t>(row)].node);
-        break;
+        return Rows()[static_cast<size_t>(row)].node;
     }
     case VK_LEFT:
-        if (node->state & TVIS_EXPANDED)
+        return expanded ? nullptr : Next(node, TVGN_PARENT);
+    case VK_RIGHT:
+        return expanded ? Next(node, TVGN_CHILD) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// What a key does to `node` other than moving the caret: the arrows open and close it first.
+void TreeView::KeyAction(Node* node, UINT vk) {
+    bool expanded = node->state & TVIS_EXPANDED;
+    switch (vk) {
+    case VK_LEFT:
+        if (expanded)
             Expand(node, TVE_COLLAPSE, true);
-        else
-            go(Next(node, TVGN_PARENT));
         break;
     case VK_RIGHT:
-        if (!(node->state & TVIS_EXPANDED))
+        if (!expanded)
             Expand(node, TVE_EXPAND, true);
-        else
-            go(Next(node, TVGN_CHILD));
         break;
     case VK_ADD:
         Expand(node, TVE_EXPAND, true);
