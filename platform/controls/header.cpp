@@ -3,6 +3,7 @@
 #include "platform/controls/header.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -522,8 +523,7 @@ LRESULT Header::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Header::OnSetImageList(WPARAM, LPARAM lParam) {
-    HIMAGELIST old = images_;
-    images_ = reinterpret_cast<HIMAGELIST>(lParam);
+    HIMAGELIST old = std::exchange(images_, reinterpret_cast<HIMAGELIST>(lParam));
     InvalidateRect(hwnd, nullptr, TRUE);
     return reinterpret_cast<LRESULT>(old);
 }

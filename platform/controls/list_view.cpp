@@ -3,6 +3,7 @@
 // editing and the LVN_*/NM_* notifications a parent relies on.
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -2368,9 +2369,7 @@ LRESULT ListView::OnGetSelectionMark(WPARAM, LPARAM) {
 }
 
 LRESULT ListView::OnSetSelectionMark(WPARAM, LPARAM lParam) {
-    int old = mark_;
-    mark_ = static_cast<int>(lParam);
-    return old;
+    return std::exchange(mark_, static_cast<int>(lParam));
 }
 
 const SystemClass listViewClass(ControlClass(WC_LISTVIEW, ControlProc<ListView>));

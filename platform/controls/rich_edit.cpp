@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/clipboard_text.h"
@@ -963,9 +964,7 @@ LRESULT RichEdit::OnHideSelection(WPARAM wParam, LPARAM) {
 }
 
 LRESULT RichEdit::OnSetEventMask(WPARAM, LPARAM lParam) {
-    DWORD old = eventMask_;
-    eventMask_ = static_cast<DWORD>(lParam);
-    return old;
+    return std::exchange(eventMask_, static_cast<DWORD>(lParam));
 }
 
 LRESULT RichEdit::OnGetEventMask(WPARAM, LPARAM) {

@@ -6,6 +6,7 @@
 #include "platform/controls/tab_control.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -464,8 +465,7 @@ LRESULT TabControl::OnGetImageList(WPARAM, LPARAM) {
 }
 
 LRESULT TabControl::OnSetImageList(WPARAM, LPARAM lParam) {
-    HIMAGELIST old = images_;
-    images_ = reinterpret_cast<HIMAGELIST>(lParam);
+    HIMAGELIST old = std::exchange(images_, reinterpret_cast<HIMAGELIST>(lParam));
     InvalidateRect(hwnd, nullptr, TRUE);
     return reinterpret_cast<LRESULT>(old);
 }

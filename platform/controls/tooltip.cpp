@@ -4,6 +4,7 @@
 #include "platform/controls/tooltip.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/base/string_table.h"
@@ -651,9 +652,7 @@ LRESULT Tooltip::OnGetTipTextColor(WPARAM, LPARAM) {
 }
 
 LRESULT Tooltip::OnSetMaxTipWidth(WPARAM, LPARAM lParam) {
-    int old = maxWidth_;
-    maxWidth_ = static_cast<int>(lParam);
-    return old;
+    return std::exchange(maxWidth_, static_cast<int>(lParam));
 }
 
 LRESULT Tooltip::OnGetMaxTipWidth(WPARAM, LPARAM) {

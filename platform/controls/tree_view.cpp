@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -1536,9 +1537,7 @@ LRESULT TreeView::OnEnsureVisible(WPARAM, LPARAM lParam) {
 }
 
 LRESULT TreeView::OnSetToolTips(WPARAM wParam, LPARAM) {
-    HWND old = tip_;
-    tip_ = reinterpret_cast<HWND>(wParam);
-    return reinterpret_cast<LRESULT>(old);
+    return reinterpret_cast<LRESULT>(std::exchange(tip_, reinterpret_cast<HWND>(wParam)));
 }
 
 LRESULT TreeView::OnGetToolTips(WPARAM, LPARAM) {
