@@ -1,5 +1,6 @@
 #include "platform/controls/button.h"
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/frame_control.h"
@@ -11,14 +12,38 @@ namespace {
 
 using platform::ControlStyle;
 
-using platform::ControlState;
+// The state of a button. Its font and focus are the base's; the button keeps the focus itself, as
+// it redraws only its focus mark.
+struct Button : platform::TableControl<Button> {
+    explicit Button(HWND window) : TableControl(window, kPaintsWhole | kEnableRedraw) {}
+    static const Table& Messages();
 
-struct Button {
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImage(WPARAM wParam, LPARAM lParam);
+
     UINT check = BST_UNCHECKED;
     bool pushed = false;
-    bool focused = false;
     bool tracking = false; // the left button went down on us and we hold the capture
-    HFONT font = nullptr;
     HANDLE image = nullptr;
     UINT imageType = IMAGE_BITMAP;
 };
@@ -267,140 +292,174 @@ bool notifies(HWND hwnd) {
     return (ControlStyle(hwnd) & BS_NOTIFY) || kind == BS_OWNERDRAW || isRadio(kind);
 }
 
-LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Button* b = ControlState<Button>(hwnd, message);
-    if (!b)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_GETDLGCODE:
-        return dialogCode(hwnd);
-    case WM_NCHITTEST:
-        // A group box is drawn around controls that lie beneath it: the mouse goes through to them.
-        return ButtonKind(hwnd) == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *b, dc, ODA_DRAWENTIRE);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        b->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(b->font);
-    case WM_SETTEXT:
-    case WM_ENABLE: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_LBUTTONDBLCLK:
-        if (notifies(hwnd)) {
-            platform::NotifyParent(hwnd, BN_DOUBLECLICKED);
-            return 0;
-        }
-        [[fallthrough]];
-    case WM_LBUTTONDOWN:
-        if (ButtonKind(hwnd) == BS_GROUPBOX)
-            return 0;
-        SetFocus(hwnd);
-        if (!IsWindow(hwnd))
-            return 0;
-        SetCapture(hwnd);
-        b->tracking = true;
-        setPushed(hwnd, *b, true);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (b->tracking) {
-            POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            RECT r = platform::ClientRectOf(hwnd);
-            setPushed(hwnd, *b, PtInRect(&r, pt));
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (b->tracking) {
-            bool inside = b->pushed;
-            b->tracking = false;
-            setPushed(hwnd, *b, false);
-            ReleaseCapture();
-            if (inside)
-                click(hwnd, *b);
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (b->tracking && reinterpret_cast<HWND>(lParam) != hwnd) {
-            b->tracking = false;
-            setPushed(hwnd, *b, false);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && ButtonKind(hwnd) != BS_GROUPBOX)
-            setPushed(hwnd, *b, true);
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && b->pushed && !b->tracking) {
-            setPushed(hwnd, *b, false);
-            click(hwnd, *b);
-        }
-        return 0;
-    case WM_SETFOCUS:
-        b->focused = true;
-        redraw(hwnd, *b, ODA_FOCUS);
-        if (ControlStyle(hwnd) & BS_NOTIFY)
-            platform::NotifyParent(hwnd, BN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        b->focused = false;
-        if (b->tracking) {
-            b->tracking = false;
-            ReleaseCapture();
-        }
-        b->pushed = false;
-        redraw(hwnd, *b, ODA_FOCUS);
-        if (ControlStyle(hwnd) & BS_NOTIFY)
-            platform::NotifyParent(hwnd, BN_KILLFOCUS);
-        return 0;
-    case BM_GETCHECK:
-        return b->check;
-    case BM_SETCHECK:
-        setCheck(hwnd, *b, static_cast<UINT>(wParam));
-        return 0;
-    case BM_GETSTATE:
-        return b->check | (b->pushed ? BST_PUSHED : 0) | (b->focused ? BST_FOCUS : 0);
-    case BM_SETSTATE:
-        setPushed(hwnd, *b, wParam != 0);
-        return 0;
-    case BM_SETSTYLE: {
-        DWORD style = (ControlStyle(hwnd) & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);
-        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style));
-        if (lParam)
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    }
-    case BM_CLICK:
-        if (IsWindowEnabled(hwnd))
-            click(hwnd, *b);
-        return 0;
-    case BM_SETIMAGE: {
-        HANDLE old = b->imageType == wParam ? b->image : nullptr;
-        b->image = reinterpret_cast<HANDLE>(lParam);
-        b->imageType = static_cast<UINT>(wParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case BM_GETIMAGE:
-        return b->imageType == wParam ? reinterpret_cast<LRESULT>(b->image) : 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Button::Table& Button::Messages() {
+    static const Table table{
+        {WM_GETDLGCODE, &Button::OnGetDlgCode},   {WM_NCHITTEST, &Button::OnNcHitTest},
+        {WM_SETTEXT, &Button::OnSetText},         {WM_LBUTTONDBLCLK, &Button::OnLButtonDblClk},
+        {WM_LBUTTONDOWN, &Button::OnLButtonDown}, {WM_MOUSEMOVE, &Button::OnMouseMove},
+        {WM_LBUTTONUP, &Button::OnLButtonUp},     {WM_CAPTURECHANGED, &Button::OnCaptureChanged},
+        {WM_KEYDOWN, &Button::OnKeyDown},         {WM_KEYUP, &Button::OnKeyUp},
+        {WM_SETFOCUS, &Button::OnSetFocus},       {WM_KILLFOCUS, &Button::OnKillFocus},
+        {BM_GETCHECK, &Button::OnGetCheck},       {BM_SETCHECK, &Button::OnSetCheck},
+        {BM_GETSTATE, &Button::OnGetState},       {BM_SETSTATE, &Button::OnSetState},
+        {BM_SETSTYLE, &Button::OnSetStyle},       {BM_CLICK, &Button::OnClick},
+        {BM_SETIMAGE, &Button::OnSetImage},       {BM_GETIMAGE, &Button::OnGetImage},
+    };
+    return table;
 }
 
-const platform::SystemClass buttonClass(platform::ControlClass("BUTTON", buttonProc));
+void Button::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc, ODA_DRAWENTIRE);
+}
+
+LRESULT Button::OnGetDlgCode(WPARAM, LPARAM) {
+    return dialogCode(hwnd);
+}
+
+LRESULT Button::OnNcHitTest(WPARAM wParam, LPARAM lParam) {
+    // A group box is drawn around controls that lie beneath it: the mouse goes through to them.
+    return ButtonKind(hwnd) == BS_GROUPBOX ? HTTRANSPARENT
+                                           : DefWindowProc(hwnd, WM_NCHITTEST, wParam, lParam);
+}
+
+LRESULT Button::OnSetText(WPARAM wParam, LPARAM lParam) {
+    LRESULT r = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return r;
+}
+
+LRESULT Button::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
+    if (!notifies(hwnd))
+        return OnLButtonDown(wParam, lParam);
+    platform::NotifyParent(hwnd, BN_DOUBLECLICKED);
+    return 0;
+}
+
+LRESULT Button::OnLButtonDown(WPARAM, LPARAM) {
+    if (ButtonKind(hwnd) == BS_GROUPBOX)
+        return 0;
+    SetFocus(hwnd);
+    if (!IsWindow(hwnd))
+        return 0;
+    SetCapture(hwnd);
+    tracking = true;
+    setPushed(hwnd, *this, true);
+    return 0;
+}
+
+LRESULT Button::OnMouseMove(WPARAM, LPARAM lParam) {
+    if (tracking) {
+        POINT pt = platform::PointOf(lParam);
+        RECT r = platform::ClientRectOf(hwnd);
+        setPushed(hwnd, *this, PtInRect(&r, pt));
+    }
+    return 0;
+}
+
+LRESULT Button::OnLButtonUp(WPARAM, LPARAM) {
+    if (tracking) {
+        bool inside = pushed;
+        tracking = false;
+        setPushed(hwnd, *this, false);
+        ReleaseCapture();
+        if (inside)
+            click(hwnd, *this);
+    }
+    return 0;
+}
+
+LRESULT Button::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (tracking && reinterpret_cast<HWND>(lParam) != hwnd) {
+        tracking = false;
+        setPushed(hwnd, *this, false);
+    }
+    return 0;
+}
+
+LRESULT Button::OnKeyDown(WPARAM wParam, LPARAM) {
+    if (wParam == VK_SPACE && ButtonKind(hwnd) != BS_GROUPBOX)
+        setPushed(hwnd, *this, true);
+    return 0;
+}
+
+LRESULT Button::OnKeyUp(WPARAM wParam, LPARAM) {
+    if (wParam == VK_SPACE && pushed && !tracking) {
+        setPushed(hwnd, *this, false);
+        click(hwnd, *this);
+    }
+    return 0;
+}
+
+// A focus change redraws only the focus mark (ODA_FOCUS for an owner-drawn button).
+LRESULT Button::OnSetFocus(WPARAM, LPARAM) {
+    focused = true;
+    redraw(hwnd, *this, ODA_FOCUS);
+    if (ControlStyle(hwnd) & BS_NOTIFY)
+        platform::NotifyParent(hwnd, BN_SETFOCUS);
+    return 0;
+}
+
+LRESULT Button::OnKillFocus(WPARAM, LPARAM) {
+    focused = false;
+    if (tracking) {
+        tracking = false;
+        ReleaseCapture();
+    }
+    pushed = false;
+    redraw(hwnd, *this, ODA_FOCUS);
+    if (ControlStyle(hwnd) & BS_NOTIFY)
+        platform::NotifyParent(hwnd, BN_KILLFOCUS);
+    return 0;
+}
+
+LRESULT Button::OnGetCheck(WPARAM, LPARAM) {
+    return check;
+}
+
+LRESULT Button::OnSetCheck(WPARAM wParam, LPARAM) {
+    setCheck(hwnd, *this, static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT Button::OnGetState(WPARAM, LPARAM) {
+    return check | (pushed ? BST_PUSHED : 0) | (focused ? BST_FOCUS : 0);
+}
+
+LRESULT Button::OnSetState(WPARAM wParam, LPARAM) {
+    setPushed(hwnd, *this, wParam != 0);
+    return 0;
+}
+
+LRESULT Button::OnSetStyle(WPARAM wParam, LPARAM lParam) {
+    DWORD style = (ControlStyle(hwnd) & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);
+    SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style));
+    if (lParam)
+        InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT Button::OnClick(WPARAM, LPARAM) {
+    if (IsWindowEnabled(hwnd))
+        click(hwnd, *this);
+    return 0;
+}
+
+LRESULT Button::OnSetImage(WPARAM wParam, LPARAM lParam) {
+    HANDLE old = imageType == wParam ? image : nullptr;
+    image = reinterpret_cast<HANDLE>(lParam);
+    imageType = static_cast<UINT>(wParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT Button::OnGetImage(WPARAM wParam, LPARAM) {
+    return imageType == wParam ? reinterpret_cast<LRESULT>(image) : 0;
+}
+
+const platform::SystemClass buttonClass(platform::ControlClass("BUTTON", platform::ControlProc<Button>));
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/list_box.h"
 #include "platform/gdi/sys_colors.h"
@@ -13,13 +14,56 @@ namespace {
 
 using platform::ControlStyle;
 
-using platform::ControlState;
-
 // The edit field of a combo box has this id, as programs that reach into combo boxes expect.
 constexpr int kEditId = 1001;
 constexpr int kListId = 1000;
 
-struct Combo {
+// The state of a combo box. Its font and focus are the base's; the focus is kept by the combo box
+// itself, as a box with an edit field hands it on.
+struct Combo : platform::TableControl<Combo> {
+    explicit Combo(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    bool Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void Paint(HDC dc, const RECT& dirty) override;
+    void FontChanged(BOOL redraw) override;
+    LRESULT ParentColors(UINT message, WPARAM wParam, LPARAM lParam);
+    std::string SelectedText() const;
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCtlColorEdit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCtlColorListBox(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCtlColorStatic(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListClosed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEditSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetEditSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLimitText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetContent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowDropDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDroppedState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDroppedControlRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDroppedWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDroppedWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetExtendedUI(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExtendedUI(WPARAM wParam, LPARAM lParam);
+
     HWND list = nullptr;
     HWND edit = nullptr;
     bool dropped = false;
@@ -28,8 +72,6 @@ struct Combo {
     int dropHeight = 0;
     int droppedWidth = 0;
     bool extendedUI = false;
-    bool focused = false;
-    HFONT font = nullptr;
 };
 
 DWORD ComboKind(HWND hwnd) {
@@ -285,259 +327,345 @@ void keyDown(HWND hwnd, Combo& c, UINT vk) {
     }
 }
 
-LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Combo* c = ControlState<Combo>(hwnd, message);
-    if (!c)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_CREATE:
-        create(hwnd, *c, *reinterpret_cast<CREATESTRUCT*>(lParam));
-        return c->list ? 0 : -1;
-    case WM_DESTROY:
-        if (c->list && ComboKind(hwnd) != CBS_SIMPLE)
-            DestroyWindow(c->list);
-        return 0;
-    case WM_GETDLGCODE: {
-        auto* msg = reinterpret_cast<MSG*>(lParam);
-        UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        if (c->dropped && msg && msg->message == WM_KEYDOWN &&
-            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
-            code |= DLGC_WANTMESSAGE;
-        return code;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paintField(hwnd, *c, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        c->font = reinterpret_cast<HFONT>(wParam);
-        toList(*c, WM_SETFONT, wParam, lParam);
-        if (c->edit)
-            SendMessage(c->edit, WM_SETFONT, wParam, lParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(c->font);
-    case WM_SETFOCUS:
-        if (c->edit) {
-            SetFocus(c->edit);
-            SendMessage(c->edit, EM_SETSEL, 0, -1);
-        } else if (!c->focused) {
-            c->focused = true;
-            InvalidateRect(hwnd, nullptr, TRUE);
-            platform::NotifyParent(hwnd, CBN_SETFOCUS);
-        }
-        return 0;
-    case WM_KILLFOCUS:
-        if (!c->edit && c->focused) {
-            HWND to = reinterpret_cast<HWND>(wParam);
-            if (to == c->list)
-                return 0;
-            c->focused = false;
-            closeUp(hwnd, *c, false);
-            InvalidateRect(hwnd, nullptr, TRUE);
-            if (IsWindow(hwnd))
-                platform::NotifyParent(hwnd, CBN_KILLFOCUS);
-        }
-        return 0;
-    case WM_COMMAND: {
-        auto from = reinterpret_cast<HWND>(lParam);
-        if (from == c->edit)
-            editNotification(hwnd, *c, HIWORD(wParam));
-        else if (from == c->list && HIWORD(wParam) == LBN_SELCHANGE && ComboKind(hwnd) == CBS_SIMPLE) {
-            showSelection(hwnd, *c);
-            platform::NotifyParent(hwnd, CBN_SELCHANGE);
-        } else if (from == c->list && HIWORD(wParam) == LBN_DBLCLK && ComboKind(hwnd) == CBS_SIMPLE)
-            platform::NotifyParent(hwnd, CBN_DBLCLK);
-        return 0;
-    }
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC:
-        // The field and the list take the colours the combo box's parent gives.
-        if (HWND parent = GetParent(hwnd))
-            return SendMessage(parent, message, wParam, lParam);
-        return 0;
-    case platform::kComboListClosed:
-        closeUp(hwnd, *c, wParam != 0);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        if (GetFocus() != hwnd && !IsChild(hwnd, GetFocus()))
-            SetFocus(hwnd);
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT button = buttonRect(hwnd, *c);
-        if (ComboKind(hwnd) == CBS_DROPDOWNLIST || PtInRect(&button, pt)) {
-            if (c->dropped)
-                closeUp(hwnd, *c, true);
-            else
-                drop(hwnd, *c);
-        }
-        return 0;
-    }
-    case WM_KEYDOWN:
-        keyDown(hwnd, *c, static_cast<UINT>(wParam));
-        return 0;
-    case WM_SYSKEYDOWN:
-        // With Alt held the arrows come as system keys; every other Alt combination stays the frame's.
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            keyDown(hwnd, *c, static_cast<UINT>(wParam));
-            return 0;
-        }
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_CHAR:
-        if (ComboKind(hwnd) == CBS_DROPDOWNLIST && wParam >= ' ') {
-            char key[2] = {static_cast<char>(wParam), 0};
-            auto hit = static_cast<int>(
-                toList(*c, LB_FINDSTRING, static_cast<WPARAM>(selection(*c)), reinterpret_cast<LPARAM>(key)));
-            if (hit >= 0 && hit != selection(*c)) {
-                toList(*c, LB_SETCURSEL, static_cast<WPARAM>(hit));
-                showSelection(hwnd, *c);
-                platform::NotifyParent(hwnd, CBN_SELCHANGE);
-            }
-        }
-        return 0;
-    case WM_SETTEXT:
-        if (c->edit)
-            return SendMessage(c->edit, message, wParam, lParam);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: {
-        if (c->edit)
-            return SendMessage(c->edit, message, wParam, lParam);
-        int sel = selection(*c);
-        std::string text = sel >= 0 ? itemText(*c, sel) : "";
-        if (message == WM_GETTEXTLENGTH)
-            return static_cast<LRESULT>(text.size());
-        auto* buffer = reinterpret_cast<char*>(lParam);
-        if (!buffer || wParam == 0)
-            return 0;
-        size_t n = std::min<size_t>(wParam - 1, text.size());
-        text.copy(buffer, n);
-        buffer[n] = '\0';
-        return static_cast<LRESULT>(n);
-    }
-    case WM_CUT:
-    case WM_COPY:
-    case WM_PASTE:
-    case WM_CLEAR:
-        return c->edit ? SendMessage(c->edit, message, wParam, lParam) : 0;
-    case CB_GETEDITSEL:
-        return c->edit ? SendMessage(c->edit, EM_GETSEL, wParam, lParam) : CB_ERR;
-    case CB_SETEDITSEL:
-        if (!c->edit)
-            return CB_ERR;
-        SendMessage(c->edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(lParam))),
-                    static_cast<SHORT>(HIWORD(lParam)));
-        return TRUE;
-    case CB_LIMITTEXT:
-        if (!c->edit)
-            return CB_ERR;
-        SendMessage(c->edit, EM_LIMITTEXT, wParam, 0);
-        return TRUE;
-    case CB_ADDSTRING:
-    case CB_INSERTSTRING:
-    case CB_DELETESTRING:
-    case CB_GETCOUNT:
-    case CB_GETLBTEXT:
-    case CB_GETLBTEXTLEN:
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-    case CB_GETITEMDATA:
-    case CB_SETITEMDATA:
-    case CB_GETTOPINDEX:
-    case CB_SETTOPINDEX: {
-        static const std::pair<UINT, UINT> map[] = {
-            {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING},
-            {CB_DELETESTRING, LB_DELETESTRING}, {CB_GETCOUNT, LB_GETCOUNT},
-            {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
-            {CB_FINDSTRING, LB_FINDSTRING},     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
-            {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
-            {CB_GETTOPINDEX, LB_GETTOPINDEX},   {CB_SETTOPINDEX, LB_SETTOPINDEX}};
-        UINT listMessage =
-            std::find_if(std::begin(map), std::end(map), [&](auto& m) { return m.first == message; })->second;
-        int before = selection(*c);
-        LRESULT r = toList(*c, listMessage, wParam, lParam);
-        if (listMessage == LB_DELETESTRING && before != selection(*c))
-            showSelection(hwnd, *c);
-        return r;
-    }
-    case CB_RESETCONTENT:
-        toList(*c, LB_RESETCONTENT);
-        showSelection(hwnd, *c);
-        return CB_OKAY;
-    case CB_GETCURSEL:
-        return selection(*c);
-    case CB_SETCURSEL: {
-        LRESULT r = toList(*c, LB_SETCURSEL, wParam);
-        showSelection(hwnd, *c);
-        return r;
-    }
-    case CB_SELECTSTRING: {
-        auto hit = static_cast<int>(toList(*c, LB_FINDSTRING, wParam, lParam));
-        if (hit < 0)
-            return CB_ERR;
-        toList(*c, LB_SETCURSEL, static_cast<WPARAM>(hit));
-        showSelection(hwnd, *c);
-        return hit;
-    }
-    case CB_GETITEMHEIGHT:
-        if (static_cast<int>(wParam) == -1)
-            return c->fieldHeight - 6;
-        return toList(*c, LB_GETITEMHEIGHT, wParam);
-    case CB_SETITEMHEIGHT:
-        if (static_cast<int>(wParam) == -1) {
-            c->fieldHeight = LOWORD(lParam) + 6;
-            if (ComboKind(hwnd) != CBS_SIMPLE) {
-                RECT r;
-                GetWindowRect(hwnd, &r);
-                SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, c->fieldHeight,
-                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        }
-        return toList(*c, LB_SETITEMHEIGHT, wParam, lParam);
-    case CB_SHOWDROPDOWN:
-        if (wParam)
-            drop(hwnd, *c);
-        else
-            closeUp(hwnd, *c, true, false);
-        return TRUE;
-    case CB_GETDROPPEDSTATE:
-        return c->dropped;
-    case CB_GETDROPPEDCONTROLRECT: {
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        r.bottom += c->dropHeight;
-        *reinterpret_cast<RECT*>(lParam) = r;
-        return TRUE;
-    }
-    case CB_GETDROPPEDWIDTH: {
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        return std::max<LONG>(c->droppedWidth, r.right - r.left);
-    }
-    case CB_SETDROPPEDWIDTH:
-        c->droppedWidth = static_cast<int>(wParam);
-        return c->droppedWidth;
-    case CB_SETEXTENDEDUI:
-        c->extendedUI = wParam != 0;
-        return CB_OKAY;
-    case CB_GETEXTENDEDUI:
-        return c->extendedUI;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Combo::Table& Combo::Messages() {
+    static const Table table{
+        {WM_CREATE, &Combo::OnCreate},
+        {WM_DESTROY, &Combo::OnDestroy},
+        {WM_GETDLGCODE, &Combo::OnGetDlgCode},
+        {WM_SETFOCUS, &Combo::OnSetFocus},
+        {WM_KILLFOCUS, &Combo::OnKillFocus},
+        {WM_COMMAND, &Combo::OnCommand},
+        {WM_CTLCOLOREDIT, &Combo::OnCtlColorEdit},
+        {WM_CTLCOLORLISTBOX, &Combo::OnCtlColorListBox},
+        {WM_CTLCOLORSTATIC, &Combo::OnCtlColorStatic},
+        {platform::kComboListClosed, &Combo::OnListClosed},
+        {WM_LBUTTONDOWN, &Combo::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &Combo::OnLButtonDown},
+        {WM_KEYDOWN, &Combo::OnKeyDown},
+        {WM_SYSKEYDOWN, &Combo::OnSysKeyDown},
+        {WM_CHAR, &Combo::OnChar},
+        {WM_SETTEXT, &Combo::OnSetText},
+        {WM_GETTEXT, &Combo::OnGetText},
+        {WM_GETTEXTLENGTH, &Combo::OnGetTextLength},
+        {CB_GETEDITSEL, &Combo::OnGetEditSel},
+        {CB_SETEDITSEL, &Combo::OnSetEditSel},
+        {CB_LIMITTEXT, &Combo::OnLimitText},
+        {CB_RESETCONTENT, &Combo::OnResetContent},
+        {CB_GETCURSEL, &Combo::OnGetCurSel},
+        {CB_SETCURSEL, &Combo::OnSetCurSel},
+        {CB_SELECTSTRING, &Combo::OnSelectString},
+        {CB_GETITEMHEIGHT, &Combo::OnGetItemHeight},
+        {CB_SETITEMHEIGHT, &Combo::OnSetItemHeight},
+        {CB_SHOWDROPDOWN, &Combo::OnShowDropDown},
+        {CB_GETDROPPEDSTATE, &Combo::OnGetDroppedState},
+        {CB_GETDROPPEDCONTROLRECT, &Combo::OnGetDroppedControlRect},
+        {CB_GETDROPPEDWIDTH, &Combo::OnGetDroppedWidth},
+        {CB_SETDROPPEDWIDTH, &Combo::OnSetDroppedWidth},
+        {CB_SETEXTENDEDUI, &Combo::OnSetExtendedUI},
+        {CB_GETEXTENDEDUI, &Combo::OnGetExtendedUI},
+    };
+    return table;
 }
 
-const platform::SystemClass comboClass(platform::ControlClass("COMBOBOX", comboProc));
+// The item messages are the list's own and the clipboard's the edit field's: they go on to those
+// windows as they are.
+bool Combo::Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_CUT || message == WM_COPY || message == WM_PASTE || message == WM_CLEAR) {
+        result = edit ? SendMessage(edit, message, wParam, lParam) : 0;
+        return true;
+    }
+    static const std::pair<UINT, UINT> toListMessage[] = {
+        {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING},
+        {CB_DELETESTRING, LB_DELETESTRING}, {CB_GETCOUNT, LB_GETCOUNT},
+        {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
+        {CB_FINDSTRING, LB_FINDSTRING},     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
+        {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
+        {CB_GETTOPINDEX, LB_GETTOPINDEX},   {CB_SETTOPINDEX, LB_SETTOPINDEX}};
+    auto it = std::find_if(std::begin(toListMessage), std::end(toListMessage),
+                           [&](auto& m) { return m.first == message; });
+    if (it == std::end(toListMessage))
+        return false;
+    int before = selection(*this);
+    result = toList(*this, it->second, wParam, lParam);
+    if (it->second == LB_DELETESTRING && before != selection(*this))
+        showSelection(hwnd, *this);
+    return true;
+}
+
+void Combo::Paint(HDC dc, const RECT&) {
+    paintField(hwnd, *this, dc);
+}
+
+// The list and the edit field show the combo box's font.
+void Combo::FontChanged(BOOL redraw) {
+    toList(*this, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(redraw, 0));
+    if (edit)
+        SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(redraw, 0));
+}
+
+LRESULT Combo::OnCreate(WPARAM, LPARAM lParam) {
+    create(hwnd, *this, *reinterpret_cast<CREATESTRUCT*>(lParam));
+    return list ? 0 : -1;
+}
+
+LRESULT Combo::OnDestroy(WPARAM, LPARAM) {
+    if (list && ComboKind(hwnd) != CBS_SIMPLE)
+        DestroyWindow(list);
+    return 0;
+}
+
+LRESULT Combo::OnGetDlgCode(WPARAM, LPARAM lParam) {
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (dropped && msg && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+// A combo box with an edit field gives it the focus; one without keeps the focus itself.
+LRESULT Combo::OnSetFocus(WPARAM, LPARAM) {
+    if (edit) {
+        SetFocus(edit);
+        SendMessage(edit, EM_SETSEL, 0, -1);
+    } else if (!focused) {
+        focused = true;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        platform::NotifyParent(hwnd, CBN_SETFOCUS);
+    }
+    return 0;
+}
+
+LRESULT Combo::OnKillFocus(WPARAM wParam, LPARAM) {
+    // Going to its own dropped list, the combo box keeps the focus.
+    if (edit || !focused || reinterpret_cast<HWND>(wParam) == list)
+        return 0;
+    focused = false;
+    closeUp(hwnd, *this, false);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (IsWindow(hwnd))
+        platform::NotifyParent(hwnd, CBN_KILLFOCUS);
+    return 0;
+}
+
+LRESULT Combo::OnCommand(WPARAM wParam, LPARAM lParam) {
+    auto from = reinterpret_cast<HWND>(lParam);
+    if (from == edit)
+        editNotification(hwnd, *this, HIWORD(wParam));
+    else if (from == list && HIWORD(wParam) == LBN_SELCHANGE && ComboKind(hwnd) == CBS_SIMPLE) {
+        showSelection(hwnd, *this);
+        platform::NotifyParent(hwnd, CBN_SELCHANGE);
+    } else if (from == list && HIWORD(wParam) == LBN_DBLCLK && ComboKind(hwnd) == CBS_SIMPLE)
+        platform::NotifyParent(hwnd, CBN_DBLCLK);
+    return 0;
+}
+
+// The field and the list take the colours the combo box's parent gives.
+LRESULT Combo::ParentColors(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HWND parent = GetParent(hwnd))
+        return SendMessage(parent, message, wParam, lParam);
+    return 0;
+}
+
+LRESULT Combo::OnCtlColorEdit(WPARAM wParam, LPARAM lParam) {
+    return ParentColors(WM_CTLCOLOREDIT, wParam, lParam);
+}
+
+LRESULT Combo::OnCtlColorListBox(WPARAM wParam, LPARAM lParam) {
+    return ParentColors(WM_CTLCOLORLISTBOX, wParam, lParam);
+}
+
+LRESULT Combo::OnCtlColorStatic(WPARAM wParam, LPARAM lParam) {
+    return ParentColors(WM_CTLCOLORSTATIC, wParam, lParam);
+}
+
+LRESULT Combo::OnListClosed(WPARAM wParam, LPARAM) {
+    closeUp(hwnd, *this, wParam != 0);
+    return 0;
+}
+
+LRESULT Combo::OnLButtonDown(WPARAM, LPARAM lParam) {
+    if (GetFocus() != hwnd && !IsChild(hwnd, GetFocus()))
+        SetFocus(hwnd);
+    POINT pt = platform::PointOf(lParam);
+    RECT button = buttonRect(hwnd, *this);
+    if (ComboKind(hwnd) == CBS_DROPDOWNLIST || PtInRect(&button, pt)) {
+        if (dropped)
+            closeUp(hwnd, *this, true);
+        else
+            drop(hwnd, *this);
+    }
+    return 0;
+}
+
+LRESULT Combo::OnKeyDown(WPARAM wParam, LPARAM) {
+    keyDown(hwnd, *this, static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT Combo::OnSysKeyDown(WPARAM wParam, LPARAM lParam) {
+    // With Alt held the arrows come as system keys; every other Alt combination stays the frame's.
+    if (wParam == VK_DOWN || wParam == VK_UP) {
+        keyDown(hwnd, *this, static_cast<UINT>(wParam));
+        return 0;
+    }
+    return DefWindowProc(hwnd, WM_SYSKEYDOWN, wParam, lParam);
+}
+
+LRESULT Combo::OnChar(WPARAM wParam, LPARAM) {
+    if (ComboKind(hwnd) != CBS_DROPDOWNLIST || wParam < ' ')
+        return 0;
+    char key[2] = {static_cast<char>(wParam), 0};
+    auto hit = static_cast<int>(
+        toList(*this, LB_FINDSTRING, static_cast<WPARAM>(selection(*this)), reinterpret_cast<LPARAM>(key)));
+    if (hit >= 0 && hit != selection(*this)) {
+        toList(*this, LB_SETCURSEL, static_cast<WPARAM>(hit));
+        showSelection(hwnd, *this);
+        platform::NotifyParent(hwnd, CBN_SELCHANGE);
+    }
+    return 0;
+}
+
+LRESULT Combo::OnSetText(WPARAM wParam, LPARAM lParam) {
+    if (edit)
+        return SendMessage(edit, WM_SETTEXT, wParam, lParam);
+    return DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
+}
+
+// Without an edit field the text is the selected item's.
+std::string Combo::SelectedText() const {
+    int sel = selection(*this);
+    return sel >= 0 ? itemText(*this, sel) : "";
+}
+
+LRESULT Combo::OnGetText(WPARAM wParam, LPARAM lParam) {
+    if (edit)
+        return SendMessage(edit, WM_GETTEXT, wParam, lParam);
+    std::string text = SelectedText();
+    auto* buffer = reinterpret_cast<char*>(lParam);
+    if (!buffer || wParam == 0)
+        return 0;
+    size_t n = std::min<size_t>(wParam - 1, text.size());
+    text.copy(buffer, n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT Combo::OnGetTextLength(WPARAM wParam, LPARAM lParam) {
+    if (edit)
+        return SendMessage(edit, WM_GETTEXTLENGTH, wParam, lParam);
+    return static_cast<LRESULT>(SelectedText().size());
+}
+
+LRESULT Combo::OnGetEditSel(WPARAM wParam, LPARAM lParam) {
+    return edit ? SendMessage(edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+}
+
+LRESULT Combo::OnSetEditSel(WPARAM, LPARAM lParam) {
+    if (!edit)
+        return CB_ERR;
+    SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(lParam))),
+                static_cast<SHORT>(HIWORD(lParam)));
+    return TRUE;
+}
+
+LRESULT Combo::OnLimitText(WPARAM wParam, LPARAM) {
+    if (!edit)
+        return CB_ERR;
+    SendMessage(edit, EM_LIMITTEXT, wParam, 0);
+    return TRUE;
+}
+
+LRESULT Combo::OnResetContent(WPARAM, LPARAM) {
+    toList(*this, LB_RESETCONTENT);
+    showSelection(hwnd, *this);
+    return CB_OKAY;
+}
+
+LRESULT Combo::OnGetCurSel(WPARAM, LPARAM) {
+    return selection(*this);
+}
+
+LRESULT Combo::OnSetCurSel(WPARAM wParam, LPARAM) {
+    LRESULT r = toList(*this, LB_SETCURSEL, wParam);
+    showSelection(hwnd, *this);
+    return r;
+}
+
+LRESULT Combo::OnSelectString(WPARAM wParam, LPARAM lParam) {
+    auto hit = static_cast<int>(toList(*this, LB_FINDSTRING, wParam, lParam));
+    if (hit < 0)
+        return CB_ERR;
+    toList(*this, LB_SETCURSEL, static_cast<WPARAM>(hit));
+    showSelection(hwnd, *this);
+    return hit;
+}
+
+// Item -1 is the field.
+LRESULT Combo::OnGetItemHeight(WPARAM wParam, LPARAM) {
+    if (static_cast<int>(wParam) == -1)
+        return fieldHeight - 6;
+    return toList(*this, LB_GETITEMHEIGHT, wParam);
+}
+
+LRESULT Combo::OnSetItemHeight(WPARAM wParam, LPARAM lParam) {
+    if (static_cast<int>(wParam) != -1)
+        return toList(*this, LB_SETITEMHEIGHT, wParam, lParam);
+    fieldHeight = LOWORD(lParam) + 6;
+    if (ComboKind(hwnd) != CBS_SIMPLE) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, fieldHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT Combo::OnShowDropDown(WPARAM wParam, LPARAM) {
+    if (wParam)
+        drop(hwnd, *this);
+    else
+        closeUp(hwnd, *this, true, false);
+    return TRUE;
+}
+
+LRESULT Combo::OnGetDroppedState(WPARAM, LPARAM) {
+    return dropped;
+}
+
+LRESULT Combo::OnGetDroppedControlRect(WPARAM, LPARAM lParam) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    r.bottom += dropHeight;
+    *reinterpret_cast<RECT*>(lParam) = r;
+    return TRUE;
+}
+
+LRESULT Combo::OnGetDroppedWidth(WPARAM, LPARAM) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return std::max<LONG>(droppedWidth, r.right - r.left);
+}
+
+LRESULT Combo::OnSetDroppedWidth(WPARAM wParam, LPARAM) {
+    droppedWidth = static_cast<int>(wParam);
+    return droppedWidth;
+}
+
+LRESULT Combo::OnSetExtendedUI(WPARAM wParam, LPARAM) {
+    extendedUI = wParam != 0;
+    return CB_OKAY;
+}
+
+LRESULT Combo::OnGetExtendedUI(WPARAM, LPARAM) {
+    return extendedUI;
+}
+
+const platform::SystemClass comboClass(platform::ControlClass("COMBOBOX", platform::ControlProc<Combo>));
 
 } // namespace
 

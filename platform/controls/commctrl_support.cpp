@@ -12,56 +12,6 @@
 
 namespace platform {
 
-HFONT ControlBase::Font() const {
-    return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
-LRESULT ControlBase::Notify(NMHDR* hdr, UINT code) const {
-    return SendNotifyTo(GetParent(hwnd), hwnd, hdr, code);
-}
-
-LRESULT ControlBase::Notify(UINT code) const {
-    NMHDR hdr{};
-    return Notify(&hdr, code);
-}
-
-bool ControlBase::HandleFont(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_SETFONT) {
-        font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        result = 0;
-        return true;
-    }
-    if (message == WM_GETFONT) {
-        result = reinterpret_cast<LRESULT>(font);
-        return true;
-    }
-    return false;
-}
-
-LRESULT RunControlProc(ControlBase* (*make)(HWND), HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<ControlBase*>(GetWindowLongPtr(hwnd, 0));
-    if (!self) {
-        if (message != WM_NCCREATE)
-            return DefWindowProc(hwnd, message, wParam, lParam);
-        self = make(hwnd);
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(self));
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        self->destroyed = true;
-        if (self->depth == 0)
-            delete self;
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    ++self->depth;
-    LRESULT result = self->Handle(message, wParam, lParam);
-    if (--self->depth == 0 && self->destroyed)
-        delete self;
-    return result;
-}
-
 LRESULT SendNotifyTo(HWND to, HWND from, NMHDR* hdr, UINT code) {
     hdr->hwndFrom = from;
     hdr->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(from));

@@ -1,52 +1,17 @@
 #pragma once
-// What the common controls share: their record kept in the window's extra bytes, notifications to
-// the parent, texts that the parent may supply, the font and a few pieces of the flat look.
+// What the common controls share besides their base (control_base.h): notifications to another
+// window, texts that the parent may supply, measuring, label editing and pieces of the flat look.
 #include <functional>
 #include <string>
 
 #include "platform/controls/commctrl.h"
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/wnd.h"
 
 namespace platform {
-
-// The base of every control's record. The record lives from WM_NCCREATE to WM_NCDESTROY; when the
-// window is destroyed while one of its own handlers runs (a parent answering a notification by
-// destroying the control), the record is freed only once that handler has returned.
-struct ControlBase {
-    explicit ControlBase(HWND window) : hwnd(window) {}
-    virtual ~ControlBase() = default;
-    virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) = 0;
-
-    HWND hwnd;
-    HFONT font = nullptr;
-    int depth = 0;
-    bool destroyed = false;
-
-    // The font set by WM_SETFONT, else the default GUI font.
-    HFONT Font() const;
-    // The style bits of the window.
-    DWORD Style() const { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-    // Sends WM_NOTIFY to the parent with the header filled from this control; returns the answer.
-    LRESULT Notify(NMHDR* hdr, UINT code) const;
-    LRESULT Notify(UINT code) const;
-    // Answers WM_SETFONT / WM_GETFONT; false for other messages.
-    bool HandleFont(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-};
-
-LRESULT RunControlProc(ControlBase* (*make)(HWND), HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The window procedure of a control whose record is T.
-template <typename T> LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return RunControlProc([](HWND h) -> ControlBase* { return new T(h); }, hwnd, message, wParam, lParam);
-}
-
-// The record of a control window (null for another class's window or one being destroyed).
-template <typename T> T* ControlOf(HWND hwnd) {
-    return dynamic_cast<T*>(reinterpret_cast<ControlBase*>(GetWindowLongPtr(hwnd, 0)));
-}
 
 // A class-library object for a window that another object may own (a list's header, an editor):
 // that object when it is of class T, else a view never attached to the window, which therefore

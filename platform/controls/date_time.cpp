@@ -21,7 +21,31 @@ struct Segment {
     std::string literal;
 };
 
-struct DateTime {
+// The state of a date-time picker. Its font is the base's.
+struct DateTime : platform::TableControl<DateTime> {
+    explicit DateTime(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCalendarDismissed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMonthCal(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSystemTime(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSystemTime(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFormat(WPARAM wParam, LPARAM lParam);
+
     SYSTEMTIME st{};
     bool none = false;
     std::string format;
@@ -31,7 +55,6 @@ struct DateTime {
     SYSTEMTIME low{1601, 1, 1, 1, 0, 0, 0, 0};
     SYSTEMTIME high{9999, 12, 5, 31, 23, 59, 59, 0};
     DWORD rangeFlags = 0;
-    HFONT font = nullptr;
     HWND calendar = nullptr; // the month calendar while it is dropped down
 };
 
@@ -418,167 +441,199 @@ void click(HWND hwnd, DateTime& dt, POINT pt) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-LRESULT CALLBACK dateTimeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    DateTime* dt = platform::ControlState<DateTime>(hwnd, message);
-    if (!dt)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_CREATE: {
-        setFormat(*dt, defaultFormat(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))));
-        SYSTEMTIME now;
-        GetLocalTime(&now);
-        dt->st = normal(*dt, now);
-        return 0;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *dt, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        dt->font = reinterpret_cast<HFONT>(wParam);
-        if (lParam)
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(dt->font);
-    case WM_GETDLGCODE: {
-        // An open calendar takes Enter and Escape from the dialog.
-        auto* msg = reinterpret_cast<MSG*>(lParam);
-        bool closing = dt->calendar && msg && msg->message == WM_KEYDOWN &&
-                       (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
-        return DLGC_WANTCHARS | DLGC_WANTARROWS | (closing ? DLGC_WANTMESSAGE : 0);
-    }
-    case WM_KILLFOCUS:
-        closeUp(hwnd, *dt, false);
-        if (!IsWindow(hwnd))
-            return 0;
-        [[fallthrough]];
-    case WM_SETFOCUS:
-        dt->typed.clear();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_DESTROY:
-        if (HWND calendar = dt->calendar) {
-            dt->calendar = nullptr;
-            DestroyWindow(calendar);
-        }
-        return 0;
-    case WM_NOTIFY:
-        if (reinterpret_cast<NMHDR*>(lParam)->hwndFrom == dt->calendar &&
-            reinterpret_cast<NMHDR*>(lParam)->code == MCN_SELECT)
-            closeUp(hwnd, *dt, true);
-        return 0;
-    case platform::kMonthCalDismissed:
-        closeUp(hwnd, *dt, false);
-        return 0;
-    case DTM_GETMONTHCAL:
-        return reinterpret_cast<LRESULT>(dt->calendar);
-    case WM_SYSKEYDOWN:
-        // Alt with an arrow opens or closes the calendar.
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            if (dt->calendar)
-                closeUp(hwnd, *dt, false);
-            else if (wParam == VK_DOWN)
-                drop(hwnd, *dt);
-            return 0;
-        }
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: // a quick second press counts as a press of its own
-        click(hwnd, *dt, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_KEYDOWN:
-        // While the calendar is open the keys are its own, but for those that close it.
-        if (dt->calendar) {
-            if (wParam == VK_ESCAPE || wParam == VK_F4)
-                closeUp(hwnd, *dt, false);
-            else
-                SendMessage(dt->calendar, WM_KEYDOWN, wParam, lParam);
-            return 0;
-        }
-        switch (wParam) {
-        case VK_F4:
-            drop(hwnd, *dt);
-            break;
-        case VK_LEFT:
-        case VK_RIGHT:
-            moveField(hwnd, *dt, wParam == VK_LEFT ? -1 : 1);
-            break;
-        case VK_UP:
-        case VK_DOWN:
-            step(hwnd, *dt, wParam == VK_UP ? 1 : -1);
-            break;
-        default:
-            break;
-        }
-        return 0;
-    case WM_CHAR:
-        if (dt->calendar)
-            return 0;
-        if (wParam >= '0' && wParam <= '9')
-            typeDigit(hwnd, *dt, static_cast<char>(wParam));
-        else if (wParam == ' ' && (GetWindowLong(hwnd, GWL_STYLE) & DTS_SHOWNONE)) {
-            dt->none = !dt->none;
-            InvalidateRect(hwnd, nullptr, TRUE);
-            notifyChange(hwnd, *dt);
-        }
-        return 0;
-    case DTM_GETSYSTEMTIME:
-        if (dt->none)
-            return GDT_NONE;
-        if (lParam)
-            *reinterpret_cast<SYSTEMTIME*>(lParam) = dt->st;
-        return GDT_VALID;
-    case DTM_SETSYSTEMTIME:
-        if (wParam == GDT_NONE) {
-            if (!(GetWindowLong(hwnd, GWL_STYLE) & DTS_SHOWNONE))
-                return FALSE;
-            dt->none = true;
-        } else {
-            auto* s = reinterpret_cast<const SYSTEMTIME*>(lParam);
-            if (wParam != GDT_VALID || !s || !valid(*s))
-                return FALSE;
-            dt->none = false;
-            dt->st = normal(*dt, *s);
-        }
-        dt->typed.clear();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case DTM_GETRANGE: {
-        auto* range = reinterpret_cast<SYSTEMTIME*>(lParam);
-        range[0] = dt->low;
-        range[1] = dt->high;
-        return dt->rangeFlags;
-    }
-    case DTM_SETRANGE: {
-        auto* range = reinterpret_cast<const SYSTEMTIME*>(lParam);
-        if (((wParam & GDTR_MIN) && !valid(range[0])) || ((wParam & GDTR_MAX) && !valid(range[1])))
-            return FALSE;
-        dt->low = (wParam & GDTR_MIN) ? range[0] : SYSTEMTIME{1601, 1, 1, 1, 0, 0, 0, 0};
-        dt->high = (wParam & GDTR_MAX) ? range[1] : SYSTEMTIME{9999, 12, 5, 31, 23, 59, 59, 0};
-        dt->rangeFlags = static_cast<DWORD>(wParam & (GDTR_MIN | GDTR_MAX));
-        dt->st = normal(*dt, dt->st);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    case DTM_SETFORMAT: {
-        auto* format = reinterpret_cast<LPCSTR>(lParam);
-        setFormat(*dt, format ? std::string(format)
-                              : defaultFormat(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))));
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const DateTime::Table& DateTime::Messages() {
+    static const Table table{
+        {WM_CREATE, &DateTime::OnCreate},
+        {WM_GETDLGCODE, &DateTime::OnGetDlgCode},
+        {WM_KILLFOCUS, &DateTime::OnKillFocus},
+        {WM_SETFOCUS, &DateTime::OnSetFocus},
+        {WM_DESTROY, &DateTime::OnDestroy},
+        {WM_NOTIFY, &DateTime::OnNotify},
+        {platform::kMonthCalDismissed, &DateTime::OnCalendarDismissed},
+        {DTM_GETMONTHCAL, &DateTime::OnGetMonthCal},
+        {WM_SYSKEYDOWN, &DateTime::OnSysKeyDown},
+        // A quick second press counts as a press of its own.
+        {WM_LBUTTONDOWN, &DateTime::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &DateTime::OnLButtonDown},
+        {WM_KEYDOWN, &DateTime::OnKeyDown},
+        {WM_CHAR, &DateTime::OnChar},
+        {DTM_GETSYSTEMTIME, &DateTime::OnGetSystemTime},
+        {DTM_SETSYSTEMTIME, &DateTime::OnSetSystemTime},
+        {DTM_GETRANGE, &DateTime::OnGetRange},
+        {DTM_SETRANGE, &DateTime::OnSetRange},
+        {DTM_SETFORMAT, &DateTime::OnSetFormat},
+    };
+    return table;
 }
 
-const platform::SystemClass dateTimeClass(platform::ControlClass(DATETIMEPICK_CLASS, dateTimeProc, IDC_ARROW,
+void DateTime::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+LRESULT DateTime::OnCreate(WPARAM, LPARAM) {
+    setFormat(*this, defaultFormat(Style()));
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    st = normal(*this, now);
+    return 0;
+}
+
+LRESULT DateTime::OnGetDlgCode(WPARAM, LPARAM lParam) {
+    // An open calendar takes Enter and Escape from the dialog.
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    bool closing = calendar && msg && msg->message == WM_KEYDOWN &&
+                   (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+    return DLGC_WANTCHARS | DLGC_WANTARROWS | (closing ? DLGC_WANTMESSAGE : 0);
+}
+
+// Losing the focus closes the calendar; either way the digits typed so far are forgotten.
+LRESULT DateTime::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+    closeUp(hwnd, *this, false);
+    return IsWindow(hwnd) ? OnSetFocus(wParam, lParam) : 0;
+}
+
+LRESULT DateTime::OnSetFocus(WPARAM, LPARAM) {
+    typed.clear();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT DateTime::OnDestroy(WPARAM, LPARAM) {
+    if (HWND open = calendar) {
+        calendar = nullptr;
+        DestroyWindow(open);
+    }
+    return 0;
+}
+
+LRESULT DateTime::OnNotify(WPARAM, LPARAM lParam) {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (hdr->hwndFrom == calendar && hdr->code == MCN_SELECT)
+        closeUp(hwnd, *this, true);
+    return 0;
+}
+
+LRESULT DateTime::OnCalendarDismissed(WPARAM, LPARAM) {
+    closeUp(hwnd, *this, false);
+    return 0;
+}
+
+LRESULT DateTime::OnGetMonthCal(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(calendar);
+}
+
+LRESULT DateTime::OnSysKeyDown(WPARAM wParam, LPARAM lParam) {
+    // Alt with an arrow opens or closes the calendar.
+    if (wParam != VK_DOWN && wParam != VK_UP)
+        return DefWindowProc(hwnd, WM_SYSKEYDOWN, wParam, lParam);
+    if (calendar)
+        closeUp(hwnd, *this, false);
+    else if (wParam == VK_DOWN)
+        drop(hwnd, *this);
+    return 0;
+}
+
+LRESULT DateTime::OnLButtonDown(WPARAM, LPARAM lParam) {
+    click(hwnd, *this, platform::PointOf(lParam));
+    return 0;
+}
+
+LRESULT DateTime::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+    // While the calendar is open the keys are its own, but for those that close it.
+    if (calendar) {
+        if (wParam == VK_ESCAPE || wParam == VK_F4)
+            closeUp(hwnd, *this, false);
+        else
+            SendMessage(calendar, WM_KEYDOWN, wParam, lParam);
+        return 0;
+    }
+    switch (wParam) {
+    case VK_F4:
+        drop(hwnd, *this);
+        break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        moveField(hwnd, *this, wParam == VK_LEFT ? -1 : 1);
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        step(hwnd, *this, wParam == VK_UP ? 1 : -1);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+LRESULT DateTime::OnChar(WPARAM wParam, LPARAM) {
+    if (calendar)
+        return 0;
+    if (wParam >= '0' && wParam <= '9') {
+        typeDigit(hwnd, *this, static_cast<char>(wParam));
+    } else if (wParam == ' ' && (Style() & DTS_SHOWNONE)) {
+        none = !none;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        notifyChange(hwnd, *this);
+    }
+    return 0;
+}
+
+LRESULT DateTime::OnGetSystemTime(WPARAM, LPARAM lParam) {
+    if (none)
+        return GDT_NONE;
+    if (lParam)
+        *reinterpret_cast<SYSTEMTIME*>(lParam) = st;
+    return GDT_VALID;
+}
+
+LRESULT DateTime::OnSetSystemTime(WPARAM wParam, LPARAM lParam) {
+    if (wParam == GDT_NONE) {
+        if (!(Style() & DTS_SHOWNONE))
+            return FALSE;
+        none = true;
+    } else {
+        auto* s = reinterpret_cast<const SYSTEMTIME*>(lParam);
+        if (wParam != GDT_VALID || !s || !valid(*s))
+            return FALSE;
+        none = false;
+        st = normal(*this, *s);
+    }
+    typed.clear();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT DateTime::OnGetRange(WPARAM, LPARAM lParam) {
+    auto* range = reinterpret_cast<SYSTEMTIME*>(lParam);
+    range[0] = low;
+    range[1] = high;
+    return rangeFlags;
+}
+
+LRESULT DateTime::OnSetRange(WPARAM wParam, LPARAM lParam) {
+    auto* range = reinterpret_cast<const SYSTEMTIME*>(lParam);
+    if (((wParam & GDTR_MIN) && !valid(range[0])) || ((wParam & GDTR_MAX) && !valid(range[1])))
+        return FALSE;
+    low = (wParam & GDTR_MIN) ? range[0] : SYSTEMTIME{1601, 1, 1, 1, 0, 0, 0, 0};
+    high = (wParam & GDTR_MAX) ? range[1] : SYSTEMTIME{9999, 12, 5, 31, 23, 59, 59, 0};
+    rangeFlags = static_cast<DWORD>(wParam & (GDTR_MIN | GDTR_MAX));
+    st = normal(*this, st);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT DateTime::OnSetFormat(WPARAM, LPARAM lParam) {
+    auto* given = reinterpret_cast<LPCSTR>(lParam);
+    setFormat(*this, given ? std::string(given) : defaultFormat(Style()));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+const platform::SystemClass dateTimeClass(platform::ControlClass(DATETIMEPICK_CLASS,
+                                                                 platform::ControlProc<DateTime>, IDC_ARROW,
                                                                  CS_DBLCLKS));
 
 } // namespace

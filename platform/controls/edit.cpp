@@ -8,6 +8,7 @@
 
 #include "platform/base/text_conversion.h"
 #include "platform/controls/clipboard_text.h"
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_text.h"
@@ -26,11 +27,69 @@ using platform::EditText;
 // Until EM_SETTABSTOPS says otherwise, a tab stop every eight average characters.
 const int kDefaultTabUnits = 32;
 
-struct Edit {
+// The state of an edit control. Its font and focus are the base's.
+struct Edit : platform::TableControl<Edit> {
+    explicit Edit(HWND window) : TableControl(window, kPaintsWhole | kFocusRedraw) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    void FontChanged(BOOL redraw) override;
+    void FocusChanged() override;
+    void Relayout();
+    size_t CharAtPoint(LPARAM lParam, size_t* line = nullptr);
+    void SetStyleBit(DWORD bit, bool on);
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCut(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClear(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUndo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCanUndo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEmptyUndoBuffer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplaceSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLimitText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLimitText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetModify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetModify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCueBanner(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetReadOnly(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPasswordChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPasswordChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMargins(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMargins(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTabStops(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLineCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineFromChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLine(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFirstVisibleLine(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScrollCaret(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPosFromChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCharFromPos(WPARAM wParam, LPARAM lParam);
+
     EditText model;
     std::vector<EditLine> lines;
-    HFONT font = nullptr;
-    bool focused = false;
     bool tracking = false;
     char pendingLead = 0; // the first byte of a Chinese character typed as two WM_CHARs
     char passwordChar = '*';
@@ -528,300 +587,424 @@ int scrollRequest(HWND hwnd, Edit& e, int code) {
     return e.firstLine - before;
 }
 
-LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Edit* e = platform::ControlState<Edit>(hwnd, message);
-    if (!e)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_CREATE: {
-        auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-        e->scrollBar = (cs->style & WS_VSCROLL) && (cs->style & ES_MULTILINE);
-        e->model.SetText(cs->lpszName ? cs->lpszName : "");
-        relayout(hwnd, *e);
-        return 0;
-    }
-    case WM_GETDLGCODE:
-        return dialogCode(hwnd, reinterpret_cast<const MSG*>(lParam));
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *e, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SIZE:
-        relayout(hwnd, *e);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_SETFONT:
-        e->font = reinterpret_cast<HFONT>(wParam);
-        relayout(hwnd, *e);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(e->font);
-    case WM_SETTEXT:
-        e->model.SetText(lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
-        e->xOffset = 0;
-        e->firstLine = 0;
-        changed(hwnd, *e, {true, false});
-        return TRUE;
-    case WM_GETTEXT: {
-        auto* buffer = reinterpret_cast<char*>(lParam);
-        if (!buffer || wParam == 0)
-            return 0;
-        size_t n = std::min<size_t>(wParam - 1, e->model.Length());
-        std::memcpy(buffer, e->model.Text().data(), n);
-        buffer[n] = '\0';
-        return static_cast<LRESULT>(n);
-    }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(e->model.Length());
-    case WM_SETFOCUS: {
-        e->focused = true;
-        CreateCaret(hwnd, nullptr, 1, e->lineHeight);
-        FontDc dc(hwnd, *e);
-        POINT p = posOf(hwnd, *e, dc, e->model.Caret());
-        SetCaretPos(p.x, p.y);
-        ShowCaret(hwnd);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        platform::NotifyParent(hwnd, EN_SETFOCUS);
-        return 0;
-    }
-    case WM_KILLFOCUS:
-        e->focused = false;
-        e->pendingLead = 0;
-        DestroyCaret();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        platform::NotifyParent(hwnd, EN_KILLFOCUS);
-        return 0;
-    case WM_CHAR:
-        onChar(hwnd, *e, wParam);
-        return 0;
-    case WM_KEYDOWN:
-        onKeyDown(hwnd, *e, static_cast<UINT>(wParam));
-        return 0;
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != hwnd)
-            SetFocus(hwnd);
-        if (!IsWindow(hwnd))
-            return 0;
-        FontDc dc(hwnd, *e);
-        size_t pos = charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        moveCaret(hwnd, *e, pos, wParam & MK_SHIFT);
-        e->tracking = true;
-        SetCapture(hwnd);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (e->tracking) {
-            FontDc dc(hwnd, *e);
-            moveCaret(hwnd, *e, charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), true);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (e->tracking) {
-            e->tracking = false;
-            ReleaseCapture();
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        e->tracking = false;
-        return 0;
-    case WM_LBUTTONDBLCLK: {
-        // A word: the run of non-blank characters around the point.
-        FontDc dc(hwnd, *e);
-        const std::string& text = e->model.Text();
-        size_t pos = charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        auto blank = [&](size_t i) {
-            return text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n';
-        };
-        size_t start = pos, end = pos;
-        while (start > 0 && !blank(platform::PrevChar(text, start)))
-            start = platform::PrevChar(text, start);
-        while (end < text.size() && !blank(end))
-            end = platform::NextChar(text, end);
-        e->model.Select(start, end);
-        refresh(hwnd, *e);
-        return 0;
-    }
-    case WM_MOUSEWHEEL:
-        if (multiLine(hwnd))
-            scrollLines(hwnd, *e, -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
-        return 0;
-    case WM_VSCROLL:
-        scrollRequest(hwnd, *e, LOWORD(wParam));
-        if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION)
-            scrollLines(hwnd, *e, static_cast<int>(HIWORD(wParam)) - e->firstLine);
-        return 0;
-    case WM_COPY:
-        copyToClipboard(hwnd, *e);
-        return 0;
-    case WM_CUT:
-        if (!readOnly(hwnd) && copyToClipboard(hwnd, *e))
-            changed(hwnd, *e, e->model.ReplaceSelection(""));
-        return 0;
-    case WM_CLEAR:
-        if (!readOnly(hwnd))
-            changed(hwnd, *e, e->model.ReplaceSelection(""));
-        return 0;
-    case WM_PASTE:
-        if (!readOnly(hwnd)) {
-            std::string text = platform::ClipboardText(hwnd);
-            if (!multiLine(hwnd)) {
-                size_t end = text.find_first_of("\r\n");
-                if (end != std::string::npos)
-                    text.resize(end);
-            }
-            if (!text.empty())
-                changed(hwnd, *e, e->model.ReplaceSelection(text));
-        }
-        return 0;
-    case WM_UNDO:
-    case EM_UNDO: {
-        bool undone = e->model.Undo();
-        if (undone)
-            changed(hwnd, *e, {true, false});
-        return undone;
-    }
-    case EM_CANUNDO:
-        return e->model.CanUndo();
-    case EM_EMPTYUNDOBUFFER:
-        e->model.EmptyUndo();
-        return 0;
-    case EM_GETSEL: {
-        auto start = static_cast<DWORD>(e->model.SelStart()), end = static_cast<DWORD>(e->model.SelEnd());
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = start;
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = end;
-        return start > 0xFFFF || end > 0xFFFF ? -1 : static_cast<LRESULT>(MAKELONG(start, end));
-    }
-    case EM_SETSEL: {
-        auto start = static_cast<INT_PTR>(wParam), end = static_cast<INT_PTR>(lParam);
-        size_t length = e->model.Length();
-        if (start == -1)
-            e->model.Select(e->model.Caret(), e->model.Caret());
-        else
-            e->model.Select(start < 0 ? length : static_cast<size_t>(start),
-                            end < 0 ? length : static_cast<size_t>(end));
-        refresh(hwnd, *e);
-        return 0;
-    }
-    case EM_REPLACESEL:
-        changed(hwnd, *e,
-                e->model.ReplaceSelection(lParam ? reinterpret_cast<LPCSTR>(lParam) : "", wParam != 0));
-        return 0;
-    case EM_LIMITTEXT:
-        e->model.SetLimit(wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE);
-        return 0;
-    case EM_GETLIMITTEXT:
-        return static_cast<LRESULT>(e->model.Limit());
-    case EM_GETMODIFY:
-        return e->model.Modified();
-    case EM_SETMODIFY:
-        e->model.SetModified(wParam != 0);
-        return 0;
-    case EM_SETCUEBANNER: {
-        if (multiLine(hwnd))
-            return FALSE;
-        e->cueBanner.clear();
-        if (const auto* wide = reinterpret_cast<LPCWSTR>(lParam)) {
-            const int bytes = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-            std::string text(static_cast<size_t>(std::max(bytes, 1)), '\0');
-            WideCharToMultiByte(936, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
-            e->cueBanner = text.c_str();
-        }
-        e->cueWhenFocused = wParam != 0;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    case EM_SETREADONLY: {
-        DWORD style = ControlStyle(hwnd);
-        SetWindowLong(hwnd, GWL_STYLE,
-                      static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    case EM_SETPASSWORDCHAR: {
-        DWORD style = ControlStyle(hwnd);
-        if (wParam)
-            e->passwordChar = static_cast<char>(wParam);
-        SetWindowLong(hwnd, GWL_STYLE,
-                      static_cast<LONG>(wParam ? style | ES_PASSWORD : style & ~ES_PASSWORD));
-        relayout(hwnd, *e);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    }
-    case EM_GETPASSWORDCHAR:
-        return password(hwnd) ? static_cast<unsigned char>(e->passwordChar) : 0;
-    case EM_SETMARGINS:
-        if (wParam & EC_LEFTMARGIN)
-            e->leftMargin = LOWORD(lParam) == EC_USEFONTINFO ? 1 : LOWORD(lParam);
-        if (wParam & EC_RIGHTMARGIN)
-            e->rightMargin = HIWORD(lParam) == EC_USEFONTINFO ? 1 : HIWORD(lParam);
-        relayout(hwnd, *e);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case EM_GETMARGINS:
-        return MAKELONG(e->leftMargin, e->rightMargin);
-    case EM_GETRECT:
-        *reinterpret_cast<RECT*>(lParam) = formatRect(hwnd, *e);
-        return 0;
-    case EM_SETTABSTOPS: {
-        if (!multiLine(hwnd))
-            return FALSE;
-        // No stops: the default; one: a stop at every multiple of it; more: those stops.
-        const auto* units = reinterpret_cast<const int*>(lParam);
-        if (wParam > 0 && !units)
-            return FALSE;
-        e->tabUnits =
-            wParam == 0 ? std::vector<int>{kDefaultTabUnits} : std::vector<int>(units, units + wParam);
-        relayout(hwnd, *e);
-        return TRUE;
-    }
-    case EM_GETLINECOUNT:
-    case EM_LINEINDEX:
-    case EM_LINELENGTH:
-    case EM_LINEFROMCHAR:
-    case EM_GETLINE:
-    case EM_GETFIRSTVISIBLELINE:
-        return lineIndexMessage(hwnd, *e, message, wParam, lParam);
-    case EM_LINESCROLL:
-        if (!multiLine(hwnd))
-            return FALSE;
-        scrollLines(hwnd, *e, static_cast<int>(lParam));
-        return TRUE;
-    case EM_SCROLL:
-        if (!multiLine(hwnd))
-            return FALSE;
-        return MAKELONG(scrollRequest(hwnd, *e, static_cast<int>(wParam)), TRUE);
-    case EM_SCROLLCARET:
-        showCaret(hwnd, *e);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case EM_POSFROMCHAR: {
-        if (wParam >= e->model.Length())
-            return -1;
-        FontDc dc(hwnd, *e);
-        POINT p = posOf(hwnd, *e, dc, platform::CharStart(e->model.Text(), wParam));
-        return MAKELONG(p.x, p.y);
-    }
-    case EM_CHARFROMPOS: {
-        FontDc dc(hwnd, *e);
-        size_t line = 0;
-        size_t pos = charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, &line);
-        return MAKELONG(pos, line);
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Edit::Table& Edit::Messages() {
+    static const Table table{
+        {WM_CREATE, &Edit::OnCreate},
+        {WM_GETDLGCODE, &Edit::OnGetDlgCode},
+        {WM_SIZE, &Edit::OnSize},
+        {WM_SETTEXT, &Edit::OnSetText},
+        {WM_GETTEXT, &Edit::OnGetText},
+        {WM_GETTEXTLENGTH, &Edit::OnGetTextLength},
+        {WM_CHAR, &Edit::OnChar},
+        {WM_KEYDOWN, &Edit::OnKeyDown},
+        {WM_LBUTTONDOWN, &Edit::OnLButtonDown},
+        {WM_MOUSEMOVE, &Edit::OnMouseMove},
+        {WM_LBUTTONUP, &Edit::OnLButtonUp},
+        {WM_CAPTURECHANGED, &Edit::OnCaptureChanged},
+        {WM_LBUTTONDBLCLK, &Edit::OnLButtonDblClk},
+        {WM_MOUSEWHEEL, &Edit::OnMouseWheel},
+        {WM_VSCROLL, &Edit::OnVScroll},
+        {WM_COPY, &Edit::OnCopy},
+        {WM_CUT, &Edit::OnCut},
+        {WM_CLEAR, &Edit::OnClear},
+        {WM_PASTE, &Edit::OnPaste},
+        {WM_UNDO, &Edit::OnUndo},
+        {EM_UNDO, &Edit::OnUndo},
+        {EM_CANUNDO, &Edit::OnCanUndo},
+        {EM_EMPTYUNDOBUFFER, &Edit::OnEmptyUndoBuffer},
+        {EM_GETSEL, &Edit::OnGetSel},
+        {EM_SETSEL, &Edit::OnSetSel},
+        {EM_REPLACESEL, &Edit::OnReplaceSel},
+        {EM_LIMITTEXT, &Edit::OnLimitText},
+        {EM_GETLIMITTEXT, &Edit::OnGetLimitText},
+        {EM_GETMODIFY, &Edit::OnGetModify},
+        {EM_SETMODIFY, &Edit::OnSetModify},
+        {EM_SETCUEBANNER, &Edit::OnSetCueBanner},
+        {EM_SETREADONLY, &Edit::OnSetReadOnly},
+        {EM_SETPASSWORDCHAR, &Edit::OnSetPasswordChar},
+        {EM_GETPASSWORDCHAR, &Edit::OnGetPasswordChar},
+        {EM_SETMARGINS, &Edit::OnSetMargins},
+        {EM_GETMARGINS, &Edit::OnGetMargins},
+        {EM_GETRECT, &Edit::OnGetRect},
+        {EM_SETTABSTOPS, &Edit::OnSetTabStops},
+        {EM_GETLINECOUNT, &Edit::OnGetLineCount},
+        {EM_LINEINDEX, &Edit::OnLineIndex},
+        {EM_LINELENGTH, &Edit::OnLineLength},
+        {EM_LINEFROMCHAR, &Edit::OnLineFromChar},
+        {EM_GETLINE, &Edit::OnGetLine},
+        {EM_GETFIRSTVISIBLELINE, &Edit::OnGetFirstVisibleLine},
+        {EM_LINESCROLL, &Edit::OnLineScroll},
+        {EM_SCROLL, &Edit::OnScroll},
+        {EM_SCROLLCARET, &Edit::OnScrollCaret},
+        {EM_POSFROMCHAR, &Edit::OnPosFromChar},
+        {EM_CHARFROMPOS, &Edit::OnCharFromPos},
+    };
+    return table;
 }
 
-const platform::SystemClass editClass(platform::ControlClass("EDIT", editProc, IDC_IBEAM));
+void Edit::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+void Edit::FontChanged(BOOL) {
+    relayout(hwnd, *this);
+}
+
+// The caret lives while the edit has the focus; a half-typed Chinese character goes with it.
+void Edit::FocusChanged() {
+    if (focused) {
+        CreateCaret(hwnd, nullptr, 1, lineHeight);
+        FontDc dc(hwnd, *this);
+        POINT p = posOf(hwnd, *this, dc, model.Caret());
+        SetCaretPos(p.x, p.y);
+        ShowCaret(hwnd);
+    } else {
+        pendingLead = 0;
+        DestroyCaret();
+    }
+    platform::NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
+}
+
+LRESULT Edit::OnCreate(WPARAM, LPARAM lParam) {
+    auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+    scrollBar = (cs->style & WS_VSCROLL) && (cs->style & ES_MULTILINE);
+    model.SetText(cs->lpszName ? cs->lpszName : "");
+    relayout(hwnd, *this);
+    return 0;
+}
+
+LRESULT Edit::OnGetDlgCode(WPARAM, LPARAM lParam) {
+    return dialogCode(hwnd, reinterpret_cast<const MSG*>(lParam));
+}
+
+LRESULT Edit::OnSize(WPARAM, LPARAM) {
+    Relayout();
+    return 0;
+}
+
+void Edit::Relayout() {
+    relayout(hwnd, *this);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+LRESULT Edit::OnSetText(WPARAM, LPARAM lParam) {
+    model.SetText(lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
+    xOffset = 0;
+    firstLine = 0;
+    changed(hwnd, *this, {true, false});
+    return TRUE;
+}
+
+LRESULT Edit::OnGetText(WPARAM wParam, LPARAM lParam) {
+    auto* buffer = reinterpret_cast<char*>(lParam);
+    if (!buffer || wParam == 0)
+        return 0;
+    size_t n = std::min<size_t>(wParam - 1, model.Length());
+    std::memcpy(buffer, model.Text().data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT Edit::OnGetTextLength(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(model.Length());
+}
+
+LRESULT Edit::OnChar(WPARAM wParam, LPARAM) {
+    onChar(hwnd, *this, wParam);
+    return 0;
+}
+
+LRESULT Edit::OnKeyDown(WPARAM wParam, LPARAM) {
+    onKeyDown(hwnd, *this, static_cast<UINT>(wParam));
+    return 0;
+}
+
+size_t Edit::CharAtPoint(LPARAM lParam, size_t* line) {
+    FontDc dc(hwnd, *this);
+    return charAt(hwnd, *this, dc, platform::PointOf(lParam), line);
+}
+
+LRESULT Edit::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    if (!IsWindow(hwnd))
+        return 0;
+    moveCaret(hwnd, *this, CharAtPoint(lParam), wParam & MK_SHIFT);
+    tracking = true;
+    SetCapture(hwnd);
+    return 0;
+}
+
+LRESULT Edit::OnMouseMove(WPARAM, LPARAM lParam) {
+    if (tracking)
+        moveCaret(hwnd, *this, CharAtPoint(lParam), true);
+    return 0;
+}
+
+LRESULT Edit::OnLButtonUp(WPARAM, LPARAM) {
+    if (tracking) {
+        tracking = false;
+        ReleaseCapture();
+    }
+    return 0;
+}
+
+LRESULT Edit::OnCaptureChanged(WPARAM, LPARAM) {
+    tracking = false;
+    return 0;
+}
+
+LRESULT Edit::OnLButtonDblClk(WPARAM, LPARAM lParam) {
+    // A word: the run of non-blank characters around the point.
+    size_t pos = CharAtPoint(lParam);
+    const std::string& text = model.Text();
+    auto blank = [&](size_t i) {
+        return text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n';
+    };
+    size_t start = pos, end = pos;
+    while (start > 0 && !blank(platform::PrevChar(text, start)))
+        start = platform::PrevChar(text, start);
+    while (end < text.size() && !blank(end))
+        end = platform::NextChar(text, end);
+    model.Select(start, end);
+    refresh(hwnd, *this);
+    return 0;
+}
+
+LRESULT Edit::OnMouseWheel(WPARAM wParam, LPARAM) {
+    if (multiLine(hwnd))
+        scrollLines(hwnd, *this, -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+    return 0;
+}
+
+LRESULT Edit::OnVScroll(WPARAM wParam, LPARAM) {
+    scrollRequest(hwnd, *this, LOWORD(wParam));
+    if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION)
+        scrollLines(hwnd, *this, static_cast<int>(HIWORD(wParam)) - firstLine);
+    return 0;
+}
+
+LRESULT Edit::OnCopy(WPARAM, LPARAM) {
+    copyToClipboard(hwnd, *this);
+    return 0;
+}
+
+LRESULT Edit::OnCut(WPARAM, LPARAM) {
+    if (!readOnly(hwnd) && copyToClipboard(hwnd, *this))
+        changed(hwnd, *this, model.ReplaceSelection(""));
+    return 0;
+}
+
+LRESULT Edit::OnClear(WPARAM, LPARAM) {
+    if (!readOnly(hwnd))
+        changed(hwnd, *this, model.ReplaceSelection(""));
+    return 0;
+}
+
+LRESULT Edit::OnPaste(WPARAM, LPARAM) {
+    if (readOnly(hwnd))
+        return 0;
+    std::string text = platform::ClipboardText(hwnd);
+    if (!multiLine(hwnd)) {
+        size_t end = text.find_first_of("\r\n");
+        if (end != std::string::npos)
+            text.resize(end);
+    }
+    if (!text.empty())
+        changed(hwnd, *this, model.ReplaceSelection(text));
+    return 0;
+}
+
+LRESULT Edit::OnUndo(WPARAM, LPARAM) {
+    bool undone = model.Undo();
+    if (undone)
+        changed(hwnd, *this, {true, false});
+    return undone;
+}
+
+LRESULT Edit::OnCanUndo(WPARAM, LPARAM) {
+    return model.CanUndo();
+}
+
+LRESULT Edit::OnEmptyUndoBuffer(WPARAM, LPARAM) {
+    model.EmptyUndo();
+    return 0;
+}
+
+LRESULT Edit::OnGetSel(WPARAM wParam, LPARAM lParam) {
+    auto start = static_cast<DWORD>(model.SelStart()), end = static_cast<DWORD>(model.SelEnd());
+    if (wParam)
+        *reinterpret_cast<DWORD*>(wParam) = start;
+    if (lParam)
+        *reinterpret_cast<DWORD*>(lParam) = end;
+    return start > 0xFFFF || end > 0xFFFF ? -1 : static_cast<LRESULT>(MAKELONG(start, end));
+}
+
+LRESULT Edit::OnSetSel(WPARAM wParam, LPARAM lParam) {
+    auto start = static_cast<INT_PTR>(wParam), end = static_cast<INT_PTR>(lParam);
+    size_t length = model.Length();
+    if (start == -1)
+        model.Select(model.Caret(), model.Caret());
+    else
+        model.Select(start < 0 ? length : static_cast<size_t>(start),
+                     end < 0 ? length : static_cast<size_t>(end));
+    refresh(hwnd, *this);
+    return 0;
+}
+
+LRESULT Edit::OnReplaceSel(WPARAM wParam, LPARAM lParam) {
+    changed(hwnd, *this, model.ReplaceSelection(lParam ? reinterpret_cast<LPCSTR>(lParam) : "", wParam != 0));
+    return 0;
+}
+
+LRESULT Edit::OnLimitText(WPARAM wParam, LPARAM) {
+    model.SetLimit(wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE);
+    return 0;
+}
+
+LRESULT Edit::OnGetLimitText(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(model.Limit());
+}
+
+LRESULT Edit::OnGetModify(WPARAM, LPARAM) {
+    return model.Modified();
+}
+
+LRESULT Edit::OnSetModify(WPARAM wParam, LPARAM) {
+    model.SetModified(wParam != 0);
+    return 0;
+}
+
+LRESULT Edit::OnSetCueBanner(WPARAM wParam, LPARAM lParam) {
+    if (multiLine(hwnd))
+        return FALSE;
+    cueBanner.clear();
+    if (const auto* wide = reinterpret_cast<LPCWSTR>(lParam)) {
+        const int bytes = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+        std::string text(static_cast<size_t>(std::max(bytes, 1)), '\0');
+        WideCharToMultiByte(936, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
+        cueBanner = text.c_str();
+    }
+    cueWhenFocused = wParam != 0;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+// Sets or clears a style bit.
+void Edit::SetStyleBit(DWORD bit, bool on) {
+    DWORD style = ControlStyle(hwnd);
+    SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(on ? style | bit : style & ~bit));
+}
+
+LRESULT Edit::OnSetReadOnly(WPARAM wParam, LPARAM) {
+    SetStyleBit(ES_READONLY, wParam != 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT Edit::OnSetPasswordChar(WPARAM wParam, LPARAM) {
+    if (wParam)
+        passwordChar = static_cast<char>(wParam);
+    SetStyleBit(ES_PASSWORD, wParam != 0);
+    Relayout();
+    return 0;
+}
+
+LRESULT Edit::OnGetPasswordChar(WPARAM, LPARAM) {
+    return password(hwnd) ? static_cast<unsigned char>(passwordChar) : 0;
+}
+
+LRESULT Edit::OnSetMargins(WPARAM wParam, LPARAM lParam) {
+    if (wParam & EC_LEFTMARGIN)
+        leftMargin = LOWORD(lParam) == EC_USEFONTINFO ? 1 : LOWORD(lParam);
+    if (wParam & EC_RIGHTMARGIN)
+        rightMargin = HIWORD(lParam) == EC_USEFONTINFO ? 1 : HIWORD(lParam);
+    Relayout();
+    return 0;
+}
+
+LRESULT Edit::OnGetMargins(WPARAM, LPARAM) {
+    return MAKELONG(leftMargin, rightMargin);
+}
+
+LRESULT Edit::OnGetRect(WPARAM, LPARAM lParam) {
+    *reinterpret_cast<RECT*>(lParam) = formatRect(hwnd, *this);
+    return 0;
+}
+
+LRESULT Edit::OnSetTabStops(WPARAM wParam, LPARAM lParam) {
+    if (!multiLine(hwnd))
+        return FALSE;
+    // No stops: the default; one: a stop at every multiple of it; more: those stops.
+    const auto* units = reinterpret_cast<const int*>(lParam);
+    if (wParam > 0 && !units)
+        return FALSE;
+    tabUnits = wParam == 0 ? std::vector<int>{kDefaultTabUnits} : std::vector<int>(units, units + wParam);
+    relayout(hwnd, *this);
+    return TRUE;
+}
+
+LRESULT Edit::OnGetLineCount(WPARAM wParam, LPARAM lParam) {
+    return lineIndexMessage(hwnd, *this, EM_GETLINECOUNT, wParam, lParam);
+}
+
+LRESULT Edit::OnLineIndex(WPARAM wParam, LPARAM lParam) {
+    return lineIndexMessage(hwnd, *this, EM_LINEINDEX, wParam, lParam);
+}
+
+LRESULT Edit::OnLineLength(WPARAM wParam, LPARAM lParam) {
+    return lineIndexMessage(hwnd, *this, EM_LINELENGTH, wParam, lParam);
+}
+
+LRESULT Edit::OnLineFromChar(WPARAM wParam, LPARAM lParam) {
+    return lineIndexMessage(hwnd, *this, EM_LINEFROMCHAR, wParam, lParam);
+}
+
+LRESULT Edit::OnGetLine(WPARAM wParam, LPARAM lParam) {
+    return lineIndexMessage(hwnd, *this, EM_GETLINE, wParam, lParam);
+}
+
+LRESULT Edit::OnGetFirstVisibleLine(WPARAM wParam, LPARAM lParam) {
+    return lineIndexMessage(hwnd, *this, EM_GETFIRSTVISIBLELINE, wParam, lParam);
+}
+
+LRESULT Edit::OnLineScroll(WPARAM, LPARAM lParam) {
+    if (!multiLine(hwnd))
+        return FALSE;
+    scrollLines(hwnd, *this, static_cast<int>(lParam));
+    return TRUE;
+}
+
+LRESULT Edit::OnScroll(WPARAM wParam, LPARAM) {
+    if (!multiLine(hwnd))
+        return FALSE;
+    return MAKELONG(scrollRequest(hwnd, *this, static_cast<int>(wParam)), TRUE);
+}
+
+LRESULT Edit::OnScrollCaret(WPARAM, LPARAM) {
+    showCaret(hwnd, *this);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT Edit::OnPosFromChar(WPARAM wParam, LPARAM) {
+    if (wParam >= model.Length())
+        return -1;
+    FontDc dc(hwnd, *this);
+    POINT p = posOf(hwnd, *this, dc, platform::CharStart(model.Text(), wParam));
+    return MAKELONG(p.x, p.y);
+}
+
+LRESULT Edit::OnCharFromPos(WPARAM, LPARAM lParam) {
+    size_t line = 0;
+    size_t pos = CharAtPoint(lParam, &line);
+    return MAKELONG(pos, line);
+}
+
+const platform::SystemClass editClass(platform::ControlClass("EDIT", platform::ControlProc<Edit>, IDC_IBEAM));
 
 } // namespace
 

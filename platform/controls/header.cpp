@@ -3,6 +3,7 @@
 #include "platform/controls/header.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -33,10 +34,10 @@ struct HeaderItem {
     HBITMAP hbm = nullptr;
 };
 
-class Header : public ControlBase {
+class Header : public TableControl<Header> {
 public:
-    using ControlBase::ControlBase;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    explicit Header(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
 
 private:
     enum class Mode { None, Pressing, Tracking, Dragging };
@@ -58,7 +59,29 @@ private:
     std::string TextOf(int index);
     void MoveToOrder(int index, int order);
     int DropOrder(int x) const;
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& dirty) override;
+
+    // The messages, one handler each.
+    LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOrderToIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetOrderArray(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetOrderArray(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     void PaintItem(HDC dc, int index, COLORREF textColor);
     void OnButtonDown(POINT pt, bool dbl);
     void OnMouseMove(POINT pt);
@@ -267,7 +290,7 @@ int Header::DropOrder(int x) const {
     return Count() - 1;
 }
 
-void Header::Paint(HDC dc) {
+void Header::Paint(HDC dc, const RECT&) {
     RECT client;
     GetClientRect(hwnd, &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
@@ -423,113 +446,158 @@ void Header::OnButtonUp(POINT pt) {
     }
 }
 
-LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result))
-        return result;
-    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    switch (message) {
-    case HDM_GETITEMCOUNT:
-        return Count();
-    case HDM_INSERTITEMA:
-        return lParam ? Insert(static_cast<int>(wParam), *reinterpret_cast<HDITEM*>(lParam)) : -1;
-    case HDM_DELETEITEM:
-        return Delete(static_cast<int>(wParam));
-    case HDM_GETITEMA:
-        return GetItem(static_cast<int>(wParam), reinterpret_cast<HDITEM*>(lParam));
-    case HDM_SETITEMA:
-        return lParam ? SetItem(static_cast<int>(wParam), *reinterpret_cast<HDITEM*>(lParam), true) : FALSE;
-    case HDM_LAYOUT: {
-        auto* layout = reinterpret_cast<HDLAYOUT*>(lParam);
-        if (!layout || !layout->prc || !layout->pwpos)
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Header::Table& Header::Messages() {
+    static const Table table{
+        {HDM_GETITEMCOUNT, &Header::OnGetItemCount},
+        {HDM_INSERTITEMA, &Header::OnInsertItem},
+        {HDM_DELETEITEM, &Header::OnDeleteItem},
+        {HDM_GETITEMA, &Header::OnGetItem},
+        {HDM_SETITEMA, &Header::OnSetItem},
+        {HDM_LAYOUT, &Header::OnLayout},
+        {HDM_HITTEST, &Header::OnHitTest},
+        {HDM_GETITEMRECT, &Header::OnGetItemRect},
+        {HDM_SETIMAGELIST, &Header::OnSetImageList},
+        {HDM_GETIMAGELIST, &Header::OnGetImageList},
+        {HDM_ORDERTOINDEX, &Header::OnOrderToIndex},
+        {HDM_GETORDERARRAY, &Header::OnGetOrderArray},
+        {HDM_SETORDERARRAY, &Header::OnSetOrderArray},
+        {WM_LBUTTONDOWN, &Header::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &Header::OnLButtonDblClk},
+        {WM_SETCURSOR, &Header::OnSetCursor},
+        {WM_MOUSEMOVE, &Header::OnMouseMoveMessage},
+        {WM_LBUTTONUP, &Header::OnLButtonUp},
+        {WM_RBUTTONUP, &Header::OnRButtonUp},
+        {WM_CAPTURECHANGED, &Header::OnCaptureChanged},
+    };
+    return table;
+}
+
+LRESULT Header::OnGetItemCount(WPARAM, LPARAM) {
+    return Count();
+}
+
+LRESULT Header::OnInsertItem(WPARAM wParam, LPARAM lParam) {
+    return lParam ? Insert(static_cast<int>(wParam), *reinterpret_cast<HDITEM*>(lParam)) : -1;
+}
+
+LRESULT Header::OnDeleteItem(WPARAM wParam, LPARAM) {
+    return Delete(static_cast<int>(wParam));
+}
+
+LRESULT Header::OnGetItem(WPARAM wParam, LPARAM lParam) {
+    return GetItem(static_cast<int>(wParam), reinterpret_cast<HDITEM*>(lParam));
+}
+
+LRESULT Header::OnSetItem(WPARAM wParam, LPARAM lParam) {
+    return lParam ? SetItem(static_cast<int>(wParam), *reinterpret_cast<HDITEM*>(lParam), true) : FALSE;
+}
+
+LRESULT Header::OnLayout(WPARAM, LPARAM lParam) {
+    auto* layout = reinterpret_cast<HDLAYOUT*>(lParam);
+    if (!layout || !layout->prc || !layout->pwpos)
+        return FALSE;
+    int height = (Style() & HDS_HIDDEN) ? 0 : Height();
+    *layout->pwpos = WINDOWPOS{
+        hwnd,   nullptr, layout->prc->left, layout->prc->top, layout->prc->right - layout->prc->left,
+        height, 0};
+    layout->prc->top += height;
+    return TRUE;
+}
+
+LRESULT Header::OnHitTest(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<HDHITTESTINFO*>(lParam);
+    if (!info)
+        return -1;
+    info->iItem = HitTest(info->pt, &info->flags);
+    return info->iItem;
+}
+
+LRESULT Header::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    if (!Valid(static_cast<int>(wParam)) || !lParam)
+        return FALSE;
+    *reinterpret_cast<RECT*>(lParam) = ItemRect(static_cast<int>(wParam));
+    return TRUE;
+}
+
+LRESULT Header::OnSetImageList(WPARAM, LPARAM lParam) {
+    HIMAGELIST old = std::exchange(images_, reinterpret_cast<HIMAGELIST>(lParam));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT Header::OnGetImageList(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(images_);
+}
+
+LRESULT Header::OnOrderToIndex(WPARAM wParam, LPARAM) {
+    return wParam < order_.size() ? order_[wParam] : static_cast<LRESULT>(wParam);
+}
+
+LRESULT Header::OnGetOrderArray(WPARAM wParam, LPARAM lParam) {
+    auto* out = reinterpret_cast<int*>(lParam);
+    if (!out || static_cast<int>(wParam) < Count())
+        return FALSE;
+    std::copy(order_.begin(), order_.end(), out);
+    return TRUE;
+}
+
+LRESULT Header::OnSetOrderArray(WPARAM wParam, LPARAM lParam) {
+    auto* in = reinterpret_cast<const int*>(lParam);
+    if (!in || static_cast<int>(wParam) != Count())
+        return FALSE;
+    std::vector<int> order(in, in + wParam), sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < Count(); ++i)
+        if (sorted[static_cast<size_t>(i)] != i)
             return FALSE;
-        int height = (Style() & HDS_HIDDEN) ? 0 : Height();
-        *layout->pwpos = WINDOWPOS{
-            hwnd,   nullptr, layout->prc->left, layout->prc->top, layout->prc->right - layout->prc->left,
-            height, 0};
-        layout->prc->top += height;
+    order_ = order;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT Header::OnLButtonDown(WPARAM, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), false);
+    return 0;
+}
+
+LRESULT Header::OnLButtonDblClk(WPARAM, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), true);
+    return 0;
+}
+
+LRESULT Header::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(lParam) == HTCLIENT && OverDivider()) {
+        SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
         return TRUE;
     }
-    case HDM_HITTEST: {
-        auto* info = reinterpret_cast<HDHITTESTINFO*>(lParam);
-        if (!info)
-            return -1;
-        info->iItem = HitTest(info->pt, &info->flags);
-        return info->iItem;
-    }
-    case HDM_GETITEMRECT:
-        if (!Valid(static_cast<int>(wParam)) || !lParam)
-            return FALSE;
-        *reinterpret_cast<RECT*>(lParam) = ItemRect(static_cast<int>(wParam));
-        return TRUE;
-    case HDM_SETIMAGELIST: {
-        HIMAGELIST old = images_;
-        images_ = reinterpret_cast<HIMAGELIST>(lParam);
+    return DefWindowProc(hwnd, WM_SETCURSOR, wParam, lParam);
+}
+
+LRESULT Header::OnMouseMoveMessage(WPARAM, LPARAM lParam) {
+    OnMouseMove(PointOf(lParam));
+    return 0;
+}
+
+LRESULT Header::OnLButtonUp(WPARAM, LPARAM lParam) {
+    OnButtonUp(PointOf(lParam));
+    return 0;
+}
+
+LRESULT Header::OnRButtonUp(WPARAM, LPARAM) {
+    Notify(NM_RCLICK);
+    return 0;
+}
+
+LRESULT Header::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (mode_ != Mode::None && reinterpret_cast<HWND>(lParam) != hwnd) {
+        mode_ = Mode::None;
+        active_ = -1;
         InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
     }
-    case HDM_GETIMAGELIST:
-        return reinterpret_cast<LRESULT>(images_);
-    case HDM_ORDERTOINDEX:
-        return wParam < order_.size() ? order_[wParam] : static_cast<LRESULT>(wParam);
-    case HDM_GETORDERARRAY: {
-        auto* out = reinterpret_cast<int*>(lParam);
-        if (!out || static_cast<int>(wParam) < Count())
-            return FALSE;
-        std::copy(order_.begin(), order_.end(), out);
-        return TRUE;
-    }
-    case HDM_SETORDERARRAY: {
-        auto* in = reinterpret_cast<const int*>(lParam);
-        if (!in || static_cast<int>(wParam) != Count())
-            return FALSE;
-        std::vector<int> order(in, in + wParam), sorted = order;
-        std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < Count(); ++i)
-            if (sorted[static_cast<size_t>(i)] != i)
-                return FALSE;
-        order_ = order;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        OnButtonDown(pt, message == WM_LBUTTONDBLCLK);
-        return 0;
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && OverDivider()) {
-            SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
-            return TRUE;
-        }
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_MOUSEMOVE:
-        OnMouseMove(pt);
-        return 0;
-    case WM_LBUTTONUP:
-        OnButtonUp(pt);
-        return 0;
-    case WM_RBUTTONUP:
-        Notify(NM_RCLICK);
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (mode_ != Mode::None && reinterpret_cast<HWND>(lParam) != hwnd) {
-            mode_ = Mode::None;
-            active_ = -1;
-            InvalidateRect(hwnd, nullptr, TRUE);
-        }
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    return 0;
 }
 
 const SystemClass headerClass(ControlClass(WC_HEADER, ControlProc<Header>));

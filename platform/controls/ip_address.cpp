@@ -20,12 +20,29 @@ struct Field {
     bool edited = false;
 };
 
-struct IpAddress {
+// The state of an IP address control. Its font and focus are the base's.
+struct IpAddress : platform::TableControl<IpAddress> {
+    explicit IpAddress(HWND window) : TableControl(window, kPaintsWhole | kFocusRedraw | kEnableRedraw) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    void FocusChanged() override;
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAddress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFieldFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsBlank(WPARAM wParam, LPARAM lParam);
+
     std::array<Field, kFields> fields;
     int current = 0;
     // The current field's text is selected as a whole: the next digit replaces it.
     bool selected = false;
-    HFONT font = nullptr;
 };
 
 RECT fieldRect(HWND hwnd, int i) {
@@ -171,98 +188,112 @@ LRESULT getAddress(const IpAddress& ip, LPARAM lParam) {
     return filled;
 }
 
-LRESULT CALLBACK ipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    IpAddress* ip = platform::ControlState<IpAddress>(hwnd, message);
-    if (!ip)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *ip, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        ip->font = reinterpret_cast<HFONT>(wParam);
-        if (lParam)
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(ip->font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN: {
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        SetFocus(hwnd);
-        RECT client = platform::ClientRectOf(hwnd);
-        moveTo(hwnd, *ip, (pt.x - client.left) * kFields / std::max<LONG>(1, client.right - client.left));
-        return 0;
-    }
-    case WM_SETFOCUS:
-        CreateCaret(hwnd, nullptr, 1, platform::FontHeight(fontOf(*ip)));
-        placeCaret(hwnd, *ip);
-        ShowCaret(hwnd);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        platform::NotifyParent(hwnd, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        DestroyCaret();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        commit(hwnd, *ip, ip->current);
-        if (IsWindow(hwnd))
-            platform::NotifyParent(hwnd, EN_KILLFOCUS);
-        return 0;
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_LEFT || wParam == VK_RIGHT)
-            moveTo(hwnd, *ip, ip->current + (wParam == VK_LEFT ? -1 : 1));
-        else if (wParam == VK_HOME || wParam == VK_END)
-            moveTo(hwnd, *ip, wParam == VK_HOME ? 0 : kFields - 1);
-        return 0;
-    case WM_CHAR:
-        typeChar(hwnd, *ip, static_cast<char>(wParam));
-        return 0;
-    case IPM_CLEARADDRESS:
-        for (Field& f : ip->fields)
-            f.text.clear(), f.edited = false;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        placeCaret(hwnd, *ip);
-        return 0;
-    case IPM_SETADDRESS:
-        for (int i = 0; i < kFields; ++i) {
-            Field& f = ip->fields[i];
-            f.text = std::to_string((static_cast<DWORD>(lParam) >> (8 * (kFields - 1 - i))) & 0xff);
-            f.edited = false;
-        }
-        InvalidateRect(hwnd, nullptr, TRUE);
-        placeCaret(hwnd, *ip);
-        return 1;
-    case IPM_GETADDRESS:
-        return getAddress(*ip, lParam);
-    case IPM_SETRANGE:
-        if (wParam >= kFields)
-            return 0;
-        ip->fields[wParam].low = LOBYTE(LOWORD(lParam));
-        ip->fields[wParam].high = HIBYTE(LOWORD(lParam));
-        return 1;
-    case IPM_SETFOCUS:
-        SetFocus(hwnd);
-        moveTo(hwnd, *ip, wParam < kFields ? static_cast<int>(wParam) : 0, true);
-        return 0;
-    case IPM_ISBLANK:
-        return std::all_of(ip->fields.begin(), ip->fields.end(),
-                           [](const Field& f) { return f.text.empty(); });
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const IpAddress::Table& IpAddress::Messages() {
+    static const Table table{
+        {WM_GETDLGCODE, &IpAddress::OnGetDlgCode},
+        {WM_LBUTTONDOWN, &IpAddress::OnLButtonDown},
+        {WM_KEYDOWN, &IpAddress::OnKeyDown},
+        {WM_CHAR, &IpAddress::OnChar},
+        {IPM_CLEARADDRESS, &IpAddress::OnClearAddress},
+        {IPM_SETADDRESS, &IpAddress::OnSetAddress},
+        {IPM_GETADDRESS, &IpAddress::OnGetAddress},
+        {IPM_SETRANGE, &IpAddress::OnSetRange},
+        {IPM_SETFOCUS, &IpAddress::OnSetFieldFocus},
+        {IPM_ISBLANK, &IpAddress::OnIsBlank},
+    };
+    return table;
 }
 
-const platform::SystemClass ipAddressClass(platform::ControlClass(WC_IPADDRESS, ipProc, IDC_IBEAM,
+void IpAddress::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+// The caret lives while the control has the focus; leaving it ends the field being typed.
+void IpAddress::FocusChanged() {
+    if (focused) {
+        CreateCaret(hwnd, nullptr, 1, platform::FontHeight(fontOf(*this)));
+        placeCaret(hwnd, *this);
+        ShowCaret(hwnd);
+        platform::NotifyParent(hwnd, EN_SETFOCUS);
+        return;
+    }
+    DestroyCaret();
+    commit(hwnd, *this, current);
+    if (IsWindow(hwnd))
+        platform::NotifyParent(hwnd, EN_KILLFOCUS);
+}
+
+LRESULT IpAddress::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTCHARS | DLGC_WANTARROWS;
+}
+
+LRESULT IpAddress::OnLButtonDown(WPARAM, LPARAM lParam) {
+    POINT pt = platform::PointOf(lParam);
+    SetFocus(hwnd);
+    RECT client = platform::ClientRectOf(hwnd);
+    moveTo(hwnd, *this, (pt.x - client.left) * kFields / std::max<LONG>(1, client.right - client.left));
+    return 0;
+}
+
+LRESULT IpAddress::OnKeyDown(WPARAM wParam, LPARAM) {
+    if (wParam == VK_LEFT || wParam == VK_RIGHT)
+        moveTo(hwnd, *this, current + (wParam == VK_LEFT ? -1 : 1));
+    else if (wParam == VK_HOME || wParam == VK_END)
+        moveTo(hwnd, *this, wParam == VK_HOME ? 0 : kFields - 1);
+    return 0;
+}
+
+LRESULT IpAddress::OnChar(WPARAM wParam, LPARAM) {
+    typeChar(hwnd, *this, static_cast<char>(wParam));
+    return 0;
+}
+
+LRESULT IpAddress::OnClearAddress(WPARAM, LPARAM) {
+    for (Field& f : fields)
+        f.text.clear(), f.edited = false;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    placeCaret(hwnd, *this);
+    return 0;
+}
+
+LRESULT IpAddress::OnSetAddress(WPARAM, LPARAM lParam) {
+    for (int i = 0; i < kFields; ++i) {
+        Field& f = fields[i];
+        f.text = std::to_string((static_cast<DWORD>(lParam) >> (8 * (kFields - 1 - i))) & 0xff);
+        f.edited = false;
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    placeCaret(hwnd, *this);
+    return 1;
+}
+
+LRESULT IpAddress::OnGetAddress(WPARAM, LPARAM lParam) {
+    return getAddress(*this, lParam);
+}
+
+LRESULT IpAddress::OnSetRange(WPARAM wParam, LPARAM lParam) {
+    if (wParam >= kFields)
+        return 0;
+    fields[wParam].low = LOBYTE(LOWORD(lParam));
+    fields[wParam].high = HIBYTE(LOWORD(lParam));
+    return 1;
+}
+
+LRESULT IpAddress::OnSetFieldFocus(WPARAM wParam, LPARAM) {
+    SetFocus(hwnd);
+    moveTo(hwnd, *this, wParam < kFields ? static_cast<int>(wParam) : 0, true);
+    return 0;
+}
+
+LRESULT IpAddress::OnIsBlank(WPARAM, LPARAM) {
+    return std::all_of(fields.begin(), fields.end(), [](const Field& f) { return f.text.empty(); });
+}
+
+const platform::SystemClass ipAddressClass(platform::ControlClass(WC_IPADDRESS,
+                                                                  platform::ControlProc<IpAddress>, IDC_IBEAM,
                                                                   CS_DBLCLKS));
 
 } // namespace

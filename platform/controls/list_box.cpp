@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -13,8 +14,6 @@
 namespace {
 
 using platform::ControlStyle;
-
-using platform::ControlState;
 
 // A multi-column list's columns are this many average characters wide until LB_SETCOLUMNWIDTH.
 const int kDefaultColumnChars = 15;
@@ -26,7 +25,72 @@ struct Item {
     int height = 0;
 };
 
-struct ListBox {
+// The state of a list box, and of the list of a combo box. Its font and focus are the base's.
+struct ListBox : platform::TableControl<ListBox> {
+    explicit ListBox(HWND window) : TableControl(window, kPaintsWhole | kFocusRedraw) {}
+    static const Table& Messages();
+
+    int Count() const { return static_cast<int>(items.size()); }
+    bool Valid(int i) const { return i >= 0 && i < Count(); }
+    bool ValidOrFirst(int index) const;
+    // The item index a message carries in its wParam (-1 for "none").
+    static int IndexOf(WPARAM wParam) { return static_cast<int>(static_cast<INT_PTR>(wParam)); }
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    void FontChanged(BOOL redraw) override;
+    void FocusChanged() override;
+    void Press(WPARAM keys, LPARAM at, bool dbl);
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnComboListTrack(WPARAM wParam, LPARAM lParam);
+    LRESULT OnComboListRelease(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetContent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelItemRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelItemRangeEx(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCaretIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCaretIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAnchorIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetAnchorIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTopIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTopIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnItemFromPoint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindStringExact(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTabStops(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetColumnWidth(WPARAM wParam, LPARAM lParam);
+
     std::vector<Item> items;
     int selection = -1; // single-selection lists
     int caret = -1;     // the focus item
@@ -34,8 +98,6 @@ struct ListBox {
     int top = 0;
     int itemHeight = 0;
     int columnWidth = 0; // multi-column lists
-    HFONT font = nullptr;
-    bool focused = false;
     bool tracking = false;
     bool changedWhileTracking = false;
     HWND combo = nullptr;
@@ -103,7 +165,8 @@ int measure(HWND hwnd, const ListBox& lb, UINT itemID, ULONG_PTR data, int heigh
 }
 
 int heightOf(HWND hwnd, const ListBox& lb, int index) {
-    if ((ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) && index >= 0 && index < static_cast<int>(lb.items.size()))
+    if ((ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) && index >= 0 &&
+        index < static_cast<int>(lb.items.size()))
         return lb.items[static_cast<size_t>(index)].height;
     return lb.itemHeight;
 }
@@ -491,8 +554,8 @@ void paintItem(HWND hwnd, const ListBox& lb, HDC dc, int index, RECT r) {
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
     RECT text{r.left + 2, r.top, r.right, r.bottom};
-    UINT format =
-        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((ControlStyle(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
+                  ((ControlStyle(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);
     platform::DrawControlText(dc, hwnd, lb.font, item.text, text, format);
     SetTextColor(dc, oldText);
     if (focus)
@@ -614,322 +677,466 @@ bool askOwner(HWND hwnd, ListBox& lb, UINT message, UINT key) {
     return true;
 }
 
-LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ListBox* lb = ControlState<ListBox>(hwnd, message);
-    if (!lb)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    int count = static_cast<int>(lb->items.size());
-    auto index = static_cast<int>(static_cast<INT_PTR>(wParam));
-    auto validIndex = [&](int i) { return i >= 0 && i < count; };
-    switch (message) {
-    case WM_CREATE: {
-        auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-        if ((cs->style & LBS_COMBOBOX) && cs->lpCreateParams)
-            lb->combo = static_cast<HWND>(cs->lpCreateParams);
-        lb->scrollBar = (cs->style & WS_VSCROLL) && !(cs->style & LBS_MULTICOLUMN);
-        lb->hScrollBar = (cs->style & WS_HSCROLL) && (cs->style & LBS_MULTICOLUMN);
-        lb->itemHeight = fontHeight(hwnd, *lb);
-        lb->columnWidth = kDefaultColumnChars * fontMetrics(hwnd, *lb).tmAveCharWidth;
-        if (cs->style & LBS_OWNERDRAWFIXED)
-            lb->itemHeight = measure(hwnd, *lb, 0, 0, lb->itemHeight);
-        return 0;
-    }
-    case WM_DESTROY:
-        resetContent(hwnd, *lb);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *lb, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        lb->font = reinterpret_cast<HFONT>(wParam);
-        if (!ownerDraw(hwnd))
-            lb->itemHeight = fontHeight(hwnd, *lb);
-        if (LOWORD(lParam))
-            invalidate(hwnd, *lb);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(lb->font);
-    case WM_SETFOCUS:
-        lb->focused = true;
-        if (lb->caret < 0 && count > 0)
-            lb->caret = std::max(lb->selection, 0);
-        invalidate(hwnd, *lb);
-        notify(hwnd, *lb, LBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        lb->focused = false;
-        invalidate(hwnd, *lb);
-        notify(hwnd, *lb, LBN_KILLFOCUS);
-        return 0;
-    case WM_MOUSEACTIVATE:
-        // A dropped list never takes the activation (nor the focus) from the combo box's window.
-        return lb->combo ? MA_NOACTIVATE : DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        bool outside;
-        int hit = itemAt(hwnd, *lb, pt, &outside);
-        if (lb->dropped) {
-            // A press outside a dropped list closes it without a choice.
-            if (outside)
-                closeDropped(hwnd, *lb, false);
-            return 0;
-        }
-        if (!lb->combo)
-            SetFocus(hwnd);
-        if (!IsWindow(hwnd) || outside || count == 0)
-            return 0;
-        bool changed = choose(hwnd, *lb, hit, wParam & MK_SHIFT, wParam & MK_CONTROL, true);
-        if (message == WM_LBUTTONDBLCLK) {
-            if (changed)
-                notify(hwnd, *lb, LBN_SELCHANGE);
-            if (IsWindow(hwnd))
-                notify(hwnd, *lb, LBN_DBLCLK);
-            return 0;
-        }
-        lb->tracking = true;
-        lb->changedWhileTracking = changed;
-        SetCapture(hwnd);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if ((lb->tracking || lb->dropped) && count > 0 && !(ControlStyle(hwnd) & LBS_MULTIPLESEL)) {
-            POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            bool outside;
-            int hit = itemAt(hwnd, *lb, pt, &outside);
-            // A dropped list follows the mouse over its items.
-            if (!(lb->dropped && outside))
-                lb->changedWhileTracking |= choose(hwnd, *lb, hit, multiple(hwnd), false, false);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (lb->dropped) {
-            // The release of the press that opened the list leaves it open.
-            POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            bool outside;
-            itemAt(hwnd, *lb, pt, &outside);
-            if (!outside)
-                closeDropped(hwnd, *lb, true);
-            return 0;
-        }
-        if (lb->tracking) {
-            lb->tracking = false;
-            ReleaseCapture();
-            if (lb->changedWhileTracking)
-                notify(hwnd, *lb, LBN_SELCHANGE);
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != hwnd) {
-            lb->tracking = false;
-            if (lb->dropped)
-                closeDropped(hwnd, *lb, false);
-        }
-        return 0;
-    case platform::kComboListTrack:
-        lb->dropped = true;
-        lb->caret = lb->selection;
-        SetCapture(hwnd);
-        return 0;
-    case platform::kComboListRelease:
-        lb->dropped = false;
-        if (GetCapture() == hwnd)
-            ReleaseCapture();
-        return 0;
-    case WM_SIZE:
-        scrollTo(hwnd, *lb, lb->top);
-        return 0;
-    case WM_KEYDOWN:
-        if ((ControlStyle(hwnd) & LBS_WANTKEYBOARDINPUT) &&
-            askOwner(hwnd, *lb, WM_VKEYTOITEM, static_cast<UINT>(wParam)))
-            return 0;
-        if (keyDown(hwnd, *lb, static_cast<UINT>(wParam)))
-            notify(hwnd, *lb, LBN_SELCHANGE);
-        return 0;
-    case WM_CHAR: {
-        if (!hasStrings(hwnd)) {
-            if (ControlStyle(hwnd) & LBS_WANTKEYBOARDINPUT)
-                askOwner(hwnd, *lb, WM_CHARTOITEM, static_cast<UINT>(wParam));
-            return 0;
-        }
-        if (wParam < ' ' || count == 0)
-            return 0;
-        char key[2] = {static_cast<char>(wParam), 0};
-        int hit = find(hwnd, *lb, multiple(hwnd) ? lb->caret : lb->selection, key, false);
-        if (hit >= 0 && choose(hwnd, *lb, hit, false, false, false))
-            notify(hwnd, *lb, LBN_SELCHANGE);
-        return 0;
-    }
-    case WM_MOUSEWHEEL:
-        if (multiColumn(hwnd))
-            scrollColumns(hwnd, *lb, -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
-        else
-            scrollTo(hwnd, *lb, lb->top - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
-        return 0;
-    case WM_HSCROLL:
-        if (multiColumn(hwnd)) {
-            int rows = rowsPerColumn(hwnd, *lb);
-            scrollTo(hwnd, *lb,
-                     scrollTarget(LOWORD(wParam), lb->top / rows, visibleColumns(hwnd, *lb),
-                                  columnCount(hwnd, *lb), HIWORD(wParam)) *
-                         rows);
-        }
-        return 0;
-    case WM_VSCROLL:
-        scrollTo(hwnd, *lb,
-                 scrollTarget(LOWORD(wParam), lb->top, visibleCount(hwnd, *lb), count, HIWORD(wParam)));
-        return 0;
-    case LB_ADDSTRING:
-        return insertItem(hwnd, *lb, -1, reinterpret_cast<LPCSTR>(lParam), ControlStyle(hwnd) & LBS_SORT);
-    case LB_INSERTSTRING:
-        return insertItem(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), false);
-    case LB_DELETESTRING:
-        return deleteItem(hwnd, *lb, index);
-    case LB_RESETCONTENT:
-        resetContent(hwnd, *lb);
-        return 0;
-    case LB_GETCOUNT:
-        return count;
-    case LB_GETTEXT:
-        return textOf(hwnd, *lb, index, reinterpret_cast<LPSTR>(lParam));
-    case LB_GETTEXTLEN:
-        return textOf(hwnd, *lb, index, nullptr);
-    case LB_GETITEMDATA:
-        return validIndex(index) ? static_cast<LRESULT>(lb->items[static_cast<size_t>(index)].data) : LB_ERR;
-    case LB_SETITEMDATA:
-        if (!validIndex(index))
-            return LB_ERR;
-        lb->items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
-        return TRUE;
-    case LB_GETCURSEL:
-        return multiple(hwnd) ? lb->caret : lb->selection;
-    case LB_SETCURSEL:
-        if (multiple(hwnd))
-            return LB_ERR;
-        setSelection(hwnd, *lb, validIndex(index) ? index : -1);
-        return validIndex(index) ? index : LB_ERR;
-    case LB_GETSEL:
-        return validIndex(index) ? (isSelected(hwnd, *lb, index) ? 1 : 0) : LB_ERR;
-    case LB_SETSEL: {
-        if (!multiple(hwnd))
-            return LB_ERR;
-        auto item = static_cast<int>(lParam);
-        if (item == -1)
-            selectRange(hwnd, *lb, 0, count - 1, wParam != 0);
-        else if (validIndex(item)) {
-            selectRange(hwnd, *lb, item, item, wParam != 0);
-            lb->caret = item;
-        } else
-            return LB_ERR;
-        return 0;
-    }
-    case LB_SELITEMRANGE:
-        if (!multiple(hwnd))
-            return LB_ERR;
-        selectRange(hwnd, *lb, LOWORD(lParam), HIWORD(lParam), wParam != 0);
-        return 0;
-    case LB_SELITEMRANGEEX:
-        if (!multiple(hwnd))
-            return LB_ERR;
-        selectRange(hwnd, *lb, index, static_cast<int>(lParam), index <= static_cast<int>(lParam));
-        return 0;
-    case LB_GETSELCOUNT:
-        if (!multiple(hwnd))
-            return LB_ERR;
-        return std::count_if(lb->items.begin(), lb->items.end(), [](const Item& i) { return i.selected; });
-    case LB_GETSELITEMS: {
-        if (!multiple(hwnd))
-            return LB_ERR;
-        auto* out = reinterpret_cast<int*>(lParam);
-        int n = 0;
-        for (int i = 0; i < count && n < index; ++i)
-            if (lb->items[static_cast<size_t>(i)].selected)
-                out[n++] = i;
-        return n;
-    }
-    case LB_GETCARETINDEX:
-        return lb->caret;
-    case LB_SETCARETINDEX:
-        if (!validIndex(index))
-            return LB_ERR;
-        lb->caret = index;
-        ensureVisible(hwnd, *lb, index);
-        invalidate(hwnd, *lb);
-        return 0;
-    case LB_GETANCHORINDEX:
-        return lb->anchor;
-    case LB_SETANCHORINDEX:
-        if (!validIndex(index))
-            return LB_ERR;
-        lb->anchor = index;
-        return 0;
-    case LB_GETTOPINDEX:
-        return lb->top;
-    case LB_SETTOPINDEX:
-        if (!validIndex(index) && !(index == 0 && count == 0))
-            return LB_ERR;
-        scrollTo(hwnd, *lb, index);
-        return 0;
-    case LB_GETITEMRECT:
-        if (!validIndex(index) && !(index == 0 && count == 0))
-            return LB_ERR;
-        *reinterpret_cast<RECT*>(lParam) = itemRect(hwnd, *lb, index);
-        return 1;
-    case LB_GETITEMHEIGHT:
-        return heightOf(hwnd, *lb, index);
-    case LB_SETITEMHEIGHT: {
-        int height = LOWORD(lParam);
-        if (height <= 0 || height > 255)
-            return LB_ERR;
-        if (ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) {
-            if (!validIndex(index))
-                return LB_ERR;
-            lb->items[static_cast<size_t>(index)].height = height;
-        } else {
-            lb->itemHeight = height;
-        }
-        invalidate(hwnd, *lb);
-        return 0;
-    }
-    case LB_ITEMFROMPOINT: {
-        bool outside;
-        int hit = itemAt(hwnd, *lb, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, &outside);
-        return MAKELONG(hit, outside ? 1 : 0);
-    }
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-        return find(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), message == LB_FINDSTRINGEXACT);
-    case LB_SELECTSTRING: {
-        int hit = find(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), false);
-        if (hit < 0)
-            return LB_ERR;
-        if (multiple(hwnd))
-            selectRange(hwnd, *lb, hit, hit, true);
-        else
-            setSelection(hwnd, *lb, hit);
-        return hit;
-    }
-    case LB_SETTABSTOPS:
-        return TRUE;
-    case LB_SETCOLUMNWIDTH:
-        lb->columnWidth = static_cast<int>(wParam);
-        scrollTo(hwnd, *lb, lb->top);
-        return LB_OKAY;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const ListBox::Table& ListBox::Messages() {
+    static const Table table{
+        {WM_CREATE, &ListBox::OnCreate},
+        {WM_DESTROY, &ListBox::OnDestroy},
+        {WM_GETDLGCODE, &ListBox::OnGetDlgCode},
+        {WM_MOUSEACTIVATE, &ListBox::OnMouseActivate},
+        {WM_LBUTTONDOWN, &ListBox::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &ListBox::OnLButtonDblClk},
+        {WM_MOUSEMOVE, &ListBox::OnMouseMove},
+        {WM_LBUTTONUP, &ListBox::OnLButtonUp},
+        {WM_CAPTURECHANGED, &ListBox::OnCaptureChanged},
+        {platform::kComboListTrack, &ListBox::OnComboListTrack},
+        {platform::kComboListRelease, &ListBox::OnComboListRelease},
+        {WM_SIZE, &ListBox::OnSize},
+        {WM_KEYDOWN, &ListBox::OnKeyDown},
+        {WM_CHAR, &ListBox::OnChar},
+        {WM_MOUSEWHEEL, &ListBox::OnMouseWheel},
+        {WM_HSCROLL, &ListBox::OnHScroll},
+        {WM_VSCROLL, &ListBox::OnVScroll},
+        {LB_ADDSTRING, &ListBox::OnAddString},
+        {LB_INSERTSTRING, &ListBox::OnInsertString},
+        {LB_DELETESTRING, &ListBox::OnDeleteString},
+        {LB_RESETCONTENT, &ListBox::OnResetContent},
+        {LB_GETCOUNT, &ListBox::OnGetCount},
+        {LB_GETTEXT, &ListBox::OnGetText},
+        {LB_GETTEXTLEN, &ListBox::OnGetTextLen},
+        {LB_GETITEMDATA, &ListBox::OnGetItemData},
+        {LB_SETITEMDATA, &ListBox::OnSetItemData},
+        {LB_GETCURSEL, &ListBox::OnGetCurSel},
+        {LB_SETCURSEL, &ListBox::OnSetCurSel},
+        {LB_GETSEL, &ListBox::OnGetSel},
+        {LB_SETSEL, &ListBox::OnSetSel},
+        {LB_SELITEMRANGE, &ListBox::OnSelItemRange},
+        {LB_SELITEMRANGEEX, &ListBox::OnSelItemRangeEx},
+        {LB_GETSELCOUNT, &ListBox::OnGetSelCount},
+        {LB_GETSELITEMS, &ListBox::OnGetSelItems},
+        {LB_GETCARETINDEX, &ListBox::OnGetCaretIndex},
+        {LB_SETCARETINDEX, &ListBox::OnSetCaretIndex},
+        {LB_GETANCHORINDEX, &ListBox::OnGetAnchorIndex},
+        {LB_SETANCHORINDEX, &ListBox::OnSetAnchorIndex},
+        {LB_GETTOPINDEX, &ListBox::OnGetTopIndex},
+        {LB_SETTOPINDEX, &ListBox::OnSetTopIndex},
+        {LB_GETITEMRECT, &ListBox::OnGetItemRect},
+        {LB_GETITEMHEIGHT, &ListBox::OnGetItemHeight},
+        {LB_SETITEMHEIGHT, &ListBox::OnSetItemHeight},
+        {LB_ITEMFROMPOINT, &ListBox::OnItemFromPoint},
+        {LB_FINDSTRING, &ListBox::OnFindString},
+        {LB_FINDSTRINGEXACT, &ListBox::OnFindStringExact},
+        {LB_SELECTSTRING, &ListBox::OnSelectString},
+        {LB_SETTABSTOPS, &ListBox::OnSetTabStops},
+        {LB_SETCOLUMNWIDTH, &ListBox::OnSetColumnWidth},
+    };
+    return table;
 }
 
-const platform::SystemClass listBoxClass(platform::ControlClass("LISTBOX", listBoxProc));
-const platform::SystemClass comboListClass(platform::ControlClass(WC_COMBOLBOX, listBoxProc, IDC_ARROW,
+void ListBox::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+void ListBox::FontChanged(BOOL redraw) {
+    if (!ownerDraw(hwnd))
+        itemHeight = fontHeight(hwnd, *this);
+    if (redraw)
+        invalidate(hwnd, *this);
+}
+
+void ListBox::FocusChanged() {
+    if (focused && caret < 0 && Count() > 0)
+        caret = std::max(selection, 0);
+    invalidate(hwnd, *this);
+    notify(hwnd, *this, focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
+}
+
+LRESULT ListBox::OnCreate(WPARAM, LPARAM lParam) {
+    auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+    if ((cs->style & LBS_COMBOBOX) && cs->lpCreateParams)
+        combo = static_cast<HWND>(cs->lpCreateParams);
+    scrollBar = (cs->style & WS_VSCROLL) && !(cs->style & LBS_MULTICOLUMN);
+    hScrollBar = (cs->style & WS_HSCROLL) && (cs->style & LBS_MULTICOLUMN);
+    itemHeight = fontHeight(hwnd, *this);
+    columnWidth = kDefaultColumnChars * fontMetrics(hwnd, *this).tmAveCharWidth;
+    if (cs->style & LBS_OWNERDRAWFIXED)
+        itemHeight = measure(hwnd, *this, 0, 0, itemHeight);
+    return 0;
+}
+
+LRESULT ListBox::OnDestroy(WPARAM, LPARAM) {
+    resetContent(hwnd, *this);
+    return 0;
+}
+
+LRESULT ListBox::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT ListBox::OnMouseActivate(WPARAM wParam, LPARAM lParam) {
+    // A dropped list never takes the activation (nor the focus) from the combo box's window.
+    return combo ? MA_NOACTIVATE : DefWindowProc(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
+}
+
+LRESULT ListBox::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    Press(wParam, lParam, false);
+    return 0;
+}
+
+LRESULT ListBox::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
+    Press(wParam, lParam, true);
+    return 0;
+}
+
+void ListBox::Press(WPARAM keys, LPARAM at, bool dbl) {
+    bool outside;
+    int hit = itemAt(hwnd, *this, platform::PointOf(at), &outside);
+    if (dropped) {
+        // A press outside a dropped list closes it without a choice.
+        if (outside)
+            closeDropped(hwnd, *this, false);
+        return;
+    }
+    if (!combo)
+        SetFocus(hwnd);
+    if (!IsWindow(hwnd) || outside || Count() == 0)
+        return;
+    bool changed = choose(hwnd, *this, hit, keys & MK_SHIFT, keys & MK_CONTROL, true);
+    if (dbl) {
+        if (changed)
+            notify(hwnd, *this, LBN_SELCHANGE);
+        if (IsWindow(hwnd))
+            notify(hwnd, *this, LBN_DBLCLK);
+        return;
+    }
+    tracking = true;
+    changedWhileTracking = changed;
+    SetCapture(hwnd);
+}
+
+LRESULT ListBox::OnMouseMove(WPARAM, LPARAM lParam) {
+    if ((tracking || dropped) && Count() > 0 && !(ControlStyle(hwnd) & LBS_MULTIPLESEL)) {
+        bool outside;
+        int hit = itemAt(hwnd, *this, platform::PointOf(lParam), &outside);
+        // A dropped list follows the mouse over its items.
+        if (!(dropped && outside))
+            changedWhileTracking |= choose(hwnd, *this, hit, multiple(hwnd), false, false);
+    }
+    return 0;
+}
+
+LRESULT ListBox::OnLButtonUp(WPARAM, LPARAM lParam) {
+    if (dropped) {
+        // The release of the press that opened the list leaves it open.
+        bool outside;
+        itemAt(hwnd, *this, platform::PointOf(lParam), &outside);
+        if (!outside)
+            closeDropped(hwnd, *this, true);
+        return 0;
+    }
+    if (tracking) {
+        tracking = false;
+        ReleaseCapture();
+        if (changedWhileTracking)
+            notify(hwnd, *this, LBN_SELCHANGE);
+    }
+    return 0;
+}
+
+LRESULT ListBox::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (reinterpret_cast<HWND>(lParam) != hwnd) {
+        tracking = false;
+        if (dropped)
+            closeDropped(hwnd, *this, false);
+    }
+    return 0;
+}
+
+LRESULT ListBox::OnComboListTrack(WPARAM, LPARAM) {
+    dropped = true;
+    caret = selection;
+    SetCapture(hwnd);
+    return 0;
+}
+
+LRESULT ListBox::OnComboListRelease(WPARAM, LPARAM) {
+    dropped = false;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    return 0;
+}
+
+LRESULT ListBox::OnSize(WPARAM, LPARAM) {
+    scrollTo(hwnd, *this, top);
+    return 0;
+}
+
+LRESULT ListBox::OnKeyDown(WPARAM wParam, LPARAM) {
+    if ((ControlStyle(hwnd) & LBS_WANTKEYBOARDINPUT) &&
+        askOwner(hwnd, *this, WM_VKEYTOITEM, static_cast<UINT>(wParam)))
+        return 0;
+    if (keyDown(hwnd, *this, static_cast<UINT>(wParam)))
+        notify(hwnd, *this, LBN_SELCHANGE);
+    return 0;
+}
+
+LRESULT ListBox::OnChar(WPARAM wParam, LPARAM) {
+    if (!hasStrings(hwnd)) {
+        if (ControlStyle(hwnd) & LBS_WANTKEYBOARDINPUT)
+            askOwner(hwnd, *this, WM_CHARTOITEM, static_cast<UINT>(wParam));
+        return 0;
+    }
+    if (wParam < ' ' || Count() == 0)
+        return 0;
+    char key[2] = {static_cast<char>(wParam), 0};
+    int hit = find(hwnd, *this, multiple(hwnd) ? caret : selection, key, false);
+    if (hit >= 0 && choose(hwnd, *this, hit, false, false, false))
+        notify(hwnd, *this, LBN_SELCHANGE);
+    return 0;
+}
+
+LRESULT ListBox::OnMouseWheel(WPARAM wParam, LPARAM) {
+    if (multiColumn(hwnd))
+        scrollColumns(hwnd, *this, -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
+    else
+        scrollTo(hwnd, *this, top - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+    return 0;
+}
+
+LRESULT ListBox::OnHScroll(WPARAM wParam, LPARAM) {
+    if (multiColumn(hwnd)) {
+        int rows = rowsPerColumn(hwnd, *this);
+        scrollTo(hwnd, *this,
+                 scrollTarget(LOWORD(wParam), top / rows, visibleColumns(hwnd, *this),
+                              columnCount(hwnd, *this), HIWORD(wParam)) *
+                     rows);
+    }
+    return 0;
+}
+
+LRESULT ListBox::OnVScroll(WPARAM wParam, LPARAM) {
+    scrollTo(hwnd, *this,
+             scrollTarget(LOWORD(wParam), top, visibleCount(hwnd, *this), Count(), HIWORD(wParam)));
+    return 0;
+}
+
+LRESULT ListBox::OnAddString(WPARAM, LPARAM lParam) {
+    return insertItem(hwnd, *this, -1, reinterpret_cast<LPCSTR>(lParam), ControlStyle(hwnd) & LBS_SORT);
+}
+
+LRESULT ListBox::OnInsertString(WPARAM wParam, LPARAM lParam) {
+    return insertItem(hwnd, *this, IndexOf(wParam), reinterpret_cast<LPCSTR>(lParam), false);
+}
+
+LRESULT ListBox::OnDeleteString(WPARAM wParam, LPARAM) {
+    return deleteItem(hwnd, *this, IndexOf(wParam));
+}
+
+LRESULT ListBox::OnResetContent(WPARAM, LPARAM) {
+    resetContent(hwnd, *this);
+    return 0;
+}
+
+LRESULT ListBox::OnGetCount(WPARAM, LPARAM) {
+    return Count();
+}
+
+LRESULT ListBox::OnGetText(WPARAM wParam, LPARAM lParam) {
+    return textOf(hwnd, *this, IndexOf(wParam), reinterpret_cast<LPSTR>(lParam));
+}
+
+LRESULT ListBox::OnGetTextLen(WPARAM wParam, LPARAM) {
+    return textOf(hwnd, *this, IndexOf(wParam), nullptr);
+}
+
+LRESULT ListBox::OnGetItemData(WPARAM wParam, LPARAM) {
+    int index = IndexOf(wParam);
+    return Valid(index) ? static_cast<LRESULT>(items[static_cast<size_t>(index)].data) : LB_ERR;
+}
+
+LRESULT ListBox::OnSetItemData(WPARAM wParam, LPARAM lParam) {
+    int index = IndexOf(wParam);
+    if (!Valid(index))
+        return LB_ERR;
+    items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
+    return TRUE;
+}
+
+LRESULT ListBox::OnGetCurSel(WPARAM, LPARAM) {
+    return multiple(hwnd) ? caret : selection;
+}
+
+LRESULT ListBox::OnSetCurSel(WPARAM wParam, LPARAM) {
+    if (multiple(hwnd))
+        return LB_ERR;
+    int index = IndexOf(wParam);
+    setSelection(hwnd, *this, Valid(index) ? index : -1);
+    return Valid(index) ? index : LB_ERR;
+}
+
+LRESULT ListBox::OnGetSel(WPARAM wParam, LPARAM) {
+    int index = IndexOf(wParam);
+    return Valid(index) ? (isSelected(hwnd, *this, index) ? 1 : 0) : LB_ERR;
+}
+
+LRESULT ListBox::OnSetSel(WPARAM wParam, LPARAM lParam) {
+    if (!multiple(hwnd))
+        return LB_ERR;
+    auto item = static_cast<int>(lParam);
+    if (item == -1) {
+        selectRange(hwnd, *this, 0, Count() - 1, wParam != 0);
+    } else if (Valid(item)) {
+        selectRange(hwnd, *this, item, item, wParam != 0);
+        caret = item;
+    } else {
+        return LB_ERR;
+    }
+    return 0;
+}
+
+LRESULT ListBox::OnSelItemRange(WPARAM wParam, LPARAM lParam) {
+    if (!multiple(hwnd))
+        return LB_ERR;
+    selectRange(hwnd, *this, LOWORD(lParam), HIWORD(lParam), wParam != 0);
+    return 0;
+}
+
+LRESULT ListBox::OnSelItemRangeEx(WPARAM wParam, LPARAM lParam) {
+    if (!multiple(hwnd))
+        return LB_ERR;
+    int index = IndexOf(wParam);
+    selectRange(hwnd, *this, index, static_cast<int>(lParam), index <= static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT ListBox::OnGetSelCount(WPARAM, LPARAM) {
+    if (!multiple(hwnd))
+        return LB_ERR;
+    return std::count_if(items.begin(), items.end(), [](const Item& i) { return i.selected; });
+}
+
+LRESULT ListBox::OnGetSelItems(WPARAM wParam, LPARAM lParam) {
+    if (!multiple(hwnd))
+        return LB_ERR;
+    auto* out = reinterpret_cast<int*>(lParam);
+    int n = 0;
+    for (int i = 0; i < Count() && n < IndexOf(wParam); ++i)
+        if (items[static_cast<size_t>(i)].selected)
+            out[n++] = i;
+    return n;
+}
+
+LRESULT ListBox::OnGetCaretIndex(WPARAM, LPARAM) {
+    return caret;
+}
+
+LRESULT ListBox::OnSetCaretIndex(WPARAM wParam, LPARAM) {
+    int index = IndexOf(wParam);
+    if (!Valid(index))
+        return LB_ERR;
+    caret = index;
+    ensureVisible(hwnd, *this, index);
+    invalidate(hwnd, *this);
+    return 0;
+}
+
+LRESULT ListBox::OnGetAnchorIndex(WPARAM, LPARAM) {
+    return anchor;
+}
+
+LRESULT ListBox::OnSetAnchorIndex(WPARAM wParam, LPARAM) {
+    int index = IndexOf(wParam);
+    if (!Valid(index))
+        return LB_ERR;
+    anchor = index;
+    return 0;
+}
+
+LRESULT ListBox::OnGetTopIndex(WPARAM, LPARAM) {
+    return top;
+}
+
+// An empty list still answers for its first place.
+bool ListBox::ValidOrFirst(int index) const {
+    return Valid(index) || (index == 0 && Count() == 0);
+}
+
+LRESULT ListBox::OnSetTopIndex(WPARAM wParam, LPARAM) {
+    int index = IndexOf(wParam);
+    if (!ValidOrFirst(index))
+        return LB_ERR;
+    scrollTo(hwnd, *this, index);
+    return 0;
+}
+
+LRESULT ListBox::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    int index = IndexOf(wParam);
+    if (!ValidOrFirst(index))
+        return LB_ERR;
+    *reinterpret_cast<RECT*>(lParam) = itemRect(hwnd, *this, index);
+    return 1;
+}
+
+LRESULT ListBox::OnGetItemHeight(WPARAM wParam, LPARAM) {
+    return heightOf(hwnd, *this, IndexOf(wParam));
+}
+
+LRESULT ListBox::OnSetItemHeight(WPARAM wParam, LPARAM lParam) {
+    int height = LOWORD(lParam);
+    if (height <= 0 || height > 255)
+        return LB_ERR;
+    if (ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) {
+        int index = IndexOf(wParam);
+        if (!Valid(index))
+            return LB_ERR;
+        items[static_cast<size_t>(index)].height = height;
+    } else {
+        itemHeight = height;
+    }
+    invalidate(hwnd, *this);
+    return 0;
+}
+
+LRESULT ListBox::OnItemFromPoint(WPARAM, LPARAM lParam) {
+    bool outside;
+    int hit = itemAt(hwnd, *this, platform::PointOf(lParam), &outside);
+    return MAKELONG(hit, outside ? 1 : 0);
+}
+
+LRESULT ListBox::OnFindString(WPARAM wParam, LPARAM lParam) {
+    return find(hwnd, *this, IndexOf(wParam), reinterpret_cast<LPCSTR>(lParam), false);
+}
+
+LRESULT ListBox::OnFindStringExact(WPARAM wParam, LPARAM lParam) {
+    return find(hwnd, *this, IndexOf(wParam), reinterpret_cast<LPCSTR>(lParam), true);
+}
+
+LRESULT ListBox::OnSelectString(WPARAM wParam, LPARAM lParam) {
+    int hit = find(hwnd, *this, IndexOf(wParam), reinterpret_cast<LPCSTR>(lParam), false);
+    if (hit < 0)
+        return LB_ERR;
+    if (multiple(hwnd))
+        selectRange(hwnd, *this, hit, hit, true);
+    else
+        setSelection(hwnd, *this, hit);
+    return hit;
+}
+
+LRESULT ListBox::OnSetTabStops(WPARAM, LPARAM) {
+    return TRUE;
+}
+
+LRESULT ListBox::OnSetColumnWidth(WPARAM wParam, LPARAM) {
+    columnWidth = static_cast<int>(wParam);
+    scrollTo(hwnd, *this, top);
+    return LB_OKAY;
+}
+
+const platform::SystemClass listBoxClass(platform::ControlClass("LISTBOX", platform::ControlProc<ListBox>));
+const platform::SystemClass comboListClass(platform::ControlClass(WC_COMBOLBOX,
+                                                                  platform::ControlProc<ListBox>, IDC_ARROW,
                                                                   CS_DBLCLKS | CS_SAVEBITS));
 
 } // namespace

@@ -3,6 +3,7 @@
 // editing and the LVN_*/NM_* notifications a parent relies on.
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -50,10 +51,10 @@ struct RowParts {
     RECT label;
 };
 
-class ListView : public ControlBase {
+class ListView : public TableControl<ListView> {
 public:
-    using ControlBase::ControlBase;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    explicit ListView(HWND window) : TableControl(window, kPaintsWhole | kFocusNotify) {}
+    static const Table& Messages();
 
 private:
     int Count() const { return static_cast<int>(items_.size()); }
@@ -131,12 +132,97 @@ private:
     void OnButtonUp(POINT pt, WPARAM keys);
     void OnMouseMove(POINT pt, WPARAM keys);
     void OnKeyDown(UINT vk);
+    void ArrowKey(UINT vk, int focus);
     void MoveFocus(int to);
     LRESULT OnHeaderNotify(NMHDR* hdr);
     HWND EditLabel(int i);
 
+    // The messages, one handler each.
+    void FontChanged(BOOL redraw) override;
+    HIMAGELIST* ImageListSlot(WPARAM which);
+    void NotifyRightClick(UINT code, POINT pt);
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTextColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTextBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteAllItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCallbackMask(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCallbackMask(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNextItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStringWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSubItemHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnsureVisible(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRedrawItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnArrange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetIconSpacing(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditLabel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEditControl(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColumn(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetColumn(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertColumn(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteColumn(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColumnWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetColumnWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHeader(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetViewRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetOrigin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTopIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCountPerPage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortItemsEx(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelectedCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetExtendedStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExtendedStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetColumnOrderArray(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColumnOrderArray(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetHotItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHotItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelectionMark(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSelectionMark(WPARAM wParam, LPARAM lParam);
+
     // Painting.
-    void Paint(HDC dc, const RECT& dirty);
+    void Paint(HDC dc, const RECT& dirty) override;
     void PaintItem(HDC dc, int i, DWORD itemAnswer, NMLVCUSTOMDRAW& cd);
     void PaintCell(HDC dc, int i, int column, const RowParts& parts, COLORREF text, COLORREF back);
 
@@ -153,7 +239,6 @@ private:
     int scrollX_ = 0;
     int mark_ = -1;
     int hot_ = -1;
-    bool focused_ = false;
     // The mouse: the item pressed, where, and whether it turned into a drag.
     int pressed_ = -1;
     bool pressing_ = false;
@@ -1269,26 +1354,9 @@ void ListView::OnKeyDown(UINT vk) {
     case VK_UP:
     case VK_DOWN:
     case VK_LEFT:
-    case VK_RIGHT: {
-        bool back = vk == VK_UP || vk == VK_LEFT;
-        if (Report() && (vk == VK_LEFT || vk == VK_RIGHT))
-            break;
-        if (focus < 0) {
-            MoveFocus(0);
-        } else if (IconViews()) {
-            // The icon views go to the nearest item that way.
-            ListViewGrid grid = Grid();
-            int to = ListViewNeighbour(Positions(grid), grid.cell, focus, vk);
-            MoveFocus(to < 0 ? focus : to);
-        } else if (vk == VK_UP || vk == VK_DOWN) {
-            MoveFocus(back ? focus - 1 : focus + 1);
-        } else if (View() == LVS_LIST) {
-            // Left and right cross the list's columns.
-            int rows = Grid().PerLine();
-            MoveFocus(back ? (focus >= rows ? focus - rows : focus) : std::min(focus + rows, Count() - 1));
-        }
+    case VK_RIGHT:
+        ArrowKey(vk, focus);
         break;
-    }
     case VK_HOME:
         MoveFocus(0);
         break;
@@ -1318,6 +1386,27 @@ void ListView::OnKeyDown(UINT vk) {
         break;
     default:
         break;
+    }
+}
+
+// An arrow moves the focus from `focus` to the next item that way; a report list has no left and right.
+void ListView::ArrowKey(UINT vk, int focus) {
+    bool back = vk == VK_UP || vk == VK_LEFT;
+    if (Report() && (vk == VK_LEFT || vk == VK_RIGHT))
+        return;
+    if (focus < 0) {
+        MoveFocus(0);
+    } else if (IconViews()) {
+        // The icon views go to the nearest item that way.
+        ListViewGrid grid = Grid();
+        int to = ListViewNeighbour(Positions(grid), grid.cell, focus, vk);
+        MoveFocus(to < 0 ? focus : to);
+    } else if (vk == VK_UP || vk == VK_DOWN) {
+        MoveFocus(back ? focus - 1 : focus + 1);
+    } else if (View() == LVS_LIST) {
+        // Left and right cross the list's columns.
+        int rows = Grid().PerLine();
+        MoveFocus(back ? (focus >= rows ? focus - rows : focus) : std::min(focus + rows, Count() - 1));
     }
 }
 
@@ -1413,10 +1502,10 @@ void ListView::PaintCell(HDC dc, int i, int column, const RowParts& parts, COLOR
     RECT cell = CellRect(i, column);
     const Item& item = items_[static_cast<size_t>(i)];
     bool selected = item.state & LVIS_SELECTED;
-    bool highlight = selected && (focused_ || (Style() & LVS_SHOWSELALWAYS));
+    bool highlight = selected && (focused || (Style() & LVS_SHOWSELALWAYS));
     bool fullRow = (ex_ & LVS_EX_FULLROWSELECT) && Report();
-    COLORREF selBack = focused_ ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_BTNFACE);
-    COLORREF selText = focused_ ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_;
+    COLORREF selBack = focused ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_BTNFACE);
+    COLORREF selText = focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_;
     std::string label = Text(i, sub);
     if (!Valid(i))
         return;
@@ -1448,7 +1537,7 @@ void ListView::PaintCell(HDC dc, int i, int column, const RowParts& parts, COLOR
             int cx = 0, cy = 0;
             ImageList_GetIconSize(images, &cx, &cy);
             ImageList_Draw(images, image, dc, parts.icon.left, (parts.icon.top + parts.icon.bottom - cy) / 2,
-                           (highlight && focused_ ? ILD_SELECTED : ILD_NORMAL) | ILD_TRANSPARENT);
+                           (highlight && focused ? ILD_SELECTED : ILD_NORMAL) | ILD_TRANSPARENT);
         }
     } else if ((ex_ & LVS_EX_SUBITEMIMAGES) && small_) {
         int image = Image(i, sub);
@@ -1526,7 +1615,7 @@ void ListView::PaintItem(HDC dc, int i, DWORD itemAnswer, NMLVCUSTOMDRAW& cd) {
         FillSolid(dc, RECT{0, parts.bounds.bottom - 1, client.right, parts.bounds.bottom},
                   GetSysColor(COLOR_BTNFACE));
     }
-    if (focused_ && (items_[static_cast<size_t>(i)].state & LVIS_FOCUSED)) {
+    if (focused && (items_[static_cast<size_t>(i)].state & LVIS_FOCUSED)) {
         RECT focus = (ex_ & LVS_EX_FULLROWSELECT) ? parts.bounds : parts.label;
         if (ex_ & LVS_EX_FULLROWSELECT)
             focus.left = parts.label.left;
@@ -1564,7 +1653,7 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
             itemCd.nmcd.dwItemSpec = static_cast<DWORD_PTR>(i);
             itemCd.nmcd.lItemlParam = item.lParam;
             itemCd.nmcd.uItemState = ((item.state & LVIS_SELECTED) ? CDIS_SELECTED : 0) |
-                                     ((item.state & LVIS_FOCUSED) && focused_ ? CDIS_FOCUS : 0) |
+                                     ((item.state & LVIS_FOCUSED) && focused ? CDIS_FOCUS : 0) |
                                      (i == hot_ ? CDIS_HOT : 0);
             DWORD itemAnswer = CDRF_DODEFAULT;
             if (answer & CDRF_NOTIFYITEMDRAW) {
@@ -1577,7 +1666,7 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
             // A report list with LVS_OWNERDRAWFIXED leaves each row to its parent.
             if (Report() && (Style() & LVS_OWNERDRAWFIXED)) {
                 UINT state = ((item.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
-                             ((item.state & LVIS_FOCUSED) && focused_ ? ODS_FOCUS : 0);
+                             ((item.state & LVIS_FOCUSED) && focused ? ODS_FOCUS : 0);
                 SendDrawItem(hwnd, ODT_LISTVIEW, static_cast<UINT>(i), state, dc, parts.bounds,
                              static_cast<ULONG_PTR>(item.lParam), ODA_DRAWENTIRE);
             } else {
@@ -1613,484 +1702,674 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The messages.
 
-LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result)) {
-        // Only a new font lays the rows out again; asking for it (as an owner-drawn list does on
-        // every row it paints) must not invalidate.
-        if (message != WM_SETFONT)
-            return result;
-        widestLabel_ = -1;
-        if (header_)
-            SendMessage(header_, WM_SETFONT, wParam, lParam);
-        Layout();
-        return result;
+const ListView::Table& ListView::Messages() {
+    static const Table table{
+        {WM_CREATE, &ListView::OnCreate},
+        {WM_WINDOWPOSCHANGED, &ListView::OnWindowPosChanged},
+        {WM_SIZE, &ListView::OnSize},
+        {WM_NOTIFY, &ListView::OnNotify},
+        {WM_PAINT, &ListView::OnPaint},
+        {WM_GETDLGCODE, &ListView::OnGetDlgCode},
+        {WM_LBUTTONDOWN, &ListView::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &ListView::OnLButtonDblClk},
+        {WM_MOUSEMOVE, &ListView::OnMouseMoveMessage},
+        {WM_LBUTTONUP, &ListView::OnLButtonUp},
+        {WM_RBUTTONDOWN, &ListView::OnRButtonDown},
+        {WM_RBUTTONUP, &ListView::OnRButtonUp},
+        {WM_RBUTTONDBLCLK, &ListView::OnRButtonDblClk},
+        {WM_CAPTURECHANGED, &ListView::OnCaptureChanged},
+        {WM_KEYDOWN, &ListView::OnKeyDownMessage},
+        {WM_MOUSEWHEEL, &ListView::OnMouseWheel},
+        {WM_VSCROLL, &ListView::OnVScroll},
+        {WM_HSCROLL, &ListView::OnHScroll},
+        {WM_DESTROY, &ListView::OnDestroy},
+        {LVM_GETBKCOLOR, &ListView::OnGetBkColor},
+        {LVM_SETBKCOLOR, &ListView::OnSetBkColor},
+        {LVM_GETTEXTCOLOR, &ListView::OnGetTextColor},
+        {LVM_SETTEXTCOLOR, &ListView::OnSetTextColor},
+        {LVM_GETTEXTBKCOLOR, &ListView::OnGetTextBkColor},
+        {LVM_SETTEXTBKCOLOR, &ListView::OnSetTextBkColor},
+        {LVM_GETIMAGELIST, &ListView::OnGetImageList},
+        {LVM_SETIMAGELIST, &ListView::OnSetImageList},
+        {LVM_GETITEMCOUNT, &ListView::OnGetItemCount},
+        {LVM_GETITEMA, &ListView::OnGetItem},
+        {LVM_SETITEMA, &ListView::OnSetItem},
+        {LVM_INSERTITEMA, &ListView::OnInsertItem},
+        {LVM_DELETEITEM, &ListView::OnDeleteItem},
+        {LVM_DELETEALLITEMS, &ListView::OnDeleteAllItems},
+        {LVM_GETCALLBACKMASK, &ListView::OnGetCallbackMask},
+        {LVM_SETCALLBACKMASK, &ListView::OnSetCallbackMask},
+        {LVM_GETNEXTITEM, &ListView::OnGetNextItem},
+        {LVM_FINDITEMA, &ListView::OnFindItem},
+        {LVM_GETITEMRECT, &ListView::OnGetItemRect},
+        {LVM_GETSUBITEMRECT, &ListView::OnGetSubItemRect},
+        {LVM_GETSTRINGWIDTHA, &ListView::OnGetStringWidth},
+        {LVM_HITTEST, &ListView::OnHitTest},
+        {LVM_SUBITEMHITTEST, &ListView::OnSubItemHitTest},
+        {LVM_ENSUREVISIBLE, &ListView::OnEnsureVisible},
+        {LVM_SCROLL, &ListView::OnScroll},
+        {LVM_REDRAWITEMS, &ListView::OnRedrawItems},
+        {LVM_UPDATE, &ListView::OnUpdate},
+        {LVM_ARRANGE, &ListView::OnArrange},
+        {LVM_SETITEMPOSITION, &ListView::OnSetItemPosition},
+        {LVM_GETITEMPOSITION, &ListView::OnGetItemPosition},
+        {LVM_SETICONSPACING, &ListView::OnSetIconSpacing},
+        {LVM_EDITLABELA, &ListView::OnEditLabel},
+        {LVM_GETEDITCONTROL, &ListView::OnGetEditControl},
+        {LVM_GETCOLUMNA, &ListView::OnGetColumn},
+        {LVM_SETCOLUMNA, &ListView::OnSetColumn},
+        {LVM_INSERTCOLUMNA, &ListView::OnInsertColumn},
+        {LVM_DELETECOLUMN, &ListView::OnDeleteColumn},
+        {LVM_GETCOLUMNWIDTH, &ListView::OnGetColumnWidth},
+        {LVM_SETCOLUMNWIDTH, &ListView::OnSetColumnWidth},
+        {LVM_GETHEADER, &ListView::OnGetHeader},
+        {LVM_GETVIEWRECT, &ListView::OnGetViewRect},
+        {LVM_GETORIGIN, &ListView::OnGetOrigin},
+        {LVM_GETTOPINDEX, &ListView::OnGetTopIndex},
+        {LVM_GETCOUNTPERPAGE, &ListView::OnGetCountPerPage},
+        {LVM_SETITEMSTATE, &ListView::OnSetItemState},
+        {LVM_GETITEMSTATE, &ListView::OnGetItemState},
+        {LVM_GETITEMTEXTA, &ListView::OnGetItemText},
+        {LVM_SETITEMTEXTA, &ListView::OnSetItemText},
+        {LVM_SETITEMCOUNT, &ListView::OnSetItemCount},
+        {LVM_SORTITEMS, &ListView::OnSortItems},
+        {LVM_SORTITEMSEX, &ListView::OnSortItemsEx},
+        {LVM_GETSELECTEDCOUNT, &ListView::OnGetSelectedCount},
+        {LVM_SETEXTENDEDLISTVIEWSTYLE, &ListView::OnSetExtendedStyle},
+        {LVM_GETEXTENDEDLISTVIEWSTYLE, &ListView::OnGetExtendedStyle},
+        {LVM_SETCOLUMNORDERARRAY, &ListView::OnSetColumnOrderArray},
+        {LVM_GETCOLUMNORDERARRAY, &ListView::OnGetColumnOrderArray},
+        {LVM_SETHOTITEM, &ListView::OnSetHotItem},
+        {LVM_GETHOTITEM, &ListView::OnGetHotItem},
+        {LVM_GETSELECTIONMARK, &ListView::OnGetSelectionMark},
+        {LVM_SETSELECTIONMARK, &ListView::OnSetSelectionMark},
+    };
+    return table;
+}
+
+void ListView::FontChanged(BOOL redraw) {
+    // Only a new font lays the rows out again; asking for it (as an owner-drawn list does on every
+    // row it paints) must not invalidate.
+    widestLabel_ = -1;
+    if (header_)
+        SendMessage(header_, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(redraw, 0));
+    Layout();
+}
+
+LRESULT ListView::OnCreate(WPARAM, LPARAM) {
+    DWORD style = WS_CHILD | HDS_HORZ | ((Style() & LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS);
+    header_ = CreateWindowEx(0, WC_HEADER, "", style, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
+    Layout();
+    return header_ ? 0 : -1;
+}
+
+LRESULT ListView::OnWindowPosChanged(WPARAM wParam, LPARAM lParam) {
+    MeasureOwnerRows();
+    return DefWindowProc(hwnd, WM_WINDOWPOSCHANGED, wParam, lParam);
+}
+
+LRESULT ListView::OnSize(WPARAM, LPARAM) {
+    Layout();
+    if (Report())
+        ScrollTo(top_, scrollX_);
+    else
+        ScrollOrigin(origin_);
+    UpdateScrollBars();
+    return 0;
+}
+
+LRESULT ListView::OnNotify(WPARAM, LPARAM lParam) {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (hdr && hdr->hwndFrom == header_ && header_)
+        return OnHeaderNotify(hdr);
+    return 0;
+}
+
+LRESULT ListView::OnPaint(WPARAM, LPARAM) {
+    Layout();
+    return PaintNow();
+}
+
+LRESULT ListView::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT ListView::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), wParam, false);
+    return 0;
+}
+
+LRESULT ListView::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), wParam, true);
+    return 0;
+}
+
+LRESULT ListView::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
+    OnMouseMove(PointOf(lParam), wParam);
+    return 0;
+}
+
+LRESULT ListView::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+    OnButtonUp(PointOf(lParam), wParam);
+    return 0;
+}
+
+LRESULT ListView::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    LVHITTESTINFO hit{};
+    hit.pt = PointOf(lParam);
+    int i = HitTest(&hit, true);
+    if (i >= 0 && !(items_[static_cast<size_t>(i)].state & LVIS_SELECTED))
+        SelectOnly(i);
+    else if (i < 0 && !(wParam & (MK_CONTROL | MK_SHIFT)))
+        SetStateAll(0, LVIS_SELECTED);
+    return 0;
+}
+
+// Tells the parent of a right click (or double click) with the item and sub-item under it.
+void ListView::NotifyRightClick(UINT code, POINT pt) {
+    LVHITTESTINFO hit{};
+    hit.pt = pt;
+    int i = HitTest(&hit, true);
+    NotifyActivate(code, i, hit.iSubItem, pt);
+}
+
+LRESULT ListView::OnRButtonUp(WPARAM, LPARAM lParam) {
+    POINT pt = PointOf(lParam);
+    NotifyRightClick(NM_RCLICK, pt);
+    if (IsWindow(hwnd)) {
+        POINT screen = pt;
+        ClientToScreen(hwnd, &screen);
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
     }
-    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    switch (message) {
-    case WM_CREATE: {
-        DWORD style = WS_CHILD | HDS_HORZ | ((Style() & LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS);
-        header_ = CreateWindowEx(0, WC_HEADER, "", style, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
-        Layout();
-        return header_ ? 0 : -1;
-    }
-    case WM_WINDOWPOSCHANGED:
-        MeasureOwnerRows();
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_SIZE:
-        Layout();
-        if (Report())
-            ScrollTo(top_, scrollX_);
-        else
-            ScrollOrigin(origin_);
-        UpdateScrollBars();
+    return 0;
+}
+
+LRESULT ListView::OnRButtonDblClk(WPARAM, LPARAM lParam) {
+    NotifyRightClick(NM_RDBLCLK, PointOf(lParam));
+    return 0;
+}
+
+LRESULT ListView::OnCaptureChanged(WPARAM, LPARAM) {
+    pressing_ = false;
+    return 0;
+}
+
+LRESULT ListView::OnKeyDownMessage(WPARAM wParam, LPARAM) {
+    OnKeyDown(static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT ListView::OnMouseWheel(WPARAM wParam, LPARAM) {
+    int rows = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
+    if (Report()) {
+        ScrollTo(top_ + rows, scrollX_);
         return 0;
-    case WM_NOTIFY: {
-        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-        if (hdr && hdr->hwndFrom == header_ && header_)
-            return OnHeaderNotify(hdr);
+    }
+    // The list view turns the wheel into columns, the icon views into rows of cells.
+    ListViewGrid g = Grid();
+    POINT to = View() == LVS_LIST ? POINT{origin_.x + rows / 3 * g.cell.cx, 0}
+                                  : POINT{origin_.x, origin_.y + rows * g.cell.cy};
+    ScrollOrigin(to);
+    return 0;
+}
+
+LRESULT ListView::OnVScroll(WPARAM wParam, LPARAM) {
+    if (!Report()) {
+        OnGridScroll(true, LOWORD(wParam));
         return 0;
     }
-    case WM_ERASEBKGND:
+    ScrollTo(ScrollTarget(true, LOWORD(wParam), top_, 1, RowsPerPage(), Count()), scrollX_);
+    return 0;
+}
+
+LRESULT ListView::OnHScroll(WPARAM wParam, LPARAM) {
+    if (!Report()) {
+        OnGridScroll(false, LOWORD(wParam));
+        return 0;
+    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+    ScrollTo(top_,
+             ScrollTarget(false, LOWORD(wParam), scrollX_, 8, static_cast<int>(client.right), TotalWidth()));
+    return 0;
+}
+
+LRESULT ListView::OnDestroy(WPARAM, LPARAM) {
+    edit_.End(false);
+    DeleteAll();
+    return 0;
+}
+
+LRESULT ListView::OnGetBkColor(WPARAM, LPARAM) {
+    return bk_;
+}
+
+LRESULT ListView::OnSetBkColor(WPARAM, LPARAM lParam) {
+    Recolor(bk_, static_cast<COLORREF>(lParam));
+    return TRUE;
+}
+
+LRESULT ListView::OnGetTextColor(WPARAM, LPARAM) {
+    return text_;
+}
+
+LRESULT ListView::OnSetTextColor(WPARAM, LPARAM lParam) {
+    Recolor(text_, static_cast<COLORREF>(lParam));
+    return TRUE;
+}
+
+LRESULT ListView::OnGetTextBkColor(WPARAM, LPARAM) {
+    return textBk_;
+}
+
+LRESULT ListView::OnSetTextBkColor(WPARAM, LPARAM lParam) {
+    Recolor(textBk_, static_cast<COLORREF>(lParam));
+    return TRUE;
+}
+
+HIMAGELIST* ListView::ImageListSlot(WPARAM which) {
+    return which == LVSIL_NORMAL  ? &normal_
+           : which == LVSIL_SMALL ? &small_
+           : which == LVSIL_STATE ? &state_
+                                  : nullptr;
+}
+
+LRESULT ListView::OnGetImageList(WPARAM wParam, LPARAM) {
+    HIMAGELIST* slot = ImageListSlot(wParam);
+    return reinterpret_cast<LRESULT>(slot ? *slot : nullptr);
+}
+
+LRESULT ListView::OnSetImageList(WPARAM wParam, LPARAM lParam) {
+    HIMAGELIST* slot = ImageListSlot(wParam);
+    if (!slot)
+        return 0;
+    HIMAGELIST old = *slot;
+    *slot = reinterpret_cast<HIMAGELIST>(lParam);
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT ListView::OnGetItemCount(WPARAM, LPARAM) {
+    return Count();
+}
+
+LRESULT ListView::OnGetItem(WPARAM, LPARAM lParam) {
+    return GetItem(reinterpret_cast<LVITEM*>(lParam));
+}
+
+LRESULT ListView::OnSetItem(WPARAM, LPARAM lParam) {
+    return lParam ? SetItem(*reinterpret_cast<LVITEM*>(lParam)) : FALSE;
+}
+
+LRESULT ListView::OnInsertItem(WPARAM, LPARAM lParam) {
+    return lParam ? Insert(*reinterpret_cast<LVITEM*>(lParam)) : -1;
+}
+
+LRESULT ListView::OnDeleteItem(WPARAM wParam, LPARAM) {
+    return Delete(static_cast<int>(wParam));
+}
+
+LRESULT ListView::OnDeleteAllItems(WPARAM, LPARAM) {
+    return DeleteAll();
+}
+
+LRESULT ListView::OnGetCallbackMask(WPARAM, LPARAM) {
+    return callbackMask_;
+}
+
+LRESULT ListView::OnSetCallbackMask(WPARAM wParam, LPARAM) {
+    callbackMask_ = static_cast<UINT>(wParam);
+    return TRUE;
+}
+
+LRESULT ListView::OnGetNextItem(WPARAM wParam, LPARAM lParam) {
+    auto flags = static_cast<UINT>(LOWORD(lParam));
+    if (IconViews() && (flags & (LVNI_ABOVE | LVNI_BELOW | LVNI_TOLEFT | LVNI_TORIGHT)))
+        return NextItemInGrid(static_cast<int>(wParam), flags);
+    return NextItem(static_cast<int>(wParam), flags);
+}
+
+LRESULT ListView::OnFindItem(WPARAM wParam, LPARAM lParam) {
+    return lParam ? Find(static_cast<int>(wParam), *reinterpret_cast<LVFINDINFO*>(lParam)) : -1;
+}
+
+LRESULT ListView::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!r || !Valid(i))
+        return FALSE;
+    RowParts p = Parts(i);
+    if (!Report()) {
+        RECT all;
+        UnionRect(&all, &p.bounds, &p.label);
+        RECT selectBounds;
+        UnionRect(&selectBounds, &p.icon, &p.label);
+        *r = r->left == LVIR_ICON           ? p.icon
+             : r->left == LVIR_LABEL        ? p.label
+             : r->left == LVIR_SELECTBOUNDS ? selectBounds
+                                            : all;
         return TRUE;
-    case WM_PAINT: {
-        Layout();
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc, ps.rcPaint);
-        EndPaint(hwnd, &ps);
-        return 0;
     }
-    case WM_SETFOCUS:
-        focused_ = true;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        Notify(NM_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        focused_ = false;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        Notify(NM_KILLFOCUS);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        OnButtonDown(pt, wParam, message == WM_LBUTTONDBLCLK);
-        return 0;
-    case WM_MOUSEMOVE:
-        OnMouseMove(pt, wParam);
-        return 0;
-    case WM_LBUTTONUP:
-        OnButtonUp(pt, wParam);
-        return 0;
-    case WM_RBUTTONDOWN: {
-        if (GetFocus() != hwnd)
-            SetFocus(hwnd);
-        LVHITTESTINFO hit{};
-        hit.pt = pt;
-        int i = HitTest(&hit, true);
-        if (i >= 0 && !(items_[static_cast<size_t>(i)].state & LVIS_SELECTED))
-            SelectOnly(i);
-        else if (i < 0 && !(wParam & (MK_CONTROL | MK_SHIFT)))
-            SetStateAll(0, LVIS_SELECTED);
-        return 0;
+    bool fullRow = (ex_ & LVS_EX_FULLROWSELECT) != 0;
+    switch (r->left) {
+    case LVIR_ICON:
+        *r = p.icon;
+        break;
+    case LVIR_LABEL:
+        *r = fullRow ? RECT{p.label.left, p.bounds.top, p.bounds.right, p.bounds.bottom} : p.label;
+        break;
+    case LVIR_SELECTBOUNDS:
+        *r = RECT{p.icon.left, p.bounds.top, fullRow ? p.bounds.right : p.label.right, p.bounds.bottom};
+        break;
+    default:
+        *r = p.bounds;
+        break;
     }
-    case WM_RBUTTONUP: {
-        LVHITTESTINFO hit{};
-        hit.pt = pt;
-        int i = HitTest(&hit, true);
-        NotifyActivate(NM_RCLICK, i, hit.iSubItem, pt);
-        if (IsWindow(hwnd)) {
-            POINT screen = pt;
-            ClientToScreen(hwnd, &screen);
-            SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
-        }
-        return 0;
+    return TRUE;
+}
+
+LRESULT ListView::OnGetSubItemRect(WPARAM wParam, LPARAM lParam) {
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!r || !Valid(i) || !Report())
+        return FALSE;
+    int column = r->top, code = r->left;
+    if (column < 0 || column >= Columns())
+        return FALSE;
+    if (column == 0) {
+        RowParts p = Parts(i);
+        *r = code == LVIR_ICON ? p.icon : code == LVIR_LABEL ? p.label : p.bounds;
+        return TRUE;
     }
-    case WM_RBUTTONDBLCLK: {
-        LVHITTESTINFO hit{};
-        hit.pt = pt;
-        int i = HitTest(&hit, true);
-        NotifyActivate(NM_RDBLCLK, i, hit.iSubItem, pt);
-        return 0;
+    RECT cell = CellRect(i, column);
+    if (code == LVIR_ICON) {
+        int cx = 0, cy = 0;
+        if ((ex_ & LVS_EX_SUBITEMIMAGES) && small_)
+            ImageList_GetIconSize(small_, &cx, &cy);
+        cell.right = cell.left + cx;
     }
-    case WM_CAPTURECHANGED:
-        pressing_ = false;
-        return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(wParam));
-        return 0;
-    case WM_MOUSEWHEEL: {
-        int rows = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
-        if (Report()) {
-            ScrollTo(top_ + rows, scrollX_);
-        } else {
-            // The list view turns the wheel into columns, the icon views into rows of cells.
-            ListViewGrid g = Grid();
-            POINT to = View() == LVS_LIST ? POINT{origin_.x + rows / 3 * g.cell.cx, 0}
-                                          : POINT{origin_.x, origin_.y + rows * g.cell.cy};
-            ScrollOrigin(to);
-        }
-        return 0;
+    *r = cell;
+    return TRUE;
+}
+
+LRESULT ListView::OnGetStringWidth(WPARAM, LPARAM lParam) {
+    return lParam ? TextWidth(Font(), reinterpret_cast<LPCSTR>(lParam)) : 0;
+}
+
+LRESULT ListView::OnHitTest(WPARAM, LPARAM lParam) {
+    return lParam ? HitTest(reinterpret_cast<LVHITTESTINFO*>(lParam), false) : -1;
+}
+
+LRESULT ListView::OnSubItemHitTest(WPARAM, LPARAM lParam) {
+    return lParam ? HitTest(reinterpret_cast<LVHITTESTINFO*>(lParam), true) : -1;
+}
+
+LRESULT ListView::OnEnsureVisible(WPARAM wParam, LPARAM) {
+    EnsureVisible(static_cast<int>(wParam));
+    return Valid(static_cast<int>(wParam));
+}
+
+LRESULT ListView::OnScroll(WPARAM wParam, LPARAM lParam) {
+    if (!Report())
+        ScrollOrigin(POINT{origin_.x + static_cast<int>(wParam), origin_.y + static_cast<int>(lParam)});
+    else
+        ScrollTo(top_ + static_cast<int>(lParam) / RowHeight(), scrollX_ + static_cast<int>(wParam));
+    return TRUE;
+}
+
+LRESULT ListView::OnRedrawItems(WPARAM wParam, LPARAM lParam) {
+    for (int i = static_cast<int>(wParam); i <= static_cast<int>(lParam); ++i)
+        InvalidateItem(i);
+    return TRUE;
+}
+
+LRESULT ListView::OnUpdate(WPARAM, LPARAM) {
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT ListView::OnArrange(WPARAM wParam, LPARAM) {
+    return Arrange(static_cast<UINT>(wParam));
+}
+
+LRESULT ListView::OnSetItemPosition(WPARAM wParam, LPARAM lParam) {
+    return SetItemPosition(static_cast<int>(wParam), PointOf(lParam));
+}
+
+LRESULT ListView::OnGetItemPosition(WPARAM wParam, LPARAM lParam) {
+    auto* p = reinterpret_cast<POINT*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!p || !Valid(i))
+        return FALSE;
+    if (Report()) {
+        RowParts parts = Parts(i);
+        *p = POINT{parts.bounds.left, parts.bounds.top};
+    } else {
+        *p = ItemPos(i);
     }
-    case WM_VSCROLL:
-    case WM_HSCROLL: {
-        bool vertical = message == WM_VSCROLL;
-        if (!Report()) {
-            OnGridScroll(vertical, LOWORD(wParam));
-            return 0;
-        }
+    return TRUE;
+}
+
+LRESULT ListView::OnSetIconSpacing(WPARAM, LPARAM lParam) {
+    // -1 for either size brings back its default.
+    DWORD old = MAKELONG(spacing_.cx, spacing_.cy);
+    auto cx = static_cast<short>(LOWORD(lParam)), cy = static_cast<short>(HIWORD(lParam));
+    spacing_ = SIZE{cx < 0 ? kIconSpacing.cx : cx, cy < 0 ? kIconSpacing.cy : cy};
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+LRESULT ListView::OnEditLabel(WPARAM wParam, LPARAM) {
+    return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
+}
+
+LRESULT ListView::OnGetEditControl(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(edit_.Window());
+}
+
+LRESULT ListView::OnGetColumn(WPARAM wParam, LPARAM lParam) {
+    return GetColumn(static_cast<int>(wParam), reinterpret_cast<LVCOLUMN*>(lParam));
+}
+
+LRESULT ListView::OnSetColumn(WPARAM wParam, LPARAM lParam) {
+    return lParam ? SetColumn(static_cast<int>(wParam), *reinterpret_cast<LVCOLUMN*>(lParam)) : FALSE;
+}
+
+LRESULT ListView::OnInsertColumn(WPARAM wParam, LPARAM lParam) {
+    return lParam ? InsertColumn(static_cast<int>(wParam), *reinterpret_cast<LVCOLUMN*>(lParam)) : -1;
+}
+
+LRESULT ListView::OnDeleteColumn(WPARAM wParam, LPARAM) {
+    return DeleteColumn(static_cast<int>(wParam));
+}
+
+LRESULT ListView::OnGetColumnWidth(WPARAM wParam, LPARAM) {
+    int column = static_cast<int>(wParam);
+    if (View() == LVS_LIST)
+        return Grid().cell.cx;
+    if (!Report()) {
         RECT client;
         GetClientRect(hwnd, &client);
-        int pos = ScrollTarget(vertical, LOWORD(wParam), vertical ? top_ : scrollX_, vertical ? 1 : 8,
-                               vertical ? RowsPerPage() : static_cast<int>(client.right),
-                               vertical ? Count() : TotalWidth());
-        ScrollTo(vertical ? pos : top_, vertical ? scrollX_ : pos);
-        return 0;
+        return client.right;
     }
-    case WM_DESTROY:
-        edit_.End(false);
-        DeleteAll();
+    if (column < 0 || column >= Columns())
         return 0;
+    RECT r = ColumnRect(column);
+    return r.right - r.left;
+}
 
-    case LVM_GETBKCOLOR:
-        return bk_;
-    case LVM_SETBKCOLOR:
-        bk_ = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case LVM_GETTEXTCOLOR:
-        return text_;
-    case LVM_SETTEXTCOLOR:
-        text_ = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case LVM_GETTEXTBKCOLOR:
-        return textBk_;
-    case LVM_SETTEXTBKCOLOR:
-        textBk_ = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case LVM_GETIMAGELIST:
-        return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL  ? normal_
-                                         : wParam == LVSIL_SMALL ? small_
-                                         : wParam == LVSIL_STATE ? state_
-                                                                 : nullptr);
-    case LVM_SETIMAGELIST: {
-        HIMAGELIST* slot = wParam == LVSIL_NORMAL  ? &normal_
-                           : wParam == LVSIL_SMALL ? &small_
-                           : wParam == LVSIL_STATE ? &state_
-                                                   : nullptr;
-        if (!slot)
-            return 0;
-        HIMAGELIST old = *slot;
-        *slot = reinterpret_cast<HIMAGELIST>(lParam);
-        UpdateScrollBars();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case LVM_GETITEMCOUNT:
-        return Count();
-    case LVM_GETITEMA:
-        return GetItem(reinterpret_cast<LVITEM*>(lParam));
-    case LVM_SETITEMA:
-        return lParam ? SetItem(*reinterpret_cast<LVITEM*>(lParam)) : FALSE;
-    case LVM_INSERTITEMA:
-        return lParam ? Insert(*reinterpret_cast<LVITEM*>(lParam)) : -1;
-    case LVM_DELETEITEM:
-        return Delete(static_cast<int>(wParam));
-    case LVM_DELETEALLITEMS:
-        return DeleteAll();
-    case LVM_GETCALLBACKMASK:
-        return callbackMask_;
-    case LVM_SETCALLBACKMASK:
-        callbackMask_ = static_cast<UINT>(wParam);
-        return TRUE;
-    case LVM_GETNEXTITEM: {
-        auto flags = static_cast<UINT>(LOWORD(lParam));
-        if (IconViews() && (flags & (LVNI_ABOVE | LVNI_BELOW | LVNI_TOLEFT | LVNI_TORIGHT)))
-            return NextItemInGrid(static_cast<int>(wParam), flags);
-        return NextItem(static_cast<int>(wParam), flags);
-    }
-    case LVM_FINDITEMA:
-        return lParam ? Find(static_cast<int>(wParam), *reinterpret_cast<LVFINDINFO*>(lParam)) : -1;
-    case LVM_GETITEMRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        int i = static_cast<int>(wParam);
-        if (!r || !Valid(i))
-            return FALSE;
-        RowParts p = Parts(i);
-        if (!Report()) {
-            RECT all;
-            UnionRect(&all, &p.bounds, &p.label);
-            RECT selectBounds;
-            UnionRect(&selectBounds, &p.icon, &p.label);
-            *r = r->left == LVIR_ICON           ? p.icon
-                 : r->left == LVIR_LABEL        ? p.label
-                 : r->left == LVIR_SELECTBOUNDS ? selectBounds
-                                                : all;
-            return TRUE;
-        }
-        switch (r->left) {
-        case LVIR_ICON:
-            *r = p.icon;
-            break;
-        case LVIR_LABEL:
-            *r = (ex_ & LVS_EX_FULLROWSELECT) && Report()
-                     ? RECT{p.label.left, p.bounds.top, p.bounds.right, p.bounds.bottom}
-                     : p.label;
-            break;
-        case LVIR_SELECTBOUNDS:
-            *r = RECT{p.icon.left, p.bounds.top,
-                      (ex_ & LVS_EX_FULLROWSELECT) ? p.bounds.right : p.label.right, p.bounds.bottom};
-            break;
-        default:
-            *r = p.bounds;
-            break;
-        }
+LRESULT ListView::OnSetColumnWidth(WPARAM wParam, LPARAM lParam) {
+    int width = static_cast<short>(LOWORD(lParam));
+    if (View() != LVS_LIST)
+        return SetColumnWidth(static_cast<int>(wParam), width);
+    // The list view's one width is that of its columns; an automatic width fits the labels.
+    listColumnWidth_ = width > 0 ? width : 0;
+    ScrollOrigin(origin_);
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT ListView::OnGetHeader(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(header_);
+}
+
+LRESULT ListView::OnGetViewRect(WPARAM, LPARAM lParam) {
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    if (!r)
+        return FALSE;
+    if (!Report()) {
+        SIZE extent = ViewExtent();
+        *r = RECT{-origin_.x, -origin_.y, extent.cx - origin_.x, extent.cy - origin_.y};
         return TRUE;
     }
-    case LVM_GETSUBITEMRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        int i = static_cast<int>(wParam);
-        if (!r || !Valid(i) || !Report())
-            return FALSE;
-        int column = r->top, code = r->left;
-        if (column < 0 || column >= Columns())
-            return FALSE;
-        RowParts p = Parts(i);
-        if (column == 0) {
-            *r = code == LVIR_ICON ? p.icon : code == LVIR_LABEL ? p.label : p.bounds;
-            return TRUE;
-        }
-        RECT cell = CellRect(i, column);
-        if (code == LVIR_ICON) {
-            int cx = 0, cy = 0;
-            if ((ex_ & LVS_EX_SUBITEMIMAGES) && small_)
-                ImageList_GetIconSize(small_, &cx, &cy);
-            cell.right = cell.left + cx;
-        }
-        *r = cell;
+    *r = RECT{-scrollX_, -top_ * RowHeight(), TotalWidth() - scrollX_, (Count() - top_) * RowHeight()};
+    return TRUE;
+}
+
+LRESULT ListView::OnGetOrigin(WPARAM, LPARAM lParam) {
+    auto* p = reinterpret_cast<POINT*>(lParam);
+    if (!p)
+        return FALSE;
+    *p = Report() ? POINT{scrollX_, top_ * RowHeight()} : origin_;
+    return TRUE;
+}
+
+LRESULT ListView::OnGetTopIndex(WPARAM, LPARAM) {
+    if (View() == LVS_LIST)
+        return origin_.x / std::max(1, static_cast<int>(Grid().cell.cx)) * Grid().PerLine();
+    return Report() ? top_ : 0;
+}
+
+LRESULT ListView::OnGetCountPerPage(WPARAM, LPARAM) {
+    return Report() ? RowsPerPage() : CountPerPage();
+}
+
+LRESULT ListView::OnSetItemState(WPARAM wParam, LPARAM lParam) {
+    auto* item = reinterpret_cast<LVITEM*>(lParam);
+    if (!item)
+        return FALSE;
+    int i = static_cast<int>(wParam);
+    if (i == -1) {
+        SetStateAll(item->state, item->stateMask);
         return TRUE;
     }
-    case LVM_GETSTRINGWIDTHA:
-        return lParam ? TextWidth(Font(), reinterpret_cast<LPCSTR>(lParam)) : 0;
-    case LVM_HITTEST:
-        return lParam ? HitTest(reinterpret_cast<LVHITTESTINFO*>(lParam), false) : -1;
-    case LVM_SUBITEMHITTEST:
-        return lParam ? HitTest(reinterpret_cast<LVHITTESTINFO*>(lParam), true) : -1;
-    case LVM_ENSUREVISIBLE:
-        EnsureVisible(static_cast<int>(wParam));
-        return Valid(static_cast<int>(wParam));
-    case LVM_SCROLL:
-        if (!Report())
-            ScrollOrigin(POINT{origin_.x + static_cast<int>(wParam), origin_.y + static_cast<int>(lParam)});
-        else
-            ScrollTo(top_ + static_cast<int>(lParam) / RowHeight(), scrollX_ + static_cast<int>(wParam));
+    return SetState(i, item->state, item->stateMask);
+}
+
+LRESULT ListView::OnGetItemState(WPARAM wParam, LPARAM lParam) {
+    int i = static_cast<int>(wParam);
+    return Valid(i) ? items_[static_cast<size_t>(i)].state & static_cast<UINT>(lParam) : 0;
+}
+
+LRESULT ListView::OnGetItemText(WPARAM wParam, LPARAM lParam) {
+    auto* item = reinterpret_cast<LVITEM*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!item || !Valid(i) || item->iSubItem < 0)
+        return 0;
+    return CopyText(Text(i, item->iSubItem), item->pszText, item->cchTextMax);
+}
+
+LRESULT ListView::OnSetItemText(WPARAM wParam, LPARAM lParam) {
+    auto* item = reinterpret_cast<LVITEM*>(lParam);
+    if (!item)
+        return FALSE;
+    LVITEM set{};
+    set.mask = LVIF_TEXT;
+    set.iItem = static_cast<int>(wParam);
+    set.iSubItem = item->iSubItem;
+    set.pszText = item->pszText;
+    return SetItem(set);
+}
+
+LRESULT ListView::OnSetItemCount(WPARAM wParam, LPARAM) {
+    if (!(Style() & LVS_OWNERDATA))
         return TRUE;
-    case LVM_REDRAWITEMS:
-        for (int i = static_cast<int>(wParam); i <= static_cast<int>(lParam); ++i)
-            InvalidateItem(i);
-        return TRUE;
-    case LVM_UPDATE:
-        Layout();
-        UpdateScrollBars();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case LVM_ARRANGE:
-        return Arrange(static_cast<UINT>(wParam));
-    case LVM_SETITEMPOSITION:
-        return SetItemPosition(static_cast<int>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case LVM_GETITEMPOSITION: {
-        auto* p = reinterpret_cast<POINT*>(lParam);
-        int i = static_cast<int>(wParam);
-        if (!p || !Valid(i))
-            return FALSE;
-        if (Report()) {
-            RowParts parts = Parts(i);
-            *p = POINT{parts.bounds.left, parts.bounds.top};
-        } else {
-            *p = ItemPos(i);
-        }
-        return TRUE;
+    Item blank;
+    blank.cells[0].text.callback = true;
+    blank.cells[0].image = I_IMAGECALLBACK;
+    items_.resize(wParam, blank);
+    widestLabel_ = -1;
+    if (top_ >= Count())
+        top_ = 0;
+    if (!Valid(mark_))
+        mark_ = -1;
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT ListView::OnSortItems(WPARAM wParam, LPARAM lParam) {
+    return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
+}
+
+LRESULT ListView::OnSortItemsEx(WPARAM wParam, LPARAM lParam) {
+    return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
+}
+
+LRESULT ListView::OnGetSelectedCount(WPARAM, LPARAM) {
+    return std::count_if(items_.begin(), items_.end(),
+                         [](const Item& item) { return item.state & LVIS_SELECTED; });
+}
+
+LRESULT ListView::OnSetExtendedStyle(WPARAM wParam, LPARAM lParam) {
+    DWORD old = ex_;
+    DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
+    ex_ = (ex_ & ~mask) | (static_cast<DWORD>(lParam) & mask);
+    if ((ex_ & ~old) & LVS_EX_CHECKBOXES)
+        for (Item& item : items_)
+            if (!(item.state & LVIS_STATEIMAGEMASK))
+                item.state |= INDEXTOSTATEIMAGEMASK(1);
+    if (header_) {
+        LONG style = GetWindowLong(header_, GWL_STYLE);
+        style = (ex_ & LVS_EX_HEADERDRAGDROP) ? style | HDS_DRAGDROP : style & ~HDS_DRAGDROP;
+        SetWindowLong(header_, GWL_STYLE, style);
     }
-    case LVM_SETICONSPACING: {
-        // -1 for either size brings back its default.
-        DWORD old = MAKELONG(spacing_.cx, spacing_.cy);
-        auto cx = static_cast<short>(LOWORD(lParam)), cy = static_cast<short>(HIWORD(lParam));
-        spacing_ = SIZE{cx < 0 ? kIconSpacing.cx : cx, cy < 0 ? kIconSpacing.cy : cy};
-        UpdateScrollBars();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case LVM_EDITLABELA:
-        return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
-    case LVM_GETEDITCONTROL:
-        return reinterpret_cast<LRESULT>(edit_.Window());
-    case LVM_GETCOLUMNA:
-        return GetColumn(static_cast<int>(wParam), reinterpret_cast<LVCOLUMN*>(lParam));
-    case LVM_SETCOLUMNA:
-        return lParam ? SetColumn(static_cast<int>(wParam), *reinterpret_cast<LVCOLUMN*>(lParam)) : FALSE;
-    case LVM_INSERTCOLUMNA:
-        return lParam ? InsertColumn(static_cast<int>(wParam), *reinterpret_cast<LVCOLUMN*>(lParam)) : -1;
-    case LVM_DELETECOLUMN:
-        return DeleteColumn(static_cast<int>(wParam));
-    case LVM_GETCOLUMNWIDTH: {
-        int column = static_cast<int>(wParam);
-        if (View() == LVS_LIST)
-            return Grid().cell.cx;
-        if (!Report()) {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            return client.right;
-        }
-        if (column < 0 || column >= Columns())
-            return 0;
-        RECT r = ColumnRect(column);
-        return r.right - r.left;
-    }
-    case LVM_SETCOLUMNWIDTH:
-        if (View() == LVS_LIST) {
-            // The list view's one width is that of its columns; an automatic width fits the labels.
-            int width = static_cast<short>(LOWORD(lParam));
-            listColumnWidth_ = width > 0 ? width : 0;
-            ScrollOrigin(origin_);
-            UpdateScrollBars();
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return TRUE;
-        }
-        return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(static_cast<short>(LOWORD(lParam))));
-    case LVM_GETHEADER:
-        return reinterpret_cast<LRESULT>(header_);
-    case LVM_GETVIEWRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (!r)
-            return FALSE;
-        if (!Report()) {
-            SIZE extent = ViewExtent();
-            *r = RECT{-origin_.x, -origin_.y, extent.cx - origin_.x, extent.cy - origin_.y};
-            return TRUE;
-        }
-        *r = RECT{-scrollX_, -top_ * RowHeight(), TotalWidth() - scrollX_, (Count() - top_) * RowHeight()};
-        return TRUE;
-    }
-    case LVM_GETORIGIN: {
-        auto* p = reinterpret_cast<POINT*>(lParam);
-        if (!p)
-            return FALSE;
-        *p = Report() ? POINT{scrollX_, top_ * RowHeight()} : origin_;
-        return TRUE;
-    }
-    case LVM_GETTOPINDEX:
-        if (View() == LVS_LIST)
-            return origin_.x / std::max(1, static_cast<int>(Grid().cell.cx)) * Grid().PerLine();
-        return Report() ? top_ : 0;
-    case LVM_GETCOUNTPERPAGE:
-        return Report() ? RowsPerPage() : CountPerPage();
-    case LVM_SETITEMSTATE: {
-        auto* item = reinterpret_cast<LVITEM*>(lParam);
-        if (!item)
-            return FALSE;
-        int i = static_cast<int>(wParam);
-        if (i == -1) {
-            SetStateAll(item->state, item->stateMask);
-            return TRUE;
-        }
-        return SetState(i, item->state, item->stateMask);
-    }
-    case LVM_GETITEMSTATE: {
-        int i = static_cast<int>(wParam);
-        return Valid(i) ? items_[static_cast<size_t>(i)].state & static_cast<UINT>(lParam) : 0;
-    }
-    case LVM_GETITEMTEXTA: {
-        auto* item = reinterpret_cast<LVITEM*>(lParam);
-        int i = static_cast<int>(wParam);
-        if (!item || !Valid(i) || item->iSubItem < 0)
-            return 0;
-        return CopyText(Text(i, item->iSubItem), item->pszText, item->cchTextMax);
-    }
-    case LVM_SETITEMTEXTA: {
-        auto* item = reinterpret_cast<LVITEM*>(lParam);
-        if (!item)
-            return FALSE;
-        LVITEM set{};
-        set.mask = LVIF_TEXT;
-        set.iItem = static_cast<int>(wParam);
-        set.iSubItem = item->iSubItem;
-        set.pszText = item->pszText;
-        return SetItem(set);
-    }
-    case LVM_SETITEMCOUNT:
-        if (Style() & LVS_OWNERDATA) {
-            Item blank;
-            blank.cells[0].text.callback = true;
-            blank.cells[0].image = I_IMAGECALLBACK;
-            items_.resize(wParam, blank);
-            widestLabel_ = -1;
-            if (top_ >= Count())
-                top_ = 0;
-            if (!Valid(mark_))
-                mark_ = -1;
-            UpdateScrollBars();
-            InvalidateRect(hwnd, nullptr, TRUE);
-        }
-        return TRUE;
-    case LVM_SORTITEMS:
-        return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
-    case LVM_SORTITEMSEX:
-        return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
-    case LVM_GETSELECTEDCOUNT: {
-        int n = 0;
-        for (const Item& item : items_)
-            n += (item.state & LVIS_SELECTED) ? 1 : 0;
-        return n;
-    }
-    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-        DWORD old = ex_;
-        DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
-        ex_ = (ex_ & ~mask) | (static_cast<DWORD>(lParam) & mask);
-        if ((ex_ & ~old) & LVS_EX_CHECKBOXES)
-            for (Item& item : items_)
-                if (!(item.state & LVIS_STATEIMAGEMASK))
-                    item.state |= INDEXTOSTATEIMAGEMASK(1);
-        if (header_) {
-            LONG style = GetWindowLong(header_, GWL_STYLE);
-            style = (ex_ & LVS_EX_HEADERDRAGDROP) ? style | HDS_DRAGDROP : style & ~HDS_DRAGDROP;
-            SetWindowLong(header_, GWL_STYLE, style);
-        }
-        UpdateScrollBars();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE:
-        return ex_;
-    case LVM_SETCOLUMNORDERARRAY: {
-        LRESULT ok = SendMessage(header_, HDM_SETORDERARRAY, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return ok;
-    }
-    case LVM_GETCOLUMNORDERARRAY:
-        return SendMessage(header_, HDM_GETORDERARRAY, wParam, lParam);
-    case LVM_SETHOTITEM: {
-        int old = hot_;
-        hot_ = static_cast<int>(wParam);
-        InvalidateItem(old);
-        InvalidateItem(hot_);
-        return old;
-    }
-    case LVM_GETHOTITEM:
-        return hot_;
-    case LVM_GETSELECTIONMARK:
-        return mark_;
-    case LVM_SETSELECTIONMARK: {
-        int old = mark_;
-        mark_ = static_cast<int>(lParam);
-        return old;
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+LRESULT ListView::OnGetExtendedStyle(WPARAM, LPARAM) {
+    return ex_;
+}
+
+LRESULT ListView::OnSetColumnOrderArray(WPARAM wParam, LPARAM lParam) {
+    LRESULT ok = SendMessage(header_, HDM_SETORDERARRAY, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return ok;
+}
+
+LRESULT ListView::OnGetColumnOrderArray(WPARAM wParam, LPARAM lParam) {
+    return SendMessage(header_, HDM_GETORDERARRAY, wParam, lParam);
+}
+
+LRESULT ListView::OnSetHotItem(WPARAM wParam, LPARAM) {
+    int old = hot_;
+    hot_ = static_cast<int>(wParam);
+    InvalidateItem(old);
+    InvalidateItem(hot_);
+    return old;
+}
+
+LRESULT ListView::OnGetHotItem(WPARAM, LPARAM) {
+    return hot_;
+}
+
+LRESULT ListView::OnGetSelectionMark(WPARAM, LPARAM) {
+    return mark_;
+}
+
+LRESULT ListView::OnSetSelectionMark(WPARAM, LPARAM lParam) {
+    return std::exchange(mark_, static_cast<int>(lParam));
 }
 
 const SystemClass listViewClass(ControlClass(WC_LISTVIEW, ControlProc<ListView>));

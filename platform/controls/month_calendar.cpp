@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/base/civil_days.h"
 #include "platform/controls/commctrl_support.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
@@ -12,7 +13,6 @@
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/system_classes.h"
-#include "platform/base/civil_days.h"
 
 namespace platform {
 namespace {
@@ -108,10 +108,10 @@ void drawSideArrow(HDC dc, const RECT& rect, bool left, COLORREF color) {
     }
 }
 
-class MonthCalendar : public ControlBase {
+class MonthCalendar : public TableControl<MonthCalendar> {
 public:
-    explicit MonthCalendar(HWND window) : ControlBase(window) {}
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    explicit MonthCalendar(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
 
     RECT DayRect(Day day) const {
         Day index = day - FirstOnPage();
@@ -140,7 +140,22 @@ private:
     void TurnMonth(int delta);
     void Click(POINT pt);
     void Key(UINT vk);
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& dirty) override;
+
+    // The messages, one handler each.
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrack(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMinReqRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
 
     Day selection_ = 0;
     int year_ = 1970;
@@ -237,7 +252,7 @@ void MonthCalendar::Key(UINT vk) {
     }
 }
 
-void MonthCalendar::Paint(HDC dc) {
+void MonthCalendar::Paint(HDC dc, const RECT&) {
     HFONT font = Font();
     Layout l = layoutFor(font);
     RECT client{};
@@ -283,103 +298,128 @@ void MonthCalendar::Paint(HDC dc) {
         todayText, DT_LEFT, text);
 }
 
-LRESULT MonthCalendar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result))
-        return result;
-    switch (message) {
-    case WM_CREATE:
-        // Notifications go to the window named at creation: for a drop-down that is the control it
-        // drops from, not the top-level window that owns the pop-up.
-        notify_ = reinterpret_cast<CREATESTRUCT*>(lParam)->hwndParent;
-        selection_ = std::clamp(Today(), kFirstDay, kLastDay);
-        Show(selection_);
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const MonthCalendar::Table& MonthCalendar::Messages() {
+    static const Table table{
+        {WM_CREATE, &MonthCalendar::OnCreate},
+        {WM_GETDLGCODE, &MonthCalendar::OnGetDlgCode},
+        {WM_MOUSEACTIVATE, &MonthCalendar::OnMouseActivate},
+        {WM_LBUTTONDOWN, &MonthCalendar::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &MonthCalendar::OnLButtonDown},
+        {WM_KEYDOWN, &MonthCalendar::OnKeyDown},
+        {kMonthCalTrack, &MonthCalendar::OnTrack},
+        {WM_CAPTURECHANGED, &MonthCalendar::OnCaptureChanged},
+        {WM_DESTROY, &MonthCalendar::OnDestroy},
+        {MCM_GETCURSEL, &MonthCalendar::OnGetCurSel},
+        {MCM_SETCURSEL, &MonthCalendar::OnSetCurSel},
+        {MCM_GETMINREQRECT, &MonthCalendar::OnGetMinReqRect},
+        {MCM_GETRANGE, &MonthCalendar::OnGetRange},
+        {MCM_SETRANGE, &MonthCalendar::OnSetRange},
+    };
+    return table;
+}
+
+LRESULT MonthCalendar::OnCreate(WPARAM, LPARAM lParam) {
+    // Notifications go to the window named at creation: for a drop-down that is the control it
+    // drops from, not the top-level window that owns the pop-up.
+    notify_ = reinterpret_cast<CREATESTRUCT*>(lParam)->hwndParent;
+    selection_ = std::clamp(Today(), kFirstDay, kLastDay);
+    Show(selection_);
+    return 0;
+}
+
+LRESULT MonthCalendar::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTARROWS;
+}
+
+LRESULT MonthCalendar::OnMouseActivate(WPARAM wParam, LPARAM lParam) {
+    // A dropped calendar leaves the activation and the focus with its owner.
+    return tracking_ ? MA_NOACTIVATE : DefWindowProc(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
+}
+
+LRESULT MonthCalendar::OnLButtonDown(WPARAM, LPARAM lParam) {
+    Click(PointOf(lParam));
+    return 0;
+}
+
+LRESULT MonthCalendar::OnKeyDown(WPARAM wParam, LPARAM) {
+    Key(static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT MonthCalendar::OnTrack(WPARAM, LPARAM) {
+    tracking_ = true;
+    SetCapture(hwnd);
+    return 0;
+}
+
+LRESULT MonthCalendar::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (tracking_ && reinterpret_cast<HWND>(lParam) != hwnd) {
+        tracking_ = false;
+        SendMessage(notify_, kMonthCalDismissed, 0, 0);
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    case WM_MOUSEACTIVATE:
-        // A dropped calendar leaves the activation and the focus with its owner.
-        return tracking_ ? MA_NOACTIVATE : DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        Click({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_KEYDOWN:
-        Key(static_cast<UINT>(wParam));
-        return 0;
-    case kMonthCalTrack:
-        tracking_ = true;
-        SetCapture(hwnd);
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (tracking_ && reinterpret_cast<HWND>(lParam) != hwnd) {
-            tracking_ = false;
-            SendMessage(notify_, kMonthCalDismissed, 0, 0);
-        }
-        return 0;
-    case WM_DESTROY:
-        if (tracking_) {
-            tracking_ = false;
-            if (GetCapture() == hwnd)
-                ReleaseCapture();
-        }
-        return 0;
-    case MCM_GETCURSEL:
-        if (!lParam)
-            return FALSE;
-        *reinterpret_cast<SYSTEMTIME*>(lParam) = timeOf(selection_);
-        return TRUE;
-    case MCM_SETCURSEL: {
-        auto* s = reinterpret_cast<const SYSTEMTIME*>(lParam);
-        if (!s || !validDate(*s) || !InRange(dayOf(*s)))
-            return FALSE;
-        selection_ = dayOf(*s);
-        Show(selection_);
-        return TRUE;
+    return 0;
+}
+
+LRESULT MonthCalendar::OnDestroy(WPARAM, LPARAM) {
+    if (tracking_) {
+        tracking_ = false;
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
     }
-    case MCM_GETMINREQRECT: {
-        if (!lParam)
-            return FALSE;
-        SIZE size = layoutFor(Font()).size;
-        *reinterpret_cast<RECT*>(lParam) = {0, 0, size.cx, size.cy};
-        return TRUE;
-    }
-    case MCM_GETRANGE: {
-        if (!lParam)
-            return 0;
-        auto* range = reinterpret_cast<SYSTEMTIME*>(lParam);
-        range[0] = (rangeFlags_ & GDTR_MIN) ? timeOf(low_) : SYSTEMTIME{};
-        range[1] = (rangeFlags_ & GDTR_MAX) ? timeOf(high_) : SYSTEMTIME{};
-        return rangeFlags_;
-    }
-    case MCM_SETRANGE: {
-        auto* range = reinterpret_cast<const SYSTEMTIME*>(lParam);
-        bool min = wParam & GDTR_MIN, max = wParam & GDTR_MAX;
-        if ((min || max) && !range)
-            return FALSE;
-        if ((min && !validDate(range[0])) || (max && !validDate(range[1])))
-            return FALSE;
-        low_ = min ? dayOf(range[0]) : kFirstDay;
-        high_ = max ? dayOf(range[1]) : kLastDay;
-        if (low_ > high_)
-            std::swap(low_, high_);
-        rangeFlags_ = static_cast<DWORD>(wParam & (GDTR_MIN | GDTR_MAX));
-        selection_ = std::clamp(selection_, low_, high_);
-        Show(selection_);
-        return TRUE;
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    return 0;
+}
+
+LRESULT MonthCalendar::OnGetCurSel(WPARAM, LPARAM lParam) {
+    if (!lParam)
+        return FALSE;
+    *reinterpret_cast<SYSTEMTIME*>(lParam) = timeOf(selection_);
+    return TRUE;
+}
+
+LRESULT MonthCalendar::OnSetCurSel(WPARAM, LPARAM lParam) {
+    auto* s = reinterpret_cast<const SYSTEMTIME*>(lParam);
+    if (!s || !validDate(*s) || !InRange(dayOf(*s)))
+        return FALSE;
+    selection_ = dayOf(*s);
+    Show(selection_);
+    return TRUE;
+}
+
+LRESULT MonthCalendar::OnGetMinReqRect(WPARAM, LPARAM lParam) {
+    if (!lParam)
+        return FALSE;
+    SIZE size = layoutFor(Font()).size;
+    *reinterpret_cast<RECT*>(lParam) = {0, 0, size.cx, size.cy};
+    return TRUE;
+}
+
+LRESULT MonthCalendar::OnGetRange(WPARAM, LPARAM lParam) {
+    if (!lParam)
+        return 0;
+    auto* range = reinterpret_cast<SYSTEMTIME*>(lParam);
+    range[0] = (rangeFlags_ & GDTR_MIN) ? timeOf(low_) : SYSTEMTIME{};
+    range[1] = (rangeFlags_ & GDTR_MAX) ? timeOf(high_) : SYSTEMTIME{};
+    return rangeFlags_;
+}
+
+LRESULT MonthCalendar::OnSetRange(WPARAM wParam, LPARAM lParam) {
+    auto* range = reinterpret_cast<const SYSTEMTIME*>(lParam);
+    bool min = wParam & GDTR_MIN, max = wParam & GDTR_MAX;
+    if ((min || max) && !range)
+        return FALSE;
+    if ((min && !validDate(range[0])) || (max && !validDate(range[1])))
+        return FALSE;
+    low_ = min ? dayOf(range[0]) : kFirstDay;
+    high_ = max ? dayOf(range[1]) : kLastDay;
+    if (low_ > high_)
+        std::swap(low_, high_);
+    rangeFlags_ = static_cast<DWORD>(wParam & (GDTR_MIN | GDTR_MAX));
+    selection_ = std::clamp(selection_, low_, high_);
+    Show(selection_);
+    return TRUE;
 }
 
 const SystemClass monthCalendarClass(ControlClass(MONTHCAL_CLASS, ControlProc<MonthCalendar>));

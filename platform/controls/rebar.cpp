@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -36,14 +37,48 @@ struct Drag {
     bool changed = false;
 };
 
-struct ReBar {
+// The state of a rebar. Its font is the base's.
+struct ReBar : platform::TableControl<ReBar> {
+    explicit ReBar(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    void FontChanged(BOOL redraw) override;
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertBand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteBand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBandInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBandInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowBand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBandCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRowCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRowHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBarHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdToIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBarInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBarInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMaximizeBand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMinimizeBand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetParent(WPARAM wParam, LPARAM lParam);
+
     std::vector<Band> bands;
     std::vector<int> rowHeights;
     std::vector<std::vector<size_t>> rows; // the visible bands of each row, left to right
     HIMAGELIST images = nullptr;
     COLORREF background = CLR_DEFAULT;
     HWND notify = nullptr; // where notifications go when not the parent
-    HFONT font = nullptr;
     bool laying = false;
     Drag drag;
 };
@@ -524,173 +559,236 @@ bool validBand(const ReBar& rb, WPARAM index) {
     return index < rb.bands.size();
 }
 
-LRESULT CALLBACK rebarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ReBar* rb = platform::ControlState<ReBar>(hwnd, message);
-    if (!rb)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *rb, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SIZE:
-        layout(hwnd, *rb);
-        return 0;
-    case WM_LBUTTONDOWN:
-        beginDrag(hwnd, *rb, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_LBUTTONDBLCLK: {
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        UINT flags = 0;
-        int band = hitTest(*rb, pt, &flags);
-        if (!(GetWindowLong(hwnd, GWL_STYLE) & RBS_DBLCLKTOGGLE))
-            beginDrag(hwnd, *rb, pt);
-        else if (band >= 0 && (flags == RBHT_GRABBER || flags == RBHT_CAPTION))
-            toggle(hwnd, *rb, static_cast<size_t>(band));
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (rb->drag.band >= 0)
-            dragTo(hwnd, *rb, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_LBUTTONUP:
-        endDrag(hwnd, *rb, true);
-        return 0;
-    case WM_CAPTURECHANGED:
-        endDrag(hwnd, *rb, false);
-        return 0;
-    case WM_SETFONT:
-        rb->font = reinterpret_cast<HFONT>(wParam);
-        layout(hwnd, *rb);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(rb->font);
-    case WM_NOTIFY:
-    case WM_COMMAND:
-        // What the bands' children say goes on to the window that owns the bar.
-        return SendMessage(rb->notify ? rb->notify : GetParent(hwnd), message, wParam, lParam);
-    case RB_INSERTBAND: {
-        auto* info = reinterpret_cast<const REBARBANDINFO*>(lParam);
-        if (!info)
-            return FALSE;
-        Band band;
-        band.info.clrBack = band.info.clrFore = CLR_DEFAULT;
-        band.info.iImage = -1;
-        setInfo(band, *info);
-        size_t at =
-            static_cast<int>(wParam) < 0 ? rb->bands.size() : std::min<size_t>(wParam, rb->bands.size());
-        rb->bands.insert(rb->bands.begin() + static_cast<long>(at), band);
-        if (rb->drag.band >= static_cast<int>(at))
-            ++rb->drag.band;
-        layout(hwnd, *rb);
-        return TRUE;
-    }
-    case RB_DELETEBAND:
-        if (!validBand(*rb, wParam))
-            return FALSE;
-        endDrag(hwnd, *rb, false);
-        if (HWND child = rb->bands[wParam].info.hwndChild)
-            ShowWindow(child, SW_HIDE);
-        rb->bands.erase(rb->bands.begin() + static_cast<long>(wParam));
-        layout(hwnd, *rb);
-        return TRUE;
-    case RB_SETBANDINFO:
-        if (!validBand(*rb, wParam) || !lParam)
-            return FALSE;
-        setInfo(rb->bands[wParam], *reinterpret_cast<const REBARBANDINFO*>(lParam));
-        layout(hwnd, *rb);
-        return TRUE;
-    case RB_GETBANDINFO:
-        if (!validBand(*rb, wParam) || !lParam)
-            return FALSE;
-        getInfo(rb->bands[wParam], *reinterpret_cast<REBARBANDINFO*>(lParam));
-        return TRUE;
-    case RB_SHOWBAND:
-        if (!validBand(*rb, wParam))
-            return FALSE;
-        if (lParam)
-            rb->bands[wParam].info.fStyle &= ~static_cast<UINT>(RBBS_HIDDEN);
-        else
-            rb->bands[wParam].info.fStyle |= RBBS_HIDDEN;
-        layout(hwnd, *rb);
-        return TRUE;
-    case RB_GETBANDCOUNT:
-        return static_cast<LRESULT>(rb->bands.size());
-    case RB_GETROWCOUNT:
-        return static_cast<LRESULT>(rb->rowHeights.size());
-    case RB_GETROWHEIGHT:
-        return validBand(*rb, wParam) && visible(rb->bands[wParam]) ? rb->rowHeights[rb->bands[wParam].row]
-                                                                    : 0;
-    case RB_GETBARHEIGHT:
-        return barHeight(*rb);
-    case RB_GETRECT:
-        if (!validBand(*rb, wParam) || !lParam)
-            return FALSE;
-        *reinterpret_cast<RECT*>(lParam) = visible(rb->bands[wParam]) ? rb->bands[wParam].rect : RECT{};
-        return TRUE;
-    case RB_IDTOINDEX:
-        for (size_t i = 0; i < rb->bands.size(); ++i)
-            if (rb->bands[i].info.wID == wParam)
-                return static_cast<LRESULT>(i);
-        return -1;
-    case RB_SETBKCOLOR: {
-        COLORREF old = rb->background;
-        rb->background = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case RB_GETBKCOLOR:
-        return rb->background;
-    case RB_SETBARINFO: {
-        auto* info = reinterpret_cast<const REBARINFO*>(lParam);
-        if (!info)
-            return FALSE;
-        if (info->fMask & RBIM_IMAGELIST) {
-            rb->images = info->himl;
-            layout(hwnd, *rb);
-        }
-        return TRUE;
-    }
-    case RB_GETBARINFO: {
-        auto* info = reinterpret_cast<REBARINFO*>(lParam);
-        if (!info)
-            return FALSE;
-        if (info->fMask & RBIM_IMAGELIST)
-            info->himl = rb->images;
-        return TRUE;
-    }
-    case RB_HITTEST: {
-        auto* info = reinterpret_cast<RBHITTESTINFO*>(lParam);
-        if (!info)
-            return -1;
-        info->iBand = hitTest(*rb, info->pt, &info->flags);
-        return info->iBand;
-    }
-    case RB_MAXIMIZEBAND:
-        if (validBand(*rb, wParam))
-            maximize(hwnd, *rb, wParam, lParam != 0);
-        return 0;
-    case RB_MINIMIZEBAND:
-        if (validBand(*rb, wParam) && visible(rb->bands[wParam]))
-            minimize(hwnd, *rb, wParam);
-        return 0;
-    case RB_SETPARENT: {
-        HWND old = rb->notify ? rb->notify : GetParent(hwnd);
-        rb->notify = reinterpret_cast<HWND>(wParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const ReBar::Table& ReBar::Messages() {
+    static const Table table{
+        {WM_SIZE, &ReBar::OnSize},
+        {WM_LBUTTONDOWN, &ReBar::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &ReBar::OnLButtonDblClk},
+        {WM_MOUSEMOVE, &ReBar::OnMouseMove},
+        {WM_LBUTTONUP, &ReBar::OnLButtonUp},
+        {WM_CAPTURECHANGED, &ReBar::OnCaptureChanged},
+        {WM_NOTIFY, &ReBar::OnNotify},
+        {WM_COMMAND, &ReBar::OnCommand},
+        {RB_INSERTBAND, &ReBar::OnInsertBand},
+        {RB_DELETEBAND, &ReBar::OnDeleteBand},
+        {RB_SETBANDINFO, &ReBar::OnSetBandInfo},
+        {RB_GETBANDINFO, &ReBar::OnGetBandInfo},
+        {RB_SHOWBAND, &ReBar::OnShowBand},
+        {RB_GETBANDCOUNT, &ReBar::OnGetBandCount},
+        {RB_GETROWCOUNT, &ReBar::OnGetRowCount},
+        {RB_GETROWHEIGHT, &ReBar::OnGetRowHeight},
+        {RB_GETBARHEIGHT, &ReBar::OnGetBarHeight},
+        {RB_GETRECT, &ReBar::OnGetRect},
+        {RB_IDTOINDEX, &ReBar::OnIdToIndex},
+        {RB_SETBKCOLOR, &ReBar::OnSetBkColor},
+        {RB_GETBKCOLOR, &ReBar::OnGetBkColor},
+        {RB_SETBARINFO, &ReBar::OnSetBarInfo},
+        {RB_GETBARINFO, &ReBar::OnGetBarInfo},
+        {RB_HITTEST, &ReBar::OnHitTest},
+        {RB_MAXIMIZEBAND, &ReBar::OnMaximizeBand},
+        {RB_MINIMIZEBAND, &ReBar::OnMinimizeBand},
+        {RB_SETPARENT, &ReBar::OnSetParent},
+    };
+    return table;
 }
 
-const platform::SystemClass rebarClass(platform::ControlClass(REBARCLASSNAME, rebarProc, IDC_ARROW,
-                                                              CS_DBLCLKS));
+void ReBar::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+void ReBar::FontChanged(BOOL) {
+    layout(hwnd, *this);
+}
+
+LRESULT ReBar::OnSize(WPARAM, LPARAM) {
+    layout(hwnd, *this);
+    return 0;
+}
+
+LRESULT ReBar::OnLButtonDown(WPARAM, LPARAM lParam) {
+    beginDrag(hwnd, *this, platform::PointOf(lParam));
+    return 0;
+}
+
+// With RBS_DBLCLKTOGGLE a double click on a band's gripper or caption opens or closes the band.
+LRESULT ReBar::OnLButtonDblClk(WPARAM, LPARAM lParam) {
+    POINT pt = platform::PointOf(lParam);
+    UINT flags = 0;
+    int band = hitTest(*this, pt, &flags);
+    if (!(GetWindowLong(hwnd, GWL_STYLE) & RBS_DBLCLKTOGGLE))
+        beginDrag(hwnd, *this, pt);
+    else if (band >= 0 && (flags == RBHT_GRABBER || flags == RBHT_CAPTION))
+        toggle(hwnd, *this, static_cast<size_t>(band));
+    return 0;
+}
+
+LRESULT ReBar::OnMouseMove(WPARAM, LPARAM lParam) {
+    if (drag.band >= 0)
+        dragTo(hwnd, *this, platform::PointOf(lParam));
+    return 0;
+}
+
+LRESULT ReBar::OnLButtonUp(WPARAM, LPARAM) {
+    endDrag(hwnd, *this, true);
+    return 0;
+}
+
+LRESULT ReBar::OnCaptureChanged(WPARAM, LPARAM) {
+    endDrag(hwnd, *this, false);
+    return 0;
+}
+
+// What the bands' children say goes on to the window that owns the bar.
+LRESULT ReBar::OnNotify(WPARAM wParam, LPARAM lParam) {
+    return SendMessage(notifyTarget(hwnd, *this), WM_NOTIFY, wParam, lParam);
+}
+
+LRESULT ReBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+    return SendMessage(notifyTarget(hwnd, *this), WM_COMMAND, wParam, lParam);
+}
+
+LRESULT ReBar::OnInsertBand(WPARAM wParam, LPARAM lParam) {
+    auto* info = reinterpret_cast<const REBARBANDINFO*>(lParam);
+    if (!info)
+        return FALSE;
+    Band band;
+    band.info.clrBack = band.info.clrFore = CLR_DEFAULT;
+    band.info.iImage = -1;
+    setInfo(band, *info);
+    size_t at = static_cast<int>(wParam) < 0 ? bands.size() : std::min<size_t>(wParam, bands.size());
+    bands.insert(bands.begin() + static_cast<long>(at), band);
+    if (drag.band >= static_cast<int>(at))
+        ++drag.band;
+    layout(hwnd, *this);
+    return TRUE;
+}
+
+LRESULT ReBar::OnDeleteBand(WPARAM wParam, LPARAM) {
+    if (!validBand(*this, wParam))
+        return FALSE;
+    endDrag(hwnd, *this, false);
+    if (HWND child = bands[wParam].info.hwndChild)
+        ShowWindow(child, SW_HIDE);
+    bands.erase(bands.begin() + static_cast<long>(wParam));
+    layout(hwnd, *this);
+    return TRUE;
+}
+
+LRESULT ReBar::OnSetBandInfo(WPARAM wParam, LPARAM lParam) {
+    if (!validBand(*this, wParam) || !lParam)
+        return FALSE;
+    setInfo(bands[wParam], *reinterpret_cast<const REBARBANDINFO*>(lParam));
+    layout(hwnd, *this);
+    return TRUE;
+}
+
+LRESULT ReBar::OnGetBandInfo(WPARAM wParam, LPARAM lParam) {
+    if (!validBand(*this, wParam) || !lParam)
+        return FALSE;
+    getInfo(bands[wParam], *reinterpret_cast<REBARBANDINFO*>(lParam));
+    return TRUE;
+}
+
+LRESULT ReBar::OnShowBand(WPARAM wParam, LPARAM lParam) {
+    if (!validBand(*this, wParam))
+        return FALSE;
+    if (lParam)
+        bands[wParam].info.fStyle &= ~static_cast<UINT>(RBBS_HIDDEN);
+    else
+        bands[wParam].info.fStyle |= RBBS_HIDDEN;
+    layout(hwnd, *this);
+    return TRUE;
+}
+
+LRESULT ReBar::OnGetBandCount(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(bands.size());
+}
+
+LRESULT ReBar::OnGetRowCount(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(rowHeights.size());
+}
+
+LRESULT ReBar::OnGetRowHeight(WPARAM wParam, LPARAM) {
+    return validBand(*this, wParam) && visible(bands[wParam]) ? rowHeights[bands[wParam].row] : 0;
+}
+
+LRESULT ReBar::OnGetBarHeight(WPARAM, LPARAM) {
+    return barHeight(*this);
+}
+
+LRESULT ReBar::OnGetRect(WPARAM wParam, LPARAM lParam) {
+    if (!validBand(*this, wParam) || !lParam)
+        return FALSE;
+    *reinterpret_cast<RECT*>(lParam) = visible(bands[wParam]) ? bands[wParam].rect : RECT{};
+    return TRUE;
+}
+
+LRESULT ReBar::OnIdToIndex(WPARAM wParam, LPARAM) {
+    for (size_t i = 0; i < bands.size(); ++i)
+        if (bands[i].info.wID == wParam)
+            return static_cast<LRESULT>(i);
+    return -1;
+}
+
+LRESULT ReBar::OnSetBkColor(WPARAM, LPARAM lParam) {
+    return Recolor(background, static_cast<COLORREF>(lParam));
+}
+
+LRESULT ReBar::OnGetBkColor(WPARAM, LPARAM) {
+    return background;
+}
+
+LRESULT ReBar::OnSetBarInfo(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<const REBARINFO*>(lParam);
+    if (!info)
+        return FALSE;
+    if (info->fMask & RBIM_IMAGELIST) {
+        images = info->himl;
+        layout(hwnd, *this);
+    }
+    return TRUE;
+}
+
+LRESULT ReBar::OnGetBarInfo(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<REBARINFO*>(lParam);
+    if (!info)
+        return FALSE;
+    if (info->fMask & RBIM_IMAGELIST)
+        info->himl = images;
+    return TRUE;
+}
+
+LRESULT ReBar::OnHitTest(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<RBHITTESTINFO*>(lParam);
+    if (!info)
+        return -1;
+    info->iBand = hitTest(*this, info->pt, &info->flags);
+    return info->iBand;
+}
+
+LRESULT ReBar::OnMaximizeBand(WPARAM wParam, LPARAM lParam) {
+    if (validBand(*this, wParam))
+        maximize(hwnd, *this, wParam, lParam != 0);
+    return 0;
+}
+
+LRESULT ReBar::OnMinimizeBand(WPARAM wParam, LPARAM) {
+    if (validBand(*this, wParam) && visible(bands[wParam]))
+        minimize(hwnd, *this, wParam);
+    return 0;
+}
+
+LRESULT ReBar::OnSetParent(WPARAM wParam, LPARAM) {
+    HWND old = notifyTarget(hwnd, *this);
+    notify = reinterpret_cast<HWND>(wParam);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+const platform::SystemClass rebarClass(platform::ControlClass(REBARCLASSNAME, platform::ControlProc<ReBar>,
+                                                              IDC_ARROW, CS_DBLCLKS));
 
 } // namespace
 

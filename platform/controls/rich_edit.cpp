@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/clipboard_text.h"
@@ -54,10 +55,10 @@ struct UndoStep {
     size_t selMax;
 };
 
-class RichEdit : public ControlBase {
+class RichEdit : public TableControl<RichEdit> {
 public:
-    using ControlBase::ControlBase;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    explicit RichEdit(HWND window) : TableControl(window, kPaintsWhole | kFocusRedraw) {}
+    static const Table& Messages();
 
 private:
     // The byte offset of a character position (the end for a negative one or one past the end).
@@ -107,7 +108,60 @@ private:
     bool LinkAt(POINT pt, CHARRANGE* range) const;
     void Changed();
     LRESULT StreamOut(WPARAM format, EDITSTREAM* stream) const;
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& dirty) override;
+
+    // The messages, one handler each.
+    bool ReadOnly() const { return Style() & ES_READONLY; }
+    bool Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void FocusChanged() override;
+    LRESULT RemoveSelection(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT SetSelection(LONG from, LONG to);
+    size_t LineOrCaretLine(WPARAM charPos) const;
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCopy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClear(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCut(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExSetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSelText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExGetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnReplaceSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetReadOnly(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCharFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCharFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkgndColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHideSelection(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetEventMask(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEventMask(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScrollCaret(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLineCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCanUndo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUndo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetParaFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetParaFormat(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExLineFromChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineFromChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetLine(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPosFromChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCharFromPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetFirstVisibleLine(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStreamOut(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIgnored(WPARAM wParam, LPARAM lParam);
 
     std::string text_;
     std::vector<Format> formats_;
@@ -541,7 +595,7 @@ LRESULT RichEdit::StreamOut(WPARAM format, EDITSTREAM* stream) const {
     return static_cast<LRESULT>(done);
 }
 
-void RichEdit::Paint(HDC dc) {
+void RichEdit::Paint(HDC dc, const RECT&) {
     RECT client;
     GetClientRect(hwnd, &client);
     COLORREF back = bk_ == CLR_NONE ? GetSysColor(COLOR_WINDOW) : bk_;
@@ -592,315 +646,425 @@ void RichEdit::Paint(HDC dc) {
     }
 }
 
-LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result))
-        return result;
-    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    bool readOnly = Style() & ES_READONLY;
-    if ((eventMask_ & ENM_LINK) &&
-        (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK ||
-         message == WM_RBUTTONDOWN || message == WM_RBUTTONUP || message == WM_MOUSEMOVE)) {
-        ENLINK link{};
-        if (LinkAt(pt, &link.chrg)) {
-            link.msg = message;
-            link.wParam = wParam;
-            link.lParam = lParam;
-            if (Notify(&link.nmhdr, EN_LINK))
-                return 0;
-        }
-    }
-    switch (message) {
-    case WM_CREATE:
-        Changed();
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const RichEdit::Table& RichEdit::Messages() {
+    static const Table table{
+        {WM_CREATE, &RichEdit::OnCreate},
+        {WM_GETDLGCODE, &RichEdit::OnGetDlgCode},
+        {WM_SIZE, &RichEdit::OnSize},
+        {WM_LBUTTONDOWN, &RichEdit::OnLButtonDown},
+        {WM_SETTEXT, &RichEdit::OnSetText},
+        {WM_GETTEXT, &RichEdit::OnGetText},
+        {WM_GETTEXTLENGTH, &RichEdit::OnGetTextLength},
+        {WM_COPY, &RichEdit::OnCopy},
+        {WM_CLEAR, &RichEdit::OnClear},
+        {WM_CUT, &RichEdit::OnCut},
+        {WM_PASTE, &RichEdit::OnPaste},
+        {WM_KEYDOWN, &RichEdit::OnKeyDown},
+        {WM_CHAR, &RichEdit::OnChar},
+        {WM_VSCROLL, &RichEdit::OnVScroll},
+        {WM_MOUSEWHEEL, &RichEdit::OnMouseWheel},
+        {EM_SETSEL, &RichEdit::OnSetSel},
+        {EM_EXSETSEL, &RichEdit::OnExSetSel},
+        {EM_GETSEL, &RichEdit::OnGetSel},
+        {EM_GETSELTEXT, &RichEdit::OnGetSelText},
+        {EM_EXGETSEL, &RichEdit::OnExGetSel},
+        {EM_REPLACESEL, &RichEdit::OnReplaceSel},
+        {EM_SETREADONLY, &RichEdit::OnSetReadOnly},
+        {EM_GETCHARFORMAT, &RichEdit::OnGetCharFormat},
+        {EM_SETCHARFORMAT, &RichEdit::OnSetCharFormat},
+        {EM_SETBKGNDCOLOR, &RichEdit::OnSetBkgndColor},
+        {EM_HIDESELECTION, &RichEdit::OnHideSelection},
+        {EM_SETEVENTMASK, &RichEdit::OnSetEventMask},
+        {EM_GETEVENTMASK, &RichEdit::OnGetEventMask},
+        {EM_LINESCROLL, &RichEdit::OnLineScroll},
+        {EM_SCROLLCARET, &RichEdit::OnScrollCaret},
+        {EM_GETLINECOUNT, &RichEdit::OnGetLineCount},
+        {EM_CANUNDO, &RichEdit::OnCanUndo},
+        {EM_UNDO, &RichEdit::OnUndo},
+        {EM_SETPARAFORMAT, &RichEdit::OnSetParaFormat},
+        {EM_GETPARAFORMAT, &RichEdit::OnGetParaFormat},
+        {EM_EXLINEFROMCHAR, &RichEdit::OnExLineFromChar},
+        {EM_LINEFROMCHAR, &RichEdit::OnLineFromChar},
+        {EM_LINEINDEX, &RichEdit::OnLineIndex},
+        {EM_LINELENGTH, &RichEdit::OnLineLength},
+        {EM_GETLINE, &RichEdit::OnGetLine},
+        {EM_POSFROMCHAR, &RichEdit::OnPosFromChar},
+        {EM_CHARFROMPOS, &RichEdit::OnCharFromPos},
+        {EM_GETFIRSTVISIBLELINE, &RichEdit::OnGetFirstVisibleLine},
+        {EM_STREAMOUT, &RichEdit::OnStreamOut},
+        // URLs are not detected and the text has no limit.
+        {EM_AUTOURLDETECT, &RichEdit::OnIgnored},
+        {EM_EXLIMITTEXT, &RichEdit::OnIgnored},
+        {EM_LIMITTEXT, &RichEdit::OnIgnored},
+    };
+    return table;
+}
+
+// With ENM_LINK a mouse message over a link goes first to the parent as EN_LINK, which may take it.
+bool RichEdit::Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (!(eventMask_ & ENM_LINK) ||
+        !(message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK ||
+          message == WM_RBUTTONDOWN || message == WM_RBUTTONUP || message == WM_MOUSEMOVE))
+        return false;
+    ENLINK link{};
+    if (!LinkAt(PointOf(lParam), &link.chrg))
+        return false;
+    link.msg = message;
+    link.wParam = wParam;
+    link.lParam = lParam;
+    result = 0;
+    return Notify(&link.nmhdr, EN_LINK) != 0;
+}
+
+void RichEdit::FocusChanged() {
+    NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
+}
+
+LRESULT RichEdit::OnCreate(WPARAM, LPARAM) {
+    Changed();
+    return 0;
+}
+
+LRESULT RichEdit::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL |
+           ((Style() & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
+}
+
+LRESULT RichEdit::OnSize(WPARAM, LPARAM) {
+    Changed();
+    return 0;
+}
+
+LRESULT RichEdit::OnLButtonDown(WPARAM, LPARAM lParam) {
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    LONG at = CharFromPoint(PointOf(lParam));
+    selMin_ = selMax_ = at < 0 ? text_.size() : static_cast<size_t>(at);
+    typing_ = false;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT RichEdit::OnSetText(WPARAM, LPARAM lParam) {
+    std::string text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+    text_.clear();
+    ForgetPositions();
+    formats_.clear();
+    first_ = 0;
+    Replace(0, 0, text, default_);
+    selMin_ = selMax_ = 0;
+    undo_.reset();
+    typing_ = false;
+    return TRUE;
+}
+
+LRESULT RichEdit::OnGetText(WPARAM wParam, LPARAM lParam) {
+    return CopyText(text_, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
+}
+
+LRESULT RichEdit::OnGetTextLength(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(text_.size());
+}
+
+LRESULT RichEdit::OnCopy(WPARAM, LPARAM) {
+    if (selMax_ > selMin_)
+        PutClipboardText(hwnd, text_.substr(selMin_, selMax_ - selMin_));
+    return 0;
+}
+
+LRESULT RichEdit::OnClear(WPARAM wParam, LPARAM lParam) {
+    return RemoveSelection(WM_CLEAR, wParam, lParam);
+}
+
+LRESULT RichEdit::OnCut(WPARAM wParam, LPARAM lParam) {
+    return RemoveSelection(WM_CUT, wParam, lParam);
+}
+
+LRESULT RichEdit::RemoveSelection(UINT message, WPARAM wParam, LPARAM lParam) {
+    size_t from = selMin_, to = selMax_;
+    if (ReadOnly() || from == to || !Allowed(message, wParam, lParam, from, to, formats_[from]))
         return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL |
-               ((Style() & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_SIZE:
-        Changed();
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        SendMessage(GetParent(hwnd), WM_COMMAND,
-                    MAKEWPARAM(GetDlgCtrlID(hwnd), message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS),
-                    reinterpret_cast<LPARAM>(hwnd));
-        return 0;
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != hwnd)
-            SetFocus(hwnd);
-        LONG at = CharFromPoint(pt);
-        selMin_ = selMax_ = at < 0 ? text_.size() : static_cast<size_t>(at);
-        typing_ = false;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    }
-    case WM_SETTEXT: {
-        std::string text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-        text_.clear();
-        ForgetPositions();
-        formats_.clear();
-        first_ = 0;
-        Replace(0, 0, text, default_);
-        selMin_ = selMax_ = 0;
-        undo_.reset();
-        typing_ = false;
-        return TRUE;
-    }
-    case WM_GETTEXT:
-        return CopyText(text_, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(text_.size());
-    case WM_COPY:
-        if (selMax_ > selMin_)
-            PutClipboardText(hwnd, text_.substr(selMin_, selMax_ - selMin_));
-        return 0;
-    case WM_CLEAR:
-    case WM_CUT: {
-        size_t from = selMin_, to = selMax_;
-        if (readOnly || from == to || !Allowed(message, wParam, lParam, from, to, formats_[from]))
-            return 0;
-        if (message == WM_CUT)
-            PutClipboardText(hwnd, text_.substr(from, to - from));
-        Commit(message, wParam, from, to, "", formats_[from]);
-        return 0;
-    }
-    case WM_PASTE: {
-        std::string pasted = readOnly ? std::string() : ClipboardText(hwnd);
-        if (!pasted.empty() && Edit(message, wParam, lParam, selMin_, selMax_, pasted, Inserted()))
-            ScrollToCaret();
-        return 0;
-    }
-    case WM_KEYDOWN:
-        KeyDown(wParam, lParam);
-        return 0;
-    case WM_CHAR:
-        if (!readOnly)
-            Char(wParam, lParam);
-        return 0;
-    case WM_VSCROLL:
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            ScrollTo(first_ - 1);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(first_ + 1);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(first_ - VisibleLines());
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(first_ + VisibleLines());
-            break;
-        case SB_TOP:
-            ScrollTo(0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(static_cast<int>(Lines().size()));
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            ScrollTo(static_cast<int>(static_cast<short>(HIWORD(wParam))));
-            break;
-        default:
-            break;
-        }
-        return 0;
-    case WM_MOUSEWHEEL:
-        ScrollTo(first_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
-        return 0;
-    case EM_SETSEL:
-    case EM_EXSETSEL: {
-        LONG from = static_cast<LONG>(wParam), to = static_cast<LONG>(lParam);
-        if (message == EM_EXSETSEL) {
-            auto* range = reinterpret_cast<CHARRANGE*>(lParam);
-            if (!range)
-                return 0;
-            from = range->cpMin;
-            to = range->cpMax;
-        }
-        if (from == 0 && to == -1) {
-            selMin_ = 0;
-            selMax_ = text_.size();
-        } else if (from < 0) {
-            selMin_ = selMax_;
-        } else {
-            selMin_ = ByteOf(from);
-            selMax_ = ByteOf(to);
-            if (selMin_ > selMax_)
-                std::swap(selMin_, selMax_);
-        }
-        if (selMin_ < formats_.size())
-            insert_ = formats_[selMin_];
-        typing_ = false;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return CharOf(selMax_);
-    }
-    case EM_GETSEL: {
-        CHARRANGE range = RangeOf(selMin_, selMax_);
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(range.cpMin);
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(range.cpMax);
-        return MAKELONG(range.cpMin, range.cpMax);
-    }
-    case EM_GETSELTEXT: {
-        const std::string selected = text_.substr(selMin_, selMax_ - selMin_);
-        if (lParam)
-            std::memcpy(reinterpret_cast<char*>(lParam), selected.c_str(), selected.size() + 1);
-        return static_cast<LRESULT>(selected.size());
-    }
-    case EM_EXGETSEL:
-        if (lParam)
-            *reinterpret_cast<CHARRANGE*>(lParam) = RangeOf(selMin_, selMax_);
-        return 0;
-    case EM_REPLACESEL: {
-        std::string with = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-        Edit(message, wParam, lParam, selMin_, selMax_, with, Inserted());
-        return 0;
-    }
-    case EM_SETREADONLY: {
-        LONG style = GetWindowLong(hwnd, GWL_STYLE);
-        SetWindowLong(hwnd, GWL_STYLE, wParam ? style | ES_READONLY : style & ~ES_READONLY);
-        return TRUE;
-    }
-    case EM_GETCHARFORMAT: {
-        auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
-        if (!cf)
-            return 0;
-        const Format& f = wParam == SCF_SELECTION ? Inserted() : default_;
-        Fill(*cf, f);
-        // Over a selection the mask keeps only what is the same throughout it (an effect's mask bit
-        // has the effect's own value).
-        for (size_t i = selMin_; wParam == SCF_SELECTION && i < selMax_; ++i) {
-            DWORD differ = formats_[i].effects ^ f.effects;
-            cf->dwMask &= ~(differ & kEffectMask);
-            if ((differ & CFE_AUTOCOLOR) || (!(f.effects & CFE_AUTOCOLOR) && formats_[i].color != f.color))
-                cf->dwMask &= ~static_cast<DWORD>(CFM_COLOR);
-        }
-        return cf->dwMask;
-    }
-    case EM_SETCHARFORMAT: {
-        auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
-        if (!cf)
-            return FALSE;
-        // Reformatting protected text is a change the parent may refuse.
-        size_t from = (wParam & SCF_ALL) ? 0 : selMin_, to = (wParam & SCF_ALL) ? text_.size() : selMax_;
-        if ((wParam & (SCF_ALL | SCF_SELECTION)) && from < to &&
-            !Allowed(message, wParam, lParam, from, to, formats_[from]))
-            return FALSE;
-        if (wParam & SCF_ALL) {
-            for (Format& f : formats_)
-                Apply(f, *cf);
-            Apply(default_, *cf);
-            Apply(insert_, *cf);
-        } else if (wParam & SCF_SELECTION) {
-            for (size_t i = selMin_; i < selMax_; ++i)
-                Apply(formats_[i], *cf);
-            Apply(insert_, *cf);
-        } else {
-            Apply(default_, *cf);
-            if (text_.empty())
-                insert_ = default_;
-        }
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    case EM_SETBKGNDCOLOR: {
-        COLORREF old = bk_ == CLR_NONE ? GetSysColor(COLOR_WINDOW) : bk_;
-        bk_ = wParam ? CLR_NONE : static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case EM_HIDESELECTION:
-        hideSelection_ = wParam != 0;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case EM_SETEVENTMASK: {
-        DWORD old = eventMask_;
-        eventMask_ = static_cast<DWORD>(lParam);
-        return old;
-    }
-    case EM_GETEVENTMASK:
-        return eventMask_;
-    case EM_LINESCROLL:
-        ScrollTo(first_ + static_cast<int>(lParam));
-        return TRUE;
-    case EM_SCROLLCARET:
+    if (message == WM_CUT)
+        PutClipboardText(hwnd, text_.substr(from, to - from));
+    Commit(message, wParam, from, to, "", formats_[from]);
+    return 0;
+}
+
+LRESULT RichEdit::OnPaste(WPARAM wParam, LPARAM lParam) {
+    std::string pasted = ReadOnly() ? std::string() : ClipboardText(hwnd);
+    if (!pasted.empty() && Edit(WM_PASTE, wParam, lParam, selMin_, selMax_, pasted, Inserted()))
         ScrollToCaret();
-        return 0;
-    case EM_GETLINECOUNT:
-        return static_cast<LRESULT>(Lines().size());
-    case EM_CANUNDO:
-        return undo_.has_value();
-    case EM_UNDO:
-        return readOnly ? FALSE : Undo();
-    case EM_SETPARAFORMAT: {
-        auto* pf = reinterpret_cast<PARAFORMAT*>(lParam);
-        if (!pf)
-            return FALSE;
-        if (pf->dwMask & PFM_TABSTOPS) {
-            const int count = std::clamp<int>(pf->cTabCount, 0, MAX_TAB_STOPS);
-            tabs_.assign(pf->rgxTabs, pf->rgxTabs + count);
-            InvalidateRect(hwnd, nullptr, TRUE);
-        }
-        return TRUE;
-    }
-    case EM_GETPARAFORMAT: {
-        auto* pf = reinterpret_cast<PARAFORMAT*>(lParam);
-        if (!pf)
-            return 0;
-        pf->dwMask = PFM_TABSTOPS;
-        pf->cTabCount = static_cast<SHORT>(tabs_.size());
-        std::copy(tabs_.begin(), tabs_.end(), pf->rgxTabs);
-        return pf->dwMask;
-    }
-    case EM_EXLINEFROMCHAR:
-        return LineOfChar(static_cast<LONG>(lParam));
-    case EM_LINEFROMCHAR:
-        return static_cast<LONG>(wParam) < 0 ? static_cast<LRESULT>(LineOfByte(selMin_))
-                                             : LineOfChar(static_cast<LONG>(wParam));
-    case EM_LINEINDEX: {
-        auto lines = Lines();
-        const size_t line = static_cast<int>(wParam) < 0 ? LineOfByte(selMin_) : wParam;
-        return line < lines.size() ? CharOf(lines[line].start) : -1;
-    }
-    case EM_LINELENGTH: {
-        const Line line = Lines()[static_cast<int>(wParam) < 0 ? LineOfByte(selMin_)
-                                                               : LineOfChar(static_cast<LONG>(wParam))];
-        return CharOf(line.end) - CharOf(line.start);
-    }
-    case EM_GETLINE:
-        return CopyLine(wParam, reinterpret_cast<LPSTR>(lParam));
-    case EM_POSFROMCHAR:
-        if (wParam)
-            *reinterpret_cast<POINTL*>(wParam) = PointOfChar(static_cast<LONG>(lParam));
-        return 0;
-    case EM_CHARFROMPOS: {
-        const auto* at = reinterpret_cast<const POINTL*>(lParam);
-        return at ? NearestChar(POINT{at->x, at->y}) : 0;
-    }
-    case EM_GETFIRSTVISIBLELINE:
-        return first_;
-    case EM_STREAMOUT:
-        return StreamOut(wParam, reinterpret_cast<EDITSTREAM*>(lParam));
-    case EM_AUTOURLDETECT:
-    case EM_EXLIMITTEXT:
-    case EM_LIMITTEXT:
-        return 0;
+    return 0;
+}
+
+LRESULT RichEdit::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+    KeyDown(wParam, lParam);
+    return 0;
+}
+
+LRESULT RichEdit::OnChar(WPARAM wParam, LPARAM lParam) {
+    if (!ReadOnly())
+        Char(wParam, lParam);
+    return 0;
+}
+
+LRESULT RichEdit::OnVScroll(WPARAM wParam, LPARAM) {
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+        ScrollTo(first_ - 1);
+        break;
+    case SB_LINEDOWN:
+        ScrollTo(first_ + 1);
+        break;
+    case SB_PAGEUP:
+        ScrollTo(first_ - VisibleLines());
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(first_ + VisibleLines());
+        break;
+    case SB_TOP:
+        ScrollTo(0);
+        break;
+    case SB_BOTTOM:
+        ScrollTo(static_cast<int>(Lines().size()));
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        ScrollTo(static_cast<int>(static_cast<short>(HIWORD(wParam))));
+        break;
     default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+        break;
     }
+    return 0;
+}
+
+LRESULT RichEdit::OnMouseWheel(WPARAM wParam, LPARAM) {
+    ScrollTo(first_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+    return 0;
+}
+
+LRESULT RichEdit::OnSetSel(WPARAM wParam, LPARAM lParam) {
+    return SetSelection(static_cast<LONG>(wParam), static_cast<LONG>(lParam));
+}
+
+LRESULT RichEdit::OnExSetSel(WPARAM, LPARAM lParam) {
+    auto* range = reinterpret_cast<CHARRANGE*>(lParam);
+    return range ? SetSelection(range->cpMin, range->cpMax) : 0;
+}
+
+LRESULT RichEdit::SetSelection(LONG from, LONG to) {
+    if (from == 0 && to == -1) {
+        selMin_ = 0;
+        selMax_ = text_.size();
+    } else if (from < 0) {
+        selMin_ = selMax_;
+    } else {
+        selMin_ = ByteOf(from);
+        selMax_ = ByteOf(to);
+        if (selMin_ > selMax_)
+            std::swap(selMin_, selMax_);
+    }
+    if (selMin_ < formats_.size())
+        insert_ = formats_[selMin_];
+    typing_ = false;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return CharOf(selMax_);
+}
+
+LRESULT RichEdit::OnGetSel(WPARAM wParam, LPARAM lParam) {
+    CHARRANGE range = RangeOf(selMin_, selMax_);
+    if (wParam)
+        *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(range.cpMin);
+    if (lParam)
+        *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(range.cpMax);
+    return MAKELONG(range.cpMin, range.cpMax);
+}
+
+LRESULT RichEdit::OnGetSelText(WPARAM, LPARAM lParam) {
+    const std::string selected = text_.substr(selMin_, selMax_ - selMin_);
+    if (lParam)
+        std::memcpy(reinterpret_cast<char*>(lParam), selected.c_str(), selected.size() + 1);
+    return static_cast<LRESULT>(selected.size());
+}
+
+LRESULT RichEdit::OnExGetSel(WPARAM, LPARAM lParam) {
+    if (lParam)
+        *reinterpret_cast<CHARRANGE*>(lParam) = RangeOf(selMin_, selMax_);
+    return 0;
+}
+
+LRESULT RichEdit::OnReplaceSel(WPARAM wParam, LPARAM lParam) {
+    std::string with = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+    Edit(EM_REPLACESEL, wParam, lParam, selMin_, selMax_, with, Inserted());
+    return 0;
+}
+
+LRESULT RichEdit::OnSetReadOnly(WPARAM wParam, LPARAM) {
+    LONG style = GetWindowLong(hwnd, GWL_STYLE);
+    SetWindowLong(hwnd, GWL_STYLE, wParam ? style | ES_READONLY : style & ~ES_READONLY);
+    return TRUE;
+}
+
+LRESULT RichEdit::OnGetCharFormat(WPARAM wParam, LPARAM lParam) {
+    auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
+    if (!cf)
+        return 0;
+    const Format& f = wParam == SCF_SELECTION ? Inserted() : default_;
+    Fill(*cf, f);
+    // Over a selection the mask keeps only what is the same throughout it (an effect's mask bit
+    // has the effect's own value).
+    for (size_t i = selMin_; wParam == SCF_SELECTION && i < selMax_; ++i) {
+        DWORD differ = formats_[i].effects ^ f.effects;
+        cf->dwMask &= ~(differ & kEffectMask);
+        if ((differ & CFE_AUTOCOLOR) || (!(f.effects & CFE_AUTOCOLOR) && formats_[i].color != f.color))
+            cf->dwMask &= ~static_cast<DWORD>(CFM_COLOR);
+    }
+    return cf->dwMask;
+}
+
+LRESULT RichEdit::OnSetCharFormat(WPARAM wParam, LPARAM lParam) {
+    auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
+    if (!cf)
+        return FALSE;
+    // Reformatting protected text is a change the parent may refuse.
+    size_t from = (wParam & SCF_ALL) ? 0 : selMin_, to = (wParam & SCF_ALL) ? text_.size() : selMax_;
+    if ((wParam & (SCF_ALL | SCF_SELECTION)) && from < to &&
+        !Allowed(EM_SETCHARFORMAT, wParam, lParam, from, to, formats_[from]))
+        return FALSE;
+    if (wParam & SCF_ALL) {
+        for (Format& f : formats_)
+            Apply(f, *cf);
+        Apply(default_, *cf);
+        Apply(insert_, *cf);
+    } else if (wParam & SCF_SELECTION) {
+        for (size_t i = selMin_; i < selMax_; ++i)
+            Apply(formats_[i], *cf);
+        Apply(insert_, *cf);
+    } else {
+        Apply(default_, *cf);
+        if (text_.empty())
+            insert_ = default_;
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT RichEdit::OnSetBkgndColor(WPARAM wParam, LPARAM lParam) {
+    COLORREF old = Recolor(bk_, wParam ? CLR_NONE : static_cast<COLORREF>(lParam));
+    return old == CLR_NONE ? GetSysColor(COLOR_WINDOW) : old;
+}
+
+LRESULT RichEdit::OnHideSelection(WPARAM wParam, LPARAM) {
+    hideSelection_ = wParam != 0;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT RichEdit::OnSetEventMask(WPARAM, LPARAM lParam) {
+    return std::exchange(eventMask_, static_cast<DWORD>(lParam));
+}
+
+LRESULT RichEdit::OnGetEventMask(WPARAM, LPARAM) {
+    return eventMask_;
+}
+
+LRESULT RichEdit::OnLineScroll(WPARAM, LPARAM lParam) {
+    ScrollTo(first_ + static_cast<int>(lParam));
+    return TRUE;
+}
+
+LRESULT RichEdit::OnScrollCaret(WPARAM, LPARAM) {
+    ScrollToCaret();
+    return 0;
+}
+
+LRESULT RichEdit::OnGetLineCount(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(Lines().size());
+}
+
+LRESULT RichEdit::OnCanUndo(WPARAM, LPARAM) {
+    return undo_.has_value();
+}
+
+LRESULT RichEdit::OnUndo(WPARAM, LPARAM) {
+    return ReadOnly() ? FALSE : Undo();
+}
+
+LRESULT RichEdit::OnSetParaFormat(WPARAM, LPARAM lParam) {
+    auto* pf = reinterpret_cast<PARAFORMAT*>(lParam);
+    if (!pf)
+        return FALSE;
+    if (pf->dwMask & PFM_TABSTOPS) {
+        const int count = std::clamp<int>(pf->cTabCount, 0, MAX_TAB_STOPS);
+        tabs_.assign(pf->rgxTabs, pf->rgxTabs + count);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    return TRUE;
+}
+
+LRESULT RichEdit::OnGetParaFormat(WPARAM, LPARAM lParam) {
+    auto* pf = reinterpret_cast<PARAFORMAT*>(lParam);
+    if (!pf)
+        return 0;
+    pf->dwMask = PFM_TABSTOPS;
+    pf->cTabCount = static_cast<SHORT>(tabs_.size());
+    std::copy(tabs_.begin(), tabs_.end(), pf->rgxTabs);
+    return pf->dwMask;
+}
+
+LRESULT RichEdit::OnExLineFromChar(WPARAM, LPARAM lParam) {
+    return LineOfChar(static_cast<LONG>(lParam));
+}
+
+// A negative position asks for the line of the selection's start.
+size_t RichEdit::LineOrCaretLine(WPARAM charPos) const {
+    return static_cast<LONG>(charPos) < 0 ? LineOfByte(selMin_)
+                                          : static_cast<size_t>(LineOfChar(static_cast<LONG>(charPos)));
+}
+
+LRESULT RichEdit::OnLineFromChar(WPARAM wParam, LPARAM) {
+    return static_cast<LRESULT>(LineOrCaretLine(wParam));
+}
+
+LRESULT RichEdit::OnLineIndex(WPARAM wParam, LPARAM) {
+    auto lines = Lines();
+    const size_t line = static_cast<int>(wParam) < 0 ? LineOfByte(selMin_) : wParam;
+    return line < lines.size() ? CharOf(lines[line].start) : -1;
+}
+
+LRESULT RichEdit::OnLineLength(WPARAM wParam, LPARAM) {
+    const Line line = Lines()[LineOrCaretLine(wParam)];
+    return CharOf(line.end) - CharOf(line.start);
+}
+
+LRESULT RichEdit::OnGetLine(WPARAM wParam, LPARAM lParam) {
+    return CopyLine(wParam, reinterpret_cast<LPSTR>(lParam));
+}
+
+LRESULT RichEdit::OnPosFromChar(WPARAM wParam, LPARAM lParam) {
+    if (wParam)
+        *reinterpret_cast<POINTL*>(wParam) = PointOfChar(static_cast<LONG>(lParam));
+    return 0;
+}
+
+LRESULT RichEdit::OnCharFromPos(WPARAM, LPARAM lParam) {
+    const auto* at = reinterpret_cast<const POINTL*>(lParam);
+    return at ? NearestChar(POINT{at->x, at->y}) : 0;
+}
+
+LRESULT RichEdit::OnGetFirstVisibleLine(WPARAM, LPARAM) {
+    return first_;
+}
+
+LRESULT RichEdit::OnStreamOut(WPARAM wParam, LPARAM lParam) {
+    return StreamOut(wParam, reinterpret_cast<EDITSTREAM*>(lParam));
+}
+
+LRESULT RichEdit::OnIgnored(WPARAM, LPARAM) {
+    return 0;
 }
 
 const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdit>));

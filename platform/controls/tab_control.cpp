@@ -6,6 +6,7 @@
 #include "platform/controls/tab_control.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -33,10 +34,10 @@ struct Tab {
     DWORD state = 0;
 };
 
-class TabControl : public ControlBase {
+class TabControl : public TableControl<TabControl> {
 public:
-    using ControlBase::ControlBase;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    explicit TabControl(HWND window) : TableControl(window, kPaintsWhole | kFocusRedraw) {}
+    static const Table& Messages();
 
 private:
     int Count() const { return static_cast<int>(tabs_.size()); }
@@ -53,7 +54,44 @@ private:
     int HitTest(POINT pt, UINT* flags);
     BOOL ChangeSelection(int to);
     RECT DisplayRect() const;
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& dirty) override;
+
+    // The messages, one handler each.
+    bool Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void ScrollTabs(bool right);
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolTips(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetToolTips(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteAllItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCurFocus(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemExtra(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAdjustRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPadding(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRowCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMinTabWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHighlightItem(WPARAM wParam, LPARAM lParam);
     // Makes the tooltip's tools match the tabs: one per tab, id its index, over its rectangle.
     void SyncTools();
 
@@ -204,7 +242,7 @@ RECT TabControl::DisplayRect() const {
                 client.bottom - kMargin - 2};
 }
 
-void TabControl::Paint(HDC dc) {
+void TabControl::Paint(HDC dc, const RECT&) {
     Layout();
     RECT client;
     GetClientRect(hwnd, &client);
@@ -266,287 +304,363 @@ void TabControl::Paint(HDC dc) {
     }
 }
 
-LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result))
-        return result;
-    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    if (tips_ && ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE)) {
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const TabControl::Table& TabControl::Messages() {
+    static const Table table{
+        {WM_CREATE, &TabControl::OnCreate},
+        {WM_DESTROY, &TabControl::OnDestroy},
+        {WM_NOTIFY, &TabControl::OnNotify},
+        {TCM_GETTOOLTIPS, &TabControl::OnGetToolTips},
+        {TCM_SETTOOLTIPS, &TabControl::OnSetToolTips},
+        {WM_SIZE, &TabControl::OnSize},
+        {WM_GETDLGCODE, &TabControl::OnGetDlgCode},
+        {WM_NCHITTEST, &TabControl::OnNcHitTest},
+        {WM_LBUTTONDOWN, &TabControl::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &TabControl::OnLButtonDown},
+        {WM_LBUTTONUP, &TabControl::OnLButtonUp},
+        {WM_RBUTTONUP, &TabControl::OnRButtonUp},
+        {WM_KEYDOWN, &TabControl::OnKeyDown},
+        {TCM_GETIMAGELIST, &TabControl::OnGetImageList},
+        {TCM_SETIMAGELIST, &TabControl::OnSetImageList},
+        {TCM_GETITEMCOUNT, &TabControl::OnGetItemCount},
+        {TCM_INSERTITEMA, &TabControl::OnInsertItem},
+        {TCM_SETITEMA, &TabControl::OnSetItem},
+        {TCM_GETITEMA, &TabControl::OnGetItem},
+        {TCM_DELETEITEM, &TabControl::OnDeleteItem},
+        {TCM_DELETEALLITEMS, &TabControl::OnDeleteAllItems},
+        {TCM_GETITEMRECT, &TabControl::OnGetItemRect},
+        {TCM_GETCURSEL, &TabControl::OnGetCurSel},
+        {TCM_SETCURSEL, &TabControl::OnSetCurSel},
+        {TCM_GETCURFOCUS, &TabControl::OnGetCurFocus},
+        {TCM_SETCURFOCUS, &TabControl::OnSetCurFocus},
+        {TCM_HITTEST, &TabControl::OnHitTest},
+        {TCM_SETITEMEXTRA, &TabControl::OnSetItemExtra},
+        {TCM_ADJUSTRECT, &TabControl::OnAdjustRect},
+        {TCM_SETITEMSIZE, &TabControl::OnSetItemSize},
+        {TCM_SETPADDING, &TabControl::OnSetPadding},
+        {TCM_GETROWCOUNT, &TabControl::OnGetRowCount},
+        {TCM_SETMINTABWIDTH, &TabControl::OnSetMinTabWidth},
+        {TCM_HIGHLIGHTITEM, &TabControl::OnHighlightItem},
+    };
+    return table;
+}
+
+// The mouse messages go on to the tips, over tools placed on the tabs as they are now.
+bool TabControl::Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+    if (tips_ && IsMouseMessage(message)) {
         SyncTools();
-        MSG msg{hwnd, message, wParam, lParam, 0, {}};
-        SendMessage(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+        RelayToTips(tips_, message, wParam, lParam);
     }
-    switch (message) {
-    case WM_CREATE:
-        if (Style() & TCS_TOOLTIPS) {
-            ownTips_ =
-                CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, nullptr, nullptr);
-            tips_ = ownTips_;
-        }
-        return 0;
-    case WM_DESTROY:
-        if (IsWindow(ownTips_))
-            DestroyWindow(ownTips_);
-        tips_ = ownTips_ = nullptr;
-        return 0;
-    case WM_NOTIFY:
-        // The tooltip asks the window of its tools, this control; the parent gives the answers.
-        if (tips_ && reinterpret_cast<NMHDR*>(lParam)->hwndFrom == tips_)
-            return SendMessage(GetParent(hwnd), WM_NOTIFY, wParam, lParam);
-        return 0;
-    case TCM_GETTOOLTIPS:
-        return reinterpret_cast<LRESULT>(tips_);
-    case TCM_SETTOOLTIPS:
-        tips_ = reinterpret_cast<HWND>(wParam);
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
+    return false;
+}
+
+LRESULT TabControl::OnCreate(WPARAM, LPARAM) {
+    if (Style() & TCS_TOOLTIPS) {
+        ownTips_ =
+            CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, nullptr, nullptr);
+        tips_ = ownTips_;
+    }
+    return 0;
+}
+
+LRESULT TabControl::OnDestroy(WPARAM, LPARAM) {
+    if (IsWindow(ownTips_))
+        DestroyWindow(ownTips_);
+    tips_ = ownTips_ = nullptr;
+    return 0;
+}
+
+LRESULT TabControl::OnNotify(WPARAM wParam, LPARAM lParam) {
+    // The tooltip asks the window of its tools, this control; the parent gives the answers.
+    if (tips_ && reinterpret_cast<NMHDR*>(lParam)->hwndFrom == tips_)
+        return SendMessage(GetParent(hwnd), WM_NOTIFY, wParam, lParam);
+    return 0;
+}
+
+LRESULT TabControl::OnGetToolTips(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(tips_);
+}
+
+LRESULT TabControl::OnSetToolTips(WPARAM wParam, LPARAM) {
+    tips_ = reinterpret_cast<HWND>(wParam);
+    return 0;
+}
+
+LRESULT TabControl::OnSize(WPARAM, LPARAM) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT TabControl::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT TabControl::OnNcHitTest(WPARAM, LPARAM lParam) {
+    // Only the tabs and their arrows are the control's: the pages lie beneath its body, and the
+    // mouse goes through to them.
+    POINT pt = PointOf(lParam);
+    ScreenToClient(hwnd, &pt);
+    UINT flags = 0;
+    return HitTest(pt, &flags) >= 0 || OnArrows(pt) ? HTCLIENT : HTTRANSPARENT;
+}
+
+LRESULT TabControl::OnLButtonDown(WPARAM, LPARAM lParam) {
+    POINT pt = PointOf(lParam);
+    Layout();
+    if (OnArrows(pt)) {
+        ScrollTabs(pt.x >= ArrowRect(true).left);
         return 0;
     }
-    case WM_SIZE:
+    UINT flags = 0;
+    int i = HitTest(pt, &flags);
+    if (i >= 0 && !(Style() & TCS_FOCUSNEVER) && GetFocus() != hwnd)
+        SetFocus(hwnd);
+    if (i >= 0)
+        ChangeSelection(i);
+    return 0;
+}
+
+// An arrow shows the next tab on its side, while there is one hidden there.
+void TabControl::ScrollTabs(bool right) {
+    int total = 0;
+    for (int i = first_; i < Count(); ++i)
+        total += TabWidth(i);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (right && total > client.right - 2 * kArrowWidth - kMargin)
+        ++first_;
+    else if (!right && first_ > 0)
+        --first_;
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+LRESULT TabControl::OnLButtonUp(WPARAM, LPARAM) {
+    Notify(NM_CLICK);
+    return 0;
+}
+
+LRESULT TabControl::OnRButtonUp(WPARAM, LPARAM) {
+    Notify(NM_RCLICK);
+    return 0;
+}
+
+LRESULT TabControl::OnKeyDown(WPARAM wParam, LPARAM) {
+    NMTCKEYDOWN nm{};
+    nm.wVKey = static_cast<WORD>(wParam);
+    Notify(&nm.hdr, TCN_KEYDOWN);
+    if (!IsWindow(hwnd))
+        return 0;
+    if (wParam == VK_LEFT && cur_ > 0)
+        ChangeSelection(cur_ - 1);
+    else if (wParam == VK_RIGHT && cur_ + 1 < Count())
+        ChangeSelection(cur_ + 1);
+    return 0;
+}
+
+LRESULT TabControl::OnGetImageList(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(images_);
+}
+
+LRESULT TabControl::OnSetImageList(WPARAM, LPARAM lParam) {
+    HIMAGELIST old = std::exchange(images_, reinterpret_cast<HIMAGELIST>(lParam));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT TabControl::OnGetItemCount(WPARAM, LPARAM) {
+    return Count();
+}
+
+LRESULT TabControl::OnInsertItem(WPARAM wParam, LPARAM lParam) {
+    auto* in = reinterpret_cast<TCITEM*>(lParam);
+    if (!in)
+        return -1;
+    int at = std::clamp(static_cast<int>(wParam), 0, Count());
+    Tab tab;
+    if (in->mask & TCIF_TEXT)
+        tab.text.Set(in->pszText);
+    if (in->mask & TCIF_IMAGE)
+        tab.image = in->iImage;
+    if (in->mask & TCIF_PARAM)
+        tab.lParam = in->lParam;
+    if (in->mask & TCIF_STATE)
+        tab.state = in->dwState & in->dwStateMask;
+    tabs_.insert(tabs_.begin() + at, tab);
+    if (cur_ >= at)
+        ++cur_;
+    if (focus_ >= at)
+        ++focus_;
+    if (cur_ < 0)
+        cur_ = focus_ = 0;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return at;
+}
+
+LRESULT TabControl::OnSetItem(WPARAM wParam, LPARAM lParam) {
+    auto* item = reinterpret_cast<TCITEM*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!item || !Valid(i))
+        return FALSE;
+    Tab& tab = tabs_[static_cast<size_t>(i)];
+    if (item->mask & TCIF_TEXT)
+        tab.text.Set(item->pszText);
+    if (item->mask & TCIF_IMAGE)
+        tab.image = item->iImage;
+    if (item->mask & TCIF_PARAM)
+        tab.lParam = item->lParam;
+    if (item->mask & TCIF_STATE)
+        tab.state = (tab.state & ~item->dwStateMask) | (item->dwState & item->dwStateMask);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT TabControl::OnGetItem(WPARAM wParam, LPARAM lParam) {
+    auto* item = reinterpret_cast<TCITEM*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!item || !Valid(i))
+        return FALSE;
+    const Tab& tab = tabs_[static_cast<size_t>(i)];
+    if (item->mask & TCIF_TEXT)
+        CopyText(tab.text.text, item->pszText, item->cchTextMax);
+    if (item->mask & TCIF_IMAGE)
+        item->iImage = tab.image;
+    if (item->mask & TCIF_PARAM)
+        item->lParam = tab.lParam;
+    if (item->mask & TCIF_STATE)
+        item->dwState = tab.state & item->dwStateMask;
+    return TRUE;
+}
+
+LRESULT TabControl::OnDeleteItem(WPARAM wParam, LPARAM) {
+    int i = static_cast<int>(wParam);
+    if (!Valid(i))
+        return FALSE;
+    tabs_.erase(tabs_.begin() + i);
+    if (cur_ == i)
+        cur_ = -1;
+    else if (cur_ > i)
+        --cur_;
+    if (focus_ == i)
+        focus_ = cur_;
+    else if (focus_ > i)
+        --focus_;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT TabControl::OnDeleteAllItems(WPARAM, LPARAM) {
+    tabs_.clear();
+    cur_ = focus_ = -1;
+    first_ = 0;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT TabControl::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    int i = static_cast<int>(wParam);
+    if (!r || !Valid(i))
+        return FALSE;
+    Layout();
+    *r = rects_[static_cast<size_t>(i)];
+    return TRUE;
+}
+
+LRESULT TabControl::OnGetCurSel(WPARAM, LPARAM) {
+    return cur_;
+}
+
+LRESULT TabControl::OnSetCurSel(WPARAM wParam, LPARAM) {
+    int old = cur_;
+    int i = static_cast<int>(wParam);
+    if (!Valid(i))
+        return -1;
+    cur_ = focus_ = i;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+LRESULT TabControl::OnGetCurFocus(WPARAM, LPARAM) {
+    return focus_;
+}
+
+LRESULT TabControl::OnSetCurFocus(WPARAM wParam, LPARAM) {
+    int i = static_cast<int>(wParam);
+    if (!Valid(i))
+        return 0;
+    if (Style() & TCS_BUTTONS) {
+        focus_ = i;
         InvalidateRect(hwnd, nullptr, TRUE);
+    } else {
+        ChangeSelection(i);
+    }
+    return 0;
+}
+
+LRESULT TabControl::OnHitTest(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
+    return info ? HitTest(info->pt, &info->flags) : -1;
+}
+
+LRESULT TabControl::OnSetItemExtra(WPARAM, LPARAM) {
+    return TRUE;
+}
+
+LRESULT TabControl::OnAdjustRect(WPARAM wParam, LPARAM lParam) {
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    if (!r)
         return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_NCHITTEST: {
-        // Only the tabs and their arrows are the control's: the pages lie beneath its body, and the
-        // mouse goes through to them.
-        ScreenToClient(hwnd, &pt);
-        UINT flags = 0;
-        return HitTest(pt, &flags) >= 0 || OnArrows(pt) ? HTCLIENT : HTTRANSPARENT;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        Layout();
-        if (OnArrows(pt)) {
-            bool right = pt.x >= ArrowRect(true).left;
-            int total = 0;
-            for (int i = first_; i < Count(); ++i)
-                total += TabWidth(i);
-            RECT client;
-            GetClientRect(hwnd, &client);
-            if (right && total > client.right - 2 * kArrowWidth - kMargin)
-                ++first_;
-            else if (!right && first_ > 0)
-                --first_;
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        }
-        UINT flags = 0;
-        int i = HitTest(pt, &flags);
-        if (i >= 0 && !(Style() & TCS_FOCUSNEVER) && GetFocus() != hwnd)
-            SetFocus(hwnd);
-        if (i >= 0)
-            ChangeSelection(i);
-        return 0;
-    }
-    case WM_LBUTTONUP:
-        Notify(NM_CLICK);
-        return 0;
-    case WM_RBUTTONUP:
-        Notify(NM_RCLICK);
-        return 0;
-    case WM_KEYDOWN: {
-        NMTCKEYDOWN nm{};
-        nm.wVKey = static_cast<WORD>(wParam);
-        Notify(&nm.hdr, TCN_KEYDOWN);
-        if (!IsWindow(hwnd))
-            return 0;
-        if (wParam == VK_LEFT && cur_ > 0)
-            ChangeSelection(cur_ - 1);
-        else if (wParam == VK_RIGHT && cur_ + 1 < Count())
-            ChangeSelection(cur_ + 1);
-        return 0;
-    }
-    case TCM_GETIMAGELIST:
-        return reinterpret_cast<LRESULT>(images_);
-    case TCM_SETIMAGELIST: {
-        HIMAGELIST old = images_;
-        images_ = reinterpret_cast<HIMAGELIST>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case TCM_GETITEMCOUNT:
-        return Count();
-    case TCM_INSERTITEMA: {
-        auto* in = reinterpret_cast<TCITEM*>(lParam);
-        if (!in)
-            return -1;
-        int at = std::clamp(static_cast<int>(wParam), 0, Count());
-        Tab tab;
-        if (in->mask & TCIF_TEXT)
-            tab.text.Set(in->pszText);
-        if (in->mask & TCIF_IMAGE)
-            tab.image = in->iImage;
-        if (in->mask & TCIF_PARAM)
-            tab.lParam = in->lParam;
-        if (in->mask & TCIF_STATE)
-            tab.state = in->dwState & in->dwStateMask;
-        tabs_.insert(tabs_.begin() + at, tab);
-        if (cur_ >= at)
-            ++cur_;
-        if (focus_ >= at)
-            ++focus_;
-        if (cur_ < 0)
-            cur_ = focus_ = 0;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return at;
-    }
-    case TCM_SETITEMA:
-    case TCM_GETITEMA: {
-        auto* item = reinterpret_cast<TCITEM*>(lParam);
-        int i = static_cast<int>(wParam);
-        if (!item || !Valid(i))
-            return FALSE;
-        Tab& tab = tabs_[static_cast<size_t>(i)];
-        if (message == TCM_SETITEMA) {
-            if (item->mask & TCIF_TEXT)
-                tab.text.Set(item->pszText);
-            if (item->mask & TCIF_IMAGE)
-                tab.image = item->iImage;
-            if (item->mask & TCIF_PARAM)
-                tab.lParam = item->lParam;
-            if (item->mask & TCIF_STATE)
-                tab.state = (tab.state & ~item->dwStateMask) | (item->dwState & item->dwStateMask);
-            InvalidateRect(hwnd, nullptr, TRUE);
-        } else {
-            if (item->mask & TCIF_TEXT)
-                CopyText(tab.text.text, item->pszText, item->cchTextMax);
-            if (item->mask & TCIF_IMAGE)
-                item->iImage = tab.image;
-            if (item->mask & TCIF_PARAM)
-                item->lParam = tab.lParam;
-            if (item->mask & TCIF_STATE)
-                item->dwState = tab.state & item->dwStateMask;
-        }
-        return TRUE;
-    }
-    case TCM_DELETEITEM: {
-        int i = static_cast<int>(wParam);
-        if (!Valid(i))
-            return FALSE;
-        tabs_.erase(tabs_.begin() + i);
-        if (cur_ == i)
-            cur_ = -1;
-        else if (cur_ > i)
-            --cur_;
-        if (focus_ == i)
-            focus_ = cur_;
-        else if (focus_ > i)
-            --focus_;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    case TCM_DELETEALLITEMS:
-        tabs_.clear();
-        cur_ = focus_ = -1;
-        first_ = 0;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case TCM_GETITEMRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        int i = static_cast<int>(wParam);
-        if (!r || !Valid(i))
-            return FALSE;
-        Layout();
-        *r = rects_[static_cast<size_t>(i)];
-        return TRUE;
-    }
-    case TCM_GETCURSEL:
-        return cur_;
-    case TCM_SETCURSEL: {
-        int old = cur_;
-        int i = static_cast<int>(wParam);
-        if (!Valid(i))
-            return -1;
-        cur_ = focus_ = i;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case TCM_GETCURFOCUS:
-        return focus_;
-    case TCM_SETCURFOCUS: {
-        int i = static_cast<int>(wParam);
-        if (!Valid(i))
-            return 0;
-        if (Style() & TCS_BUTTONS) {
-            focus_ = i;
-            InvalidateRect(hwnd, nullptr, TRUE);
-        } else {
-            ChangeSelection(i);
-        }
-        return 0;
-    }
-    case TCM_HITTEST: {
-        auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
-        return info ? HitTest(info->pt, &info->flags) : -1;
-    }
-    case TCM_SETITEMEXTRA:
-        return TRUE;
-    case TCM_ADJUSTRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (!r)
-            return 0;
-        Layout();
-        RECT client;
-        GetClientRect(hwnd, &client);
-        RECT display = DisplayRect();
-        int left = display.left, top = display.top, right = client.right - display.right,
-            bottom = client.bottom - display.bottom;
-        if (wParam) {
-            r->left -= left;
-            r->top -= top;
-            r->right += right;
-            r->bottom += bottom;
-        } else {
-            r->left += left;
-            r->top += top;
-            r->right -= right;
-            r->bottom -= bottom;
-        }
-        return 0;
-    }
-    case TCM_SETITEMSIZE: {
-        LRESULT old = MAKELPARAM(fixed_.cx > 0 ? fixed_.cx : 0, RowHeight());
-        fixed_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case TCM_SETPADDING:
-        padding_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case TCM_GETROWCOUNT:
-        Layout();
-        return rows_;
-    case TCM_SETMINTABWIDTH: {
-        int old = minWidth_ >= 0 ? minWidth_ : 42;
-        minWidth_ = static_cast<int>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    case TCM_HIGHLIGHTITEM: {
-        int i = static_cast<int>(wParam);
-        if (!Valid(i))
-            return FALSE;
-        DWORD& state = tabs_[static_cast<size_t>(i)].state;
-        state = LOWORD(lParam) ? state | TCIS_HIGHLIGHTED : state & ~static_cast<DWORD>(TCIS_HIGHLIGHTED);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    Layout();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    RECT display = DisplayRect();
+    int left = display.left, top = display.top, right = client.right - display.right,
+        bottom = client.bottom - display.bottom;
+    // TRUE grows a display rectangle to the control's; FALSE shrinks the control's to its display.
+    int grow = wParam ? 1 : -1;
+    r->left -= grow * left;
+    r->top -= grow * top;
+    r->right += grow * right;
+    r->bottom += grow * bottom;
+    return 0;
+}
+
+LRESULT TabControl::OnSetItemSize(WPARAM, LPARAM lParam) {
+    LRESULT old = MAKELPARAM(fixed_.cx > 0 ? fixed_.cx : 0, RowHeight());
+    fixed_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+LRESULT TabControl::OnSetPadding(WPARAM, LPARAM lParam) {
+    padding_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT TabControl::OnGetRowCount(WPARAM, LPARAM) {
+    Layout();
+    return rows_;
+}
+
+LRESULT TabControl::OnSetMinTabWidth(WPARAM, LPARAM lParam) {
+    int old = minWidth_ >= 0 ? minWidth_ : 42;
+    minWidth_ = static_cast<int>(lParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+LRESULT TabControl::OnHighlightItem(WPARAM wParam, LPARAM lParam) {
+    int i = static_cast<int>(wParam);
+    if (!Valid(i))
+        return FALSE;
+    DWORD& state = tabs_[static_cast<size_t>(i)].state;
+    state = LOWORD(lParam) ? state | TCIS_HIGHLIGHTED : state & ~static_cast<DWORD>(TCIS_HIGHLIGHTED);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
 }
 
 const SystemClass tabControlClass(ControlClass(WC_TABCONTROL, ControlProc<TabControl>));

@@ -28,11 +28,11 @@ namespace {
 const int kSeparatorWidth = 8;
 const int kDropArrowWidth = 14;
 
-class Toolbar : public ControlBase {
+class Toolbar : public TableControl<Toolbar> {
 public:
-    using ControlBase::ControlBase;
+    explicit Toolbar(HWND window) : TableControl(window, kPaintsWhole) {}
     ~Toolbar() override;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    static const Table& Messages();
 
 private:
     int Count() const { return static_cast<int>(buttons_.size()); }
@@ -64,9 +64,82 @@ private:
         InvalidateRect(hwnd, nullptr, TRUE);
     }
     UINT DrawState(int i) const;
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& dirty) override;
     void PaintSeparator(HDC dc, const RECT& r) const;
     void PaintButton(HDC dc, int i, const NMTBCUSTOMDRAW& cd, DWORD answer);
+
+    // The messages, one handler each.
+    bool Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void PressAt(POINT pt, bool dbl);
+    LRESULT RectOf(int i, LPARAM out);
+    LRESULT SetStateBit(WPARAM command, LPARAM on, BYTE bit);
+    LRESULT HasStateBit(WPARAM command, BYTE bit) const;
+    void AddResourceStrings(const std::string& all);
+    LRESULT SwapImageList(HIMAGELIST& slot, LPARAM lParam);
+    int ButtonInfoIndex(WPARAM wParam, const TBBUTTONINFO& info) const;
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonStructSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddButtons(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommandToIndex(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetButtonSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBitmapSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetButtonSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAutoSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnableButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCheckButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPressButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHideButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIndeterminate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMarkButton(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsButtonEnabled(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsButtonChecked(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsButtonPressed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsButtonHidden(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsButtonIndeterminate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetHotImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDisabledImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHotImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDisabledImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHotItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetHotItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetExtendedStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetExtendedStyle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetButtonInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetButtonInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMaxSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRows(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCmdId(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolTips(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetToolTips(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMaxTextRows(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextRows(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCustomize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSaveRestore(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetParent(WPARAM wParam, LPARAM lParam);
 
     std::vector<TBBUTTON> buttons_;
     std::vector<RECT> rects_;
@@ -310,7 +383,7 @@ UINT Toolbar::DrawState(int i) const {
            ((b.fsState & TBSTATE_MARKED) ? CDIS_MARKED : 0) | (i == hot_ ? CDIS_HOT : 0);
 }
 
-void Toolbar::Paint(HDC dc) {
+void Toolbar::Paint(HDC dc, const RECT&) {
     Layout();
     RECT client;
     GetClientRect(hwnd, &client);
@@ -422,421 +495,606 @@ void Toolbar::PaintButton(HDC dc, int i, const NMTBCUSTOMDRAW& cd, DWORD answer)
     }
 }
 
-LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result))
-        return result;
-    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    if (tips_ && ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE)) {
-        MSG msg{hwnd, message, wParam, lParam, 0, {}};
-        SendMessage(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Toolbar::Table& Toolbar::Messages() {
+    static const Table table{
+        {WM_CREATE, &Toolbar::OnCreate},
+        {WM_NOTIFY, &Toolbar::OnNotify},
+        {WM_SIZE, &Toolbar::OnSize},
+        {WM_LBUTTONDOWN, &Toolbar::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &Toolbar::OnLButtonDblClk},
+        {WM_LBUTTONUP, &Toolbar::OnLButtonUp},
+        {WM_MOUSEMOVE, &Toolbar::OnMouseMove},
+        {WM_MOUSELEAVE, &Toolbar::OnMouseLeave},
+        {WM_CAPTURECHANGED, &Toolbar::OnCaptureChanged},
+        {TB_BUTTONSTRUCTSIZE, &Toolbar::OnButtonStructSize},
+        {TB_ADDBUTTONSA, &Toolbar::OnAddButtons},
+        {TB_INSERTBUTTONA, &Toolbar::OnInsertButton},
+        {TB_DELETEBUTTON, &Toolbar::OnDeleteButton},
+        {TB_GETBUTTON, &Toolbar::OnGetButton},
+        {TB_BUTTONCOUNT, &Toolbar::OnButtonCount},
+        {TB_COMMANDTOINDEX, &Toolbar::OnCommandToIndex},
+        {TB_GETITEMRECT, &Toolbar::OnGetItemRect},
+        {TB_GETRECT, &Toolbar::OnGetRect},
+        {TB_SETBUTTONSIZE, &Toolbar::OnSetButtonSize},
+        {TB_SETBITMAPSIZE, &Toolbar::OnSetBitmapSize},
+        {TB_GETBUTTONSIZE, &Toolbar::OnGetButtonSize},
+        {TB_AUTOSIZE, &Toolbar::OnAutoSize},
+        {TB_ENABLEBUTTON, &Toolbar::OnEnableButton},
+        {TB_CHECKBUTTON, &Toolbar::OnCheckButton},
+        {TB_PRESSBUTTON, &Toolbar::OnPressButton},
+        {TB_HIDEBUTTON, &Toolbar::OnHideButton},
+        {TB_INDETERMINATE, &Toolbar::OnIndeterminate},
+        {TB_MARKBUTTON, &Toolbar::OnMarkButton},
+        {TB_ISBUTTONENABLED, &Toolbar::OnIsButtonEnabled},
+        {TB_ISBUTTONCHECKED, &Toolbar::OnIsButtonChecked},
+        {TB_ISBUTTONPRESSED, &Toolbar::OnIsButtonPressed},
+        {TB_ISBUTTONHIDDEN, &Toolbar::OnIsButtonHidden},
+        {TB_ISBUTTONINDETERMINATE, &Toolbar::OnIsButtonIndeterminate},
+        {TB_SETSTATE, &Toolbar::OnSetState},
+        {TB_GETSTATE, &Toolbar::OnGetState},
+        {TB_ADDBITMAP, &Toolbar::OnAddBitmap},
+        {TB_ADDSTRINGA, &Toolbar::OnAddString},
+        {TB_GETBUTTONTEXTA, &Toolbar::OnGetButtonText},
+        {TB_SETIMAGELIST, &Toolbar::OnSetImageList},
+        {TB_SETHOTIMAGELIST, &Toolbar::OnSetHotImageList},
+        {TB_SETDISABLEDIMAGELIST, &Toolbar::OnSetDisabledImageList},
+        {TB_GETIMAGELIST, &Toolbar::OnGetImageList},
+        {TB_GETHOTIMAGELIST, &Toolbar::OnGetHotImageList},
+        {TB_GETDISABLEDIMAGELIST, &Toolbar::OnGetDisabledImageList},
+        {TB_SETSTYLE, &Toolbar::OnSetStyle},
+        {TB_GETSTYLE, &Toolbar::OnGetStyle},
+        {TB_GETHOTITEM, &Toolbar::OnGetHotItem},
+        {TB_SETHOTITEM, &Toolbar::OnSetHotItem},
+        {TB_SETEXTENDEDSTYLE, &Toolbar::OnSetExtendedStyle},
+        {TB_GETEXTENDEDSTYLE, &Toolbar::OnGetExtendedStyle},
+        {TB_GETBUTTONINFOA, &Toolbar::OnGetButtonInfo},
+        {TB_SETBUTTONINFOA, &Toolbar::OnSetButtonInfo},
+        {TB_HITTEST, &Toolbar::OnHitTest},
+        {TB_GETMAXSIZE, &Toolbar::OnGetMaxSize},
+        {TB_GETROWS, &Toolbar::OnGetRows},
+        {TB_SETCMDID, &Toolbar::OnSetCmdId},
+        {TB_GETTOOLTIPS, &Toolbar::OnGetToolTips},
+        {TB_SETTOOLTIPS, &Toolbar::OnSetToolTips},
+        {TB_SETMAXTEXTROWS, &Toolbar::OnSetMaxTextRows},
+        {TB_GETTEXTROWS, &Toolbar::OnGetTextRows},
+        {TB_CUSTOMIZE, &Toolbar::OnCustomize},
+        {TB_SAVERESTOREA, &Toolbar::OnSaveRestore},
+        {TB_SETPARENT, &Toolbar::OnSetParent},
+    };
+    return table;
+}
+
+// The mouse messages go on to the tips, which then know when to show.
+bool Toolbar::Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+    if (tips_ && IsMouseMessage(message))
+        RelayToTips(tips_, message, wParam, lParam);
+    return false;
+}
+
+LRESULT Toolbar::OnCreate(WPARAM, LPARAM) {
+    if (Style() & TBSTYLE_TOOLTIPS) {
+        tips_ = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, hwnd, nullptr,
+                               nullptr, nullptr);
+        ownTips_ = tips_ != nullptr;
+        NMTOOLTIPSCREATED created{};
+        created.hwndToolTips = tips_;
+        NotifyTarget(&created.hdr, NM_TOOLTIPSCREATED);
     }
-    switch (message) {
-    case WM_CREATE:
-        if (Style() & TBSTYLE_TOOLTIPS) {
-            tips_ = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, hwnd,
-                                   nullptr, nullptr, nullptr);
-            ownTips_ = tips_ != nullptr;
-            NMTOOLTIPSCREATED created{};
-            created.hwndToolTips = tips_;
-            NotifyTarget(&created.hdr, NM_TOOLTIPSCREATED);
-        }
-        return 0;
-    case WM_NOTIFY: {
-        // The tooltip's questions go on to our parent.
-        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
-        if (hdr && hdr->hwndFrom == tips_ && tips_)
-            return SendMessage(Target(), WM_NOTIFY, wParam, lParam);
-        return 0;
+    return 0;
+}
+
+LRESULT Toolbar::OnNotify(WPARAM wParam, LPARAM lParam) {
+    // The tooltip's questions go on to our parent.
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (hdr && hdr->hwndFrom == tips_ && tips_)
+        return SendMessage(Target(), WM_NOTIFY, wParam, lParam);
+    return 0;
+}
+
+LRESULT Toolbar::OnSize(WPARAM, LPARAM) {
+    Relayout();
+    return 0;
+}
+
+LRESULT Toolbar::OnLButtonDown(WPARAM, LPARAM lParam) {
+    PressAt(PointOf(lParam), false);
+    return 0;
+}
+
+LRESULT Toolbar::OnLButtonDblClk(WPARAM, LPARAM lParam) {
+    PressAt(PointOf(lParam), true);
+    return 0;
+}
+
+void Toolbar::PressAt(POINT pt, bool dbl) {
+    Layout();
+    int i = HitTest(pt);
+    bool onButton = i >= 0 && !(buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP);
+    // A double click beside the buttons of an adjustable bar asks for the customise dialog,
+    // through the window's own procedure so that a subclass sees the request.
+    if (dbl && !onButton && (Style() & CCS_ADJUSTABLE)) {
+        SendMessage(hwnd, TB_CUSTOMIZE, 0, 0);
+        return;
     }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
+    if (i >= 0)
+        Press(i, pt);
+}
+
+LRESULT Toolbar::OnLButtonUp(WPARAM, LPARAM lParam) {
+    Release(PointOf(lParam));
+    return 0;
+}
+
+LRESULT Toolbar::OnMouseMove(WPARAM, LPARAM lParam) {
+    Layout();
+    int i = HitTest(PointOf(lParam));
+    if (Style() & TBSTYLE_FLAT) {
+        SetHot(i >= 0 && !(buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP) ? i : -1);
+        TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd, 0};
+        TrackMouseEvent(&tme);
     }
-    case WM_SIZE:
-        Relayout();
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        Layout();
-        int i = HitTest(pt);
-        bool onButton = i >= 0 && !(buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP);
-        // A double click beside the buttons of an adjustable bar asks for the customise dialog,
-        // through the window's own procedure so that a subclass sees the request.
-        if (message == WM_LBUTTONDBLCLK && !onButton && (Style() & CCS_ADJUSTABLE)) {
-            SendMessage(hwnd, TB_CUSTOMIZE, 0, 0);
-            return 0;
-        }
-        if (i >= 0)
-            Press(i, pt);
-        return 0;
-    }
-    case WM_LBUTTONUP:
-        Release(pt);
-        return 0;
-    case WM_MOUSEMOVE: {
-        Layout();
-        int i = HitTest(pt);
-        if (Style() & TBSTYLE_FLAT) {
-            SetHot(i >= 0 && !(buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP) ? i : -1);
-            TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd, 0};
-            TrackMouseEvent(&tme);
-        }
-        if (Valid(pressed_)) {
-            TBBUTTON& b = buttons_[static_cast<size_t>(pressed_)];
-            BYTE state = i == pressed_ ? b.fsState | TBSTATE_PRESSED : b.fsState & ~TBSTATE_PRESSED;
-            if (state != b.fsState) {
-                b.fsState = state;
-                InvalidateRect(hwnd, nullptr, TRUE);
-            }
-        }
-        return 0;
-    }
-    case WM_MOUSELEAVE:
-        SetHot(-1);
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (Valid(pressed_) && reinterpret_cast<HWND>(lParam) != hwnd) {
-            buttons_[static_cast<size_t>(pressed_)].fsState &= ~TBSTATE_PRESSED;
-            pressed_ = -1;
+    if (Valid(pressed_)) {
+        TBBUTTON& b = buttons_[static_cast<size_t>(pressed_)];
+        BYTE state = i == pressed_ ? b.fsState | TBSTATE_PRESSED : b.fsState & ~TBSTATE_PRESSED;
+        if (state != b.fsState) {
+            b.fsState = state;
             InvalidateRect(hwnd, nullptr, TRUE);
         }
-        return 0;
+    }
+    return 0;
+}
 
-    case TB_BUTTONSTRUCTSIZE:
-        return 0;
-    case TB_ADDBUTTONSA:
-    case TB_INSERTBUTTONA: {
-        auto* in = reinterpret_cast<const TBBUTTON*>(lParam);
-        if (!in)
-            return FALSE;
-        if (message == TB_ADDBUTTONSA)
-            for (WPARAM k = 0; k < wParam; ++k)
-                Insert(Count(), in[k]);
-        else
-            Insert(static_cast<int>(wParam), *in);
-        Relayout();
-        return TRUE;
-    }
-    case TB_DELETEBUTTON: {
-        int i = static_cast<int>(wParam);
-        if (!Valid(i))
-            return FALSE;
-        buttons_.erase(buttons_.begin() + i);
-        pressed_ = hot_ = -1;
-        Relayout();
-        return TRUE;
-    }
-    case TB_GETBUTTON: {
-        int i = static_cast<int>(wParam);
-        if (!Valid(i) || !lParam)
-            return FALSE;
-        *reinterpret_cast<TBBUTTON*>(lParam) = buttons_[static_cast<size_t>(i)];
-        return TRUE;
-    }
-    case TB_BUTTONCOUNT:
-        return Count();
-    case TB_COMMANDTOINDEX:
-        return IndexOf(static_cast<int>(wParam));
-    case TB_GETITEMRECT:
-    case TB_GETRECT: {
-        int i = message == TB_GETRECT ? IndexOf(static_cast<int>(wParam)) : static_cast<int>(wParam);
-        if (!Valid(i) || !lParam)
-            return FALSE;
-        Layout();
-        *reinterpret_cast<RECT*>(lParam) = rects_[static_cast<size_t>(i)];
-        return TRUE;
-    }
-    case TB_SETBUTTONSIZE:
-        button_ = SIZE{std::max<LONG>(LOWORD(lParam), 1), std::max<LONG>(HIWORD(lParam), 1)};
-        Layout();
+LRESULT Toolbar::OnMouseLeave(WPARAM, LPARAM) {
+    SetHot(-1);
+    return 0;
+}
+
+LRESULT Toolbar::OnCaptureChanged(WPARAM, LPARAM lParam) {
+    if (Valid(pressed_) && reinterpret_cast<HWND>(lParam) != hwnd) {
+        buttons_[static_cast<size_t>(pressed_)].fsState &= ~TBSTATE_PRESSED;
+        pressed_ = -1;
         InvalidateRect(hwnd, nullptr, TRUE);
-        return TRUE;
-    case TB_SETBITMAPSIZE:
-        bitmap_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
-        button_ =
-            SIZE{std::max<LONG>(button_.cx, bitmap_.cx + 7), std::max<LONG>(button_.cy, bitmap_.cy + 7)};
-        return TRUE;
-    case TB_GETBUTTONSIZE: {
-        SIZE size = ButtonSize();
-        return MAKELONG(size.cx, size.cy);
     }
-    case TB_AUTOSIZE: {
+    return 0;
+}
+
+LRESULT Toolbar::OnButtonStructSize(WPARAM, LPARAM) {
+    return 0;
+}
+
+LRESULT Toolbar::OnAddButtons(WPARAM wParam, LPARAM lParam) {
+    auto* in = reinterpret_cast<const TBBUTTON*>(lParam);
+    if (!in)
+        return FALSE;
+    for (WPARAM k = 0; k < wParam; ++k)
+        Insert(Count(), in[k]);
+    Relayout();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnInsertButton(WPARAM wParam, LPARAM lParam) {
+    auto* in = reinterpret_cast<const TBBUTTON*>(lParam);
+    if (!in)
+        return FALSE;
+    Insert(static_cast<int>(wParam), *in);
+    Relayout();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnDeleteButton(WPARAM wParam, LPARAM) {
+    int i = static_cast<int>(wParam);
+    if (!Valid(i))
+        return FALSE;
+    buttons_.erase(buttons_.begin() + i);
+    pressed_ = hot_ = -1;
+    Relayout();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnGetButton(WPARAM wParam, LPARAM lParam) {
+    int i = static_cast<int>(wParam);
+    if (!Valid(i) || !lParam)
+        return FALSE;
+    *reinterpret_cast<TBBUTTON*>(lParam) = buttons_[static_cast<size_t>(i)];
+    return TRUE;
+}
+
+LRESULT Toolbar::OnButtonCount(WPARAM, LPARAM) {
+    return Count();
+}
+
+LRESULT Toolbar::OnCommandToIndex(WPARAM wParam, LPARAM) {
+    return IndexOf(static_cast<int>(wParam));
+}
+
+LRESULT Toolbar::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    return RectOf(static_cast<int>(wParam), lParam);
+}
+
+LRESULT Toolbar::OnGetRect(WPARAM wParam, LPARAM lParam) {
+    return RectOf(IndexOf(static_cast<int>(wParam)), lParam);
+}
+
+LRESULT Toolbar::RectOf(int i, LPARAM out) {
+    if (!Valid(i) || !out)
+        return FALSE;
+    Layout();
+    *reinterpret_cast<RECT*>(out) = rects_[static_cast<size_t>(i)];
+    return TRUE;
+}
+
+LRESULT Toolbar::OnSetButtonSize(WPARAM, LPARAM lParam) {
+    button_ = SIZE{std::max<LONG>(LOWORD(lParam), 1), std::max<LONG>(HIWORD(lParam), 1)};
+    Layout();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+LRESULT Toolbar::OnSetBitmapSize(WPARAM, LPARAM lParam) {
+    bitmap_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
+    button_ = SIZE{std::max<LONG>(button_.cx, bitmap_.cx + 7), std::max<LONG>(button_.cy, bitmap_.cy + 7)};
+    return TRUE;
+}
+
+LRESULT Toolbar::OnGetButtonSize(WPARAM, LPARAM) {
+    SIZE size = ButtonSize();
+    return MAKELONG(size.cx, size.cy);
+}
+
+LRESULT Toolbar::OnAutoSize(WPARAM, LPARAM) {
+    Layout();
+    if (!(Style() & CCS_NORESIZE)) {
+        RECT parentArea;
+        GetClientRect(GetParent(hwnd), &parentArea);
+        RECT mine, client;
+        GetWindowRect(hwnd, &mine);
+        GetClientRect(hwnd, &client);
+        int height = extent_.cy + (mine.bottom - mine.top) - static_cast<int>(client.bottom);
+        SetWindowPos(hwnd, nullptr, 0, 0, parentArea.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SyncTools();
+    return 0;
+}
+
+LRESULT Toolbar::SetStateBit(WPARAM command, LPARAM on, BYTE bit) {
+    int i = IndexOf(static_cast<int>(command));
+    if (!Valid(i))
+        return FALSE;
+    BYTE state = buttons_[static_cast<size_t>(i)].fsState;
+    SetState(i, LOWORD(on) ? state | bit : state & ~bit);
+    return TRUE;
+}
+
+LRESULT Toolbar::OnEnableButton(WPARAM wParam, LPARAM lParam) {
+    return SetStateBit(wParam, lParam, TBSTATE_ENABLED);
+}
+
+LRESULT Toolbar::OnCheckButton(WPARAM wParam, LPARAM lParam) {
+    return SetStateBit(wParam, lParam, TBSTATE_CHECKED);
+}
+
+LRESULT Toolbar::OnPressButton(WPARAM wParam, LPARAM lParam) {
+    return SetStateBit(wParam, lParam, TBSTATE_PRESSED);
+}
+
+LRESULT Toolbar::OnHideButton(WPARAM wParam, LPARAM lParam) {
+    if (!SetStateBit(wParam, lParam, TBSTATE_HIDDEN))
+        return FALSE;
+    SyncTools();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnIndeterminate(WPARAM wParam, LPARAM lParam) {
+    return SetStateBit(wParam, lParam, TBSTATE_INDETERMINATE);
+}
+
+LRESULT Toolbar::OnMarkButton(WPARAM wParam, LPARAM lParam) {
+    return SetStateBit(wParam, lParam, TBSTATE_MARKED);
+}
+
+LRESULT Toolbar::HasStateBit(WPARAM command, BYTE bit) const {
+    int i = IndexOf(static_cast<int>(command));
+    if (!Valid(i))
+        return -1;
+    return (buttons_[static_cast<size_t>(i)].fsState & bit) ? TRUE : FALSE;
+}
+
+LRESULT Toolbar::OnIsButtonEnabled(WPARAM wParam, LPARAM) {
+    return HasStateBit(wParam, TBSTATE_ENABLED);
+}
+
+LRESULT Toolbar::OnIsButtonChecked(WPARAM wParam, LPARAM) {
+    return HasStateBit(wParam, TBSTATE_CHECKED);
+}
+
+LRESULT Toolbar::OnIsButtonPressed(WPARAM wParam, LPARAM) {
+    return HasStateBit(wParam, TBSTATE_PRESSED);
+}
+
+LRESULT Toolbar::OnIsButtonHidden(WPARAM wParam, LPARAM) {
+    return HasStateBit(wParam, TBSTATE_HIDDEN);
+}
+
+LRESULT Toolbar::OnIsButtonIndeterminate(WPARAM wParam, LPARAM) {
+    return HasStateBit(wParam, TBSTATE_INDETERMINATE);
+}
+
+LRESULT Toolbar::OnSetState(WPARAM wParam, LPARAM lParam) {
+    int i = IndexOf(static_cast<int>(wParam));
+    if (!Valid(i))
+        return FALSE;
+    SetState(i, static_cast<BYTE>(LOWORD(lParam)));
+    return TRUE;
+}
+
+LRESULT Toolbar::OnGetState(WPARAM wParam, LPARAM) {
+    int i = IndexOf(static_cast<int>(wParam));
+    return Valid(i) ? buttons_[static_cast<size_t>(i)].fsState : -1;
+}
+
+LRESULT Toolbar::OnAddBitmap(WPARAM, LPARAM lParam) {
+    auto* add = reinterpret_cast<TBADDBITMAP*>(lParam);
+    if (!add)
+        return -1;
+    if (!strip_)
+        strip_ = ImageList_Create(bitmap_.cx, bitmap_.cy, ILC_COLOR24, 8, 8);
+    int first = ImageList_GetImageCount(strip_);
+    if (!add->hInst) {
+        ImageList_Add(strip_, reinterpret_cast<HBITMAP>(add->nID), nullptr);
+    } else {
+        CBitmap bitmap;
+        if (!bitmap.LoadBitmap(static_cast<UINT>(add->nID)))
+            return -1;
+        ImageList_Add(strip_, bitmap, nullptr);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return first;
+}
+
+LRESULT Toolbar::OnAddString(WPARAM wParam, LPARAM lParam) {
+    int first = static_cast<int>(strings_.size());
+    if (wParam) {
+        char buffer[512] = "";
+        if (LoadString(reinterpret_cast<HINSTANCE>(wParam), static_cast<UINT>(lParam), buffer,
+                       sizeof buffer) <= 0)
+            return -1;
+        AddResourceStrings(buffer);
+    } else if (lParam) {
+        for (auto* p = reinterpret_cast<LPCSTR>(lParam); *p; p += std::strlen(p) + 1)
+            strings_.push_back(p);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return first;
+}
+
+// A resource string holds several texts, each ended by its first character.
+void Toolbar::AddResourceStrings(const std::string& all) {
+    if (all.empty())
+        return;
+    char sep = all[0];
+    size_t start = 1;
+    while (start <= all.size()) {
+        size_t end = all.find(sep, start);
+        if (end == std::string::npos)
+            end = all.size();
+        if (end > start || end < all.size())
+            strings_.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+LRESULT Toolbar::OnGetButtonText(WPARAM wParam, LPARAM lParam) {
+    int i = IndexOf(static_cast<int>(wParam));
+    if (!Valid(i))
+        return -1;
+    std::string text = TextOf(buttons_[static_cast<size_t>(i)]);
+    if (lParam)
+        std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+    return static_cast<LRESULT>(text.size());
+}
+
+LRESULT Toolbar::SwapImageList(HIMAGELIST& slot, LPARAM lParam) {
+    HIMAGELIST old = slot;
+    slot = reinterpret_cast<HIMAGELIST>(lParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT Toolbar::OnSetImageList(WPARAM, LPARAM lParam) {
+    if (auto* images = reinterpret_cast<HIMAGELIST>(lParam)) {
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(images, &cx, &cy);
+        bitmap_ = SIZE{cx, cy};
+        button_ = SIZE{std::max(button_.cx, bitmap_.cx + 7), std::max(button_.cy, bitmap_.cy + 7)};
+    }
+    return SwapImageList(images_, lParam);
+}
+
+LRESULT Toolbar::OnSetHotImageList(WPARAM, LPARAM lParam) {
+    return SwapImageList(hotImages_, lParam);
+}
+
+LRESULT Toolbar::OnSetDisabledImageList(WPARAM, LPARAM lParam) {
+    return SwapImageList(disabledImages_, lParam);
+}
+
+LRESULT Toolbar::OnGetImageList(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(images_ ? images_ : strip_);
+}
+
+LRESULT Toolbar::OnGetHotImageList(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(hotImages_);
+}
+
+LRESULT Toolbar::OnGetDisabledImageList(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(disabledImages_);
+}
+
+LRESULT Toolbar::OnSetStyle(WPARAM, LPARAM lParam) {
+    SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(lParam));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT Toolbar::OnGetStyle(WPARAM, LPARAM) {
+    return Style();
+}
+
+LRESULT Toolbar::OnGetHotItem(WPARAM, LPARAM) {
+    return hot_;
+}
+
+LRESULT Toolbar::OnSetHotItem(WPARAM wParam, LPARAM) {
+    int old = hot_;
+    SetHot(Valid(static_cast<int>(wParam)) ? static_cast<int>(wParam) : -1);
+    return old;
+}
+
+LRESULT Toolbar::OnSetExtendedStyle(WPARAM, LPARAM lParam) {
+    DWORD old = ex_;
+    ex_ = static_cast<DWORD>(lParam);
+    Relayout();
+    return old;
+}
+
+LRESULT Toolbar::OnGetExtendedStyle(WPARAM, LPARAM) {
+    return ex_;
+}
+
+int Toolbar::ButtonInfoIndex(WPARAM wParam, const TBBUTTONINFO& info) const {
+    return (info.dwMask & TBIF_BYINDEX) ? static_cast<int>(wParam) : IndexOf(static_cast<int>(wParam));
+}
+
+LRESULT Toolbar::OnGetButtonInfo(WPARAM wParam, LPARAM lParam) {
+    auto* info = reinterpret_cast<TBBUTTONINFO*>(lParam);
+    if (!info)
+        return -1;
+    int i = ButtonInfoIndex(wParam, *info);
+    if (!Valid(i))
+        return -1;
+    const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    if (info->dwMask & TBIF_COMMAND)
+        info->idCommand = b.idCommand;
+    if (info->dwMask & TBIF_IMAGE)
+        info->iImage = b.iBitmap;
+    if (info->dwMask & TBIF_STATE)
+        info->fsState = b.fsState;
+    if (info->dwMask & TBIF_STYLE)
+        info->fsStyle = b.fsStyle;
+    if (info->dwMask & TBIF_LPARAM)
+        info->lParam = b.dwData;
+    if (info->dwMask & TBIF_SIZE) {
         Layout();
-        if (!(Style() & CCS_NORESIZE)) {
-            RECT parentArea;
-            GetClientRect(GetParent(hwnd), &parentArea);
-            RECT mine;
-            GetWindowRect(hwnd, &mine);
-            int height = extent_.cy + (mine.bottom - mine.top) - [&] {
-                RECT c;
-                GetClientRect(hwnd, &c);
-                return static_cast<int>(c.bottom);
-            }();
-            SetWindowPos(hwnd, nullptr, 0, 0, parentArea.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        SyncTools();
-        return 0;
+        info->cx =
+            static_cast<WORD>(rects_[static_cast<size_t>(i)].right - rects_[static_cast<size_t>(i)].left);
     }
-    case TB_ENABLEBUTTON:
-    case TB_CHECKBUTTON:
-    case TB_PRESSBUTTON:
-    case TB_HIDEBUTTON:
-    case TB_INDETERMINATE:
-    case TB_MARKBUTTON: {
-        int i = IndexOf(static_cast<int>(wParam));
-        if (!Valid(i))
-            return FALSE;
-        BYTE bit = message == TB_ENABLEBUTTON    ? TBSTATE_ENABLED
-                   : message == TB_CHECKBUTTON   ? TBSTATE_CHECKED
-                   : message == TB_PRESSBUTTON   ? TBSTATE_PRESSED
-                   : message == TB_HIDEBUTTON    ? TBSTATE_HIDDEN
-                   : message == TB_INDETERMINATE ? TBSTATE_INDETERMINATE
-                                                 : TBSTATE_MARKED;
-        BYTE state = buttons_[static_cast<size_t>(i)].fsState;
-        SetState(i, LOWORD(lParam) ? state | bit : state & ~bit);
-        if (message == TB_HIDEBUTTON)
-            SyncTools();
-        return TRUE;
+    if (info->dwMask & TBIF_TEXT)
+        CopyText(TextOf(b), info->pszText, info->cchText);
+    return i;
+}
+
+LRESULT Toolbar::OnSetButtonInfo(WPARAM wParam, LPARAM lParam) {
+    auto* info = reinterpret_cast<TBBUTTONINFO*>(lParam);
+    if (!info)
+        return -1;
+    int i = ButtonInfoIndex(wParam, *info);
+    if (!Valid(i))
+        return FALSE;
+    TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    if (info->dwMask & TBIF_COMMAND)
+        b.idCommand = info->idCommand;
+    if (info->dwMask & TBIF_IMAGE)
+        b.iBitmap = info->iImage;
+    if (info->dwMask & TBIF_STATE)
+        b.fsState = info->fsState;
+    if (info->dwMask & TBIF_STYLE)
+        b.fsStyle = info->fsStyle;
+    if (info->dwMask & TBIF_LPARAM)
+        b.dwData = info->lParam;
+    if ((info->dwMask & TBIF_TEXT) && info->pszText) {
+        strings_.push_back(info->pszText);
+        b.iString = static_cast<INT_PTR>(strings_.size() - 1);
     }
-    case TB_ISBUTTONENABLED:
-    case TB_ISBUTTONCHECKED:
-    case TB_ISBUTTONPRESSED:
-    case TB_ISBUTTONHIDDEN:
-    case TB_ISBUTTONINDETERMINATE: {
-        int i = IndexOf(static_cast<int>(wParam));
-        if (!Valid(i))
-            return -1;
-        BYTE bit = message == TB_ISBUTTONENABLED   ? TBSTATE_ENABLED
-                   : message == TB_ISBUTTONCHECKED ? TBSTATE_CHECKED
-                   : message == TB_ISBUTTONPRESSED ? TBSTATE_PRESSED
-                   : message == TB_ISBUTTONHIDDEN  ? TBSTATE_HIDDEN
-                                                   : TBSTATE_INDETERMINATE;
-        return (buttons_[static_cast<size_t>(i)].fsState & bit) ? TRUE : FALSE;
-    }
-    case TB_SETSTATE: {
-        int i = IndexOf(static_cast<int>(wParam));
-        if (!Valid(i))
-            return FALSE;
-        SetState(i, static_cast<BYTE>(LOWORD(lParam)));
-        return TRUE;
-    }
-    case TB_GETSTATE: {
-        int i = IndexOf(static_cast<int>(wParam));
-        return Valid(i) ? buttons_[static_cast<size_t>(i)].fsState : -1;
-    }
-    case TB_ADDBITMAP: {
-        auto* add = reinterpret_cast<TBADDBITMAP*>(lParam);
-        if (!add)
-            return -1;
-        if (!strip_)
-            strip_ = ImageList_Create(bitmap_.cx, bitmap_.cy, ILC_COLOR24, 8, 8);
-        int first = ImageList_GetImageCount(strip_);
-        if (!add->hInst) {
-            ImageList_Add(strip_, reinterpret_cast<HBITMAP>(add->nID), nullptr);
-        } else {
-            CBitmap bitmap;
-            if (!bitmap.LoadBitmap(static_cast<UINT>(add->nID)))
-                return -1;
-            ImageList_Add(strip_, bitmap, nullptr);
-        }
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return first;
-    }
-    case TB_ADDSTRINGA: {
-        int first = static_cast<int>(strings_.size());
-        if (wParam) {
-            char buffer[512] = "";
-            if (LoadString(reinterpret_cast<HINSTANCE>(wParam), static_cast<UINT>(lParam), buffer,
-                           sizeof buffer) <= 0)
-                return -1;
-            // A resource string holds several texts, each ended by its first character.
-            std::string all = buffer;
-            if (!all.empty()) {
-                char sep = all[0];
-                size_t start = 1;
-                while (start <= all.size()) {
-                    size_t end = all.find(sep, start);
-                    if (end == std::string::npos)
-                        end = all.size();
-                    if (end > start || end < all.size())
-                        strings_.push_back(all.substr(start, end - start));
-                    start = end + 1;
-                }
-            }
-        } else if (lParam) {
-            for (auto* p = reinterpret_cast<LPCSTR>(lParam); *p; p += std::strlen(p) + 1)
-                strings_.push_back(p);
-        }
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return first;
-    }
-    case TB_GETBUTTONTEXTA: {
-        int i = IndexOf(static_cast<int>(wParam));
-        if (!Valid(i))
-            return -1;
-        std::string text = TextOf(buttons_[static_cast<size_t>(i)]);
-        if (lParam)
-            std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-        return static_cast<LRESULT>(text.size());
-    }
-    case TB_SETIMAGELIST:
-    case TB_SETHOTIMAGELIST:
-    case TB_SETDISABLEDIMAGELIST: {
-        HIMAGELIST& slot = message == TB_SETIMAGELIST      ? images_
-                           : message == TB_SETHOTIMAGELIST ? hotImages_
-                                                           : disabledImages_;
-        HIMAGELIST old = slot;
-        slot = reinterpret_cast<HIMAGELIST>(lParam);
-        if (message == TB_SETIMAGELIST && slot) {
-            int cx = 0, cy = 0;
-            ImageList_GetIconSize(slot, &cx, &cy);
-            bitmap_ = SIZE{cx, cy};
-            button_ = SIZE{std::max(button_.cx, bitmap_.cx + 7), std::max(button_.cy, bitmap_.cy + 7)};
-        }
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case TB_GETIMAGELIST:
-        return reinterpret_cast<LRESULT>(images_ ? images_ : strip_);
-    case TB_GETHOTIMAGELIST:
-        return reinterpret_cast<LRESULT>(hotImages_);
-    case TB_GETDISABLEDIMAGELIST:
-        return reinterpret_cast<LRESULT>(disabledImages_);
-    case TB_SETSTYLE:
-        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(lParam));
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case TB_GETSTYLE:
-        return Style();
-    case TB_GETHOTITEM:
-        return hot_;
-    case TB_SETHOTITEM: {
-        int old = hot_;
-        SetHot(Valid(static_cast<int>(wParam)) ? static_cast<int>(wParam) : -1);
-        return old;
-    }
-    case TB_SETEXTENDEDSTYLE: {
-        DWORD old = ex_;
-        ex_ = static_cast<DWORD>(lParam);
-        Relayout();
-        return old;
-    }
-    case TB_GETEXTENDEDSTYLE:
-        return ex_;
-    case TB_GETBUTTONINFOA:
-    case TB_SETBUTTONINFOA: {
-        auto* info = reinterpret_cast<TBBUTTONINFO*>(lParam);
-        if (!info)
-            return -1;
-        int i = (info->dwMask & TBIF_BYINDEX) ? static_cast<int>(wParam) : IndexOf(static_cast<int>(wParam));
-        if (!Valid(i))
-            return message == TB_GETBUTTONINFOA ? -1 : FALSE;
-        TBBUTTON& b = buttons_[static_cast<size_t>(i)];
-        if (message == TB_GETBUTTONINFOA) {
-            if (info->dwMask & TBIF_COMMAND)
-                info->idCommand = b.idCommand;
-            if (info->dwMask & TBIF_IMAGE)
-                info->iImage = b.iBitmap;
-            if (info->dwMask & TBIF_STATE)
-                info->fsState = b.fsState;
-            if (info->dwMask & TBIF_STYLE)
-                info->fsStyle = b.fsStyle;
-            if (info->dwMask & TBIF_LPARAM)
-                info->lParam = b.dwData;
-            if (info->dwMask & TBIF_SIZE) {
-                Layout();
-                info->cx = static_cast<WORD>(rects_[static_cast<size_t>(i)].right -
-                                             rects_[static_cast<size_t>(i)].left);
-            }
-            if (info->dwMask & TBIF_TEXT)
-                CopyText(TextOf(b), info->pszText, info->cchText);
-            return i;
-        }
-        if (info->dwMask & TBIF_COMMAND)
-            b.idCommand = info->idCommand;
-        if (info->dwMask & TBIF_IMAGE)
-            b.iBitmap = info->iImage;
-        if (info->dwMask & TBIF_STATE)
-            b.fsState = info->fsState;
-        if (info->dwMask & TBIF_STYLE)
-            b.fsStyle = info->fsStyle;
-        if (info->dwMask & TBIF_LPARAM)
-            b.dwData = info->lParam;
-        if ((info->dwMask & TBIF_TEXT) && info->pszText) {
-            strings_.push_back(info->pszText);
-            b.iString = static_cast<INT_PTR>(strings_.size() - 1);
-        }
-        Relayout();
-        return TRUE;
-    }
-    case TB_HITTEST: {
-        auto* p = reinterpret_cast<POINT*>(lParam);
-        if (!p)
-            return -1;
-        Layout();
-        int i = HitTest(*p);
-        if (i < 0)
-            return -1;
-        return (buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP) ? -i - 1 : i;
-    }
-    case TB_GETMAXSIZE: {
-        auto* size = reinterpret_cast<SIZE*>(lParam);
-        if (!size)
-            return FALSE;
-        Layout();
-        *size = extent_;
-        return TRUE;
-    }
-    case TB_GETROWS:
-        Layout();
-        return rows_;
-    case TB_SETCMDID: {
-        int i = static_cast<int>(wParam);
-        if (!Valid(i))
-            return FALSE;
-        buttons_[static_cast<size_t>(i)].idCommand = static_cast<int>(lParam);
-        SyncTools();
-        return TRUE;
-    }
-    case TB_GETTOOLTIPS:
-        return reinterpret_cast<LRESULT>(tips_);
-    case TB_SETTOOLTIPS:
-        if (ownTips_ && tips_ && tips_ != reinterpret_cast<HWND>(wParam))
-            DestroyWindow(tips_);
-        tips_ = reinterpret_cast<HWND>(wParam);
-        ownTips_ = false;
-        SyncTools();
-        return 0;
-    case TB_SETMAXTEXTROWS:
-        maxTextRows_ = std::max(0, static_cast<int>(wParam));
-        Relayout();
-        return TRUE;
-    case TB_GETTEXTROWS:
-        return maxTextRows_;
-    case TB_CUSTOMIZE:
-        RunToolbarCustomize(hwnd, Target());
-        return 0;
-    case TB_SAVERESTOREA: {
-        auto* where = reinterpret_cast<const TBSAVEPARAMS*>(lParam);
-        if (!where)
-            return FALSE;
-        return wParam ? SaveToolbarLayout(hwnd, Target(), *where)
-                      : RestoreToolbarLayout(hwnd, Target(), *where);
-    }
-    case TB_SETPARENT: {
-        HWND old = Target();
-        notify_ = reinterpret_cast<HWND>(wParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    Relayout();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnHitTest(WPARAM, LPARAM lParam) {
+    auto* p = reinterpret_cast<POINT*>(lParam);
+    if (!p)
+        return -1;
+    Layout();
+    int i = HitTest(*p);
+    if (i < 0)
+        return -1;
+    return (buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP) ? -i - 1 : i;
+}
+
+LRESULT Toolbar::OnGetMaxSize(WPARAM, LPARAM lParam) {
+    auto* size = reinterpret_cast<SIZE*>(lParam);
+    if (!size)
+        return FALSE;
+    Layout();
+    *size = extent_;
+    return TRUE;
+}
+
+LRESULT Toolbar::OnGetRows(WPARAM, LPARAM) {
+    Layout();
+    return rows_;
+}
+
+LRESULT Toolbar::OnSetCmdId(WPARAM wParam, LPARAM lParam) {
+    int i = static_cast<int>(wParam);
+    if (!Valid(i))
+        return FALSE;
+    buttons_[static_cast<size_t>(i)].idCommand = static_cast<int>(lParam);
+    SyncTools();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnGetToolTips(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(tips_);
+}
+
+LRESULT Toolbar::OnSetToolTips(WPARAM wParam, LPARAM) {
+    if (ownTips_ && tips_ && tips_ != reinterpret_cast<HWND>(wParam))
+        DestroyWindow(tips_);
+    tips_ = reinterpret_cast<HWND>(wParam);
+    ownTips_ = false;
+    SyncTools();
+    return 0;
+}
+
+LRESULT Toolbar::OnSetMaxTextRows(WPARAM wParam, LPARAM) {
+    maxTextRows_ = std::max(0, static_cast<int>(wParam));
+    Relayout();
+    return TRUE;
+}
+
+LRESULT Toolbar::OnGetTextRows(WPARAM, LPARAM) {
+    return maxTextRows_;
+}
+
+LRESULT Toolbar::OnCustomize(WPARAM, LPARAM) {
+    RunToolbarCustomize(hwnd, Target());
+    return 0;
+}
+
+LRESULT Toolbar::OnSaveRestore(WPARAM wParam, LPARAM lParam) {
+    auto* where = reinterpret_cast<const TBSAVEPARAMS*>(lParam);
+    if (!where)
+        return FALSE;
+    return wParam ? SaveToolbarLayout(hwnd, Target(), *where) : RestoreToolbarLayout(hwnd, Target(), *where);
+}
+
+LRESULT Toolbar::OnSetParent(WPARAM wParam, LPARAM) {
+    HWND old = Target();
+    notify_ = reinterpret_cast<HWND>(wParam);
+    return reinterpret_cast<LRESULT>(old);
 }
 
 const SystemClass toolbarClass(ControlClass(TOOLBARCLASSNAME, ControlProc<Toolbar>));

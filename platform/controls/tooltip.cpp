@@ -4,6 +4,7 @@
 #include "platform/controls/tooltip.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/base/string_table.h"
@@ -37,11 +38,11 @@ struct Tool {
 
 LRESULT CALLBACK RelayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-class Tooltip : public ControlBase {
+class Tooltip : public TableControl<Tooltip> {
 public:
-    using ControlBase::ControlBase;
+    explicit Tooltip(HWND window) : TableControl(window, kPaintsWhole) {}
     ~Tooltip() override;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    static const Table& Messages();
 
 private:
     int FindTool(HWND hwnd, UINT_PTR id) const;
@@ -53,7 +54,47 @@ private:
     void Subclass(HWND window);
     void Unsubclass(HWND window);
     void FillInfo(const Tool& tool, TOOLINFO* out) const;
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& dirty) override;
+
+    // The messages, one handler each.
+    void Pop();
+    static void TakeText(Tool& tool, const TOOLINFO& ti);
+    static bool HasParam(const TOOLINFO& ti);
+    static HWND SubclassedWindow(const Tool& tool);
+    int FindTool(const TOOLINFO* ti) const;
+    LRESULT AnswerInfo(int index, TOOLINFO* ti);
+    LRESULT UpdateTool(const TOOLINFO* ti, bool whole);
+    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetDelayTime(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDelayTime(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAddTool(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDelTool(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNewToolRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRelayEvent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurrentTool(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnumTools(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetToolInfo(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateTipText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowFromPoint(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTipBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTipTextColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTipBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTipTextColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMaxTipWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMaxTipWidth(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMargin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetMargin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPop(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdate(WPARAM wParam, LPARAM lParam);
     SIZE Measure(const std::string& text) const;
 
     std::vector<Tool> tools_;
@@ -297,7 +338,7 @@ void Tooltip::FillInfo(const Tool& tool, TOOLINFO* out) const {
         CopyText(tool.text.text, out->lpszText, 80);
 }
 
-void Tooltip::Paint(HDC dc) {
+void Tooltip::Paint(HDC dc, const RECT&) {
     RECT client;
     GetClientRect(hwnd, &client);
     if (Style() & TTS_BALLOON) {
@@ -325,237 +366,322 @@ void Tooltip::Paint(HDC dc) {
              DT_NOPREFIX | (maxWidth_ > 0 ? DT_WORDBREAK : DT_SINGLELINE));
 }
 
-LRESULT Tooltip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result))
-        return result;
-    switch (message) {
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_MOUSEMOVE:
-        if (!tracking_) {
-            KillTimer(hwnd, kShowTimer);
-            Hide();
-        }
-        return 0;
-    case WM_TIMER:
-        if (wParam == kShowTimer) {
-            KillTimer(hwnd, kShowTimer);
-            Show(current_);
-        } else if (wParam == kPopTimer) {
-            Hide();
-        }
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case TTM_ACTIVATE:
-        active_ = wParam != 0;
-        if (!active_) {
-            KillTimer(hwnd, kShowTimer);
-            Hide();
-        }
-        return 0;
-    case TTM_SETDELAYTIME: {
-        int ms = static_cast<int>(static_cast<short>(LOWORD(lParam)));
-        if (wParam == TTDT_AUTOMATIC) {
-            UINT initial = ms < 0 ? 500 : static_cast<UINT>(ms);
-            delays_[TTDT_INITIAL] = initial;
-            delays_[TTDT_RESHOW] = initial / 5;
-            delays_[TTDT_AUTOPOP] = initial * 10;
-        } else if (wParam <= TTDT_INITIAL) {
-            const UINT defaults[4] = {0, 100, 5000, 500};
-            delays_[wParam] = ms < 0 ? defaults[wParam] : static_cast<UINT>(ms);
-        }
-        return 0;
-    }
-    case TTM_GETDELAYTIME:
-        return wParam <= TTDT_INITIAL ? delays_[wParam == TTDT_AUTOMATIC ? TTDT_INITIAL : wParam] : 0;
-    case TTM_ADDTOOLA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        if (!ti)
-            return FALSE;
-        Tool tool;
-        tool.flags = ti->uFlags;
-        tool.hwnd = ti->hwnd;
-        tool.id = ti->uId;
-        tool.rect = ti->rect;
-        tool.hinst = ti->hinst;
-        if (ti->lpszText && IS_INTRESOURCE(ti->lpszText))
-            tool.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(ti->lpszText));
-        else
-            tool.text.Set(ti->lpszText);
-        if (ti->cbSize >= sizeof(TOOLINFO) - sizeof(void*))
-            tool.lParam = ti->lParam;
-        tools_.push_back(tool);
-        if (tool.flags & TTF_SUBCLASS)
-            Subclass(tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd);
-        return TRUE;
-    }
-    case TTM_DELTOOLA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
-        if (index < 0)
-            return 0;
-        if (shown_ == index)
-            Hide();
-        Tool tool = tools_[static_cast<size_t>(index)];
-        tools_.erase(tools_.begin() + index);
-        current_ = shown_ = -1;
-        if (tool.flags & TTF_SUBCLASS) {
-            HWND window = tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd;
-            bool stillUsed = std::any_of(tools_.begin(), tools_.end(), [&](const Tool& t) {
-                return (t.flags & TTF_SUBCLASS) &&
-                       (t.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(t.id) : t.hwnd) == window;
-            });
-            if (!stillUsed)
-                Unsubclass(window);
-        }
-        return 0;
-    }
-    case TTM_NEWTOOLRECTA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
-        if (index >= 0)
-            tools_[static_cast<size_t>(index)].rect = ti->rect;
-        return 0;
-    }
-    case TTM_RELAYEVENT:
-        if (lParam)
-            Relay(*reinterpret_cast<MSG*>(lParam));
-        return 0;
-    case TTM_GETTOOLINFOA:
-    case TTM_GETCURRENTTOOLA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        int index = message == TTM_GETCURRENTTOOLA ? shown_ : ti ? FindTool(ti->hwnd, ti->uId) : -1;
-        if (index < 0)
-            return FALSE;
-        if (ti)
-            FillInfo(tools_[static_cast<size_t>(index)], ti);
-        return TRUE;
-    }
-    case TTM_ENUMTOOLSA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        if (!ti || wParam >= tools_.size())
-            return FALSE;
-        FillInfo(tools_[wParam], ti);
-        return TRUE;
-    }
-    case TTM_SETTOOLINFOA:
-    case TTM_UPDATETIPTEXTA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
-        if (index < 0)
-            return 0;
-        Tool& tool = tools_[static_cast<size_t>(index)];
-        if (message == TTM_SETTOOLINFOA) {
-            tool.flags = ti->uFlags;
-            tool.rect = ti->rect;
-            if (ti->cbSize >= sizeof(TOOLINFO) - sizeof(void*))
-                tool.lParam = ti->lParam;
-        }
-        tool.hinst = ti->hinst;
-        tool.stringId = 0;
-        if (ti->lpszText && IS_INTRESOURCE(ti->lpszText))
-            tool.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(ti->lpszText));
-        else
-            tool.text.Set(ti->lpszText);
-        if (shown_ == index) {
-            text_ = TextOf(index);
-            InvalidateRect(hwnd, nullptr, TRUE);
-        }
-        return 0;
-    }
-    case TTM_HITTESTA: {
-        auto* hit = reinterpret_cast<TTHITTESTINFO*>(lParam);
-        if (!hit)
-            return FALSE;
-        int index = ToolAt(hit->hwnd, hit->pt);
-        if (index < 0)
-            return FALSE;
-        FillInfo(tools_[static_cast<size_t>(index)], &hit->ti);
-        return TRUE;
-    }
-    case TTM_GETTEXTA: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
-        if (index < 0 || !ti->lpszText)
-            return 0;
-        int size = wParam ? static_cast<int>(wParam) : 80;
-        CopyText(TextOf(index), ti->lpszText, size);
-        return 0;
-    }
-    case TTM_GETTOOLCOUNT:
-        return static_cast<LRESULT>(tools_.size());
-    case TTM_WINDOWFROMPOINT: {
-        auto* pt = reinterpret_cast<POINT*>(lParam);
-        return pt ? reinterpret_cast<LRESULT>(WindowFromPoint(*pt)) : 0;
-    }
-    case TTM_TRACKACTIVATE: {
-        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
-        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
-        if (wParam && index >= 0) {
-            Hide();
-            tracking_ = true;
-            Show(index);
-        } else {
-            Hide();
-            tracking_ = false;
-        }
-        return 0;
-    }
-    case TTM_TRACKPOSITION:
-        trackAt_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (tracking_ && shown_ >= 0)
-            SetWindowPos(hwnd, nullptr, trackAt_.x, trackAt_.y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    case TTM_SETTIPBKCOLOR:
-        bk_ = static_cast<COLORREF>(wParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case TTM_SETTIPTEXTCOLOR:
-        ink_ = static_cast<COLORREF>(wParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case TTM_GETTIPBKCOLOR:
-        return bk_;
-    case TTM_GETTIPTEXTCOLOR:
-        return ink_;
-    case TTM_SETMAXTIPWIDTH: {
-        int old = maxWidth_;
-        maxWidth_ = static_cast<int>(lParam);
-        return old;
-    }
-    case TTM_GETMAXTIPWIDTH:
-        return maxWidth_;
-    case TTM_SETMARGIN:
-        if (lParam)
-            margin_ = *reinterpret_cast<RECT*>(lParam);
-        return 0;
-    case TTM_GETMARGIN:
-        if (lParam)
-            *reinterpret_cast<RECT*>(lParam) = margin_;
-        return 0;
-    case TTM_POP:
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Tooltip::Table& Tooltip::Messages() {
+    static const Table table{
+        {WM_NCHITTEST, &Tooltip::OnNcHitTest},
+        {WM_MOUSEMOVE, &Tooltip::OnMouseMove},
+        {WM_TIMER, &Tooltip::OnTimer},
+        {TTM_ACTIVATE, &Tooltip::OnActivate},
+        {TTM_SETDELAYTIME, &Tooltip::OnSetDelayTime},
+        {TTM_GETDELAYTIME, &Tooltip::OnGetDelayTime},
+        {TTM_ADDTOOLA, &Tooltip::OnAddTool},
+        {TTM_DELTOOLA, &Tooltip::OnDelTool},
+        {TTM_NEWTOOLRECTA, &Tooltip::OnNewToolRect},
+        {TTM_RELAYEVENT, &Tooltip::OnRelayEvent},
+        {TTM_GETTOOLINFOA, &Tooltip::OnGetToolInfo},
+        {TTM_GETCURRENTTOOLA, &Tooltip::OnGetCurrentTool},
+        {TTM_ENUMTOOLSA, &Tooltip::OnEnumTools},
+        {TTM_SETTOOLINFOA, &Tooltip::OnSetToolInfo},
+        {TTM_UPDATETIPTEXTA, &Tooltip::OnUpdateTipText},
+        {TTM_HITTESTA, &Tooltip::OnHitTest},
+        {TTM_GETTEXTA, &Tooltip::OnGetText},
+        {TTM_GETTOOLCOUNT, &Tooltip::OnGetToolCount},
+        {TTM_WINDOWFROMPOINT, &Tooltip::OnWindowFromPoint},
+        {TTM_TRACKACTIVATE, &Tooltip::OnTrackActivate},
+        {TTM_TRACKPOSITION, &Tooltip::OnTrackPosition},
+        {TTM_SETTIPBKCOLOR, &Tooltip::OnSetTipBkColor},
+        {TTM_SETTIPTEXTCOLOR, &Tooltip::OnSetTipTextColor},
+        {TTM_GETTIPBKCOLOR, &Tooltip::OnGetTipBkColor},
+        {TTM_GETTIPTEXTCOLOR, &Tooltip::OnGetTipTextColor},
+        {TTM_SETMAXTIPWIDTH, &Tooltip::OnSetMaxTipWidth},
+        {TTM_GETMAXTIPWIDTH, &Tooltip::OnGetMaxTipWidth},
+        {TTM_SETMARGIN, &Tooltip::OnSetMargin},
+        {TTM_GETMARGIN, &Tooltip::OnGetMargin},
+        {TTM_POP, &Tooltip::OnPop},
+        {TTM_UPDATE, &Tooltip::OnUpdate},
+    };
+    return table;
+}
+
+LRESULT Tooltip::OnNcHitTest(WPARAM, LPARAM) {
+    return HTTRANSPARENT;
+}
+
+LRESULT Tooltip::OnMouseMove(WPARAM, LPARAM) {
+    if (!tracking_)
+        Pop();
+    return 0;
+}
+
+// Stops a tip that is waiting to show and hides the one shown.
+void Tooltip::Pop() {
+    KillTimer(hwnd, kShowTimer);
+    Hide();
+}
+
+LRESULT Tooltip::OnTimer(WPARAM wParam, LPARAM) {
+    if (wParam == kShowTimer) {
         KillTimer(hwnd, kShowTimer);
+        Show(current_);
+    } else if (wParam == kPopTimer) {
         Hide();
-        return 0;
-    case TTM_UPDATE:
-        if (shown_ >= 0) {
-            text_ = TextOf(shown_);
-            InvalidateRect(hwnd, nullptr, TRUE);
-        }
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
     }
+    return 0;
+}
+
+LRESULT Tooltip::OnActivate(WPARAM wParam, LPARAM) {
+    active_ = wParam != 0;
+    if (!active_)
+        Pop();
+    return 0;
+}
+
+LRESULT Tooltip::OnSetDelayTime(WPARAM wParam, LPARAM lParam) {
+    int ms = static_cast<int>(static_cast<short>(LOWORD(lParam)));
+    if (wParam == TTDT_AUTOMATIC) {
+        UINT initial = ms < 0 ? 500 : static_cast<UINT>(ms);
+        delays_[TTDT_INITIAL] = initial;
+        delays_[TTDT_RESHOW] = initial / 5;
+        delays_[TTDT_AUTOPOP] = initial * 10;
+    } else if (wParam <= TTDT_INITIAL) {
+        const UINT defaults[4] = {0, 100, 5000, 500};
+        delays_[wParam] = ms < 0 ? defaults[wParam] : static_cast<UINT>(ms);
+    }
+    return 0;
+}
+
+LRESULT Tooltip::OnGetDelayTime(WPARAM wParam, LPARAM) {
+    return wParam <= TTDT_INITIAL ? delays_[wParam == TTDT_AUTOMATIC ? TTDT_INITIAL : wParam] : 0;
+}
+
+// The text a TOOLINFO gives a tool: a string resource's id, or a text (or the callback mark).
+void Tooltip::TakeText(Tool& tool, const TOOLINFO& ti) {
+    if (ti.lpszText && IS_INTRESOURCE(ti.lpszText))
+        tool.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(ti.lpszText));
+    else
+        tool.text.Set(ti.lpszText);
+}
+
+// A caller built against an older TOOLINFO leaves out its last field.
+bool Tooltip::HasParam(const TOOLINFO& ti) {
+    return ti.cbSize >= sizeof(TOOLINFO) - sizeof(void*);
+}
+
+LRESULT Tooltip::OnAddTool(WPARAM, LPARAM lParam) {
+    auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+    if (!ti)
+        return FALSE;
+    Tool tool;
+    tool.flags = ti->uFlags;
+    tool.hwnd = ti->hwnd;
+    tool.id = ti->uId;
+    tool.rect = ti->rect;
+    tool.hinst = ti->hinst;
+    TakeText(tool, *ti);
+    if (HasParam(*ti))
+        tool.lParam = ti->lParam;
+    tools_.push_back(tool);
+    if (tool.flags & TTF_SUBCLASS)
+        Subclass(SubclassedWindow(tool));
+    return TRUE;
+}
+
+HWND Tooltip::SubclassedWindow(const Tool& tool) {
+    return tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd;
+}
+
+int Tooltip::FindTool(const TOOLINFO* ti) const {
+    return ti ? FindTool(ti->hwnd, ti->uId) : -1;
+}
+
+LRESULT Tooltip::OnDelTool(WPARAM, LPARAM lParam) {
+    int index = FindTool(reinterpret_cast<TOOLINFO*>(lParam));
+    if (index < 0)
+        return 0;
+    if (shown_ == index)
+        Hide();
+    Tool tool = tools_[static_cast<size_t>(index)];
+    tools_.erase(tools_.begin() + index);
+    current_ = shown_ = -1;
+    if (tool.flags & TTF_SUBCLASS) {
+        HWND window = SubclassedWindow(tool);
+        bool stillUsed = std::any_of(tools_.begin(), tools_.end(), [&](const Tool& t) {
+            return (t.flags & TTF_SUBCLASS) && SubclassedWindow(t) == window;
+        });
+        if (!stillUsed)
+            Unsubclass(window);
+    }
+    return 0;
+}
+
+LRESULT Tooltip::OnNewToolRect(WPARAM, LPARAM lParam) {
+    auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+    int index = FindTool(ti);
+    if (index >= 0)
+        tools_[static_cast<size_t>(index)].rect = ti->rect;
+    return 0;
+}
+
+LRESULT Tooltip::OnRelayEvent(WPARAM, LPARAM lParam) {
+    if (lParam)
+        Relay(*reinterpret_cast<MSG*>(lParam));
+    return 0;
+}
+
+LRESULT Tooltip::AnswerInfo(int index, TOOLINFO* ti) {
+    if (index < 0)
+        return FALSE;
+    if (ti)
+        FillInfo(tools_[static_cast<size_t>(index)], ti);
+    return TRUE;
+}
+
+LRESULT Tooltip::OnGetToolInfo(WPARAM, LPARAM lParam) {
+    auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+    return AnswerInfo(FindTool(ti), ti);
+}
+
+LRESULT Tooltip::OnGetCurrentTool(WPARAM, LPARAM lParam) {
+    return AnswerInfo(shown_, reinterpret_cast<TOOLINFO*>(lParam));
+}
+
+LRESULT Tooltip::OnEnumTools(WPARAM wParam, LPARAM lParam) {
+    auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+    if (!ti || wParam >= tools_.size())
+        return FALSE;
+    FillInfo(tools_[wParam], ti);
+    return TRUE;
+}
+
+LRESULT Tooltip::OnSetToolInfo(WPARAM, LPARAM lParam) {
+    return UpdateTool(reinterpret_cast<TOOLINFO*>(lParam), true);
+}
+
+LRESULT Tooltip::OnUpdateTipText(WPARAM, LPARAM lParam) {
+    return UpdateTool(reinterpret_cast<TOOLINFO*>(lParam), false);
+}
+
+// A tool's text, and with `whole` its flags, rectangle and data, from a TOOLINFO; a shown tip
+// shows the new text at once.
+LRESULT Tooltip::UpdateTool(const TOOLINFO* ti, bool whole) {
+    int index = FindTool(ti);
+    if (index < 0)
+        return 0;
+    Tool& tool = tools_[static_cast<size_t>(index)];
+    if (whole) {
+        tool.flags = ti->uFlags;
+        tool.rect = ti->rect;
+        if (HasParam(*ti))
+            tool.lParam = ti->lParam;
+    }
+    tool.hinst = ti->hinst;
+    tool.stringId = 0;
+    TakeText(tool, *ti);
+    if (shown_ == index) {
+        text_ = TextOf(index);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    return 0;
+}
+
+LRESULT Tooltip::OnHitTest(WPARAM, LPARAM lParam) {
+    auto* hit = reinterpret_cast<TTHITTESTINFO*>(lParam);
+    if (!hit)
+        return FALSE;
+    int index = ToolAt(hit->hwnd, hit->pt);
+    if (index < 0)
+        return FALSE;
+    FillInfo(tools_[static_cast<size_t>(index)], &hit->ti);
+    return TRUE;
+}
+
+LRESULT Tooltip::OnGetText(WPARAM wParam, LPARAM lParam) {
+    auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+    int index = FindTool(ti);
+    if (index < 0 || !ti->lpszText)
+        return 0;
+    int size = wParam ? static_cast<int>(wParam) : 80;
+    CopyText(TextOf(index), ti->lpszText, size);
+    return 0;
+}
+
+LRESULT Tooltip::OnGetToolCount(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(tools_.size());
+}
+
+LRESULT Tooltip::OnWindowFromPoint(WPARAM, LPARAM lParam) {
+    auto* pt = reinterpret_cast<POINT*>(lParam);
+    return pt ? reinterpret_cast<LRESULT>(WindowFromPoint(*pt)) : 0;
+}
+
+LRESULT Tooltip::OnTrackActivate(WPARAM wParam, LPARAM lParam) {
+    int index = FindTool(reinterpret_cast<TOOLINFO*>(lParam));
+    Hide();
+    tracking_ = wParam && index >= 0;
+    if (tracking_)
+        Show(index);
+    return 0;
+}
+
+LRESULT Tooltip::OnTrackPosition(WPARAM, LPARAM lParam) {
+    trackAt_ = PointOf(lParam);
+    if (tracking_ && shown_ >= 0)
+        SetWindowPos(hwnd, nullptr, trackAt_.x, trackAt_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+LRESULT Tooltip::OnSetTipBkColor(WPARAM wParam, LPARAM) {
+    Recolor(bk_, static_cast<COLORREF>(wParam));
+    return 0;
+}
+
+LRESULT Tooltip::OnSetTipTextColor(WPARAM wParam, LPARAM) {
+    Recolor(ink_, static_cast<COLORREF>(wParam));
+    return 0;
+}
+
+LRESULT Tooltip::OnGetTipBkColor(WPARAM, LPARAM) {
+    return bk_;
+}
+
+LRESULT Tooltip::OnGetTipTextColor(WPARAM, LPARAM) {
+    return ink_;
+}
+
+LRESULT Tooltip::OnSetMaxTipWidth(WPARAM, LPARAM lParam) {
+    return std::exchange(maxWidth_, static_cast<int>(lParam));
+}
+
+LRESULT Tooltip::OnGetMaxTipWidth(WPARAM, LPARAM) {
+    return maxWidth_;
+}
+
+LRESULT Tooltip::OnSetMargin(WPARAM, LPARAM lParam) {
+    if (lParam)
+        margin_ = *reinterpret_cast<RECT*>(lParam);
+    return 0;
+}
+
+LRESULT Tooltip::OnGetMargin(WPARAM, LPARAM lParam) {
+    if (lParam)
+        *reinterpret_cast<RECT*>(lParam) = margin_;
+    return 0;
+}
+
+LRESULT Tooltip::OnPop(WPARAM, LPARAM) {
+    Pop();
+    return 0;
+}
+
+LRESULT Tooltip::OnUpdate(WPARAM, LPARAM) {
+    if (shown_ >= 0) {
+        text_ = TextOf(shown_);
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    return 0;
 }
 
 const SystemClass tooltipClass(ControlClass(TOOLTIPS_CLASS, ControlProc<Tooltip>, IDC_ARROW, CS_SAVEBITS));

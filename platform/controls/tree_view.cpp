@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
@@ -47,11 +48,11 @@ struct Node {
 
 const int kChildrenFromList = -2;
 
-class TreeView : public ControlBase {
+class TreeView : public TableControl<TreeView> {
 public:
-    explicit TreeView(HWND window) : ControlBase(window) { root_.id = 0; }
+    explicit TreeView(HWND window) : TableControl(window, kPaintsWhole | kFocusNotify) { root_.id = 0; }
     ~TreeView() override;
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    static const Table& Messages();
 
 private:
     struct Row {
@@ -115,11 +116,64 @@ private:
     void OnMouseMove(POINT pt, WPARAM keys);
     void OnButtonUp(POINT pt);
     void OnKeyDown(UINT vk);
+    Node* KeyTarget(Node* node, UINT vk);
+    void KeyAction(Node* node, UINT vk);
     HWND EditLabel(Node* node);
     void ShowInfoTip();
 
     // Painting.
-    void Paint(HDC dc, const RECT& dirty);
+    void Paint(HDC dc, const RECT& dirty) override;
+
+    // The messages, one handler each.
+    void FontChanged(BOOL redraw) override;
+    HIMAGELIST* ImageListSlot(WPARAM which);
+    Node* ParentOf(HTREEITEM item);
+    static LRESULT ColorAnswer(COLORREF color);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonUpMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInsertItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExpand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCreateDragImage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetIndent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetIndent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetNextItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSelectItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditLabel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetEditControl(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndEditLabelNow(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetVisibleCount(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortChildren(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSortChildrenCb(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnsureVisible(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetToolTips(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetToolTips(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBkColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTextColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemState(WPARAM wParam, LPARAM lParam);
     // A one-image list with the item's icon and text, for dragging it; the caller destroys it.
     HIMAGELIST CreateDragImage(Node* node);
     void PaintRow(HDC dc, int row, NMTVCUSTOMDRAW& cd);
@@ -136,7 +190,6 @@ private:
     int itemHeight_ = 0;
     HIMAGELIST normal_ = nullptr, state_ = nullptr;
     COLORREF bk_ = CLR_NONE, text_ = CLR_NONE;
-    bool focused_ = false;
     // The mouse: the item pressed and where, for the click on release or a drag.
     Node* pressed_ = nullptr;
     UINT pressedFlags_ = 0;
@@ -826,46 +879,55 @@ void TreeView::OnKeyDown(UINT vk) {
     if (Notify(&nm.hdr, TVN_KEYDOWN) || !IsWindow(hwnd))
         return;
     Node* node = caret_;
-    auto go = [&](Node* to) {
-        if (to)
-            Select(to, TVC_BYKEYBOARD);
-    };
     if (!node) {
-        if (vk == VK_UP || vk == VK_DOWN || vk == VK_HOME)
-            go(Next(nullptr, TVGN_ROOT));
+        if (Node* first = vk == VK_UP || vk == VK_DOWN || vk == VK_HOME ? Next(nullptr, TVGN_ROOT) : nullptr)
+            Select(first, TVC_BYKEYBOARD);
         return;
     }
+    if (Node* to = KeyTarget(node, vk))
+        Select(to, TVC_BYKEYBOARD);
+    else
+        KeyAction(node, vk);
+}
+
+// The item a key moves the caret to from `node`; null for a key that does not move it.
+Node* TreeView::KeyTarget(Node* node, UINT vk) {
+    bool expanded = node->state & TVIS_EXPANDED;
     switch (vk) {
     case VK_UP:
-        go(Next(node, TVGN_PREVIOUSVISIBLE));
-        break;
+        return Next(node, TVGN_PREVIOUSVISIBLE);
     case VK_DOWN:
-        go(Next(node, TVGN_NEXTVISIBLE));
-        break;
+        return Next(node, TVGN_NEXTVISIBLE);
     case VK_HOME:
-        go(Next(nullptr, TVGN_ROOT));
-        break;
+        return Next(nullptr, TVGN_ROOT);
     case VK_END:
-        go(Next(nullptr, TVGN_LASTVISIBLE));
-        break;
+        return Next(nullptr, TVGN_LASTVISIBLE);
     case VK_PRIOR:
     case VK_NEXT: {
         int row = RowOf(node) + (vk == VK_NEXT ? RowsPerPage() - 1 : 1 - RowsPerPage());
         row = std::clamp(row, 0, static_cast<int>(Rows().size()) - 1);
-        go(Rows()[static_cast<size_t>(row)].node);
-        break;
+        return Rows()[static_cast<size_t>(row)].node;
     }
     case VK_LEFT:
-        if (node->state & TVIS_EXPANDED)
+        return expanded ? nullptr : Next(node, TVGN_PARENT);
+    case VK_RIGHT:
+        return expanded ? Next(node, TVGN_CHILD) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// What a key does to `node` other than moving the caret: the arrows open and close it first.
+void TreeView::KeyAction(Node* node, UINT vk) {
+    bool expanded = node->state & TVIS_EXPANDED;
+    switch (vk) {
+    case VK_LEFT:
+        if (expanded)
             Expand(node, TVE_COLLAPSE, true);
-        else
-            go(Next(node, TVGN_PARENT));
         break;
     case VK_RIGHT:
-        if (!(node->state & TVIS_EXPANDED))
+        if (!expanded)
             Expand(node, TVE_EXPAND, true);
-        else
-            go(Next(node, TVGN_CHILD));
         break;
     case VK_ADD:
         Expand(node, TVE_EXPAND, true);
@@ -1027,9 +1089,9 @@ void TreeView::PaintRow(HDC dc, int row, NMTVCUSTOMDRAW& cd) {
                            ILD_TRANSPARENT);
     }
     bool showSelection =
-        selected && (focused_ || (style & TVS_SHOWSELALWAYS) || (node->state & TVIS_DROPHILITED));
+        selected && (focused || (style & TVS_SHOWSELALWAYS) || (node->state & TVIS_DROPHILITED));
     COLORREF text = cd.clrText, back = cd.clrTextBk;
-    if (showSelection && (focused_ || (node->state & TVIS_DROPHILITED))) {
+    if (showSelection && (focused || (node->state & TVIS_DROPHILITED))) {
         back = GetSysColor(COLOR_HIGHLIGHT);
         text = GetSysColor(COLOR_HIGHLIGHTTEXT);
     } else if (showSelection) {
@@ -1054,7 +1116,7 @@ void TreeView::PaintRow(HDC dc, int row, NMTVCUSTOMDRAW& cd) {
         SelectObject(dc, oldFont);
         DeleteObject(bold);
     }
-    if (node == caret_ && focused_)
+    if (node == caret_ && focused)
         DrawFocusRect(dc, &band);
 }
 
@@ -1119,7 +1181,7 @@ void TreeView::Paint(HDC dc, const RECT& dirty) {
             item.nmcd.dwItemSpec = static_cast<DWORD_PTR>(id);
             item.nmcd.lItemlParam = node->lParam;
             item.nmcd.uItemState =
-                (node == caret_ ? CDIS_SELECTED : 0) | (node == caret_ && focused_ ? CDIS_FOCUS : 0);
+                (node == caret_ ? CDIS_SELECTED : 0) | (node == caret_ && focused ? CDIS_FOCUS : 0);
             item.iLevel = r.level;
             DWORD itemAnswer = CDRF_DODEFAULT;
             if (answer & CDRF_NOTIFYITEMDRAW) {
@@ -1150,272 +1212,375 @@ void TreeView::Paint(HDC dc, const RECT& dirty) {
 
 // ---------------------------------------------------------------------------------------------------
 
-LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, result)) {
-        // Only a new font lays the rows out again; asking for it (as an owner-drawn tree does on
-        // every paint) must not invalidate.
-        if (message == WM_SETFONT)
-            Changed();
-        return result;
-    }
-    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    switch (message) {
-    case WM_SIZE:
-        Changed();
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc, ps.rcPaint);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_SETFOCUS:
-        focused_ = true;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        Notify(NM_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        focused_ = false;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        Notify(NM_KILLFOCUS);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-        OnButtonDown(pt, message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK,
-                     message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK);
-        return 0;
-    case WM_MOUSEMOVE:
-        OnMouseMove(pt, wParam);
-        return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-        OnButtonUp(pt);
-        return 0;
-    case WM_CAPTURECHANGED:
-        pressing_ = false;
-        return 0;
-    case WM_TIMER:
-        if (wParam == kInfoTipTimer) {
-            ShowInfoTip();
-            return 0;
-        }
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(wParam));
-        return 0;
-    case WM_MOUSEWHEEL:
-        ScrollTo(top_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
-        return 0;
-    case WM_VSCROLL: {
-        int pos = top_;
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            --pos;
-            break;
-        case SB_LINEDOWN:
-            ++pos;
-            break;
-        case SB_PAGEUP:
-            pos -= RowsPerPage();
-            break;
-        case SB_PAGEDOWN:
-            pos += RowsPerPage();
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO si{};
-            si.cbSize = sizeof si;
-            si.fMask = SIF_TRACKPOS;
-            GetScrollInfo(hwnd, SB_VERT, &si);
-            pos = si.nTrackPos;
-            break;
-        }
-        case SB_TOP:
-            pos = 0;
-            break;
-        case SB_BOTTOM:
-            pos = static_cast<int>(Rows().size());
-            break;
-        default:
-            break;
-        }
-        ScrollTo(pos);
-        return 0;
-    }
-    case WM_DESTROY:
-        edit_.End(false);
-        // A tree that goes selects nothing more: its parent hears of no selection while it closes.
-        caret_ = nullptr;
-        DeleteChildren(&root_);
-        return 0;
+// ---------------------------------------------------------------------------------------------------
+// The messages.
 
-    case TVM_INSERTITEMA: {
-        Node* node = lParam ? Insert(*reinterpret_cast<TVINSERTSTRUCT*>(lParam)) : nullptr;
-        return node ? reinterpret_cast<LRESULT>(HandleOf(node)) : 0;
+const TreeView::Table& TreeView::Messages() {
+    static const Table table{
+        {WM_SIZE, &TreeView::OnSize},
+        {WM_GETDLGCODE, &TreeView::OnGetDlgCode},
+        {WM_LBUTTONDOWN, &TreeView::OnLButtonDown},
+        {WM_LBUTTONDBLCLK, &TreeView::OnLButtonDblClk},
+        {WM_RBUTTONDOWN, &TreeView::OnRButtonDown},
+        {WM_RBUTTONDBLCLK, &TreeView::OnRButtonDblClk},
+        {WM_MOUSEMOVE, &TreeView::OnMouseMoveMessage},
+        {WM_LBUTTONUP, &TreeView::OnButtonUpMessage},
+        {WM_RBUTTONUP, &TreeView::OnButtonUpMessage},
+        {WM_CAPTURECHANGED, &TreeView::OnCaptureChanged},
+        {WM_TIMER, &TreeView::OnTimer},
+        {WM_KEYDOWN, &TreeView::OnKeyDownMessage},
+        {WM_MOUSEWHEEL, &TreeView::OnMouseWheel},
+        {WM_VSCROLL, &TreeView::OnVScroll},
+        {WM_DESTROY, &TreeView::OnDestroy},
+        {TVM_INSERTITEMA, &TreeView::OnInsertItem},
+        {TVM_DELETEITEM, &TreeView::OnDeleteItem},
+        {TVM_EXPAND, &TreeView::OnExpand},
+        {TVM_GETITEMRECT, &TreeView::OnGetItemRect},
+        {TVM_CREATEDRAGIMAGE, &TreeView::OnCreateDragImage},
+        {TVM_GETCOUNT, &TreeView::OnGetCount},
+        {TVM_GETINDENT, &TreeView::OnGetIndent},
+        {TVM_SETINDENT, &TreeView::OnSetIndent},
+        {TVM_GETIMAGELIST, &TreeView::OnGetImageList},
+        {TVM_SETIMAGELIST, &TreeView::OnSetImageList},
+        {TVM_GETNEXTITEM, &TreeView::OnGetNextItem},
+        {TVM_SELECTITEM, &TreeView::OnSelectItem},
+        {TVM_GETITEMA, &TreeView::OnGetItem},
+        {TVM_SETITEMA, &TreeView::OnSetItem},
+        {TVM_EDITLABELA, &TreeView::OnEditLabel},
+        {TVM_GETEDITCONTROL, &TreeView::OnGetEditControl},
+        {TVM_ENDEDITLABELNOW, &TreeView::OnEndEditLabelNow},
+        {TVM_GETVISIBLECOUNT, &TreeView::OnGetVisibleCount},
+        {TVM_HITTEST, &TreeView::OnHitTest},
+        {TVM_SORTCHILDREN, &TreeView::OnSortChildren},
+        {TVM_SORTCHILDRENCB, &TreeView::OnSortChildrenCb},
+        {TVM_ENSUREVISIBLE, &TreeView::OnEnsureVisible},
+        {TVM_SETTOOLTIPS, &TreeView::OnSetToolTips},
+        {TVM_GETTOOLTIPS, &TreeView::OnGetToolTips},
+        {TVM_SETITEMHEIGHT, &TreeView::OnSetItemHeight},
+        {TVM_GETITEMHEIGHT, &TreeView::OnGetItemHeight},
+        {TVM_SETBKCOLOR, &TreeView::OnSetBkColor},
+        {TVM_GETBKCOLOR, &TreeView::OnGetBkColor},
+        {TVM_SETTEXTCOLOR, &TreeView::OnSetTextColor},
+        {TVM_GETTEXTCOLOR, &TreeView::OnGetTextColor},
+        {TVM_GETITEMSTATE, &TreeView::OnGetItemState},
+    };
+    return table;
+}
+
+// Only a new font lays the rows out again; asking for it (as an owner-drawn tree does on every
+// paint) must not invalidate.
+void TreeView::FontChanged(BOOL) {
+    Changed();
+}
+
+LRESULT TreeView::OnSize(WPARAM, LPARAM) {
+    Changed();
+    return 0;
+}
+
+LRESULT TreeView::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT TreeView::OnLButtonDown(WPARAM, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), false, false);
+    return 0;
+}
+
+LRESULT TreeView::OnLButtonDblClk(WPARAM, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), false, true);
+    return 0;
+}
+
+LRESULT TreeView::OnRButtonDown(WPARAM, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), true, false);
+    return 0;
+}
+
+LRESULT TreeView::OnRButtonDblClk(WPARAM, LPARAM lParam) {
+    OnButtonDown(PointOf(lParam), true, true);
+    return 0;
+}
+
+LRESULT TreeView::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
+    OnMouseMove(PointOf(lParam), wParam);
+    return 0;
+}
+
+LRESULT TreeView::OnButtonUpMessage(WPARAM, LPARAM lParam) {
+    OnButtonUp(PointOf(lParam));
+    return 0;
+}
+
+LRESULT TreeView::OnCaptureChanged(WPARAM, LPARAM) {
+    pressing_ = false;
+    return 0;
+}
+
+LRESULT TreeView::OnTimer(WPARAM wParam, LPARAM lParam) {
+    if (wParam != kInfoTipTimer)
+        return DefWindowProc(hwnd, WM_TIMER, wParam, lParam);
+    ShowInfoTip();
+    return 0;
+}
+
+LRESULT TreeView::OnKeyDownMessage(WPARAM wParam, LPARAM) {
+    OnKeyDown(static_cast<UINT>(wParam));
+    return 0;
+}
+
+LRESULT TreeView::OnMouseWheel(WPARAM wParam, LPARAM) {
+    ScrollTo(top_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+    return 0;
+}
+
+LRESULT TreeView::OnVScroll(WPARAM wParam, LPARAM) {
+    int pos = top_;
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+        --pos;
+        break;
+    case SB_LINEDOWN:
+        ++pos;
+        break;
+    case SB_PAGEUP:
+        pos -= RowsPerPage();
+        break;
+    case SB_PAGEDOWN:
+        pos += RowsPerPage();
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_TRACKPOS;
+        GetScrollInfo(hwnd, SB_VERT, &si);
+        pos = si.nTrackPos;
+        break;
     }
-    case TVM_DELETEITEM: {
-        auto item = reinterpret_cast<HTREEITEM>(lParam);
-        if (item == TVI_ROOT || item == nullptr) {
-            DeleteChildren(&root_);
-            top_ = 0;
-            return TRUE;
-        }
-        Node* node = Find(item);
-        if (!node)
-            return FALSE;
-        Delete(node);
-        return TRUE;
-    }
-    case TVM_EXPAND:
-        return Expand(Find(reinterpret_cast<HTREEITEM>(lParam)), static_cast<UINT>(wParam), false);
-    case TVM_GETITEMRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (!r)
-            return FALSE;
-        HTREEITEM item;
-        std::memcpy(&item, r, sizeof item);
-        Node* node = Find(item);
-        int row = node ? RowOf(node) : -1;
-        if (row < 0)
-            return FALSE;
-        Parts p = PartsOf(row);
-        *r = wParam ? p.label : p.line;
-        return TRUE;
-    }
-    case TVM_CREATEDRAGIMAGE:
-        return reinterpret_cast<LRESULT>(CreateDragImage(Find(reinterpret_cast<HTREEITEM>(lParam))));
-    case TVM_GETCOUNT:
-        return static_cast<LRESULT>(nodes_.size());
-    case TVM_GETINDENT:
-        return indent_;
-    case TVM_SETINDENT:
-        indent_ = std::max(static_cast<int>(wParam), 4);
-        Changed();
-        return 0;
-    case TVM_GETIMAGELIST:
-        return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE    ? state_
-                                         : wParam == TVSIL_NORMAL ? normal_
-                                                                  : nullptr);
-    case TVM_SETIMAGELIST: {
-        HIMAGELIST* slot = wParam == TVSIL_STATE ? &state_ : wParam == TVSIL_NORMAL ? &normal_ : nullptr;
-        if (!slot)
-            return 0;
-        HIMAGELIST old = *slot;
-        *slot = reinterpret_cast<HIMAGELIST>(lParam);
-        Changed();
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case TVM_GETNEXTITEM: {
-        Node* node = Next(Find(reinterpret_cast<HTREEITEM>(lParam)), static_cast<UINT>(wParam));
-        return node ? reinterpret_cast<LRESULT>(HandleOf(node)) : 0;
-    }
-    case TVM_SELECTITEM: {
-        auto item = reinterpret_cast<HTREEITEM>(lParam);
-        Node* node = Find(item);
-        if (item && !node)
-            return FALSE;
-        switch (wParam & 0xFF) {
-        case TVGN_CARET:
-            return Select(node, TVC_UNKNOWN);
-        case TVGN_DROPHILITE:
-            return SetDropHilite(node);
-        case TVGN_FIRSTVISIBLE:
-            if (node) {
-                EnsureVisible(node);
-                ScrollTo(RowOf(node));
-            }
-            return TRUE;
-        default:
-            return FALSE;
-        }
-    }
-    case TVM_GETITEMA:
-        return GetItem(reinterpret_cast<TVITEM*>(lParam));
-    case TVM_SETITEMA:
-        return lParam ? SetItem(*reinterpret_cast<TVITEM*>(lParam)) : FALSE;
-    case TVM_EDITLABELA:
-        return reinterpret_cast<LRESULT>(EditLabel(Find(reinterpret_cast<HTREEITEM>(lParam))));
-    case TVM_GETEDITCONTROL:
-        return reinterpret_cast<LRESULT>(edit_.Window());
-    case TVM_ENDEDITLABELNOW:
-        edit_.End(!wParam);
-        return TRUE;
-    case TVM_GETVISIBLECOUNT:
-        return RowsPerPage();
-    case TVM_HITTEST: {
-        auto* info = reinterpret_cast<TVHITTESTINFO*>(lParam);
-        if (!info)
-            return 0;
-        HitTest(info);
-        return reinterpret_cast<LRESULT>(info->hItem);
-    }
-    case TVM_SORTCHILDREN: {
-        auto item = reinterpret_cast<HTREEITEM>(lParam);
-        Node* parent = item == TVI_ROOT || !item ? &root_ : Find(item);
-        return SortChildren(parent, wParam != 0, nullptr, 0);
-    }
-    case TVM_SORTCHILDRENCB: {
-        auto* sort = reinterpret_cast<TVSORTCB*>(lParam);
-        if (!sort || !sort->lpfnCompare)
-            return FALSE;
-        Node* parent = sort->hParent == TVI_ROOT || !sort->hParent ? &root_ : Find(sort->hParent);
-        return SortChildren(parent, wParam != 0, sort->lpfnCompare, sort->lParam);
-    }
-    case TVM_ENSUREVISIBLE: {
-        Node* node = Find(reinterpret_cast<HTREEITEM>(lParam));
-        if (!node)
-            return FALSE;
-        EnsureVisible(node);
-        return TRUE;
-    }
-    case TVM_SETTOOLTIPS: {
-        HWND old = tip_;
-        tip_ = reinterpret_cast<HWND>(wParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case TVM_GETTOOLTIPS:
-        return reinterpret_cast<LRESULT>(tip_);
-    case TVM_SETITEMHEIGHT: {
-        int old = ItemHeight();
-        itemHeight_ = static_cast<int>(static_cast<short>(wParam));
-        if (itemHeight_ > 1 && (itemHeight_ & 1) && !(Style() & TVS_NONEVENHEIGHT))
-            --itemHeight_;
-        Changed();
-        return old;
-    }
-    case TVM_GETITEMHEIGHT:
-        return ItemHeight();
-    case TVM_SETBKCOLOR: {
-        COLORREF old = bk_;
-        bk_ = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(old == CLR_NONE ? static_cast<COLORREF>(-1) : old);
-    }
-    case TVM_GETBKCOLOR:
-        return static_cast<LRESULT>(bk_ == CLR_NONE ? static_cast<COLORREF>(-1) : bk_);
-    case TVM_SETTEXTCOLOR: {
-        COLORREF old = text_;
-        text_ = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(old == CLR_NONE ? static_cast<COLORREF>(-1) : old);
-    }
-    case TVM_GETTEXTCOLOR:
-        return static_cast<LRESULT>(text_ == CLR_NONE ? static_cast<COLORREF>(-1) : text_);
-    case TVM_GETITEMSTATE: {
-        Node* node = Find(reinterpret_cast<HTREEITEM>(wParam));
-        return node ? node->state & static_cast<UINT>(lParam) : 0;
-    }
+    case SB_TOP:
+        pos = 0;
+        break;
+    case SB_BOTTOM:
+        pos = static_cast<int>(Rows().size());
+        break;
     default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+        break;
     }
+    ScrollTo(pos);
+    return 0;
+}
+
+LRESULT TreeView::OnDestroy(WPARAM, LPARAM) {
+    edit_.End(false);
+    // A tree that goes selects nothing more: its parent hears of no selection while it closes.
+    caret_ = nullptr;
+    DeleteChildren(&root_);
+    return 0;
+}
+
+LRESULT TreeView::OnInsertItem(WPARAM, LPARAM lParam) {
+    Node* node = lParam ? Insert(*reinterpret_cast<TVINSERTSTRUCT*>(lParam)) : nullptr;
+    return node ? reinterpret_cast<LRESULT>(HandleOf(node)) : 0;
+}
+
+LRESULT TreeView::OnDeleteItem(WPARAM, LPARAM lParam) {
+    auto item = reinterpret_cast<HTREEITEM>(lParam);
+    if (item == TVI_ROOT || item == nullptr) {
+        DeleteChildren(&root_);
+        top_ = 0;
+        return TRUE;
+    }
+    Node* node = Find(item);
+    if (!node)
+        return FALSE;
+    Delete(node);
+    return TRUE;
+}
+
+LRESULT TreeView::OnExpand(WPARAM wParam, LPARAM lParam) {
+    return Expand(Find(reinterpret_cast<HTREEITEM>(lParam)), static_cast<UINT>(wParam), false);
+}
+
+LRESULT TreeView::OnGetItemRect(WPARAM wParam, LPARAM lParam) {
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    if (!r)
+        return FALSE;
+    HTREEITEM item;
+    std::memcpy(&item, r, sizeof item);
+    Node* node = Find(item);
+    int row = node ? RowOf(node) : -1;
+    if (row < 0)
+        return FALSE;
+    Parts p = PartsOf(row);
+    *r = wParam ? p.label : p.line;
+    return TRUE;
+}
+
+LRESULT TreeView::OnCreateDragImage(WPARAM, LPARAM lParam) {
+    return reinterpret_cast<LRESULT>(CreateDragImage(Find(reinterpret_cast<HTREEITEM>(lParam))));
+}
+
+LRESULT TreeView::OnGetCount(WPARAM, LPARAM) {
+    return static_cast<LRESULT>(nodes_.size());
+}
+
+LRESULT TreeView::OnGetIndent(WPARAM, LPARAM) {
+    return indent_;
+}
+
+LRESULT TreeView::OnSetIndent(WPARAM wParam, LPARAM) {
+    indent_ = std::max(static_cast<int>(wParam), 4);
+    Changed();
+    return 0;
+}
+
+HIMAGELIST* TreeView::ImageListSlot(WPARAM which) {
+    return which == TVSIL_STATE ? &state_ : which == TVSIL_NORMAL ? &normal_ : nullptr;
+}
+
+LRESULT TreeView::OnGetImageList(WPARAM wParam, LPARAM) {
+    HIMAGELIST* slot = ImageListSlot(wParam);
+    return reinterpret_cast<LRESULT>(slot ? *slot : nullptr);
+}
+
+LRESULT TreeView::OnSetImageList(WPARAM wParam, LPARAM lParam) {
+    HIMAGELIST* slot = ImageListSlot(wParam);
+    if (!slot)
+        return 0;
+    HIMAGELIST old = *slot;
+    *slot = reinterpret_cast<HIMAGELIST>(lParam);
+    Changed();
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT TreeView::OnGetNextItem(WPARAM wParam, LPARAM lParam) {
+    Node* node = Next(Find(reinterpret_cast<HTREEITEM>(lParam)), static_cast<UINT>(wParam));
+    return node ? reinterpret_cast<LRESULT>(HandleOf(node)) : 0;
+}
+
+LRESULT TreeView::OnSelectItem(WPARAM wParam, LPARAM lParam) {
+    auto item = reinterpret_cast<HTREEITEM>(lParam);
+    Node* node = Find(item);
+    if (item && !node)
+        return FALSE;
+    switch (wParam & 0xFF) {
+    case TVGN_CARET:
+        return Select(node, TVC_UNKNOWN);
+    case TVGN_DROPHILITE:
+        return SetDropHilite(node);
+    case TVGN_FIRSTVISIBLE:
+        if (node) {
+            EnsureVisible(node);
+            ScrollTo(RowOf(node));
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+LRESULT TreeView::OnGetItem(WPARAM, LPARAM lParam) {
+    return GetItem(reinterpret_cast<TVITEM*>(lParam));
+}
+
+LRESULT TreeView::OnSetItem(WPARAM, LPARAM lParam) {
+    return lParam ? SetItem(*reinterpret_cast<TVITEM*>(lParam)) : FALSE;
+}
+
+LRESULT TreeView::OnEditLabel(WPARAM, LPARAM lParam) {
+    return reinterpret_cast<LRESULT>(EditLabel(Find(reinterpret_cast<HTREEITEM>(lParam))));
+}
+
+LRESULT TreeView::OnGetEditControl(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(edit_.Window());
+}
+
+LRESULT TreeView::OnEndEditLabelNow(WPARAM wParam, LPARAM) {
+    edit_.End(!wParam);
+    return TRUE;
+}
+
+LRESULT TreeView::OnGetVisibleCount(WPARAM, LPARAM) {
+    return RowsPerPage();
+}
+
+LRESULT TreeView::OnHitTest(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<TVHITTESTINFO*>(lParam);
+    if (!info)
+        return 0;
+    HitTest(info);
+    return reinterpret_cast<LRESULT>(info->hItem);
+}
+
+Node* TreeView::ParentOf(HTREEITEM item) {
+    return item == TVI_ROOT || !item ? &root_ : Find(item);
+}
+
+LRESULT TreeView::OnSortChildren(WPARAM wParam, LPARAM lParam) {
+    return SortChildren(ParentOf(reinterpret_cast<HTREEITEM>(lParam)), wParam != 0, nullptr, 0);
+}
+
+LRESULT TreeView::OnSortChildrenCb(WPARAM wParam, LPARAM lParam) {
+    auto* sort = reinterpret_cast<TVSORTCB*>(lParam);
+    if (!sort || !sort->lpfnCompare)
+        return FALSE;
+    return SortChildren(ParentOf(sort->hParent), wParam != 0, sort->lpfnCompare, sort->lParam);
+}
+
+LRESULT TreeView::OnEnsureVisible(WPARAM, LPARAM lParam) {
+    Node* node = Find(reinterpret_cast<HTREEITEM>(lParam));
+    if (!node)
+        return FALSE;
+    EnsureVisible(node);
+    return TRUE;
+}
+
+LRESULT TreeView::OnSetToolTips(WPARAM wParam, LPARAM) {
+    return reinterpret_cast<LRESULT>(std::exchange(tip_, reinterpret_cast<HWND>(wParam)));
+}
+
+LRESULT TreeView::OnGetToolTips(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(tip_);
+}
+
+LRESULT TreeView::OnSetItemHeight(WPARAM wParam, LPARAM) {
+    int old = ItemHeight();
+    itemHeight_ = static_cast<int>(static_cast<short>(wParam));
+    if (itemHeight_ > 1 && (itemHeight_ & 1) && !(Style() & TVS_NONEVENHEIGHT))
+        --itemHeight_;
+    Changed();
+    return old;
+}
+
+LRESULT TreeView::OnGetItemHeight(WPARAM, LPARAM) {
+    return ItemHeight();
+}
+
+// The tree answers its colours as -1 while they are the system's.
+LRESULT TreeView::ColorAnswer(COLORREF color) {
+    return static_cast<LRESULT>(color == CLR_NONE ? static_cast<COLORREF>(-1) : color);
+}
+
+LRESULT TreeView::OnSetBkColor(WPARAM, LPARAM lParam) {
+    return ColorAnswer(Recolor(bk_, static_cast<COLORREF>(lParam)));
+}
+
+LRESULT TreeView::OnGetBkColor(WPARAM, LPARAM) {
+    return ColorAnswer(bk_);
+}
+
+LRESULT TreeView::OnSetTextColor(WPARAM, LPARAM lParam) {
+    return ColorAnswer(Recolor(text_, static_cast<COLORREF>(lParam)));
+}
+
+LRESULT TreeView::OnGetTextColor(WPARAM, LPARAM) {
+    return ColorAnswer(text_);
+}
+
+LRESULT TreeView::OnGetItemState(WPARAM wParam, LPARAM lParam) {
+    Node* node = Find(reinterpret_cast<HTREEITEM>(wParam));
+    return node ? node->state & static_cast<UINT>(lParam) : 0;
 }
 
 const SystemClass treeViewClass(ControlClass(WC_TREEVIEW, ControlProc<TreeView>));

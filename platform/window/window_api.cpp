@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "platform/base/last_error.h"
@@ -803,176 +804,254 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
     return proc ? proc(hwnd, message, wParam, lParam) : 0;
 }
 
-LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_NCCREATE:
-        return TRUE;
-    case WM_SETREDRAW: {
-        // As on Windows: a window whose redrawing is off counts as not visible, so nothing paints
-        // it, until redrawing is on again (the caller then invalidates it).
-        std::lock_guard lock(WindowLock());
-        if (Window* w = FindWindowData(hwnd)) {
-            const DWORD style =
-                wParam ? (w->style | WS_VISIBLE) : (w->style & ~static_cast<DWORD>(WS_VISIBLE));
-            if (style != w->style)
-                platform::WindowShowingChanged();
-            w->style = style;
-        }
-        return 0;
+namespace {
+
+// The default answers, one function a message; a message with none is answered 0.
+using DefaultAnswer = LRESULT (*)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window's parent when it is a child, else null.
+HWND childsParent(HWND hwnd) {
+    return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+}
+
+LRESULT answerTrue(HWND, UINT, WPARAM, LPARAM) {
+    return TRUE;
+}
+
+LRESULT setRedraw(HWND hwnd, UINT, WPARAM wParam, LPARAM) {
+    // As on Windows: a window whose redrawing is off counts as not visible, so nothing paints
+    // it, until redrawing is on again (the caller then invalidates it).
+    std::lock_guard lock(WindowLock());
+    if (Window* w = FindWindowData(hwnd)) {
+        const DWORD style = wParam ? (w->style | WS_VISIBLE) : (w->style & ~static_cast<DWORD>(WS_VISIBLE));
+        if (style != w->style)
+            platform::WindowShowingChanged();
+        w->style = style;
     }
-    case WM_NCCALCSIZE: {
-        const int menuHeight = platform::MenuBarHeight(hwnd);
-        std::lock_guard lock(WindowLock());
-        Window* w = FindWindowData(hwnd);
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (w && r)
-            *r = platform::ClientFromWindow(w->style, w->exStyle, *r, menuHeight);
-        return 0;
-    }
-    case WM_SETTEXT: {
-        bool topLevel;
-        std::string text = textOf(reinterpret_cast<LPCSTR>(lParam));
-        {
-            std::lock_guard lock(WindowLock());
-            Window* w = FindWindowData(hwnd);
-            if (!w)
-                return FALSE;
-            w->text = text;
-            topLevel = isTopLevel(w);
-        }
-        if (topLevel)
-            CurrentBackend().WindowTitle(hwnd, text);
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        std::lock_guard lock(WindowLock());
-        Window* w = FindWindowData(hwnd);
-        auto* buffer = reinterpret_cast<char*>(lParam);
-        if (!w || !buffer || wParam == 0)
-            return 0;
-        size_t n = std::min<size_t>(wParam - 1, w->text.size());
-        std::memcpy(buffer, w->text.data(), n);
-        buffer[n] = '\0';
-        return static_cast<LRESULT>(n);
-    }
-    case WM_GETTEXTLENGTH: {
+    return 0;
+}
+
+LRESULT nonClientCalcSize(HWND hwnd, UINT, WPARAM, LPARAM lParam) {
+    const int menuHeight = platform::MenuBarHeight(hwnd);
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    auto* r = reinterpret_cast<RECT*>(lParam);
+    if (w && r)
+        *r = platform::ClientFromWindow(w->style, w->exStyle, *r, menuHeight);
+    return 0;
+}
+
+LRESULT setText(HWND hwnd, UINT, WPARAM, LPARAM lParam) {
+    bool topLevel;
+    std::string text = textOf(reinterpret_cast<LPCSTR>(lParam));
+    {
         std::lock_guard lock(WindowLock());
         Window* w = FindWindowData(hwnd);
-        return w ? static_cast<LRESULT>(w->text.size()) : 0;
-    }
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-        // An owner that leaves these alone lets the list box handle the key itself.
-        return -1;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
-            HWND focus = GetFocus();
-            if (focus != hwnd && !IsChild(hwnd, focus))
-                SetFocus(hwnd);
-        }
-        return 0;
-    case WM_WINDOWPOSCHANGED: {
-        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-        // A new frame (bars, menu, styles) is measured already; it and the client area show anew.
-        if (pos->flags & SWP_FRAMECHANGED)
-            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-        if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED)) {
-            RECT c;
-            GetClientRect(hwnd, &c);
-            UINT type = IsZoomed(hwnd) ? SIZE_MAXIMIZED : IsIconic(hwnd) ? SIZE_MINIMIZED : SIZE_RESTORED;
-            SendMessage(hwnd, WM_SIZE, type, MAKELPARAM(c.right, c.bottom));
-        }
-        if (!(pos->flags & SWP_NOMOVE)) {
-            POINT o{0, 0};
-            HWND parent = GetAncestor(hwnd, GA_PARENT);
-            MapWindowPoints(hwnd, parent == GetDesktopWindow() ? nullptr : parent, &o, 1);
-            SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
-        }
-        return 0;
-    }
-    case WM_SETCURSOR: {
-        // A child lets its parent choose first; then the class cursor in the client area, the sizing
-        // arrows over the sizing frame.
-        HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
-        if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam))
-            return TRUE;
-        const UINT hit = LOWORD(lParam);
-        auto cursor = hit == HTCLIENT ? reinterpret_cast<HCURSOR>(GetClassLongPtr(hwnd, GCLP_HCURSOR))
-                                      : platform::FrameCursor(hit);
-        if (!cursor)
+        if (!w)
             return FALSE;
-        SetCursor(cursor);
+        w->text = text;
+        topLevel = isTopLevel(w);
+    }
+    if (topLevel)
+        CurrentBackend().WindowTitle(hwnd, text);
+    return TRUE;
+}
+
+LRESULT getText(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    auto* buffer = reinterpret_cast<char*>(lParam);
+    if (!w || !buffer || wParam == 0)
+        return 0;
+    size_t n = std::min<size_t>(wParam - 1, w->text.size());
+    std::memcpy(buffer, w->text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT getTextLength(HWND hwnd, UINT, WPARAM, LPARAM) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    return w ? static_cast<LRESULT>(w->text.size()) : 0;
+}
+
+LRESULT closeWindow(HWND hwnd, UINT, WPARAM, LPARAM) {
+    DestroyWindow(hwnd);
+    return 0;
+}
+
+// An owner that leaves these alone lets the list box handle the key itself.
+LRESULT listBoxKey(HWND, UINT, WPARAM, LPARAM) {
+    return -1;
+}
+
+LRESULT activate(HWND hwnd, UINT, WPARAM wParam, LPARAM) {
+    if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
+        HWND focus = GetFocus();
+        if (focus != hwnd && !IsChild(hwnd, focus))
+            SetFocus(hwnd);
+    }
+    return 0;
+}
+
+LRESULT windowPosChanged(HWND hwnd, UINT, WPARAM, LPARAM lParam) {
+    auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+    // A new frame (bars, menu, styles) is measured already; it and the client area show anew.
+    if (pos->flags & SWP_FRAMECHANGED)
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED)) {
+        RECT c;
+        GetClientRect(hwnd, &c);
+        UINT type = IsZoomed(hwnd) ? SIZE_MAXIMIZED : IsIconic(hwnd) ? SIZE_MINIMIZED : SIZE_RESTORED;
+        SendMessage(hwnd, WM_SIZE, type, MAKELPARAM(c.right, c.bottom));
+    }
+    if (!(pos->flags & SWP_NOMOVE)) {
+        POINT o{0, 0};
+        HWND parent = GetAncestor(hwnd, GA_PARENT);
+        MapWindowPoints(hwnd, parent == GetDesktopWindow() ? nullptr : parent, &o, 1);
+        SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
+    }
+    return 0;
+}
+
+LRESULT setCursor(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    // A child lets its parent choose first; then the class cursor in the client area, the sizing
+    // arrows over the sizing frame.
+    HWND parent = childsParent(hwnd);
+    if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam))
         return TRUE;
-    }
-    case WM_MOUSEACTIVATE: {
-        HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
-        if (parent)
-            if (LRESULT r = SendMessage(parent, WM_MOUSEACTIVATE, wParam, lParam))
-                return r;
-        return MA_ACTIVATE;
-    }
-    case WM_NCHITTEST:
-        return platform::NonClientHitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    case WM_NCPAINT:
-        platform::PaintNonClient(hwnd);
-        return 0;
-    case WM_NCACTIVATE:
-        return platform::NonClientActivate(hwnd, static_cast<BOOL>(wParam));
-    case WM_NCLBUTTONDOWN:
-        platform::NonClientButtonDown(hwnd, static_cast<UINT>(wParam),
-                                      POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_NCLBUTTONDBLCLK:
-        platform::NonClientDoubleClick(hwnd, static_cast<UINT>(wParam),
-                                       POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_SYSCOMMAND:
-        platform::SystemCommand(hwnd, static_cast<UINT>(wParam),
-                                POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_NCDESTROY:
-        platform::ForgetScrollBars(hwnd);
-        return 0;
-    case WM_SYSCHAR:
-        // Alt with a character asks the top-level window for the menu it is the mnemonic of.
-        SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-        return 0;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-        // Alt or F10 pressed and released alone selects the menu bar; Alt+F4 closes.
-        if (platform::CompletesMenuKey(message, wParam, lParam))
-            SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
-        else if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & (1L << 29)))
-            SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
-        return 0;
-    case WM_ERASEBKGND:
-        return platform::EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_CONTEXTMENU: {
-        HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
-        if (parent)
-            SendMessage(parent, WM_CONTEXTMENU, wParam, lParam);
-        return 0;
-    }
-    case WM_RBUTTONUP: {
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        ClientToScreen(hwnd, &pt);
-        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
-        return 0;
-    }
-    default:
-        return 0;
-    }
+    const UINT hit = LOWORD(lParam);
+    auto cursor = hit == HTCLIENT ? reinterpret_cast<HCURSOR>(GetClassLongPtr(hwnd, GCLP_HCURSOR))
+                                  : platform::FrameCursor(hit);
+    if (!cursor)
+        return FALSE;
+    SetCursor(cursor);
+    return TRUE;
+}
+
+LRESULT mouseActivate(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    if (HWND parent = childsParent(hwnd))
+        if (LRESULT r = SendMessage(parent, WM_MOUSEACTIVATE, wParam, lParam))
+            return r;
+    return MA_ACTIVATE;
+}
+
+LRESULT nonClientHitTest(HWND hwnd, UINT, WPARAM, LPARAM lParam) {
+    return platform::NonClientHitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+}
+
+LRESULT nonClientPaint(HWND hwnd, UINT, WPARAM, LPARAM) {
+    platform::PaintNonClient(hwnd);
+    return 0;
+}
+
+LRESULT nonClientActivate(HWND hwnd, UINT, WPARAM wParam, LPARAM) {
+    return platform::NonClientActivate(hwnd, static_cast<BOOL>(wParam));
+}
+
+LRESULT nonClientButtonDown(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    platform::NonClientButtonDown(hwnd, static_cast<UINT>(wParam),
+                                  POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return 0;
+}
+
+LRESULT nonClientDoubleClick(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    platform::NonClientDoubleClick(hwnd, static_cast<UINT>(wParam),
+                                   POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return 0;
+}
+
+LRESULT systemCommand(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    platform::SystemCommand(hwnd, static_cast<UINT>(wParam),
+                            POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return 0;
+}
+
+LRESULT nonClientDestroy(HWND hwnd, UINT, WPARAM, LPARAM) {
+    platform::ForgetScrollBars(hwnd);
+    return 0;
+}
+
+// Alt with a character asks the top-level window for the menu it is the mnemonic of.
+LRESULT systemChar(HWND hwnd, UINT, WPARAM wParam, LPARAM) {
+    SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+    return 0;
+}
+
+// Alt or F10 pressed and released alone selects the menu bar; Alt+F4 closes.
+LRESULT menuKey(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (platform::CompletesMenuKey(message, wParam, lParam))
+        SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    else if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & (1L << 29)))
+        SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
+LRESULT eraseBackground(HWND hwnd, UINT, WPARAM wParam, LPARAM) {
+    return platform::EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
+}
+
+LRESULT validate(HWND hwnd, UINT, WPARAM, LPARAM) {
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+LRESULT contextMenu(HWND hwnd, UINT, WPARAM wParam, LPARAM lParam) {
+    if (HWND parent = childsParent(hwnd))
+        SendMessage(parent, WM_CONTEXTMENU, wParam, lParam);
+    return 0;
+}
+
+LRESULT rightButtonUp(HWND hwnd, UINT, WPARAM, LPARAM lParam) {
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(hwnd, &pt);
+    SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+    return 0;
+}
+
+const std::unordered_map<UINT, DefaultAnswer>& defaultAnswers() {
+    static const std::unordered_map<UINT, DefaultAnswer> answers{
+        {WM_NCCREATE, answerTrue},
+        {WM_SETREDRAW, setRedraw},
+        {WM_NCCALCSIZE, nonClientCalcSize},
+        {WM_SETTEXT, setText},
+        {WM_GETTEXT, getText},
+        {WM_GETTEXTLENGTH, getTextLength},
+        {WM_CLOSE, closeWindow},
+        {WM_VKEYTOITEM, listBoxKey},
+        {WM_CHARTOITEM, listBoxKey},
+        {WM_ACTIVATE, activate},
+        {WM_WINDOWPOSCHANGED, windowPosChanged},
+        {WM_SETCURSOR, setCursor},
+        {WM_MOUSEACTIVATE, mouseActivate},
+        {WM_NCHITTEST, nonClientHitTest},
+        {WM_NCPAINT, nonClientPaint},
+        {WM_NCACTIVATE, nonClientActivate},
+        {WM_NCLBUTTONDOWN, nonClientButtonDown},
+        {WM_NCLBUTTONDBLCLK, nonClientDoubleClick},
+        {WM_SYSCOMMAND, systemCommand},
+        {WM_NCDESTROY, nonClientDestroy},
+        {WM_SYSCHAR, systemChar},
+        {WM_KEYDOWN, menuKey},
+        {WM_KEYUP, menuKey},
+        {WM_SYSKEYDOWN, menuKey},
+        {WM_SYSKEYUP, menuKey},
+        {WM_ERASEBKGND, eraseBackground},
+        {WM_PAINT, validate},
+        {WM_CONTEXTMENU, contextMenu},
+        {WM_RBUTTONUP, rightButtonUp},
+    };
+    return answers;
+}
+
+} // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto& answers = defaultAnswers();
+    auto it = answers.find(message);
+    return it == answers.end() ? 0 : it->second(hwnd, message, wParam, lParam);
 }
 
 BOOL SetProp(HWND hwnd, LPCSTR name, HANDLE data) {
