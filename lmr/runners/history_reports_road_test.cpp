@@ -4,6 +4,7 @@
 // store's day bars; 热门板块分析 lists the store's blocks.
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
+#include "common/messages/registered_messages.h"
 #include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_block_report.h"
@@ -18,6 +19,7 @@
 #include "lmr/tools/blocks/block_sub_type_select.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
+#include "lmr/tools/settings/phase_sort_item.h"
 #include "platform/controls/date_time.h"
 #include "platform/controls/property_sheet.h"
 #include "platform/window/control_messages.h"
@@ -160,6 +162,27 @@ TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
     EXPECT_EQ(again->GetRowCount(), again->GetFixedRowCount()) << "a report made afresh";
     EXPECT_EQ(again->GetCalcCommand(), static_cast<int>(kIntervalTurnoverCommand));
     EXPECT_TRUE(CaptionEndsWith(" - 区间分析-换手率排名"));
+}
+
+// 区间分析报表 over a shown interval report starts the ranking from the instruments the report worked
+// on: the block the report was given, not the market the page would suggest.
+TEST_F(HistoryReportsRoadTest, TheIntervalRankingStartsFromTheRangesOfTheShownIntervalReport) {
+    ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "涨跌(%)"), 0);
+    CGridPhaseReport* report = ShownReport<CGridPhaseReport>();
+    StockArea block;
+    block.name = "自选股";
+    block.code = -1;
+    CArray<StockArea*, StockArea*> given;
+    given.Add(&block);
+    report->SendMessage(messages::CompileDataMessage(), 1, reinterpret_cast<LPARAM>(&given));
+
+    std::string shown;
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) { shown = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText)); }, IDCANCEL,
+        CPhaseSortItem::kTemplateId);
+    Command(kIntervalAnalysisCommand);
+    EXPECT_EQ(shown, "自选股");
 }
 
 // Offline the hot-block report shows its saved result, here none: the command lists the store's

@@ -1,5 +1,7 @@
 #include "lmr/runners/settings_runners.h"
 
+#include "lmr/analysis/grid_phase_report.h"
+#include "lmr/frame/analysis_report_grid.h"
 #include "lmr/frame/frame_commands.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
@@ -10,6 +12,8 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
+
+#include "common/messages/registered_messages.h"
 
 namespace {
 
@@ -23,6 +27,18 @@ constexpr struct {
 };
 // The sheet's basic parameters, where the grids of the multi-chart layouts are edited.
 constexpr int kBasicParametersPage = 294;
+
+// An interval report on the page hands the ranking its instrument ranges, so that the ranking starts
+// from the instruments the report worked on.
+void TakeOverIntervalReportRanges(CViewCutPage* page) {
+    HWND grid = AnalysisReportGrid(page);
+    if (grid == nullptr || dynamic_cast<CGridPhaseReport*>(CWnd::FromHandlePermanent(grid)) == nullptr)
+        return;
+    const auto* ranges = reinterpret_cast<const StockAreaArray*>(
+        ::SendMessage(grid, messages::CompileDataMessage(), CPhaseSortItem::kRangesAsked, 0));
+    if (ranges != nullptr)
+        CPhaseSortItem::ReplaceRanges(ranges);
+}
 
 } // namespace
 
@@ -52,14 +68,15 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
             notebook->AddMemoWithText("", *context.text);
         return CommandResult::Taken;
     });
-    // The interval ranking from the analysis menu looks at the last 30 days; the bare command opens
-    // on today.
+    // The interval ranking from the analysis menu looks at the last 30 days over the ranges of the
+    // interval report the page shows; the bare command opens on today.
     for (const UINT command : {kIntervalAnalysisCommand, kIntervalDialogCommand})
         runners.Add(command, [](const CommandContext& context) {
             CPhaseSortItem ranking(context.frame);
             if (context.id == kIntervalAnalysisCommand) {
                 const CTime today = CTime::GetCurrentTime();
                 ranking.SetDates(today - CTimeSpan(30, 0, 0, 0), today);
+                TakeOverIntervalReportRanges(context.page);
             }
             return ranking.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
         });
