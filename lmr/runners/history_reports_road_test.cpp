@@ -176,13 +176,22 @@ TEST_F(HistoryReportsRoadTest, TheIntervalRankingStartsFromTheRangesOfTheShownIn
     given.Add(&block);
     report->SendMessage(messages::CompileDataMessage(), 1, reinterpret_cast<LPARAM>(&given));
 
+    // 选择范围 runs the frame's range chooser over the dialog; cancelled, it leaves the ranges.
     std::string shown;
+    std::string afterChooser;
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, CDlgIncluedStock::kTemplateId);
     answers.Act(
         platform::ModalKind::Dialog,
-        [&](HWND dialog) { shown = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText)); }, IDCANCEL,
-        CPhaseSortItem::kTemplateId);
+        [&](HWND dialog) {
+            shown = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+            ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CPhaseSortItem::kChooseRange, BN_CLICKED), 0);
+            afterChooser = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+        },
+        IDCANCEL, CPhaseSortItem::kTemplateId);
     Command(kIntervalAnalysisCommand);
     EXPECT_EQ(shown, "自选股");
+    EXPECT_EQ(DialogsShown(CDlgIncluedStock::kTemplateId), 1) << "the range chooser comes up";
+    EXPECT_EQ(afterChooser, "自选股");
 }
 
 // Offline the hot-block report shows its saved result, here none: the command lists the store's
