@@ -4,6 +4,7 @@
 // store's day bars; 热门板块分析 lists the store's blocks.
 #include "lmr/runners/indicator_ranking_road_test_support.h"
 
+#include "common/messages/registered_messages.h"
 #include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_block_report.h"
@@ -130,24 +131,6 @@ TEST_F(HistoryReportsRoadTest, TheAnalysisReportsDrawTheGridLinesOfTheirOwnSetti
     EXPECT_EQ(quotes.GetGridLineStyle(), kGridNoLines) << "the quote reports' setting stays";
 }
 
-// 分析 > 区间分析报表 over a shown interval report opens on that report's ranges, so the next ranking
-// covers the same instruments.
-TEST_F(HistoryReportsRoadTest, TheIntervalDialogOpensOnTheRangesOfTheIntervalReportInFront) {
-    ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "涨跌(%)"), 0);
-    CGridPhaseReport* shown = ShownReport<CGridPhaseReport>();
-    shown->FreeRanges();
-    shown->AddRange("甲", -1);
-    shown->AddRange("乙", -1);
-    std::string offered;
-    answers.Act(platform::ModalKind::Dialog, [&](HWND dialog) {
-        offered = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
-    });
-    Command(kIntervalAnalysisCommand);
-    EXPECT_EQ(DialogsShown(CPhaseSortItem::kTemplateId), 1);
-    EXPECT_EQ(offered, "甲,乙");
-    EXPECT_EQ(shown->Ranges().GetSize(), 2) << "the report keeps its own";
-}
-
 // A second interval report while the page shows one orders the same report by its own measure:
 // nothing is made or worked out again, and the caption names the new measure.
 TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
@@ -181,8 +164,37 @@ TEST_F(HistoryReportsRoadTest, AnotherIntervalMeasureReordersTheShownReport) {
     EXPECT_TRUE(CaptionEndsWith(" - 区间分析-换手率排名"));
 }
 
-// Offline the hot-block report shows its saved result, here none: the command lists the store's
-// blocks without values, and the waiting window of the block update goes.
+// 区间分析报表 over a shown interval report starts the ranking from the instruments the report worked
+// on: the block the report was given, not the market the page would suggest.
+TEST_F(HistoryReportsRoadTest, TheIntervalRankingStartsFromTheRangesOfTheShownIntervalReport) {
+    ASSERT_GT(RunAndCountFilledRows<CGridPhaseReport>(kIntervalRiseCommand, "涨跌(%)"), 0);
+    CGridPhaseReport* report = ShownReport<CGridPhaseReport>();
+    StockArea block;
+    block.name = "自选股";
+    block.code = -1;
+    CArray<StockArea*, StockArea*> given;
+    given.Add(&block);
+    report->SendMessage(messages::CompileDataMessage(), 1, reinterpret_cast<LPARAM>(&given));
+
+    // 选择范围 runs the frame's range chooser over the dialog; cancelled, it leaves the ranges.
+    std::string shown;
+    std::string afterChooser;
+    answers.Return(platform::ModalKind::Dialog, IDCANCEL, CDlgIncluedStock::kTemplateId);
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND dialog) {
+            shown = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+            ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CPhaseSortItem::kChooseRange, BN_CLICKED), 0);
+            afterChooser = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+        },
+        IDCANCEL, CPhaseSortItem::kTemplateId);
+    Command(kIntervalAnalysisCommand);
+    EXPECT_EQ(shown, "自选股");
+    EXPECT_EQ(DialogsShown(CDlgIncluedStock::kTemplateId), 1) << "the range chooser comes up";
+    EXPECT_EQ(afterChooser, "自选股");
+    EXPECT_EQ(report->Ranges().GetSize(), 1) << "the report keeps its own";
+}
+
 // The strength report's strip carries 市场 and 日期: a new end date works the report out again over it,
 // and a cancelled range chooser changes nothing.
 TEST_F(HistoryReportsRoadTest, TheStrengthReportsStripEditsItsDatesAndRanges) {

@@ -12,6 +12,8 @@
 #include "platform/base/native_path.h"
 #include "platform/controls/list_view.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/program_loop_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 
 namespace {
 
+using frame_testing::RunProgramUntil;
 using platform::testing::Click;
 using platform::testing::TypeText;
 
@@ -63,6 +66,49 @@ TEST_F(MemoNotebookRoadTest, TheMenuOpensTheNotebookWhosePanesTakeTheUsersTyping
     EXPECT_EQ(contents, 1) << folder;
     notebook->CloseNotebook();
     EXPECT_TRUE(std::filesystem::exists(folder / (code + ".idx"))) << "closing writes the index";
+}
+
+// A code typed into the notebook's 查找代码 box goes to the keyboard wizard, whose choice switches the
+// notebook to that instrument and leaves the focus in the box.
+TEST_F(MemoNotebookRoadTest, ACodeTypedIntoTheFinderSwitchesTheNotebookThroughTheKeyboardWizard) {
+    CViewCutPage* page = runners_testing::ShownPage();
+    ASSERT_NE(page, nullptr);
+    const std::string code = CodeInfoToText(&page->GetCurrentStock(0)->code).GetString();
+    StockUserInfo* other = runners_testing::AShareOf(0x1101, {code == "600036" ? "600016" : "600036"});
+    ASSERT_NE(other, nullptr);
+    Command(kMemoCommand);
+    CMemoInfoDataBrowseDlg* notebook = GetMemoNotebook();
+    ASSERT_NE(notebook, nullptr);
+    notebook->SetWindowPos(nullptr, 2000, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(CodeInfoToText(&notebook->CurrentCode()).GetString(), code);
+
+    CWnd* finder = notebook->GetDlgItem(CMemoInfoDataBrowseDlg::kFinder);
+    ASSERT_NE(finder, nullptr);
+    CWnd* finderEdit = finder->GetWindow(GW_CHILD);
+    ASSERT_NE(finderEdit, nullptr) << "the finder is an editable drop-down";
+    Click(finderEdit->m_hWnd, {5, 5});
+    ASSERT_EQ(::GetFocus(), finderEdit->m_hWnd);
+    // The first key goes through the program's loop, where the notebook sees it before the box does;
+    // the rest is typed into the wizard.
+    const std::string otherCode(other->code.code, 6);
+    platform::InjectText(otherCode.substr(0, 1));
+    platform::testing::PumpAsTheProgram();
+    ASSERT_TRUE(RunProgramUntil([&] {
+        return ::GetFocus() != nullptr && ::GetFocus() != finderEdit->m_hWnd;
+    })) << "the key opens the wizard instead of going into the box";
+    TypeText(otherCode.substr(1));
+    ASSERT_TRUE(RunProgramUntil([&] { return frame_testing::WizardOffers(otherCode); }));
+    platform::testing::PressKey(VK_RETURN);
+    ASSERT_TRUE(RunProgramUntil([&] {
+        return GetMemoNotebook() == notebook && CodeInfoToText(&notebook->CurrentCode()) == otherCode.c_str();
+    })) << "the wizard's choice names the notebook's instrument";
+    CString caption;
+    notebook->GetWindowText(caption);
+    EXPECT_NE(std::string(caption).find(otherCode), std::string::npos) << caption.GetString();
+    const HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == finder->m_hWnd || ::GetParent(focus) == finder->m_hWnd)
+        << "the focus is back in the box";
+    notebook->CloseNotebook();
 }
 
 } // namespace

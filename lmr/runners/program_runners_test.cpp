@@ -38,6 +38,7 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 #include "lmr/tools/settings/info_provider_dlg.h"
+#include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/ui/dialog_float.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/uo_status_wnd.h"
@@ -696,7 +697,8 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     EXPECT_TRUE(answers.Unanswered().empty());
 }
 
-// The chart pages' tab settings in the tools menu, the ranking menu's items in the quotes menu.
+// The chart pages' tab settings in the tools menu, the ranking menu's items in the quotes menu, the
+// hot-key help in the help menu.
 TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
     const struct {
         const char* caption;
@@ -708,6 +710,7 @@ TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
         {"分时/日线顶部页签设置...", CDlgLabelSetting::kTemplateId, "分时/日线顶部页签设置...", false},
         {"个股底部标签设置...", CDlgRightTabSetting::kTemplateId, "底部指标列表设置...", true},
         {"设置排名项目...", CDlgTableSetting::kRankingMode, "显示字段", false},
+        {"热键帮助", CShortcut::kTemplate, "快捷键", false},
     };
     // The program's small pictures, which the settings make once the formula library is bound (a
     // program started before in the process may have left them).

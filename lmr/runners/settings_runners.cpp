@@ -28,11 +28,10 @@ constexpr struct {
 // The sheet's basic parameters, where the grids of the multi-chart layouts are edited.
 constexpr int kBasicParametersPage = 294;
 
-// An interval report in front lends the dialog its ranges, so a new ranking covers what the shown
-// one covers.
-void TakeShownIntervalRanges() {
-    CPageFrameBase* frame = GetActiveChildFrame();
-    HWND grid = frame != nullptr ? AnalysisReportGrid(frame->GetCurrentPage()) : nullptr;
+// An interval report on the page hands the ranking its instrument ranges, so that the ranking starts
+// from the instruments the report worked on.
+void TakeOverIntervalReportRanges(CViewCutPage* page) {
+    HWND grid = AnalysisReportGrid(page);
     if (grid == nullptr || dynamic_cast<CGridPhaseReport*>(CWnd::FromHandlePermanent(grid)) == nullptr)
         return;
     const auto* ranges = reinterpret_cast<const StockAreaArray*>(
@@ -69,15 +68,15 @@ void RegisterSettingsRunners(CommandRunnerSet& runners) {
             notebook->AddMemoWithText("", *context.text);
         return CommandResult::Taken;
     });
-    // The interval ranking from the analysis menu looks at the last 30 days; the bare command opens
-    // on today.
+    // The interval ranking from the analysis menu looks at the last 30 days over the ranges of the
+    // interval report the page shows; the bare command opens on today.
     for (const UINT command : {kIntervalAnalysisCommand, kIntervalDialogCommand})
         runners.Add(command, [](const CommandContext& context) {
             CPhaseSortItem ranking(context.frame);
             if (context.id == kIntervalAnalysisCommand) {
                 const CTime today = CTime::GetCurrentTime();
                 ranking.SetDates(today - CTimeSpan(30, 0, 0, 0), today);
-                TakeShownIntervalRanges();
+                TakeOverIntervalReportRanges(context.page);
             }
             return ranking.DoModal() == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
         });

@@ -1,5 +1,6 @@
 #include "lmr/tools/settings/memo_info_data_browse_dlg.h"
 
+#include "lmr/frame/keyboard_wizard.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -125,6 +126,7 @@ ON_COMMAND(CMemoInfoDataBrowseDlg::kNextButton, &CMemoInfoDataBrowseDlg::OnNext)
 ON_CONTROL(EN_CHANGE, CMemoInfoDataBrowseDlg::kTitleBox, &CMemoInfoDataBrowseDlg::OnMemoEdited)
 ON_CONTROL(EN_CHANGE, CMemoInfoDataBrowseDlg::kContentEditor, &CMemoInfoDataBrowseDlg::OnMemoEdited)
 ON_CONTROL(EN_CHANGE, CMemoInfoDataBrowseDlg::kTitleEditor, &CMemoInfoDataBrowseDlg::OnMemoEdited)
+ON_NOTIFY(DTN_DATETIMECHANGE, CMemoInfoDataBrowseDlg::kDatePicker, &CMemoInfoDataBrowseDlg::OnDateChanged)
 ON_CONTROL(CBN_SELCHANGE, CMemoInfoDataBrowseDlg::kFinder, &CMemoInfoDataBrowseDlg::OnFinderChosen)
 ON_NOTIFY(LVN_ITEMCHANGED, CMemoInfoDataBrowseDlg::kMemoList, &CMemoInfoDataBrowseDlg::OnListChanged)
 END_MESSAGE_MAP()
@@ -330,6 +332,11 @@ void CMemoInfoDataBrowseDlg::OnMemoEdited() {
          WindowText(m_contentEditor) != m_content))
         SetMemoState(*record, kMemoModified);
     UpdateButtons(record);
+}
+
+void CMemoInfoDataBrowseDlg::OnDateChanged(NMHDR*, LRESULT* result) {
+    *result = 0;
+    OnMemoEdited();
 }
 
 int CMemoInfoDataBrowseDlg::PickerDate() const {
@@ -545,6 +552,12 @@ void CMemoInfoDataBrowseDlg::ApplyLayout() {
 }
 
 BOOL CMemoInfoDataBrowseDlg::PreTranslateMessage(MSG* msg) {
+    // A code typed into the finder is looked up by the keyboard wizard, which names the chosen
+    // instrument to the notebook with "Compile Drag Data".
+    const HWND finder = m_finder.GetSafeHwnd();
+    if (finder != nullptr && (::GetFocus() == finder || ::GetParent(::GetFocus()) == finder) &&
+        StartKeyboardWizardOnChar(m_hWnd, msg) != 0)
+        return TRUE;
     if (msg->message == WM_KEYDOWN) {
         const HWND focus = ::GetFocus();
         const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;

@@ -59,6 +59,7 @@ protected:
     afx_msg void OnPrevious() { Step(-1); }
     afx_msg void OnNext() { Step(1); }
     afx_msg void OnMemoEdited();
+    afx_msg void OnDateChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnFinderChosen();
     afx_msg void OnListChanged(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()

@@ -185,6 +185,31 @@ TEST_F(MemoNotebookTest, ThePanesTakeClicksAndTypingWithoutTakingThePageFramesVi
     EXPECT_EQ(frame->GetActiveView(), page);
 }
 
+// A saved memo whose date the user steps in the picker is an edited memo: closing keeps the new date.
+TEST_F(MemoNotebookTest, ADateSteppedInThePickerIsKeptWhenTheNotebookCloses) {
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    notebook->SetWindowPos(nullptr, 820, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Item(notebook, CMemoInfoDataBrowseDlg::kContentEditor)->SetWindowText("改日期");
+    Press(notebook, CMemoInfoDataBrowseDlg::kSaveButton);
+    ASSERT_EQ(List(notebook)->GetItemCount(), 1);
+    const std::string saved(List(notebook)->GetItemText(0, 1));
+    CWnd* picker = Item(notebook, CMemoInfoDataBrowseDlg::kDatePicker);
+    Click(picker->m_hWnd, {4, 4});
+    ASSERT_EQ(::GetFocus(), picker->m_hWnd);
+    PressKey(VK_UP);
+    notebook->CloseNotebook();
+
+    notebook = OpenMemoNotebook(frame, &code, false);
+    ASSERT_EQ(List(notebook)->GetItemCount(), 1);
+    const std::string reopened(List(notebook)->GetItemText(0, 1));
+    ASSERT_EQ(saved.size(), 10u) << saved;
+    ASSERT_EQ(reopened.size(), 10u) << reopened;
+    EXPECT_EQ(std::stoi(reopened.substr(0, 4)), std::stoi(saved.substr(0, 4)) + 1)
+        << "the year stepped up: " << saved << " -> " << reopened;
+    EXPECT_EQ(reopened.substr(4), saved.substr(4));
+}
+
 TEST_F(MemoNotebookTest, AnUnsafeCodeWritesNothingOutsideTheMemoFolder) {
     const CodeInfo code = Code("..\\..\\");
     CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
