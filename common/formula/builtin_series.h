@@ -145,6 +145,17 @@ template <class P> ElementOf<P>* MakeResultToOverwrite(P* param, int n) {
     return MakeResultSeries(param, n);
 }
 
+// Whether a window of m + 1 bars whose results start m bars after its data's first present bar gives,
+// over the bars from the run's first bar on (ColumnParam::first), what it gives over all bars at the
+// bars its readers need. Those lie at least m bars plus the reach of the data's node past the first
+// bar, so it does when the data's first present bar there lies within that reach: the first present
+// bar over all bars is then no later than it. Otherwise the statement gives up its columns.
+inline bool WindowStartKept(CalcParam*, CExpression*, const nodElement*, const FormulaValue*, int) {
+    return true;
+}
+bool WindowStartKept(ColumnParam* param, CExpression* expr, const nodElement* data, const ColumnElement* x,
+                     int count);
+
 // Sets the values of out[from..to) missing.
 template <class E> void FillMissing(E* out, long long from, long long to) {
     for (long long i = from; i < to; ++i)
