@@ -171,13 +171,11 @@ private:
 #endif
 };
 
-// SlideStretches of kStretchesSideBySide stretches for windows that hold no missing element: every
+// SlideStretches of 2 * kPairs stretches for windows that hold no missing element: every
 // window is whole, so every average is written, and the sums step two by two in vector lanes, each
 // lane added, taken off and divided in the same order as one stretch alone. False when an element
 // met is missing: the averages written are then wrong and the caller computes them again.
-template <class E> bool SlideWholeStretches(const E* x, long long first, long long m, E* out) {
-    static_assert(kStretchesSideBySide % 2 == 0);
-    constexpr int kPairs = kStretchesSideBySide / 2;
+template <int kPairs, class E> bool SlideWholeStretches(const E* x, long long first, long long m, E* out) {
     constexpr long long kStep = kFreshSumEvery;
     const double divisor = static_cast<double>(m) + 1;
     const E* in[kPairs];
@@ -226,10 +224,20 @@ void IntegralPeriodAverages(const E* x, long long start, long long count, long l
     constexpr long long kGroup = kFreshSumEvery * kStretchesSideBySide;
     long long first = start;
     for (; first + kGroup <= count; first += kGroup) {
-        if (SlideWholeStretches(x, first, m, out))
+        if (SlideWholeStretches<kStretchesSideBySide / 2>(x, first, m, out))
             continue;
         FillMissing(out, first, first + kGroup);
         SlideStretches<kStretchesSideBySide>(x, first, first + kFreshSumEvery, m, out);
+    }
+    // The whole stretches left, fewer than a group, still run two by two; a short series, such as a
+    // year of day bars, has no whole group at all.
+    static_assert(kStretchesSideBySide == 4);
+    if (first + 2 * kFreshSumEvery <= count) {
+        if (!SlideWholeStretches<1>(x, first, m, out)) {
+            FillMissing(out, first, first + 2 * kFreshSumEvery);
+            SlideStretches<2>(x, first, first + kFreshSumEvery, m, out);
+        }
+        first += 2 * kFreshSumEvery;
     }
     FillMissing(out, first, count);
     for (; first < count; first += kFreshSumEvery)
