@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -141,12 +144,102 @@ void SlideStretches(const E* x, long long first, long long end, long long m, E* 
     }
 }
 
+// Whether any lane of the pairs noted held the missing marker. The test stays in vector registers
+// where the processor has them: it runs once for every element a sliding average adds.
+class MissingLanes {
+public:
+#if defined(__SSE2__)
+    void Note(DividedPair lanes) {
+        m_met = _mm_or_pd(m_met, _mm_cmpeq_pd(lanes, _mm_set1_pd(MissingValue)));
+    }
+    bool Any() const {
+        return _mm_movemask_pd(m_met) != 0;
+    }
+
+private:
+    __m128d m_met = _mm_setzero_pd();
+#else
+    void Note(DividedPair lanes) {
+        m_met = m_met || IsMissing(lanes[0]) || IsMissing(lanes[1]);
+    }
+    bool Any() const {
+        return m_met;
+    }
+
+private:
+    bool m_met = false;
+#endif
+};
+
+// SlideStretches of 2 * kPairs stretches for windows that hold no missing element: every
+// window is whole, so every average is written, and the sums step two by two in vector lanes, each
+// lane added, taken off and divided in the same order as one stretch alone. False when an element
+// met is missing: the averages written are then wrong and the caller computes them again.
+template <int kPairs, class E> bool SlideWholeStretches(const E* x, long long first, long long m, E* out) {
+    constexpr long long kStep = kFreshSumEvery;
+    const double divisor = static_cast<double>(m) + 1;
+    const E* in[kPairs];
+    E* to[kPairs];
+    DividedPair sums[kPairs];
+    MissingLanes met;
+#pragma GCC unroll 4
+    for (int p = 0; p < kPairs; ++p) {
+        in[p] = x + first + 2 * p * kStep;
+        to[p] = out + first + 2 * p * kStep;
+        sums[p] = DividedPair{0, 0};
+    }
+    // Every element a window takes off was added before, so the elements added are all that are met.
+    for (long long j = -m; j <= 0; ++j) {
+#pragma GCC unroll 4
+        for (int p = 0; p < kPairs; ++p) {
+            const DividedPair added = {in[p][j].value, in[p][kStep + j].value};
+            met.Note(added);
+            sums[p] += added;
+        }
+    }
+    const auto write = [&](int p, long long k) {
+        const DividedPair quotients = sums[p] / divisor;
+        to[p][k].value = quotients[0];
+        to[p][kStep + k].value = quotients[1];
+    };
+#pragma GCC unroll 4
+    for (int p = 0; p < kPairs; ++p)
+        write(p, 0);
+    for (long long k = 1; k < kStep; ++k) {
+#pragma GCC unroll 4
+        for (int p = 0; p < kPairs; ++p) {
+            const DividedPair added = {in[p][k].value, in[p][kStep + k].value};
+            met.Note(added);
+            sums[p] += added;
+            sums[p] -= DividedPair{in[p][k - m - 1].value, in[p][kStep + k - m - 1].value};
+            write(p, k);
+        }
+    }
+    return !met.Any();
+}
+
+// Writes every value of out[start..count).
 template <class E>
 void IntegralPeriodAverages(const E* x, long long start, long long count, long long m, E* out) {
     constexpr long long kGroup = kFreshSumEvery * kStretchesSideBySide;
     long long first = start;
-    for (; first + kGroup <= count; first += kGroup)
+    for (; first + kGroup <= count; first += kGroup) {
+        if (SlideWholeStretches<kStretchesSideBySide / 2>(x, first, m, out))
+            continue;
+        FillMissing(out, first, first + kGroup);
         SlideStretches<kStretchesSideBySide>(x, first, first + kFreshSumEvery, m, out);
+    }
+    // The whole stretches left, fewer than a group, still run two by two; a short series, such as a
+    // year of day bars, has no whole group at all.
+    static_assert(kStretchesSideBySide == 4);
+    if (first + 2 * kFreshSumEvery <= count) {
+        if (!SlideWholeStretches<1>(x, first, m, out)) {
+            FillMissing(out, first, first + 2 * kFreshSumEvery);
+            SlideStretches<2>(x, first, first + kFreshSumEvery, m, out);
+        }
+        first += 2 * kFreshSumEvery;
+    }
+    FillMissing(out, first, count);
     for (; first < count; first += kFreshSumEvery)
         SlideStretches<1>(x, first, count, m, out);
 }
@@ -351,7 +444,8 @@ void SmoothPairWith(BYTE op, Stepper first, Stepper second, const SmoothingCall&
 template <class P>
 FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                         int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
+    // The sliding averages write every bar they reach, so the others alone are made missing.
+    PairCall call(result, expr, args, param, ok, true, typename PairCall<P>::Overwrite{});
     if (!call.ready)
         return result;
     const auto& roles = call.roles;
@@ -363,9 +457,12 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
         const double m = std::max(period.number, 1.0) - 1;
         const long long start = std::max(0LL, TruncIndex(FirstValidIndex(x, roles.data->Count()) + m));
         if (m >= 1 && m == std::floor(m) && m < static_cast<double>(count)) {
+            FillMissing(out, 0, std::min(start, count));
             IntegralPeriodAverages(x, start, count, static_cast<long long>(m), out);
+            FillMissing(out, count, roles.n);
             return SeriesAnswer(result);
         }
+        FillMissing(out, 0, roles.n);
         SlidingWindowSum window(x);
         for (long long i = start; i < count; ++i) {
             const long long from = TruncIndex(static_cast<double>(i) - m);
@@ -377,6 +474,7 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
         }
         return SeriesAnswer(result);
     }
+    FillMissing(out, 0, roles.n);
     for (int i = FirstValidIndex(period.Series(), period.Count()); i < roles.n; ++i) {
         const double ni = period.At(i);
         const long long p = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);

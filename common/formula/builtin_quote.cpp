@@ -32,6 +32,10 @@ FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* ex
         param->run->GiveUp();
         return SetResultNumber(result, MissingValue);
     }
-    param->BorrowSeries(const_cast<ColumnElement*>(column), source->barCount);
+    if (param->first >= source->barCount) {
+        param->run->GiveUp();
+        return SetResultNumber(result, MissingValue);
+    }
+    param->BorrowSeries(const_cast<ColumnElement*>(column) + param->first, source->barCount - param->first);
     return SetResultNumber(result, SeriesResult);
 }

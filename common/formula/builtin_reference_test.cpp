@@ -120,6 +120,41 @@ TEST_F(MovingAverageTest, SimpleAverage) {
         << "starts one period after the first close; a gap still counts in the divisor";
 }
 
+TEST_F(MovingAverageTest, AWindowGivesTheSameBitsWhereverAGapFallsOutsideIt) {
+    // Sevenths round at every step, so a window summed in another order would show in the last bits.
+    // A window's sum slides from one summed afresh every 64 bars, the first at the first whole window:
+    // a gap changes the sums slid after it until the next fresh one. The stretches of windows far from
+    // gaps are slid several at once, those near a gap one by one, with the same bits.
+    std::vector<LONG> closes(1750);
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (LONG& close : closes) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        close = 1000 + static_cast<LONG>(state % 997);
+    }
+    auto whole = Closes(closes);
+    std::vector<LONG> gapped = closes;
+    gapped[300] = gapped[1001] = gapped[1650] = kGap;
+    auto withGaps = Closes(gapped);
+    for (int period : {5, 20, 60}) {
+        const std::string text = "X:MA(C/7," + std::to_string(period) + ")";
+        const std::vector<double> expected = Eval(text, whole.get());
+        const std::vector<double> got = Eval(text, withGaps.get());
+        ASSERT_EQ(got.size(), closes.size()) << text;
+        int compared = 0;
+        for (int i = period - 1; i < static_cast<int>(closes.size()); ++i) {
+            const int fresh = period - 1 + (i - period + 1) / 64 * 64;
+            const auto reaches = [&](int gap) { return gap > fresh - period && gap <= fresh + 63; };
+            if (reaches(300) || reaches(1001) || reaches(1650))
+                continue;
+            ++compared;
+            ASSERT_EQ(got[static_cast<size_t>(i)], expected[static_cast<size_t>(i)]) << text << " bar " << i;
+        }
+        EXPECT_GT(compared, 1200) << text;
+    }
+}
+
 TEST_F(MovingAverageTest, PeriodOneWritesValuesOnlyLikeEveryAverage) {
     auto source = Closes({10, 12, kGap, 16});
     FormulaValue* closes = source->GetSeries(SeriesClose);

@@ -2,6 +2,7 @@
 
 #include "common/formula/builtin_functions.h"
 #include "common/formula/column_evaluator.h"
+#include "common/formula/column_tail.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/uo_data_source.h"
@@ -56,6 +57,18 @@ int SourceBars(CalcParam* param, CExpression* expr) {
 
 int SourceBars(ColumnParam* param, CExpression* expr) {
     return CountSourceBars(param, expr);
+}
+
+bool WindowStartKept(ColumnParam* param, CExpression* expr, const nodElement* data, const ColumnElement* x,
+                     int count) {
+    if (!param || param->first == 0)
+        return true;
+    const long long reach = NodeReach(expr, data);
+    if (reach >= 0 && FirstValidIndex(x, count) <= reach)
+        return true;
+    if (param->run)
+        param->run->GiveUp();
+    return false;
 }
 
 bool HasArgs(FormulaValue& result, ExpressionNodeList* list, int count, int* ok) {

@@ -133,6 +133,35 @@ template <class P> ElementOf<P>* MakeResultSeries(P* param, int n) {
     return param->series;
 }
 
+// MakeResultSeries for a caller that writes every value itself: a column's values are left unset,
+// elements are made missing as MakeResultSeries makes them (their flags need it).
+inline ColumnElement* MakeResultToOverwrite(ColumnParam* param, int n) {
+    if (!param)
+        return nullptr;
+    param->SizeResult(n);
+    return param->series;
+}
+template <class P> ElementOf<P>* MakeResultToOverwrite(P* param, int n) {
+    return MakeResultSeries(param, n);
+}
+
+// Whether a window of m + 1 bars whose results start m bars after its data's first present bar gives,
+// over the bars from the run's first bar on (ColumnParam::first), what it gives over all bars at the
+// bars its readers need. Those lie at least m bars plus the reach of the data's node past the first
+// bar, so it does when the data's first present bar there lies within that reach: the first present
+// bar over all bars is then no later than it. Otherwise the statement gives up its columns.
+inline bool WindowStartKept(CalcParam*, CExpression*, const nodElement*, const FormulaValue*, int) {
+    return true;
+}
+bool WindowStartKept(ColumnParam* param, CExpression* expr, const nodElement* data, const ColumnElement* x,
+                     int count);
+
+// Sets the values of out[from..to) missing.
+template <class E> void FillMissing(E* out, long long from, long long to) {
+    for (long long i = from; i < to; ++i)
+        out[i].value = MissingValue;
+}
+
 // Gives param a result series over every bar of the data source (bars is their count); null when
 // the source has no bars or no series could be made.
 template <class P> ElementOf<P>* MakeBarSeries(P* param, CExpression* expr, int& bars) {
@@ -194,14 +223,26 @@ template <class P> struct PairCall {
     ElementOf<P>* out = nullptr;
     bool ready = false;
 
+    // With Overwrite the result's values are left as MakeResultToOverwrite leaves them.
+    struct Overwrite {};
     PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
              bool swap) {
-        if (!EvaluateArgs(result, expr, list, param, ok, args, 2) || SourceBars(param, expr) <= 0)
-            return;
-        if (!ResolveRoles(args[0], args[1], swap, roles))
-            return;
-        out = MakeResultSeries(param, roles.n);
+        if (Evaluate(result, expr, list, param, ok, swap))
+            out = MakeResultSeries(param, roles.n);
         ready = out != nullptr;
+    }
+    PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok, bool swap,
+             Overwrite) {
+        if (Evaluate(result, expr, list, param, ok, swap))
+            out = MakeResultToOverwrite(param, roles.n);
+        ready = out != nullptr;
+    }
+
+private:
+    bool Evaluate(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param, int* ok,
+                  bool swap) {
+        return EvaluateArgs(result, expr, list, param, ok, args, 2) && SourceBars(param, expr) > 0 &&
+               ResolveRoles(args[0], args[1], swap, roles);
     }
 };
 

@@ -306,6 +306,8 @@ FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNo
     const int count = std::min(roles.data->Count(), roles.n);
     const BuiltinArgOf<P>& period = *roles.period;
     if (!period.IsSeries()) {
+        if (!WindowStartKept(param, expr, args->GetAt(0), x, roles.data->Count()))
+            return result;
         const double m = std::max(period.number, 1.0) - 1;
         const long long start = TruncIndex(FirstValidIndex(x, roles.data->Count()) + m);
         // Bars from `from` to i that count; the window start only moves forward.

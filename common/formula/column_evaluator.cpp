@@ -121,10 +121,18 @@ double Name(CExpression* self, nodElement* node, ColumnParam* param) {
     if (!entry || !(entry->flags & ValueIsExpValue) || !entry->lastResult.series || !param)
         return Missing;
     const int count = entry->lastResult.endBar;
-    const ColumnElement* column = param->run->EntryColumn(entry, entry->lastResult.series, count);
+    int columnFirst = 0;
+    const ColumnElement* column =
+        param->run->EntryColumn(entry, entry->lastResult.series, count, columnFirst);
     if (!column)
         return Missing;
-    param->BorrowSeries(const_cast<ColumnElement*>(column), count);
+    // A statement reads an earlier one from its own first bar on, which that one computed.
+    if (param->first < columnFirst || param->first >= count) {
+        GiveUp(param);
+        return Missing;
+    }
+    param->BorrowSeries(const_cast<ColumnElement*>(column) + (param->first - columnFirst),
+                        count - param->first);
     return SeriesResult;
 }
 
@@ -187,11 +195,18 @@ void WritePlainLine(FormulaValue* out, const ColumnElement* values, int written,
         store(out[i], fill);
 }
 
-void WriteLineElements(CLineProperty* line, const ColumnElement* values, int written, double fill) {
-    if (line->series && line->series == line->plainSeries)
-        WritePlainLine(line->series, values, written, fill, line->count);
-    else
-        WriteLine(line->series, values, written, fill, line->count);
+// A line's elements: missing before bar first, then values[0] to values[written - 1], then fill.
+void WriteLineElements(CLineProperty* line, const ColumnElement* values, int written, double fill,
+                       int first = 0) {
+    const int before = std::min(first, static_cast<int>(line->count));
+    FormulaValue* out = line->series;
+    if (out && out == line->plainSeries) {
+        WritePlainLine(out, nullptr, 0, Missing, before);
+        WritePlainLine(out + before, values, written, fill, line->count - before);
+    } else {
+        WriteLine(out, nullptr, 0, Missing, before);
+        WriteLine(out + before, values, written, fill, line->count - before);
+    }
     line->plainSeries = line->series;
 }
 
@@ -274,9 +289,14 @@ void FormulaColumnRun::Restart() {
 }
 
 double FormulaColumnRun::LineValue(const CLineProperty* line, int bar) const {
-    for (auto left = m_linesLeft.rbegin(); left != m_linesLeft.rend(); ++left)
-        if (left->line == line)
-            return bar < left->written ? left->values[bar].value : left->fill;
+    for (auto left = m_linesLeft.rbegin(); left != m_linesLeft.rend(); ++left) {
+        if (left->line != line)
+            continue;
+        if (bar < left->first)
+            return Missing;
+        const int at = bar - left->first;
+        return at < left->written ? left->values[at].value : left->fill;
+    }
     return line->series[bar].value;
 }
 
@@ -284,7 +304,7 @@ void FormulaColumnRun::WriteLinesLeft(const FormulaValue* series) {
     const auto named = [series](const LineLeft& left) { return !series || left.line->series == series; };
     for (const LineLeft& left : m_linesLeft)
         if (named(left))
-            WriteLineElements(left.line, left.values, left.written, left.fill);
+            WriteLineElements(left.line, left.values, left.written, left.fill, left.first);
     std::erase_if(m_linesLeft, named);
 }
 
@@ -377,14 +397,44 @@ bool FormulaColumnRun::EvaluateInto(CExpression* formula, CLineProperty* line, i
     return true;
 }
 
+void FormulaColumnRun::Begin(CExpression* formula, int bars, bool fromFirstBar) {
+    Restart();
+    m_planned = false;
+    m_planAbandoned = false;
+    if (fromFirstBar || m_lastBarsRead <= 0 || !formula)
+        return;
+    if (formula != m_planFormula || formula->root != m_planRoot || bars != m_planBars) {
+        m_plan = StatementFirstBars(formula, bars, m_lastBarsRead);
+        m_planFormula = formula;
+        m_planRoot = formula->root;
+        m_planBars = bars;
+    }
+    m_planned = !m_plan.empty();
+}
+
+int FormulaColumnRun::FirstBarOf(const CExpValue* entry) const {
+    if (!m_planned)
+        return 0;
+    for (const StatementFirstBar& planned : m_plan)
+        if (planned.entry == entry)
+            return planned.first;
+    return 0;
+}
+
 bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int bars) {
     CExpression* formula = entry->GetCompiledExpression();
     ColumnParam param;
     param.dataSource = line->dataSource;
+    param.first = FirstBarOf(entry);
     double value = Missing;
     std::erase_if(m_linesLeft, [line](const LineLeft& left) { return left.line == line; });
+    const bool evaluated = bars > 0 && EvaluateRoot(formula, param, value);
+    if (!evaluated && m_planned) {
+        m_planAbandoned = true;
+        return false;
+    }
     // Over no bars a series answer sizes the line to itself: the element evaluator's case.
-    if (bars <= 0 || !EvaluateRoot(formula, param, value)) {
+    if (!evaluated) {
         // The element evaluator reads the earlier statements' lines.
         WriteLinesLeft();
         line->SetSeriesSize(bars, line->count);
@@ -401,17 +451,23 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
     if (!line->series || line->capacity != bars)
         line->SetSeriesSize(bars, line->count);
     line->count = line->series ? bars : 0;
+    const int first = param.first;
     const bool seriesAnswer = value == SeriesResult || (IsMissing(value) && param.series);
     const int written =
-        seriesAnswer ? std::min(static_cast<int>(param.count), static_cast<int>(line->count)) : 0;
+        seriesAnswer ? std::min(static_cast<int>(param.count), static_cast<int>(line->count) - first) : 0;
     const double fill = seriesAnswer ? Missing : value;
-    const bool keepsColumn = seriesAnswer && param.count == line->count && line->series;
+    const bool keepsColumn = seriesAnswer && param.count == line->count - first && line->series;
+    // Later statements read this one from its first bar on through its column.
+    if (first > 0 && seriesAnswer && !keepsColumn) {
+        m_planAbandoned = true;
+        return false;
+    }
     // A column the run keeps, or one number, stands for the line until something reads its elements.
     if (m_linesOnDemand && line->series && (keepsColumn || !seriesAnswer))
-        m_linesLeft.push_back({line, seriesAnswer ? param.series : nullptr, written, fill});
+        m_linesLeft.push_back({line, seriesAnswer ? param.series : nullptr, written, fill, first});
     else
-        WriteLineElements(line, param.series, written, fill);
-    if (seriesAnswer && bars == param.count && (param.index == -10000 || param.index == -10001))
+        WriteLineElements(line, param.series, written, fill, first);
+    if (seriesAnswer && bars - first == param.count && (param.index == -10000 || param.index == -10001))
         line->int1 = param.index;
     entry->lastResult.series = line->series;
     if (keepsColumn) {
@@ -419,28 +475,31 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
         ColumnElement* column = param.series;
         if (owned)
             param.TakeSeries();
-        Keep(entry, line->series, column, line->count, owned);
+        Keep({entry, line->series, column, line->count, first, owned});
     }
     return true;
 }
 
-void FormulaColumnRun::Keep(CExpValue* entry, const FormulaValue* series, ColumnElement* column, int count,
-                            bool owned) {
+void FormulaColumnRun::Keep(const EntryResult& result) {
     for (EntryResult& kept : m_entries) {
-        if (kept.entry != entry)
+        if (kept.entry != result.entry)
             continue;
         if (kept.owned)
             ReleaseColumn(kept.column);
-        kept = {entry, series, column, count, owned};
+        kept = result;
         return;
     }
-    m_entries.push_back({entry, series, column, count, owned});
+    m_entries.push_back(result);
 }
 
-const ColumnElement* FormulaColumnRun::EntryColumn(CExpValue* entry, const FormulaValue* series, int count) {
+const ColumnElement* FormulaColumnRun::EntryColumn(CExpValue* entry, const FormulaValue* series, int count,
+                                                   int& first) {
     for (const EntryResult& kept : m_entries)
-        if (kept.entry == entry && kept.series == series && kept.count == count)
+        if (kept.entry == entry && kept.series == series && kept.count == count) {
+            first = kept.first;
             return kept.column;
+        }
+    first = 0;
     if (count <= 0) {
         GiveUp();
         return nullptr;
@@ -459,6 +518,6 @@ const ColumnElement* FormulaColumnRun::EntryColumn(CExpValue* entry, const Formu
         }
         column[i].value = series[i].value;
     }
-    Keep(entry, series, column, count, true);
+    Keep({entry, series, column, count, 0, true});
     return column;
 }

@@ -10,6 +10,7 @@
 #include "common/formula/builtin_impl.h"
 #include "common/formula/column_chains.h"
 #include "common/formula/column_param.h"
+#include "common/formula/column_tail.h"
 
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,13 @@ public:
     // LineValue. Their elements are stale otherwise.
     struct KeptWithLinesOnDemand {};
     explicit FormulaColumnRun(KeptWithLinesOnDemand) : m_kept(true), m_linesOnDemand(true) {}
+    // A run with lines on demand whose caller reads the last lastBars bars of the lines and no others:
+    // the statements compute only the bars those need (column_tail.h). Bars before them are missing
+    // in the elements of a line written.
+    void ReadOnlyLastBars(int lastBars) {
+        m_lastBarsRead = m_linesOnDemand ? lastBars : 0;
+        m_planBars = -1;
+    }
     FormulaColumnRun(const FormulaColumnRun&) = delete;
     FormulaColumnRun& operator=(const FormulaColumnRun&) = delete;
     ~FormulaColumnRun();
@@ -50,10 +58,18 @@ public:
     // CExpValue::CalcSeries by columns, without a mask; false when the element evaluator must run.
     bool EvaluateInto(CExpression* formula, CLineProperty* line, int first, int end, int* subResult);
 
-    // The statement's series over its first count elements as a column: the one this run computed,
-    // else a copy of its line's elements. Null, and the statement under way gives up, when an element
-    // carries flags or an attachment that a column cannot hold.
-    const ColumnElement* EntryColumn(CExpValue* entry, const FormulaValue* series, int count);
+    // The statement's series over its first count elements as a column from bar first on: the one
+    // this run computed, else a copy of its line's elements (from bar 0). Null, and the statement under
+    // way gives up, when an element carries flags or an attachment that a column cannot hold.
+    const ColumnElement* EntryColumn(CExpValue* entry, const FormulaValue* series, int count, int& first);
+
+    // A computation of formula over bars bars begins: its statements' first bars are planned when
+    // the caller reads only the last bars and fromFirstBar is false.
+    void Begin(CExpression* formula, int bars, bool fromFirstBar);
+    // Whether a statement of a computation begun with planned first bars gave up its columns: the
+    // element evaluator cannot read lines of which only the last bars were computed, so the
+    // computation must begin again from the first bar.
+    bool PlanAbandoned() const { return m_planAbandoned; }
 
     void GiveUp() { m_gaveUp = true; }
     bool GaveUp() const { return m_gaveUp; }
@@ -75,20 +91,26 @@ private:
     struct EntryResult {
         CExpValue* entry;
         const FormulaValue* series;
+        // Holds the values of bars first to count - 1.
         ColumnElement* column;
         int count;
+        int first;
         bool owned;
     };
     // Evaluates the formula's root into param; false when the statement gave up.
     bool EvaluateRoot(CExpression* formula, ColumnParam& param, double& value);
-    void Keep(CExpValue* entry, const FormulaValue* series, ColumnElement* column, int count, bool owned);
+    void Keep(const EntryResult& result);
+    // The first bar the plan gives entry, 0 when none.
+    int FirstBarOf(const CExpValue* entry) const;
 
-    // A line computed but not yet written: values[0] to values[written - 1], then fill.
+    // A line computed but not yet written: missing before bar first, then values[0] to
+    // values[written - 1] from there, then fill.
     struct LineLeft {
         CLineProperty* line;
         const ColumnElement* values;
         int written;
         double fill;
+        int first;
     };
 
     struct ResolvedName {
@@ -104,6 +126,14 @@ private:
     std::vector<LineLeft> m_linesLeft;
     std::unordered_map<const nodElement*, ResolvedName> m_names;
     ChainScratch m_chains;
+    int m_lastBarsRead = 0;
+    // The first bars of the computation under way, and what they were planned for.
+    std::vector<StatementFirstBar> m_plan;
+    CExpression* m_planFormula = nullptr;
+    const nodElement* m_planRoot = nullptr;
+    int m_planBars = -1;
+    bool m_planned = false;
+    bool m_planAbandoned = false;
 };
 
 // The node's value in the column evaluator: a series result stays in param. Only formulas of class

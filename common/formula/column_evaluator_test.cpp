@@ -290,4 +290,62 @@ TEST_F(ColumnEvaluatorTest, LinesLeftUnwrittenReadAsTheElementEvaluatorWritesThe
     ClearErrors();
 }
 
+// A caller that reads only the last bars of the lines, as a selection does, gets there exactly what
+// the whole lines hold: statements that read a fixed stretch back (operators, REF, CROSS, COUNT over a
+// fixed period) compute only the bars their readers need, and those whose values carry earlier bars
+// (EMA, SMA, SUM over all bars, BARSLAST, MA, periods given by a parameter) still run from the first
+// bar. The series are cut at lengths that put the start of the bars computed on the gaps, next to
+// them and on the flat days, and a statement that meets a gap where its window starts runs again
+// from the first bar.
+TEST_F(ColumnEvaluatorTest, TheLastBarsComputedAloneAreThoseOfTheWholeLines) {
+    const char* const texts[] = {
+        "A:C>O;B:REF(C,3)-C;X:COUNT(A,5)+B;",
+        "E:EMA(C,12)-EMA(C,26);D:EMA(E,9);X:COUNT(CROSS(E,D),5)>=1 AND C>REF(C,5);",
+        "M:MA(C,5);X:CROSS(M,MA(C,10)) OR M>REF(M,1);",
+        "S:SUM(C,0);B:BARSLAST(C>O);X:S/REF(S,2)+B;",
+        "L:=REF(C,1);R:SMA(MAX(C-L,0),6,1)/SMA(ABS(C-L),6,1)*100;X:R>40 AND COUNT(C>L,3)>=2;",
+        "X:REF(C,N)+COUNT(C>O,N)+COUNT(C>O,1);",
+        "U:COUNT(V>REF(V,1),4);W:REF(U,2)*2-U;X:CROSS(W,1)+NOT(H>L);",
+    };
+    std::vector<int> lengths;
+    for (int n = 3; n <= 45; ++n)
+        lengths.push_back(n);
+    for (int n = 250; n <= 270; ++n)
+        lengths.push_back(n);
+    lengths.push_back(static_cast<int>(m_days.size()));
+    for (const char* text : texts) {
+        CExpression formula;
+        auto* n = new CNumericValue;
+        n->SetCurrent(3);
+        n->SetMinimum(1);
+        n->SetMaximum(100);
+        formula.AddParam("N", n);
+        ASSERT_EQ(formula.Compile(text), 0) << text;
+        for (int lastBars : {1, 3}) {
+            FormulaColumnRun tail{FormulaColumnRun::KeptWithLinesOnDemand{}};
+            tail.ReadOnlyLastBars(lastBars);
+            CLinePropertyArray tailLines;
+            for (int length : lengths) {
+                m_source.RequestSeries(m_days.data(), length, 1, 1, 0, 100, 2, FALSE);
+                CLinePropertyArray whole;
+                CalcFormulaLines(&formula, &m_source, whole);
+                CalcFormulaLines(&formula, &m_source, tailLines, &tail);
+                ASSERT_EQ(tailLines.GetSize(), whole.GetSize()) << text;
+                for (INT_PTR i = 0; i < whole.GetSize(); ++i) {
+                    ASSERT_EQ(tailLines[i]->count, whole[i]->count) << text << " line " << i;
+                    for (int bar = std::max(0, length - lastBars); bar < whole[i]->count; ++bar) {
+                        const double value = tail.LineValue(tailLines[i], bar);
+                        ASSERT_EQ(std::memcmp(&value, &whole[i]->series[bar].value, sizeof value), 0)
+                            << text << " line " << i << " bar " << bar << " of " << length << ": " << value
+                            << " and " << whole[i]->series[bar].value;
+                    }
+                }
+                FreeFormulaLines(whole);
+            }
+            FreeFormulaLines(tailLines);
+        }
+    }
+    ClearErrors();
+}
+
 } // namespace

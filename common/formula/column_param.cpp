@@ -21,6 +21,7 @@ void ColumnParam::InitFrom(const ColumnParam* parent) {
         dataSource = parent->dataSource;
         reportContext = parent->reportContext;
         run = parent->run;
+        first = parent->first;
     }
 }
 

@@ -34,6 +34,10 @@ struct ColumnParam {
     void* reportContext = nullptr;
     // The run the evaluation belongs to; children take it from their parent.
     FormulaColumnRun* run = nullptr;
+    // The bar the columns start at: a statement whose readers need only its last bars computes those
+    // over the bars from first on (column_tail.h), its quote series and earlier statements read from
+    // there. Children take it from their parent.
+    LONG first = 0;
 
     ColumnParam() = default;
     ColumnParam(const ColumnParam&) = delete;

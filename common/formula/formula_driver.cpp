@@ -24,21 +24,26 @@ void CalcFormulaEntries(CExpression* formula, CUODataSource* source, CLineProper
     entries->calcEnd = static_cast<DWORD>(bars);
     FormulaColumnRun ownRun;
     FormulaColumnRun& columns = keptRun ? *keptRun : ownRun;
-    columns.Restart();
-    for (int i = 0; i <= last && i < entries->GetOrderCount(); ++i) {
-        CValue* entry = entries->GetOrderAt(i);
-        CLineProperty* line = lines[i];
-        if (!entry || !line)
-            continue;
-        line->name = entry->name;
-        line->dataSource = source;
-        if (auto* statement = dynamic_cast<CExpValue*>(entry)) {
-            columns.ComputeLine(statement, line, bars);
-            continue;
+    // A computation of only the last bars that a statement cannot finish by columns runs again whole.
+    for (bool fromFirstBar : {false, true}) {
+        columns.Begin(formula, bars, fromFirstBar);
+        for (int i = 0; i <= last && i < entries->GetOrderCount() && !columns.PlanAbandoned(); ++i) {
+            CValue* entry = entries->GetOrderAt(i);
+            CLineProperty* line = lines[i];
+            if (!entry || !line)
+                continue;
+            line->name = entry->name;
+            line->dataSource = source;
+            if (auto* statement = dynamic_cast<CExpValue*>(entry)) {
+                columns.ComputeLine(statement, line, bars);
+                continue;
+            }
+            columns.WriteLinesLeft();
+            line->SetSeriesSize(bars, line->count);
+            entry->CalcSeries(line, 0, bars, nullptr, nullptr);
         }
-        columns.WriteLinesLeft();
-        line->SetSeriesSize(bars, line->count);
-        entry->CalcSeries(line, 0, bars, nullptr, nullptr);
+        if (!columns.PlanAbandoned())
+            return;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/stock/stock_user_info.h"
 #include "common/store/finance_tables.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -83,6 +84,23 @@ bool Crosses(const FormulaColumnRun& columns, const CLineProperty* line, const C
     return true;
 }
 
+// How many of the last bars of the lines the condition reads: the last, and for a crossing the bars
+// before it that it checks.
+int BarsRead(const SingleSelCondition& condition) {
+    if (condition.type != kIndicator)
+        return 1;
+    switch (condition.compare.kind) {
+    case 4:
+    case 5:
+        return 2;
+    case 6:
+    case 7:
+        return static_cast<int>(std::clamp(std::atol(condition.compare.operand1), 1L, 1L << 20)) + 1;
+    default:
+        return 1;
+    }
+}
+
 } // namespace
 
 SelectionEvaluator::~SelectionEvaluator() {
@@ -100,6 +118,7 @@ SelectionEvaluator::Bound* SelectionEvaluator::Bind(const SingleSelCondition* co
         bound->formula = formulas.FindFormula(condition->formulaName);
         if (!bound->formula)
             return nullptr;
+        bound->columns.ReadOnlyLastBars(BarsRead(*condition));
     }
     m_bound.push_back(std::move(bound));
     return m_bound.back().get();

@@ -28,7 +28,7 @@ private:
         CExpression* formula = nullptr;
         CLinePropertyArray lines;
         // One column run for every instrument: the formula stays as it is for the whole selection.
-        // Only a few bars of a few lines are read, through the run.
+        // Only a few bars of a few lines are read, through the run, which computes only what they need.
         FormulaColumnRun columns{FormulaColumnRun::KeptWithLinesOnDemand{}};
     };
     struct Group {
