@@ -1,5 +1,6 @@
 // The page frame's road of data: requests leave through one routine to a connected channel or the
 // local store, and answers come back inflated, split and handed to the page and the data windows.
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/login_answer_options.h"
@@ -113,6 +114,21 @@ public:
         return CWnd::WindowProc(message, wParam, lParam);
     }
     int heard = 0;
+};
+
+// A window that logs the packet types of the data notifications it hears.
+class TypeLoggingWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CommDataMessage()) {
+            const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+            if (record != nullptr && record->dwType == kCommNotifyData && record->pData != nullptr)
+                heard.push_back(TypeOf(record->pData));
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<WORD> heard;
 };
 
 class FrameDataRoadTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
@@ -287,6 +303,38 @@ TEST_F(FrameDataRoadTest, ACompressedAnswerReachesThePageInflatedOrNotAtAll) {
         EXPECT_EQ(page->heard, c.arrives ? std::vector<WORD>{0x0301} : std::vector<WORD>{});
     }
     EXPECT_TRUE(answers.Requests().empty()) << "a corrupt answer is dropped without a word";
+}
+
+// The formula library's picking window asks for the quotes of its range and moves its progress bar
+// by the server's packets as the frame receives them.
+TEST_F(FrameDataRoadTest, TheServersDataPacketsReachTheFormulaLibrarysToolWindow) {
+    TypeLoggingWindow picking;
+    ASSERT_TRUE(picking.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    StockSelectionWindowSlot() = &picking;
+    const struct {
+        const char* label;
+        std::string bytes;
+        DWORD handle;
+        bool heard;
+    } cases[] = {
+        {"a server's answer to the window's request", Packet(0x0201), 0x7777, true},
+        {"a server's day data", Packet(0x8001), 0x7777, true},
+        {"the local store's answer", Packet(0x0201), GetLocalDataHandle(frame->m_hWnd), false},
+        {"a packet type below the data types", Packet(0x00FF), 0x7777, false},
+        {"a packet shorter than an answer head", Packet(0x0201).substr(0, 12), 0x7777, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        picking.heard.clear();
+        Deliver(c.bytes, c.handle);
+        EXPECT_EQ(picking.heard, c.heard ? std::vector<WORD>{TypeOf(c.bytes.data())} : std::vector<WORD>{});
+    }
+    // A window that has gone hears nothing.
+    picking.heard.clear();
+    picking.DestroyWindow();
+    Deliver(Packet(0x0201));
+    StockSelectionWindowSlot() = nullptr;
+    EXPECT_TRUE(picking.heard.empty());
 }
 
 TEST_F(FrameDataRoadTest, AShortCompressedAnswerIsToldOnceAtATime) {

@@ -125,14 +125,8 @@ int ChangeDisplayZoom(int step) {
     CString font;
     CString key;
     GetPublicData()->GetCurrentTemplates(colour, font, key);
-    // Until the user picks a font template the fonts are those of the first one, so the zoom scales
-    // that one; without a name nothing would be scaled and the step would show nothing.
-    if (font.IsEmpty()) {
-        CStringArray names;
-        if (ReadConfigSectionNames(&names, kConfigFonts) > 0)
-            font = names[0];
-    }
-    ReapplyTemplates(colour, font);
+    // Without a font template named nothing would be scaled and the step would show nothing.
+    ReapplyTemplates(colour, FontSchemeToZoom(font));
     return 1;
 }
 

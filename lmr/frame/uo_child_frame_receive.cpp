@@ -5,6 +5,7 @@
 #include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
@@ -30,6 +31,7 @@
 
 namespace {
 // Answer types of the routing.
+constexpr WORD kFirstDataType = 0x0100;
 constexpr WORD kLastAnswerType = 0x8FFF;
 constexpr WORD kReconnectAnswer = 0x0206;
 constexpr WORD kLoginResultNotice = 0x0103;
@@ -72,6 +74,20 @@ bool IsReconnectServerKind(WORD kind) {
     return kind == 258 || (kind >= 263 && kind <= 267);
 }
 
+// The formula library's tool window follows the server's data it asked for (the picking window's
+// data update moves its progress bar by them); the local store's answers are not counted. A packet
+// too short for an answer head is no answer the window could read.
+void ShowDataToFormulaTool(const CommNotifyRecord& record) {
+    if (IsLocalDataHandle(record.dwHandle) || record.pData == nullptr ||
+        record.dwDataLength < kAnswerHeadSize)
+        return;
+    const WORD type = BoundedBytes(record.pData, record.dwDataLength).Field<WORD>(0);
+    if (type < kFirstDataType || type > kLastAnswerType)
+        return;
+    if (HWND window = LiveWindowOf(StockSelectionWindowSlot()))
+        ::SendMessage(window, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+}
+
 } // namespace
 
 int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
@@ -87,8 +103,10 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
         PostMessage(message, message + main_offset::AfterLogin, 0);
         return 0;
     }
-    if (pRecord->dwType == kCommNotifyData)
+    if (pRecord->dwType == kCommNotifyData) {
+        ShowDataToFormulaTool(*pRecord);
         OnAnswerPacket(pRecord);
+    }
     if (pRecord->dwType == kCommNotifyFailed)
         OnConnectionFailed(pRecord);
     if (pRecord->dwType == kCommNotifyClosed)

@@ -6,6 +6,7 @@
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/schemes.h"
@@ -33,6 +34,19 @@ void ApplyExRightsMode(CPublicData* settings, int mode) {
     else if (mode == 1)
         settings->SetOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
 }
+
+// The colours and fonts the user chose last time. A zoom left in force scales the fonts again, as
+// the zoom commands did: until a font template is chosen, those of the first one.
+void ApplyCurrentTemplates(CPublicData* settings) {
+    CString colour;
+    CString font;
+    CString key;
+    settings->GetCurrentTemplates(colour, font, key);
+    if (settings->GetFontZoom() != 1.0)
+        font = FontSchemeToZoom(font);
+    ApplySchemes(colour, font, kConfigColours | kConfigFonts, nullptr);
+}
+
 // The profile's value of the options, as the table read at start maps it back.
 int ExRightsModeOf(CPublicData* settings) {
     if (settings->TestOptionBits(kAutoExRightsOption, 0) == 0)
@@ -77,6 +91,7 @@ BOOL CUOControlApp::InitInstance() {
     // The system parameters the user confirmed last time.
     ApplyStoredOptions();
     settings->LoadWindowStyle();
+    ApplyCurrentTemplates(settings);
     LoadCurrentKeyboard(nullptr);
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
     // Every start begins with the price axis of day charts on the left.

@@ -8,6 +8,7 @@
 
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/config_test_support.h"
@@ -16,7 +17,9 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/win_app.h"
 
@@ -179,6 +182,86 @@ TEST(KeyboardAtStartTest, TheStartBindsTheKeysOfTheCurrentKeyboardTemplate) {
     ClearKeySettings();
     GetPublicData()->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
     platform::BringStatesToRest();
+}
+
+} // namespace
+
+namespace {
+
+// The look the user chose stays across starts: the start puts the current colour and font templates
+// in force again, and a zoom left in force scales the fonts again, those of the first template while
+// none is chosen, as the zoom commands do.
+class TemplatesAtStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        styles = GetUserPath(kUserPathSettings, 0) + "windowstyle.ini";
+        WriteIniString("页面风格", "当前风格", "经典", styles);
+        WriteIniString("经典", "风格ID", "1", styles);
+        WriteSettingsFile("ColorTempl.cfg", "[白色]\r\n背景-4=1;4;0;1;16777215\r\n");
+        WriteSettingsFile("FontTempl.cfg",
+                          "[标准]\r\n固定文本-2003=2;2003;-20;0;0;0;700;0;0;0;134;0;0;0;0;宋体\r\n"
+                          "[大字]\r\n固定文本-2003=2;2003;-30;0;0;0;700;0;0;0;134;0;0;0;0;宋体\r\n");
+    }
+    void TearDown() override {
+        GetPublicData()->ZoomFonts(0);
+        // The built-in look again for the tests that follow.
+        GetPublicData()->InitDefaults();
+        GetPublicData()->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
+        platform::BringStatesToRest();
+    }
+    static void WriteSettingsFile(const char* name, const std::string& text) {
+        std::ofstream(platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0) + name)),
+                      std::ios::binary)
+            << text;
+    }
+    // The look after a start of the program and its exit.
+    static void StartAndExit(COLORREF* background, LONG* fixedTextHeight) {
+        CUOControlApp app;
+        ASSERT_TRUE(app.InitInstance());
+        *background = GetPublicData()->GetColorProperty(4)->colour;
+        LOGFONT logFont{};
+        CFont* font = GetEntryOwnFont(*GetPublicData()->FindFontProperty(2003));
+        ASSERT_NE(nullptr, font);
+        font->GetLogFont(&logFont);
+        *fixedTextHeight = logFont.lfHeight;
+        app.ExitInstance();
+    }
+    CString styles;
+};
+
+TEST_F(TemplatesAtStartTest, TheColourAndFontTemplatesChosenLastTimeAreInForceAfterTheStart) {
+    WriteIniString("页面风格", "配色模板", "白色", styles);
+    WriteIniString("页面风格", "字体模板", "大字", styles);
+    COLORREF background = 0;
+    LONG height = 0;
+    StartAndExit(&background, &height);
+    EXPECT_EQ(0xFFFFFFu, background);
+    EXPECT_EQ(-30, height);
+}
+
+TEST_F(TemplatesAtStartTest, AZoomLeftInForceScalesTheFontsOfTheStart) {
+    WriteIniString("页面风格", "配色模板", "白色", styles);
+    const struct {
+        const char* fontTemplate;
+        int steps;
+        LONG height;
+    } cases[] = {
+        {"大字", 2, -36}, // -30 x 1.2
+        {"", 2, -24},     // none chosen: the first template, -20 x 1.2
+        {"", -1, -17},    // -20 x 0.9: the float factor lies a little under 0.9, truncated toward zero
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fontTemplate);
+        SCOPED_TRACE(c.steps);
+        WriteIniString("页面风格", "字体模板", c.fontTemplate, styles);
+        GetPublicData()->ZoomFonts(0);
+        ASSERT_EQ(1, GetPublicData()->ZoomFonts(c.steps));
+        COLORREF background = 0;
+        LONG height = 0;
+        StartAndExit(&background, &height);
+        EXPECT_EQ(c.height, height);
+    }
 }
 
 } // namespace

@@ -170,6 +170,13 @@ int ApplyStoredOptions() {
     return static_cast<int>(lines.size());
 }
 
+CString FontSchemeToZoom(const CString& named) {
+    if (!named.IsEmpty())
+        return named;
+    CStringArray names;
+    return ReadConfigSectionNames(&names, kConfigFonts) > 0 ? names[0] : CString();
+}
+
 int ApplyScheme(const CString& name, int kind, SchemeLines* out) {
     if (kind == kConfigFonts)
         return ApplySchemes("", name, kConfigFonts, out);

@@ -24,6 +24,9 @@ std::vector<int> ReadColumnGroupIds(const CString& name);
 int ApplySchemes(const CString& colourScheme, const CString& fontScheme, int kind, SchemeLines* out);
 // Kind 2 names a font scheme, any other kind a colour scheme or column group.
 int ApplyScheme(const CString& name, int kind, SchemeLines* out);
+// The font scheme a zoom scales: the one named, else the first of the font schemes, whose fonts
+// are in force until the user picks one; empty when there is none.
+CString FontSchemeToZoom(const CString& named);
 // Puts the stored option lines into the option entries, as the program's start does whatever
 // scheme files exist; a line with fewer than four fields (a value stored empty) leaves its entry at
 // the built-in default. The number of lines read.
