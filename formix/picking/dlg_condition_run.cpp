@@ -202,11 +202,13 @@ void CDlgCondition::OnUpdateData() {
 
 LRESULT CDlgCondition::OnCommData(WPARAM, LPARAM data) {
     const auto* notice = reinterpret_cast<const CommNotifyRecord*>(data);
-    if (!notice || notice->dwType != kCommNotifyData || !notice->pData || notice->dwDataLength == 0)
+    DWORD requester = 0;
+    // The type and the requester are read from the answer's head only when the answer holds them.
+    if (!notice || notice->dwType != kCommNotifyData || !notice->pData ||
+        notice->dwDataLength < kDataRequestKeyOffset + sizeof(requester))
         return 0;
     WORD type = 0;
     std::memcpy(&type, notice->pData, sizeof(type));
-    DWORD requester = 0;
     std::memcpy(&requester, static_cast<const BYTE*>(notice->pData) + kDataRequestKeyOffset,
                 sizeof(requester));
     const bool ours =

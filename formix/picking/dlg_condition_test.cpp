@@ -351,6 +351,7 @@ TEST_F(ConditionPickingTest, OnlyOwnDataNoticesMoveTheUpdateBar) {
             {kCommNotifyData, 0x0201, self + 1, 10, 10, true}, // another window's download
             {kCommNotifyData, 0x0201, self, 0, 0, true},       // no total
             {kCommNotifyData, 0x0301, self, 10, 10, true},     // another request
+            {kCommNotifyData, 0x0201, self, 6, 6, true},       // too short to name its requester
             {kCommNotifyData, 0x0201, self, 10, 4, true},      {kCommNotifyData, 0x8001, 0, 10, 10, false},
         };
         for (const Case& c : cases) {
