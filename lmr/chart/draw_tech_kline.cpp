@@ -399,7 +399,9 @@ void CDrawTechKLine::MoveView(CUOView* view, int amount, const MoveHint* hint) {
         return;
     case 9:
     case 10:
-        // Horizontal drags belong to the linked-zoom tools.
+        // A drag across while the bars pan stretches or squeezes them by the distance dragged.
+        if (amount != 0)
+            SelectRange(POINT{amount, 0}, POINT{amount, 0}, kind);
         return;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/dialog_manager.h"
 
 #include <algorithm>
@@ -139,6 +140,48 @@ TEST_F(KLinePanRoadTest, ADragWhilePanningMovesTheValuesOfTheFigureUnderItWithTh
     const auto [low, high] = BarsInView(main);
     EXPECT_LE(main->valueMin, low) << "the scale takes in the bars in view again";
     EXPECT_GE(main->valueMax, high);
+}
+
+// While the bars pan, a drag across with the right button held stretches the bars by the distance
+// dragged, and the other way squeezes them.
+TEST_F(KLinePanRoadTest, ARightDragAcrossWhilePanningStretchesOrSqueezesTheBars) {
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    answers.Return(platform::ModalKind::Menu, 0);
+    Command(kPanCommand);
+    ASSERT_NE(ShownPage()->TestCutStyle(kPanModeStyle), 0U) << "the pan command starts panning";
+    CDrawTechKLine* main = Chart()->m_pMainFigure;
+    const HWND window = ShownPage()->m_hWnd;
+    POINT at = main->GetGraphics()->GetChartRect().CenterPoint();
+    ShownPage()->LogicalToDevicePoint(&at);
+    ::ClientToScreen(window, &at);
+
+    struct Case {
+        const char* what;
+        int from; // apart, so that the second press makes no double click
+        int across;
+        bool wider;
+    };
+    for (const Case& c :
+         {Case{"dragged to the left", 20, -30, true}, Case{"dragged to the right", -40, 30, false}}) {
+        SCOPED_TRACE(c.what);
+        const float width = main->barWidth;
+        const POINT start{at.x + c.from, at.y};
+        platform::InjectMouse(WM_RBUTTONDOWN, start);
+        for (int step = 1; step <= 3; ++step)
+            platform::InjectMouse(WM_MOUSEMOVE, POINT{start.x + c.across * step / 3, start.y});
+        // The release ends the tracking; the button is let go once the press has been handled.
+        POINT end{start.x + c.across, start.y};
+        ::ScreenToClient(window, &end);
+        ::PostMessage(window, WM_RBUTTONUP, 0, MAKELPARAM(end.x, end.y));
+        PumpAsTheProgram();
+        platform::NoteMouseButtonsHeld(false, false, false);
+        PumpAsTheProgram();
+        if (c.wider)
+            EXPECT_GT(main->barWidth, width) << "the bars are stretched";
+        else
+            EXPECT_LT(main->barWidth, width) << "the bars are squeezed";
+    }
 }
 
 } // namespace
