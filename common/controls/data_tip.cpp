@@ -564,9 +564,35 @@ void CUODataTip::OnSize(UINT, int cx, int) {
                                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+// A press anywhere on the tip but its buttons moves the tip, as a press on a caption would.
+void dragTipFrom(CWnd& pressed, CWnd& tip, CPoint point) {
+    pressed.ClientToScreen(&point);
+    tip.SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
+} // namespace
+
 void CUODataTip::OnLButtonDown(UINT, CPoint point) {
-    ClientToScreen(&point);
-    SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    dragTipFrom(*this, *this, point);
+}
+
+BEGIN_MESSAGE_MAP(CTipEdit, CEdit)
+ON_WM_LBUTTONDOWN()
+ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+void CTipEdit::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (CWnd* tip = GetParent())
+        dragTipFrom(*this, *tip, point);
+    else
+        CEdit::OnLButtonDown(nFlags, point);
+}
+
+BOOL CTipEdit::OnSetCursor(CWnd*, UINT, UINT) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    return TRUE;
 }
 
 LRESULT CUODataTip::OnCtlColorText(WPARAM wParam, LPARAM) {

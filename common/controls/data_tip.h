@@ -29,7 +29,14 @@ constexpr DWORD kTipAnchorMiddle = 0x80000000;
 constexpr UINT kTipLockButton = 4097;
 constexpr UINT kTipCloseButton = 4098;
 
-class CTipEdit : public CEdit {};
+// The tip's text area: a press on it drags the whole tip, as a press on the title band does, and
+// the pointer stays an arrow over it.
+class CTipEdit : public CEdit {
+protected:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    DECLARE_MESSAGE_MAP()
+};
 
 class CUODataTip : public CWnd {
 public:

@@ -10,6 +10,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
@@ -168,6 +169,27 @@ TEST_F(DataTipTest, PinnedTipShowsAtOnceLockedAndOnlyAKeyOtherThanShiftOrF1Hides
     EXPECT_FALSE(tip->Flags() & kTipLocked);
     MoveMouse(ownerHwnd, {300, 250});
     EXPECT_FALSE(TipVisible()) << "an unlocked tip goes when the mouse leaves it";
+}
+
+TEST_F(DataTipTest, APressOnItsTextDragsTheTip) {
+    MoveMouse(ownerHwnd, {100, 100});
+    CUODataTip* tip = ShowDialogTip(100, 100, "帮助", "第一行\r第二行", kTipPinned, &owner, FALSE);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(TipVisible());
+    const RECT before = TipWindow();
+    RECT text;
+    tip->TextArea().GetWindowRect(&text);
+    const POINT press{(text.left + text.right) / 2, (text.top + text.bottom) / 2};
+    platform::InjectMouse(WM_LBUTTONDOWN, press);
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{press.x + 15, press.y + 10});
+    platform::InjectMouse(WM_MOUSEMOVE, POINT{press.x + 30, press.y + 20});
+    platform::InjectMouse(WM_LBUTTONUP, POINT{press.x + 30, press.y + 20});
+    platform::testing::RunUntilIdle();
+    const RECT after = TipWindow();
+    EXPECT_EQ(after.left, before.left + 30);
+    EXPECT_EQ(after.top, before.top + 20);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_TRUE(TipVisible());
 }
 
 TEST_F(DataTipTest, LockButtonKeepsTheTipAndCloseButtonHidesIt) {

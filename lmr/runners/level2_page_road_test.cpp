@@ -14,6 +14,8 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/lvl2_panels.h"
+#include "lmr/ui/tab_right.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -72,6 +74,23 @@ TEST_F(Level2PageRoadTest, TheSimplePanelShowsTheExtendedQuoteOfThePagesInstrume
             figures += form->GetCellTextAt(i).FindOneOf("123456789") >= 0 ? 1 : 0;
         return figures > 8;
     }));
+}
+
+TEST_F(Level2PageRoadTest, TheSimplePanelsTabsLearnTheMarketOfThePagesInstrument) {
+    ASSERT_TRUE(RunProgramUntil([] {
+        CViewCutPage* page = Frame() != nullptr ? Frame()->GetCurrentPage() : nullptr;
+        return page != nullptr && page->GetCurrentStock(0) != nullptr;
+    })) << "the level-2 trend page shows its instrument";
+    CViewCutPage* page = Frame()->GetCurrentPage();
+    auto* simple = dynamic_cast<CLvl2Simple*>(FindControlBar(Frame()->GetBarMap(), kLevel2SimpleBarId));
+    ASSERT_NE(nullptr, simple);
+    auto* tabs = dynamic_cast<CTabRight*>(simple->GetView()->GetTabBar());
+    ASSERT_NE(nullptr, tabs);
+    EXPECT_TRUE(RunProgramUntil([tabs, page] {
+        return tabs->GetLastMarket() == page->GetCurrentStock(0)->code.market &&
+               tabs->GetLastValue() == static_cast<int>(page->GetPageRecord()->type);
+    })) << "the tabs were told the market " << page->GetCurrentStock(0)->code.market << " and the page kind "
+        << page->GetPageRecord()->type << ", not " << tabs->GetLastMarket() << " and " << tabs->GetLastValue();
 }
 
 } // namespace

@@ -28,12 +28,7 @@ void CDlgToolBarRight::ShowForPage(int flag, int pageType, StockLinkParam* stock
         return;
     CLvl2Panel::ShowForPage(flag, pageType, stock);
     FollowChartPageOption(flag, pageType);
-    // The pages whose types the shown option follows keep the view's side windows.
-    const bool keepsSideWindows = pageType == 3 || pageType == 4 || pageType == 15 || pageType == 8;
-    if (keepsSideWindows || m_view == nullptr || !::IsWindow(m_view->m_hWnd))
-        return;
-    for (int id = kFirstSideWindow; id <= kLastSideWindow; ++id)
-        m_view->OnPanelNotice(id, nullptr);
+    HideSideWindowsOffChartPages(pageType);
 }
 
 void CDlgToolBarRight::OnStockChanged(WORD marketWord) {

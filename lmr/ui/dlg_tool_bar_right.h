@@ -14,9 +14,6 @@ public:
     static constexpr SIZE kDefaultSize{255, 200};
     // While it is clear the bar keeps its width when the market class changes.
     static constexpr DWORD kFollowMarketOption = 0x20000000;
-    // The hosted view's side windows, hidden on a page that is not a chart.
-    static constexpr int kFirstSideWindow = 40029;
-    static constexpr int kLastSideWindow = 40048;
 
     CDlgToolBarRight();
 

@@ -7,6 +7,7 @@
 #include "lmr/ui/tab_right.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/formula/stock_link_param.h"
 #include "common/stock/market_words.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/gdi/cdc.h"
@@ -19,6 +20,8 @@ constexpr DWORD kKeepShownOption = 0x20000000;
 // The background the program's dialog bars share.
 constexpr char kBarBackground[] = "资讯背景颜色";
 constexpr int kStripLead = 8;
+
+constexpr int kFirstSideWindow = 40029, kLastSideWindow = 40048;
 
 bool IsChartPageKind(int kind) {
     return kind == 3 || kind == 4 || kind == 15;
@@ -168,6 +171,14 @@ void CLvl2Panel::FollowChartPageOption(int flag, int pageType) {
     }
 }
 
+// The view's hiding answers the same for a window it has and one it has not, so every id is offered.
+void CLvl2Panel::HideSideWindowsOffChartPages(int pageType) {
+    if (IsChartPageKind(pageType) || pageType == 8 || m_view == nullptr || !::IsWindow(m_view->m_hWnd))
+        return;
+    for (int id = kFirstSideWindow; id <= kLastSideWindow; ++id)
+        m_view->OnPanelNotice(id, nullptr);
+}
+
 void CLvl2Panel::DrawPanelEdges(CDC* dc, const CRect& client, bool whole, COLORREF fill, COLORREF line) {
     CRect area = client;
     if (!whole) {
@@ -206,6 +217,13 @@ void CLvl2Simple::OnStockChanged(WORD marketWord) {
         ApplyClassSize(marketWord);
 }
 
+void CLvl2Simple::FollowPageStock(int pageType, WORD marketWord) {
+    StockLinkParam stock{};
+    stock.code.market = marketWord;
+    ShowForPage(2, pageType, &stock);
+    OnStockChanged(marketWord);
+}
+
 CTabRight* CLvl2Simple::ViewTabs() const {
     return m_view != nullptr ? dynamic_cast<CTabRight*>(m_view->GetTabBar()) : nullptr;
 }
@@ -238,6 +256,7 @@ void CLvl2Simple::ShowForPage(int flag, int pageType, StockLinkParam* stock) {
     }
     CLvl2Panel::ShowForPage(flag, pageType, stock);
     FollowChartPageOption(flag, pageType);
+    HideSideWindowsOffChartPages(pageType);
 }
 
 void CLvl2Simple::DrawBackground(CDC* dc, int left, int top, int right, int bottom) {

@@ -6,6 +6,7 @@
 #include "lmr/ui/panel_sizes_by_market_class.h"
 
 #include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/views/page_stock_follower.h"
 
 class CTabRight;
 class CViewRight;
@@ -53,6 +54,8 @@ protected:
     // A chart page opens the panel's option; other chart pages and the report (8) keep it only
     // while the keep option is set.
     static void FollowChartPageOption(int flag, int pageType);
+    // Off the chart pages and the report the hosted view's side windows (40029 to 40048) are hidden.
+    void HideSideWindowsOffChartPages(int pageType);
     // Fills the whole panel (whole) or a strip the height of a text line at the bottom right, and
     // draws one line along the sizing side.
     void DrawPanelEdges(CDC* dc, const CRect& client, bool whole, COLORREF fill, COLORREF line);
@@ -74,7 +77,7 @@ public:
     CLvl2Bottom() : CLvl2Panel(0) {}
 };
 
-class CLvl2Simple : public CLvl2Panel {
+class CLvl2Simple : public CLvl2Panel, public CPageStockFollower {
 public:
     // The level-2 tick list and the dragon-and-tiger window lead its tab bar.
     static constexpr int kLevel2TickPage = 40054;
@@ -89,6 +92,9 @@ public:
     void ToggleBar(int mode) override;
     void ShowForPage(int flag, int pageType, StockLinkParam* stock) override;
     void OnStockChanged(WORD marketWord) override;
+    // The level-2 page's instrument: its tab bar learns the market, then the panel takes the size
+    // kept for the market class.
+    void FollowPageStock(int pageType, WORD marketWord) override;
     // The bars' background, all over a floating panel and in the corner strip of a docked one,
     // and one line along the sizing side.
     void DrawBackground(CDC* dc, int left, int top, int right, int bottom) override;

@@ -119,6 +119,21 @@ TEST_F(Lvl2PanelsTest, ChartPagesSetTheShownOptionAndOtherPagesClearItUnlessKept
     simple->DestroyWindow();
 }
 
+TEST_F(Lvl2PanelsTest, OffTheChartPagesAndTheReportTheViewsSideWindowsAreHidden) {
+    auto* simple = Make<CLvl2Simple>();
+    CWnd* dragon = simple->GetView()->GetChildWindow(CLvl2Simple::kDragonTigerPage, nullptr);
+    ASSERT_NE(nullptr, dragon);
+    for (int kind : {3, 4, 15, 8}) {
+        dragon->ShowWindow(SW_SHOW);
+        simple->ShowForPage(1, kind, nullptr);
+        EXPECT_TRUE(dragon->IsWindowVisible()) << "page kind " << kind;
+    }
+    simple->ShowForPage(1, 2, nullptr);
+    EXPECT_FALSE(dragon->IsWindowVisible());
+    EXPECT_FALSE(dragon->IsWindowEnabled());
+    simple->DestroyWindow();
+}
+
 TEST_F(Lvl2PanelsTest, TheSimplePanelDrawsOneLineAlongItsSizingSide) {
     auto* simple = Make<CLvl2Simple>();
     simple->GetView()->ShowWindow(SW_HIDE);
