@@ -44,8 +44,7 @@ protected:
         return dates;
     }
     static void WriteCount(const char* file, const char* value) {
-        WritePrivateProfileString("多日分时", "多日分时参数", value,
-                                  GetUserPath(kUserPathSettings, 0) + file);
+        WritePrivateProfileString("多日分时", "多日分时参数", value, GetUserPath(kUserPathSettings, 0) + file);
     }
 };
 
@@ -143,8 +142,7 @@ TEST_F(MultiDayTest, ANewerEarlierDayBeyondTheCountShiftsTheOldestOut) {
 
 TEST_F(MultiDayTest, TodayWithoutAnyQuoteLeavesTheEmptyPane) {
     auto pane = MakeMultiDayPane(2);
-    Deliver(*pane,
-            HistoryDayAnswer(0x0304, pane.get(), stock->code, 20240105, 10000, MultiDayWholeDay(5000, 3), 0));
+    Deliver(*pane, HistoryDayAnswer(0x0304, pane.get(), stock->code, 20240105, 10000, MultiDayWholeDay(5000, 3), 0));
     EXPECT_EQ(0, pane->filledCount);
 }
 
