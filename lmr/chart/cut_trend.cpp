@@ -439,6 +439,12 @@ long CCutStockTrend::GetSlotTime(int slot) const {
         return 0;
     if (HasStyle(TrendStyleTick))
         return SlotLink(minutes[static_cast<size_t>(slot)]);
+    // Each earlier day of a multi-day trend is dated by its own day head, as its texts are: the
+    // days before a Monday are the Friday and the days before it, not the weekend.
+    if (HasStyle(TrendStyleMultiDay)) {
+        long packed = 0;
+        return GetSlotDateTime(slot, &packed) ? packed : 0;
+    }
     const WORD market = Market();
     const int day = std::max(pointsPerDay, 1);
     CTime time;

@@ -185,4 +185,24 @@ TEST_F(MultiDayTest, AnOlderSettingsFileHandsOverItsCount) {
     EXPECT_EQ(0, pane->MultiDaySettingChanged());
 }
 
+// The minute bars the formulas read date each earlier day by its own trading date: the days before
+// a Monday are the Friday and the Thursday, not the weekend.
+TEST_F(MultiDayTest, TheMinuteBarsOfEarlierDaysCarryTheirOwnTradingDates) {
+    clock.SetLocal(2024, 1, 8, 10, 30, 0);
+    auto pane = MakeMultiDayPane(3);
+    Day(*pane, 20240108, MultiDayWholeDay(5000, 2));
+    Day(*pane, 20240104, MultiDayWholeDay(3000), 9000);
+    Day(*pane, 20240105, MultiDayWholeDay(4000), 9500);
+    // A figure of the pane computing its formula has the pane lay its minute bars out.
+    pane->RecalcIndicator(pane->trendFigure, pane->filledCount);
+    ASSERT_EQ(3 * kDay, pane->pointCount);
+    ASSERT_EQ(static_cast<size_t>(3 * kDay), pane->minuteBars.size());
+    // A minute stamp is (year - 1990), month, day, hour, minute.
+    const auto dayOf = [&](int slot) { return pane->minuteBars[static_cast<size_t>(slot)].date / 10000; };
+    EXPECT_EQ(340104u, dayOf(0));
+    EXPECT_EQ(340104u, dayOf(kDay - 1));
+    EXPECT_EQ(340105u, dayOf(kDay));
+    EXPECT_EQ(340108u, dayOf(2 * kDay));
+}
+
 } // namespace trend_testing

@@ -117,4 +117,21 @@ TEST_F(ChartMenuRoadTest, TheMovingAverageSetsMarkTheOneTheChartShows) {
     EXPECT_EQ(marked, std::vector<std::string>{"均线组"});
 }
 
+// The K-line names the way back from its chart itself; the item keeps its command.
+TEST_F(ChartMenuRoadTest, TheWayBackReadsAsTheKLineNamesIt) {
+    std::string back;
+    ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                if (::GetMenuItemID(menu, i) == kEscapeCommand)
+                    back = platform::MenuItemName(menu, static_cast<UINT>(i));
+        },
+        0);
+    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    EXPECT_EQ(back, "返回(&B)");
+}
+
 } // namespace

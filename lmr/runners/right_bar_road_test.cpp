@@ -28,6 +28,8 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/menu_api.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_shared_model.h"
 
@@ -275,6 +277,38 @@ TEST_F(RightBarRoadTest, TheRightInformationCommandClosesTheBarAndOpensItAgain) 
     CRect side;
     bar->GetWindowRect(&side);
     EXPECT_EQ(255, side.Width()) << "back on its right at its own width";
+}
+
+// A right click on the bar's page outside its quote cells shows the side report's menu, not the menu
+// of the chart beside it.
+TEST_F(RightBarRoadTest, ARightClickOnTheBarsPageShowsTheSideReportsMenu) {
+    ASSERT_NE(nullptr, Bar());
+    ASSERT_TRUE(RunProgramUntil(BarFollowsChart));
+    CViewRight* page = Bar()->GetView();
+    const CDrawRTable* form = QuoteForm(page);
+    ASSERT_NE(nullptr, form);
+    RECT quote{};
+    form->GetRect(&quote);
+    ASSERT_GT(quote.top, 2) << "the title stands above the quote form";
+    std::vector<UINT> ids;
+    std::vector<std::string> names;
+    platform::testing::ModalAnswers answers;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+                ids.push_back(::GetMenuItemID(menu, i));
+                names.push_back(platform::MenuItemName(menu, static_cast<UINT>(i)));
+            }
+        },
+        0);
+    platform::testing::Click(page->m_hWnd, CPoint((quote.left + quote.right) / 2, quote.top - 2),
+                             WM_RBUTTONDOWN);
+    platform::testing::RunUntilIdle();
+    ASSERT_FALSE(ids.empty()) << "a menu was shown";
+    EXPECT_NE(std::find(ids.begin(), ids.end(), static_cast<UINT>(kSaveAsBlockCommand)), ids.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "常用指标"), names.end()) << "not the K-line's menu";
 }
 
 } // namespace

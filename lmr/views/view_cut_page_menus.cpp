@@ -11,6 +11,7 @@
 #include "lmr/views/layout_design_menu.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/report_menu.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -379,6 +380,9 @@ void CViewCutPage::MarkSelfSelectItem(CMenu* menu) {
 void CViewCutPage::AddIndicatorMenus(CMenu* menu) {
     if (menu == nullptr || currentCut == nullptr)
         return;
+    // The pane names the way back from its chart.
+    if (const std::unique_ptr<CString> back(BuildPaneMenu(menu)); back != nullptr)
+        menu->ModifyMenu(kEscapeCommand, MF_BYCOMMAND | MF_STRING, kEscapeCommand, *back);
     FillCommonIndicators(FindSubMenuByText(menu, kCommonIndicatorMenu));
     FillMaSets(FindSubMenuByText(menu, kMaSetMenu), dynamic_cast<CCutTechAnalysis*>(currentCut));
     FillViewCombinations(FindSubMenuByText(menu, kViewCombinationMenu));
@@ -402,15 +406,20 @@ int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
     if (currentCut == nullptr || currentCut->HasStyle(kTablePaneStyle))
         return HasReportMenu() ? ShowReportMenu(x, y, kind) : 0;
     const int viewType = GetViewType(GetPageRecord());
+    // The right-hand page beside a chart or report has the side report's menu, whatever its panel
+    // shows.
+    const bool sideView = IsRightPanelView() != FALSE;
     CPoint logical(x, y);
     DeviceToLogicalPoint(&logical);
-    const int paneMenu = currentCut->HitTestCommand(logical, logical.x, logical.y);
+    const int paneMenu = sideView ? 0 : currentCut->HitTestCommand(logical, logical.x, logical.y);
     if (paneMenu == kPeriodStripMenu)
         return 0;
     // The pane names the plain menu; the page shows its market variant.
     const UINT paneVariant = static_cast<UINT>(GetMarketVariantId(paneMenu));
     UINT id = 0;
-    if (viewType == 4 || viewType == 5) {
+    if (sideView) {
+        id = kSideReportMenu;
+    } else if (viewType == 4 || viewType == 5) {
         id = paneMenu > 0 ? paneVariant : kKLineChartMenu;
     } else if (viewType == 3) {
         // A small or dated trend has no menu; the compare trend shows its lines' menu itself.
@@ -445,16 +454,18 @@ int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
     if (popup == nullptr)
         return 0;
     std::vector<std::unique_ptr<CMenu>> subMenus;
-    if (viewType == 4 || viewType == 5) {
+    // The side report's menu is completed only as every loaded menu is.
+    const int menuType = sideView ? 0 : viewType;
+    if (menuType == 4 || menuType == 5) {
         // A chart cell of a board compares no other instrument.
         if (auto* kline = dynamic_cast<CCutTechAnalysis*>(currentCut);
             kline != nullptr && kline->TestOption(kCellPaneOption))
             for (const UINT overlay : {kOverlayInstrumentCommand, kRemoveStockOverlayCommand})
                 popup->DeleteMenu(overlay, MF_BYCOMMAND);
         AddIndicatorMenus(popup);
-    } else if (viewType == 3) {
+    } else if (menuType == 3) {
         AdjustTrendMenu(popup);
-    } else if (viewType == kViewTypeStarField) {
+    } else if (menuType == kViewTypeStarField) {
         // The field fills its axis menus and marks its columns; it adds no text of its own.
         const std::unique_ptr<CString> paneText(BuildPaneMenu(popup));
     }
