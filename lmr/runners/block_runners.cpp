@@ -63,6 +63,16 @@ void ShowNewBlock(CViewCutPage* page, const CString& name) {
         host->ShowNewBlockTab(name);
 }
 
+// The mini window lists the user's own blocks: it reads them again, and with kAskQuotesAgain also
+// asks for their quotes.
+constexpr int kReadBlocksAgain = 1;
+constexpr int kAskQuotesAgain = 2;
+
+void RefreshMiniWindow(int kind) {
+    if (const auto& refresh = GetTreeDisplayHooks().refreshMiniWindow)
+        refresh(kind, 0);
+}
+
 void TellBlockCreated(const CString& name) {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr)
@@ -81,6 +91,7 @@ CommandResult CreateBlock(const CommandContext& context) {
     WriteBlockTab(name);
     GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
     ShowNewBlock(context.page, name);
+    RefreshMiniWindow(kAskQuotesAgain);
     TellBlockCreated(name);
     return CommandResult::Taken;
 }
@@ -99,6 +110,7 @@ CommandResult SaveAsBlock(const CommandContext& context) {
     GetPublicData()->UpdateBlock(name, AddStocks, &stocks, CString(), FALSE);
     WriteBlockTab(name);
     ShowNewBlock(context.page, name);
+    RefreshMiniWindow(kAskQuotesAgain);
     return CommandResult::Taken;
 }
 
@@ -115,24 +127,30 @@ bool RunBlockWizard(CWnd* owner, const CString& block) {
 CommandResult MaintainPageBlock(const CommandContext& context) {
     if (CUOGridTable* table = PageReportTable(context.page)) {
         StockLinkParam shown = table->GetTableParam();
-        if (!shown.GetName().IsEmpty() && RunBlockWizard(context.frame, shown.GetName()))
+        if (!shown.GetName().IsEmpty() && RunBlockWizard(context.frame, shown.GetName())) {
             if (auto* host = dynamic_cast<ReportTableHost*>(context.page->m_pTableWnd))
                 host->ShowRecord(&shown);
+            RefreshMiniWindow(kReadBlocksAgain);
+        }
     }
     if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page))
-        if (!tree->GetGroupName().IsEmpty() && RunBlockWizard(context.frame, tree->GetGroupName()))
+        if (!tree->GetGroupName().IsEmpty() && RunBlockWizard(context.frame, tree->GetGroupName())) {
             tree->RefreshTree(CString());
+            RefreshMiniWindow(kReadBlocksAgain);
+        }
     return CommandResult::Taken;
 }
 
 CommandResult ManageBlockTabs(const CommandContext& context) {
     CDlgManagerBlockSet dialog(nullptr);
     const INT_PTR result = dialog.DoModal();
-    if (result == IDOK)
-        if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page)) {
-            tree->RefreshTree(CString());
-            tree->Invalidate(FALSE);
-        }
+    if (result != IDOK)
+        return Ran(result);
+    RefreshMiniWindow(kAskQuotesAgain);
+    if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page)) {
+        tree->RefreshTree(CString());
+        tree->Invalidate(FALSE);
+    }
     return Ran(result);
 }
 

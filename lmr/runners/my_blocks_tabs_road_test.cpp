@@ -5,16 +5,23 @@
 // group fills the main row with that group.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/grid/grid_table_tree_display_ex.h"
+#include "lmr/info/pages/view_ctrl.h"
+#include "lmr/info/pages/view_mini.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
+#include "lmr/ui/dlg_mini.h"
+#include "lmr/ui/vivid_tree.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -162,6 +169,47 @@ TEST_F(MyBlocksTabsRoadTest, ABlockMadeThroughTheMenuIsShownAsTheReportsNewTab) 
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(std::string(shown->text), "新建一");
     EXPECT_EQ(host->GetGrid()->GetTableParam().GetName(), "新建一") << "the report shows the new block";
+}
+
+// The mini window lists the user's own blocks, one group each: a block made while it is open is among
+// them at once, without opening the mini window again.
+TEST_F(MyBlocksTabsRoadTest, ABlockMadeWhileTheMiniWindowIsOpenIsAmongItsGroups) {
+    // The mini window is drawn on the pictures of the program's face.
+    std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/Face", platform::testing::InProgramFolder("Face"),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    // The program draws its quote trees as main.cpp has them drawn.
+    const ServiceHandle trees = TreeQuoteControlFactory.Fill(MakeVividTree);
+    Command(kMiniWindowCommand);
+    auto* mini = dynamic_cast<CDlgMini*>(CMainFrame::GetMiniWindow());
+    ASSERT_NE(mini, nullptr);
+    ASSERT_NE(mini->GetView(), nullptr);
+    auto* list = dynamic_cast<CGridTableTreeDisplayEx*>(mini->GetView()->PanelWindow(CViewMini::kQuotes));
+    ASSERT_NE(list, nullptr) << "the mini window shows its quote list";
+    CTreeQuoteControl* tree = list->GetTree();
+    ASSERT_NE(tree, nullptr);
+    const auto groups = [&] {
+        std::vector<std::string> texts;
+        for (HTREEITEM item = tree->GetRootItem(); item != nullptr; item = tree->GetNextSiblingItem(item))
+            texts.push_back(std::string(tree->GetItemText(item)));
+        return texts;
+    };
+    const std::vector<std::string> before = groups();
+    ASSERT_EQ(std::find(before.begin(), before.end(), "新建二"), before.end());
+
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            ::SetDlgItemText(dialog, CDlgNewBlock::kNameEdit, "新建二");
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgNewBlock::kTemplateId);
+    Command(kCreateBlockCommand);
+    PumpAsTheProgram();
+    const std::vector<std::string> after = groups();
+    EXPECT_NE(std::find(after.begin(), after.end(), "新建二"), after.end());
+    mini->DestroyWindow();
 }
 
 TEST_F(MyBlocksTabsRoadTest, ARightPressWhileATabIsHeldOnlyEndsTheHold) {
