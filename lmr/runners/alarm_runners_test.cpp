@@ -11,6 +11,7 @@
 #include "lmr/tools/alarms/hq_alarm_set_sheet.h"
 
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/server_clock.h"
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -94,6 +95,7 @@ protected:
         runners.Clear();
         GetCommDataManager().RemoveAllChannels();
         SetPageLoadComplete(0);
+        SetServerClock(0);
         PageFrameTest::TearDown();
         DemoForgetStore();
     }
@@ -162,6 +164,8 @@ TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
     EXPECT_EQ(+StoredAlarm().active, 1);
     EXPECT_DOUBLE_EQ(+StoredAlarm().firstLimit, 0.01);
 
+    // The program's clock, as the time server set it, stamps the alarm; not the machine's clock.
+    SetServerClock(1700000000);
     const size_t soundsBefore = Headless()->Sounds().size();
     ASSERT_TRUE(RunUntil([&] {
         quotes.Step();
@@ -174,6 +178,7 @@ TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
     ASSERT_EQ(rows->GetItemCount(), 1);
     EXPECT_EQ(std::string(rows->GetItemText(0, 0)), "600000");
     EXPECT_EQ(std::string(rows->GetItemText(0, 5)), "冲破上破价预警");
+    EXPECT_EQ(std::string(rows->GetItemText(0, 2)), "11-15 06:13:20");
     LVITEM item{};
     item.mask = LVIF_IMAGE | LVIF_STATE;
     item.stateMask = LVIS_SELECTED;

@@ -5,6 +5,7 @@
 #include "lmr/tools/blocks/list_rows.h"
 
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/server_clock.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/formula_library_windows.h"
@@ -217,7 +218,8 @@ LRESULT CDlgHQAlarmList::OnAlarmQuotes(WPARAM, LPARAM lParam) {
     if (packet == nullptr || length < static_cast<int>(sizeof(WORD)) ||
         BoundedBytes(packet, static_cast<size_t>(length)).Field<WORD>(0) != kAlarmQuotesType)
         return 0;
-    const int now = static_cast<int>(CTime::GetCurrentTime().GetTime());
+    // Alarms are stamped on the server's clock, not the machine's, which may be set wrong.
+    const int now = static_cast<int>(GetServerClock());
     const CString path = PriceAlarmFilePath();
     int hits = 0;
     for (const auto& condition : m_conditions) {
