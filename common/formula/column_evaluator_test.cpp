@@ -154,16 +154,21 @@ protected:
         }
     }
 
-    // Compares the two evaluations of text (with a parameter N of 3); false when it does not compile.
-    // byColumns says which statements run by columns; a statement beyond those it names reads the
-    // one before it, and runs by columns exactly when that one's line is plain.
-    bool Compare(const std::string& text, const std::vector<bool>& byColumns) {
-        CExpression formula;
+    // The formulas' parameter N, 3 within 1 .. 100.
+    static void AddParameterN(CExpression& formula) {
         auto* n = new CNumericValue;
         n->SetCurrent(3);
         n->SetMinimum(1);
         n->SetMaximum(100);
         formula.AddParam("N", n);
+    }
+
+    // Compares the two evaluations of text (with a parameter N of 3); false when it does not compile.
+    // byColumns says which statements run by columns; a statement beyond those it names reads the
+    // one before it, and runs by columns exactly when that one's line is plain.
+    bool Compare(const std::string& text, const std::vector<bool>& byColumns) {
+        CExpression formula;
+        AddParameterN(formula);
         ClearErrors();
         if (formula.Compile(text.c_str()) != 0) {
             ClearErrors();
@@ -315,11 +320,7 @@ TEST_F(ColumnEvaluatorTest, TheLastBarsComputedAloneAreThoseOfTheWholeLines) {
     lengths.push_back(static_cast<int>(m_days.size()));
     for (const char* text : texts) {
         CExpression formula;
-        auto* n = new CNumericValue;
-        n->SetCurrent(3);
-        n->SetMinimum(1);
-        n->SetMaximum(100);
-        formula.AddParam("N", n);
+        AddParameterN(formula);
         ASSERT_EQ(formula.Compile(text), 0) << text;
         for (int lastBars : {1, 3}) {
             FormulaColumnRun tail{FormulaColumnRun::KeptWithLinesOnDemand{}};
