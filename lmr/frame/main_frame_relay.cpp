@@ -5,7 +5,6 @@
 #include "lmr/frame/main_frame_workers.h"
 
 #include "lmr/frame/compile_data_block.h"
-
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
