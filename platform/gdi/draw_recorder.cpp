@@ -52,6 +52,8 @@ std::string DrawRecorder::Log() const {
 void RecordDrawCallSlow(HDC dc, const char* primitive, std::vector<POINT> points, std::string_view text) {
     std::lock_guard lock(RecordersMutex());
     auto it = Recorders().find(dc);
+    if (it == Recorders().end())
+        it = Recorders().find(nullptr);
     if (it != Recorders().end())
         it->second->Add(DrawCall{primitive, std::move(points), std::string(text)});
 }

@@ -22,6 +22,8 @@ struct DrawCall {
 
 class DrawRecorder {
 public:
+    // A null dc records the calls on every DC that no recorder of its own watches, for a test that
+    // follows what a window draws on the DCs it makes itself.
     explicit DrawRecorder(HDC dc);
     ~DrawRecorder();
     DrawRecorder(const DrawRecorder&) = delete;

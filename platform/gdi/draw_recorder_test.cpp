@@ -35,6 +35,16 @@ TEST(DrawRecorder, LogsPrimitivesInLogicalCoordinatesAndStillDraws) {
     EXPECT_TRUE(recorder.Calls().empty());
 }
 
+TEST(DrawRecorder, ANullDcRecordsEveryDcThatHasNoRecorderOfItsOwn) {
+    Canvas watched(4, 4), other(4, 4);
+    DrawRecorder own(watched.dc);
+    DrawRecorder every(nullptr);
+    LineTo(watched.dc, 1, 1);
+    LineTo(other.dc, 2, 2);
+    EXPECT_EQ("LineTo 0,0 1,1\n", own.Log());
+    EXPECT_EQ("LineTo 0,0 2,2\n", every.Log());
+}
+
 TEST(DrawRecorder, StopsWhenItGoes) {
     Canvas canvas(4, 4);
     {
