@@ -83,6 +83,8 @@ public:
     virtual int GetCursorIndex() { return -1; }
     virtual CUOMinuteFigure* GetMainFigure() { return nullptr; }
     virtual CUOMinuteFigure* GetBottomFigure() { return nullptr; }
+    // Whether the value axis is shown on the right (a K-line pane may switch it off).
+    virtual BOOL ShowsRightValueAxis() const { return TRUE; }
     virtual int GetDataCount() { return -1; }
     virtual int EraseCursorColumn(int /*x0*/, int /*x1*/, int /*skipTop*/) { return 0; }
     virtual int DrawCursorColumn(CDC* /*dc*/, POINT /*point*/, int /*skipTop*/) { return 0; }
@@ -112,6 +114,8 @@ public:
     // Moves the cross drawn on the view's window to the pointer at (x, y).
     void MoveCursorCrossTo(int x, int y);
     void DrawValueLine(CDC* dc, POINT& point);
+    // A label on an axis of the bottom figure: kind 1 the cursor's time, 3 its value; 5 and 6 the
+    // time and the price of an anchor of the selected drawing line, highlighted.
     void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
     // The label of a fixed value (the latest price): kind 3 on the right axis, any other kind on the
     // left side; its area goes to m_rcAxisLabel.

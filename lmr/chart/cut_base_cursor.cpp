@@ -28,6 +28,9 @@ const char* const kAverageLineEntry = "均线";
 const char* const kRisingEntry = "上涨";
 const char* const kFallingEntry = "下跌";
 constexpr COLORREF kCursorLabelFill = RGB(0, 0, 160);
+// The labels of a selected drawing line's anchors stand out from the cursor's.
+constexpr COLORREF kAnchorLabelFill = RGB(18, 122, 199);
+constexpr COLORREF kAnchorLabelText = RGB(255, 255, 255);
 // How far a time label near the right edge turns back to the left.
 constexpr int kTimeLabelTurn = 90;
 
@@ -192,38 +195,64 @@ int CCutBase::HideCursorIfOutside() {
 void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind) {
     CUOMinuteFigure* main = GetMainFigure();
     CUOMinuteFigure* bottom = GetBottomFigure();
-    if (dc == nullptr || text.IsEmpty() || main == nullptr || bottom == nullptr || (kind != 1 && kind != 3))
+    if (dc == nullptr || text.IsEmpty() || main == nullptr || bottom == nullptr ||
+        (kind != 1 && kind != 3 && kind != 5 && kind != 6))
         return;
     RECT b{};
     bottom->GetRect(&b);
     const RECT bm = AxisMarginsOf(bottom);
     ScopedFont font(dc->m_hDC, FindChartFont(kLabelFont));
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    RECT box = kind == 1 ? RECT{point.x, b.bottom - bm.bottom, point.x + 500, b.bottom - 2}
-                         : RECT{b.right - bm.right, point.y, b.right - 2, b.bottom};
-    ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_WORDBREAK | DT_SINGLELINE);
+    const bool time = kind == 1 || kind == 5;
+    const bool anchor = kind == 5 || kind == 6;
+    // A K-line pane without its right value axis shows an anchor's price on the left one.
+    const bool leftAxis = kind == 6 && !ShowsRightValueAxis();
+    RECT box{};
+    if (kind == 1)
+        box = RECT{point.x, b.bottom - bm.bottom, point.x + 500, b.bottom - 2};
+    else if (kind == 5)
+        box = RECT{point.x, b.bottom - bm.bottom + 1, point.x + 500, b.bottom};
+    else if (leftAxis)
+        box = RECT{b.left, point.y, b.left + bm.left, b.bottom};
+    else
+        box = RECT{b.right - bm.right, point.y, b.right - 2, b.bottom};
+    ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_WORDBREAK | DT_SINGLELINE | (leftAxis ? DT_RIGHT : 0));
     UINT format = DT_SINGLELINE;
     RECT textBox = box;
-    if (kind == 1) {
+    if (time) {
         if (b.right - bm.right < box.right) {
             const int width = box.right - box.left;
             box.right = point.x;
             box.left = point.x - width;
         }
-        box.left -= 2;
-        box.right += 2;
+        if (kind == 1) {
+            InflateRect(&box, 2, 0);
+            textBox = box;
+            format |= DT_CENTER;
+            m_rcTimeLabel = RECT{box.left - 2, box.top, box.right + 2, box.bottom};
+        } else {
+            InflateRect(&box, 2, 2);
+            textBox = box;
+            OffsetRect(&textBox, 0, 2);
+            format |= DT_CENTER | DT_VCENTER;
+            m_rcTimeLabel = textBox;
+            InflateRect(&m_rcTimeLabel, 2, 2);
+        }
+    } else if (leftAxis) {
+        box.left = b.left;
+        box.right = b.left + bm.left;
         textBox = box;
-        format |= DT_CENTER;
-        m_rcTimeLabel = RECT{box.left - 2, box.top, box.right + 2, box.bottom};
+        format |= DT_RIGHT;
+        m_rcValueLabel = RECT{box.left, box.top - 2, box.right, box.bottom + 2};
     } else {
         box.right = b.right - 2;
         textBox = box;
         textBox.left += 2;
         m_rcValueLabel = RECT{box.left, box.top - 2, box.right, box.bottom + 2};
     }
-    dc->FillSolidRect(&box, kCursorLabelFill);
+    dc->FillSolidRect(&box, anchor ? kAnchorLabelFill : kCursorLabelFill);
     {
-        ScopedTextColor colour(dc->m_hDC, ChartColor(kLabelTextEntry));
+        ScopedTextColor colour(dc->m_hDC, anchor ? kAnchorLabelText : ChartColor(kLabelTextEntry));
         ::DrawText(dc->m_hDC, text, -1, &textBox, format);
     }
     const PenOf axis = EntryPen(kAxisPenEntry);

@@ -70,6 +70,7 @@ public:
     }
     CUOMinuteFigure* GetMainFigure() override { return main; }
     CUOMinuteFigure* GetBottomFigure() override { return bottom; }
+    BOOL ShowsRightValueAxis() const override { return rightAxis; }
     int GetDataCount() override { return 10; }
     void OnCursorIndex(int index, int, CUOView*) override {
         if (m_pTimeTip != nullptr)
@@ -79,6 +80,7 @@ public:
     }
     CUOMinuteFigure* main;
     CUOMinuteFigure* bottom;
+    BOOL rightAxis = TRUE;
 };
 
 class WindowUOView : public RecordingUOView {
@@ -200,6 +202,31 @@ TEST_F(PaneCursorTest, NearTheRightAxisTheTimeLabelEndsAtTheCursor) {
     pane.OnEscape();
     ASSERT_TRUE(pane.OnLButtonDown(0, 45, 60, &view));
     EXPECT_EQ(41, pane.m_rcTimeLabel.left);
+}
+
+// The labels of a selected drawing line's anchor: its time under the bottom figure's plot and its
+// price on the shown value axis, filled in the highlight colour and remembered for their repaint.
+TEST_F(PaneCursorTest, AnchorLabelsAreHighlightedOnTheTimeAxisAndTheShownValueAxis) {
+    constexpr COLORREF kHighlight = RGB(18, 122, 199);
+    pane.DrawCursorLabel(&clientDC, POINT{60, 50}, "03/02", 5);
+    const RECT time = pane.m_rcTimeLabel;
+    EXPECT_EQ(56, time.left) << "widened by 2, and by 2 more for its repaint";
+    EXPECT_EQ(119, time.top) << "from the bottom axis's top, widened, shifted 2 down and widened again";
+    EXPECT_EQ(kHighlight, clientDC.GetPixel(59, 120));
+
+    struct Case {
+        BOOL rightAxis;
+        LONG left, right;
+    };
+    for (const Case& c : {Case{TRUE, kWidth - 40, kWidth - 2}, Case{FALSE, 0, 40}}) {
+        pane.rightAxis = c.rightAxis;
+        pane.DrawCursorLabel(&clientDC, POINT{60, 50}, "12.34", 6);
+        const RECT price = pane.m_rcValueLabel;
+        EXPECT_EQ(c.left, price.left) << c.rightAxis;
+        EXPECT_EQ(c.right, price.right) << c.rightAxis;
+        EXPECT_EQ(48, price.top) << c.rightAxis;
+        EXPECT_EQ(kHighlight, clientDC.GetPixel(c.left + 1, 51)) << c.rightAxis;
+    }
 }
 
 TEST_F(PaneCursorTest, MovingOverTheDockedBoxHidesTheCross) {

@@ -105,6 +105,7 @@ public:
                   std::vector<int>* lengths) override;
     CUOMinuteFigure* GetMainFigure() override;
     CUOMinuteFigure* GetBottomFigure() override;
+    BOOL ShowsRightValueAxis() const override { return m_bRightAxis != 0; }
     int GetDataCount() override;
     int GetCursorIndex() override { return m_nCursorIndex; }
     int HasOverlays() override { return m_arData.size() > 1 ? 1 : 0; }
@@ -310,6 +311,7 @@ public:
     BOOL IsInFirstGroup(const CDrawTechKLine* figure) const override;
     void GetPeriodAndCount(SHORT out[2]) const override;
     DWORD GetFlagWord() const override { return static_cast<DWORD>(m_dwState); }
+    CString FormatBarTime(DWORD time) override;
     BOOL IsDayPeriod() const override { return m_nPeriod == 6; }
     void FillDisplayRecord(OutputDisplayRecord*) override {}
     int GetMemoCount() const override { return 0; }

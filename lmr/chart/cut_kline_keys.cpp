@@ -217,6 +217,11 @@ CString& CCutTechAnalysis::GetBarTimeText(CString& out, DWORD time, int period, 
     return out;
 }
 
+CString CCutTechAnalysis::FormatBarTime(DWORD time) {
+    CString text;
+    return GetBarTimeText(text, time, m_nPeriod, m_nCustomPeriodKind);
+}
+
 CString& CCutTechAnalysis::GetBarTimeTextOf(CString& out, const CString& timeText) {
     return GetBarTimeText(out, static_cast<DWORD>(std::strtoul(timeText, nullptr, 10)), m_nPeriod,
                           m_nCustomPeriodKind);

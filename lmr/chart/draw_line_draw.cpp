@@ -9,7 +9,6 @@
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"
-#include "platform/gdi/text_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <algorithm>
@@ -23,6 +22,9 @@ constexpr int kTriangleWaveHandles = 30169;
 constexpr int kXabcdHandles = 30167;
 constexpr const char* kWhiteScheme = "白色经典";
 constexpr const char* kChartFont = "图形坐标刻度";
+// The pane's label kinds of an anchor's time and price.
+constexpr int kTimeAnchorLabel = 5;
+constexpr int kPriceAnchorLabel = 6;
 constexpr COLORREF kDarkSchemeHandle = RGB(255, 255, 255);
 constexpr COLORREF kWhiteSchemeHandle = RGB(0, 0, 0);
 constexpr COLORREF kWhiteSchemeHandleState3 = 0x968675;
@@ -116,26 +118,16 @@ void CDrawLine::DrawAxisLabels(CDC* dc, int which) {
 void CDrawLine::DrawPointLabels(CDC* dc, int which, const std::vector<CDoublePoint>& points) {
     if (host == nullptr)
         return;
-    const CRect chart = host->GetChartRect();
-    ScopedFont font(dc->m_hDC, FindChartFont(kChartFont));
-    ScopedTextColor text(dc->m_hDC, pen.lopnColor);
-    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    // The pane draws them on its axes, as it draws the cursor's.
     for (const CDoublePoint& anchor : points) {
         const POINT at = host->DataToPixel(anchor);
         if (at.x == kNoPixel)
             continue;
-        if (which != 2) {
-            const CString label = host->FormatAnchorTime(anchor.x);
-            RECT box{at.x, chart.bottom + 1, at.x + 200, chart.bottom + 20};
-            ::DrawText(dc->m_hDC, label, -1, &box, DT_SINGLELINE | DT_NOCLIP);
-        }
-        if (which != 1) {
-            const CString label = host->FormatPrice(anchor.y);
-            RECT box{chart.right + 2, at.y - 7, chart.right + 200, at.y + 8};
-            ::DrawText(dc->m_hDC, label, -1, &box, DT_SINGLELINE | DT_NOCLIP);
-        }
+        if (which != 2)
+            host->DrawAnchorLabel(dc, at, host->FormatAnchorTime(anchor.x), kTimeAnchorLabel);
+        if (which != 1)
+            host->DrawAnchorLabel(dc, at, host->FormatPrice(anchor.y), kPriceAnchorLabel);
     }
-    dc->SetBkMode(oldMode);
 }
 
 CMathBreakLine CDrawLine::ClipSegmentToChart(const CDoublePoint& p1, const CDoublePoint& p2, DWORD style) {

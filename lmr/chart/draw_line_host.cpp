@@ -2,6 +2,7 @@
 // and the texts the lines show.
 #include "lmr/chart/draw_line_host.h"
 
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/uo_view.h"
@@ -214,16 +215,19 @@ int DrawLineHost::GetPriceDecimals() const {
 }
 
 CString DrawLineHost::FormatAnchorTime(double time) const {
+    if (!IsTrendFigure())
+        return m_figure->pane != nullptr ? m_figure->pane->FormatBarTime(static_cast<DWORD>(std::llround(time)))
+                                         : CString();
     const long long t = std::llround(time);
     CString text;
-    if (t >= 100000000)
-        text.Format("%02d/%02d-%02d:%02d", static_cast<int>(t % 100000000 / 1000000),
-                    static_cast<int>(t % 1000000 / 10000), static_cast<int>(t % 10000 / 100),
-                    static_cast<int>(t % 100));
-    else
-        text.Format("%04d/%02d/%02d", static_cast<int>(t / 10000), static_cast<int>(t % 10000 / 100),
-                    static_cast<int>(t % 100));
+    text.Format("%02d/%02d-%02d:%02d", static_cast<int>(t % 100000000 / 1000000),
+                static_cast<int>(t % 1000000 / 10000), static_cast<int>(t % 10000 / 100), static_cast<int>(t % 100));
     return text;
+}
+
+void DrawLineHost::DrawAnchorLabel(CDC* dc, POINT at, const CString& text, int kind) const {
+    if (auto* pane = dynamic_cast<CCutBase*>(m_figure->GetParent()); pane != nullptr)
+        pane->DrawCursorLabel(dc, at, text, kind);
 }
 
 CString DrawLineHost::FormatPrice(double value) const {

@@ -73,8 +73,11 @@ public:
     StockUserInfo* GetStock(StockUserInfo* given = nullptr) const;
     int GetPriceUnit() const;
     int GetPriceDecimals() const;
-    // The axis text of an anchor time: "%02d/%02d-%02d:%02d" for a minute key, the date otherwise.
+    // The axis text of an anchor time: "%02d/%02d-%02d:%02d" of its minute key on a trend figure,
+    // the pane's own date text of the bar time in its period on a K-line figure.
     CString FormatAnchorTime(double time) const;
+    // An anchor's label on the axes of the figure's pane (its kinds 5, the time, and 6, the price).
+    void DrawAnchorLabel(CDC* dc, POINT at, const CString& text, int kind) const;
     // A price in the figure's unit with its decimals.
     CString FormatPrice(double value) const;
     // The measuring text of two anchors: the change between their prices with its percentage and,

@@ -4,6 +4,7 @@
 // message it is handling, a main frame whose window records the commands the figure sends, the
 // demo markets and the test's own program folder. Mouse input goes to the figure as the pane hands
 // it on: presses and moves to HitTestHandles, drags and releases to MoveHandle.
+#include "lmr/chart/cut_base.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/graphics_test_support.h"
@@ -85,6 +86,16 @@ inline bool FileExists(const CString& path) {
     return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The pane of the figure, on whose axes the lines' anchor labels are drawn; the figure is both its
+// main and its bottom figure and stays the test's.
+class AxisLabelPane : public CCutBase {
+public:
+    explicit AxisLabelPane(CDrawTechKLine* figure) : CCutBase(RECT{}, nullptr), figure(figure) {}
+    CUOMinuteFigure* GetMainFigure() override { return figure; }
+    CUOMinuteFigure* GetBottomFigure() override { return figure; }
+    CDrawTechKLine* figure;
+};
+
 class LineFigureTest : public pane_testing::PaneTest {
 protected:
     static constexpr int kWidth = 800;
@@ -105,6 +116,7 @@ protected:
         figure.SetDataSource(series.source.get());
         figure.SetValueLimits(1, 2, TRUE);
         figure.pane = &pane;
+        figure.SetParent(&axisPane);
         pane.main = &figure;
         pane.period = 6;
         figure.SetData(series.Update(0), &lineView, FALSE, -1);
@@ -170,6 +182,7 @@ protected:
     LineTestView lineView;
     CommandWindow frameWindow;
     CDrawTechKLine figure{CRect(0, 0, kWidth, kHeight), CRect(0, 0, 60, 20), "KLINE", 8, nullptr, nullptr};
+    AxisLabelPane axisPane{&figure};
     ChartCanvas canvas{kWidth, kHeight, RGB(0, 0, 0)};
     DrawLineHost* host = nullptr;
 };

@@ -138,8 +138,10 @@ TEST_F(LineToolsTest, TheMeasuringLabelIsRedOnTheWhiteSchemeAndYellowElsewhere) 
 }
 
 TEST_F(LineToolsTest, AnchorTimesReadAsTheirAxisTexts) {
+    EXPECT_EQ(host->FormatAnchorTime(20240305), CString("bar 20240305")) << "a K-line's pane words its bar times";
+    figure.figureType |= CUOMinuteFigure::kTimeTrend;
     EXPECT_EQ(host->FormatAnchorTime(line_periods::MakeMinuteKey(2024, 3, 5, 9 * 60 + 35)), CString("03/05-09:35"));
-    EXPECT_EQ(host->FormatAnchorTime(20240305), CString("2024/03/05"));
+    figure.figureType &= ~CUOMinuteFigure::kTimeTrend;
     figure.priceDecimals = 2;
     EXPECT_EQ(host->FormatPrice(12345), CString("12.35")) << "in the figure's unit of 1000";
 }

@@ -40,6 +40,8 @@ public:
     virtual void GetPeriodAndCount(SHORT out[2]) const = 0;
     // The pane's state bits.
     virtual DWORD GetFlagWord() const = 0;
+    // The pane's date text of a bar time in its own period.
+    virtual CString FormatBarTime(DWORD time) = 0;
     // Whether the pane shows day bars (the moving-cost distribution is drawn only then).
     virtual BOOL IsDayPeriod() const = 0;
     // Completes the record of a text or picture output of one of the pane's indicators.

@@ -21,6 +21,11 @@ public:
         out[1] = period;
     }
     DWORD GetFlagWord() const override { return flagWord; }
+    CString FormatBarTime(DWORD time) override {
+        CString text;
+        text.Format("bar %lu", static_cast<unsigned long>(time));
+        return text;
+    }
     BOOL IsDayPeriod() const override { return dayPeriod; }
     void FillDisplayRecord(OutputDisplayRecord* record) override { filled.push_back(record); }
     int GetMemoCount() const override { return static_cast<int>(memos.size()); }

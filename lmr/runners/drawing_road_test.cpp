@@ -30,6 +30,7 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/property_sheet.h"
+#include "platform/gdi/draw_recorder.h"
 #include "platform/skin/list.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/testing/modal_answer.h"
@@ -38,10 +39,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -409,6 +414,117 @@ TEST_F(DrawingRoadTest, TheMeasuringStickDraggedAcrossTheCandlesGoesAtTheRelease
     EXPECT_TRUE(MainLines()->lines.empty()) << "the stick is never kept";
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
+}
+
+// The date of a bar time in either encoding, "YYYY/MM/DD", with the bar's clock time for a minute key.
+struct BarDate {
+    int year, month, day, hour = -1, minute = -1;
+};
+BarDate DateOf(double time) {
+    const auto t = static_cast<long long>(time);
+    if (t < 100000000)
+        return BarDate{static_cast<int>(t / 10000), static_cast<int>(t / 100 % 100), static_cast<int>(t % 100)};
+    return BarDate{static_cast<int>(t / 100000000 + 1990), static_cast<int>(t / 1000000 % 100),
+                   static_cast<int>(t / 10000 % 100), static_cast<int>(t / 100 % 100), static_cast<int>(t % 100)};
+}
+std::string Format(const char* format, int a, int b, int c = 0) {
+    char text[32] = {};
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+const char* WeekdayOf(const BarDate& date) {
+    std::tm day{};
+    day.tm_year = date.year - 1900;
+    day.tm_mon = date.month - 1;
+    day.tm_mday = date.day;
+    day.tm_hour = 12;
+    std::mktime(&day);
+    static const char* const kNames[] = {"日", "一", "二", "三", "四", "五", "六"};
+    return kNames[day.tm_wday];
+}
+
+// A trend line clicked out, let go and selected again with a click on it: the pane labels its anchors
+// on its axes, the times under the time axis in its own date style of the period shown (the day with
+// its weekday; for minute bars the span of the bar, ending at its time) and the prices on the value
+// axis, on the highlighted fill.
+TEST_F(DrawingRoadTest, ASelectedLinesAnchorsAreLabelledOnThePanesAxesInItsDateStyle) {
+    struct Case {
+        const char* name;
+        UINT period;
+        bool minutes;
+    };
+    for (const Case& c : {Case{"day bars", kDailyCommand, false}, Case{"five-minute bars", kFiveMinutesCommand, true}}) {
+        SCOPED_TRACE(c.name);
+        Command(c.period);
+        ASSERT_TRUE(frame_testing::RunProgramUntil([] {
+            CCutTechAnalysis* pane = ShownPane();
+            return pane != nullptr && pane->m_pMainFigure != nullptr && pane->m_pMainFigure->dataCount > 10;
+        }));
+        RunUntilIdle();
+        // The trend line as the palette's button chooses it.
+        Command(kTrendLineTool);
+        HWND page = ShownPage()->m_hWnd;
+        platform::testing::Click(page, InChart(0.3, 0.3));
+        platform::testing::MoveMouse(page, InChart(0.6, 0.5));
+        platform::testing::Click(page, InChart(0.6, 0.5));
+        DrawLineHost* lines = MainLines();
+        ASSERT_FALSE(lines->lines.empty());
+        CDrawLine* line = lines->lines.back();
+        platform::testing::Click(page, InChart(0.9, 0.9));
+        RunUntilIdle();
+        ASSERT_EQ(lines->selLine, nullptr) << "a click away lets the line go";
+        const POINT a = lines->DataToPixel(line->anchors.first), b = lines->DataToPixel(line->anchors.second);
+
+        platform::DrawRecorder drawn(nullptr);
+        platform::testing::Click(page, POINT{(a.x + b.x) / 2, (a.y + b.y) / 2});
+        ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RunUntilIdle();
+        ASSERT_EQ(lines->selLine, line) << "the click on the line selects it";
+
+        const CRect chart = lines->GetChartRect();
+        const CRect bottom = ShownPane()->m_pLastFigure->GetGraphics()->GetChartRect();
+        CRect bottomFigure;
+        ShownPane()->m_pLastFigure->GetRect(&bottomFigure);
+        HDC window = ::GetDC(page);
+        // The labels drawn: each a text on the box filled just before it.
+        std::vector<std::pair<std::string, CRect>> labels;
+        const std::vector<platform::DrawCall>& calls = drawn.Calls();
+        for (size_t i = 1; i < calls.size(); ++i) {
+            const platform::DrawCall& fill = calls[i - 1];
+            if (calls[i].primitive != "TextOut" || fill.primitive != "FillRect")
+                continue;
+            const CRect box(fill.points[0], fill.points[1]);
+            if (box.PtInRect(calls[i].points[0]) &&
+                ::GetPixel(window, box.left + 1, box.top + 1) == RGB(18, 122, 199))
+                labels.emplace_back(calls[i].text, box);
+        }
+        ::ReleaseDC(page, window);
+        for (const CDoublePoint& anchor : {line->anchors.first, line->anchors.second}) {
+            const BarDate date = DateOf(anchor.x);
+            const std::string day = Format("%04d/%02d/%02d ", date.year, date.month, date.day);
+            char price[32] = {};
+            std::snprintf(price, sizeof price, "%.*f", lines->GetPriceDecimals(), anchor.y / lines->GetPriceUnit());
+            int times = 0, prices = 0;
+            for (const auto& [text, box] : labels) {
+                const bool timeText = c.minutes ? text.rfind(day, 0) == 0 &&
+                                                      text.find("～" + Format("%02d:%02d", date.hour, date.minute)) !=
+                                                          std::string::npos
+                                                : text == day + "星期" + WeekdayOf(date);
+                if (timeText) {
+                    ++times;
+                    // The box is widened by 2 all round past the text's own place under the plot.
+                    EXPECT_GT(box.top + 2, bottom.bottom) << text << ": under the bottom figure's chart";
+                    EXPECT_LE(box.bottom, bottomFigure.bottom) << text;
+                }
+                if (text == price) {
+                    ++prices;
+                    EXPECT_GE(box.left, chart.right) << text << ": on the value axis";
+                }
+            }
+            EXPECT_GT(times, 0) << day << "\n" << drawn.Log();
+            EXPECT_GT(prices, 0) << price << "\n" << drawn.Log();
+        }
+    }
 }
 
 TEST_F(DrawingRoadTest, ARightPressOnTheSecondAnchorOpensItsDialogWhoseHighSnapStaysAfterARestart) {
