@@ -1,14 +1,68 @@
 #include "lmr/analysis/stock_selection.h"
 
+#include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
+#include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The run's lookups: each formula the conditions name is looked up once, however many workers bind it.
+class FormulasLookedUpOnce : public SelectionFormulas {
+public:
+    explicit FormulasLookedUpOnce(SelectionFormulas& formulas) : m_formulas(formulas) {}
+    CExpression* FindFormula(const CString& name) override {
+        auto [found, added] = m_found.try_emplace(std::string(name.GetString()), nullptr);
+        if (added)
+            found->second = m_formulas.FindFormula(name);
+        return found->second;
+    }
+
+private:
+    SelectionFormulas& m_formulas;
+    std::map<std::string, CExpression*> m_found;
+};
+
+// One worker's formulas: a compiled copy of each shared one, so that evaluating touches nothing that
+// another worker or the shared table holds.
+class WorkerFormulas : public SelectionFormulas {
+public:
+    explicit WorkerFormulas(SelectionFormulas& shared) : m_shared(shared) {}
+    CExpression* FindFormula(const CString& name) override {
+        CExpression* shared = m_shared.FindFormula(name);
+        if (shared == nullptr)
+            return nullptr;
+        auto copy = std::make_unique<CExpression>();
+        if (copy->CompileCopyOf(shared) != 0)
+            return nullptr;
+        m_copies.push_back(std::move(copy));
+        return m_copies.back().get();
+    }
+
+private:
+    SelectionFormulas& m_shared;
+    std::vector<std::unique_ptr<CExpression>> m_copies;
+};
+
+// What a worker evaluates with; the evaluator goes before the formulas it reads.
+struct SelectionWorker {
+    explicit SelectionWorker(SelectionFormulas& shared) : formulas(shared) {}
+    WorkerFormulas formulas;
+    SelectionEvaluator evaluator;
+};
+
+} // namespace
+
 StockSelectionRun::StockSelectionRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
                                      SelectionBarProvider& bars, SelectionFormulas& formulas, HWND window)
     : m_request(request), m_stocks(std::move(stocks)), m_bars(bars), m_formulas(formulas), m_window(window),
-      m_results(m_stocks.size()) {}
+      m_results(m_stocks.size()), m_picks(m_stocks.size(), 0) {}
 
 StockSelectionRun::~StockSelectionRun() {
     Stop();
@@ -27,22 +81,36 @@ void StockSelectionRun::Wait() {
 
 void StockSelectionRun::RunStockSelection() {
     const UINT compileData = messages::CompileDataMessage();
-    SelectionEvaluator evaluator;
-    const bool ready = evaluator.Prepare(m_request, m_formulas);
+    // The formulas are bound and copied here, one worker after the other: compiling may compile the
+    // shared formulas that they refer to.
+    FormulasLookedUpOnce shared(m_formulas);
+    const int workers = m_workers > 0 ? m_workers : OrderedInstrumentPool::WorkersFor(m_stocks.size());
+    std::vector<std::unique_ptr<SelectionWorker>> pool;
+    bool ready = true;
+    for (int w = 0; w < workers && ready; ++w) {
+        pool.push_back(std::make_unique<SelectionWorker>(shared));
+        ready = pool.back()->evaluator.Prepare(m_request, pool.back()->formulas);
+    }
     const bool ranking = (m_request.options & PickRanking) != 0;
     SelectProgress progress;
     progress.total = static_cast<int>(m_stocks.size());
     m_picked = 0;
-    for (size_t i = 0; ready && i < m_stocks.size() && !m_stop; ++i) {
+    auto evaluate = [this, &pool](int worker, size_t i) {
         SelectResult& result = m_results[i];
         result.stock = m_stocks[i];
-        const bool picked =
-            result.stock && evaluator.Picks(*result.stock, m_bars, m_request.endDate, result.value);
-        m_picked += picked ? 1 : 0;
+        m_picks[i] = result.stock &&
+                     pool[static_cast<size_t>(worker)]->evaluator.Picks(*result.stock, m_bars, m_request.endDate,
+                                                                        result.value);
+    };
+    auto report = [&](size_t i) {
+        SelectResult& result = m_results[i];
+        m_picked += m_picks[i] ? 1 : 0;
         progress.done = static_cast<int>(i) + 1;
-        progress.result = picked || (ranking && result.stock) ? &result : nullptr;
+        progress.result = m_picks[i] || (ranking && result.stock) ? &result : nullptr;
         SendMessage(m_window, compileData, SelectionStep, reinterpret_cast<LPARAM>(&progress));
-    }
+    };
+    if (ready)
+        OrderedInstrumentPool::Run(m_stocks.size(), workers, m_stop, evaluate, report);
     m_finished = true;
     SendMessage(m_window, compileData, SelectionEnd, m_request.options);
     m_exited = true;
