@@ -62,13 +62,14 @@ int OrderedInstrumentPool::WorkersFor(size_t count) {
 }
 
 void OrderedInstrumentPool::Run(size_t count, int workers, const std::atomic<bool>& stop,
-                                const Evaluate& evaluate, const Report& report) {
+                                const Prepare& prepare, const Evaluate& evaluate, const Report& report) {
     workers = std::max(workers, 1);
     Batch batch(count, workers, stop);
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
-        threads.emplace_back([&batch, &evaluate, count, w] {
-            for (size_t index = batch.Take(); index < count; index = batch.Take()) {
+        threads.emplace_back([&batch, &prepare, &evaluate, count, w] {
+            const bool ready = prepare(w);
+            for (size_t index = ready ? batch.Take() : count; index < count; index = batch.Take()) {
                 evaluate(w, index);
                 batch.MarkDone(index);
             }

@@ -9,6 +9,9 @@
 
 class OrderedInstrumentPool {
 public:
+    // Makes worker's state ready on its own thread, before its first instrument; false leaves the
+    // worker out of the batch.
+    using Prepare = std::function<bool(int worker)>;
     // Evaluates instrument index with the state of worker (0 to workers - 1).
     using Evaluate = std::function<void(int worker, size_t index)>;
     // Hands on the result of instrument index, on the calling thread.
@@ -20,7 +23,7 @@ public:
 
     // Evaluates instruments 0 to count - 1 on workers threads and reports them in order. Once stop is
     // set the workers take no further instrument and at most one more result is reported; the
-    // workers have ended when this returns.
-    static void Run(size_t count, int workers, const std::atomic<bool>& stop, const Evaluate& evaluate,
-                    const Report& report);
+    // workers have ended when this returns. Should every worker be left out, nothing is reported.
+    static void Run(size_t count, int workers, const std::atomic<bool>& stop, const Prepare& prepare,
+                    const Evaluate& evaluate, const Report& report);
 };

@@ -13,20 +13,29 @@
 
 namespace {
 
-// The run's lookups: each formula the conditions name is looked up once, however many workers bind it.
+// The run's lookups: each formula the conditions name is looked up once, however many workers bind
+// it. The first worker binds on the run's thread; once it has, the others bind on their own threads
+// at once, and then only read what it found.
 class FormulasLookedUpOnce : public SelectionFormulas {
 public:
     explicit FormulasLookedUpOnce(SelectionFormulas& formulas) : m_formulas(formulas) {}
     CExpression* FindFormula(const CString& name) override {
-        auto [found, added] = m_found.try_emplace(std::string(name.GetString()), nullptr);
+        const std::string key(name.GetString());
+        if (m_frozen) {
+            const auto found = m_found.find(key);
+            return found != m_found.end() ? found->second : nullptr;
+        }
+        auto [found, added] = m_found.try_emplace(key, nullptr);
         if (added)
             found->second = m_formulas.FindFormula(name);
         return found->second;
     }
+    void Freeze() { m_frozen = true; }
 
 private:
     SelectionFormulas& m_formulas;
     std::map<std::string, CExpression*> m_found;
+    bool m_frozen = false;
 };
 
 // One worker's formulas: a compiled copy of each shared one, so that evaluating touches nothing that
@@ -81,16 +90,19 @@ void StockSelectionRun::Wait() {
 
 void StockSelectionRun::RunStockSelection() {
     const UINT compileData = messages::CompileDataMessage();
-    // The formulas are bound and copied here, one worker after the other: compiling may compile the
-    // shared formulas that they refer to.
     FormulasLookedUpOnce shared(m_formulas);
     const int workers = m_workers > 0 ? m_workers : OrderedInstrumentPool::WorkersFor(m_stocks.size());
     std::vector<std::unique_ptr<SelectionWorker>> pool;
-    bool ready = true;
-    for (int w = 0; w < workers && ready; ++w) {
+    for (int w = 0; w < workers; ++w)
         pool.push_back(std::make_unique<SelectionWorker>(shared));
-        ready = pool.back()->evaluator.Prepare(m_request, pool.back()->formulas);
-    }
+    // The first worker's copies are compiled here: a compile may compile the shared formulas that a
+    // formula refers to, which the other workers' compiles then only read.
+    const bool ready = pool[0]->evaluator.Prepare(m_request, pool[0]->formulas);
+    shared.Freeze();
+    auto prepare = [this, &pool](int worker) {
+        SelectionWorker& own = *pool[static_cast<size_t>(worker)];
+        return worker == 0 || own.evaluator.Prepare(m_request, own.formulas);
+    };
     const bool ranking = (m_request.options & PickRanking) != 0;
     SelectProgress progress;
     progress.total = static_cast<int>(m_stocks.size());
@@ -110,7 +122,7 @@ void StockSelectionRun::RunStockSelection() {
         SendMessage(m_window, compileData, SelectionStep, reinterpret_cast<LPARAM>(&progress));
     };
     if (ready)
-        OrderedInstrumentPool::Run(m_stocks.size(), workers, m_stop, evaluate, report);
+        OrderedInstrumentPool::Run(m_stocks.size(), workers, m_stop, prepare, evaluate, report);
     m_finished = true;
     SendMessage(m_window, compileData, SelectionEnd, m_request.options);
     m_exited = true;
