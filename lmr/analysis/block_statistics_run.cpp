@@ -56,7 +56,8 @@ void BlockStatisticsRun::RunStatistics() {
     std::vector<const StockPickRequest*> requests;
     for (const Item& item : m_items)
         requests.push_back(&item.request);
-    SelectionWorkers workers(m_formulas, std::move(requests), OrderedInstrumentPool::WorkersFor(m_stocks.size()));
+    SelectionWorkers workers(m_formulas, std::move(requests),
+                             OrderedInstrumentPool::WorkersFor(m_stocks.size()));
     workers.PrepareFirst();
     // Each worker reads the circulating capital through a source of its own.
     std::vector<std::unique_ptr<CUODataSource>> capitals;

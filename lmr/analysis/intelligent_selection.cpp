@@ -89,7 +89,8 @@ void IntelligentSelectionRun::PickWith(const SingleSelCondition& condition, std:
     auto prepare = [&workers](int worker) { return workers.Prepare(worker); };
     auto evaluate = [&](int worker, size_t i) {
         double value = 0;
-        picked[i] = m_stocks[i] && workers.Evaluator(worker, 0)->Picks(*m_stocks[i], m_bars, one.endDate, value);
+        picked[i] =
+            m_stocks[i] && workers.Evaluator(worker, 0)->Picks(*m_stocks[i], m_bars, one.endDate, value);
     };
     // The codes go into the section in list order.
     auto keep = [&](size_t i) {

@@ -39,8 +39,8 @@ void StockSelectionRun::RunStockSelection() {
     auto evaluate = [this, &workers](int worker, size_t i) {
         SelectResult& result = m_results[i];
         result.stock = m_stocks[i];
-        m_picks[i] =
-            result.stock && workers.Evaluator(worker, 0)->Picks(*result.stock, m_bars, m_request.endDate, result.value);
+        m_picks[i] = result.stock && workers.Evaluator(worker, 0)->Picks(*result.stock, m_bars,
+                                                                         m_request.endDate, result.value);
     };
     auto report = [&](size_t i) {
         SelectResult& result = m_results[i];

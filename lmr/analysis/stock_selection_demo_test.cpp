@@ -60,7 +60,8 @@ struct StepLog {
 class GatedStoreBars : public SelectionBarProvider {
 public:
     explicit GatedStoreBars(size_t freeLoads) : m_freeLoads(freeLoads) {}
-    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate, std::vector<StockDay>& bars) override {
+    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
+                  std::vector<StockDay>& bars) override {
         {
             std::unique_lock<std::mutex> lock(m_lock);
             ++m_loads;
@@ -94,7 +95,8 @@ protected:
     void SetUp() override {
         AnalysisDemoTest::SetUp();
         platform::testing::RegisterLoggingClass("SpreadRequester", 0, StepLog::Proc);
-        m_window = CreateWindowEx(0, "SpreadRequester", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_window =
+            CreateWindowEx(0, "SpreadRequester", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_window, nullptr);
         m_ranges.Add(&m_shanghai);
         m_ranges.Add(&m_shenzhen);
