@@ -16,7 +16,7 @@ public:
 
     // The next instrument nobody has taken, or count when none is left or the batch is stopped.
     size_t Take() {
-        if (m_stop || m_abandoned)
+        if (m_stop)
             return m_done.size();
         return std::min(m_next.fetch_add(1), m_done.size());
     }
@@ -41,16 +41,12 @@ public:
         m_changed.wait(lock, [&] { return m_done[index] || m_workersLeft == 0; });
         return m_done[index];
     }
-    // The reporter is leaving: the workers take nothing more.
-    void Abandon() { m_abandoned = true; }
-
 private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::vector<bool> m_done;
     int m_workersLeft;
     std::atomic<size_t> m_next{0};
-    std::atomic<bool> m_abandoned{false};
     const std::atomic<bool>& m_stop;
 };
 
@@ -80,7 +76,8 @@ void OrderedInstrumentPool::Run(size_t count, int workers, const std::atomic<boo
             break;
         report(index);
     }
-    batch.Abandon();
+    // The reporter leaves once every instrument is reported, the batch is stopped (the workers then
+    // take nothing more) or every worker has ended.
     for (std::thread& thread : threads)
         thread.join();
 }
