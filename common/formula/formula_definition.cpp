@@ -133,6 +133,17 @@ void CExpression::CopyFrom(CExpression* source) {
     // Copying a formula onto itself would free the parameters it is about to copy.
     if (!source || source == this || source->name.IsEmpty())
         return;
+    CopyDefinitionOf(source);
+}
+
+int CExpression::CompileCopyOf(CExpression* source) {
+    if (!source || source == this)
+        return -1;
+    CopyDefinitionOf(source);
+    return Compile();
+}
+
+void CExpression::CopyDefinitionOf(CExpression* source) {
     kind = source->kind;
     flags = source->flags;
     password = source->password;

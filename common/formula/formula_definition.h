@@ -99,6 +99,10 @@ public:
 
     // Takes a definition from another formula; the symbol tables start afresh.
     virtual void CopyFrom(CExpression* source);
+    // Becomes a compiled formula of its own with source's definition and current parameter values,
+    // named or not, for a thread that evaluates beside others: it shares no evaluation state with
+    // source. The compile's error count; -1 without a source.
+    int CompileCopyOf(CExpression* source);
     // Takes a definition from an imported foreign formula; the name is left as it is.
     virtual void ImportFrom(TavExpress* record);
     // Makes this formula an instance of referenced for the owner: a parameter with an argument at its
@@ -265,6 +269,8 @@ private:
 
     // Drops the tables and links before a new definition is taken.
     void ResetDefinition();
+    // Takes source's definition and parameters; the symbol tables start afresh.
+    void CopyDefinitionOf(CExpression* source);
     // Copies each parameter of source's parameter map into a new parameter of this formula; with
     // arguments, a parameter with an argument at its position takes the argument instead.
     void CopyParamsOf(CExpression* source, CExpression* owner = nullptr,

@@ -123,6 +123,22 @@ TEST(FormulaDefinitionTest, CopyFromTakesTheDefinitionAndFreshParameters) {
     EXPECT_EQ(CExpression::ParamValuesText(source.get()), "12,26,9");
 }
 
+TEST(FormulaDefinitionTest, CompileCopyOfGivesANamelessFormulaATreeOfItsOwn) {
+    CExpression source;
+    source.AddParam("N", Param(3, 1, 10));
+    ASSERT_EQ(source.Compile("X:N*2+1;"), 0);
+
+    CExpression copy;
+    EXPECT_EQ(copy.CompileCopyOf(nullptr), -1);
+    EXPECT_EQ(copy.CompileCopyOf(&copy), -1);
+    ASSERT_EQ(copy.CompileCopyOf(&source), 0);
+    ASSERT_NE(copy.root, nullptr);
+    EXPECT_NE(copy.root, source.root);
+    EXPECT_NE(copy.paramMap, source.paramMap);
+    EXPECT_EQ(CExpression::ParamValuesText(&copy), "3");
+    EXPECT_EQ(CExpression::ParamValuesText(&source), "3") << "the source keeps its parameters";
+}
+
 // A foreign record laid out as the import reads it: type at 4, then the counted blocks.
 struct ImportFixture {
     std::vector<BYTE> record = std::vector<BYTE>(8);

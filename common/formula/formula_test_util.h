@@ -1,9 +1,11 @@
 #pragma once
 // Test fixture: installs host callbacks that count every object made and freed through them and
-// record any free of an object that is not live (double or foreign frees).
+// record any free of an object that is not live (double or foreign frees). Selection runs evaluate
+// on several workers at once, so the ledger takes a lock.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
@@ -23,6 +25,7 @@ struct HostLedger {
     static void* Alloc(INT_PTR argument, int kind) {
         void* object = HostMemoryAlloc(argument, kind);
         if (object) {
+            std::lock_guard<std::mutex> guard(Lock());
             Get().live[object] = kind;
             ++Get().made;
         }
@@ -31,14 +34,22 @@ struct HostLedger {
     static void Free(void* object, int kind) {
         if (!object)
             return;
-        auto it = Get().live.find(object);
-        if (it == Get().live.end() || it->second != kind) {
-            ++Get().badFrees;
-            return;
+        {
+            std::lock_guard<std::mutex> guard(Lock());
+            auto it = Get().live.find(object);
+            if (it == Get().live.end() || it->second != kind) {
+                ++Get().badFrees;
+                return;
+            }
+            Get().live.erase(it);
+            ++Get().freed;
         }
-        Get().live.erase(it);
-        ++Get().freed;
+        // Freeing an attachment frees its text through the ledger again.
         HostMemoryFree(object, kind);
+    }
+    static std::mutex& Lock() {
+        static std::mutex lock;
+        return lock;
     }
     int LiveOfKind(int kind) const {
         int n = 0;

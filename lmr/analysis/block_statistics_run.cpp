@@ -1,6 +1,7 @@
 #include "lmr/analysis/block_statistics_run.h"
 
-#include "lmr/analysis/selection_evaluator.h"
+#include "lmr/analysis/ordered_instrument_pool.h"
+#include "lmr/analysis/selection_workers.h"
 #include "lmr/analysis/sent_message_wait.h"
 
 #include "common/formula/block_calc_set.h"
@@ -52,37 +53,51 @@ void BlockStatisticsRun::Wait() {
 }
 
 void BlockStatisticsRun::RunStatistics() {
-    // An item whose formula is unknown gives 0 for every instrument rather than stopping the run.
-    std::vector<std::unique_ptr<SelectionEvaluator>> evaluators;
-    for (Item& item : m_items) {
-        auto evaluator = std::make_unique<SelectionEvaluator>();
-        evaluators.push_back(evaluator->Prepare(item.request, m_formulas) ? std::move(evaluator) : nullptr);
-    }
-    const UINT compileData = messages::CompileDataMessage();
-    std::vector<double> series;
-    BlockStatisticsResult result;
-    result.series = &series;
-    CUODataSource capital;
-    for (size_t i = 0; i < m_stocks.size() && !m_stop; ++i) {
-        series.clear();
+    std::vector<const StockPickRequest*> requests;
+    for (const Item& item : m_items)
+        requests.push_back(&item.request);
+    SelectionWorkers workers(m_formulas, std::move(requests),
+                             OrderedInstrumentPool::WorkersFor(m_stocks.size()));
+    workers.PrepareFirst();
+    // Each worker reads the circulating capital through a source of its own.
+    std::vector<std::unique_ptr<CUODataSource>> capitals;
+    for (int w = 0; w < workers.Count(); ++w)
+        capitals.push_back(std::make_unique<CUODataSource>());
+    // An item whose formula is unknown gives 0 for every instrument rather than stopping the run, so
+    // a worker that could bind none still counts.
+    auto prepare = [&workers](int worker) {
+        workers.Prepare(worker);
+        return true;
+    };
+    std::vector<std::vector<double>> series(m_stocks.size());
+    auto evaluate = [&](int worker, size_t i) {
+        std::vector<double>& values = series[i];
         const StockUserInfo* stock = m_stocks[i];
         for (size_t k = 0; k < m_items.size(); ++k) {
             double value = MissingValue;
-            if (stock != nullptr && evaluators[k] != nullptr)
-                evaluators[k]->Picks(*stock, m_bars, m_items[k].request.endDate, value);
-            series.push_back(Counted(value));
+            if (SelectionEvaluator* evaluator = stock != nullptr ? workers.Evaluator(worker, k) : nullptr)
+                evaluator->Picks(*stock, m_bars, m_items[k].request.endDate, value);
+            values.push_back(Counted(value));
         }
+        CUODataSource& capital = *capitals[static_cast<size_t>(worker)];
         DataSourceRequest request{};
         if (stock != nullptr)
             request.code = stock->code;
         capital.SetPeriod(&request, 0);
         capital.financeRecord = HisFinanceData{};
-        series.push_back(stock != nullptr ? Counted(capital.GetCapital().value) : 0);
+        values.push_back(stock != nullptr ? Counted(capital.GetCapital().value) : 0);
+    };
+    const UINT compileData = messages::CompileDataMessage();
+    BlockStatisticsResult result;
+    auto report = [&](size_t i) {
+        result.series = &series[i];
         result.index = static_cast<LONG>(i) + 1;
         SendMessage(m_window, compileData, compile_code::BlockResult, reinterpret_cast<LPARAM>(&result));
-    }
+    };
+    OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_stop, prepare, evaluate, report);
     if (!m_stop) {
-        series.clear();
+        std::vector<double> none;
+        result.series = &none;
         result.index = static_cast<LONG>(m_stocks.size()) + 1;
         SendMessage(m_window, compileData, compile_code::BlockResult, reinterpret_cast<LPARAM>(&result));
     }

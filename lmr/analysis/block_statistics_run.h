@@ -1,6 +1,6 @@
 #pragma once
 // The block statistics' calculation: every item (an indicator's first line at the last day) of the
-// request's combined condition for each instrument of the range, on a worker thread. Each
+// request's combined condition for each instrument of the range, spread over worker threads. Each
 // instrument's values and its weight, the circulating capital, go to the report window as
 // "Compile Data" 15, and one index past the last ends the run.
 #include "lmr/analysis/stock_selection.h"
@@ -21,7 +21,7 @@ public:
     ~BlockStatisticsRun();
 
     void Start();
-    // The worker ends after the instrument it is on, without the end notice: a stopped run is
+    // The workers end after the instrument each is on, without the end notice: a stopped run is
     // cancelled, not complete.
     void Stop() { m_stop = true; }
     void Wait();

@@ -3,7 +3,8 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/analysis/selection_evaluator.h"
+#include "lmr/analysis/ordered_instrument_pool.h"
+#include "lmr/analysis/selection_workers.h"
 #include "lmr/analysis/sent_message_wait.h"
 
 #include "platform/base/file.h"
@@ -81,17 +82,25 @@ void IntelligentSelectionRun::PickWith(const SingleSelCondition& condition, std:
     one.options = PickSingleCondition;
     one.single = const_cast<SingleSelCondition*>(&condition);
     one.endDate = m_request.endDate;
-    SelectionEvaluator evaluator;
-    if (!evaluator.Prepare(one, m_formulas))
+    SelectionWorkers workers(m_formulas, {&one}, OrderedInstrumentPool::WorkersFor(m_stocks.size()));
+    if (!workers.PrepareFirst())
         return;
-    for (size_t i = 0; i < m_stocks.size() && !m_stop; ++i) {
+    std::vector<char> picked(m_stocks.size(), 0);
+    auto prepare = [&workers](int worker) { return workers.Prepare(worker); };
+    auto evaluate = [&](int worker, size_t i) {
         double value = 0;
-        if (!m_stocks[i] || !evaluator.Picks(*m_stocks[i], m_bars, one.endDate, value))
-            continue;
+        picked[i] =
+            m_stocks[i] && workers.Evaluator(worker, 0)->Picks(*m_stocks[i], m_bars, one.endDate, value);
+    };
+    // The codes go into the section in list order.
+    auto keep = [&](size_t i) {
+        if (!picked[i])
+            return;
         const CString key = IntelligentCodeKey(m_stocks[i]->code);
         if (std::find(section->codes.begin(), section->codes.end(), key) == section->codes.end())
             section->codes.push_back(key);
-    }
+    };
+    OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_stop, prepare, evaluate, keep);
 }
 
 bool IntelligentSelectionRun::WriteFile(const std::vector<Picks>& picks) const {

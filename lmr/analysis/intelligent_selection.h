@@ -1,8 +1,8 @@
 #pragma once
 // The intelligent picking batch: every condition of the request's combined condition is run over the
-// market on its own, the codes each picks are recorded in "IntelligentSelect.ini" (a section per
-// condition formula, a key per six-character code, empty values), and the picking window is told
-// with "Compile Data" 4 when the batch has ended.
+// market on its own, spread over worker threads; the codes each picks are recorded in
+// "IntelligentSelect.ini" (a section per condition formula, a key per six-character code, empty
+// values), and the picking window is told with "Compile Data" 4 when the batch has ended.
 #include "lmr/analysis/stock_selection.h"
 
 #include <atomic>

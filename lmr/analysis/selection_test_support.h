@@ -8,19 +8,23 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace analysis_testing {
 
 // Instrument k (the sixth code character 'A' + k) closes at k+1, k+2, ... k+5 over five day bars; the
-// last close is k+5.
+// last close is k+5. The counts are read once the run's workers have ended.
 class MemoryBars : public SelectionBarProvider {
 public:
     bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
                   std::vector<StockDay>& bars) override {
-        ++loads;
-        lastPeriod = period;
-        lastEnd = endDate;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            ++loads;
+            lastPeriod = period;
+            lastEnd = endDate;
+        }
         const int k = stock.code.code[5] - 'A';
         for (int i = 0; i < 5; ++i) {
             StockDay day{};
@@ -33,6 +37,9 @@ public:
     int loads = 0;
     int lastPeriod = 0;
     LONG lastEnd = 0;
+
+private:
+    std::mutex m_lock;
 };
 
 // Every instrument closes at 5 on its one bar.

@@ -1,6 +1,7 @@
 #pragma once
-// The selection run: a picking request's condition evaluated for every instrument of the range on a
-// worker thread, with the progress and the end reported to the requesting window by "Compile Data".
+// The selection run: a picking request's condition evaluated for every instrument of the range on
+// worker threads, one per hardware thread, with the progress and the end reported to the requesting
+// window by "Compile Data" in list order from one thread, as a run on one worker reports them.
 #include "common/formula/host_records.h"
 #include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
@@ -12,7 +13,8 @@
 class CExpression;
 struct StockUserInfo;
 
-// Where the run reads an instrument's bars from.
+// Where the run reads an instrument's bars from; the run's workers call it at once, each with bars
+// of its own.
 class SelectionBarProvider {
 public:
     virtual ~SelectionBarProvider() = default;
@@ -22,7 +24,8 @@ public:
                           std::vector<StockDay>& bars) = 0;
 };
 
-// The compiled formulas the conditions name; the run looks each up once.
+// The compiled formulas the conditions name; the run looks each up once, from one thread, and its
+// workers evaluate compiled copies of their own.
 class SelectionFormulas {
 public:
     virtual ~SelectionFormulas() = default;
@@ -38,9 +41,14 @@ public:
     // Waits for the worker.
     ~StockSelectionRun();
 
-    // Starts the worker thread.
+    // A seam for tests and the benchmark: the workers the run spreads over (0, the default, gives one
+    // per hardware thread, never more than the instruments).
+    void SetWorkers(int workers) { m_workers = workers; }
+
+    // Starts the run's thread, which starts the workers and reports.
     void Start();
-    // Asks the worker to end after the instrument it is on; it still reports the end.
+    // Asks the workers to end after the instrument each is on; at most one more instrument is
+    // reported, then the end.
     void Stop() { m_stop = true; }
     void Wait();
 
@@ -61,6 +69,9 @@ private:
     SelectionFormulas& m_formulas;
     HWND m_window;
     std::vector<SelectResult> m_results;
+    // Per instrument: whether it was picked, written by the worker that evaluated it.
+    std::vector<char> m_picks;
+    int m_workers = 0;
     int m_picked = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};

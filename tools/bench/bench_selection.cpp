@@ -1,6 +1,8 @@
 // A 20-line stock-selection formula over 5,000 instruments of 250 day bars, run through the
-// selection run with bars and formulas held in memory, next to hand-written loops over double arrays
-// that pick the same instruments. loop_ratio is our instruments per second divided by the loops'.
+// selection run with bars and formulas held in memory, on one worker and on one worker per hardware
+// thread, next to hand-written loops over double arrays that pick the same instruments. loop_ratio is
+// our one-worker instruments per second divided by the loops'; all_cores_speedup the all-workers
+// rate divided by the one-worker rate.
 #include "tools/formula_csv/formula_session.h"
 
 #include "common/formula/formula_definition.h"
@@ -14,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,15 +168,16 @@ private:
     std::vector<double> c, v, e12, e26, dif, dea;
 };
 
-std::vector<StockUserInfo*> StockPointers(SelectionMarket& market, int first, int end) {
+std::vector<StockUserInfo*> StockPointers(SelectionMarket& market) {
     std::vector<StockUserInfo*> stocks;
-    for (int k = first; k < end; ++k)
-        stocks.push_back(&market.stocks[static_cast<size_t>(k)]);
+    for (StockUserInfo& stock : market.stocks)
+        stocks.push_back(&stock);
     return stocks;
 }
 
-// Runs the selection over the instruments [first, end) with its own compiled formula; the picks.
-int RunSelectionSlice(SelectionMarket& market, CExpression& formula, int first, int end) {
+// Runs the selection over every instrument on that many workers (0: one per hardware thread); the
+// picks.
+int RunSelection(SelectionMarket& market, CExpression& formula, int workers) {
     SingleSelCondition condition;
     condition.formulaName = "XG";
     // Every statement of a formula is a line; the picking line is named.
@@ -190,7 +192,8 @@ int RunSelectionSlice(SelectionMarket& market, CExpression& formula, int first, 
     request.endDate = 20991231;
     MarketBars bars(market);
     OneFormula formulas(&formula);
-    StockSelectionRun run(request, StockPointers(market, first, end), bars, formulas, nullptr);
+    StockSelectionRun run(request, StockPointers(market), bars, formulas, nullptr);
+    run.SetWorkers(workers);
     run.RunStockSelection();
     return run.PickedCount();
 }
@@ -203,13 +206,10 @@ void Selection_20_lines(benchmark::State& state) {
     FormulaSession session;
     SelectionMarket market;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::unique_ptr<CExpression>> formulas;
-    for (unsigned t = 0; t < threads; ++t) {
-        formulas.push_back(std::make_unique<CExpression>());
-        if (formulas.back()->Compile(kSelectionText) != 0) {
-            state.SkipWithError("the selection formula does not compile");
-            return;
-        }
+    CExpression formula;
+    if (formula.Compile(kSelectionText) != 0) {
+        state.SkipWithError("the selection formula does not compile");
+        return;
     }
 
     HandSelection hand;
@@ -223,26 +223,18 @@ void Selection_20_lines(benchmark::State& state) {
     double spent = 0;
     for (auto _ : state) {
         const auto start = SelectionClock::now();
-        picks = RunSelectionSlice(market, *formulas[0], 0, kInstruments);
+        picks = RunSelection(market, formula, 1);
         spent += ElapsedSince(start);
     }
     const double ourRate = kInstruments * static_cast<double>(state.iterations()) / spent;
 
-    std::vector<int> slicePicks(threads);
     const auto parallelStart = SelectionClock::now();
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        const int first = static_cast<int>(kInstruments * t / threads);
-        const int end = static_cast<int>(kInstruments * (t + 1) / threads);
-        workers.emplace_back(
-            [&, t, first, end] { slicePicks[t] = RunSelectionSlice(market, *formulas[t], first, end); });
-    }
-    for (std::thread& worker : workers)
-        worker.join();
+    const int parallelPicks = RunSelection(market, formula, 0);
     const double parallelRate = kInstruments / ElapsedSince(parallelStart);
 
     // The two should agree; a difference is shown, not hidden, so the figures can be judged.
     state.counters["picked"] = picks;
+    state.counters["all_cores_picked"] = parallelPicks;
     state.counters["loop_picked"] = loopPicks;
     state.counters["instruments_per_s"] = ourRate;
     state.counters["loop_instruments_per_s"] = loopRate;
