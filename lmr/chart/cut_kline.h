@@ -150,6 +150,7 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     int OnKeyDown(UINT key, UINT a, UINT b) override;
     int RequestEarlierBars() override;
+    int RequestHolderBars(OverlayStockData* holder) override;
     void OnHolderCleared(const OverlayStockData* holder) override;
     BOOL ShowsReciprocalPrices() const override { return m_bNoQuoteUpdate != 0; }
     CString* GetExtraMenuText(void* menu) override;
@@ -499,7 +500,6 @@ private:
     // Deletes the figures but the main one and drops the text's sub-charts and main-chart pieces.
     void ApplyIndicatorText(const CString& text);
     BOOL IsEmbeddedView() const;
-    int RequestOverlayBars(OverlayStockData* holder);
     BOOL IsOverlayHolder(const OverlayStockData* holder) const;
     // An answer of a leg of the arbitrage pair goes to the leg's holder; with both legs there the
     // spread is built. FALSE when the bars are not a leg's.

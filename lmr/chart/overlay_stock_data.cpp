@@ -102,6 +102,10 @@ void OverlayStockData::Clear() {
         m_pane->OnHolderCleared(this);
 }
 
+int OverlayStockData::RequestBars() {
+    return m_pane != nullptr ? m_pane->RequestHolderBars(this) : -1;
+}
+
 void OverlayStockData::SetCode(const CodeInfo* code) {
     m_code = code == nullptr ? CodeInfo{} : *code;
 }

@@ -58,6 +58,9 @@ public:
     // Whether the pane has asked for this holder's bars since it was cleared.
     BOOL IsAsked() const { return m_asked; }
     void SetAsked() { m_asked = 1; }
+    // Asks the owning pane to request this holder's bars from the server: 0 when a request went
+    // out, -1 when none could be built or no pane owns the holder.
+    int RequestBars();
     HolderQuoteState& QuoteState() { return m_quote; }
     const HolderQuoteState& QuoteState() const { return m_quote; }
 
