@@ -13,17 +13,16 @@
 #include "lmr/chart/kline_day_marks.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/news_event_marks.h"
+#include "lmr/chart/overlay_stock_data.h"
 
 #include "platform/window/win_messages.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
 class CDragObjManager;
 class CDrawYSplitter;
 class CMenu;
-class OverlayStockData;
 struct KLineAnswer;
 struct KLinePageSettings;
 struct MarketKindEntry;
@@ -32,21 +31,6 @@ struct QuoteEntry;
 struct ZoomInAndOutData;
 struct ZoomMessage;
 struct ZovWizardData;
-
-// An information item dated on a bar: its date and the 28-byte entry.
-// The quote state of a holder's newest bar: the totals of the last quote seen.
-struct HolderQuoteState {
-    DWORD lastVolume = 0;
-    float lastAmount = 0;
-    time_t lastQuoteTime = 0;
-    int lastOpenInterest = 0;
-    // Seconds since 1970 of the newest bar, 0 until known.
-    time_t newestBarTime = 0;
-    // From the instrument's static-data answer: the entry's static part and two reference values.
-    BYTE staticData[24] = {};
-    int referenceInt = 0;
-    float referenceFloat = 0;
-};
 
 class CCutTechAnalysis : public CCutBase, public KLinePane, public KLineCalendar {
 public:
@@ -167,6 +151,8 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     int OnKeyDown(UINT key, UINT a, UINT b) override;
     int RequestEarlierBars() override;
+    int RequestHolderBars(OverlayStockData* holder) override;
+    void OnHolderCleared(const OverlayStockData* holder) override;
     BOOL ShowsReciprocalPrices() const override { return m_bNoQuoteUpdate != 0; }
     CString* GetExtraMenuText(void* menu) override;
     int HitTestCommand(POINT point, int x, int y) override;
@@ -348,7 +334,7 @@ public:
     int ReadMergeDates(CStringArray* dates);
     static int IsDateListed(DWORD date, const CStringArray& dates);
     void SetLastBarTime(OverlayStockData* holder);
-    HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
+    static HolderQuoteState& QuoteStateOf(OverlayStockData* holder) { return holder->QuoteState(); }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
     int AdvanceSecondBar(const MarketKindEntry* entry, HolderQuoteState* state, time_t* quoteTime) const;
@@ -516,7 +502,6 @@ private:
     // Deletes the figures but the main one and drops the text's sub-charts and main-chart pieces.
     void ApplyIndicatorText(const CString& text);
     BOOL IsEmbeddedView() const;
-    int RequestOverlayBars(OverlayStockData* holder);
     BOOL IsOverlayHolder(const OverlayStockData* holder) const;
     // An answer of a leg of the arbitrage pair goes to the leg's holder; with both legs there the
     // spread is built. FALSE when the bars are not a leg's.
@@ -544,7 +529,6 @@ private:
     int DrawButtonRows(CDC* dc);
     int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);
     void SyncFirstVisible();
-    std::map<const OverlayStockData*, HolderQuoteState> m_quoteStates;
 
     void InitMembers();
     void BuildTopButtons();

@@ -96,11 +96,6 @@ void CCutTechAnalysis::SetArbitragePair(ArbitragePair* pair) {
     const bool taken = (m_dwState & static_cast<int>(kArbitrageOption)) != 0 && pair != nullptr;
     if ((m_dwState & static_cast<int>(kArbitrageOption)) != 0 && pair == nullptr)
         return;
-    // The quote states of the legs that go would outlive their holders.
-    if (m_pArbitragePair) {
-        m_quoteStates.erase(m_pArbitragePair->firstHolder.get());
-        m_quoteStates.erase(m_pArbitragePair->secondHolder.get());
-    }
     m_pArbitragePair.reset(taken ? pair : nullptr);
     if (!taken)
         return;

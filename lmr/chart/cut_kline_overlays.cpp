@@ -134,10 +134,10 @@ int CCutTechAnalysis::AddOverlay(StockUserInfo* stock, DWORD targetId, const cha
         MoveFigure(figure->GetObjectID(), targetId, 0);
     if (m_view != nullptr)
         m_view->RedrawObject(this);
-    return RequestOverlayBars(holder);
+    return holder->RequestBars();
 }
 
-int CCutTechAnalysis::RequestOverlayBars(OverlayStockData* holder) {
+int CCutTechAnalysis::RequestHolderBars(OverlayStockData* holder) {
     const BYTE serial = NextAskSerial(1);
     int length = 0;
     std::unique_ptr<BYTE[]> ask(MakeKLineAsk(&length, &holder->GetCode(), serial, FALSE));

@@ -106,6 +106,30 @@ TEST_F(KLineQuoteTest, OneMinuteQuotesOpenBarsAndTheCursorFollows) {
     EXPECT_EQ(25u, Newest(*pane).volume);
 }
 
+// A new instrument starts with nothing of the one before: no time of a newest bar, so its quotes
+// wait for its bars, and no totals, so its first quote after them only sets its own.
+TEST_F(KLineQuoteTest, AChangedInstrumentsQuotesKeepNothingOfTheInstrumentBefore) {
+    auto pane = MakePane(bank, 1);
+    Answer(*pane, bank, MinuteBars({3401050938u, 3401050939u, 3401050940u}),
+           {.newest = 1704418800, .period = 1});
+    Push(*pane, bank, {.minute = 9, .latest = 1100, .volume = 10000});
+    Push(*pane, bank, {.minute = 10, .latest = 1110, .volume = 12000});
+    ASSERT_EQ(4, pane->m_pMainData->GetCount());
+
+    pane->ChangeStock(airport);
+    ASSERT_EQ(0, pane->m_pMainData->GetCount());
+    Push(*pane, airport, {.minute = 10, .latest = 520, .volume = 90000});
+    EXPECT_EQ(0, pane->m_pMainData->GetCount()) << "a quote before the instrument's bars makes none";
+
+    Answer(*pane, airport, MinuteBars({3401050938u, 3401050939u, 3401050940u}),
+           {.newest = 1704418800, .period = 1});
+    ASSERT_EQ(3, pane->m_pMainData->GetCount());
+    const StockDay before = Newest(*pane);
+    Push(*pane, airport, {.minute = 9, .latest = 530, .volume = 95000});
+    ASSERT_EQ(3, pane->m_pMainData->GetCount());
+    EXPECT_EQ(0, std::memcmp(&before, &Newest(*pane), sizeof(StockDay))) << "the first quote changes no bar";
+}
+
 TEST_F(KLineQuoteTest, WithJumpToNewestAQuoteBringsTheNewestBarsBack) {
     auto pane = MakePane(bank);
     Answer(*pane, bank, DailyBars(2000, 20180716), {.newest = 1704412800});

@@ -110,6 +110,14 @@ void CCutTechAnalysis::ReadBlockHistorySetting(WORD market) {
         m_bBlockHistory = 1;
 }
 
+void CCutTechAnalysis::OnHolderCleared(const OverlayStockData* holder) {
+    // The emptied bars stay where the figures point, zeroed: drawn, they would stand at price 0
+    // until the holder's next answer.
+    for (CDrawTechKLine* figure : KLineFigures())
+        if (figure->stockData == holder)
+            figure->SetDataCount(0);
+}
+
 BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     TrackingCrossOn = m_nCursorMode;
     if (stock == nullptr)
@@ -146,8 +154,6 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
                                ? std::atoi(grid) != 0
                                : TRUE;
     for (CDrawTechKLine* figure : KLineFigures()) {
-        if (figure->stockData == m_pMainData)
-            figure->SetDataCount(0);
         if (CGraphics* graphics = figure->GetGraphics())
             graphics->ClearSelectRect();
         figure->showGrid = gridShown ? 1 : 0;

@@ -7,6 +7,7 @@
 
 class CDrawTechKLine;
 class CUODataSource;
+class OverlayStockData;
 struct ArbitragePair;
 struct OutputDisplayRecord;
 
@@ -51,6 +52,10 @@ public:
     virtual PaneMemo GetMemo(int i) const = 0;
     // Asks the server for bars before the first one held: 1 when a request went out.
     virtual int RequestEarlierBars() { return 0; }
+    // Asks the server for the bars of one of the pane's holders: 0 when a request went out.
+    virtual int RequestHolderBars(OverlayStockData* /*holder*/) { return -1; }
+    // One of the pane's holders was emptied: the figures that show its bars have none now.
+    virtual void OnHolderCleared(const OverlayStockData* /*holder*/) {}
     // Whether the pane shows the reciprocals of the prices.
     virtual BOOL ShowsReciprocalPrices() const { return FALSE; }
     // Whether the pane draws the figure's own button row itself.

@@ -1,5 +1,7 @@
 #include "lmr/chart/overlay_stock_data.h"
 
+#include "lmr/chart/kline_pane.h"
+
 #include "common/stock/local_data_manager.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/data_manager_base.h"
@@ -92,6 +94,16 @@ void OverlayStockData::Clear() {
     m_state = 0;
     m_count = 0;
     m_rawCount = 0;
+    // The instrument's static data stays until its next answer; what grew with the bars goes.
+    HolderQuoteState emptied;
+    std::memcpy(emptied.staticData, m_quote.staticData, sizeof(emptied.staticData));
+    m_quote = emptied;
+    if (m_pane != nullptr)
+        m_pane->OnHolderCleared(this);
+}
+
+int OverlayStockData::RequestBars() {
+    return m_pane != nullptr ? m_pane->RequestHolderBars(this) : -1;
 }
 
 void OverlayStockData::SetCode(const CodeInfo* code) {

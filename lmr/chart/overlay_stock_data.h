@@ -6,9 +6,25 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <ctime>
 #include <vector>
 
 class KLinePane;
+
+// What the pane learns of a holder's instrument besides its bars.
+struct HolderQuoteState {
+    // The totals of the last quote seen, which the newest bar grows by.
+    DWORD lastVolume = 0;
+    float lastAmount = 0;
+    time_t lastQuoteTime = 0;
+    int lastOpenInterest = 0;
+    // The time mark of the last refresh: seconds since 1970 of the newest bar, 0 until known.
+    time_t newestBarTime = 0;
+    // From the instrument's static-data answer: the entry's static part and two reference values.
+    BYTE staticData[24] = {};
+    int referenceInt = 0;
+    float referenceFloat = 0;
+};
 
 inline constexpr DWORD kMissingBarDate = 0x7FFFFFFF;
 // The other date that no bar has: the empty range's.
@@ -31,6 +47,8 @@ public:
     KLinePane* GetPane() const { return m_pane; }
 
     void FreeBlocks();
+    // Empties the holder for the next instrument or period: its bars, its asked mark, its refresh
+    // time and quote totals go, and the pane's figures of it learn that there are no bars.
     void Clear();
     void SetCode(const CodeInfo* code);
     const CodeInfo& GetCode() const { return m_code; }
@@ -40,6 +58,11 @@ public:
     // Whether the pane has asked for this holder's bars since it was cleared.
     BOOL IsAsked() const { return m_asked; }
     void SetAsked() { m_asked = 1; }
+    // Asks the owning pane to request this holder's bars from the server: 0 when a request went
+    // out, -1 when none could be built or no pane owns the holder.
+    int RequestBars();
+    HolderQuoteState& QuoteState() { return m_quote; }
+    const HolderQuoteState& QuoteState() const { return m_quote; }
 
     void EnsureCapacity(int n);
     void EnsureRawCapacity(int n);
@@ -87,6 +110,7 @@ private:
     std::vector<StockDay> m_bars;
     std::vector<StockDay> m_rawBars;
     DWORD m_exRightsFlags = 0;
+    HolderQuoteState m_quote;
 };
 
 // −2 without bars; the index of the bar of the date, else −1 with outIndex at the last bar before

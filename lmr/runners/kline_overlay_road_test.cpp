@@ -1,0 +1,93 @@
+// "叠加股票" on the K-line page as a user meets it in the running program, offline over the demo
+// market's store: the instrument picked is laid over the main chart with bars of its own, and a
+// new period empties its bars until the period's come, without drawing the emptied ones meanwhile.
+#include "lmr/runners/demo_program_road_test_support.h"
+
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/tools/blocks/market_rows.h"
+
+#include "common/stock/stock_user_info.h"
+#include "platform/testing/modal_answer.h"
+
+namespace {
+
+using frame_testing::RunProgramUntil;
+using platform::ModalKind;
+using runners_testing::ShownKLine;
+using runners_testing::ShownPage;
+
+constexpr int kWeeklyPeriod = 7;
+
+class KLineOverlayRoadTest : public runners_testing::DemoProgramRoadTest {
+protected:
+    void SetUp() override {
+        DemoProgramRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
+        ShownPage()->SetFocus();
+    }
+    // The instrument laid over the chart, by the chooser of 叠加股票.
+    void OverlayThroughTheChooser(StockUserInfo* other) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND picker) {
+                auto* dialog = dynamic_cast<CDlgSelStock*>(CWnd::FromHandlePermanent(picker));
+                ASSERT_NE(nullptr, dialog);
+                dialog->PickStock(other);
+            },
+            IDCANCEL, CDlgSelStock::kTemplateId);
+        Command(kOverlayInstrumentCommand);
+        EXPECT_EQ(0u, answers.Pending());
+    }
+    static const OverlayStockData* OverlayHolder() {
+        const CCutTechAnalysis* chart = ShownKLine();
+        return chart != nullptr && chart->m_arData.size() == 2 ? chart->m_arData[1] : nullptr;
+    }
+    // The figure that draws the overlay's bars; looked up afresh, as a period may build new ones.
+    static CDrawTechKLine* OverlayFigure() {
+        const OverlayStockData* holder = OverlayHolder();
+        if (holder == nullptr)
+            return nullptr;
+        for (CUODrawObj* object : ShownKLine()->m_arFigures)
+            if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr && figure->stockData == holder)
+                return figure;
+        return nullptr;
+    }
+    static bool OverlayShowsItsBars() {
+        const OverlayStockData* holder = OverlayHolder();
+        const CDrawTechKLine* figure = OverlayFigure();
+        return figure != nullptr && holder->GetCount() > 1 && figure->dataCount == holder->GetCount();
+    }
+};
+
+TEST_F(KLineOverlayRoadTest, ANewPeriodEmptiesTheOverlaidBarsAndItsFigureDrawsNoneUntilTheyCome) {
+    const StockUserInfo* own = ShownKLine()->GetStock();
+    StockUserInfo* other = nullptr;
+    for (StockUserInfo* candidate : ActiveFrameMarketStocks(own->code.market, TRUE))
+        if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code) && other == nullptr)
+            other = candidate;
+    ASSERT_NE(nullptr, other) << "a second instrument of the market";
+    OverlayThroughTheChooser(other);
+    ASSERT_NE(nullptr, OverlayHolder()) << "the pick is overlaid";
+    EXPECT_TRUE(IsSameCode(&OverlayHolder()->GetCode(), &other->code));
+    ASSERT_TRUE(RunProgramUntil(OverlayShowsItsBars)) << "the overlay's day bars";
+
+    // The command as the menu sends it, looked at before any answer can come.
+    app->m_pMainWnd->SendMessage(WM_COMMAND, kWeeklyCommand, 0);
+    ASSERT_EQ(kWeeklyPeriod, ShownKLine()->m_nPeriod);
+    ASSERT_NE(nullptr, OverlayHolder());
+    EXPECT_EQ(0, OverlayHolder()->GetCount()) << "the day bars went with the day period";
+    ASSERT_NE(nullptr, OverlayFigure());
+    EXPECT_EQ(0, OverlayFigure()->dataCount) << "the figure shows none of the emptied bars";
+
+    EXPECT_TRUE(RunProgramUntil(OverlayShowsItsBars)) << "the overlay's week bars";
+}
+
+} // namespace
