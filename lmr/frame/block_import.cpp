@@ -48,7 +48,7 @@ CString CutAtCharacter(const CString& text, int limit) {
 
 CString ImportTargetBlock(CViewCutPage* page) {
     auto* host = page != nullptr ? dynamic_cast<ReportTableHost*>(page->m_pTableWnd) : nullptr;
-    CString tab = host != nullptr ? host->GetHostTitle() : CString();
+    CString tab = host != nullptr ? host->CurrentTabText() : CString();
     tab.Trim();
     return tab.IsEmpty() ? CString(kDefaultImportBlock) : CutAtCharacter(tab, kBlockNameLimit);
 }

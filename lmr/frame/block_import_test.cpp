@@ -51,11 +51,12 @@ TEST(BlockImportText, EachLineOfAMarketAndACodeNamesOneInstrument) {
 class ImportTableHost : public CWnd, public ReportTableHost {
 public:
     CWnd* GetContentGrid() override { return nullptr; }
-    CString GetHostTitle() override { return title; }
+    CString GetHostTitle() override { return "报价表"; }
+    CString CurrentTabText() override { return tab; }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int) override {}
     void ToggleLargeFont() override {}
-    CString title;
+    CString tab;
 };
 
 class BlockImportTest
@@ -89,11 +90,12 @@ TEST_F(BlockImportTest, TheChosenFileFillsTheCurrentTabsBlockOrTheDefaultOne) {
     } cases[] = {{nullptr, "自选股"}, {"我的板块", "我的板块"}};
     for (const auto& c : cases) {
         page->m_pTableWnd = c.tab != nullptr ? &host : nullptr;
-        host.title = c.tab != nullptr ? c.tab : "";
+        host.tab = c.tab != nullptr ? c.tab : "";
         answers.Choose(platform::ModalKind::OpenFile, {chosen});
         frame->SendMessage(WM_COMMAND, 30066, 0);
         EXPECT_TRUE(BlockExists(c.block)) << c.block;
     }
+    EXPECT_FALSE(BlockExists("报价表")) << "the tab names the block, not the report's title";
     EXPECT_EQ(ReadTestFile(chosen), "4353 600000\r\n");
     EXPECT_TRUE(answers.Unanswered().empty());
 }

@@ -142,6 +142,7 @@ public:
     // What a report page asks of it.
     CWnd* GetContentGrid() override { return IsGridWindow() ? m_pGrid : nullptr; }
     CString GetHostTitle() override { return GetTitle(); }
+    CString CurrentTabText() override { return IsGridWindow() ? CurrentTabTextOf(&m_tabMain) : CString(); }
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
     int ApplyReportText(const StockLinkParam* record, const CString& text) override;

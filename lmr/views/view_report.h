@@ -15,6 +15,9 @@ public:
     // The report grid window, or null while the host shows none.
     virtual CWnd* GetContentGrid() = 0;
     virtual CString GetHostTitle() = 0;
+    // The text of the current tab of the report's tab row; empty while the host shows no report grid
+    // or no tab.
+    virtual CString CurrentTabText() { return CString(); }
     // Shows the report a record names; 0 when it shows none.
     virtual int ShowRecord(const StockLinkParam* record) = 0;
     // The tab bar's "更多" menu on the current my-blocks tab: 1 delete, 2 add, 3 move left, 4 right.
