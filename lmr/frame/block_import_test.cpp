@@ -1,4 +1,4 @@
-// The block import from a text file: the lines it reads and the block it fills.
+// The page frame's block import from a text file: the lines it reads and the block it fills.
 #include "lmr/frame/block_import.h"
 
 #include "lmr/frame/frame_test_support.h"
@@ -92,7 +92,7 @@ TEST_F(BlockImportTest, TheChosenFileFillsTheCurrentTabsBlockOrTheDefaultOne) {
         page->m_pTableWnd = c.tab != nullptr ? &host : nullptr;
         host.tab = c.tab != nullptr ? c.tab : "";
         answers.Choose(platform::ModalKind::OpenFile, {chosen});
-        frame->SendMessage(WM_COMMAND, 30066, 0);
+        frame->ImportBlockFromText(nullptr);
         EXPECT_TRUE(BlockExists(c.block)) << c.block;
     }
     EXPECT_FALSE(BlockExists("报价表")) << "the tab names the block, not the report's title";
@@ -102,9 +102,9 @@ TEST_F(BlockImportTest, TheChosenFileFillsTheCurrentTabsBlockOrTheDefaultOne) {
 
 TEST_F(BlockImportTest, AFileThatCannotBeOpenedIsReportedAndACancelDoesNothing) {
     answers.Choose(platform::ModalKind::OpenFile, {InProgramFolder("absent.txt")});
-    frame->SendMessage(WM_COMMAND, 30066, 0);
+    frame->ImportBlockFromText(nullptr);
     answers.Choose(platform::ModalKind::OpenFile, {});
-    frame->SendMessage(WM_COMMAND, 30066, 0);
+    frame->ImportBlockFromText(nullptr);
     std::vector<std::string> boxes;
     for (const auto& request : answers.Requests())
         if (request.kind == platform::ModalKind::MessageBox)
