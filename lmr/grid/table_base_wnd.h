@@ -147,6 +147,7 @@ public:
     int ShowRecord(const StockLinkParam* record) override;
     int ApplyReportText(const StockLinkParam* record, const CString& text) override;
     void ShowNewBlockTab(const CString& name) override;
+    void RebuildReportTabs() override;
     // The "更多" menu acts on the my-blocks tab it was opened on, with the tab shown before it.
     void EditReportTabs(int kind) override;
     void ToggleLargeFont() override;
@@ -261,6 +262,10 @@ protected:
     CZovCoolTab* LoadTargetBar();
     // The my-blocks commands' halves.
     void ReloadMyBlocksBar();
+    // The main row holds the tabs of the user's own blocks: the second row shows "我的板块".
+    bool ShowsOwnBlockTabs();
+    // The main row's tabs read again from the start page's section.
+    void ReloadMainTabs();
     // A click on a tab of the my-blocks or the custom-page row: the main row takes that tab's tabs.
     void ShowMyBlocksTab(int index);
     void ShowCustomTab(int index);

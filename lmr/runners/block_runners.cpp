@@ -151,6 +151,8 @@ CommandResult ManageBlockTabs(const CommandContext& context) {
     const INT_PTR result = dialog.DoModal();
     if (result != IDOK)
         return Ran(result);
+    if (ReportTableHost* host = TableHostOf(context.page))
+        host->RebuildReportTabs();
     RefreshMiniWindow(kAskQuotesAgain);
     if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page)) {
         tree->RefreshTree(CString());

@@ -9,6 +9,7 @@
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/info/pages/view_mini.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/vivid_tree.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,63 @@ TEST_F(MyBlocksTabsRoadTest, InstrumentsImportedIntoTheShownBlockAreItsRowsAtOnc
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(Texts(tree, tree->GetChildItem(group)).size(), 2u);
     EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+// 管理板块 from the report's menus while it shows "我的板块": a block renamed there keeps its tab,
+// under its new name, and stays shown; a block deleted there loses its tab and the next one takes its
+// place.
+TEST_F(MyBlocksTabsRoadTest, TheReportsTabsAreTheBlocksAsTheManagerLeftThem) {
+    CreateBlock("管理一");
+    CreateBlock("管理二");
+    Click(host->GetMainTabBar(), "管理一", WM_LBUTTONDOWN, WM_LBUTTONUP);
+    ASSERT_EQ(ShownBlock(), "管理一");
+    const int place = host->GetMainTabBar()->GetCurSel();
+    const auto manage = [&](const char* block, const std::function<void(ModalAnswers&)>& answer, UINT button) {
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                auto* list = dynamic_cast<CListCtrl*>(
+                    CWnd::FromHandlePermanent(::GetDlgItem(dialog, CDlgManagerBlockSet::kTabList)));
+                ASSERT_NE(list, nullptr);
+                for (int row = 0; row < list->GetItemCount(); ++row)
+                    if (list->GetItemText(row, 0) == block)
+                        list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                answer(answers);
+                ::SendMessage(dialog, WM_COMMAND, button, 0);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgManagerBlockSet::kTemplateId);
+        Command(kManageBlocksCommand);
+        EXPECT_EQ(answers.Pending(), 0u);
+    };
+
+    manage(
+        "管理一",
+        [](ModalAnswers& answers) {
+            answers.Act(
+                ModalKind::Dialog,
+                [](HWND dialog) {
+                    ::SetDlgItemText(dialog, CDlgNewBlockNameSet::kNameEdit, "管理三");
+                    ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+                },
+                IDCANCEL, CDlgNewBlockNameSet::kTemplateId);
+        },
+        CDlgManagerBlockSet::kRenameBlock);
+    std::vector<std::string> tabs = MainTabs();
+    EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "管理一"), tabs.end());
+    EXPECT_EQ(host->GetMainTabBar()->GetCurSel(), place);
+    EXPECT_EQ(std::string(host->GetMainTabBar()->GetCurTCItem()->text), "管理三");
+    EXPECT_EQ(ShownBlock(), "管理三");
+
+    manage(
+        "管理三", [](ModalAnswers& answers) { answers.Return(ModalKind::MessageBox, IDYES); },
+        CDlgManagerBlockSet::kDeleteBlock);
+    tabs = MainTabs();
+    EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "管理三"), tabs.end());
+    EXPECT_EQ(host->GetMainTabBar()->GetCurSel(), place);
+    EXPECT_EQ(std::string(host->GetMainTabBar()->GetCurTCItem()->text), "管理二");
+    EXPECT_EQ(ShownBlock(), "管理二");
 }
 
 TEST_F(MyBlocksTabsRoadTest, ARightPressWhileATabIsHeldOnlyEndsTheHold) {

@@ -38,6 +38,10 @@ public:
     // A block the user just made: while the host shows the user's own blocks ("我的板块") its tabs are
     // read again and the new block's tab is shown. Elsewhere its tabs hold no user block.
     virtual void ShowNewBlockTab(const CString&) {}
+    // The user's own blocks were renamed, deleted or moved ("管理板块"): while the host shows them its
+    // tabs are read again and the tab at the current index is shown again, the index kept within the
+    // tabs. Elsewhere its tabs hold no user block.
+    virtual void RebuildReportTabs() {}
 
 protected:
     ~ReportTableHost() = default;
