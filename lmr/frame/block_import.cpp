@@ -1,8 +1,6 @@
 // The block import from a text file of instrument codes: the codes that the market tables know are
 // added, in file order, to the block of the report page's current tab, or to "自选股".
 #include "lmr/frame/block_import.h"
-#include "lmr/frame/frame_commands.h"
-#include "lmr/tables/command_ids.h"
 
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -48,7 +46,7 @@ CString CutAtCharacter(const CString& text, int limit) {
 
 CString ImportTargetBlock(CViewCutPage* page) {
     auto* host = page != nullptr ? dynamic_cast<ReportTableHost*>(page->m_pTableWnd) : nullptr;
-    CString tab = host != nullptr ? host->GetHostTitle() : CString();
+    CString tab = host != nullptr ? host->CurrentTabText() : CString();
     tab.Trim();
     return tab.IsEmpty() ? CString(kDefaultImportBlock) : CutAtCharacter(tab, kBlockNameLimit);
 }
@@ -124,22 +122,4 @@ void CUOChildFrame::ImportBlockFromText(LPCSTR) {
         if (StockUserInfo* stock = GetStockByCodeInfo(&code, FALSE))
             stocks.Add(stock);
     GetPublicData()->UpdateBlock(block, AddStocks, &stocks, CString(), FALSE);
-}
-
-namespace {
-
-CommandResult ImportBlock(const CommandContext& context) {
-    if (auto* frame = dynamic_cast<CUOChildFrame*>(context.frame))
-        frame->ImportBlockFromText(nullptr);
-    return CommandResult::Taken;
-}
-
-constexpr FrameCommand kBlockImportCommands[] = {
-    {kImportBlockCommand, kImportBlockCommand, &ImportBlock},
-};
-
-} // namespace
-
-std::span<const FrameCommand> BlockImportCommands() {
-    return kBlockImportCommands;
 }

@@ -1,4 +1,4 @@
-// The block import from a text file: the lines it reads and the block it fills.
+// The page frame's block import from a text file: the lines it reads and the block it fills.
 #include "lmr/frame/block_import.h"
 
 #include "lmr/frame/frame_test_support.h"
@@ -51,11 +51,12 @@ TEST(BlockImportText, EachLineOfAMarketAndACodeNamesOneInstrument) {
 class ImportTableHost : public CWnd, public ReportTableHost {
 public:
     CWnd* GetContentGrid() override { return nullptr; }
-    CString GetHostTitle() override { return title; }
+    CString GetHostTitle() override { return "报价表"; }
+    CString CurrentTabText() override { return tab; }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int) override {}
     void ToggleLargeFont() override {}
-    CString title;
+    CString tab;
 };
 
 class BlockImportTest
@@ -89,20 +90,21 @@ TEST_F(BlockImportTest, TheChosenFileFillsTheCurrentTabsBlockOrTheDefaultOne) {
     } cases[] = {{nullptr, "自选股"}, {"我的板块", "我的板块"}};
     for (const auto& c : cases) {
         page->m_pTableWnd = c.tab != nullptr ? &host : nullptr;
-        host.title = c.tab != nullptr ? c.tab : "";
+        host.tab = c.tab != nullptr ? c.tab : "";
         answers.Choose(platform::ModalKind::OpenFile, {chosen});
-        frame->SendMessage(WM_COMMAND, 30066, 0);
+        frame->ImportBlockFromText(nullptr);
         EXPECT_TRUE(BlockExists(c.block)) << c.block;
     }
+    EXPECT_FALSE(BlockExists("报价表")) << "the tab names the block, not the report's title";
     EXPECT_EQ(ReadTestFile(chosen), "4353 600000\r\n");
     EXPECT_TRUE(answers.Unanswered().empty());
 }
 
 TEST_F(BlockImportTest, AFileThatCannotBeOpenedIsReportedAndACancelDoesNothing) {
     answers.Choose(platform::ModalKind::OpenFile, {InProgramFolder("absent.txt")});
-    frame->SendMessage(WM_COMMAND, 30066, 0);
+    frame->ImportBlockFromText(nullptr);
     answers.Choose(platform::ModalKind::OpenFile, {});
-    frame->SendMessage(WM_COMMAND, 30066, 0);
+    frame->ImportBlockFromText(nullptr);
     std::vector<std::string> boxes;
     for (const auto& request : answers.Requests())
         if (request.kind == platform::ModalKind::MessageBox)

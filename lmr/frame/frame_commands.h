@@ -38,8 +38,6 @@ CViewCutPage* TenPercentScalePage(CWnd* frame, CViewCutPage* page);
 std::span<const FrameCommand> ProgramCommands();
 // The pop-up of the Hong Kong market kinds.
 std::span<const FrameCommand> PopupMenuCommands();
-// A block filled from a text file of codes.
-std::span<const FrameCommand> BlockImportCommands();
 // The windows of the formula library: indicator choices, picking, tests, search, alarms, the manager.
 std::span<const FrameCommand> FormulaLibraryCommands();
 // Connecting, disconnecting and refreshing the data, and the page's export.

@@ -236,7 +236,7 @@ std::shared_ptr<const CommandRunnerSet> HoldFrameCommands() {
     // The registry refuses an id that two families claim, so no family's order decides a command.
     for (std::span<const FrameCommand> family :
          {std::span<const FrameCommand>(kForwardingCommands), WindowCommands(), StyleCommands(),
-          MultiChartCommands(), BlockImportCommands(), ChartCommands(), ProgramCommands(),
+          MultiChartCommands(), ChartCommands(), ProgramCommands(),
           PopupMenuCommands(), FormulaLibraryCommands(), AnalysisReportCommands(), ConnectionCommands(),
           UpdateCommands(), LinkTextCommands(), OperatorWebCommands()})
         for (const FrameCommand& command : family)

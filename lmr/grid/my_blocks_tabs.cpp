@@ -296,18 +296,37 @@ void CTableBaseWnd::ShowSelfSelection() {
     }
 }
 
-void CTableBaseWnd::ShowNewBlockTab(const CString& name) {
-    if (CurrentTabTextOf(m_tabMyBlocks.get()) != kMyBlocksSection)
-        return;
+bool CTableBaseWnd::ShowsOwnBlockTabs() {
+    return CurrentTabTextOf(m_tabMyBlocks.get()) == kMyBlocksSection;
+}
+
+void CTableBaseWnd::ReloadMainTabs() {
     StockLinkParam* pageParam = ActivePageParam();
     StockLinkParam copy = pageParam != nullptr ? *pageParam : StockLinkParam{};
     LoadTabs(pageParam != nullptr ? &copy : nullptr, 0, CString(), nullptr, nullptr);
+}
+
+void CTableBaseWnd::ShowNewBlockTab(const CString& name) {
+    if (!ShowsOwnBlockTabs())
+        return;
+    ReloadMainTabs();
     const int index = m_tabMain.FindItemByText(name, 0);
     if (index < 0)
         return;
     m_savedTab = static_cast<WORD>(index);
     m_tabMain.SetCurSel(m_savedTab);
     SendMessage(messages::ActiveTabChangedMessage(), m_savedTab, 0);
+}
+
+// A renamed block keeps its place, so the tab at the index shows it under its new name; a deleted
+// one gives its place to the next.
+void CTableBaseWnd::RebuildReportTabs() {
+    if (!ShowsOwnBlockTabs())
+        return;
+    const int current = m_tabMain.GetCurSel();
+    ReloadMainTabs();
+    m_savedTab = static_cast<WORD>(std::max(current, 0));
+    ReselectSavedTab();
 }
 
 void CTableBaseWnd::ReselectSavedTab() {
@@ -323,9 +342,7 @@ void CTableBaseWnd::ShowMyBlocksTab(int index) {
     if (tab == nullptr)
         return;
     if (tab->text == kMyBlocksSection) {
-        StockLinkParam* pageParam = ActivePageParam();
-        StockLinkParam copy = pageParam != nullptr ? *pageParam : StockLinkParam{};
-        LoadTabs(pageParam != nullptr ? &copy : nullptr, 0, CString(), nullptr, nullptr);
+        ReloadMainTabs();
         ClampSavedTab();
         m_tabMain.SetCurSel(m_savedTab, TRUE);
     } else {

@@ -142,10 +142,12 @@ public:
     // What a report page asks of it.
     CWnd* GetContentGrid() override { return IsGridWindow() ? m_pGrid : nullptr; }
     CString GetHostTitle() override { return GetTitle(); }
+    CString CurrentTabText() override { return IsGridWindow() ? CurrentTabTextOf(&m_tabMain) : CString(); }
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
     int ApplyReportText(const StockLinkParam* record, const CString& text) override;
     void ShowNewBlockTab(const CString& name) override;
+    void RebuildReportTabs() override;
     // The "更多" menu acts on the my-blocks tab it was opened on, with the tab shown before it.
     void EditReportTabs(int kind) override;
     void ToggleLargeFont() override;
@@ -260,6 +262,10 @@ protected:
     CZovCoolTab* LoadTargetBar();
     // The my-blocks commands' halves.
     void ReloadMyBlocksBar();
+    // The main row holds the tabs of the user's own blocks: the second row shows "我的板块".
+    bool ShowsOwnBlockTabs();
+    // The main row's tabs read again from the start page's section.
+    void ReloadMainTabs();
     // A click on a tab of the my-blocks or the custom-page row: the main row takes that tab's tabs.
     void ShowMyBlocksTab(int index);
     void ShowCustomTab(int index);

@@ -4,6 +4,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/block_import.h"
 #include "lmr/frame/library_dialogs.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/uo_grid_ctrl.h"
@@ -57,9 +58,13 @@ void WriteBlockTab(const CString& name) {
     ::WritePrivateProfileString(kSelfSelectSection, name, kSelfSelectEntry, ReportTabFile());
 }
 
+ReportTableHost* TableHostOf(CViewCutPage* page) {
+    return page != nullptr ? dynamic_cast<ReportTableHost*>(page->m_pTableWnd) : nullptr;
+}
+
 // The page's report shows the user's own blocks with the new one among them.
 void ShowNewBlock(CViewCutPage* page, const CString& name) {
-    if (auto* host = page != nullptr ? dynamic_cast<ReportTableHost*>(page->m_pTableWnd) : nullptr)
+    if (ReportTableHost* host = TableHostOf(page))
         host->ShowNewBlockTab(name);
 }
 
@@ -128,7 +133,7 @@ CommandResult MaintainPageBlock(const CommandContext& context) {
     if (CUOGridTable* table = PageReportTable(context.page)) {
         StockLinkParam shown = table->GetTableParam();
         if (!shown.GetName().IsEmpty() && RunBlockWizard(context.frame, shown.GetName())) {
-            if (auto* host = dynamic_cast<ReportTableHost*>(context.page->m_pTableWnd))
+            if (ReportTableHost* host = TableHostOf(context.page))
                 host->ShowRecord(&shown);
             RefreshMiniWindow(kReadBlocksAgain);
         }
@@ -146,12 +151,25 @@ CommandResult ManageBlockTabs(const CommandContext& context) {
     const INT_PTR result = dialog.DoModal();
     if (result != IDOK)
         return Ran(result);
+    if (ReportTableHost* host = TableHostOf(context.page))
+        host->RebuildReportTabs();
     RefreshMiniWindow(kAskQuotesAgain);
     if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page)) {
         tree->RefreshTree(CString());
         tree->Invalidate(FALSE);
     }
     return Ran(result);
+}
+
+// The import fills the block of the report's current tab: whatever came of it, the report reads its
+// current tab again and the mini window its blocks.
+CommandResult ImportBlock(const CommandContext& context) {
+    if (auto* frame = dynamic_cast<CUOChildFrame*>(context.frame))
+        frame->ImportBlockFromText(nullptr);
+    if (CUOGridTable* table = PageReportTable(context.page); table != nullptr && table->GetParent() != nullptr)
+        table->GetParent()->SendMessage(messages::ActiveTabChangedMessage(), 1, 0);
+    RefreshMiniWindow(kReadBlocksAgain);
+    return CommandResult::Taken;
 }
 
 CommandResult ShowBlocksOfInstrument(const CommandContext& context) {
@@ -281,6 +299,7 @@ void RegisterBlockRunners(CommandRunnerSet& runners) {
     runners.Add(kSaveAsBlockCommand, &SaveAsBlock);
     runners.Add(kManageBlocksCommand, &ManageBlockTabs);
     runners.Add(kBlockWizardCommand, &MaintainPageBlock);
+    runners.Add(kImportBlockCommand, &ImportBlock);
     runners.Add(kBlockMembershipCommand, &ShowBlocksOfInstrument);
     runners.Add(kBlocksOfInstrumentCommand, &EditFavouriteBlocks);
     runners.Add(kToggleSelfSelectedCommand, &ToggleSelfSelected);

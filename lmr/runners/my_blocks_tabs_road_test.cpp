@@ -9,6 +9,7 @@
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/info/pages/view_mini.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/ui/dlg_mini.h"
 #include "lmr/ui/vivid_tree.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,65 @@ protected:
         ASSERT_EQ(MyBlocks()->GetItemCount(), 4);
     }
     CZovCoolTab* MyBlocks() const { return host->GetMyBlocksTabBar(); }
+    CString ShownBlock() const { return host->GetGrid()->GetTableParam().GetName(); }
+    // The instruments of the report's rows; the header row's place holds none.
+    std::vector<StockUserInfo*> ShownRows() const {
+        CArray<StockUserInfo*, StockUserInfo*> rows;
+        host->GetGrid()->CollectAllStocks(rows);
+        std::vector<StockUserInfo*> shown;
+        for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+            if (rows[i] != nullptr)
+                shown.push_back(rows[i]);
+        return shown;
+    }
+    // 创建板块 from the menus, the name typed in its dialog.
+    void CreateBlock(const char* name) {
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [name](HWND dialog) {
+                ::SetDlgItemText(dialog, CDlgNewBlock::kNameEdit, name);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgNewBlock::kTemplateId);
+        Command(kCreateBlockCommand);
+    }
+    // The mini window's quote list, opened from the menus.
+    CTreeQuoteControl* OpenMiniWindowList() {
+        // The mini window is drawn on the pictures of the program's face.
+        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/Face", platform::testing::InProgramFolder("Face"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        // The program draws its quote trees as main.cpp has them drawn.
+        trees = TreeQuoteControlFactory.Fill(MakeVividTree);
+        Command(kMiniWindowCommand);
+        mini = dynamic_cast<CDlgMini*>(CMainFrame::GetMiniWindow());
+        if (mini == nullptr || mini->GetView() == nullptr)
+            return nullptr;
+        auto* list = dynamic_cast<CGridTableTreeDisplayEx*>(mini->GetView()->PanelWindow(CViewMini::kQuotes));
+        return list != nullptr ? list->GetTree() : nullptr;
+    }
+    void TearDown() override {
+        if (mini != nullptr && ::IsWindow(mini->m_hWnd))
+            mini->DestroyWindow();
+        trees.Reset();
+        SecondTabRowRoadTest::TearDown();
+    }
+    static std::vector<std::string> Texts(CTreeQuoteControl* tree, HTREEITEM first) {
+        std::vector<std::string> texts;
+        for (HTREEITEM item = first; item != nullptr; item = tree->GetNextSiblingItem(item))
+            texts.push_back(std::string(tree->GetItemText(item)));
+        return texts;
+    }
+    static HTREEITEM GroupOf(CTreeQuoteControl* tree, const char* name) {
+        for (HTREEITEM item = tree->GetRootItem(); item != nullptr; item = tree->GetNextSiblingItem(item))
+            if (tree->GetItemText(item) == name)
+                return item;
+        return nullptr;
+    }
+
+    CDlgMini* mini = nullptr;
+    ServiceHandle trees;
 };
 
 TEST_F(MyBlocksTabsRoadTest, AClickOnAnOwnMarketShowsItAndMyBlocksBringsTheReportsTabsBack) {
@@ -154,15 +216,7 @@ TEST_F(MyBlocksTabsRoadTest, DeletingAnOwnMarketKeepsTheTabShownBeforeTheMenuOrM
 // at once, and the report shows it.
 TEST_F(MyBlocksTabsRoadTest, ABlockMadeThroughTheMenuIsShownAsTheReportsNewTab) {
     ASSERT_EQ(std::string(MyBlocks()->GetCurTCItem()->text), "我的板块");
-    ModalAnswers answers;
-    answers.Act(
-        ModalKind::Dialog,
-        [](HWND dialog) {
-            ::SetDlgItemText(dialog, CDlgNewBlock::kNameEdit, "新建一");
-            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
-        },
-        IDCANCEL, CDlgNewBlock::kTemplateId);
-    Command(kCreateBlockCommand);
+    CreateBlock("新建一");
     const std::vector<std::string> tabs = MainTabs();
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), "新建一"), tabs.end());
     const ZovTCItem* shown = host->GetMainTabBar()->GetCurTCItem();
@@ -174,42 +228,98 @@ TEST_F(MyBlocksTabsRoadTest, ABlockMadeThroughTheMenuIsShownAsTheReportsNewTab) 
 // The mini window lists the user's own blocks, one group each: a block made while it is open is among
 // them at once, without opening the mini window again.
 TEST_F(MyBlocksTabsRoadTest, ABlockMadeWhileTheMiniWindowIsOpenIsAmongItsGroups) {
-    // The mini window is drawn on the pictures of the program's face.
-    std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/Face", platform::testing::InProgramFolder("Face"),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    // The program draws its quote trees as main.cpp has them drawn.
-    const ServiceHandle trees = TreeQuoteControlFactory.Fill(MakeVividTree);
-    Command(kMiniWindowCommand);
-    auto* mini = dynamic_cast<CDlgMini*>(CMainFrame::GetMiniWindow());
-    ASSERT_NE(mini, nullptr);
-    ASSERT_NE(mini->GetView(), nullptr);
-    auto* list = dynamic_cast<CGridTableTreeDisplayEx*>(mini->GetView()->PanelWindow(CViewMini::kQuotes));
-    ASSERT_NE(list, nullptr) << "the mini window shows its quote list";
-    CTreeQuoteControl* tree = list->GetTree();
-    ASSERT_NE(tree, nullptr);
-    const auto groups = [&] {
-        std::vector<std::string> texts;
-        for (HTREEITEM item = tree->GetRootItem(); item != nullptr; item = tree->GetNextSiblingItem(item))
-            texts.push_back(std::string(tree->GetItemText(item)));
-        return texts;
-    };
-    const std::vector<std::string> before = groups();
+    CTreeQuoteControl* tree = OpenMiniWindowList();
+    ASSERT_NE(tree, nullptr) << "the mini window shows its quote list";
+    const std::vector<std::string> before = Texts(tree, tree->GetRootItem());
     ASSERT_EQ(std::find(before.begin(), before.end(), "新建二"), before.end());
 
-    ModalAnswers answers;
-    answers.Act(
-        ModalKind::Dialog,
-        [](HWND dialog) {
-            ::SetDlgItemText(dialog, CDlgNewBlock::kNameEdit, "新建二");
-            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
-        },
-        IDCANCEL, CDlgNewBlock::kTemplateId);
-    Command(kCreateBlockCommand);
+    CreateBlock("新建二");
     PumpAsTheProgram();
-    const std::vector<std::string> after = groups();
+    const std::vector<std::string> after = Texts(tree, tree->GetRootItem());
     EXPECT_NE(std::find(after.begin(), after.end(), "新建二"), after.end());
-    mini->DestroyWindow();
+}
+
+// 从文件导入自选 from the report's menus on a block's tab: the file's instruments are the rows the
+// report shows at once, and the mini window's group of the block lists them.
+TEST_F(MyBlocksTabsRoadTest, InstrumentsImportedIntoTheShownBlockAreItsRowsAtOnce) {
+    CTreeQuoteControl* tree = OpenMiniWindowList();
+    ASSERT_NE(tree, nullptr) << "the mini window shows its quote list";
+    CreateBlock("导入一");
+    ASSERT_EQ(ShownBlock(), "导入一");
+    ASSERT_TRUE(ShownRows().empty());
+    StockUserInfo* first = runners_testing::AShareOf(0x1101, {"600000"});
+    StockUserInfo* second = runners_testing::AShareOf(0x1101, {"600003"});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The market word in decimal, then the code.
+    const std::string file = platform::testing::InProgramFolder("codes.txt");
+    std::ofstream(file, std::ios::binary) << "4353 600000\r\n4353 600003\r\n";
+
+    ModalAnswers answers;
+    answers.Choose(ModalKind::OpenFile, {file});
+    Command(kImportBlockCommand);
+    EXPECT_EQ(ShownRows(), (std::vector<StockUserInfo*>{first, second}));
+    const HTREEITEM group = GroupOf(tree, "导入一");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(Texts(tree, tree->GetChildItem(group)).size(), 2u);
+    EXPECT_TRUE(answers.Unanswered().empty());
+}
+
+// 管理板块 from the report's menus while it shows "我的板块": a block renamed there keeps its tab,
+// under its new name, and stays shown; a block deleted there loses its tab and the next one takes its
+// place.
+TEST_F(MyBlocksTabsRoadTest, TheReportsTabsAreTheBlocksAsTheManagerLeftThem) {
+    CreateBlock("管理一");
+    CreateBlock("管理二");
+    Click(host->GetMainTabBar(), "管理一", WM_LBUTTONDOWN, WM_LBUTTONUP);
+    ASSERT_EQ(ShownBlock(), "管理一");
+    const int place = host->GetMainTabBar()->GetCurSel();
+    const auto manage = [&](const char* block, const std::function<void(ModalAnswers&)>& answer, UINT button) {
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                auto* list = dynamic_cast<CListCtrl*>(
+                    CWnd::FromHandlePermanent(::GetDlgItem(dialog, CDlgManagerBlockSet::kTabList)));
+                ASSERT_NE(list, nullptr);
+                for (int row = 0; row < list->GetItemCount(); ++row)
+                    if (list->GetItemText(row, 0) == block)
+                        list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                answer(answers);
+                ::SendMessage(dialog, WM_COMMAND, button, 0);
+                ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgManagerBlockSet::kTemplateId);
+        Command(kManageBlocksCommand);
+        EXPECT_EQ(answers.Pending(), 0u);
+    };
+
+    manage(
+        "管理一",
+        [](ModalAnswers& answers) {
+            answers.Act(
+                ModalKind::Dialog,
+                [](HWND dialog) {
+                    ::SetDlgItemText(dialog, CDlgNewBlockNameSet::kNameEdit, "管理三");
+                    ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+                },
+                IDCANCEL, CDlgNewBlockNameSet::kTemplateId);
+        },
+        CDlgManagerBlockSet::kRenameBlock);
+    std::vector<std::string> tabs = MainTabs();
+    EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "管理一"), tabs.end());
+    EXPECT_EQ(host->GetMainTabBar()->GetCurSel(), place);
+    EXPECT_EQ(std::string(host->GetMainTabBar()->GetCurTCItem()->text), "管理三");
+    EXPECT_EQ(ShownBlock(), "管理三");
+
+    manage(
+        "管理三", [](ModalAnswers& answers) { answers.Return(ModalKind::MessageBox, IDYES); },
+        CDlgManagerBlockSet::kDeleteBlock);
+    tabs = MainTabs();
+    EXPECT_EQ(std::find(tabs.begin(), tabs.end(), "管理三"), tabs.end());
+    EXPECT_EQ(host->GetMainTabBar()->GetCurSel(), place);
+    EXPECT_EQ(std::string(host->GetMainTabBar()->GetCurTCItem()->text), "管理二");
+    EXPECT_EQ(ShownBlock(), "管理二");
 }
 
 TEST_F(MyBlocksTabsRoadTest, ARightPressWhileATabIsHeldOnlyEndsTheHold) {

@@ -15,6 +15,9 @@ public:
     // The report grid window, or null while the host shows none.
     virtual CWnd* GetContentGrid() = 0;
     virtual CString GetHostTitle() = 0;
+    // The text of the current tab of the report's tab row; empty while the host shows no report grid
+    // or no tab.
+    virtual CString CurrentTabText() { return CString(); }
     // Shows the report a record names; 0 when it shows none.
     virtual int ShowRecord(const StockLinkParam* record) = 0;
     // The tab bar's "更多" menu on the current my-blocks tab: 1 delete, 2 add, 3 move left, 4 right.
@@ -35,6 +38,10 @@ public:
     // A block the user just made: while the host shows the user's own blocks ("我的板块") its tabs are
     // read again and the new block's tab is shown. Elsewhere its tabs hold no user block.
     virtual void ShowNewBlockTab(const CString&) {}
+    // The user's own blocks were renamed, deleted or moved ("管理板块"): while the host shows them its
+    // tabs are read again and the tab at the current index is shown again, the index kept within the
+    // tabs. Elsewhere its tabs hold no user block.
+    virtual void RebuildReportTabs() {}
 
 protected:
     ~ReportTableHost() = default;
