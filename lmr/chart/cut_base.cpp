@@ -105,7 +105,7 @@ void CCutBase::Serialize(CArchive& ar) {
 
 void CCutBase::OnAnswer(const AnswerView& received, CUOView* view) {
     for (CUODrawObj* figure : m_arFigures)
-        figure->OnAnswer(received, view);
+        figure->HandAnswer(received, view);
 }
 
 void CCutBase::OnPush(void* event, CUOView* view) {

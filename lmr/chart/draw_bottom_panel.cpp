@@ -833,5 +833,5 @@ BOOL CCutRBottom::RefreshStock(const StockUserInfo* stock) {
 
 void CCutRBottom::OnAnswer(const AnswerView& received, CUOView* view) {
     for (auto it = ownPanels.rbegin(); it != ownPanels.rend(); ++it)
-        (*it)->OnAnswer(received, view);
+        (*it)->HandAnswer(received, view);
 }

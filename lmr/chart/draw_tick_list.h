@@ -43,6 +43,8 @@ public:
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;
     void EditProperties(int, int) override {}
+    // The quotes and tick groups pushed for any instrument, and the answers to its own requests.
+    void ListenForAnswers(AnswerReceivers& receivers) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
 
     // Writes one row; row -1 appends; reference 0 takes the default; answer the answer it came in.

@@ -458,6 +458,12 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
     return TRUE;
 }
 
+void CDrawRStockTick::ListenForAnswers(AnswerReceivers& receivers) {
+    for (const WORD pushed : {kAskSubscribeQuotes, WORD{0x0A06}, WORD{0x0B09}})
+        receivers.ListenToType(this, pushed);
+    receivers.ListenToOwnRequests(this);
+}
+
 void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
     const BYTE* packet = received.Data();
     const int length = received.Length();
@@ -491,7 +497,7 @@ void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
             view->RedrawObject(this);
         return;
     }
-    if (received.Requester() != AskRequesterId(this) || !IsSameCode(&received.Code(), &stocks[0].code))
+    if (!IsSameCode(&received.Code(), &stocks[0].code))
         return;
     switch (received.Type()) {
     case 0x0201:

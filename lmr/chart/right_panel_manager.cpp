@@ -175,7 +175,7 @@ void CCutRMainManager::Serialize(CArchive& ar) {
 
 void CCutRMainManager::OnAnswer(const AnswerView& received, CUOView* view) {
     if (currentPane != nullptr)
-        currentPane->OnAnswer(received, view);
+        currentPane->HandAnswer(received, view);
 }
 
 BOOL CCutRMainManager::SetRect(const RECT& rect, CUOView* view) {

@@ -1,5 +1,6 @@
 #include "lmr/chart/uo_base.h"
 
+#include "lmr/chart/answer_receivers.h"
 #include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -76,6 +77,39 @@ const char* CUOHelpID::SetHelpText(const char* text) {
 CUOBase::CUOBase() : m_objectId(TakeNextObjectId()) {}
 
 CUOBase::CUOBase(const RECT& rect) : m_objectId(TakeNextObjectId()), m_rect(rect) {}
+
+CUOBase::~CUOBase() {
+    for (const std::weak_ptr<AnswerReceivers>& joined : m_answerReceivers)
+        if (const std::shared_ptr<AnswerReceivers> receivers = joined.lock())
+            receivers->Forget(this);
+}
+
+void CUOBase::SetView(CUOView* view) {
+    m_view = view;
+    JoinAnswers(view);
+}
+
+void CUOBase::JoinAnswers(CUOView* view) {
+    if (view == nullptr)
+        return;
+    const std::shared_ptr<AnswerReceivers>& receivers = view->GetAnswerReceivers();
+    bool known = false;
+    for (const std::weak_ptr<AnswerReceivers>& joined : m_answerReceivers)
+        known = known || joined.lock() == receivers;
+    if (!known)
+        m_answerReceivers.push_back(receivers);
+    ListenForAnswers(*receivers);
+}
+
+void CUOBase::ListenForAnswers(AnswerReceivers& receivers) {
+    receivers.ListenToAll(this);
+}
+
+void CUOBase::HandAnswer(const AnswerView& answer, CUOView* view) {
+    const CUOView* handing = view != nullptr ? view : m_view;
+    if (handing != nullptr && handing->GetAnswerReceivers()->Takes(this, answer))
+        OnAnswer(answer, view);
+}
 
 DWORD CUOBase::CurrentObjectIdCounter() {
     return g_uoObjectIdCounter;

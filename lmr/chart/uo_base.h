@@ -6,12 +6,14 @@
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
+#include <memory>
 #include <vector>
 
 using AskPacketList = std::vector<std::vector<BYTE>>;
 
 class CArchive;
 class CDC;
+class AnswerReceivers;
 class AnswerView;
 class CUOView;
 struct CodeInfo;
@@ -68,14 +70,19 @@ public:
 
     CUOBase();
     explicit CUOBase(const RECT& rect);
-    ~CUOBase() override = default;
+    ~CUOBase() override;
 
     void Serialize(CArchive& ar) override;
 
     virtual BOOL IsOwnKind() const { return TRUE; }
     virtual WORD HasFlag(WORD mask) const { return m_stateFlags & mask; }
     virtual void AddFlag(WORD mask) { m_stateFlags |= mask; }
-    virtual void SetView(CUOView* view) { m_view = view; }
+    // The object is shown in the view (null: in none) and listens to that view's answers.
+    virtual void SetView(CUOView* view);
+    // What the object takes of the answers that reach its view, told to the view's lookup when it
+    // joins a view: every answer here. An object that takes only the answers to its own requests
+    // and some pushes listens to those.
+    virtual void ListenForAnswers(AnswerReceivers& receivers);
     virtual void SetParent(CUOBase* parent) { m_parent = parent; }
     virtual int SetText(const char* /*text*/) { return 0; }
     virtual void FreeData() {}
@@ -194,6 +201,11 @@ public:
     virtual void RedrawWithChildren(CUOView* view, int part, int count);
 
     CUOView* GetAskView() override;
+    // The object listens to the answers the view hands on (a view it is shown in or listed by).
+    void JoinAnswers(CUOView* view);
+    // Hands the answer on when the object listens to it with the view that hands it on (the own
+    // view when none is named).
+    void HandAnswer(const AnswerView& answer, CUOView* view);
 
     CUOBase* GetParent() const { return m_parent; }
     CUOView* GetView() const { return m_view; }
@@ -231,4 +243,8 @@ protected:
     DWORD m_style = 0;
     BYTE m_visible = 1;
     signed char m_typeCode = 0;
+
+private:
+    // The answer lookups of the views the object listens with; a view may go first.
+    std::vector<std::weak_ptr<AnswerReceivers>> m_answerReceivers;
 };

@@ -171,6 +171,7 @@ void CUOView::AddObject(CUOBase* object) {
         return;
     if (objectList.Find(object) == nullptr)
         objectList.AddTail(object);
+    object->JoinAnswers(this);
     if (CUODrawObj* drawn = dynamic_cast<CUODrawObj*>(object))
         drawn->SetOwnerFrame(GetChildFrame());
 }

@@ -2,6 +2,7 @@
 // What chart objects, panes and figures see of the page view that shows them: redraws, coordinate
 // conversion, the page record and its period, the current pane and instrument, the instrument list
 // and the panes the view created. The view base implements the window side of it.
+#include "lmr/chart/answer_receivers.h"
 #include "lmr/chart/key_manager.h"
 #include "lmr/chart/line_property_tags.h"
 #include "lmr/chart/uo_base.h"
@@ -137,6 +138,9 @@ public:
     virtual int RemoveObject(CUOBase* object);
     virtual void RemoveAllObjects();
     virtual UOObjectList* GetObjectList() { return &objectList; }
+    // Which of the view's objects take an answer (shared so that an object outliving the view
+    // finds it gone).
+    const std::shared_ptr<AnswerReceivers>& GetAnswerReceivers() const { return answerReceivers; }
     virtual BOOL IsSubView() { return FALSE; }
     virtual BOOL HasSplitParent() { return FALSE; }
     // The view's parent is a unit of a split page, and that page's frame holds more than one view.
@@ -447,6 +451,7 @@ protected:
 
     StockLinkParam pageRecord{};
     UOObjectList objectList{10};
+    std::shared_ptr<AnswerReceivers> answerReceivers = std::make_shared<AnswerReceivers>();
     UOObjectList redrawList{10};
     CUOView* selfView = nullptr;
     UINT lastMouseMessage = 0;

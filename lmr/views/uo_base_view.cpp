@@ -454,7 +454,7 @@ LRESULT CUOBaseView::OnCommDataMessage(WPARAM, LPARAM lParam) {
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         if (object != nullptr)
-            object->OnAnswer(*answer, this);
+            object->HandAnswer(*answer, this);
     }
     return 0;
 }

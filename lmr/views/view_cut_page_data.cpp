@@ -73,7 +73,7 @@ int CViewCutPage::RouteAnswer(void* record) {
         CUOBase* object = objectList.GetNext(pos);
         // Each object at most once: active ones, and inactive ones that still want data.
         if (object != nullptr && (object->IsActive() || object->ReceivesWhileInactive()))
-            object->OnAnswer(*answer, this);
+            object->HandAnswer(*answer, this);
     }
     return -2;
 }

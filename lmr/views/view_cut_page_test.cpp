@@ -1,6 +1,8 @@
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/answer_receivers.h"
 #include "lmr/chart/answer_view.h"
+#include "lmr/chart/ask_records.h"
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/graphics_test_support.h"
@@ -10,6 +12,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/config/fake_comm_library.h"
+#include "common/messages/registered_messages.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "platform/testing/fake_clock.h"
@@ -31,6 +34,16 @@ class ThrowingPane : public StubPane {
 public:
     using StubPane::StubPane;
     void OnAnswer(const AnswerView&, CUOView*) override { throw std::runtime_error("broken answer"); }
+};
+
+// A pane that takes the answers to its own requests and the pushed quotes of any instrument.
+class OwnAnswersPane : public StubPane {
+public:
+    using StubPane::StubPane;
+    void ListenForAnswers(AnswerReceivers& receivers) override {
+        receivers.ListenToOwnRequests(this);
+        receivers.ListenToType(this, kAskSubscribeQuotes);
+    }
 };
 
 class PageTest : public PageFrameTest {
@@ -148,6 +161,38 @@ TEST_F(PageTest, InformationRecordsArePushesOnlyWhenWhole) {
     CommNotifyRecord whole = Push(kCommDataWholePacket);
     EXPECT_EQ(page->OnAcceptData(0, &whole), 0);
     EXPECT_EQ(trace, (Trace{"page:push", "panel:push"}));
+}
+
+TEST_F(PageTest, ANoticeReachesTheObjectsThatListenToItsRequesterOrTypeInTheirOrder) {
+    CViewCutPage* page = Page("all");
+    auto own = [&](const std::string& name) {
+        panes.push_back(std::make_unique<OwnAnswersPane>(CRect(0, 0, 10, 10), name, &trace));
+        panes.back()->AddFlag(1);
+        page->AddObject(panes.back().get());
+        return panes.back().get();
+    };
+    const StubPane* first = own("first");
+    const StubPane* second = own("second");
+    struct Case {
+        WORD type;
+        DWORD requester;
+        Trace reached;
+    };
+    const Case cases[] = {
+        {0x0201, AskRequesterId(first), {"all:answer", "first:answer"}},
+        {0x0201, AskRequesterId(second), {"all:answer", "second:answer"}},
+        {0x0201, 0x7777, {"all:answer"}},
+        {kAskSubscribeQuotes, 0, {"all:answer", "first:answer", "second:answer"}},
+        {0x0A06, 0, {"all:answer"}},
+    };
+    for (const Case& c : cases) {
+        trace.clear();
+        CommNotifyRecord record = Answer();
+        std::memcpy(answerBytes.data(), &c.type, sizeof c.type);
+        std::memcpy(answerBytes.data() + 4, &c.requester, sizeof c.requester);
+        page->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        EXPECT_EQ(trace, c.reached) << std::hex << c.type << " of requester " << c.requester;
+    }
 }
 
 TEST_F(PageTest, AFailingObjectEndsTheRoutingWithMinusTwo) {

@@ -44,7 +44,7 @@ void CViewRavoSmall::EnsureTable() {
 
 int CViewRavoSmall::OnAcceptData(WPARAM, void* record) {
     if (const std::optional<AnswerView> answer = AnswerView::OfRecord(record); m_table != nullptr && answer)
-        m_table->OnAnswer(*answer, this);
+        m_table->HandAnswer(*answer, this);
     return 0;
 }
 

@@ -1,0 +1,31 @@
+#include "lmr/chart/answer_receivers.h"
+
+#include "lmr/chart/answer_view.h"
+#include "lmr/chart/ask_records.h"
+
+void AnswerReceivers::ListenToAll(const CUOBase* receiver) {
+    m_interests[receiver].all = true;
+}
+
+void AnswerReceivers::ListenToOwnRequests(const CUOBase* receiver) {
+    m_interests[receiver].ownRequests = true;
+}
+
+void AnswerReceivers::ListenToType(const CUOBase* receiver, WORD type) {
+    m_interests[receiver].types.insert(type);
+}
+
+void AnswerReceivers::Forget(const CUOBase* receiver) {
+    m_interests.erase(receiver);
+}
+
+bool AnswerReceivers::Takes(const CUOBase* receiver, const AnswerView& answer) const {
+    const auto found = m_interests.find(receiver);
+    if (found == m_interests.end())
+        return false;
+    const Interest& interest = found->second;
+    // The requester id is read when the answer comes: a pane may give the object a fixed id after
+    // it joined the view.
+    return interest.all || (interest.ownRequests && answer.Requester() == AskRequesterId(receiver)) ||
+           interest.types.count(answer.Type()) != 0;
+}
