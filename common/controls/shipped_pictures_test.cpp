@@ -80,6 +80,26 @@ TEST(ShippedPicturesTest, CursorsPointWithTheirTopLeftAndTheIconComesInTwoSizes)
     }
 }
 
+// The pointers over the charts' splitter bars point from the middle of the bar they cross.
+TEST(ShippedPicturesTest, SplitterBarCursorsPointFromTheirMiddle) {
+    const struct {
+        const char* file;
+        unsigned x, y;
+    } cases[] = {{"28549.cur", 16, 16}, {"28551.cur", 15, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        HCURSOR cursor = LoadCursorFromFile(shippedPicture(c.file).c_str());
+        ASSERT_NE(cursor, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        EXPECT_EQ(info.xHotspot, c.x);
+        EXPECT_EQ(info.yHotspot, c.y);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyCursor(cursor);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -250,17 +250,27 @@ BOOL CCutBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
     return m_pActiveFigure != nullptr ? m_pActiveFigure->OnKeyDown(key, repeat, flags, view) : FALSE;
 }
 
-BOOL CCutBase::OnPointerOver(UINT flags, int x, int y) {
+CUOBase* CCutBase::PointerChildAt(int x, int y) const {
     for (CUOBase* child : m_children) {
         RECT r{};
         if (IsShownChild(child) && (child->HasFlag(1) || child->HasFlag(16)) &&
-            PointIn(*child->GetRect(&r), x, y)) {
-            auto* pane = dynamic_cast<CCutBase*>(child);
-            return pane != nullptr ? pane->OnPointerOver(flags, x, y)
-                                   : child->OnMouseMove(flags, x, y, m_view);
-        }
+            PointIn(*child->GetRect(&r), x, y))
+            return child;
     }
-    return FALSE;
+    return nullptr;
+}
+
+BOOL CCutBase::OnPointerOver(UINT flags, int x, int y) {
+    CUOBase* child = PointerChildAt(x, y);
+    if (child == nullptr)
+        return FALSE;
+    auto* pane = dynamic_cast<CCutBase*>(child);
+    return pane != nullptr ? pane->OnPointerOver(flags, x, y) : child->OnMouseMove(flags, x, y, m_view);
+}
+
+BOOL CCutBase::OnSetCursor(int hit, int x, int y) {
+    CUOBase* child = PointerChildAt(x, y);
+    return child != nullptr && child->OnSetCursor(hit, x, y);
 }
 
 void CCutBase::RedrawPane() {

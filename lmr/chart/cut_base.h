@@ -53,6 +53,8 @@ public:
     using CUODrawObj::OnKeyDown;
 
     virtual BOOL OnPointerOver(UINT flags, int x, int y);
+    // The child under the pointer that wants pointer queries chooses the cursor; 0 when none did.
+    BOOL OnSetCursor(int hit, int x, int y) override;
     virtual BOOL AttachToView(CUOView* view, BOOL addSelf);
     virtual int OnEscape();
     virtual int GetKindValue() { return m_nKindValue; }
@@ -127,6 +129,9 @@ public:
     // the rising (up 1) or falling colour; up -1 with kind 3 keeps the DC's brush and remembers nothing.
     void DrawMarker(CDC* dc, POINT point, int kind, int up);
     CUOMinuteFigure* FindFigureAt(POINT point) const;
+    // The first shown child holding the point that takes pointer moves and cursor queries (flag 1
+    // or 16), or null.
+    CUOBase* PointerChildAt(int x, int y) const;
     int HitInfoBox(int x, int y) const;
     // The tip of the formula under the point, from the first figure there that follows the pointer;
     // 1 when the tip was filled. Nothing when the pane itself asks.

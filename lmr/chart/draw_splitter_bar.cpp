@@ -19,6 +19,15 @@
 namespace {
 
 constexpr int kDragInset = 10;
+// The program's pointers over the bars: arrows left and right across a vertical bar, up and down
+// across a horizontal one.
+constexpr int kColumnBarCursor = 28549;
+constexpr int kRowBarCursor = 28551;
+
+HCURSOR LoadResizeCursor(int resource, LPCSTR fallback) {
+    HCURSOR cursor = ::LoadCursor(nullptr, MAKEINTRESOURCE(resource));
+    return cursor != nullptr ? cursor : ::LoadCursor(nullptr, fallback);
+}
 
 RECT Normalised(RECT r) {
     if (r.left > r.right)
@@ -94,6 +103,19 @@ BOOL CDrawSplitterBar::GetDragLimits(RECT* out) const {
     if (low >= high)
         return FALSE;
     *out = limits;
+    return TRUE;
+}
+
+HCURSOR CDrawSplitterBar::ResizeCursor(bool upright) {
+    static const HCURSOR column = LoadResizeCursor(kColumnBarCursor, IDC_SIZEWE);
+    static const HCURSOR row = LoadResizeCursor(kRowBarCursor, IDC_SIZENS);
+    return upright ? column : row;
+}
+
+BOOL CDrawSplitterBar::OnSetCursor(int hit, int, int) {
+    if (!IsActive() || hit != kCursorHitClient)
+        return FALSE;
+    ::SetCursor(ResizeCursor(m_upright));
     return TRUE;
 }
 

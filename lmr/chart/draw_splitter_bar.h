@@ -15,6 +15,8 @@ public:
     WORD HasFlag(WORD /*mask*/) const override { return HasNeighbours() ? 1 : 0; }
     void FreeData() override;
     void DrawBackground(CDC* dc) override;
+    // Over an active bar the pointer shows which way it drags (the resize cursor across the bar).
+    BOOL OnSetCursor(int hit, int x, int y) override;
 
     void ResetNeighbours();
     BOOL HasNeighbours() const { return !m_first.empty() || !m_second.empty(); }
@@ -41,6 +43,9 @@ protected:
 
 private:
     CUOBase* Neighbour(DWORD id) const;
+    // The program's resize pointer for the bar's direction, loaded once; the system's resize arrows
+    // when the program's picture is missing.
+    static HCURSOR ResizeCursor(bool upright);
     int TrackDrag(CUOView* view, int pressAt, const RECT& limits);
 
     // A vertical bar, between columns.

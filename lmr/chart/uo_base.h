@@ -67,6 +67,8 @@ public:
     // The Gann square's and hexagon's fixed ids, by which their pane finds the tool it made before.
     // The size of the record Serialize writes.
     static constexpr int kArchivedSize = 49;
+    // The hit a view passes with a cursor query while the pointer is over its client area.
+    static constexpr int kCursorHitClient = 0;
 
     CUOBase();
     explicit CUOBase(const RECT& rect);

@@ -38,6 +38,9 @@ protected:
         return dynamic_cast<CDrawXSplitter*>(
             FindFigureByID(Pane(), CDrawXSplitter::kFirstId + static_cast<DWORD>(b)));
     }
+    static CDrawYSplitter* RowBar() {
+        return dynamic_cast<CDrawYSplitter*>(FindFigureByID(Pane(), CDrawYSplitter::kFirstId));
+    }
     static CRect Rect(CUOBase* object) {
         RECT r{};
         object->GetRect(&r);
@@ -45,6 +48,18 @@ protected:
     }
     static int Width(CUOBase* object) { return Rect(object).Width(); }
     static CRect FigureRect(int i) { return Rect(Pane()->PriceFigure(i)); }
+    // The pointer the page shows once the mouse has come to rest at a point of the pane.
+    static HCURSOR CursorAt(POINT at) {
+        ::ClientToScreen(ShownPage()->m_hWnd, &at);
+        platform::InjectMouse(WM_MOUSEMOVE, at);
+        platform::testing::PumpAsTheProgram();
+        return ::GetCursor();
+    }
+    // The program's own resize pointer, or the system's when the program folder has no pictures.
+    static HCURSOR ResizeCursor(int resource, LPCSTR system) {
+        HCURSOR own = ::LoadCursor(nullptr, MAKEINTRESOURCE(resource));
+        return own != nullptr ? own : ::LoadCursor(nullptr, system);
+    }
     // The mouse pressed on the bar, moved across by dx and let go, as a hand drags it.
     static void DragBar(CDrawXSplitter* bar, int dx) {
         const CRect r = Rect(bar);
@@ -97,4 +112,24 @@ TEST_F(ClassIndexRoadTest, DraggingAColumnBarGivesTheColumnsNewWidths) {
     DragBar(Bar(0), 0);
     EXPECT_EQ(moved, Rect(Bar(0)));
     EXPECT_EQ(firstWidth + 40, FigureRect(0).Width());
+}
+
+// Over a bar the pointer shows the way the bar drags: left and right over the column bars, up and
+// down over the row bar; over a figure it is the ordinary arrow again.
+TEST_F(ClassIndexRoadTest, ThePointerOverABarShowsTheWayItDrags) {
+    const HCURSOR acrossColumns = ResizeCursor(28549, IDC_SIZEWE);
+    const HCURSOR acrossRows = ResizeCursor(28551, IDC_SIZENS);
+    ASSERT_NE(acrossColumns, acrossRows);
+    const CRect row = Rect(RowBar());
+    const int inFirstColumn = FigureRect(0).CenterPoint().x;
+    for (int b = 0; b < 2; ++b) {
+        const CRect bar = Rect(Bar(b));
+        EXPECT_EQ(acrossColumns, CursorAt(POINT{bar.CenterPoint().x, bar.top + bar.Height() / 3})) << b;
+        EXPECT_EQ(acrossColumns, CursorAt(POINT{bar.left, bar.bottom - bar.Height() / 4})) << b;
+    }
+    for (const int y : {row.top, row.CenterPoint().y, row.bottom - 1})
+        EXPECT_EQ(acrossRows, CursorAt(POINT{inFirstColumn, y})) << y;
+    const HCURSOR overFigure = CursorAt(FigureRect(4).CenterPoint());
+    EXPECT_NE(acrossColumns, overFigure);
+    EXPECT_NE(acrossRows, overFigure);
 }

@@ -272,6 +272,8 @@ protected:
     afx_msg void OnChar(UINT key, UINT repeat, UINT flags);
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    // Over the client area the current pane chooses the pointer first; the window's own otherwise.
+    afx_msg BOOL OnSetCursor(CWnd* window, UINT hit, UINT message);
     // The back buffer covers the whole area: nothing is erased.
     afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return 1; }
     afx_msg void OnSize(UINT type, int cx, int cy);
@@ -303,6 +305,11 @@ private:
     // The client rectangle less the bars.
     void GetBarsFreeRect(RECT* out);
     void SetArrowCursor();
+    // The pointer of a view at rest under no tool: the one the current pane chooses at the point,
+    // else the arrow.
+    void SetIdleCursor(POINT logical);
+    // 1 when the current pane chose the pointer for the logical point.
+    BOOL PaneChoosesCursor(POINT logical);
     void SetHandleCursor(CUODrawObj* object, int handle);
     void MoveSelection(POINT logical);
     // While a handle is dragged, the K-line pane's cross cursor follows the point.

@@ -46,6 +46,28 @@ BOOL IsWizardChar(UINT key) {
 }
 } // namespace
 
+BOOL CUOBaseView::OnSetCursor(CWnd* window, UINT hit, UINT message) {
+    if (hit == HTCLIENT) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        DeviceToLogicalPoint(&point);
+        if (PaneChoosesCursor(point))
+            return TRUE;
+    }
+    return CScrollView::OnSetCursor(window, hit, message);
+}
+
+BOOL CUOBaseView::PaneChoosesCursor(POINT logical) {
+    CUODrawObj* pane = GetCurrentCut();
+    return pane != nullptr && pane->OnSetCursor(CUOBase::kCursorHitClient, logical.x, logical.y);
+}
+
+void CUOBaseView::SetIdleCursor(POINT logical) {
+    if (!PaneChoosesCursor(logical))
+        SetArrowCursor();
+}
+
 void CUOBaseView::SetArrowCursor() {
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
 }
@@ -293,7 +315,7 @@ void CUOBaseView::OnViewMouseMove(UINT flags, int x, int y) {
         if (SingleSelectionTakesHandle(logical))
             return;
         if (!(flags & MK_LBUTTON) && m_nCurrentTool == 0)
-            SetArrowCursor();
+            SetIdleCursor(logical);
         if (!captured)
             return;
     } else if (!captured) {

@@ -464,6 +464,11 @@ SHAPES = {
               (22, 10, 22, 20), (6, 14, 10, 17), (6, 14, 9, 22), (9, 22, 12, 26), (12, 26, 20, 26),
               (20, 26, 22, 20)], (11, 4)),
     "eraser": ([(8, 18, 18, 8), (18, 8, 24, 14), (24, 14, 14, 24), (14, 24, 8, 18), (11, 15, 17, 21)], (9, 22)),
+    # Over the splitter bars: the bar's line with arrows pointing across it.
+    "split_we": ([(16, 6, 16, 26), (5, 16, 13, 16), (5, 16, 8, 13), (5, 16, 8, 19), (19, 16, 27, 16),
+                  (27, 16, 24, 13), (27, 16, 24, 19)], (16, 16)),
+    "split_ns": ([(5, 14, 25, 14), (5, 18, 25, 18), (15, 4, 15, 11), (15, 4, 12, 7), (15, 4, 18, 7),
+                  (15, 21, 15, 28), (15, 28, 12, 25), (15, 28, 18, 25)], (15, 16)),
     "arrow_box": (None, (0, 0)),
 }
 
@@ -485,7 +490,7 @@ def shaped_cursor(name, shape):
 # The program's own pointers: which picture each cursor resource shows is ours to choose.
 CURSORS = {
     28541: "hand", 28542: "move", 28543: "size_ns", 28544: "size_we", 28545: "size_nwse", 28546: "crosshair",
-    28550: "arrow_box", 28552: "crosshair", 28557: "ibeam", 28558: "hand", 28559: "magnifier",
+    28549: "split_we", 28550: "arrow_box", 28551: "split_ns", 28552: "crosshair", 28557: "ibeam", 28558: "hand", 28559: "magnifier",
     28562: "crosshair", 28563: "crosshair", 10348: "eraser", 10349: "size_nwse", 10350: "move",
 }
 
