@@ -290,6 +290,19 @@ void CUOBaseView::RedrawObject(CUOBase* object) {
     if (rect.IsRectEmpty())
         return;
     CRect invalid;
+    if (CRect part; object->GetRedrawPart(&part)) {
+        // Only the part the object asked for, with the same room around it as the whole object.
+        part.NormalizeRect();
+        rect.InflateRect(4, 4);
+        if (!invalid.IntersectRect(&part, &rect))
+            return;
+        LogicalToDeviceRect(&invalid);
+        CRect content;
+        GetContentRect(&content);
+        if (invalid.IntersectRect(&invalid, &content))
+            InvalidateRect(&invalid, FALSE);
+        return;
+    }
     if (rect == m_lastObjectRect) {
         invalid = m_lastInvalidRect;
     } else {
