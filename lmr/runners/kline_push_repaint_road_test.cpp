@@ -13,6 +13,7 @@
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/window_pixels.h"
 #include "platform/window/paint_api.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ constexpr LONG kTick = 10;
 
 class KLinePushRepaintRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
+    // The program's timers and the figures' pace of recalculation run on a clock the test moves.
+    void BeforeStart() override { clock = std::make_unique<platform::testing::FakeClock>(); }
     void SetUp() override {
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
@@ -86,6 +90,8 @@ protected:
     }
     // The quote list the server pushes as the instrument trades at the state's prices.
     void Push() {
+        // Each push comes later than the figures' interval of recalculation.
+        clock->Advance(CDrawTechKLine::kRecalcInterval);
         std::string push = DemoAnswerHead(kPushedQuotes, nullptr);
         DemoAppend<DWORD>(push, 1);
         Deliver(push + DemoQuoteEntry(SharedDemoModel(), instrument, state));
@@ -128,6 +134,7 @@ protected:
         EXPECT_TRUE(partly == WholeRepaint()) << what << ": the repaint after the push differs from a whole one";
     }
 
+    std::unique_ptr<platform::testing::FakeClock> clock;
     CCutTechAnalysis* pane = nullptr;
     CodeInfo code{};
     int instrument = -1;
