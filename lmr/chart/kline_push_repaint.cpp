@@ -25,7 +25,8 @@ bool SameSample(const FigureDrawState::LineSample& a, const FigureDrawState::Lin
 }
 
 bool SameSlots(const std::vector<SlotPos>& a, const std::vector<SlotPos>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SlotPos)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(SlotPos)) == 0);
 }
 
 bool SameMark(const CDispMaxMinValue& a, const CDispMaxMinValue& b) {
@@ -82,7 +83,8 @@ RECT TitleStrip(const FigureDrawState& state) {
 void AddMovedMarks(const FigureDrawState& state, const std::vector<CDispMaxMinValue>& marks,
                    const std::vector<CDispMaxMinValue>& others, std::vector<RECT>* parts) {
     for (const CDispMaxMinValue& mark : marks) {
-        if (std::any_of(others.begin(), others.end(), [&](const CDispMaxMinValue& o) { return SameMark(mark, o); }))
+        if (std::any_of(others.begin(), others.end(),
+                        [&](const CDispMaxMinValue& o) { return SameMark(mark, o); }))
             continue;
         const int x = static_cast<int>(SlotX(state, mark.index - state.first));
         parts->push_back(RECT{x - kMarkLabelReach, state.chartRect.top - kSlotRoom, x + kMarkLabelReach,
@@ -111,7 +113,8 @@ FigureDrawState TakeFigureDrawState(CDrawTechKLine& figure) {
     state.slots = figure.slotX;
     state.slotBound = (figure.figureType & CUOMinuteFigure::kMoveCost) == 0 && state.slots.size() >= 2;
     const int from = std::max(figure.firstVisible, 0);
-    const int to = std::clamp(figure.firstVisible + figure.visibleCount, from, std::max(figure.dataCount, from));
+    const int to =
+        std::clamp(figure.firstVisible + figure.visibleCount, from, std::max(figure.dataCount, from));
     if (figure.bars != nullptr)
         state.bars.assign(figure.bars + from, figure.bars + to);
     for (const auto& mark : figure.GetLocalHighs())
@@ -126,8 +129,8 @@ FigureDrawState TakeFigureDrawState(CDrawTechKLine& figure) {
         const CLineProperty* line = indicator->GetLineProperty(i);
         std::vector<FigureDrawState::LineSample> samples;
         state.lineFlags.push_back(line != nullptr ? line->drawFlags : 0);
-        for (int bar = from; line != nullptr && line->series != nullptr && bar < std::min<int>(to, line->count);
-             ++bar) {
+        for (int bar = from;
+             line != nullptr && line->series != nullptr && bar < std::min<int>(to, line->count); ++bar) {
             const FormulaValue& value = line->series[bar];
             // A text or a picture at a bar reaches past its slot.
             if (value.attachment != nullptr)

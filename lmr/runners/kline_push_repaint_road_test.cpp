@@ -98,7 +98,8 @@ protected:
     }
     StockDay Newest() const {
         const OverlayStockData* holder = pane->m_pMainData;
-        return holder != nullptr && holder->GetCount() > 0 ? holder->GetBar(holder->GetCount() - 1) : StockDay{};
+        return holder != nullptr && holder->GetCount() > 0 ? holder->GetBar(holder->GetCount() - 1)
+                                                           : StockDay{};
     }
     HWND Page() const { return ShownPage()->m_hWnd; }
     std::vector<uint32_t> Picture() const { return platform::testing::WindowPixels(app->m_pMainWnd->m_hWnd); }
@@ -131,7 +132,8 @@ protected:
         Push();
         platform::testing::PumpAsTheProgram();
         const std::vector<uint32_t> partly = Picture();
-        EXPECT_TRUE(partly == WholeRepaint()) << what << ": the repaint after the push differs from a whole one";
+        EXPECT_TRUE(partly == WholeRepaint())
+            << what << ": the repaint after the push differs from a whole one";
     }
 
     std::unique_ptr<platform::testing::FakeClock> clock;

@@ -67,6 +67,7 @@ ON_WM_SYSKEYDOWN()
 ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
 ON_WM_NCPAINT()
+ON_WM_PAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
 ON_COMMAND_RANGE(kLineCommands.first, kLineCommands.last, &CUOBaseView::OnDrawLineCommand)
 ON_COMMAND(ID_FILE_PRINT, &CUOBaseView::PrintView)
@@ -186,6 +187,15 @@ void* CUOBaseView::GetChildFrame() {
 
 // Painting.
 
+void CUOBaseView::OnPaint() {
+    CRgn waiting;
+    waiting.CreateRectRgn(0, 0, 0, 0);
+    if (::GetUpdateRgn(m_hWnd, waiting, FALSE) == COMPLEXREGION)
+        m_pPaintParts = &waiting;
+    CScrollView::OnPaint();
+    m_pPaintParts = nullptr;
+}
+
 void CUOBaseView::OnDraw(CDC* pDC) {
     DrawCached(pDC);
 }
@@ -224,8 +234,12 @@ void CUOBaseView::DrawCached(CDC* dc) {
     CBitmap* old = memory.SelectObject(picture.get());
     // The picture is what the window shows, so a paint redraws only the part it exposes; the rest
     // stays as drawn before, which is what the window shows there.
-    if (m_bPictureWhole)
+    if (m_bPictureWhole) {
+        // The window's client pixels are the buffer's: the parts waiting clip it as they are.
+        if (m_pPaintParts != nullptr)
+            memory.SelectClipRgn(m_pPaintParts);
         memory.IntersectClipRect(&deviceClip);
+    }
     m_bPictureWhole = TRUE;
     {
         CUOBaseDC buffer(&memory);
