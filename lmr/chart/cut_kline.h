@@ -11,6 +11,7 @@
 #include "lmr/chart/kline_ask.h"
 #include "lmr/chart/kline_cursor_records.h"
 #include "lmr/chart/kline_day_marks.h"
+#include "lmr/chart/kline_push_repaint.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/news_event_marks.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -512,6 +513,20 @@ private:
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const AnswerView& received, CUOView* view);
+    // The quotes of a list for the overlays' and the pane's own instrument.
+    void ApplyListedQuotes(const AnswerView& received, CUOView* view);
+    // What the figures and the latest-price line will draw, taken before and after a pushed quote.
+    struct PushDrawState {
+        std::vector<FigureDrawState> figures;
+        LONG price = 0;
+        int priceY = -1;
+    };
+    PushDrawState TakePushDrawState();
+    // Repaints what the pane draws differently since the state taken before a push: the parts
+    // that changed when the figures keep their places, scales and windows, else the whole pane.
+    void RedrawPushed(const PushDrawState& before, CUOView* view);
+    // The y of the latest-price line over the main figure with its price, -1 when none is drawn.
+    int LatestPriceY(LONG* price) const;
     void ApplyStaticList(const AnswerView& received);
     void ApplySecondRecords(const AnswerView& received, CUOView* view);
     // Domestic futures on an intraday period: the pane follows their second records.

@@ -16,13 +16,17 @@
 #include "common/config/uo_tools.h"
 #include "common/store/data_manager_base.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr WORD kHistoryStartNotice = 0x020C;
 constexpr WORD kHistoryEndNotice = 0x0206;
 constexpr WORD kRecalculateNotice = 0x1401;
+// The height a price label on the axis takes at least, before one was drawn.
+constexpr int kPriceLabelRoom = 20;
 
 struct PeriodTolerance {
     int answerPeriod;
@@ -246,6 +250,15 @@ void CCutTechAnalysis::ApplyQuoteList(const AnswerView& received, CUOView* view)
             view->RedrawObject(this);
         return;
     }
+    const PushDrawState before = TakePushDrawState();
+    {
+        const HeldFigureRedraws held(KLineFigures());
+        ApplyListedQuotes(received, view);
+    }
+    RedrawPushed(before, view);
+}
+
+void CCutTechAnalysis::ApplyListedQuotes(const AnswerView& received, CUOView* view) {
     QuoteEntry quote;
     for (size_t i = 1; i < m_arData.size(); ++i) {
         const QuoteSearch found = FindQuoteEntry(received, m_arData[i]->GetCode(), &quote);
@@ -264,8 +277,36 @@ void CCutTechAnalysis::ApplyQuoteList(const AnswerView& received, CUOView* view)
     if (holder == nullptr || QuoteStateOf(holder).newestBarTime == 0)
         return;
     ApplyQuote(holder, quote, view);
-    if (view != nullptr)
+}
+
+CCutTechAnalysis::PushDrawState CCutTechAnalysis::TakePushDrawState() {
+    PushDrawState state;
+    for (CDrawTechKLine* figure : KLineFigures())
+        if (figure->IsVisible())
+            state.figures.push_back(TakeFigureDrawState(*figure));
+    state.priceY = LatestPriceY(&state.price);
+    return state;
+}
+
+void CCutTechAnalysis::RedrawPushed(const PushDrawState& before, CUOView* view) {
+    if (view == nullptr)
+        return;
+    const PushDrawState after = TakePushDrawState();
+    std::optional<std::vector<RECT>> parts = ChangedFigureParts(before.figures, after.figures);
+    // The cross and the boxes of the cursor's values draw over the figures wherever they stand.
+    if (!parts || m_nCursorMode != 0 || HasFloatingBox()) {
         view->RedrawObject(this);
+        return;
+    }
+    if (before.price != after.price || before.priceY != after.priceY) {
+        // The line across the pane with its price label on the axis, where it was and where it is.
+        const int label = std::max<int>(m_rcAxisLabel.bottom - m_rcAxisLabel.top, kPriceLabelRoom);
+        for (int y : {before.priceY, after.priceY})
+            if (y != -1)
+                parts->push_back(RECT{m_rect.left, y - 3, m_rect.right, y + label + 3});
+    }
+    for (const RECT& part : *parts)
+        RedrawPart(view, part);
 }
 
 BOOL CCutTechAnalysis::IsFuturesIntraday(WORD market) const {

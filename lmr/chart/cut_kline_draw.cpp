@@ -224,18 +224,25 @@ void CCutTechAnalysis::DrawPeriodText(CDC* dc) {
     Layout(m_view, 0, nullptr);
 }
 
-void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
-    CDrawTechKLine* main = FigureWithId(kMainFigureId);
+int CCutTechAnalysis::LatestPriceY(LONG* price) const {
+    const CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr || !GetPublicData()->TestOptionBits(0, kLatestPriceOption))
-        return;
+        return -1;
     if (m_pMainData == nullptr || m_pMainData->GetCount() <= 0)
-        return;
-    const LONG price = m_pMainData->GetBar(m_pMainData->GetCount() - 1).close;
+        return -1;
+    *price = m_pMainData->GetBar(m_pMainData->GetCount() - 1).close;
     const double low = std::min(main->valueMin, main->valueMax);
     const double high = std::max(main->valueMin, main->valueMax);
-    if (price < low || price > high)
+    if (*price < low || *price > high)
+        return -1;
+    return main->ValueToY(*price);
+}
+
+void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
+    LONG price = 0;
+    POINT point{0, LatestPriceY(&price)};
+    if (point.y == -1)
         return;
-    POINT point{0, main->ValueToY(price)};
     DrawValueLine(dc, point);
     char text[32] = {};
     const StockUserInfo* stock = GetStock();

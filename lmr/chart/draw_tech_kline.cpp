@@ -125,7 +125,7 @@ BOOL CDrawTechKLine::IsCutStyle(DWORD mask) const {
 }
 
 void CDrawTechKLine::Redraw(CUOView* view) {
-    if (view != nullptr)
+    if (view != nullptr && !redrawsHeld)
         view->RedrawObject(this);
 }
 

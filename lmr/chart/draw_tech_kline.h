@@ -166,6 +166,8 @@ public:
 
     // Drawing.
     void Draw(CDC* dc, CUOView* view) override;
+    // The value range the next Draw scales the figure to.
+    void RangeToDraw(double* min, double* max);
     void DrawBars(CDC* dc, int unused, int from, int count, BarState* state);
     void DrawTitle(CDC* dc, int offset);
     // The bars of the window in the walk record's style; -1 while no bar is in view, else the number
@@ -449,6 +451,9 @@ public:
     CDragObjManager* group = nullptr;
     // The pane that holds the figure; not owned, null without a pane.
     KLinePane* pane = nullptr;
+    // Set by the pane while it applies a pushed quote: it repaints what the push changed itself, so
+    // the figure's own redraws wait.
+    BYTE redrawsHeld = 0;
     // Made on first use.
     std::unique_ptr<DrawLineHost> lineHost;
     // Made on first use.

@@ -202,6 +202,29 @@ bool CDrawTechKLine::DrawsLineRange() const {
     return indicator && indicator->GetLineDef().CompareName("VOL") == 0;
 }
 
+void CDrawTechKLine::RangeToDraw(double* min, double* max) {
+    *min = GetVisibleMin();
+    *max = GetVisibleMax();
+    if (DrawsLineRange()) {
+        *min = GetIndicatorMin();
+        *max = GetIndicatorMax();
+    }
+    if (fixedMin != 0 && fixedMax != 0) {
+        *min = fixedMin;
+        *max = fixedMax;
+    }
+    // Lines without a value leave the range empty: the figure then shows no scale rather than the
+    // markers of a missing value as numbers.
+    if (CTechAnalysisObj::IsNoValue(*min) || CTechAnalysisObj::IsNoValue(*max) || *min > *max)
+        *min = *max = 0;
+    if (figureType & kInvertedAxis)
+        std::swap(*min, *max);
+    // A histogram below zero keeps the zero line at the top.
+    if (indicator && !indicator->IsKLine() && indicator->GetLineDef().CompareName("MACD") == 0 && *min < 0 &&
+        *max < 0)
+        *max = 0;
+}
+
 void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
     if (dc == nullptr || !graphics)
         return;
@@ -211,26 +234,9 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
     }
     graphics->SetTitleStrip(chartRect.top - kTitleStrip, chartRect.top);
     graphics->BeginDraw(dc);
-    double min = GetVisibleMin();
-    double max = GetVisibleMax();
-    if (DrawsLineRange()) {
-        min = GetIndicatorMin();
-        max = GetIndicatorMax();
-    }
-    if (fixedMin != 0 && fixedMax != 0) {
-        min = fixedMin;
-        max = fixedMax;
-    }
-    // Lines without a value leave the range empty: the figure then shows no scale rather than the
-    // markers of a missing value as numbers.
-    if (CTechAnalysisObj::IsNoValue(min) || CTechAnalysisObj::IsNoValue(max) || min > max)
-        min = max = 0;
-    if (figureType & kInvertedAxis)
-        std::swap(min, max);
-    // A histogram below zero keeps the zero line at the top.
-    if (indicator && !indicator->IsKLine() && indicator->GetLineDef().CompareName("MACD") == 0 && min < 0 &&
-        max < 0)
-        max = 0;
+    double min = 0;
+    double max = 0;
+    RangeToDraw(&min, &max);
     ApplyScale(min, max);
     if (indicator && indicator->IsKLine())
         ShowMoveCost(dc);

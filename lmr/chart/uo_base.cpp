@@ -225,12 +225,26 @@ BOOL CUOBase::GetDragClipRect(RECT* out, int, int) {
 }
 
 void CUOBase::InvalidateRect(int left, int top, int right, int bottom) {
-    if (m_view == nullptr)
+    if (m_view != nullptr)
+        RedrawPart(m_view, RECT{left, top, right, bottom});
+}
+
+void CUOBase::RedrawPart(CUOView* view, const RECT& part) {
+    if (view == nullptr)
         return;
     const RECT saved = m_oldRect;
-    m_oldRect = RECT{left, top, right, bottom};
-    m_view->RedrawObject(this);
+    m_oldRect = part;
+    m_partRecorded = 1;
+    view->RedrawObject(this);
+    m_partRecorded = 0;
     m_oldRect = saved;
+}
+
+BOOL CUOBase::GetRedrawPart(RECT* part) const {
+    if (!m_partRecorded || part == nullptr)
+        return FALSE;
+    *part = m_oldRect;
+    return TRUE;
 }
 
 void CUOBase::RedrawWithChildren(CUOView* view, int part, int count) {

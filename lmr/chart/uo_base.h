@@ -115,7 +115,12 @@ public:
     virtual void OnChildMoved(CUOBase* /*child*/) {}
     virtual void OnReset() {}
     virtual BOOL IsActive() const { return IsVisible() && HasFlag(1); }
+    // Repaints only that part of the object through its view (the part is handed to the view's next
+    // RedrawObject of this object and forgotten after it).
     virtual void InvalidateRect(int left, int top, int right, int bottom);
+    void RedrawPart(CUOView* view, const RECT& part);
+    // The part a redraw under way was asked for; FALSE when the whole object is to be repainted.
+    BOOL GetRedrawPart(RECT* part) const;
     virtual void Invalidate(CUOView* view);
     virtual void SetOption(int /*value*/) {}
     virtual void* GetButtonBar() { return nullptr; }
@@ -240,6 +245,8 @@ protected:
     CUOView* m_view = nullptr;
     RECT m_rect{};
     RECT m_oldRect{};
+    // Set while m_oldRect holds a part handed to RedrawPart.
+    BYTE m_partRecorded = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
     DWORD m_style = 0;

@@ -68,6 +68,7 @@ ON_WM_SETCURSOR()
 ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
 ON_WM_NCPAINT()
+ON_WM_PAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
 ON_COMMAND_RANGE(kLineCommands.first, kLineCommands.last, &CUOBaseView::OnDrawLineCommand)
 ON_COMMAND(ID_FILE_PRINT, &CUOBaseView::PrintView)
@@ -187,6 +188,15 @@ void* CUOBaseView::GetChildFrame() {
 
 // Painting.
 
+void CUOBaseView::OnPaint() {
+    CRgn waiting;
+    waiting.CreateRectRgn(0, 0, 0, 0);
+    if (::GetUpdateRgn(m_hWnd, waiting, FALSE) == COMPLEXREGION)
+        m_pPaintParts = &waiting;
+    CScrollView::OnPaint();
+    m_pPaintParts = nullptr;
+}
+
 void CUOBaseView::OnDraw(CDC* pDC) {
     DrawCached(pDC);
 }
@@ -225,8 +235,12 @@ void CUOBaseView::DrawCached(CDC* dc) {
     CBitmap* old = memory.SelectObject(picture.get());
     // The picture is what the window shows, so a paint redraws only the part it exposes; the rest
     // stays as drawn before, which is what the window shows there.
-    if (m_bPictureWhole)
+    if (m_bPictureWhole) {
+        // The window's client pixels are the buffer's: the parts waiting clip it as they are.
+        if (m_pPaintParts != nullptr)
+            memory.SelectClipRgn(m_pPaintParts);
         memory.IntersectClipRect(&deviceClip);
+    }
     m_bPictureWhole = TRUE;
     {
         CUOBaseDC buffer(&memory);
@@ -291,6 +305,19 @@ void CUOBaseView::RedrawObject(CUOBase* object) {
     if (rect.IsRectEmpty())
         return;
     CRect invalid;
+    if (CRect part; object->GetRedrawPart(&part)) {
+        // Only the part the object asked for, with the same room around it as the whole object.
+        part.NormalizeRect();
+        rect.InflateRect(4, 4);
+        if (!invalid.IntersectRect(&part, &rect))
+            return;
+        LogicalToDeviceRect(&invalid);
+        CRect content;
+        GetContentRect(&content);
+        if (invalid.IntersectRect(&invalid, &content))
+            InvalidateRect(&invalid, FALSE);
+        return;
+    }
     if (rect == m_lastObjectRect) {
         invalid = m_lastInvalidRect;
     } else {

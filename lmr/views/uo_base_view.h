@@ -279,6 +279,8 @@ protected:
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcPaint() { OnViewNcPaint(); }
+    // Keeps what waits to be painted for the paint, which draws the picture again only there.
+    afx_msg void OnPaint();
     // A bordered split page frames the view in the split-page bar's colour.
     void OnViewNcPaint();
 
@@ -294,6 +296,8 @@ protected:
     // The back buffer holds a whole picture of its rectangle at this scroll position.
     BOOL m_bPictureWhole = FALSE;
     CPoint m_pictureScroll;
+    // During a paint of several parts: those parts in device units; null otherwise.
+    CRgn* m_pPaintParts = nullptr;
     BOOL m_bScrollSizesSet = FALSE;
     DECLARE_MESSAGE_MAP()
 

@@ -1,7 +1,8 @@
 // One pushed quote on a K-line pane holding 4,320 one-minute bars with its volume and MACD figures:
 // the quote list is read, the newest bar moves, the bars are prepared and marked again and the figures
 // take them. Kept below 2 ms. Then the repaint that follows a push on a pane showing 300 of the bars,
-// in frames of 60 Hz, against copying the pane's picture (the least a repaint costs).
+// in frames of 60 Hz, against copying the pane's picture (the least a repaint costs); and the repaint
+// of only the parts such a push asks for, against a whole repaint of the same run.
 #include "common/config/user_path.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/real_time_record.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +136,19 @@ void BM_PushedQuoteOnMinutePane(benchmark::State& state) {
 }
 BENCHMARK(BM_PushedQuoteOnMinutePane)->Unit(benchmark::kMillisecond);
 
+// A view that gathers the parts its objects ask to repaint, as a window gathers its update region.
+class PartsView : public CUOView {
+public:
+    void RedrawObject(CUOBase* object) override {
+        RECT part{};
+        if (object != nullptr && !object->GetRedrawPart(&part))
+            object->GetRect(&part);
+        if (object != nullptr)
+            parts.push_back(part);
+    }
+    std::vector<RECT> parts;
+};
+
 // A frame at 60 Hz, the time a repaint is measured against.
 constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -170,6 +185,19 @@ public:
         }
         pane.Draw(&dc, &view);
     }
+    // The same paint clipped to the parts, as a paint of an update region of several rectangles.
+    void PaintParts(CCutTechAnalysis& pane, CUOView& view, const std::vector<RECT>& parts) {
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& part : parts) {
+            HRGN one = CreateRectRgnIndirect(&part);
+            CombineRgn(clip, clip, one, RGN_OR);
+            DeleteObject(one);
+        }
+        SelectClipRgn(memory, clip);
+        Paint(pane, view);
+        SelectClipRgn(memory, nullptr);
+        DeleteObject(clip);
+    }
     // The plain baseline: the whole picture copied as a view puts it on the screen.
     void Copy() { BitBlt(screen, 0, 0, width, height, memory, 0, 0, SRCCOPY); }
 
@@ -185,28 +213,49 @@ private:
     CDC dc;
 };
 
-void BM_RepaintAfterPushOn300Bars(benchmark::State& state) {
-    PrepareOnce();
-    constexpr int kWidth = 1000;
-    constexpr int kHeight = 600;
-    constexpr int kShownBars = 300;
-    CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
-    StockUserInfo* stock = GetStockUserInfo(&key, FALSE);
-    CUOView view;
+constexpr int kPaneWidth = 1000;
+constexpr int kPaneHeight = 600;
+
+// A pane on a view of the kind given, with the minute bars and as many pixels as 300 of them take
+// at its bar width, after the first quote, painted once.
+template <class View> struct ThreeHundredBarPane {
+    static constexpr int kShownBars = 300;
+
+    ThreeHundredBarPane() {
+        PrepareOnce();
+        CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
+        stock = GetStockUserInfo(&key, FALSE);
+        view.SetMainFrame(&frame);
+        pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, stock, 3, 1, 0,
+                                                  0, nullptr);
+        pane->SetRect(RECT{0, 0, kPaneWidth, kPaneHeight}, &view);
+        Deliver(*pane, view, MinuteAnswer(AskRequesterId(pane.get()), stock->code));
+        const int plot = pane->m_pMainFigure->GetGraphics()->GetChartRect().Width();
+        width = kPaneWidth - plot + plot * kShownBars / std::max(pane->m_pMainFigure->GetVisibleCount(), 1);
+        pane->SetRect(RECT{0, 0, width, kPaneHeight}, &view);
+        pane->ArrangeFigures(RECT{0, 0, width, kPaneHeight}, &view, 0);
+        latest = pane->m_pMainData->GetBar(pane->m_pMainData->GetCount() - 1).close;
+        Deliver(*pane, view, QuoteBytes(stock->code, latest, 100000));
+        picture = std::make_unique<PanePicture>(width, kPaneHeight);
+        picture->Paint(*pane, view);
+    }
+
+    View view;
     QuietFrame frame;
-    view.SetMainFrame(&frame);
-    CCutTechAnalysis pane(RECT{0, 0, kWidth, kHeight}, &view, stock, 3, 1, 0, 0, nullptr);
-    pane.SetRect(RECT{0, 0, kWidth, kHeight}, &view);
-    Deliver(pane, view, MinuteAnswer(AskRequesterId(&pane), stock->code));
-    // As wide as 300 bars at the pane's bar width.
-    const int plot = pane.m_pMainFigure->GetGraphics()->GetChartRect().Width();
-    const int width = kWidth - plot + plot * kShownBars / std::max(pane.m_pMainFigure->GetVisibleCount(), 1);
-    pane.SetRect(RECT{0, 0, width, kHeight}, &view);
-    pane.ArrangeFigures(RECT{0, 0, width, kHeight}, &view, 0);
-    LONG latest = pane.m_pMainData->GetBar(pane.m_pMainData->GetCount() - 1).close;
-    Deliver(pane, view, QuoteBytes(stock->code, latest, 100000));
-    PanePicture picture(width, kHeight);
-    picture.Paint(pane, view);
+    StockUserInfo* stock = nullptr;
+    std::unique_ptr<CCutTechAnalysis> pane;
+    int width = 0;
+    LONG latest = 0;
+    std::unique_ptr<PanePicture> picture;
+};
+
+void BM_RepaintAfterPushOn300Bars(benchmark::State& state) {
+    ThreeHundredBarPane<CUOView> shown;
+    CCutTechAnalysis& pane = *shown.pane;
+    CUOView& view = shown.view;
+    PanePicture& picture = *shown.picture;
+    const StockUserInfo* stock = shown.stock;
+    LONG latest = shown.latest;
     DWORD volume = 100000;
     // A push that moves the newest bar, and the repaint of the pane it asks for.
     const auto push = [&] {
@@ -230,5 +279,26 @@ void BM_RepaintAfterPushOn300Bars(benchmark::State& state) {
     state.counters["copy_ratio"] = ours / copy;
 }
 BENCHMARK(BM_RepaintAfterPushOn300Bars)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintPushedPartsOn300Bars(benchmark::State& state) {
+    ThreeHundredBarPane<PartsView> shown;
+    CCutTechAnalysis& pane = *shown.pane;
+    PartsView& view = shown.view;
+    PanePicture& picture = *shown.picture;
+    const LONG latest = shown.latest;
+    const StockUserInfo* stock = shown.stock;
+    // A push that moves the newest bar by a tick within its range.
+    view.parts.clear();
+    Deliver(pane, view, QuoteBytes(stock->code, latest + 1, 100100));
+    const std::vector<RECT> parts = view.parts;
+    const auto part = [&] { picture.PaintParts(pane, view, parts); };
+    for (auto _ : state)
+        part();
+    const double ours = bench::SecondsPerRun(part);
+    state.counters["parts"] = static_cast<double>(parts.size());
+    state.counters["whole_ratio"] = ours / bench::SecondsPerRun([&] { picture.Paint(pane, view); });
+    state.counters["frames"] = ours / kFrameSeconds;
+}
+BENCHMARK(BM_RepaintPushedPartsOn300Bars)->Unit(benchmark::kMillisecond);
 
 } // namespace
