@@ -10,6 +10,19 @@ template <typename Function> Function bound(DialFunction which) {
     return reinterpret_cast<Function>(GetDialFunction(which));
 }
 
+// How many records the library listed, each sized first as it asks; 0 when it failed.
+template <typename Record, typename Enumerate>
+DWORD enumRecords(Record (&records)[kMaxDialRecords], Enumerate enumerate) {
+    std::memset(records, 0, sizeof records);
+    for (Record& record : records)
+        record.dwSize = sizeof record;
+    DWORD bytes = sizeof records;
+    DWORD count = 0;
+    if (enumerate(records, &bytes, &count) != 0)
+        return 0;
+    return count < kMaxDialRecords ? count : kMaxDialRecords;
+}
+
 } // namespace
 
 bool DialFunctionsBound() {
@@ -20,27 +33,17 @@ bool DialFunctionsBound() {
 }
 
 DWORD EnumDialEntries(DialEntryName (&entries)[kMaxDialRecords]) {
-    std::memset(entries, 0, sizeof entries);
-    for (DialEntryName& entry : entries)
-        entry.dwSize = sizeof entry;
     auto function = bound<DialEnumEntriesFunction>(kRasEnumEntries);
-    DWORD bytes = sizeof entries;
-    DWORD count = 0;
-    if (function == nullptr || function(nullptr, nullptr, entries, &bytes, &count) != 0)
-        return 0;
-    return count < kMaxDialRecords ? count : kMaxDialRecords;
+    return enumRecords(entries, [function](DialEntryName* records, DWORD* bytes, DWORD* count) -> DWORD {
+        return function ? function(nullptr, nullptr, records, bytes, count) : kDialNotBound;
+    });
 }
 
 DWORD EnumDialConnections(DialConnection (&connections)[kMaxDialRecords]) {
-    std::memset(connections, 0, sizeof connections);
-    for (DialConnection& connection : connections)
-        connection.dwSize = sizeof connection;
     auto function = bound<DialEnumConnectionsFunction>(kRasEnumConnections);
-    DWORD bytes = sizeof connections;
-    DWORD count = 0;
-    if (function == nullptr || function(connections, &bytes, &count) != 0)
-        return 0;
-    return count < kMaxDialRecords ? count : kMaxDialRecords;
+    return enumRecords(connections, [function](DialConnection* records, DWORD* bytes, DWORD* count) -> DWORD {
+        return function ? function(records, bytes, count) : kDialNotBound;
+    });
 }
 
 DWORD GetDialConnectStatus(DWORD connection, DialConnectStatus& status) {

@@ -166,6 +166,22 @@ BOOL CSrvTestThread::InitInstance() {
     return TRUE;
 }
 
+// comm.ini's site settings as read now, with the current server of one channel (1 to 6; any other
+// number stands for the first).
+struct ChannelSite {
+    explicit ChannelSite(int channel) : slot(channel >= 1 && channel <= 6 ? channel - 1 : 0) {
+        ClearSiteRecord(site);
+        config.ReadSitePublicInfo(site, commIni);
+    }
+    CString CurrentServer() const { return fieldText(site.szCurServer[slot], sizeof site.szCurServer[0]); }
+    void SetCurrentServer(const CString& name) { copyText(site.szCurServer[slot], sizeof site.szCurServer[0], name); }
+
+    const CString commIni = LibraryProfileFile();
+    CUOConfigBase config;
+    SiteRecord site;
+    const int slot;
+};
+
 } // namespace
 
 SpeedTestEntry::~SpeedTestEntry() {
@@ -247,18 +263,13 @@ BOOL CSrvTest::OnInitDialog() {
             selected = m_list.GetItemCount() - 1;
         }
     } else if (options == 0) {
-        const CString commIni = LibraryProfileFile();
-        CUOConfigBase config;
-        SiteRecord site;
-        ClearSiteRecord(site);
-        config.ReadSitePublicInfo(site, commIni);
-        const int channel = m_channel >= 1 && m_channel <= 6 ? m_channel : 1;
-        const CString current = fieldText(site.szCurServer[channel - 1], sizeof site.szCurServer[0]);
+        ChannelSite comm(m_channel);
+        const CString current = comm.CurrentServer();
         CStringArray sections;
-        ReadIniKeyNames(nullptr, sections, commIni);
+        ReadIniKeyNames(nullptr, sections, comm.commIni);
         for (int i = 0; i < sections.GetSize(); ++i) {
             ConnectRecord record;
-            if (!config.ReadServerRecord(sections[i], record, m_channel, commIni))
+            if (!comm.config.ReadServerRecord(sections[i], record, m_channel, comm.commIni))
                 continue;
             AddServerRow(record, sections[i]);
             if (fieldText(record.szName, sizeof record.szName).CompareNoCase(current) == 0)
@@ -542,16 +553,10 @@ void CSrvTest::saveToServerFile() {
 }
 
 void CSrvTest::saveToCommIni() {
-    const CString commIni = LibraryProfileFile();
-    CUOConfigBase config;
-    SiteRecord site;
-    ClearSiteRecord(site);
-    config.ReadSitePublicInfo(site, commIni);
-    const int channel = m_channel >= 1 && m_channel <= 6 ? m_channel : 1;
+    ChannelSite comm(m_channel);
     // The fastest server becomes the channel's current one.
-    const CString current = CString(ChannelName(m_channel)) + "-" + m_list.GetItemText(0, kNameColumn);
-    copyText(site.szCurServer[channel - 1], sizeof site.szCurServer[0], current);
-    config.WriteSitePublicInfo(site, commIni);
+    comm.SetCurrentServer(CString(ChannelName(m_channel)) + "-" + m_list.GetItemText(0, kNameColumn));
+    comm.config.WriteSitePublicInfo(comm.site, comm.commIni);
     HWND parentCombo = nullptr;
     {
         SpeedTestState& state = testState();
@@ -573,7 +578,7 @@ void CSrvTest::saveToCommIni() {
             ::SendMessage(parentCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.GetString()));
         }
     }
-    MoveIniSectionsToEnd(commIni, order);
+    MoveIniSectionsToEnd(comm.commIni, order);
     if (parentCombo && ::SendMessage(parentCombo, CB_GETCOUNT, 0, 0) > 0)
         ::SendMessage(parentCombo, CB_SETCURSEL, 0, 0);
 }

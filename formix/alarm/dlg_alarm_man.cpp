@@ -216,13 +216,16 @@ void CDlgAlarmMan::OnCancel() {
     ShowWindow(SW_HIDE);
 }
 
+CRect CDlgAlarmMan::PlaceOf(CWnd& control) {
+    CRect place;
+    control.GetWindowRect(&place);
+    ScreenToClient(&place);
+    return place;
+}
+
 void CDlgAlarmMan::PlaceHitList() {
-    CRect conditions;
-    CRect hits;
-    m_conditions.GetWindowRect(&conditions);
-    m_hitRows.GetWindowRect(&hits);
-    ScreenToClient(&conditions);
-    ScreenToClient(&hits);
+    const CRect conditions = PlaceOf(m_conditions);
+    const CRect hits = PlaceOf(m_hitRows);
     // The toggle moves the hit list by the condition list's height and this gap, so it starts there.
     m_hitRows.MoveWindow(conditions.left, conditions.bottom + kListGap, conditions.Width(),
                          hits.bottom - conditions.bottom - kListGap);
@@ -458,12 +461,8 @@ void CDlgAlarmMan::OnSettings() {
 void CDlgAlarmMan::OnToggleConditions() {
     CString caption;
     GetDlgItemText(kToggleButton, caption);
-    CRect conditions;
-    CRect hits;
-    m_conditions.GetWindowRect(&conditions);
-    m_hitRows.GetWindowRect(&hits);
-    ScreenToClient(&conditions);
-    ScreenToClient(&hits);
+    const CRect conditions = PlaceOf(m_conditions);
+    const CRect hits = PlaceOf(m_hitRows);
     const bool hiding = caption == "隐藏条件";
     const int shift = conditions.Height() + kListGap;
     const int show = hiding ? SW_HIDE : SW_SHOW;

@@ -92,6 +92,8 @@ private:
     void OpenAnalysis(LPCSTR alarmName) override;
 
     void PlaceHitList();
+    // Where the control stands in this window.
+    CRect PlaceOf(CWnd& control);
     void FillHitRows();
     void AddHitRow(int index);
     void SelectCondition(int row);

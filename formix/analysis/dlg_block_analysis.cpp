@@ -2,10 +2,10 @@
 
 #include "formix/analysis/dlg_add_project_to_block.h"
 #include "formix/analysis/dlg_block_pic_analysis.h"
+#include "formix/analysis/host_pages.h"
 #include "formix/tree/library_host_window.h"
 
 #include "common/controls/zov_file_dialog_base.h"
-#include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 
@@ -22,8 +22,6 @@ constexpr int kTabHeight = 25;
 constexpr int kOuterMargin = 10;
 constexpr int kButtonGap = 5;
 constexpr int kListTop = 40;
-// The page the program opens for a block is named by this offset below "Compile Drag Data".
-constexpr UINT kOpenBlockPageOffset = 102;
 
 const platform::DialogResource blockAnalysisTemplate(platform::DialogTemplate{
     CDlgBlockAnalysis::kTemplate,
@@ -97,18 +95,13 @@ CDlgBlockAnalysis::~CDlgBlockAnalysis() {
         DestroyWindow();
 }
 
-LRESULT CDlgBlockAnalysis::SendHost(WPARAM code, LPARAM argument) const {
-    const HWND host = LibraryHostWindow();
-    return ::IsWindow(host) ? ::SendMessage(host, messages::CompileDataMessage(), code, argument) : 0;
-}
-
 BOOL CDlgBlockAnalysis::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_tabs.SubclassDlgItem(kTabs, this);
     m_list.SubclassDlgItem(kList, this);
     LayOut();
-    SendHost(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(this));
-    SendHost(compile_code::BlockTable, 0);
+    SendCompileDataToHost(compile_code::RegisterBlockReport, reinterpret_cast<LPARAM>(this));
+    SendCompileDataToHost(compile_code::BlockTable, 0);
     LoadItemFile(m_itemPath, m_columns);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
     for (INT_PTR g = 0; m_groups && g < m_groups->GetSize(); ++g)
@@ -218,7 +211,7 @@ void CDlgBlockAnalysis::OnTabChanged(NMHDR*, LRESULT* result) {
     const int tab = CurrentTab();
     if (tab > 0 && static_cast<size_t>(tab) < m_requested.size() && !m_requested[tab]) {
         m_requested[tab] = 1;
-        SendHost(compile_code::BlockTable, tab);
+        SendCompileDataToHost(compile_code::BlockTable, tab);
     }
     FillRows(tab);
     *result = 0;
@@ -320,7 +313,7 @@ void CDlgBlockAnalysis::OnStart() {
     if (!m_groups || tab >= m_groups->GetSize() || (*m_groups)[tab]->blocks.GetSize() == 0)
         return;
     EnableControls(FALSE);
-    SendHost(compile_code::BlockBatch, tab);
+    SendCompileDataToHost(compile_code::BlockBatch, tab);
     if (static_cast<size_t>(tab) < m_codeTables.size())
         m_codeTables[tab].Build((*m_groups)[tab]->stocks);
 }
@@ -331,8 +324,8 @@ void CDlgBlockAnalysis::CalcTab(int tab) {
         return;
     CalcBlockTab(
         *table, *(*m_groups)[tab], m_codeTables[tab], m_columns,
-        [this](int step) { SendHost(compile_code::BlockProgress, step); },
-        [this] { SendHost(compile_code::BlockProgressDialog, 0); });
+        [this](int step) { SendCompileDataToHost(compile_code::BlockProgress, step); },
+        [this] { SendCompileDataToHost(compile_code::BlockProgressDialog, 0); });
 }
 
 void CDlgBlockAnalysis::OnColumnClick(NMHDR* header, LRESULT* result) {
@@ -358,14 +351,7 @@ void CDlgBlockAnalysis::OnDoubleClick(NMHDR* header, LRESULT* result) {
     const CString name = m_list.GetItemText(activate->iItem, 0);
     if (name.IsEmpty())
         return;
-    static PageOpenParam page;
-    page.Reset();
-    page.SetName(name);
-    const HWND host = LibraryHostWindow();
-    if (::IsWindow(host))
-        ::SendMessage(host, messages::CompileDragDataMessage(),
-                      messages::CompileDragDataMessage() - kOpenBlockPageOffset,
-                      reinterpret_cast<LPARAM>(&page));
+    OpenBlockPage(name);
 }
 
 void CDlgBlockAnalysis::OpenDistribution(const CString& blockName, int column) {
@@ -414,7 +400,7 @@ void CDlgBlockAnalysis::OnDestroy() {
         (*m_groups)[g]->conditions = nullptr;
     m_tables.clear();
     m_codeTables.clear();
-    SendHost(compile_code::FreeBlockTable, 0);
+    SendCompileDataToHost(compile_code::FreeBlockTable, 0);
     m_groups = nullptr;
     CZovBaseDialog::OnDestroy();
 }

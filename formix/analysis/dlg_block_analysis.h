@@ -59,7 +59,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    LRESULT SendHost(WPARAM code, LPARAM argument) const;
     void LayOut();
     void GroupsArrive(BlockTypeList* groups);
     void BlocksArrive(int tab);

@@ -1,9 +1,7 @@
 #include "formix/analysis/dlg_block_pic_analysis.h"
 
-#include "formix/tree/library_host_window.h"
+#include "formix/analysis/host_pages.h"
 
-#include "common/formula/stock_link_param.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 
 #include "platform/controls/commctrl.h"
@@ -201,13 +199,7 @@ void CDlgBlockPicAnalysis::OnStockChosen() {
         const StockUserInfo* stock = m_group.stocks[p];
         if (!stock || StockName(*stock) != name)
             continue;
-        static PageOpenParam page;
-        page.Reset();
-        page.SetKey(&stock->code);
-        const HWND host = LibraryHostWindow();
-        if (::IsWindow(host))
-            ::SendMessage(host, messages::CompileDragDataMessage(), messages::CompileDragDataMessage(),
-                          reinterpret_cast<LPARAM>(&page));
+        OpenInstrumentPage(stock->code);
         const BlockCalcRet* result = p < m_group.results.GetSize() ? m_group.results[p] : nullptr;
         if (!result || result->values.empty())
             return;

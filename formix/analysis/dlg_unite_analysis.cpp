@@ -3,9 +3,9 @@
 #include "common/stock/quote_snapshot.h"
 
 #include "formix/tree/host_field_dictionary.h"
+#include "formix/analysis/host_pages.h"
 #include "formix/tree/library_host_window.h"
 
-#include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -90,11 +90,6 @@ CDlgUniteAnalysis::~CDlgUniteAnalysis() {
         DestroyWindow();
 }
 
-LRESULT CDlgUniteAnalysis::SendHost(WPARAM code, LPARAM argument) const {
-    const HWND host = LibraryHostWindow();
-    return ::IsWindow(host) ? ::SendMessage(host, messages::CompileDataMessage(), code, argument) : 0;
-}
-
 BOOL CDlgUniteAnalysis::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_list.SubclassDlgItem(kList, this);
@@ -106,7 +101,7 @@ BOOL CDlgUniteAnalysis::OnInitDialog() {
         [this](const CodeInfo& code) {
             CodeInfo asked = code;
             return reinterpret_cast<StockUserInfo*>(
-                SendHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
+                SendCompileDataToHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
         },
         m_lines);
     if (!found)
@@ -136,16 +131,16 @@ void CDlgUniteAnalysis::ComputeColumn(size_t column) {
     const UniteFinanceLookup finance = [this](const StockUserInfo& share) {
         CodeInfo code = share.code;
         return reinterpret_cast<const HisFinanceData*>(
-            SendHost(compile_code::FinanceObject, reinterpret_cast<LPARAM>(&code)));
+            SendCompileDataToHost(compile_code::FinanceObject, reinterpret_cast<LPARAM>(&code)));
     };
     const UniteQuoteLookup quote = [this](const StockUserInfo& share) {
         const CString code = CodeInfoToText(&share.code);
         UniteQuote found;
         found.record = reinterpret_cast<const RealtimeQuoteRecord*>(
-            SendHost(compile_code::DataSnapshot, reinterpret_cast<LPARAM>(code.GetString())));
+            SendCompileDataToHost(compile_code::DataSnapshot, reinterpret_cast<LPARAM>(code.GetString())));
         CodeInfo key = share.code;
         if (found.record)
-            found.divisor = static_cast<int>(SendHost(compile_code::CodePriceUnit, reinterpret_cast<LPARAM>(&key)));
+            found.divisor = static_cast<int>(SendCompileDataToHost(compile_code::CodePriceUnit, reinterpret_cast<LPARAM>(&key)));
         return found;
     };
     for (DisplayLineData& row : m_rows)
@@ -229,17 +224,11 @@ void CDlgUniteAnalysis::OnDoubleClick(NMHDR* header, LRESULT* result) {
     const StockUserInfo* opened = line.a ? line.a : line.b ? line.b : line.h;
     if (!opened)
         return;
-    static PageOpenParam page;
-    page.Reset();
-    page.SetKey(&opened->code);
-    const HWND host = LibraryHostWindow();
-    if (::IsWindow(host))
-        ::SendMessage(host, messages::CompileDragDataMessage(), messages::CompileDragDataMessage(),
-                      reinterpret_cast<LPARAM>(&page));
+    OpenInstrumentPage(opened->code);
     if (line.h && opened != line.h)
-        SendHost(kFurtherListing, reinterpret_cast<LPARAM>(line.h));
+        SendCompileDataToHost(kFurtherListing, reinterpret_cast<LPARAM>(line.h));
     if (opened == line.a && line.b)
-        SendHost(kFurtherListing, reinterpret_cast<LPARAM>(line.b));
+        SendCompileDataToHost(kFurtherListing, reinterpret_cast<LPARAM>(line.b));
 }
 
 void CDlgUniteAnalysis::OnSize(UINT type, int cx, int cy) {

@@ -42,7 +42,6 @@ private:
         int index = 0;
     };
 
-    LRESULT SendHost(WPARAM code, LPARAM argument) const;
     void BuildRows();
     void ComputeColumn(size_t column);
     void RebuildHeader();

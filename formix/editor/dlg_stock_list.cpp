@@ -122,12 +122,7 @@ int CDlgStockList::AddStock(StockUserInfo* stock) {
 }
 
 bool CDlgStockList::OfferToHost(MSG* message) {
-    HWND host = LibraryHostWindow();
-    if (!host)
-        return false;
-    HostKeyOffer offer{message, m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr};
-    return ::SendMessage(host, messages::CompileDataMessage(), compile_code::KeyTyped,
-                         reinterpret_cast<LPARAM>(&offer)) != 0;
+    return OfferKeyToLibraryHost(message, m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr);
 }
 
 BOOL CDlgStockList::PreTranslateMessage(MSG* pMsg) {
@@ -146,12 +141,10 @@ void CDlgStockList::OnAdd() {
 
 LRESULT CDlgStockList::OnPicked(WPARAM, LPARAM lParam) {
     auto* picked = messages::DragRecordOf(lParam);
-    HWND host = LibraryHostWindow();
-    if (!picked || !host)
+    if (!picked)
         return -1;
-    auto* stock = reinterpret_cast<StockUserInfo*>(::SendMessage(host, messages::CompileDataMessage(),
-                                                                 compile_code::StockOfCode,
-                                                                 reinterpret_cast<LPARAM>(&picked->code)));
+    auto* stock = reinterpret_cast<StockUserInfo*>(
+        SendCompileDataToHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&picked->code)));
     if (!stock)
         return -1;
     AddStock(stock);

@@ -42,6 +42,31 @@ INT_PTR AddInstrumentsToAlarm(int showCommand, ExpressRequest* request) {
     return 0;
 }
 
+struct ToolOfRequest {
+    int type;
+    ExpressTool tool;
+};
+
+// The tools some whole request types open, looked for before the 0xF00 part of the type.
+constexpr ToolOfRequest kToolsByType[] = {
+    {0x900, ExpressTool::ConditionPicking}, {0x920, ExpressTool::IndicatorPicking},
+    {0x930, ExpressTool::IntelligentPicking}, {0x950, ExpressTool::SystemTestWizard},
+    {0x960, ExpressTool::SystemSelection},
+};
+
+// The tools the other requests open by the 0xF00 part of their type.
+constexpr ToolOfRequest kToolsByGroup[] = {
+    {0x700, ExpressTool::DataBrowser},   {0x800, ExpressTool::DataBrowser},    {0xA00, ExpressTool::ConditionPicking},
+    {0xB00, ExpressTool::BlockAnalysis}, {0xC00, ExpressTool::LinkedAnalysis}, {0xD00, ExpressTool::FormulaFind},
+    {0xE00, ExpressTool::AlarmManager},
+};
+
+// Of the tools only the alarm manager answers the program: with its window.
+INT_PTR OpenTool(ExpressTool tool, int showCommand, ExpressRequest* request) {
+    const INT_PTR answer = OpenExpressTool(tool, showCommand, request);
+    return tool == ExpressTool::AlarmManager ? answer : 0;
+}
+
 // The requests told apart by their 0xF00 part.
 INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled) {
     handled = true;
@@ -93,53 +118,18 @@ INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call) {
     if (handled)
         return grouped;
     const int type = request->type;
-    switch (type) {
-    case 0x1001:
+    if (type == 0x1001)
         return reinterpret_cast<INT_PTR>(Manager()->OpenNewFormula(FormulaKindSystem, kHostRequestMode));
-    case 0x2000:
+    if (type == 0x2000) {
         Manager()->SaveAllTrees();
         return 0;
-    case 0x900:
-    case 0xA00:
-        OpenExpressTool(ExpressTool::ConditionPicking, showCommand, request);
-        return 0;
-    case 0x920:
-        OpenExpressTool(ExpressTool::IndicatorPicking, showCommand, request);
-        return 0;
-    case 0x930:
-        OpenExpressTool(ExpressTool::IntelligentPicking, showCommand, request);
-        return 0;
-    case 0x950:
-        OpenExpressTool(ExpressTool::SystemTestWizard, showCommand, request);
-        return 0;
-    case 0x960:
-        OpenExpressTool(ExpressTool::SystemSelection, showCommand, request);
-        return 0;
-    default:
-        break;
     }
-    switch (type & 0xF00) {
-    case 0x700:
-    case 0x800:
-        OpenExpressTool(ExpressTool::DataBrowser, showCommand, request);
-        return 0;
-    case 0xA00:
-        OpenExpressTool(ExpressTool::ConditionPicking, showCommand, request);
-        return 0;
-    case 0xB00:
-        OpenExpressTool(ExpressTool::BlockAnalysis, showCommand, request);
-        return 0;
-    case 0xC00:
-        OpenExpressTool(ExpressTool::LinkedAnalysis, showCommand, request);
-        return 0;
-    case 0xD00:
-        OpenExpressTool(ExpressTool::FormulaFind, showCommand, request);
-        return 0;
-    case 0xE00:
-        return OpenExpressTool(ExpressTool::AlarmManager, showCommand, request);
-    default:
-        break;
-    }
+    for (const ToolOfRequest& entry : kToolsByType)
+        if (entry.type == type)
+            return OpenTool(entry.tool, showCommand, request);
+    for (const ToolOfRequest& entry : kToolsByGroup)
+        if (entry.type == (type & 0xF00))
+            return OpenTool(entry.tool, showCommand, request);
     if (type >= 0x1000 && type <= 0x10FF)
         return AddInstrumentsToAlarm(showCommand, request);
     return 0;

@@ -51,6 +51,25 @@ ConditionEditor::ConditionEditor(CComboBox* periods, CComboBox& lines, CComboBox
     : m_periods(periods), m_lines(lines), m_compares(compares), m_firstValues(firstValues),
       m_secondValues(secondValues) {}
 
+void ConditionEditor::TakeFormula(SingleSelCondition& condition, CExpression* formula) {
+    condition.type = formula->GetType() & 0x0F;
+    condition.formulaName = formula->GetName();
+    FillCompares(kAllCompareKinds);
+    switch (condition.type) {
+    case 2:
+        condition.compare.kind = 8;
+        break;
+    case 4:
+        condition.compare.kind = 9;
+        break;
+    case 8:
+        condition.compare.kind = 10;
+        break;
+    default:
+        break;
+    }
+}
+
 void ConditionEditor::FillCompares(int count) {
     m_compares.ResetContent();
     int known = 0;

@@ -40,6 +40,9 @@ public:
     ConditionEditor(CComboBox* periods, CComboBox& lines, CComboBox& compares, CComboBox& firstValues,
                     CComboBox& secondValues);
 
+    // The formula becomes the condition's, with every comparison offered; a condition, a trading
+    // system or a coloured K-line (kinds 2, 4, 8) is compared with its own signal (8, 9, 10).
+    void TakeFormula(SingleSelCondition& condition, CExpression* formula);
     // The first count comparison names, the first selected.
     void FillCompares(int count);
     // The output lines of the formula as the shared formula table compiled it; "第1条指标线" for none

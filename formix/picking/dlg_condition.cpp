@@ -1,6 +1,7 @@
 #include "formix/picking/dlg_condition.h"
 
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
 #include "formix/picking/dlg_union_con_sel_stock.h"
@@ -214,15 +215,11 @@ void CDlgCondition::SelectFirstLeaf() {
 }
 
 void CDlgCondition::ShowControls(std::initializer_list<int> ids, bool show) {
-    for (int id : ids)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ShowDialogItems(*this, ids, show);
 }
 
 void CDlgCondition::HideConditionControls() {
-    for (int id : kConditionControls)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(SW_HIDE);
+    ShowDialogItems(*this, kConditionControls, false);
 }
 
 void CDlgCondition::EnableFormulaButtons(bool enable) {
@@ -245,9 +242,7 @@ void CDlgCondition::ChooseFormula(CExpression* formula) {
     HideConditionControls();
     if (!formula)
         return;
-    m_condition.type = formula->GetType() & 0x0F;
-    m_condition.formulaName = formula->GetName();
-    m_editor.FillCompares(kAllCompareKinds);
+    m_editor.TakeFormula(m_condition, formula);
     m_periods.SetCurSel(kDayPeriodCode - 1);
     ShowControls({kTopLabel, kPeriodLabel, kPeriodList}, true);
     switch (m_condition.type) {
@@ -264,15 +259,12 @@ void CDlgCondition::ChooseFormula(CExpression* formula) {
         break;
     case 2:
         SetDlgItemText(kTopLabel, "选出满足下列条件的股票:");
-        m_condition.compare.kind = 8;
         break;
     case 4:
         SetDlgItemText(kTopLabel, "选出交易系统发出以下信号的股票:");
-        m_condition.compare.kind = 9;
         break;
     case 8:
         SetDlgItemText(kTopLabel, "选出五彩Ｋ线发出指示的股票:");
-        m_condition.compare.kind = 10;
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "formix/picking/dlg_formula_browser.h"
 
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dragged_formula.h"
 #include "formix/tree/formula_kinds.h"
@@ -239,15 +240,11 @@ void CDlgFormulaBrowser::SelectStartingCondition() {
 }
 
 void CDlgFormulaBrowser::Show(std::initializer_list<int> ids, bool show) {
-    for (int id : ids)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ShowDialogItems(*this, ids, show);
 }
 
 void CDlgFormulaBrowser::HideConditionControls() {
-    for (int id : kBrowserConditionControls)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(SW_HIDE);
+    ShowDialogItems(*this, kBrowserConditionControls, false);
     m_sprite.ShowWindow(SW_HIDE);
 }
 
@@ -270,30 +267,16 @@ void CDlgFormulaBrowser::ChooseFormula(CExpression* formula) {
     if (!formula)
         return;
     if (m_mode == kModeCondition) {
-        m_condition.type = formula->GetType() & 0x0F;
-        m_condition.formulaName = formula->GetName();
-        m_editor.FillCompares(kAllCompareKinds);
+        m_editor.TakeFormula(m_condition, formula);
         m_editor.SelectPeriod(kConditionDayPeriod);
         Show({kPeriodLabel, kPeriodList}, true);
-        switch (m_condition.type) {
-        case 1:
+        if (m_condition.type == 1) {
             SetDlgItemText(kLineLabel, "指标线");
             m_editor.FillLines(formula);
             Show({kLineLabel, kLineList, kMeetLabel, kCompareList, kFirstValue}, true);
             ApplyCompareTable();
-            break;
-        case 2:
-            m_condition.compare.kind = 8;
-            break;
-        case 4:
+        } else if (m_condition.type == 4) {
             SetDlgItemText(kLineLabel, "发出");
-            m_condition.compare.kind = 9;
-            break;
-        case 8:
-            m_condition.compare.kind = 10;
-            break;
-        default:
-            break;
         }
     }
     Show({kNotes}, true);

@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_indicator_sel_stock.h"
 
+#include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
 #include "formix/picking/dlg_union_list.h"
@@ -12,6 +13,7 @@
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/select_progress.h"
+#include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/window/dialog_data_exchange.h"
@@ -152,15 +154,11 @@ void CDlgIndicatorSelStock::FillTree() {
 }
 
 void CDlgIndicatorSelStock::Show(std::initializer_list<int> ids, bool show) {
-    for (int id : ids)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ShowDialogItems(*this, ids, show);
 }
 
 void CDlgIndicatorSelStock::ShowEditor(bool show) {
-    for (int id : kIndicatorEditor)
-        if (CWnd* control = GetDlgItem(id))
-            control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ShowDialogItems(*this, kIndicatorEditor, show);
 }
 
 LRESULT CDlgIndicatorSelStock::OnTreeSelection(WPARAM kind, LPARAM data) {
@@ -210,28 +208,13 @@ void CDlgIndicatorSelStock::ChooseFormula(CExpression* formula) {
     ShowEditor(false);
     if (!formula)
         return;
-    m_condition.type = formula->GetType() & 0x0F;
-    m_condition.formulaName = formula->GetName();
-    m_editor.FillCompares(kAllCompareKinds);
-    switch (m_condition.type) {
-    case 1:
+    // Other kinds than indicators answer with their own signal, as in the other picking windows.
+    m_editor.TakeFormula(m_condition, formula);
+    if (m_condition.type == 1) {
         SetDlgItemText(kLineLabel, "指标线");
         m_editor.FillLines(formula);
         Show({kLineLabel, kLineList, kMeetLabel, kCompareList, kFirstValue}, true);
         OnCompareChanged();
-        break;
-    // The formula itself must hold; systems and coloured K-lines answer as in the other picking windows.
-    case 2:
-        m_condition.compare.kind = 8;
-        break;
-    case 4:
-        m_condition.compare.kind = 9;
-        break;
-    case 8:
-        m_condition.compare.kind = 10;
-        break;
-    default:
-        break;
     }
     if (IFormulaTreeManager* manager = FormulaTreeManager())
         manager->RefreshShownNotes(formula);

@@ -131,9 +131,7 @@ void CDlgSetStockAndTime::OnExRights() {
 }
 
 void CDlgSetStockAndTime::OnChangeRange() {
-    if (HWND host = LibraryHostWindow())
-        ::SendMessage(host, messages::CompileDataMessage(), pick_code::ChangeRange,
-                      reinterpret_cast<LPARAM>(this));
+    SendCompileDataToHost(pick_code::ChangeRange, reinterpret_cast<LPARAM>(this));
 }
 
 LRESULT CDlgSetStockAndTime::OnCompileData(WPARAM code, LPARAM data) {

@@ -1,6 +1,7 @@
 #include "formix/sprite/keyboard_match.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -52,21 +53,30 @@ private:
     bool entryHit_ = false;
 };
 
-bool MatchEntries(MatchPass& pass, const std::vector<KeyboardEntryCopy>& entries) {
-    for (const KeyboardEntryCopy& entry : entries) {
+// Each item's row, for the items that match, until the pass is stopped; false when it was.
+template <typename Item, typename RowIfMatching>
+bool AddMatches(MatchPass& pass, const std::vector<Item>& items, RowIfMatching rowIfMatching) {
+    for (const Item& item : items) {
         if (pass.Stopped())
             return false;
+        if (std::optional<KeyboardRow> row = rowIfMatching(item))
+            pass.Add(*row);
+    }
+    return true;
+}
+
+bool MatchEntries(MatchPass& pass, const std::vector<KeyboardEntryCopy>& entries) {
+    return AddMatches(pass, entries, [&pass](const KeyboardEntryCopy& entry) -> std::optional<KeyboardRow> {
         if (!BeginsWith(entry.key, pass.Text()))
-            continue;
+            return std::nullopt;
         pass.MarkEntryHit();
         KeyboardRow row;
         row.kind = entry.hasLink ? kRowLinkedEntry : static_cast<short>(entry.kind);
         row.text = TwoColumns(entry.key, entry.name);
         row.hasObject = true;
         row.link = entry.link;
-        pass.Add(row);
-    }
-    return true;
+        return row;
+    });
 }
 
 KeyboardRow FormulaRow(const KeyboardFormulaCopy& formula) {
@@ -79,30 +89,22 @@ KeyboardRow FormulaRow(const KeyboardFormulaCopy& formula) {
 }
 
 bool MatchFormulaNames(MatchPass& pass, const std::vector<KeyboardFormulaCopy>& formulas) {
-    for (const KeyboardFormulaCopy& formula : formulas) {
-        if (pass.Stopped())
-            return false;
+    return AddMatches(pass, formulas, [&pass](const KeyboardFormulaCopy& formula) -> std::optional<KeyboardRow> {
         if (formula.name == "TLFX" || !BeginsWith(formula.name, pass.Text()))
-            continue;
-        KeyboardRow row = FormulaRow(formula);
-        pass.Add(row);
-    }
-    return true;
+            return std::nullopt;
+        return FormulaRow(formula);
+    });
 }
 
 bool MatchFormulaDescriptions(MatchPass& pass, const std::vector<KeyboardFormulaCopy>& formulas) {
-    for (const KeyboardFormulaCopy& formula : formulas) {
-        if (pass.Stopped())
-            return false;
+    return AddMatches(pass, formulas, [&pass](const KeyboardFormulaCopy& formula) -> std::optional<KeyboardRow> {
         if (formula.description == "套利分析")
-            continue;
+            return std::nullopt;
         if (!BeginsWith(formula.description, pass.Text()) &&
             !BeginsWith(formula.descriptionInitials, pass.Text()))
-            continue;
-        KeyboardRow row = FormulaRow(formula);
-        pass.Add(row);
-    }
-    return true;
+            return std::nullopt;
+        return FormulaRow(formula);
+    });
 }
 
 KeyboardRow InstrumentRow(const KeyboardInstrumentCopy& instrument) {
@@ -116,29 +118,24 @@ KeyboardRow InstrumentRow(const KeyboardInstrumentCopy& instrument) {
 }
 
 bool MatchInstrumentInitials(MatchPass& pass, const std::vector<KeyboardInstrumentCopy>& instruments) {
-    for (const KeyboardInstrumentCopy& instrument : instruments) {
-        if (pass.Stopped())
-            return false;
-        if (!Contains(instrument.nameInitials, pass.Text()))
-            continue;
-        KeyboardRow row = InstrumentRow(instrument);
-        pass.Add(row);
-    }
-    return true;
+    return AddMatches(pass, instruments,
+                      [&pass](const KeyboardInstrumentCopy& instrument) -> std::optional<KeyboardRow> {
+                          if (!Contains(instrument.nameInitials, pass.Text()))
+                              return std::nullopt;
+                          return InstrumentRow(instrument);
+                      });
 }
 
 bool MatchInstrumentCodesAndNames(MatchPass& pass, const std::vector<KeyboardInstrumentCopy>& instruments) {
-    for (const KeyboardInstrumentCopy& instrument : instruments) {
-        if (pass.Stopped())
-            return false;
-        const bool exact = instrument.codeText == pass.Text() || instrument.name == pass.Text();
-        if (!exact && !Contains(instrument.codeText, pass.Text()) && !Contains(instrument.name, pass.Text()))
-            continue;
-        KeyboardRow row = InstrumentRow(instrument);
-        row.select = exact && !pass.HasEntryHit();
-        pass.Add(row);
-    }
-    return true;
+    return AddMatches(
+        pass, instruments, [&pass](const KeyboardInstrumentCopy& instrument) -> std::optional<KeyboardRow> {
+            const bool exact = instrument.codeText == pass.Text() || instrument.name == pass.Text();
+            if (!exact && !Contains(instrument.codeText, pass.Text()) && !Contains(instrument.name, pass.Text()))
+                return std::nullopt;
+            KeyboardRow row = InstrumentRow(instrument);
+            row.select = exact && !pass.HasEntryHit();
+            return row;
+        });
 }
 
 template <typename Item>

@@ -15,6 +15,26 @@ namespace {
 
 constexpr int kArchiveBufferSize = 4096;
 
+// The file at path is written beside the old one and takes its place only when write ran to the end.
+template <class Write>
+bool WriteWholeArchive(LPCSTR path, Write write) {
+    CMirrorFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    try {
+        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+        write(ar);
+        ar.Close();
+        file.Close();
+        return true;
+    } catch (CException* e) {
+        e->Delete();
+    } catch (...) {
+    }
+    file.Abort();
+    return false;
+}
+
 } // namespace
 
 CString CExchCalcMain::DefaultSettingsPath() {
@@ -54,52 +74,32 @@ int CExchCalcMain::ReadSetting() {
 int CExchCalcMain::WriteSetting() {
     if (m_settingsPath.IsEmpty())
         return 0;
-    CMirrorFile file;
-    if (!file.Open(m_settingsPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return 0;
-    try {
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-        m_exp.StoreFormula(ar);
-        m_buy.Serialize(ar);
-        m_sell.Serialize(ar);
-        m_model.Serialize(ar);
-        m_optimize.Serialize(ar);
-        ar.Close();
-        file.Close();
-        return 1;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (...) {
-    }
-    file.Abort();
-    return 0;
+    return WriteWholeArchive(m_settingsPath, [this](CArchive& ar) {
+               m_exp.StoreFormula(ar);
+               m_buy.Serialize(ar);
+               m_sell.Serialize(ar);
+               m_model.Serialize(ar);
+               m_optimize.Serialize(ar);
+           })
+               ? 1
+               : 0;
 }
 
 int CExchCalcMain::WriteResultFile(LPCSTR path) {
     TExchCaclResult* result = GetResult(-1);
     if (!result || !path || !*path)
         return 1;
-    CMirrorFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return 1;
-    try {
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-        m_exp.StoreFormula(ar);
-        m_model.Serialize(ar);
-        m_buy.Serialize(ar);
-        m_sell.Serialize(ar);
-        result->result.Serialize(ar);
-        result->dealFlows.Serialize(ar);
-        m_optimize.Serialize(ar);
-        ar.Close();
-        file.Close();
-        return 0;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (...) {
-    }
-    file.Abort();
-    return 1;
+    return WriteWholeArchive(path, [this, result](CArchive& ar) {
+               m_exp.StoreFormula(ar);
+               m_model.Serialize(ar);
+               m_buy.Serialize(ar);
+               m_sell.Serialize(ar);
+               result->result.Serialize(ar);
+               result->dealFlows.Serialize(ar);
+               m_optimize.Serialize(ar);
+           })
+               ? 0
+               : 1;
 }
 
 int CExchCalcMain::SaveResult(CWnd* parent) {

@@ -192,12 +192,7 @@ void CWizPageExchModel::UpdateDeleteButton() {
 }
 
 bool CWizPageExchModel::OfferKeyToHost(MSG* message) {
-    HWND host = LibraryHostWindow();
-    if (!host)
-        return false;
-    HostKeyOffer offer{message, Sheet() ? Sheet()->GetSafeHwnd() : nullptr};
-    return ::SendMessage(host, messages::CompileDataMessage(), compile_code::KeyTyped,
-                         reinterpret_cast<LPARAM>(&offer)) != 0;
+    return OfferKeyToLibraryHost(message, Sheet() ? Sheet()->GetSafeHwnd() : nullptr);
 }
 
 BOOL CWizPageExchModel::PreTranslateMessage(MSG* pMsg) {

@@ -285,7 +285,8 @@ private:
     void AskAndDeleteSelected(LPCSTR questionFormat);
     void DeleteAtOnce();
     HTREEITEM MoveToRecycleBin(HTREEITEM item);
-    void CopyChildrenLast(HTREEITEM from, HTREEITEM to);
+    // The item and all below it copied as the last child of to; the copies take over the records.
+    HTREEITEM CopyItemLast(HTREEITEM item, HTREEITEM to);
 
     // Reading and writing one file; the path is worked out by the callers.
     enum class LoadNotice { Frequent, Silent };

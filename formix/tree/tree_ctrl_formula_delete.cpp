@@ -67,33 +67,24 @@ bool CTreeCtrlFormula::ReleaseItemData(HTREEITEM item, bool ask) {
     return true;
 }
 
-void CTreeCtrlFormula::CopyChildrenLast(HTREEITEM from, HTREEITEM to) {
-    for (HTREEITEM child = GetChildItem(from); child; child = GetNextSiblingItem(child)) {
-        int image = 0;
-        int selectedImage = 0;
-        GetItemImage(child, image, selectedImage);
-        HTREEITEM copy =
-            InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(child), image,
-                       selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(child)), to, TVI_LAST);
-        if (CTreeGroup* data = GetTreeGroup(copy))
-            data->item = copy;
-        CopyChildrenLast(child, copy);
-    }
+HTREEITEM CTreeCtrlFormula::CopyItemLast(HTREEITEM item, HTREEITEM to) {
+    int image = 0;
+    int selectedImage = 0;
+    GetItemImage(item, image, selectedImage);
+    HTREEITEM copy = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(item), image,
+                                selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(item)), to, TVI_LAST);
+    if (CTreeGroup* data = GetTreeGroup(copy))
+        data->item = copy;
+    for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
+        CopyItemLast(child, copy);
+    return copy;
 }
 
 HTREEITEM CTreeCtrlFormula::MoveToRecycleBin(HTREEITEM item) {
     HTREEITEM bin = FindRoot(kTitleRecycleBin);
     if (!bin)
         bin = InsertRoot(kTitleRecycleBin, kImageRecordRoot, true);
-    int image = 0;
-    int selectedImage = 0;
-    GetItemImage(item, image, selectedImage);
-    HTREEITEM copy =
-        InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(item), image,
-                   selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(item)), bin, TVI_LAST);
-    if (CTreeGroup* data = GetTreeGroup(copy))
-        data->item = copy;
-    CopyChildrenLast(item, copy);
+    HTREEITEM copy = CopyItemLast(item, bin);
     // The records now belong to the copies; the old items go without them.
     DeleteItem(item);
     return copy;
