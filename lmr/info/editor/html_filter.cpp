@@ -78,6 +78,22 @@ void RemoveScriptAttributesBelow(cHtmlElement element) {
         RemoveScriptAttributesBelow(child);
 }
 
+// The element's tag as the lists spell it ("<B>"); empty for no element or one without a tag.
+CString TagToken(const cHtmlElement& element) {
+    if (!element.IsValid())
+        return {};
+    const CString tag = element.GetTagName();
+    return tag.IsEmpty() ? CString() : "<" + tag + ">";
+}
+
+// A META that refreshes would reload or leave the page on its own.
+void RemoveIfRefreshing(cHtmlElement& element) {
+    CString outer = element.GetOuterHtml();
+    outer.MakeUpper();
+    if (outer.Find("REFRESH") >= 0)
+        element.RemoveNode();
+}
+
 void NoteRemoved(const CString& token, CString& report) {
     if (report.Find(token) < 0)
         report += " " + token;
@@ -87,22 +103,16 @@ void NoteRemoved(const CString& token, CString& report) {
 // deletes, a refreshing META (unreported, as the clean-up does), every script handler and script address. The
 // rest waits for the clean-up, which the user sees.
 void RemoveScriptCarriers(cHtmlElement element, CString& report) {
-    if (!element.IsValid())
+    const CString token = TagToken(element);
+    if (token.IsEmpty())
         return;
-    const CString tag = element.GetTagName();
-    if (tag.IsEmpty())
-        return;
-    const CString token = "<" + tag + ">";
     if (InList(kRemovalList, token)) {
         element.RemoveNode();
         NoteRemoved(token, report);
         return;
     }
     if (token == "<META>") {
-        CString outer = element.GetOuterHtml();
-        outer.MakeUpper();
-        if (outer.Find("REFRESH") >= 0)
-            element.RemoveNode();
+        RemoveIfRefreshing(element);
         return;
     }
     RemoveScriptAttributes(element);
@@ -133,22 +143,16 @@ void cHtmlDocument::RemoveUnsupported() {
 }
 
 void cHtmlDocument::FilterElement(cHtmlElement element, CString& report) {
-    if (!element.IsValid())
+    const CString token = TagToken(element);
+    if (token.IsEmpty())
         return;
-    const CString tag = element.GetTagName();
-    if (tag.IsEmpty())
-        return;
-    const CString token = "<" + tag + ">";
     if (InList(kRemovalList, token)) {
         element.RemoveNode();
     } else if (token == "<STYLE>") {
         element.RemoveNode();
         return;
     } else if (token == "<META>") {
-        CString outer = element.GetOuterHtml();
-        outer.MakeUpper();
-        if (outer.Find("REFRESH") >= 0)
-            element.RemoveNode();
+        RemoveIfRefreshing(element);
         return;
     } else if (token == "<TH>") {
         cHtmlTableRow row(element.GetParent());
