@@ -8,6 +8,7 @@
 using cHtmlDocument = CHtmlEditorTypes::cHtmlDocument;
 using cHtmlElement = CHtmlEditorTypes::cHtmlElement;
 using cHtmlStyle = CHtmlEditorTypes::cHtmlStyle;
+using cDelimitedSearch = CHtmlEditorTypes::cDelimitedSearch;
 
 namespace {
 const char kRemovalList[] =
@@ -92,6 +93,15 @@ void RemoveIfRefreshing(cHtmlElement& element) {
     outer.MakeUpper();
     if (outer.Find("REFRESH") >= 0)
         element.RemoveNode();
+}
+
+// A search for the innermost text between `open` and `close`, in either case.
+cDelimitedSearch InnermostBetween(const char* open, const char* close) {
+    cDelimitedSearch search;
+    search.m_strOpen = open;
+    search.m_strClose = close;
+    search.m_dwMode = cDelimitedSearch::kInnermostNoCase;
+    return search;
 }
 
 void NoteRemoved(const CString& token, CString& report) {
@@ -227,20 +237,14 @@ bool cHtmlDocument::NormaliseTable(cHtmlElement element) {
     table.SetBorder("1");
 
     const CString outer = element.GetOuterHtml();
-    cDelimitedSearch startTag;
-    startTag.m_strOpen = "<TABLE";
-    startTag.m_strClose = ">";
-    startTag.m_dwMode = cDelimitedSearch::kInnermostNoCase;
+    cDelimitedSearch startTag = InnermostBetween("<TABLE", ">");
     CString attributes;
     if (!ExtractBetween(outer, startTag, attributes))
         return false;
     const int s1 = startTag.m_nFoundStart;
 
     // The first quoted value of the start tag is taken as the table's style text.
-    cDelimitedSearch quoted;
-    quoted.m_strOpen = "\"";
-    quoted.m_strClose = "\"";
-    quoted.m_dwMode = cDelimitedSearch::kInnermostNoCase;
+    cDelimitedSearch quoted = InnermostBetween("\"", "\"");
     CString value;
     if (!ExtractBetween(attributes, quoted, value))
         return element.SetOuterHtml(outer.Left(s1) + " style=\"border-collapse: collapse\"" + outer.Mid(s1));

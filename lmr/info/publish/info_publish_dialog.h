@@ -19,7 +19,6 @@ struct CommNotifyRecord;
 class CInfoPublishDialog : public CZovBaseDialog {
 public:
     static constexpr UINT kToolBarId = 0xE800;
-    static constexpr int kToolBarHeight = 28;
 
     ~CInfoPublishDialog() override;
 
@@ -41,6 +40,8 @@ public:
     CHtmlEditor* Editor() const { return m_editor; }
 
 protected:
+    static constexpr int kToolBarHeight = 28;
+
     using CZovBaseDialog::CZovBaseDialog;
 
     // Makes the tool bar and the editor in the placeholder's place and joins them; false, with the
