@@ -5,6 +5,7 @@
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/featured_teachers.h"
 #include "lmr/chat/video_panel_look.h"
+#include "lmr/chat/video_panel_messages.h"
 #include "lmr/chat/video_play_big_dlg.h"
 #include "lmr/chat/view_video_web_draw.h"
 #include "lmr/frame/skin_bitmaps.h"
@@ -220,16 +221,9 @@ void CVideoPlayWebDlg::OpenCoursePage() {
 }
 
 BOOL CVideoPlayWebDlg::PreTranslateMessage(MSG* pMsg) {
+    if (const std::optional<BOOL> answer = VideoPanelFixedAnswer(*pMsg))
+        return *answer;
     switch (pMsg->message) {
-    case WM_KEYDOWN:
-        if (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)
-            return FALSE;
-        break;
-    case WM_LBUTTONDBLCLK:
-        return FALSE;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return TRUE;
     case WM_MOUSEMOVE:
         OnHover(*pMsg);
         break;

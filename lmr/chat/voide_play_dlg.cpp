@@ -4,6 +4,7 @@
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/live_settings.h"
 #include "lmr/chat/video_panel_look.h"
+#include "lmr/chat/video_panel_messages.h"
 #include "lmr/chat/video_play_big_dlg.h"
 #include "lmr/chat/video_windows.h"
 #include "lmr/frame/skin_bitmaps.h"
@@ -227,13 +228,9 @@ HBRUSH CVoidePlayDlg::OnColour(HDC dc, HWND control) {
 }
 
 BOOL CVoidePlayDlg::PreTranslateMessage(MSG* pMsg) {
+    if (const std::optional<BOOL> answer = VideoPanelFixedAnswer(*pMsg))
+        return *answer;
     switch (pMsg->message) {
-    case WM_KEYDOWN:
-        if (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)
-            return FALSE;
-        break;
-    case WM_LBUTTONDBLCLK:
-        return FALSE;
     case WM_LBUTTONDOWN: {
         const bool noAddress = m_record == nullptr || m_record->address.IsEmpty();
         OnPlayerClick(*pMsg);
@@ -241,9 +238,6 @@ BOOL CVoidePlayDlg::PreTranslateMessage(MSG* pMsg) {
             return TRUE;
         break;
     }
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return TRUE;
     case WM_MOUSEMOVE:
         OnPanelHover(*pMsg);
         break;

@@ -8,6 +8,7 @@
 using cHtmlDocument = CHtmlEditorTypes::cHtmlDocument;
 using cHtmlElement = CHtmlEditorTypes::cHtmlElement;
 using cHtmlStyle = CHtmlEditorTypes::cHtmlStyle;
+using cDelimitedSearch = CHtmlEditorTypes::cDelimitedSearch;
 
 namespace {
 const char kRemovalList[] =
@@ -78,6 +79,31 @@ void RemoveScriptAttributesBelow(cHtmlElement element) {
         RemoveScriptAttributesBelow(child);
 }
 
+// The element's tag as the lists spell it ("<B>"); empty for no element or one without a tag.
+CString TagToken(const cHtmlElement& element) {
+    if (!element.IsValid())
+        return {};
+    const CString tag = element.GetTagName();
+    return tag.IsEmpty() ? CString() : "<" + tag + ">";
+}
+
+// A META that refreshes would reload or leave the page on its own.
+void RemoveIfRefreshing(cHtmlElement& element) {
+    CString outer = element.GetOuterHtml();
+    outer.MakeUpper();
+    if (outer.Find("REFRESH") >= 0)
+        element.RemoveNode();
+}
+
+// A search for the innermost text between `open` and `close`, in either case.
+cDelimitedSearch InnermostBetween(const char* open, const char* close) {
+    cDelimitedSearch search;
+    search.m_strOpen = open;
+    search.m_strClose = close;
+    search.m_dwMode = cDelimitedSearch::kInnermostNoCase;
+    return search;
+}
+
 void NoteRemoved(const CString& token, CString& report) {
     if (report.Find(token) < 0)
         report += " " + token;
@@ -87,22 +113,16 @@ void NoteRemoved(const CString& token, CString& report) {
 // deletes, a refreshing META (unreported, as the clean-up does), every script handler and script address. The
 // rest waits for the clean-up, which the user sees.
 void RemoveScriptCarriers(cHtmlElement element, CString& report) {
-    if (!element.IsValid())
+    const CString token = TagToken(element);
+    if (token.IsEmpty())
         return;
-    const CString tag = element.GetTagName();
-    if (tag.IsEmpty())
-        return;
-    const CString token = "<" + tag + ">";
     if (InList(kRemovalList, token)) {
         element.RemoveNode();
         NoteRemoved(token, report);
         return;
     }
     if (token == "<META>") {
-        CString outer = element.GetOuterHtml();
-        outer.MakeUpper();
-        if (outer.Find("REFRESH") >= 0)
-            element.RemoveNode();
+        RemoveIfRefreshing(element);
         return;
     }
     RemoveScriptAttributes(element);
@@ -133,22 +153,16 @@ void cHtmlDocument::RemoveUnsupported() {
 }
 
 void cHtmlDocument::FilterElement(cHtmlElement element, CString& report) {
-    if (!element.IsValid())
+    const CString token = TagToken(element);
+    if (token.IsEmpty())
         return;
-    const CString tag = element.GetTagName();
-    if (tag.IsEmpty())
-        return;
-    const CString token = "<" + tag + ">";
     if (InList(kRemovalList, token)) {
         element.RemoveNode();
     } else if (token == "<STYLE>") {
         element.RemoveNode();
         return;
     } else if (token == "<META>") {
-        CString outer = element.GetOuterHtml();
-        outer.MakeUpper();
-        if (outer.Find("REFRESH") >= 0)
-            element.RemoveNode();
+        RemoveIfRefreshing(element);
         return;
     } else if (token == "<TH>") {
         cHtmlTableRow row(element.GetParent());
@@ -223,20 +237,14 @@ bool cHtmlDocument::NormaliseTable(cHtmlElement element) {
     table.SetBorder("1");
 
     const CString outer = element.GetOuterHtml();
-    cDelimitedSearch startTag;
-    startTag.m_strOpen = "<TABLE";
-    startTag.m_strClose = ">";
-    startTag.m_dwMode = cDelimitedSearch::kInnermostNoCase;
+    cDelimitedSearch startTag = InnermostBetween("<TABLE", ">");
     CString attributes;
     if (!ExtractBetween(outer, startTag, attributes))
         return false;
     const int s1 = startTag.m_nFoundStart;
 
     // The first quoted value of the start tag is taken as the table's style text.
-    cDelimitedSearch quoted;
-    quoted.m_strOpen = "\"";
-    quoted.m_strClose = "\"";
-    quoted.m_dwMode = cDelimitedSearch::kInnermostNoCase;
+    cDelimitedSearch quoted = InnermostBetween("\"", "\"");
     CString value;
     if (!ExtractBetween(attributes, quoted, value))
         return element.SetOuterHtml(outer.Left(s1) + " style=\"border-collapse: collapse\"" + outer.Mid(s1));

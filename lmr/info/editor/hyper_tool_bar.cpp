@@ -105,34 +105,6 @@ constexpr CheckSpec kChecks[10] = {
     {59, CHyperToolBar::kAlignLeftButton},  {57, CHyperToolBar::kCentreButton},
     {60, CHyperToolBar::kAlignRightButton}, {2184, CHyperToolBar::kNumberedListButton}};
 
-// The buttons that work only in design mode.
-constexpr UINT kDesignOnly[] = {CHyperToolBar::kParagraphButton,
-                                CHyperToolBar::kBoldButton,
-                                CHyperToolBar::kItalicButton,
-                                CHyperToolBar::kUnderlineButton,
-                                CHyperToolBar::kStrikeButton,
-                                CHyperToolBar::kTextColourButton,
-                                CHyperToolBar::kHighlightColourButton,
-                                CHyperToolBar::kPageColourButton,
-                                CHyperToolBar::kPlainTextButton,
-                                CHyperToolBar::kLinkButton,
-                                CHyperToolBar::kImageButton,
-                                CHyperToolBar::kTableButton,
-                                CHyperToolBar::kIdleButton,
-                                CHyperToolBar::kAlignLeftButton,
-                                CHyperToolBar::kCentreButton,
-                                CHyperToolBar::kAlignRightButton,
-                                CHyperToolBar::kNumberedListButton,
-                                CHyperToolBar::kBulletedListButton,
-                                CHyperToolBar::kRuleButton,
-                                CHyperToolBar::kUndoButton,
-                                CHyperToolBar::kRedoButton,
-                                CHyperToolBar::kOpenButton,
-                                CHyperToolBar::kSaveButton,
-                                CHyperToolBar::kCutButton,
-                                CHyperToolBar::kCopyButton,
-                                CHyperToolBar::kPasteButton};
-
 enum { kTextColor, kHighlightColor, kPageColor, kCellColor };
 constexpr UINT kFontNameCommand = 18;
 
@@ -508,8 +480,10 @@ void CHyperToolBar::onModeChanged(UINT mode) {
         m_fontName.EnableWindow(design);
         m_fontSize.EnableWindow(design);
     }
-    for (UINT id : kDesignOnly)
-        EnableTool(id, design);
+    // Every button works only in design mode but the three that choose the mode and the functions.
+    for (const ItemSpec& spec : kItemSpecs)
+        if (spec.style != kSeparator)
+            EnableTool(spec.id, design);
     EnableTool(kFunctionsButton, TRUE);
     EnableTool(kSourceButton, TRUE);
     EnableTool(kDesignButton, mode != CHtmlEditor::kModeSource);

@@ -1,5 +1,6 @@
 #include "lmr/info/pages/operator_web_page.h"
 
+#include "lmr/info/web/browser_keys.h"
 #include "lmr/info/web/login_cookies.h"
 #include "lmr/views/page_extra_block.h"
 
@@ -143,35 +144,8 @@ CViewOperatorPage::~CViewOperatorPage() {
         *m_mainWindowSlot = nullptr;
 }
 
-bool CViewOperatorPage::IsFilteredKey(UINT key, bool ctrlDown) {
-    if ((key >= VK_F1 && key <= VK_F12) || (key >= VK_PRIOR && key <= VK_DOWN))
-        return true;
-    switch (key) {
-    case VK_RETURN:
-    case VK_DELETE:
-    case VK_TAB:
-    case VK_SPACE:
-    case VK_SHIFT:
-    case VK_CONTROL:
-    case VK_MENU:
-        return true;
-    case 'F':
-    case 'S':
-    case 'Z':
-    case 'R':
-    case 'M':
-    case 'G':
-    case 'P':
-    case 'Y':
-        return ctrlDown;
-    default:
-        return false;
-    }
-}
-
 BOOL CViewOperatorPage::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN &&
-        IsFilteredKey(static_cast<UINT>(msg->wParam), ::GetKeyState(VK_CONTROL) < 0))
+    if (IsBrowserWithheldKeyDown(msg))
         return TRUE;
     return CViewCutPage::PreTranslateMessage(msg);
 }

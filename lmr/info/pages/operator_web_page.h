@@ -80,9 +80,6 @@ public:
     void SerializeViewExtra(CArchive& ar) override;
     int ShowChartMenu(int, int, int) override { return 0; }
 
-    // Whether the key-down goes no further than the page.
-    static bool IsFilteredKey(UINT key, bool ctrlDown);
-
 protected:
     CViewOperatorPage(LPCSTR caption, int pageKind, CViewOperatorPage** mainWindowSlot);
 

@@ -2,6 +2,7 @@
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/pages/view_html_edu.h"
 #include "lmr/info/pages/view_html_meet.h"
+#include "lmr/info/web/browser_keys.h"
 
 #include "lmr/account/web_login_state.h"
 
@@ -203,7 +204,7 @@ TEST_F(OperatorPageTest, ThePagesKeepTheirKindAnswerOperationSixAndFilterTheFram
                          Key{VK_SHIFT, false, true}, Key{VK_MENU, false, true}, Key{'F', true, true},
                          Key{'Y', true, true}, Key{'F', false, false}, Key{'A', true, false},
                          Key{VK_ESCAPE, false, false}, Key{'1', false, false}})
-        EXPECT_EQ(CViewOperatorPage::IsFilteredKey(k.key, k.ctrl), k.filtered) << k.key << " " << k.ctrl;
+        EXPECT_EQ(IsBrowserWithheldKey(k.key, k.ctrl), k.filtered) << k.key << " " << k.ctrl;
     academy->DestroyWindow();
     community->DestroyWindow();
 }

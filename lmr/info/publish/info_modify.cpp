@@ -85,7 +85,6 @@ const platform::DialogResource maintenanceTemplate(platform::DialogTemplate{
     }});
 
 constexpr DWORD kPublishRights = 0xF0000000;
-constexpr int kToolBarHeight = 28;
 
 // Shown or hidden, the tool bar follows one count for the life of the program.
 int g_toolBarToggles = 0;
@@ -210,8 +209,7 @@ BOOL CInfoModify::OnInitDialog() {
         return TRUE;
     // Items are maintained as they were sent: the tool bar never switches the editor's mode here.
     m_toolBar.SetToolAllowed(CHyperToolBar::kDesignButton, 0);
-    m_toolBar.MoveWindow(0, rect.top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
-    m_toolBar.SetFont(CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), TRUE);
+    PlaceToolBar(rect.top);
     m_toolBar.ShowWindow(SW_HIDE);
     m_editorRect = rect;
     m_editorRect.top += kToolBarHeight;
@@ -223,14 +221,7 @@ BOOL CInfoModify::OnInitDialog() {
 }
 
 void CInfoModify::ToggleEditorToolbar() {
-    const bool show = g_toolBarToggles % 2 == 1;
-    m_toolBar.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    if (m_editor != nullptr) {
-        CRect rect = m_editorRect;
-        if (!show)
-            rect.top -= kToolBarHeight;
-        m_editor->MoveEditor(rect, 0);
-    }
+    ShowToolBar(g_toolBarToggles % 2 == 1);
     ++g_toolBarToggles;
 }
 
@@ -264,10 +255,8 @@ void CInfoModify::EnableControls() {
 BOOL CInfoModify::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (id >= CHyperToolBar::kFirstButton && id <= CHyperToolBar::kLastButton) {
-        m_toolBar.OnButton(id);
+    if (RouteToolBarButton(id))
         return TRUE;
-    }
     if (id == kCategoryBox && code == CBN_SELCHANGE) {
         Refresh();
         return TRUE;

@@ -94,6 +94,28 @@ bool CInfoPublishDialog::CreateEditorIn(CWnd* placeholder, DWORD toolBarStyle) {
     return true;
 }
 
+void CInfoPublishDialog::PlaceToolBar(int top) {
+    m_toolBar.MoveWindow(0, top, m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12, kToolBarHeight);
+    m_toolBar.SetFont(CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), TRUE);
+}
+
+void CInfoPublishDialog::ShowToolBar(bool show) {
+    m_toolBar.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (m_editor != nullptr) {
+        CRect rect = m_editorRect;
+        if (!show)
+            rect.top -= kToolBarHeight;
+        m_editor->MoveEditor(rect, 0);
+    }
+}
+
+bool CInfoPublishDialog::RouteToolBarButton(UINT id) {
+    if (id < CHyperToolBar::kFirstButton || id > CHyperToolBar::kLastButton)
+        return false;
+    m_toolBar.OnButton(id);
+    return true;
+}
+
 void CInfoPublishDialog::SortByColumnClick(int column, int columns) {
     column = std::clamp(column, 0, std::min(columns, static_cast<int>(std::size(m_sortDescending))) - 1);
     SortInfoIndexListData(column, m_sortDescending[column]);

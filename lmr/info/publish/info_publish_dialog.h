@@ -40,11 +40,19 @@ public:
     CHtmlEditor* Editor() const { return m_editor; }
 
 protected:
+    static constexpr int kToolBarHeight = 28;
+
     using CZovBaseDialog::CZovBaseDialog;
 
     // Makes the tool bar and the editor in the placeholder's place and joins them; false, with the
     // dialog ended, when the editor could not be made.
     bool CreateEditorIn(CWnd* placeholder, DWORD toolBarStyle);
+    // The tool bar along the dialog's left edge from `top`, as wide as its buttons, in the dialog's font.
+    void PlaceToolBar(int top);
+    // Shows or hides the tool bar; while it is hidden the editor takes its room.
+    void ShowToolBar(bool show);
+    // A click on one of the tool bar's buttons goes to the bar; false for any other command.
+    bool RouteToolBarButton(UINT id);
     // A click on a column of the item list (columns of them): sorted by it, in the other order
     // than at its last click; descending at the first.
     void SortByColumnClick(int column, int columns);

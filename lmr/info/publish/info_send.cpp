@@ -112,7 +112,6 @@ constexpr char kTitleSection[] = "SendInfoSaveTitle";
 constexpr char kTitleKey[] = "SaveTitle";
 constexpr DWORD kPublishRights = 0xF0000000;
 constexpr DWORD kSubmitRights = 0x10000000 | 0x40000000;
-constexpr int kToolBarHeight = 28;
 constexpr int kTitleLimit = 63;
 
 int g_toolBarToggles = 0;
@@ -233,10 +232,7 @@ BOOL CInfoSend::OnInitDialog() {
     ScreenToClient(&m_editorRect);
     if (!CreateEditorIn(placeholder, 0x5000A034))
         return TRUE;
-    const int barWidth = m_toolBar.CalcFixedLayout(FALSE, TRUE).cx + 12;
-    m_toolBarRect = CRect(0, m_editorRect.top - kToolBarHeight, barWidth, m_editorRect.top);
-    m_toolBar.MoveWindow(&m_toolBarRect);
-    m_toolBar.SetFont(CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))), TRUE);
+    PlaceToolBar(m_editorRect.top - kToolBarHeight);
 
     for (const char* verb : {"getdepartment", "getservicedetail"})
         AskInfoServiceList(verb, RequesterId());
@@ -251,10 +247,8 @@ BOOL CInfoSend::OnInitDialog() {
 BOOL CInfoSend::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (id >= CHyperToolBar::kFirstButton && id <= CHyperToolBar::kLastButton) {
-        m_toolBar.OnButton(id);
+    if (RouteToolBarButton(id))
         return TRUE;
-    }
     if (id == kTitleBox && code == CBN_KILLFOCUS) {
         SaveTitleHistory();
         return TRUE;
@@ -534,14 +528,7 @@ void CInfoSend::SubmitInfo() {
 }
 
 void CInfoSend::ToggleEditorToolbar() {
-    const bool show = g_toolBarToggles % 2 == 1;
-    m_toolBar.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    if (m_editor != nullptr) {
-        CRect rect = m_editorRect;
-        if (!show)
-            rect.top -= m_toolBarRect.Height();
-        m_editor->MoveEditor(rect, 0);
-    }
+    ShowToolBar(g_toolBarToggles % 2 == 1);
     ++g_toolBarToggles;
 }
 

@@ -129,5 +129,4 @@ private:
     CText m_returnText;
     CText m_spareText;
     CComboBox m_titleBox;
-    CRect m_toolBarRect;
 };

@@ -2,8 +2,9 @@
 // What the two page views that host a news-table window share: creating the window over the view's
 // client area, the title width their size gives, and the keys they keep from the window and the
 // page frame's accelerators; and the host view itself.
-#include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/chart/uo_base.h"
+#include "lmr/info/news/flash/quick_info_lib_app.h"
+#include "lmr/info/web/browser_keys.h"
 #include "lmr/views/page_extra_block.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -26,8 +27,6 @@ bool CreateHostedNewsWindow(DuiLib::CWindowWnd& window, CWnd* view);
 // The title width in characters of a window whose host has `room` pixels left for titles:
 // room / 7.5 rounded, or the old width when there is no room.
 int TitleWidthForRoom(int room, int oldWidth);
-// True for the key-down messages the news views swallow.
-bool IsSwallowedNewsKey(const MSG* msg);
 // A view hears the news flash's pushes (3018) while its window lives and shows the latest pushed
 // item once the service has stored it, on this message it posts itself.
 inline constexpr UINT kShowPushedNewsMessage = WM_USER + 0x2F1;
@@ -46,7 +45,7 @@ public:
     }
 
     BOOL PreTranslateMessage(MSG* msg) override {
-        if (IsSwallowedNewsKey(msg))
+        if (IsBrowserWithheldKeyDown(msg))
             return TRUE;
         return CViewCutPage::PreTranslateMessage(msg);
     }

@@ -23,7 +23,7 @@ public:
             MSG msg{};
             msg.message = message;
             msg.wParam = wParam;
-            kept.push_back(IsSwallowedNewsKey(&msg));
+            kept.push_back(IsBrowserWithheldKeyDown(&msg));
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -38,7 +38,7 @@ TEST_F(NewsKeysTest, TheViewsKeepNavigationAndShortcutKeysToThemselves) {
         MSG msg{};
         msg.message = WM_KEYDOWN;
         msg.wParam = key;
-        return IsSwallowedNewsKey(&msg);
+        return IsBrowserWithheldKeyDown(&msg);
     };
     for (UINT key : {VK_F1, VK_F12, VK_RETURN, VK_DELETE, VK_TAB, VK_SPACE, VK_PRIOR, VK_NEXT, VK_END,
                      VK_HOME, VK_LEFT, VK_DOWN, VK_SHIFT, VK_CONTROL, VK_MENU})
@@ -48,7 +48,7 @@ TEST_F(NewsKeysTest, TheViewsKeepNavigationAndShortcutKeysToThemselves) {
     MSG up{};
     up.message = WM_KEYUP;
     up.wParam = VK_F1;
-    EXPECT_FALSE(IsSwallowedNewsKey(&up));
+    EXPECT_FALSE(IsBrowserWithheldKeyDown(&up));
 
     KeyAsker asker;
     ASSERT_TRUE(asker.CreateEx(0, AfxRegisterWndClass(0), "keys", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50),
