@@ -137,10 +137,12 @@ private:
     int SumResult();
 
     bool IsBuy(const TExchCalcRequest& request, int k) const;
-    // IsBuy of bars 0 to count - 1 into m_buySignals.
-    void MarkBuySignals(const TExchCalcRequest& request, int count);
+    // IsBuy of bars 0 to count - 1 into marks.
+    void MarkBuySignals(const TExchCalcRequest& request, int count, std::vector<char>& marks) const;
     int IsSell(const Walk& walk, int k) const;
-    void CountSignal(TDealFlowStock& flow, const StockDay* bars, int k, int barCount) const;
+    // The statistics of every buy signal of the walk (marks from MarkBuySignals), whether a buy
+    // follows or not: they depend on the closes alone.
+    void CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys) const;
     void UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const;
     // Shares bought; 0 when nothing was bought.
     int BuyStock(const Walk& walk, int k, bool firstSignal);
@@ -177,6 +179,8 @@ private:
     // The buy signals of the instrument being walked, one a bar: a buy depends on the series alone,
     // so they are found in one pass before the walk.
     std::vector<char> m_buySignals;
+    // The closes of the instrument being walked, kept from one instrument to the next.
+    std::vector<LONG> m_closes;
     // A trading system sells on its own line (value 1).
     bool m_formulaSells = false;
 };

@@ -16,6 +16,9 @@ struct CExchCalcMain::Walk {
     const StockDay* bars;
     int barCount;
     int unit;
+    // The closes of the bars side by side: the rules read them on every bar and the signal counts
+    // read them ahead of the walk, where the 40-byte bars would be fetched one line for each close.
+    const LONG* closes = nullptr;
 };
 
 namespace {
@@ -71,6 +74,12 @@ int LotShares(double shares) {
 
 double Price(LONG raw, int unit) {
     return static_cast<double>(raw) / unit;
+}
+
+void TakeCloses(const TExchCalcRequest& request, std::vector<LONG>& closes) {
+    closes.resize(static_cast<size_t>(request.dayRecordCount));
+    for (int k = 0; k < request.dayRecordCount; ++k)
+        closes[static_cast<size_t>(k)] = request.dayRecords[k].close;
 }
 
 std::string SixCharacters(const CodeInfo& code) {
@@ -188,8 +197,8 @@ bool CExchCalcMain::IsBuy(const TExchCalcRequest& request, int k) const {
     }
 }
 
-void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count) {
-    m_buySignals.assign(static_cast<size_t>(std::max(count, 0)), 0);
+void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count, std::vector<char>& marks) const {
+    marks.assign(static_cast<size_t>(std::max(count, 0)), 0);
     const TExchSignalArrays& s = *request.signals;
     const int end = std::min({count, request.barCount, s.counts[0]});
     const BYTE kind = m_buy.compare.kind;
@@ -199,14 +208,14 @@ void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count) {
     if (ReadsBarsBefore(kind) || (readsA && !m_operands.firstConstant) ||
         (readsB && !m_operands.secondConstant)) {
         for (int k = 0; k < end; ++k)
-            m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
+            marks[static_cast<size_t>(k)] = IsBuy(request, k);
         return;
     }
     const double a = m_operands.first;
     const double b = m_operands.second;
     for (int k = 0; k < end; ++k) {
         const double line = s.lines[0][k].value;
-        m_buySignals[static_cast<size_t>(k)] = !IsInvalidSignal(line) && HoldsAtBar(kind, line, a, b);
+        marks[static_cast<size_t>(k)] = !IsInvalidSignal(line) && HoldsAtBar(kind, line, a, b);
     }
 }
 
@@ -228,7 +237,7 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
         return kDealCloseAfter;
     // Gains are taken relative to the current close; a zero close has none.
     if (m_sell.takeProfitEnabled || m_sell.stopLossEnabled) {
-        const double c = Price(walk.bars[k].close, walk.unit);
+        const double c = Price(walk.closes[k], walk.unit);
         if (c != 0 && m_sell.takeProfitEnabled && (c - b) / c > m_sell.takeProfitPercent / 100.0)
             return kDealTakeProfit;
         if (c != 0 && m_sell.stopLossEnabled && (c - b) / c < -m_sell.stopLossPercent / 100.0)
@@ -240,12 +249,12 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     const auto highestHeld = [&]() {
         double highest = -1;
         for (int at = std::max(k - h + 1, 0); at <= k && h > 0; ++at)
-            highest = std::max(highest, static_cast<double>(walk.bars[at].close));
+            highest = std::max(highest, static_cast<double>(walk.closes[at]));
         return highest;
     };
     if (m_sell.fallBackEnabled && k - h >= 0 && h <= m_sell.fallBackPeriods) {
         const double highest = highestHeld();
-        if (highest > 0 && (walk.bars[k].close - highest) / highest <= -m_sell.fallBackPercent / 100.0)
+        if (highest > 0 && (walk.closes[k] - highest) / highest <= -m_sell.fallBackPercent / 100.0)
             return kDealFallBack;
     }
     if (m_sell.sidewaysEnabled && h == m_sell.sidewaysPeriods) {
@@ -256,19 +265,32 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     return -1;
 }
 
-void CExchCalcMain::CountSignal(TDealFlowStock& flow, const StockDay* bars, int k, int barCount) const {
-    flow.signalCount += 1;
-    const LONG close = bars[k].close;
-    // Counted, not branched on: whether a later close is higher is as good as a coin toss.
-    const auto risesBy = [&](int ahead) { return k + ahead < barCount && close < bars[k + ahead].close; };
-    flow.win5Signals += risesBy(5);
-    flow.win10Signals += risesBy(10);
-    flow.win20Signals += risesBy(20);
-    const int target = BoundedBars(m_sell.closeAfterPeriods, barCount);
-    if (barCount > k + target && close < bars[k + target].close) {
-        const LONG later = bars[k + target].close;
+void CExchCalcMain::CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys) const {
+    const LONG* closes = walk.closes;
+    const int n = std::min(walk.barCount, static_cast<int>(buys.size()));
+    const char* signal = buys.data();
+    // Buy signals whose close ahead is higher; counted, not branched on, so that each horizon is one
+    // plain pass over the closes.
+    const auto winsAhead = [&](int ahead) {
+        int wins = 0;
+        for (int k = 0; k + ahead < n; ++k)
+            wins += (signal[k] != 0) & (closes[k] < closes[k + ahead]);
+        return wins;
+    };
+    int signals = 0;
+    for (int k = 0; k < n; ++k)
+        signals += signal[k] != 0;
+    flow.signalCount += signals;
+    flow.win5Signals += winsAhead(5);
+    flow.win10Signals += winsAhead(10);
+    flow.win20Signals += winsAhead(20);
+    const int target = BoundedBars(m_sell.closeAfterPeriods, walk.barCount);
+    for (int k = 0; k + target < n; ++k) {
+        if (!signal[k] || !(closes[k] < closes[k + target]))
+            continue;
+        const LONG later = closes[k + target];
         flow.winTargetSignals += 1;
-        if (later != 0 && (later - close) * 100.0 / later > m_sell.takeProfitPercent)
+        if (later != 0 && (later - closes[k]) * 100.0 / later > m_sell.takeProfitPercent)
             flow.successSignals += 1;
     }
 }
@@ -277,14 +299,16 @@ void CExchCalcMain::UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int
     // Only the buys of an open position are counted: nothing is held without shares.
     if (!flow.HoldsShares())
         return;
+    const double high = Price(bar.high, unit);
+    const double low = Price(bar.low, unit);
+    TDealFlowItem* const* deals = flow.deals.GetData();
     for (int i = flow.DealCount() - 1; i >= 0; --i) {
-        TDealFlowItem* deal = flow.DealAt(i);
+        TDealFlowItem* deal = deals[i];
         if (!deal || deal->dealType != kDealBuy)
             break;
         deal->AddPeriod();
-        flow.maxFloatProfit =
-            std::max(flow.maxFloatProfit, deal->volume * (Price(bar.high, unit) - deal->price));
-        flow.maxFloatLoss = std::min(flow.maxFloatLoss, deal->volume * (Price(bar.low, unit) - deal->price));
+        flow.maxFloatProfit = std::max(flow.maxFloatProfit, deal->volume * (high - deal->price));
+        flow.maxFloatLoss = std::min(flow.maxFloatLoss, deal->volume * (low - deal->price));
     }
 }
 
@@ -431,21 +455,26 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
             ReportProgress(base + (i + 1) * perInstrument);
             continue;
         }
-        const Walk walk{flow, &request, request.dayRecords, request.dayRecordCount,
-                        std::max(m_host.PriceUnit(stock->code.market), 1)};
+        TakeCloses(request, m_closes);
+        const Walk walk{flow,
+                        &request,
+                        request.dayRecords,
+                        request.dayRecordCount,
+                        std::max(m_host.PriceUnit(stock->code.market), 1),
+                        m_closes.data()};
         flow->firstClose = Price(walk.bars[0].close, walk.unit);
         flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
         flow->periodCount = walk.barCount;
         int repeat = 0;
         bool holding = false;
         int signals = 0;
-        MarkBuySignals(request, walk.barCount);
+        MarkBuySignals(request, walk.barCount, m_buySignals);
+        CountSignals(*flow, walk, m_buySignals);
         for (int k = 0; k < walk.barCount; ++k) {
             UpdateHolding(*flow, walk.bars[k], walk.unit);
             if (m_buySignals[static_cast<size_t>(k)]) {
                 signals += 1;
-                CountSignal(*flow, walk.bars, k, walk.barCount);
-                if (GetUsableMoney(*flow) >= Price(walk.bars[k].close, walk.unit) * kLotShares) {
+                if (GetUsableMoney(*flow) >= Price(walk.closes[k], walk.unit) * kLotShares) {
                     if (repeat > 0) {
                         repeat += 1;
                         if (!(m_buy.ignoreRepeats && repeat < m_buy.ignorePeriods))
@@ -491,6 +520,8 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
     struct Kept {
         std::unique_ptr<TExchCalcRequest> request;
         Walk walk;
+        std::vector<LONG> closes;
+        std::vector<char> buys;
         BYTE signal = 0;
         int repeat = 0;
         int events = 0;
@@ -515,7 +546,12 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
             flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
             flow->periodCount = walk.barCount;
             longest = std::max(longest, walk.barCount);
-            kept.push_back(Kept{std::move(copy), walk});
+            kept.push_back(Kept{std::move(copy), walk, {}, {}});
+            Kept& added = kept.back();
+            TakeCloses(*added.request, added.closes);
+            added.walk.closes = added.closes.data();
+            MarkBuySignals(*added.request, added.walk.barCount, added.buys);
+            CountSignals(*flow, added.walk, added.buys);
         }
         ReportProgress(base + static_cast<double>(i) / count * share * 0.3);
     }
@@ -535,10 +571,9 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
                 one.events += 1;
                 one.signal = static_cast<BYTE>(reason);
             }
-            if (IsBuy(*one.walk.request, p)) {
+            if (one.buys[static_cast<size_t>(p)]) {
                 one.events += 1;
-                CountSignal(*one.walk.flow, one.walk.bars, p, one.walk.barCount);
-                if (ExchValues().workingCapital * (1 - fee) >= Price(one.walk.bars[p].close, one.walk.unit))
+                if (ExchValues().workingCapital * (1 - fee) >= Price(one.walk.closes[p], one.walk.unit))
                     one.signal = kDealBuy;
             }
         }
