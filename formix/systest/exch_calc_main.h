@@ -142,11 +142,11 @@ private:
     int IsSell(const Walk& walk, int k) const;
     // The statistics of every buy signal of the walk (marks from MarkBuySignals), whether a buy
     // follows or not: they depend on the closes alone.
-    void CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys) const;
+    void CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys);
     void UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const;
     // Shares bought; 0 when nothing was bought.
-    int BuyStock(const Walk& walk, int k, bool firstSignal);
-    void SellStock(const Walk& walk, int k, int reason);
+    int BuyStock(Walk& walk, int k, bool firstSignal);
+    void SellStock(Walk& walk, int k, int reason);
     void ChangeMoney(TDealFlowStock& flow, double amount, bool buying) const;
     double GetUsableMoney(const TDealFlowStock& flow) const;
     bool CanBuyInMarket(const TDealFlowStock& flow, int boughtThisBar) const;
@@ -181,6 +181,8 @@ private:
     std::vector<char> m_buySignals;
     // The closes of the instrument being walked, kept from one instrument to the next.
     std::vector<LONG> m_closes;
+    // The bars of the buy signals of the instrument being counted.
+    std::vector<int> m_signalBars;
     // A trading system sells on its own line (value 1).
     bool m_formulaSells = false;
 };

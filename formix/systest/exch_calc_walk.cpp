@@ -19,6 +19,8 @@ struct CExchCalcMain::Walk {
     // The closes of the bars side by side: the rules read them on every bar and the signal counts
     // read them ahead of the walk, where the 40-byte bars would be fetched one line for each close.
     const LONG* closes = nullptr;
+    // The flow's last deal, kept by the buys and sales of the walk: the rules ask for it on every bar.
+    const TDealFlowItem* last = nullptr;
 };
 
 namespace {
@@ -228,7 +230,7 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
         static_cast<long long>(s.lines[1][k].value) != 0)
         return kDealFormulaSell;
     // Without a deal there is neither a last price nor a position: no other rule applies.
-    const TDealFlowItem* last = walk.flow->LastDeal();
+    const TDealFlowItem* last = walk.last;
     if (!last)
         return -1;
     const int h = last->dealType == kDealBuy ? last->periods : -1;
@@ -265,34 +267,43 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     return -1;
 }
 
-void CExchCalcMain::CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys) const {
+void CExchCalcMain::CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys) {
     const LONG* closes = walk.closes;
     const int n = std::min(walk.barCount, static_cast<int>(buys.size()));
-    const char* signal = buys.data();
-    // Buy signals whose close ahead is higher; counted, not branched on, so that each horizon is one
-    // plain pass over the closes.
+    // The bars of the signals, in order; written on every bar and kept on a signal, without a branch
+    // that a signal as frequent as a coin toss would mispredict.
+    m_signalBars.resize(static_cast<size_t>(n));
+    int* bars = m_signalBars.data();
+    int signals = 0;
+    for (int k = 0; k < n; ++k) {
+        bars[signals] = k;
+        signals += buys[static_cast<size_t>(k)] != 0;
+    }
+    flow.signalCount += signals;
+    // Signals whose close `ahead` bars later is higher; the bars are ascending, so the first one
+    // without such a bar ends the count.
     const auto winsAhead = [&](int ahead) {
         int wins = 0;
-        for (int k = 0; k + ahead < n; ++k)
-            wins += (signal[k] != 0) & (closes[k] < closes[k + ahead]);
+        for (int i = 0; i < signals && bars[i] + ahead < n; ++i)
+            wins += closes[bars[i]] < closes[bars[i] + ahead];
         return wins;
     };
-    int signals = 0;
-    for (int k = 0; k < n; ++k)
-        signals += signal[k] != 0;
-    flow.signalCount += signals;
     flow.win5Signals += winsAhead(5);
     flow.win10Signals += winsAhead(10);
     flow.win20Signals += winsAhead(20);
     const int target = BoundedBars(m_sell.closeAfterPeriods, walk.barCount);
-    for (int k = 0; k + target < n; ++k) {
-        if (!signal[k] || !(closes[k] < closes[k + target]))
-            continue;
-        const LONG later = closes[k + target];
-        flow.winTargetSignals += 1;
-        if (later != 0 && (later - closes[k]) * 100.0 / later > m_sell.takeProfitPercent)
-            flow.successSignals += 1;
+    int targetWins = 0;
+    int successes = 0;
+    for (int i = 0; i < signals && bars[i] + target < n; ++i) {
+        const long long close = closes[bars[i]];
+        const long long later = closes[bars[i] + target];
+        const bool win = close < later;
+        targetWins += win;
+        successes += win && later != 0 &&
+                     (later - close) * 100.0 / static_cast<double>(later) > m_sell.takeProfitPercent;
     }
+    flow.winTargetSignals += targetWins;
+    flow.successSignals += successes;
 }
 
 void CExchCalcMain::UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const {
@@ -335,7 +346,7 @@ bool CExchCalcMain::CanBuyInMarket(const TDealFlowStock& flow, int boughtThisBar
     return m_held.count(SixCharacters(flow.code)) != 0;
 }
 
-int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
+int CExchCalcMain::BuyStock(Walk& walk, int k, bool firstSignal) {
     const StockDay& bar = walk.bars[k];
     if (static_cast<int>(bar.date) <= kFirstTradeDate || static_cast<int>(bar.date) >= kLastTradeDate)
         return 0;
@@ -351,7 +362,7 @@ int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
         split = std::max(split, 1);
     }
     double shares = 0;
-    const TDealFlowItem* last = flow.LastDeal();
+    const TDealFlowItem* last = walk.last;
     if (!firstSignal && last && last->dealType == kDealBuy) {
         const double previous = last->volume * last->price;
         double wanted = previous;
@@ -395,6 +406,7 @@ int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
         return 0;
     TDealFlowItem* deal = flow.AddDeal();
     *deal = {kDealBuy, static_cast<int>(bar.date), price, lots, 0, 0};
+    walk.last = deal;
     ChangeMoney(flow, price * lots, true);
     flow.heldShares += lots;
     flow.positionCost += price * lots;
@@ -403,7 +415,7 @@ int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
     return lots;
 }
 
-void CExchCalcMain::SellStock(const Walk& walk, int k, int reason) {
+void CExchCalcMain::SellStock(Walk& walk, int k, int reason) {
     const StockDay& bar = walk.bars[k];
     TDealFlowStock& flow = *walk.flow;
     if (static_cast<int>(bar.date) <= kFirstTradeDate || static_cast<int>(bar.date) >= kLastTradeDate ||
@@ -429,6 +441,7 @@ void CExchCalcMain::SellStock(const Walk& walk, int k, int reason) {
              shares,
              price * shares * (1 - fee) - (1 + fee) * flow.positionCost,
              static_cast<int>(periodSum / std::max(buys, 1))};
+    walk.last = deal;
     ExchValues().dealCounter = flow.DealCount();
     flow.heldShares = 0;
     ChangeMoney(flow, price * shares, false);
@@ -456,12 +469,13 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
             continue;
         }
         TakeCloses(request, m_closes);
-        const Walk walk{flow,
-                        &request,
-                        request.dayRecords,
-                        request.dayRecordCount,
-                        std::max(m_host.PriceUnit(stock->code.market), 1),
-                        m_closes.data()};
+        Walk walk{flow,
+                  &request,
+                  request.dayRecords,
+                  request.dayRecordCount,
+                  std::max(m_host.PriceUnit(stock->code.market), 1),
+                  m_closes.data(),
+                  flow->LastDeal()};
         flow->firstClose = Price(walk.bars[0].close, walk.unit);
         flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
         flow->periodCount = walk.barCount;
@@ -540,8 +554,13 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
             auto copy = std::make_unique<TExchCalcRequest>(request);
             if (!copy->signals || copy->signals->capacity == 0 || !copy->dayRecords)
                 return kExchEndNoRecord;
-            const Walk walk{flow, copy.get(), copy->dayRecords, copy->dayRecordCount,
-                            std::max(m_host.PriceUnit(stock->code.market), 1)};
+            const Walk walk{flow,
+                            copy.get(),
+                            copy->dayRecords,
+                            copy->dayRecordCount,
+                            std::max(m_host.PriceUnit(stock->code.market), 1),
+                            nullptr,
+                            flow->LastDeal()};
             flow->firstClose = Price(walk.bars[0].close, walk.unit);
             flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
             flow->periodCount = walk.barCount;
