@@ -20,6 +20,7 @@ struct CExchCalcMain::Walk {
     // read them ahead of the walk, where the 40-byte bars would be fetched one line for each close.
     const LONG* closes = nullptr;
     // The flow's last deal, kept by the buys and sales of the walk: the rules ask for it on every bar.
+    // The whole-market walk takes it anew at each bar.
     const TDealFlowItem* last = nullptr;
 };
 
@@ -362,7 +363,7 @@ int CExchCalcMain::BuyStock(Walk& walk, int k, bool firstSignal) {
         split = std::max(split, 1);
     }
     double shares = 0;
-    const TDealFlowItem* last = walk.last;
+    const TDealFlowItem* last = flow.LastDeal();
     if (!firstSignal && last && last->dealType == kDealBuy) {
         const double previous = last->volume * last->price;
         double wanted = previous;
@@ -585,6 +586,8 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
             if (p >= one.walk.barCount)
                 continue;
             UpdateHolding(*one.walk.flow, one.walk.bars[p], one.walk.unit);
+            // An instrument listed twice shares its flow with the other entry, which may have dealt.
+            one.walk.last = one.walk.flow->LastDeal();
             const int reason = IsSell(one.walk, p);
             if (reason > 0) {
                 one.events += 1;
