@@ -137,14 +137,16 @@ private:
     int SumResult();
 
     bool IsBuy(const TExchCalcRequest& request, int k) const;
-    // IsBuy of bars 0 to count - 1 into m_buySignals.
-    void MarkBuySignals(const TExchCalcRequest& request, int count);
+    // IsBuy of bars 0 to count - 1 into marks.
+    void MarkBuySignals(const TExchCalcRequest& request, int count, std::vector<char>& marks) const;
     int IsSell(const Walk& walk, int k) const;
-    void CountSignal(TDealFlowStock& flow, const StockDay* bars, int k, int barCount) const;
+    // The statistics of every buy signal of the walk (marks from MarkBuySignals), whether a buy
+    // follows or not: they depend on the closes alone.
+    void CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys);
     void UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const;
     // Shares bought; 0 when nothing was bought.
-    int BuyStock(const Walk& walk, int k, bool firstSignal);
-    void SellStock(const Walk& walk, int k, int reason);
+    int BuyStock(Walk& walk, int k, bool firstSignal);
+    void SellStock(Walk& walk, int k, int reason);
     void ChangeMoney(TDealFlowStock& flow, double amount, bool buying) const;
     double GetUsableMoney(const TDealFlowStock& flow) const;
     bool CanBuyInMarket(const TDealFlowStock& flow, int boughtThisBar) const;
@@ -177,6 +179,10 @@ private:
     // The buy signals of the instrument being walked, one a bar: a buy depends on the series alone,
     // so they are found in one pass before the walk.
     std::vector<char> m_buySignals;
+    // The closes of the instrument being walked, kept from one instrument to the next.
+    std::vector<LONG> m_closes;
+    // The bars of the buy signals of the instrument being counted.
+    std::vector<int> m_signalBars;
     // A trading system sells on its own line (value 1).
     bool m_formulaSells = false;
 };

@@ -16,6 +16,12 @@ struct CExchCalcMain::Walk {
     const StockDay* bars;
     int barCount;
     int unit;
+    // The closes of the bars side by side: the rules read them on every bar and the signal counts
+    // read them ahead of the walk, where the 40-byte bars would be fetched one line for each close.
+    const LONG* closes = nullptr;
+    // The flow's last deal, kept by the buys and sales of the walk: the rules ask for it on every bar.
+    // The whole-market walk takes it anew at each bar.
+    const TDealFlowItem* last = nullptr;
 };
 
 namespace {
@@ -71,6 +77,12 @@ int LotShares(double shares) {
 
 double Price(LONG raw, int unit) {
     return static_cast<double>(raw) / unit;
+}
+
+void TakeCloses(const TExchCalcRequest& request, std::vector<LONG>& closes) {
+    closes.resize(static_cast<size_t>(request.dayRecordCount));
+    for (int k = 0; k < request.dayRecordCount; ++k)
+        closes[static_cast<size_t>(k)] = request.dayRecords[k].close;
 }
 
 std::string SixCharacters(const CodeInfo& code) {
@@ -188,8 +200,8 @@ bool CExchCalcMain::IsBuy(const TExchCalcRequest& request, int k) const {
     }
 }
 
-void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count) {
-    m_buySignals.assign(static_cast<size_t>(std::max(count, 0)), 0);
+void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count, std::vector<char>& marks) const {
+    marks.assign(static_cast<size_t>(std::max(count, 0)), 0);
     const TExchSignalArrays& s = *request.signals;
     const int end = std::min({count, request.barCount, s.counts[0]});
     const BYTE kind = m_buy.compare.kind;
@@ -199,14 +211,14 @@ void CExchCalcMain::MarkBuySignals(const TExchCalcRequest& request, int count) {
     if (ReadsBarsBefore(kind) || (readsA && !m_operands.firstConstant) ||
         (readsB && !m_operands.secondConstant)) {
         for (int k = 0; k < end; ++k)
-            m_buySignals[static_cast<size_t>(k)] = IsBuy(request, k);
+            marks[static_cast<size_t>(k)] = IsBuy(request, k);
         return;
     }
     const double a = m_operands.first;
     const double b = m_operands.second;
     for (int k = 0; k < end; ++k) {
         const double line = s.lines[0][k].value;
-        m_buySignals[static_cast<size_t>(k)] = !IsInvalidSignal(line) && HoldsAtBar(kind, line, a, b);
+        marks[static_cast<size_t>(k)] = !IsInvalidSignal(line) && HoldsAtBar(kind, line, a, b);
     }
 }
 
@@ -219,7 +231,7 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
         static_cast<long long>(s.lines[1][k].value) != 0)
         return kDealFormulaSell;
     // Without a deal there is neither a last price nor a position: no other rule applies.
-    const TDealFlowItem* last = walk.flow->LastDeal();
+    const TDealFlowItem* last = walk.last;
     if (!last)
         return -1;
     const int h = last->dealType == kDealBuy ? last->periods : -1;
@@ -228,7 +240,7 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
         return kDealCloseAfter;
     // Gains are taken relative to the current close; a zero close has none.
     if (m_sell.takeProfitEnabled || m_sell.stopLossEnabled) {
-        const double c = Price(walk.bars[k].close, walk.unit);
+        const double c = Price(walk.closes[k], walk.unit);
         if (c != 0 && m_sell.takeProfitEnabled && (c - b) / c > m_sell.takeProfitPercent / 100.0)
             return kDealTakeProfit;
         if (c != 0 && m_sell.stopLossEnabled && (c - b) / c < -m_sell.stopLossPercent / 100.0)
@@ -240,12 +252,12 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     const auto highestHeld = [&]() {
         double highest = -1;
         for (int at = std::max(k - h + 1, 0); at <= k && h > 0; ++at)
-            highest = std::max(highest, static_cast<double>(walk.bars[at].close));
+            highest = std::max(highest, static_cast<double>(walk.closes[at]));
         return highest;
     };
     if (m_sell.fallBackEnabled && k - h >= 0 && h <= m_sell.fallBackPeriods) {
         const double highest = highestHeld();
-        if (highest > 0 && (walk.bars[k].close - highest) / highest <= -m_sell.fallBackPercent / 100.0)
+        if (highest > 0 && (walk.closes[k] - highest) / highest <= -m_sell.fallBackPercent / 100.0)
             return kDealFallBack;
     }
     if (m_sell.sidewaysEnabled && h == m_sell.sidewaysPeriods) {
@@ -256,35 +268,59 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     return -1;
 }
 
-void CExchCalcMain::CountSignal(TDealFlowStock& flow, const StockDay* bars, int k, int barCount) const {
-    flow.signalCount += 1;
-    const LONG close = bars[k].close;
-    // Counted, not branched on: whether a later close is higher is as good as a coin toss.
-    const auto risesBy = [&](int ahead) { return k + ahead < barCount && close < bars[k + ahead].close; };
-    flow.win5Signals += risesBy(5);
-    flow.win10Signals += risesBy(10);
-    flow.win20Signals += risesBy(20);
-    const int target = BoundedBars(m_sell.closeAfterPeriods, barCount);
-    if (barCount > k + target && close < bars[k + target].close) {
-        const LONG later = bars[k + target].close;
-        flow.winTargetSignals += 1;
-        if (later != 0 && (later - close) * 100.0 / later > m_sell.takeProfitPercent)
-            flow.successSignals += 1;
+void CExchCalcMain::CountSignals(TDealFlowStock& flow, const Walk& walk, const std::vector<char>& buys) {
+    const LONG* closes = walk.closes;
+    const int n = std::min(walk.barCount, static_cast<int>(buys.size()));
+    // The bars of the signals, in order; written on every bar and kept on a signal, without a branch
+    // that a signal as frequent as a coin toss would mispredict.
+    m_signalBars.resize(static_cast<size_t>(n));
+    int* bars = m_signalBars.data();
+    int signals = 0;
+    for (int k = 0; k < n; ++k) {
+        bars[signals] = k;
+        signals += buys[static_cast<size_t>(k)] != 0;
     }
+    flow.signalCount += signals;
+    // Signals whose close `ahead` bars later is higher; the bars are ascending, so the first one
+    // without such a bar ends the count.
+    const auto winsAhead = [&](int ahead) {
+        int wins = 0;
+        for (int i = 0; i < signals && bars[i] + ahead < n; ++i)
+            wins += closes[bars[i]] < closes[bars[i] + ahead];
+        return wins;
+    };
+    flow.win5Signals += winsAhead(5);
+    flow.win10Signals += winsAhead(10);
+    flow.win20Signals += winsAhead(20);
+    const int target = BoundedBars(m_sell.closeAfterPeriods, walk.barCount);
+    int targetWins = 0;
+    int successes = 0;
+    for (int i = 0; i < signals && bars[i] + target < n; ++i) {
+        const long long close = closes[bars[i]];
+        const long long later = closes[bars[i] + target];
+        const bool win = close < later;
+        targetWins += win;
+        successes += win && later != 0 &&
+                     (later - close) * 100.0 / static_cast<double>(later) > m_sell.takeProfitPercent;
+    }
+    flow.winTargetSignals += targetWins;
+    flow.successSignals += successes;
 }
 
 void CExchCalcMain::UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const {
     // Only the buys of an open position are counted: nothing is held without shares.
     if (!flow.HoldsShares())
         return;
+    const double high = Price(bar.high, unit);
+    const double low = Price(bar.low, unit);
+    TDealFlowItem* const* deals = flow.deals.GetData();
     for (int i = flow.DealCount() - 1; i >= 0; --i) {
-        TDealFlowItem* deal = flow.DealAt(i);
+        TDealFlowItem* deal = deals[i];
         if (!deal || deal->dealType != kDealBuy)
             break;
         deal->AddPeriod();
-        flow.maxFloatProfit =
-            std::max(flow.maxFloatProfit, deal->volume * (Price(bar.high, unit) - deal->price));
-        flow.maxFloatLoss = std::min(flow.maxFloatLoss, deal->volume * (Price(bar.low, unit) - deal->price));
+        flow.maxFloatProfit = std::max(flow.maxFloatProfit, deal->volume * (high - deal->price));
+        flow.maxFloatLoss = std::min(flow.maxFloatLoss, deal->volume * (low - deal->price));
     }
 }
 
@@ -311,7 +347,7 @@ bool CExchCalcMain::CanBuyInMarket(const TDealFlowStock& flow, int boughtThisBar
     return m_held.count(SixCharacters(flow.code)) != 0;
 }
 
-int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
+int CExchCalcMain::BuyStock(Walk& walk, int k, bool firstSignal) {
     const StockDay& bar = walk.bars[k];
     if (static_cast<int>(bar.date) <= kFirstTradeDate || static_cast<int>(bar.date) >= kLastTradeDate)
         return 0;
@@ -371,6 +407,7 @@ int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
         return 0;
     TDealFlowItem* deal = flow.AddDeal();
     *deal = {kDealBuy, static_cast<int>(bar.date), price, lots, 0, 0};
+    walk.last = deal;
     ChangeMoney(flow, price * lots, true);
     flow.heldShares += lots;
     flow.positionCost += price * lots;
@@ -379,7 +416,7 @@ int CExchCalcMain::BuyStock(const Walk& walk, int k, bool firstSignal) {
     return lots;
 }
 
-void CExchCalcMain::SellStock(const Walk& walk, int k, int reason) {
+void CExchCalcMain::SellStock(Walk& walk, int k, int reason) {
     const StockDay& bar = walk.bars[k];
     TDealFlowStock& flow = *walk.flow;
     if (static_cast<int>(bar.date) <= kFirstTradeDate || static_cast<int>(bar.date) >= kLastTradeDate ||
@@ -405,6 +442,7 @@ void CExchCalcMain::SellStock(const Walk& walk, int k, int reason) {
              shares,
              price * shares * (1 - fee) - (1 + fee) * flow.positionCost,
              static_cast<int>(periodSum / std::max(buys, 1))};
+    walk.last = deal;
     ExchValues().dealCounter = flow.DealCount();
     flow.heldShares = 0;
     ChangeMoney(flow, price * shares, false);
@@ -431,21 +469,27 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
             ReportProgress(base + (i + 1) * perInstrument);
             continue;
         }
-        const Walk walk{flow, &request, request.dayRecords, request.dayRecordCount,
-                        std::max(m_host.PriceUnit(stock->code.market), 1)};
+        TakeCloses(request, m_closes);
+        Walk walk{flow,
+                  &request,
+                  request.dayRecords,
+                  request.dayRecordCount,
+                  std::max(m_host.PriceUnit(stock->code.market), 1),
+                  m_closes.data(),
+                  flow->LastDeal()};
         flow->firstClose = Price(walk.bars[0].close, walk.unit);
         flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
         flow->periodCount = walk.barCount;
         int repeat = 0;
         bool holding = false;
         int signals = 0;
-        MarkBuySignals(request, walk.barCount);
+        MarkBuySignals(request, walk.barCount, m_buySignals);
+        CountSignals(*flow, walk, m_buySignals);
         for (int k = 0; k < walk.barCount; ++k) {
             UpdateHolding(*flow, walk.bars[k], walk.unit);
             if (m_buySignals[static_cast<size_t>(k)]) {
                 signals += 1;
-                CountSignal(*flow, walk.bars, k, walk.barCount);
-                if (GetUsableMoney(*flow) >= Price(walk.bars[k].close, walk.unit) * kLotShares) {
+                if (GetUsableMoney(*flow) >= Price(walk.closes[k], walk.unit) * kLotShares) {
                     if (repeat > 0) {
                         repeat += 1;
                         if (!(m_buy.ignoreRepeats && repeat < m_buy.ignorePeriods))
@@ -491,6 +535,8 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
     struct Kept {
         std::unique_ptr<TExchCalcRequest> request;
         Walk walk;
+        std::vector<LONG> closes;
+        std::vector<char> buys;
         BYTE signal = 0;
         int repeat = 0;
         int events = 0;
@@ -509,13 +555,23 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
             auto copy = std::make_unique<TExchCalcRequest>(request);
             if (!copy->signals || copy->signals->capacity == 0 || !copy->dayRecords)
                 return kExchEndNoRecord;
-            const Walk walk{flow, copy.get(), copy->dayRecords, copy->dayRecordCount,
-                            std::max(m_host.PriceUnit(stock->code.market), 1)};
+            const Walk walk{flow,
+                            copy.get(),
+                            copy->dayRecords,
+                            copy->dayRecordCount,
+                            std::max(m_host.PriceUnit(stock->code.market), 1),
+                            nullptr,
+                            flow->LastDeal()};
             flow->firstClose = Price(walk.bars[0].close, walk.unit);
             flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
             flow->periodCount = walk.barCount;
             longest = std::max(longest, walk.barCount);
-            kept.push_back(Kept{std::move(copy), walk});
+            kept.push_back(Kept{std::move(copy), walk, {}, {}});
+            Kept& added = kept.back();
+            TakeCloses(*added.request, added.closes);
+            added.walk.closes = added.closes.data();
+            MarkBuySignals(*added.request, added.walk.barCount, added.buys);
+            CountSignals(*flow, added.walk, added.buys);
         }
         ReportProgress(base + static_cast<double>(i) / count * share * 0.3);
     }
@@ -530,15 +586,16 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
             if (p >= one.walk.barCount)
                 continue;
             UpdateHolding(*one.walk.flow, one.walk.bars[p], one.walk.unit);
+            // An instrument listed twice shares its flow with the other entry, which may have dealt.
+            one.walk.last = one.walk.flow->LastDeal();
             const int reason = IsSell(one.walk, p);
             if (reason > 0) {
                 one.events += 1;
                 one.signal = static_cast<BYTE>(reason);
             }
-            if (IsBuy(*one.walk.request, p)) {
+            if (one.buys[static_cast<size_t>(p)]) {
                 one.events += 1;
-                CountSignal(*one.walk.flow, one.walk.bars, p, one.walk.barCount);
-                if (ExchValues().workingCapital * (1 - fee) >= Price(one.walk.bars[p].close, one.walk.unit))
+                if (ExchValues().workingCapital * (1 - fee) >= Price(one.walk.closes[p], one.walk.unit))
                     one.signal = kDealBuy;
             }
         }
