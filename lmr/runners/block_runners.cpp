@@ -133,9 +133,14 @@ CommandResult MaintainPageBlock(const CommandContext& context) {
             RefreshMiniWindow(kReadBlocksAgain);
         }
     }
-    if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page))
-        if (!tree->GetGroupName().IsEmpty() && RunBlockWizard(context.frame, tree->GetGroupName())) {
+    // The watch list of the comprehensive page the command came from, whichever of its columns
+    // was current: its group is maintained, and the page is laid out again around the new tree.
+    CViewCutPage* owner = CViewCutPage::FindOwnerCutPage(context.page);
+    if (CGridTableTreeDisplay* tree = CGridTableTreeDisplay::OfPage(owner))
+        if (RunBlockWizard(context.frame, tree->GetGroupName())) {
             tree->RefreshTree(CString());
+            if (CPageFrameBase* frame = owner->GetPageChildFrame())
+                frame->RecalcLayout();
             RefreshMiniWindow(kReadBlocksAgain);
         }
     return CommandResult::Taken;
