@@ -235,6 +235,13 @@ void RegisterLibraryDialogs(CommandRunnerSet& runners) {
 // An instrument added to the floating-watch block from a board shows in the board's contract
 // window at once.
 CommandResult AddToBlock(const CommandContext& context) {
+    // The dialog adds the instrument of the active frame's current page. A comprehensive page keeps
+    // the instrument it opened with while its chart follows the user's choices: the chart becomes
+    // the current page first, so that its instrument is the one added.
+    if (CPageFrameBase* active = GetActiveChildFrame())
+        if (CViewCutPage* current = active->GetCurrentPage();
+            current != nullptr && current->m_pMainView != nullptr)
+            active->ActivatePage(current->m_pMainView);
     CDlgAddBlock dialog(CBlockChoiceDialog::kAddCurrentMode, nullptr);
     if (dialog.DoModal() != IDOK)
         return CommandResult::Cancelled;

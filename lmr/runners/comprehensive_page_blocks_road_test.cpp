@@ -9,9 +9,12 @@
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/tree_quote_control.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_add_block.h"
+#include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/ui/vivid_tree.h"
 
+#include "common/config/block_file.h"
 #include "platform/testing/modal_answer.h"
 
 #include <algorithm>
@@ -109,6 +112,35 @@ TEST_F(ComprehensivePageBlocksRoadTest, TheBlockWizardFromTheChartMaintainsTheWa
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const stTreeParentName* label) {
         return label->name == "新的组";
     })) << "the watch list was built again";
+}
+
+// 加入到板块 while the page itself is current adds the instrument its chart shows, not the one the
+// page opened with.
+TEST_F(ComprehensivePageBlocksRoadTest, AddingToABlockFromThePageAddsTheInstrumentItsChartShows) {
+    ASSERT_TRUE(WriteBlockFile("关注一", {}));
+    WriteIniString("自定义板块", "关注一", "", GetBlockFolder() + "UsrDefblock.def");
+    frame->ActivatePage(owner);
+    ASSERT_EQ(ShownPage(), owner);
+    const std::string charted = CodeText(owner->m_pMainView->GetCurrentStock(0));
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND window) {
+            auto* dialog = dynamic_cast<CDlgAddBlock*>(CWnd::FromHandlePermanent(window));
+            ASSERT_NE(dialog, nullptr);
+            CListCtrl& list = dialog->BlockList();
+            const int row = pickers_testing::RowOf(list, "关注一");
+            ASSERT_GE(row, 0);
+            platform::testing::Click(list.m_hWnd, pickers_testing::RowCentre(list, row));
+            dialog->SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgAddBlock::kTemplateId);
+    Command(kAddToBlockCommand);
+    ASSERT_EQ(answers.Pending(), 0u);
+    std::vector<std::string> added;
+    for (const BlockFileEntry& entry : LoadBlockFile("关注一").entries)
+        added.emplace_back(entry.code.code, strnlen(entry.code.code, sizeof entry.code.code));
+    EXPECT_EQ(added, std::vector<std::string>{charted});
 }
 
 } // namespace
