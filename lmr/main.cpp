@@ -37,6 +37,7 @@
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_prompt_poll.h"
 #include "lmr/frame/keyboard_wizard.h"
+#include "lmr/frame/left_menu_choice.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_workers.h"
 #include "lmr/frame/main_title_strip.h"
@@ -335,6 +336,8 @@ void WireFrame(ServiceSet& services) {
         CDlgToolBarMainEx::CreateOnMainFrame(main, TitleStripKit());
         CDlgToolBarMainLeft::CreateOnMainFrame(main, TitleStripKit());
     });
+    // A left-menu entry chosen by a command shows on the left tool bar's strip.
+    services.Fill(LeftMenuSelectionShower, &CDlgToolBarMainLeft::UpdateMainWindowSelection);
     services.Fill(MainTitleStripMaker, &CMainFrmTopTitle::CreateOnMainFrame);
     services.Fill(CDlgToolBarStatus::ContentMaker, &CreateStatusBarWindow);
     services.Fill(CDlgToolBarStatus::StripMaker, TitleStripKit().make);

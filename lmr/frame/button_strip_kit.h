@@ -30,4 +30,6 @@ struct ButtonStripKit {
     std::function<CRect(CWnd* strip)> preferredRect;
     // The entry (number, command) chosen in a linked group's list, with the tool bar as owner.
     std::function<void(CWnd* strip, int number, UINT command, CWnd* owner)> updateLinkedGroup;
+    // The strip reads its buttons again from its file and is painted anew.
+    std::function<void(CWnd* strip)> reload;
 };

@@ -9,8 +9,8 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/messages/main_window_text.h"
 #include "common/config/user_path.h"
+#include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/processes.h"
 #include "platform/window/win_app.h"
@@ -101,6 +101,10 @@ CommandResult SelectLeftMenuEntry(const CommandContext& context) {
         manager->OnFileNew();
     if (context.id == kPopupMenuCommand)
         BringNewsFlashForward(GetActiveChildFrame());
+    if (CWnd* main = AfxGetMainWnd())
+        main->Invalidate();
+    if (LeftMenuSelectionShower)
+        LeftMenuSelectionShower();
     return CommandResult::Taken;
 }
 

@@ -108,6 +108,12 @@ int CGridTableTreeDisplay::OnCreate(LPCREATESTRUCT create) {
     return 0;
 }
 
+CGridTableTreeDisplay* CGridTableTreeDisplay::OfPage(CViewCutPage* page) {
+    auto* watch = page != nullptr ? dynamic_cast<CGridTableTreeDisplay*>(page->m_pWatchView) : nullptr;
+    return watch != nullptr && watch->m_tree != nullptr && watch->m_tree->GetSafeHwnd() != nullptr ? watch
+                                                                                                   : nullptr;
+}
+
 std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplay::CreateTreeControl() {
     return TreeQuoteControlFactory ? TreeQuoteControlFactory(false) : nullptr;
 }

@@ -135,6 +135,8 @@ public:
     static BOOL& ChangeDescending();
 
     CTreeQuoteControl* GetTree() { return m_tree.get(); }
+    // The page's watch list when it is a tree display whose tree window is there; else null.
+    static CGridTableTreeDisplay* OfPage(CViewCutPage* page);
     const std::vector<stTreeQuotedata*>& GetQuoteRecords() const { return m_records; }
     const std::vector<stTreeParentName*>& GetGroupLabels() const { return m_labels; }
     int GetSortMode() const { return m_sortMode; }

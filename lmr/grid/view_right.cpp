@@ -465,8 +465,7 @@ void CViewRight::ShowFavouritesChanged() {
     // for its quotes; so does the mini quote window's list.
     CWnd* parent = GetParent();
     CViewCutPage* owner = FindOwnerCutPage(parent != nullptr ? parent->GetParent() : nullptr);
-    auto* watch = owner != nullptr ? dynamic_cast<CGridTableTreeDisplay*>(owner->m_pWatchView) : nullptr;
-    if (watch != nullptr && watch->GetTree() != nullptr && watch->GetTree()->GetSafeHwnd() != nullptr) {
+    if (CGridTableTreeDisplay* watch = CGridTableTreeDisplay::OfPage(owner)) {
         watch->RefreshTree(CString());
         if (CPageFrameBase* frame = watch->GetPageChildFrame())
             frame->RequestPageData();

@@ -138,9 +138,14 @@ CommandResult MaintainPageBlock(const CommandContext& context) {
             RefreshMiniWindow(kReadBlocksAgain);
         }
     }
-    if (auto* tree = dynamic_cast<CGridTableTreeDisplay*>(context.page))
-        if (!tree->GetGroupName().IsEmpty() && RunBlockWizard(context.frame, tree->GetGroupName())) {
+    // The watch list of the comprehensive page the command came from, whichever of its columns
+    // was current: its group is maintained, and the page is laid out again around the new tree.
+    CViewCutPage* owner = CViewCutPage::FindOwnerCutPage(context.page);
+    if (CGridTableTreeDisplay* tree = CGridTableTreeDisplay::OfPage(owner))
+        if (RunBlockWizard(context.frame, tree->GetGroupName())) {
             tree->RefreshTree(CString());
+            if (CPageFrameBase* frame = owner->GetPageChildFrame())
+                frame->RecalcLayout();
             RefreshMiniWindow(kReadBlocksAgain);
         }
     return CommandResult::Taken;
@@ -248,6 +253,13 @@ void RegisterLibraryDialogs(CommandRunnerSet& runners) {
 // An instrument added to the floating-watch block from a board shows in the board's contract
 // window at once.
 CommandResult AddToBlock(const CommandContext& context) {
+    // The dialog adds the instrument of the active frame's current page. A comprehensive page keeps
+    // the instrument it opened with while its chart follows the user's choices: the chart becomes
+    // the current page first, so that its instrument is the one added.
+    if (CPageFrameBase* active = GetActiveChildFrame())
+        if (CViewCutPage* current = active->GetCurrentPage();
+            current != nullptr && current->m_pMainView != nullptr)
+            active->ActivatePage(current->m_pMainView);
     CDlgAddBlock dialog(CBlockChoiceDialog::kAddCurrentMode, nullptr);
     if (dialog.DoModal() != IDOK)
         return CommandResult::Cancelled;

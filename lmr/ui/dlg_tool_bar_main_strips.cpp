@@ -1,6 +1,7 @@
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
 
 #include "platform/window/frame_wnd.h"
+#include "platform/window/win_thread.h"
 
 IMPLEMENT_DYNAMIC(CDlgToolBarStrips, CDlgToolBarBase)
 IMPLEMENT_DYNAMIC(CDlgToolBarMainEx, CDlgToolBarStrips)
@@ -151,6 +152,30 @@ void CDlgToolBarMainLeft::RecalcContentLayout() {
         m_strips[0]->MoveWindow(CRect(client.left, client.top, client.right, split), TRUE);
     if (HasLiveWindow(m_strips[1]))
         m_strips[1]->MoveWindow(CRect(client.left, split, client.right, client.bottom), TRUE);
+}
+
+void CDlgToolBarMainLeft::UpdateSelectedButton() {
+    if (HasLiveWindow(m_strips[0]))
+        if (m_kit.reload)
+            m_kit.reload(m_strips[0]);
+}
+
+void CDlgToolBarMainLeft::UpdateMainWindowSelection() {
+    CWnd* main = AfxGetMainWnd();
+    CDlgToolBarMainLeft* found = nullptr;
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    ::EnumChildWindows(
+        main->m_hWnd,
+        [](HWND window, LPARAM result) -> BOOL {
+            auto* bar = dynamic_cast<CDlgToolBarMainLeft*>(CWnd::FromHandlePermanent(window));
+            if (bar != nullptr)
+                *reinterpret_cast<CDlgToolBarMainLeft**>(result) = bar;
+            return bar == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    if (found != nullptr)
+        found->UpdateSelectedButton();
 }
 
 void CDlgToolBarMainLeft::ReleaseContent() {

@@ -71,6 +71,10 @@ public:
 
     int LoadStrips();
     CWnd* GetStrip(int position) const { return m_strips[position]; }
+    // The left menu's strip reads its entries again and shows the one its file marks as chosen.
+    void UpdateSelectedButton();
+    // The same on the left tool bar of the program's main window, when it has one.
+    static void UpdateMainWindowSelection();
 
     void ReleaseContent() override;
     void RecalcContentLayout() override;

@@ -31,6 +31,9 @@ inline constexpr DWORD kSelfButtonMoreLinks = 0x1000;
 inline constexpr DWORD kSelfButtonMoreQuotes = 0x8000;
 inline constexpr DWORD kSelfButtonNotice = 0x10000;
 
+// The left menu's entries carry the chosen one's mark where other buttons have their kind bits.
+inline constexpr DWORD kLeftMenuSelectedMark = 0x1;
+
 // The message that message and drag buttons send to the receiving window (lParam the command).
 inline constexpr UINT kSelfButtonMessageId = 0x464;
 // The wParam of "HTML_MSG_CLICKURL" when lParam is a button (a link button of a menu) rather than a
@@ -104,7 +107,8 @@ public:
 
 private:
     void DrawCodeDrawn(CDC* dc, const CRect& cell, const SelfDrawBarSettings& settings, BOOL selected);
-    void DrawFromSkin(CDC* dc, const CRect& cell);
+    // The hot picture shows while the pointer is over the button or while it is lit as selected.
+    void DrawFromSkin(CDC* dc, const CRect& cell, BOOL selected);
     int RunDrag(CWnd* receiver);
     int ClickLayout(const POINT* point);
     int RunCommand(CWnd* receiver);

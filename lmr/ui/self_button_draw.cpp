@@ -1,6 +1,7 @@
 // A button's two looks: drawn by code as a colour ramp with its caption centred, or as the current
 // skin's picture with a white caption; either way the button learns where it now lies.
 #include "lmr/ui/self_button.h"
+#include "lmr/ui/self_button_group.h"
 #include "lmr/ui/self_draw_bar_settings.h"
 
 #include "common/controls/gbk_text_cut.h"
@@ -38,7 +39,7 @@ void CSelfButton::Draw(CDC* dc, const CRect& cell, const SelfDrawBarSettings* se
     if (settings != nullptr && settings->IsCodeDrawn())
         DrawCodeDrawn(dc, cell, *settings, selected);
     else
-        DrawFromSkin(dc, cell);
+        DrawFromSkin(dc, cell, selected && group != nullptr && group->KeepsSelection());
 }
 
 void CSelfButton::DrawCodeDrawn(CDC* dc, const CRect& cell, const SelfDrawBarSettings& settings,
@@ -65,11 +66,12 @@ void CSelfButton::DrawCodeDrawn(CDC* dc, const CRect& cell, const SelfDrawBarSet
     DrawCentred(dc, text, r, colour);
 }
 
-void CSelfButton::DrawFromSkin(CDC* dc, const CRect& cell) {
+void CSelfButton::DrawFromSkin(CDC* dc, const CRect& cell, BOOL selected) {
     const bool black = IsBlackSkin();
     const bool hasHot = ImageWhiteHot.m_hObject != nullptr;
-    CBitmap* picture = IsHot() && hasHot ? (black ? &ImageBlackHot : &ImageWhiteHot)
-                                         : (black ? &ImageBlackNormal : &ImageWhiteNormal);
+    const bool lit = IsHot() || selected;
+    CBitmap* picture = lit && hasHot ? (black ? &ImageBlackHot : &ImageWhiteHot)
+                                     : (black ? &ImageBlackNormal : &ImageWhiteNormal);
     SIZE size{};
     const bool blitted = BlitBitmap(dc, cell.left, cell.top, picture, &size);
     const CRect captionBox(cell.left, cell.top, cell.left + kCaptionBoxWidth, cell.top + kCaptionBoxHeight);
@@ -78,7 +80,7 @@ void CSelfButton::DrawFromSkin(CDC* dc, const CRect& cell) {
     // A button without a picture (a layout the user added) keeps its caption box to be hit in.
     if (blitted)
         rect = CRect(cell.left, cell.top, cell.left + size.cx, cell.top + size.cy);
-    if (IsHot() && !hasHot) {
+    if (lit && !hasHot) {
         CBrush red;
         red.CreateSolidBrush(kMissingHotFrame);
         dc->FrameRect(&rect, &red);

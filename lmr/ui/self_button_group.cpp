@@ -101,6 +101,8 @@ void SelfButtonGroup::TakeButton(CSelfButton* button, const SelfDrawBarSettings*
 int SelfButtonGroup::Load(const CString& section, const CString& fileName,
                           const SelfDrawBarSettings* settings, int loadMode) {
     mode = loadMode;
+    if (KeepsSelection())
+        selectedIndex = -1;
     const CString path = SettingsFolder() + fileName;
     if (!FileExists(path))
         return 0;
@@ -113,6 +115,12 @@ int SelfButtonGroup::Load(const CString& section, const CString& fileName,
         if (button == nullptr)
             continue;
         TakeButton(button, settings, measure.get());
+        if (KeepsSelection() && (button->flags & kLeftMenuSelectedMark) != 0) {
+            // The mark is the entry's state, not a kind: the button stays as it is when the pointer
+            // leaves it.
+            button->flags &= ~kLeftMenuSelectedMark;
+            selectedIndex = Count() - 1;
+        }
         if (button->flags & kSelfButtonMoreQuotes) {
             const CString file = section == kQuotes2Section ? ResourcesPath() : path;
             button->LoadSubButtons(button->target, file, settings, this);

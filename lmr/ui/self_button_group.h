@@ -60,6 +60,11 @@ public:
     }
     CSelfButton* Last() const { return buttons.empty() ? nullptr : buttons.back().get(); }
 
+    // The placement of the left menu: one column whose entry marked in the file ("1" in place of the
+    // kind bits) stays selected.
+    static constexpr int kListMode = 2;
+    bool KeepsSelection() const { return mode == kListMode; }
+
     int cellWidth = 0;
     int cellHeight = 0;
     int gap = 1;

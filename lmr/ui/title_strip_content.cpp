@@ -195,7 +195,7 @@ private:
             middle_.Load("Middle", source_, settings, 0);
             right_.Load("Right", source_, settings, 1);
         } else if (group_ == kLeftMenuGroup) {
-            main_.Load(kLeftMenuSection, source_, settings, 2);
+            main_.Load(kLeftMenuSection, source_, settings, SelfButtonGroup::kListMode);
         } else if (group_ == kKLineGroup) {
             if (main_.LoadKLineButtons("分析", "Resources.cfg", settings, 0) > 0)
                 LoadBitmapFile(&picture_, GetSkinImagePath("分析.bmp", kWhiteSkinFace), nullptr);

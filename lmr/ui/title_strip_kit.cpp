@@ -23,5 +23,9 @@ ButtonStripKit TitleStripKit() {
         if (auto* title = dynamic_cast<CMainFrmTopTitle*>(strip))
             title->UpdateLinkedGroup(owner, number, command);
     };
+    kit.reload = [](CWnd* strip) {
+        if (dynamic_cast<CMainFrmTopTitle*>(strip) != nullptr)
+            strip->SendMessage(CMainFrmTopTitle::kReloadButtonsMessage, 0, 0);
+    };
     return kit;
 }
