@@ -10,6 +10,7 @@
 #include "lmr/tools/data/maint_records.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/uo_config_base.h"
@@ -19,8 +20,6 @@
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/local_data_path.h"
-#include "platform/base/exception.h"
-#include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -95,27 +94,6 @@ std::optional<LONGLONG> ScaledValue(const CString& text, double scale, LONGLONG 
     if (!std::isfinite(value) || value < static_cast<double>(least) || value > static_cast<double>(most))
         return std::nullopt;
     return static_cast<LONGLONG>(value);
-}
-
-// A bar file of one instrument is far below this size.
-constexpr ULONGLONG kLargestBarFile = 0x7FFFFFFF;
-
-bool ReadWholeFile(const CString& path, std::vector<BYTE>* bytes) {
-    try {
-        CFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-            return false;
-        const ULONGLONG length = file.GetLength();
-        if (length > kLargestBarFile)
-            return false;
-        bytes->resize(static_cast<size_t>(length));
-        const UINT read = bytes->empty() ? 0 : file.Read(bytes->data(), static_cast<UINT>(length));
-        bytes->resize(read);
-        return true;
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
 }
 
 CString FormatPrice(LONG value, int unit, int decimals) {
@@ -325,7 +303,7 @@ void CDayDataUpdate::LoadFromFile() {
     if (dialog.DoModal() != IDOK)
         return;
     std::vector<BYTE> bytes;
-    if (!ReadWholeFile(dialog.GetPathName(), &bytes)) {
+    if (!ReadFileWhole(dialog.GetPathName(), bytes, kLargestWholeRead)) {
         AfxMessageBox("文件不存在！", MB_OK);
         return;
     }
