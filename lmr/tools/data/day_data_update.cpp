@@ -15,6 +15,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
@@ -40,17 +41,9 @@ constexpr char kBadFile[] = "无效的文件格式！";
 constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kEditorButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource dayDataTemplate(platform::DialogTemplate{
-    CDayDataUpdate::kTemplateId,
-    "数据维护 （鼠标双击后面选中指定日期K线）",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    300,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource dayDataTemplate(TerminalDialogTable(
+    CDayDataUpdate::kTemplateId, "数据维护 （鼠标双击后面选中指定日期K线）",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 200,
     {
         {0, "Static", "日期", WS_CHILD | WS_VISIBLE, 8, 10, 30, 10},
         {CDayDataUpdate::kDate, "Edit", "", kEditStyle, 40, 8, 70, 12},
@@ -81,7 +74,7 @@ const platform::DialogResource dayDataTemplate(platform::DialogTemplate{
          "数据修改后，必须\"保存到文件\"，否则为临时修改，下次打开时将不是修改后的结果。",
          WS_CHILD | WS_VISIBLE, 8, 138, 220, 50},
         {IDCANCEL, "Button", "退出 ", kEditorButton, 228, 178, 64, 14},
-    }});
+    }));
 
 // A typed number as the editor reads it: text that does not begin with a number is 0.
 double TypedNumber(const CString& text) {
