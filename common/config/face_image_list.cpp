@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
-#include "platform/base/file.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/gdi_classes.h"
 
@@ -18,23 +18,6 @@ constexpr int kSmallSize = 16;
 constexpr int kListGrowth = 70;
 // The list file is a few hundred bytes; anything far larger is not one.
 constexpr ULONGLONG kMaxListFileSize = 1 << 20;
-
-bool readListFile(const CString& path, std::string& text) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
-        return false;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > kMaxListFileSize)
-            return false;
-        text.resize(static_cast<size_t>(length));
-        text.resize(file.Read(text.data(), static_cast<UINT>(length)));
-        return true;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
-}
 
 void addPicture(CImageList& list, const CxImage& picture) {
     HBITMAP bitmap = picture.MakeBitmap();
@@ -53,7 +36,7 @@ FaceImageList::FaceImageList() {
 int FaceImageList::LoadFaces() {
     const CString folder = GetAppPath() + "newface\\";
     std::string text;
-    if (!readListFile(folder + "face.ini", text))
+    if (!ReadFileWhole(folder + "face.ini", text, kMaxListFileSize))
         return 0;
     std::istringstream words(text);
     long long count = -1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/info_index_records.h"
 #include "common/config/info_provider.h"
 #include "common/config/user_path.h"
@@ -218,28 +219,11 @@ bool isLink(const CString& path) {
     return ::lstat(platform::NativePath(path.str()).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool readIndexFile(const CString& path, std::string& data) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-        return false;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > kMaxIndexFileSize)
-            return false;
-        data.resize(static_cast<size_t>(length));
-        data.resize(file.Read(data.data(), static_cast<UINT>(length)));
-        return true;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
-}
-
 void searchFile(const CString& path, FolderSearch& search) {
     if (search.statusWindow)
         SetWindowText(search.statusWindow, path);
     std::string data;
-    if (!readIndexFile(path, data))
+    if (!ReadFileWhole(path, data, kMaxIndexFileSize))
         return;
     int count = 0;
     const InfoIndex* records = GetInfoRecords(reinterpret_cast<const BYTE*>(data.data()), data.size(), count);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/user_path.h"
 #include "platform/base/file.h"
 
@@ -35,23 +36,8 @@ template <typename T> void iconFieldPut(std::string& data, size_t offset, T valu
     memcpy(data.data() + offset, &value, sizeof(T));
 }
 
-bool readOpenFile(CFile& file, std::string& data) {
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > kMaxFileSize)
-            return false;
-        data.resize(static_cast<size_t>(length));
-        return file.Read(data.data(), static_cast<UINT>(length)) == length;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
-}
-
 bool readIconSource(LPCSTR lpszPath, std::string& data) {
-    CFile file;
-    return lpszPath && file.Open(lpszPath, CFile::modeRead | CFile::shareDenyNone) &&
-           readOpenFile(file, data);
+    return lpszPath && ReadFileWhole(lpszPath, data, kMaxFileSize);
 }
 
 struct ResourceSection {
@@ -242,7 +228,7 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
     if (!program.Open(lpszProgram, CFile::modeReadWrite | CFile::shareExclusive))
         return kIconProgramUnreadable;
     std::string image;
-    if (!readOpenFile(program, image))
+    if (!ReadOpenFileWhole(program, image, kMaxFileSize))
         return kIconProgramUnreadable;
     std::vector<IconResource> groups, icons;
     const int found = FindIconResources(image, groups, icons);

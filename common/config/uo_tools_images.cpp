@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/screen_dc.h"
 #include "common/config/uo_tools.h"
 #include "platform/base/file.h"
@@ -47,19 +48,7 @@ template <typename T> bool imageFieldAt(const std::string& data, size_t offset, 
 }
 
 bool readBitmapFile(LPCTSTR lpszFile, std::string& data) {
-    CFile file;
-    if (!lpszFile || !file.Open(lpszFile, CFile::modeRead | CFile::shareDenyNone))
-        return false;
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length < kFileHeaderSize || length > 0x7FFFFFFF)
-            return false;
-        data.resize(static_cast<size_t>(length));
-        return file.Read(data.data(), static_cast<UINT>(length)) == length;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
+    return lpszFile && ReadFileWhole(lpszFile, data, kLargestWholeRead) && data.size() >= kFileHeaderSize;
 }
 
 // The colour table of a file of at most 256 colours: the used-colour count, or 2^bits when it is 0.

@@ -1,5 +1,6 @@
 #include "common/store/code_table_file.h"
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/code_table_path.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
@@ -46,20 +47,6 @@ void ReadCodeTableRecord(const char* in, int size, StockUserBlock& record) {
     std::memcpy(&record.avgVolume5, in + 96, 4);
     if (size == kCodeTableBlockRecordSize)
         std::memcpy(record.blockName, in + 100, sizeof(record.blockName));
-}
-
-// Reads the whole file; FALSE when it cannot be opened or read.
-BOOL ReadCodeTableBytes(CFile& file, std::string& bytes) {
-    try {
-        const ULONGLONG length = file.GetLength();
-        if (length > 0x7FFFFFFF)
-            return FALSE;
-        bytes.resize(static_cast<size_t>(length));
-        return file.Read(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
-    } catch (CFileException* error) {
-        error->Delete();
-        return FALSE;
-    }
 }
 
 void EmptyCodeTableFile(CFile& file) {
@@ -113,7 +100,7 @@ int LoadBourseCodeTable(CUOBourseInfo* bourse) {
                    CFile::modeReadWrite | CFile::shareDenyNone | CFile::typeBinary))
         return 0;
     std::string bytes;
-    if (!ReadCodeTableBytes(file, bytes) || bytes.size() <= kShortestCodeTable) {
+    if (!ReadOpenFileWhole(file, bytes, kLargestWholeRead) || bytes.size() <= kShortestCodeTable) {
         file.Abort();
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "common/store/finance_tables.h"
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
@@ -57,14 +58,7 @@ CString CodeKey(const CodeInfo* code) {
 // The whole file; false when it cannot be opened or read.
 bool ReadTableFile(LPCSTR path, const CString& ownPath, std::vector<BYTE>& bytes) {
     const CString source = path && *path ? CString(path) : ownPath;
-    CFile file;
-    if (!file.Open(source, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-        return false;
-    const ULONGLONG length = file.GetLength();
-    if (length < 1 || length > 0x7FFFFFFF)
-        return false;
-    bytes.resize(static_cast<size_t>(length));
-    return file.Read(bytes.data(), static_cast<UINT>(length)) == length;
+    return ReadFileWhole(source, bytes, kLargestWholeRead) && !bytes.empty();
 }
 
 // An outside file that read well replaces the program's own (a new file renamed over it), so the

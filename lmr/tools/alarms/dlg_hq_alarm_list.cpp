@@ -18,6 +18,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -57,17 +58,8 @@ const platform::RestingState kAlarmMessageState(
     [] { return AlarmMessages().empty() ? std::string() : std::string("fired alarms are kept"); },
     [] { AlarmMessages().clear(); });
 
-const platform::DialogResource alarmListTemplate(platform::DialogTemplate{
-    CDlgHQAlarmList::kTemplateId,
-    "预警列表",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    343,
-    134,
-    "宋体",
-    9,
+const platform::DialogResource alarmListTemplate(TerminalDialogTable(
+    CDlgHQAlarmList::kTemplateId, "预警列表", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 343, 134,
     {
         {CDlgHQAlarmList::kAlarmList, "SysListView32", "",
          LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 0, 343, 110},
@@ -75,7 +67,7 @@ const platform::DialogResource alarmListTemplate(platform::DialogTemplate{
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 290, 116, 45, 14},
         {CDlgHQAlarmList::kHint, "Static", "注意:双击商品看走势!", WS_VISIBLE | SS_LEFT, 6, 119, 120, 10},
         {CDlgHQAlarmList::kClearButton, "Button", "清空", WS_VISIBLE | WS_TABSTOP, 240, 116, 45, 14},
-    }});
+    }));
 
 CString StockName(const CodeInfo& code) {
     const StockUserInfo* stock = GetStockByCodeInfo(&code, FALSE);

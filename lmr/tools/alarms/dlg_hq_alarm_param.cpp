@@ -6,6 +6,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -18,17 +19,8 @@ constexpr DWORD kEditStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROL
 constexpr DWORD kLabelStyle = WS_VISIBLE | SS_RIGHT;
 constexpr DWORD kTextStyle = WS_VISIBLE | SS_LEFT;
 
-const platform::DialogResource paramTemplate(platform::DialogTemplate{
-    CDlgHQAlarmParam::kTemplateId,
-    "设置预警",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    212,
-    127,
-    "宋体",
-    9,
+const platform::DialogResource paramTemplate(TerminalDialogTable(
+    CDlgHQAlarmParam::kTemplateId, "设置预警", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 212, 127,
     {
         {IDC_STATIC, "Button", "", WS_VISIBLE | BS_GROUPBOX, 6, 4, 200, 96},
         {IDC_STATIC, "Static", "合约:", kLabelStyle, 12, 16, 40, 10},
@@ -47,7 +39,7 @@ const platform::DialogResource paramTemplate(platform::DialogTemplate{
         {10546, "Static", "%", kTextStyle, 176, 72, 8, 10},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 100, 106, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 156, 106, 50, 14},
-    }});
+    }));
 
 // The checks of one field, in the order they are made.
 struct FieldRule {

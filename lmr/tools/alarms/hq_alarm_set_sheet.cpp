@@ -15,6 +15,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
@@ -38,17 +39,8 @@ constexpr char kAlarmSection[] = "行情预警";
 constexpr char kAlarmKey[] = "Alarm";
 constexpr char kNoSelection[] = "请选择一条预警合约!";
 
-const platform::DialogResource stockPageTemplate(platform::DialogTemplate{
-    CHQAlarmSetPageStock::kTemplateId,
-    "指定品种",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    400,
-    145,
-    "宋体",
-    9,
+const platform::DialogResource stockPageTemplate(TerminalDialogTable(
+    CHQAlarmSetPageStock::kTemplateId, "指定品种", WS_CHILD | WS_CAPTION, 400, 145,
     {
         {CHQAlarmSetPageStock::kStockList, "SysListView32", "",
          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP |
@@ -62,7 +54,7 @@ const platform::DialogResource stockPageTemplate(platform::DialogTemplate{
         {CHQAlarmSetPageStock::kClearButton, "Button", "清空", WS_VISIBLE | WS_TABSTOP, 284, 122, 40, 14},
         {CHQAlarmSetPageStock::kAlarmListButton, "Button", "预警列表", WS_VISIBLE | WS_TABSTOP, 336, 122, 56,
          14},
-    }});
+    }));
 
 CString RateText(double value) {
     CString text;

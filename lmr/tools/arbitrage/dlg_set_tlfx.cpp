@@ -13,6 +13,7 @@
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/stock_link_param.h"
 #include "common/formula/zov_wizard_data.h"
@@ -37,17 +38,8 @@ constexpr int kMainChartMode = 1;
 constexpr int kSubChartMode = 2;
 constexpr UINT kPairUsageReport = 127;
 
-const platform::DialogResource pairListTemplate(platform::DialogTemplate{
-    D::kTemplateId,
-    "自设套利",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    340,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource pairListTemplate(TerminalDialogTable(
+    D::kTemplateId, "自设套利", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 340, 200,
     {
         {D::kPairList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 6, 328,
@@ -57,7 +49,7 @@ const platform::DialogResource pairListTemplate(platform::DialogTemplate{
         {D::kDeleteButton, "Button", "删除", WS_VISIBLE | WS_TABSTOP, 118, 178, 50, 14},
         {IDOK, "Button", "应用", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 228, 178, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 284, 178, 50, 14},
-    }});
+    }));
 
 CString FormulaName(const StockUserInfo* contract) {
     CString name = contract->GetName();

@@ -9,6 +9,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_report.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -22,17 +23,8 @@ constexpr BYTE kCheckListKind = 18;
 constexpr int kClearTick = 0;
 constexpr int kTick = 1;
 
-const platform::DialogResource blockBatchTemplate(platform::DialogTemplate{
-    CBlockBatch::kTemplateId,
-    "批量操作",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    230,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource blockBatchTemplate(TerminalDialogTable(
+    CBlockBatch::kTemplateId, "批量操作", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 230, 200,
     {
         {CBlockBatch::kList, "SysListView32", "", WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL, 6, 6,
          160, 188},
@@ -42,7 +34,7 @@ const platform::DialogResource blockBatchTemplate(platform::DialogTemplate{
         {CBlockBatch::kRemoveFromBlock, "Button", "从板块中删除", WS_TABSTOP | BS_PUSHBUTTON, 172, 60, 52,
          14},
         {IDCANCEL, "Button", "关闭", kBatchButtonStyle, 172, 180, 52, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/block_file.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/controls/commctrl.h"
@@ -27,17 +28,8 @@ constexpr COLORREF kResultImageMask = RGB(0x00, 0x80, 0x80);
 constexpr int kResultImage = 3;
 constexpr char kNoResultText[] = "计算结果:";
 
-const platform::DialogResource blockCalTemplate(platform::DialogTemplate{
-    CBlockCalDlg::kTemplateId,
-    "板块组合计算",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    250,
-    214,
-    "宋体",
-    9,
+const platform::DialogResource blockCalTemplate(TerminalDialogTable(
+    CBlockCalDlg::kTemplateId, "板块组合计算", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 250, 214,
     {
         {CBlockCalDlg::kChooseFirst, "Button", "选择组合&1", kCalButtonStyle, 6, 6, 56, 14},
         {CBlockCalDlg::kFirstName, "Static", "请选择...", WS_VISIBLE | SS_LEFT, 66, 9, 100, 10},
@@ -52,7 +44,7 @@ const platform::DialogResource blockCalTemplate(platform::DialogTemplate{
         {CBlockCalDlg::kResultText, "Static", "计算结果：", WS_VISIBLE | SS_LEFT, 6, 62, 180, 10},
         {CBlockCalDlg::kResultList, "SysListView32", "",
          WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 74, 238, 116},
-    }});
+    }));
 
 // The keys of a block file; a key with market word 0 stands for its code in every market.
 class BlockKeys {

@@ -6,6 +6,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -24,17 +25,8 @@ constexpr int kBlockRowImage = 4;
 constexpr DWORD kListLook =
     LVS_EX_UNDERLINEHOT | LVS_EX_TWOCLICKACTIVATE | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
 
-const platform::DialogResource blockIncludeTemplate(platform::DialogTemplate{
-    CBlockIncludeDlg::kTemplateId,
-    "所属板块",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    190,
-    "宋体",
-    9,
+const platform::DialogResource blockIncludeTemplate(TerminalDialogTable(
+    CBlockIncludeDlg::kTemplateId, "所属板块", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 190,
     {
         {CBlockIncludeDlg::kBlockList, "SysListView32", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 6, 6, 168,
          150},
@@ -42,7 +34,7 @@ const platform::DialogResource blockIncludeTemplate(platform::DialogTemplate{
         {CBlockIncludeDlg::kRefresh, "Button", "刷新", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 66, 172, 50,
          14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 124, 172, 50, 14},
-    }});
+    }));
 
 } // namespace
 

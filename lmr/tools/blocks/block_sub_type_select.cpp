@@ -3,6 +3,7 @@
 #include "lmr/tools/blocks/definition_files.h"
 #include "lmr/tools/blocks/list_rows.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -12,17 +13,9 @@ namespace {
 
 constexpr BYTE kCategoryListKind = 16;
 
-const platform::DialogResource blockSubTypeTemplate(platform::DialogTemplate{
-    CBlockSubTypeSelect::kTemplateId,
-    "板块类型选择",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    150,
+const platform::DialogResource blockSubTypeTemplate(TerminalDialogTable(
+    CBlockSubTypeSelect::kTemplateId, "板块类型选择", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 150,
     170,
-    "宋体",
-    9,
     {
         {CBlockSubTypeSelect::kList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
@@ -30,7 +23,7 @@ const platform::DialogResource blockSubTypeTemplate(platform::DialogTemplate{
          6, 6, 138, 138},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 38, 150, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 94, 150, 50, 14},
-    }});
+    }));
 
 } // namespace
 

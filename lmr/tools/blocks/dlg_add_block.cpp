@@ -7,6 +7,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
@@ -21,17 +22,8 @@ constexpr char kCombinedSection[] = "综合选中";
 // The floating watch board keeps its own block and choice.
 constexpr char kFloatingBlock[] = "悬浮看盘板块";
 
-const platform::DialogResource addBlockTemplate(platform::DialogTemplate{
-    CDlgAddBlock::kTemplateId,
-    "加入到板块",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    216,
-    "宋体",
-    9,
+const platform::DialogResource addBlockTemplate(TerminalDialogTable(
+    CDlgAddBlock::kTemplateId, "加入到板块", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 216,
     {
         {CBlockChoiceDialog::kTitle, "Edit", "", WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 4, 4,
          172, 12},
@@ -40,7 +32,7 @@ const platform::DialogResource addBlockTemplate(platform::DialogTemplate{
         {CDlgAddBlock::kBlockSettings, "Button", "板块设置", WS_TABSTOP | BS_PUSHBUTTON, 4, 196, 50, 14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 72, 196, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 126, 196, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -9,10 +9,11 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/block_file.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file_functions.h"
@@ -36,17 +37,8 @@ constexpr DWORD kManagerButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kManagerHiddenButtonStyle = WS_TABSTOP | BS_PUSHBUTTON;
 constexpr char kFieldGroupLabel[] = "指定字段分组:";
 
-const platform::DialogResource blockManagerTemplate(platform::DialogTemplate{
-    CDlgBlockManager::kTemplateId,
-    "加入到板块",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    228,
-    "宋体",
-    9,
+const platform::DialogResource blockManagerTemplate(TerminalDialogTable(
+    CDlgBlockManager::kTemplateId, "加入到板块", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 228,
     {
         {CBlockChoiceDialog::kTitle, "Edit", "", WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 90, 4,
          140, 12},
@@ -78,7 +70,7 @@ const platform::DialogResource blockManagerTemplate(platform::DialogTemplate{
         {CDlgBlockManager::kKeyboardHint, "Static", "可直接从键盘输入股票增加代码", SS_LEFT, 4, 216, 180, 10},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON, 188, 208, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_TABSTOP | BS_PUSHBUTTON, 244, 208, 50, 14},
-    }});
+    }));
 
 // The caption each mode shows, and whether the hint of the keyboard entry shows with it.
 struct ModeLook {

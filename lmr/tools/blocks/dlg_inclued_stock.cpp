@@ -7,6 +7,7 @@
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_area.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -32,17 +33,8 @@ constexpr WPARAM kNewRange = 1;
 constexpr WORD kRangeMarkets[] = {0x1100, 0x1200, 0x4100, 0x4200, 0x4300, 0x4500};
 constexpr DWORD kRangeLabelStyle = WS_VISIBLE | SS_LEFT;
 
-const platform::DialogResource rangeTemplate(platform::DialogTemplate{
-    CDlgIncluedStock::kTemplateId,
-    "选择范围",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    200,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource rangeTemplate(TerminalDialogTable(
+    CDlgIncluedStock::kTemplateId, "选择范围", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 220,
     {
         {IDC_STATIC, "Static", "查找：", kRangeLabelStyle, 6, 8, 26, 10},
         {CDlgIncluedStock::kSearchEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 34,
@@ -57,7 +49,7 @@ const platform::DialogResource rangeTemplate(platform::DialogTemplate{
         {IDC_STATIC, "Static", " Ctrl+A   选择所有", kRangeLabelStyle, 6, 190, 120, 10},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 88, 202, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 144, 202, 50, 14},
-    }});
+    }));
 
 using Range = CArray<StockArea*, StockArea*>;
 

@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -18,17 +19,8 @@ constexpr DWORD kNameLabelStyle = WS_VISIBLE | SS_LEFT;
 constexpr DWORD kKindRadioStyle = WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
 constexpr char kBlockNameLabel[] = "板块新名称:";
 
-const platform::DialogResource newBlockTemplate(platform::DialogTemplate{
-    CDlgNewBlock::kTemplateId,
-    "新建名称",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    190,
-    86,
-    "宋体",
-    9,
+const platform::DialogResource newBlockTemplate(TerminalDialogTable(
+    CDlgNewBlock::kTemplateId, "新建名称", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 190, 86,
     {
         {IDC_STATIC, "Static", "请输入新的名称：", kNameLabelStyle, 8, 8, 120, 10},
         {CDlgNewBlock::kNameEdit, "Edit", "", kNameEditStyle, 8, 22, 174, 13},
@@ -38,7 +30,7 @@ const platform::DialogResource newBlockTemplate(platform::DialogTemplate{
         {CDlgNewBlock::kNewBlockRadio, "Button", "新建板块", kKindRadioStyle, 64, 52, 50, 10},
         {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 78, 66, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 132, 66, 50, 14},
-    }});
+    }));
 
 const platform::DialogResource renameTemplate(platform::DialogTemplate{
     CDlgNewBlockNameSet::kTemplateId,

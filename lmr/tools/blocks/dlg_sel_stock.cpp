@@ -9,11 +9,12 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/period_info.h"
 #include "common/config/pinyin_initials.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
@@ -49,17 +50,8 @@ constexpr UINT kTreeBitmap = 28601;
 constexpr COLORREF kTreeMask = RGB(0x00, 0x80, 0x80);
 constexpr int kTreeImageSide = 16;
 
-const platform::DialogResource selStockTemplate(platform::DialogTemplate{
-    CDlgSelStock::kTemplateId,
-    "选择合约",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    330,
-    212,
-    "宋体",
-    9,
+const platform::DialogResource selStockTemplate(TerminalDialogTable(
+    CDlgSelStock::kTemplateId, "选择合约", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 330, 212,
     {
         {CDlgSelStock::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 2, 2, 326, 14},
         {CDlgSelStock::kCategoryList, "SysListView32", "", kPickerListStyle, 2, 18, 84, 172},
@@ -76,7 +68,7 @@ const platform::DialogResource selStockTemplate(platform::DialogTemplate{
          60},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 236, 194, 44, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 284, 194, 44, 14},
-    }});
+    }));
 
 constexpr FixedMarketRow kMarketRows[] = {
     {"直盘", 0x8100},

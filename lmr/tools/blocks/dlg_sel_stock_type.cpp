@@ -2,6 +2,7 @@
 
 #include "lmr/tools/blocks/market_rows.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -19,23 +20,14 @@ constexpr BYTE kFamilyListKind = 4;
 constexpr BYTE kMarketListKind = 2;
 constexpr int kTypeRowImage = 9;
 
-const platform::DialogResource selStockTypeTemplate(platform::DialogTemplate{
-    CDlgSelStockType::kTemplateId,
-    "选择合约",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    250,
-    170,
-    "宋体",
-    9,
+const platform::DialogResource selStockTypeTemplate(TerminalDialogTable(
+    CDlgSelStockType::kTemplateId, "选择合约", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 250, 170,
     {
         {CDlgSelStockType::kFamilyList, "SysListView32", "", kListStyle, 4, 4, 70, 140},
         {CDlgSelStockType::kMarketList, "SysListView32", "", kListStyle, 78, 4, 168, 140},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 150, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 196, 150, 50, 14},
-    }});
+    }));
 
 struct Family {
     const char* text;

@@ -3,6 +3,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/block_file.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/file_find.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
@@ -17,17 +18,8 @@ constexpr char kBlockPageNewText[] = "新建板块";
 constexpr DWORD kBlockPageListStyle =
     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource blockPageTemplate(platform::DialogTemplate{
-    WEPBlockPPageBlock::kTemplateId,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    300,
-    170,
-    "宋体",
-    9,
+const platform::DialogResource blockPageTemplate(TerminalDialogTable(
+    WEPBlockPPageBlock::kTemplateId, "", WS_CHILD | DS_CONTROL, 300, 170,
     {
         {IDC_STATIC, "Static", "板块分类:", SS_LEFT | WS_VISIBLE, 0, 0, 100, 10},
         {WEPBlockPPageBlock::kGroupList, WC_LISTVIEW, "", kBlockPageListStyle, 0, 12, 110, 130},
@@ -38,7 +30,7 @@ const platform::DialogResource blockPageTemplate(platform::DialogTemplate{
          ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE | WS_DISABLED, 28, 150, 160, 13},
         {WEPBlockPPageBlock::kNewBlock, "Button", "新建板块", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 196,
          149, 60, 14},
-    }});
+    }));
 
 void PrepareBlockPageList(CZovListCtrlBase& list, BYTE kind) {
     list.SetListKind(kind);

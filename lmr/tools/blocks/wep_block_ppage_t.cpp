@@ -8,6 +8,7 @@
 
 #include "common/config/block_file.h"
 #include "common/config/pinyin_initials.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
@@ -77,17 +78,8 @@ constexpr DWORD kContractButtonStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kContractComboStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kContractListStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource contractPageTemplate(platform::DialogTemplate{
-    WEPBlockPPageT::kTemplateId,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    300,
-    170,
-    "宋体",
-    9,
+const platform::DialogResource contractPageTemplate(TerminalDialogTable(
+    WEPBlockPPageT::kTemplateId, "", WS_CHILD | DS_CONTROL, 300, 170,
     {
         {IDC_STATIC, "Static", "市场", SS_LEFT | WS_VISIBLE, 0, 2, 20, 10},
         {WEPBlockPPageT::kMarketClass, "ComboBox", "", kContractComboStyle, 22, 0, 70, 120},
@@ -108,7 +100,7 @@ const platform::DialogResource contractPageTemplate(platform::DialogTemplate{
         {WEPBlockPPageT::kMoveDown, "Button", "下移(&D)", kContractButtonStyle, 122, 148, 60, 14},
         {IDC_STATIC, "Static", "选择数据", SS_LEFT | WS_VISIBLE, 188, 34, 60, 10},
         {WEPBlockPPageT::kChosenList, "ListBox", "", kContractListStyle, 188, 46, 112, 124},
-    }});
+    }));
 
 int AddContractChoice(CComboBox& box, const CString& text, WORD market) {
     const int row = box.AddString(text);

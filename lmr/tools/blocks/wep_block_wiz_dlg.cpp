@@ -2,6 +2,7 @@
 
 #include "lmr/settings/public_data.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 
@@ -10,24 +11,15 @@ namespace {
 constexpr char kWizardUserGroup[] = "自定义板块";
 constexpr char kWizardAllGroup[] = "全部板块";
 
-const platform::DialogResource blockWizardTemplate(platform::DialogTemplate{
-    WEPBlockWIZDlg::kTemplateId,
-    "板块向导",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    320,
-    230,
-    "宋体",
-    9,
+const platform::DialogResource blockWizardTemplate(TerminalDialogTable(
+    WEPBlockWIZDlg::kTemplateId, "板块向导", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 320, 230,
     {
         // The page buttons are laid out but never shown: the wizard reaches its second page itself.
         {WEPBlockWIZDlg::kBack, "Button", "上一步(&B)", BS_PUSHBUTTON | WS_TABSTOP, 100, 210, 50, 14},
         {WEPBlockWIZDlg::kNext, "Button", "下一步(&N)", BS_PUSHBUTTON | WS_TABSTOP, 156, 210, 50, 14},
         {IDOK, "Button", "完成(&F)", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 212, 210, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 266, 210, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -7,22 +7,14 @@
 
 #include "common/stock/stock_user_info.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
 namespace {
 
-const platform::DialogResource listTemplate(platform::DialogTemplate{
-    CDlgDrawObjList::kTemplateId,
-    "画线列表",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    150,
-    "宋体",
-    9,
+const platform::DialogResource listTemplate(TerminalDialogTable(
+    CDlgDrawObjList::kTemplateId, "画线列表", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 150,
     {
         {CDlgDrawObjList::kLineList, "ListBox", "",
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOTIFY, 6, 6, 110, 138},
@@ -31,7 +23,7 @@ const platform::DialogResource listTemplate(platform::DialogTemplate{
         {CDlgDrawObjList::kDeleteButton, "Button", "删除", WS_VISIBLE | WS_TABSTOP, 122, 26, 52, 14},
         {CDlgDrawObjList::kDeleteAllButton, "Button", "删除所有", WS_VISIBLE | WS_TABSTOP, 122, 46, 52, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 122, 130, 52, 14},
-    }});
+    }));
 
 // The figure's select-and-run codes.
 constexpr int kOpenProperties = 0;

@@ -8,6 +8,7 @@
 #include "common/config/uo_tools.h"
 #include "common/controls/gbk_text_cut.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
@@ -17,17 +18,8 @@ namespace {
 
 constexpr const char* kTextKey = "Text";
 
-const platform::DialogResource fontTemplate(platform::DialogTemplate{
-    CDlgSetLFont::kTemplateId,
-    "文字",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    200,
-    110,
-    "宋体",
-    9,
+const platform::DialogResource fontTemplate(TerminalDialogTable(
+    CDlgSetLFont::kTemplateId, "文字", WS_CHILD | WS_CAPTION, 200, 110,
     {
         {CDlgSetLFont::kTextEdit, "Edit", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 6,
@@ -35,7 +27,7 @@ const platform::DialogResource fontTemplate(platform::DialogTemplate{
         {CDlgSetLFont::kFontButton, "Button", "文本设置", WS_VISIBLE | WS_TABSTOP, 6, 80, 56, 14},
         {CDlgSetLFont::kVerticalBox, "Button", "文字垂直显示", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 80,
          81, 80, 12},
-    }});
+    }));
 
 } // namespace
 

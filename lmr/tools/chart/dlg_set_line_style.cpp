@@ -2,6 +2,7 @@
 
 #include "common/formula/output_line.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
@@ -9,17 +10,9 @@ namespace {
 constexpr DWORD kUnsortedSampleList =
     CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource lineStyleTemplate(platform::DialogTemplate{
-    CDlgSetLineStyle::kTemplateId,
-    "设置线条风格",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    150,
+const platform::DialogResource lineStyleTemplate(TerminalDialogTable(
+    CDlgSetLineStyle::kTemplateId, "设置线条风格", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 150,
     80,
-    "宋体",
-    9,
     {
         {0, "Static", "风格:", WS_VISIBLE, 8, 10, 30, 10},
         {CDlgSetLineStyle::kStyleList, "ComboBox", "", kUnsortedSampleList, 40, 8, 100, 100},
@@ -27,7 +20,7 @@ const platform::DialogResource lineStyleTemplate(platform::DialogTemplate{
         {CDlgSetLineStyle::kWidthList, "ComboBox", "", kUnsortedSampleList, 40, 28, 100, 100},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 26, 58, 44, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 80, 58, 44, 14},
-    }});
+    }));
 
 } // namespace
 

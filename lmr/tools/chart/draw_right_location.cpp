@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -23,17 +24,8 @@ constexpr const char* kLevelGroup[] = {"水平线", "水平射线", "垂直线",
 constexpr const char* kLevelLine = "水平线";
 constexpr const char* kTriangle = "三角形";
 
-const platform::DialogResource locationTemplate(platform::DialogTemplate{
-    CDrawRightLocation::kTemplateId,
-    "定位点",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    170,
-    70,
-    "宋体",
-    9,
+const platform::DialogResource locationTemplate(TerminalDialogTable(
+    CDrawRightLocation::kTemplateId, "定位点", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 170, 70,
     {
         {0, "Static", "日 期", WS_VISIBLE, 8, 10, 24, 10},
         {CDrawRightLocation::kDate, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 36, 8,
@@ -47,7 +39,7 @@ const platform::DialogResource locationTemplate(platform::DialogTemplate{
         {CDrawRightLocation::kLow, "Button", "低", WS_VISIBLE | WS_TABSTOP, 64, 48, 24, 14},
         {CDrawRightLocation::kClose, "Button", "收", WS_VISIBLE | WS_TABSTOP, 92, 48, 24, 14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 126, 48, 36, 14},
-    }});
+    }));
 
 template <size_t N> bool NamedOneOf(const CDrawLine* line, const char* const (&names)[N]) {
     for (const char* name : names)

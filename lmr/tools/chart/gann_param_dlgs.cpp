@@ -2,6 +2,7 @@
 
 #include "common/stock/stock_user_info.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -20,17 +21,9 @@ constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISI
 constexpr DWORD kDropEdit = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
-const platform::DialogResource squareTemplate(platform::DialogTemplate{
-    CDlgGannSquareParam::kTemplateId,
-    "江恩正方参数设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    170,
-    140,
-    "宋体",
-    9,
+const platform::DialogResource squareTemplate(TerminalDialogTable(
+    CDlgGannSquareParam::kTemplateId, "江恩正方参数设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    170, 140,
     {
         {0, "Static", "起始价:", WS_VISIBLE, 8, 10, 40, 10},
         {CDlgGannSquareParam::kStartPrice, "Edit", "", kEdit, 52, 8, 100, 12},
@@ -46,19 +39,11 @@ const platform::DialogResource squareTemplate(platform::DialogTemplate{
          52, 98, 60, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 36, 118, 44, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 90, 118, 44, 14},
-    }});
+    }));
 
-const platform::DialogResource hexagonTemplate(platform::DialogTemplate{
-    CDlgGannHexagon::kTemplateId,
-    "江恩六角参数设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    170,
+const platform::DialogResource hexagonTemplate(TerminalDialogTable(
+    CDlgGannHexagon::kTemplateId, "江恩六角参数设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 170,
     90,
-    "宋体",
-    9,
     {
         {0, "Static", "日期:", WS_VISIBLE, 8, 10, 40, 10},
         {CDlgGannHexagon::kStartDate, DATETIMEPICK_CLASS, "",
@@ -69,7 +54,7 @@ const platform::DialogResource hexagonTemplate(platform::DialogTemplate{
         {CDlgGannHexagon::kCoefficient, "ComboBox", "", kDropEdit, 52, 44, 100, 100},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 36, 68, 44, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 90, 68, 44, 14},
-    }});
+    }));
 
 template <typename Items> void Fill(CComboBox& box, const Items& items) {
     for (const char* item : items)

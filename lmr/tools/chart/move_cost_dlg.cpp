@@ -7,6 +7,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/output_line.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -29,17 +30,8 @@ constexpr LONG kLongestDays = 10000;
 constexpr int kKLinePane = 4;
 constexpr int kDigitsOnly = 8192;
 
-const platform::DialogResource moveCostTemplate(platform::DialogTemplate{
-    CMoveCostDlg::kTemplateId,
-    "成本分布设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    196,
-    "宋体",
-    9,
+const platform::DialogResource moveCostTemplate(TerminalDialogTable(
+    CMoveCostDlg::kTemplateId, "成本分布设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 196,
     {
         {-1, "Button", "当日成本算法", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 30},
         {CMoveCostDlg::kEvenRadio, "Button", "平均分布",
@@ -53,7 +45,7 @@ const platform::DialogResource moveCostTemplate(platform::DialogTemplate{
         {CMoveCostDlg::kDeleteButton, "Button", "删除", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 158, 78, 50,
          14},
         {IDCANCEL, "Button", "关闭", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 164, 176, 50, 14},
-    }});
+    }));
 
 // What each tab edits of the settings record.
 struct DayListOfTab {

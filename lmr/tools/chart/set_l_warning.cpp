@@ -1,5 +1,6 @@
 #include "lmr/tools/chart/set_l_warning.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
 
@@ -8,24 +9,15 @@
 
 namespace {
 
-const platform::DialogResource warningTemplate(platform::DialogTemplate{
-    CSetLWarning::kTemplateId,
-    "参数",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    160,
-    60,
-    "宋体",
-    9,
-    {
-        {0, "Static", "价格", WS_VISIBLE, 10, 20, 24, 10},
-        {CSetLWarning::kPriceEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 36, 18,
-         70, 12},
-        {CSetLWarning::kPriceSpin, "msctls_updown32", "", WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 106,
-         18, 10, 12},
-    }});
+const platform::DialogResource warningTemplate(
+    TerminalDialogTable(CSetLWarning::kTemplateId, "参数", WS_CHILD | WS_CAPTION, 160, 60,
+                        {
+                            {0, "Static", "价格", WS_VISIBLE, 10, 20, 24, 10},
+                            {CSetLWarning::kPriceEdit, "Edit", "",
+                             WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 36, 18, 70, 12},
+                            {CSetLWarning::kPriceSpin, "msctls_updown32", "",
+                             WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 106, 18, 10, 12},
+                        }));
 
 } // namespace
 

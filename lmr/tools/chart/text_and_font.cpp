@@ -5,29 +5,21 @@
 #include "lmr/chart/draw_line.h"
 
 #include "common/config/uo_tools.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
 namespace {
 
-const platform::DialogResource textAndFontTemplate(platform::DialogTemplate{
-    CTextAndFont::kTemplateId,
-    "字体",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    200,
-    110,
-    "宋体",
-    9,
-    {
-        {0xFFFF, "Static", "文字：", WS_VISIBLE | SS_LEFT, 6, 8, 30, 10},
-        {CTextAndFont::kTextBox, "Edit", "", WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 38, 6,
-         156, 40},
-        {CTextAndFont::kFontButton, "Button", "字体", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 38, 54, 50,
-         14},
-    }});
+const platform::DialogResource textAndFontTemplate(
+    TerminalDialogTable(CTextAndFont::kTemplateId, "字体", WS_CHILD | WS_CAPTION, 200, 110,
+                        {
+                            {0xFFFF, "Static", "文字：", WS_VISIBLE | SS_LEFT, 6, 8, 30, 10},
+                            {CTextAndFont::kTextBox, "Edit", "",
+                             WS_VISIBLE | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 38, 6, 156, 40},
+                            {CTextAndFont::kFontButton, "Button", "字体",
+                             WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 38, 54, 50, 14},
+                        }));
 
 } // namespace
 

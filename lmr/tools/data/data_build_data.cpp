@@ -6,8 +6,9 @@
 #include "lmr/tools/data/data_job_send.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/messages/drag_records.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/fixed_text.h"
@@ -35,17 +36,8 @@ constexpr int kTicked = 1;
 constexpr DWORD kBuildButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kBuildRadio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
 
-const platform::DialogResource buildDataTemplate(platform::DialogTemplate{
-    CDataBuildData::kTemplateId,
-    "生成数据",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    280,
-    190,
-    "宋体",
-    9,
+const platform::DialogResource buildDataTemplate(TerminalDialogTable(
+    CDataBuildData::kTemplateId, "生成数据", WS_CHILD | WS_CAPTION, 280, 190,
     {
         {CDataBuildData::kList, "SysListView32", "",
          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS,
@@ -72,7 +64,7 @@ const platform::DialogResource buildDataTemplate(platform::DialogTemplate{
          134, 146, 140, 14},
         {CDataBuildData::kBrowse, "Button", "浏览(&B)...", kBuildButton, 134, 170, 64, 14},
         {CDataBuildData::kGenerate, "Button", "执行生成(&T)...", kBuildButton, 204, 170, 70, 14},
-    }});
+    }));
 
 LONG DateNumber(const CTime& time) {
     return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();

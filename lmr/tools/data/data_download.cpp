@@ -3,6 +3,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/uo_config_base.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
@@ -77,17 +78,9 @@ constexpr DWORD kDownloadChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kDownloadCheck = kDownloadChild | BS_AUTOCHECKBOX;
 constexpr DWORD kDownloadPush = kDownloadChild | BS_PUSHBUTTON;
 
-const platform::DialogResource serverDownloadTemplate(platform::DialogTemplate{
-    CDataDownload::kTemplateId,
-    "数据下载/维护(通讯只要配置主服务器即可)",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-    0,
-    0,
-    0,
-    330,
-    236,
-    "宋体",
-    9,
+const platform::DialogResource serverDownloadTemplate(TerminalDialogTable(
+    CDataDownload::kTemplateId, "数据下载/维护(通讯只要配置主服务器即可)",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 330, 236,
     {
         {CDataDownload::kTree, "SysTreeView32", "",
          kDownloadChild | WS_BORDER | TVS_CHECKBOXES | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 6, 6,
@@ -115,7 +108,7 @@ const platform::DialogResource serverDownloadTemplate(platform::DialogTemplate{
          198, 240, 14},
         {CDataDownload::kCountEdit, "Edit", "", kDownloadChild | WS_BORDER | ES_READONLY, 250, 198, 74, 14},
         {IDCANCEL, "Button", "关闭", kDownloadPush, 250, 216, 74, 16},
-    }});
+    }));
 
 } // namespace
 

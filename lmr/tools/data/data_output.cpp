@@ -1,6 +1,7 @@
 #include "lmr/tools/data/data_output.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -41,17 +42,8 @@ bool HasExportEnding(const CString& name) {
     return false;
 }
 
-const platform::DialogResource dataOutputTemplate(platform::DialogTemplate{
-    CDataOutput::kTemplateId,
-    "导出文件",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    240,
-    110,
-    "宋体",
-    9,
+const platform::DialogResource dataOutputTemplate(TerminalDialogTable(
+    CDataOutput::kTemplateId, "导出文件", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 240, 110,
     {
         {CDataOutput::kTabs, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 6, 6, 228, 16},
         {0, "Static", "输入文件名:", WS_CHILD | WS_VISIBLE, 10, 30, 50, 10},
@@ -63,7 +55,7 @@ const platform::DialogResource dataOutputTemplate(platform::DialogTemplate{
          WS_CHILD | WS_VISIBLE, 10, 62, 224, 24},
         {IDOK, "Button", "确定", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 128, 90, 50, 14},
         {IDCANCEL, "Button", "取消", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 184, 90, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "lmr/tools/data/data_job_send.h"
 
 #include "common/controls/path_dialog.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
@@ -10,17 +11,8 @@ namespace {
 
 constexpr DWORD kSetupButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
-const platform::DialogResource setupDataTemplate(platform::DialogTemplate{
-    CDataSetupData::kTemplateId,
-    "安装数据",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    280,
-    190,
-    "宋体",
-    9,
+const platform::DialogResource setupDataTemplate(TerminalDialogTable(
+    CDataSetupData::kTemplateId, "安装数据", WS_CHILD | WS_CAPTION, 280, 190,
     {
         {0, "Static", "安装数据格式:", WS_CHILD | WS_VISIBLE, 10, 14, 60, 10},
         {CDataSetupData::kFormat, "ComboBox", "",
@@ -33,7 +25,7 @@ const platform::DialogResource setupDataTemplate(platform::DialogTemplate{
          "    系统将根据您查找的文件名或                              路径名,自动采用最佳安装方式。",
          WS_CHILD | WS_VISIBLE, 10, 80, 260, 30},
         {CDataSetupData::kInstall, "Button", "执行安装(&T)...", kSetupButton, 200, 170, 70, 14},
-    }});
+    }));
 
 } // namespace
 

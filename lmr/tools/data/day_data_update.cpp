@@ -10,17 +10,17 @@
 #include "lmr/tools/data/maint_records.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/bounded_file_read.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/local_data_path.h"
-#include "platform/base/exception.h"
-#include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -41,17 +41,9 @@ constexpr char kBadFile[] = "无效的文件格式！";
 constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kEditorButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource dayDataTemplate(platform::DialogTemplate{
-    CDayDataUpdate::kTemplateId,
-    "数据维护 （鼠标双击后面选中指定日期K线）",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    300,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource dayDataTemplate(TerminalDialogTable(
+    CDayDataUpdate::kTemplateId, "数据维护 （鼠标双击后面选中指定日期K线）",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 200,
     {
         {0, "Static", "日期", WS_CHILD | WS_VISIBLE, 8, 10, 30, 10},
         {CDayDataUpdate::kDate, "Edit", "", kEditStyle, 40, 8, 70, 12},
@@ -82,7 +74,7 @@ const platform::DialogResource dayDataTemplate(platform::DialogTemplate{
          "数据修改后，必须\"保存到文件\"，否则为临时修改，下次打开时将不是修改后的结果。",
          WS_CHILD | WS_VISIBLE, 8, 138, 220, 50},
         {IDCANCEL, "Button", "退出 ", kEditorButton, 228, 178, 64, 14},
-    }});
+    }));
 
 // A typed number as the editor reads it: text that does not begin with a number is 0.
 double TypedNumber(const CString& text) {
@@ -95,27 +87,6 @@ std::optional<LONGLONG> ScaledValue(const CString& text, double scale, LONGLONG 
     if (!std::isfinite(value) || value < static_cast<double>(least) || value > static_cast<double>(most))
         return std::nullopt;
     return static_cast<LONGLONG>(value);
-}
-
-// A bar file of one instrument is far below this size.
-constexpr ULONGLONG kLargestBarFile = 0x7FFFFFFF;
-
-bool ReadWholeFile(const CString& path, std::vector<BYTE>* bytes) {
-    try {
-        CFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-            return false;
-        const ULONGLONG length = file.GetLength();
-        if (length > kLargestBarFile)
-            return false;
-        bytes->resize(static_cast<size_t>(length));
-        const UINT read = bytes->empty() ? 0 : file.Read(bytes->data(), static_cast<UINT>(length));
-        bytes->resize(read);
-        return true;
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
 }
 
 CString FormatPrice(LONG value, int unit, int decimals) {
@@ -325,7 +296,7 @@ void CDayDataUpdate::LoadFromFile() {
     if (dialog.DoModal() != IDOK)
         return;
     std::vector<BYTE> bytes;
-    if (!ReadWholeFile(dialog.GetPathName(), &bytes)) {
+    if (!ReadFileWhole(dialog.GetPathName(), bytes, kLargestWholeRead)) {
         AfxMessageBox("文件不存在！", MB_OK);
         return;
     }

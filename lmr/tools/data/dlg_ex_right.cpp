@@ -1,6 +1,7 @@
 #include "lmr/tools/data/dlg_ex_right.h"
 
 #include "common/config/uo_tools.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_text.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -11,17 +12,8 @@ namespace {
 
 constexpr DWORD kExRightEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 
-const platform::DialogResource exRightTemplate(platform::DialogTemplate{
-    CDlgExRight::kTemplateId,
-    "除权数据",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    200,
-    150,
-    "宋体",
-    9,
+const platform::DialogResource exRightTemplate(TerminalDialogTable(
+    CDlgExRight::kTemplateId, "除权数据", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 150,
     {
         {0, "Button", "除权日期", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 6, 4, 188, 32},
         {0, "Static", "日期：", WS_CHILD | WS_VISIBLE, 14, 18, 30, 10},
@@ -38,7 +30,7 @@ const platform::DialogResource exRightTemplate(platform::DialogTemplate{
         {CDlgExRight::kDividendEdit, "Edit", "", kExRightEdit, 52, 102, 134, 14},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 84, 130, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 142, 130, 50, 14},
-    }});
+    }));
 
 // The edit's text as a decimal number; a text that does not start with a number gives 0.
 double EditNumber(CWnd* dialog, int id) {

@@ -1,5 +1,6 @@
 #include "lmr/tools/data/dlg_finance_data.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/drag_records.h"
@@ -27,17 +28,9 @@ constexpr DWORD kFinanceList =
 constexpr int kDateColumnWidth = 87;
 constexpr int kValueColumnWidth = 48;
 
-const platform::DialogResource financeDataTemplate(platform::DialogTemplate{
-    CDlgFinanceData::kTemplateId,
-    "财务/除权数据",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    400,
+const platform::DialogResource financeDataTemplate(TerminalDialogTable(
+    CDlgFinanceData::kTemplateId, "财务/除权数据", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400,
     230,
-    "宋体",
-    9,
     {
         {0, "Static", "除权除息(每十股):", WS_CHILD | WS_VISIBLE, 110, 6, 70, 10},
         {CDlgFinanceData::kStockName, "Static", "", WS_CHILD | WS_VISIBLE, 182, 6, 140, 10},
@@ -49,7 +42,7 @@ const platform::DialogResource financeDataTemplate(platform::DialogTemplate{
         {CDlgFinanceData::kImportExRightsButton, "Button", "除权引入(&I)", kFinanceButton, 174, 208, 60, 14},
         {CDlgFinanceData::kImportFinanceButton, "Button", "财务引入(&R)", kFinanceButton, 240, 208, 60, 14},
         {IDCANCEL, "Button", "关闭", kFinanceButton, 344, 208, 50, 14},
-    }});
+    }));
 
 // Tells the active page frame what changed, so its charts adjust their bars again.
 void NotifyPageFrame(void* changed) {

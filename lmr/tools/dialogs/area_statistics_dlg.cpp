@@ -4,6 +4,7 @@
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/received_data.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/market_words.h"
@@ -39,17 +40,8 @@ enum ValueIndex {
 };
 
 platform::DialogTemplate BarTemplate() {
-    platform::DialogTemplate layout{Dlg::kBarTemplateId,
-                                    "区间统计",
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    0,
-                                    176,
-                                    180,
-                                    "宋体",
-                                    9,
-                                    {}};
+    platform::DialogTemplate layout = TerminalDialogTable(
+        Dlg::kBarTemplateId, "区间统计", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 176, 180, {});
     auto& items = layout.items;
     items.push_back({0xFFFF, "Static", "起始时间:", WS_VISIBLE, 8, 10, 44, 10});
     items.push_back({Dlg::kStartDateField, "Static", "", WS_VISIBLE, 56, 10, 96, 10});

@@ -11,6 +11,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/market_words.h"
 #include "common/stock/minute_axis.h"
@@ -43,17 +44,8 @@ constexpr int kHongKongServer = 5;
 constexpr int kQuoteServer = 1;
 
 platform::DialogTemplate TickTemplate() {
-    platform::DialogTemplate layout{Dlg::kTickTemplateId,
-                                    "区间统计",
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    0,
-                                    235,
-                                    248,
-                                    "宋体",
-                                    9,
-                                    {}};
+    platform::DialogTemplate layout = TerminalDialogTable(
+        Dlg::kTickTemplateId, "区间统计", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 235, 248, {});
     auto& items = layout.items;
     // The tab is a strip above the pages: the figures are painted on the dialog itself.
     items.push_back({Dlg::kTab, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 4, 4, 227, 14});

@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "common/config/window_bitmap.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "lmr/tools/dialogs/screen_picture.h"
 #include "platform/backend/screen_capture.h"
 #include "platform/controls/file_dialog.h"
@@ -24,20 +25,11 @@ namespace {
 
 using Catch = CCatchScreenDlg;
 
-const platform::DialogResource catchTemplate(platform::DialogTemplate{
-    Catch::kTemplateId,
-    "",
-    WS_POPUP,
-    0,
-    0,
-    0,
-    120,
-    60,
-    "宋体",
-    9,
+const platform::DialogResource catchTemplate(TerminalDialogTable(
+    Catch::kTemplateId, "", WS_POPUP, 120, 60,
     {
         {Catch::kHintPanel, "Edit", "", WS_VISIBLE | ES_MULTILINE | ES_READONLY, 0, 0, 110, 50},
-    }});
+    }));
 
 const char kStartText[] = "\r\n\r\n·按下鼠标左键不放选择截取\r\n\r\n·ESC键、鼠标右键退出";
 const char kDrawingText[] = "\r\n\r\n·松开鼠标左键确定截取范围\r\n\r\n·ESC键退出";

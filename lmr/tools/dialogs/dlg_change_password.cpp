@@ -1,6 +1,7 @@
 #include "lmr/tools/dialogs/dlg_change_password.h"
 
 #include "common/config/password_scrambler.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 
@@ -15,17 +16,8 @@ constexpr WORD kPasswordChangeType = 0x010C;
 constexpr WORD kRecordUnits = 25;
 constexpr int kPasswordFieldSize = 64;
 
-const platform::DialogResource passwordTemplate(platform::DialogTemplate{
-    Password::kTemplateId,
-    "修改密码",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    100,
-    "宋体",
-    9,
+const platform::DialogResource passwordTemplate(TerminalDialogTable(
+    Password::kTemplateId, "修改密码", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 100,
     {
         {0xFFFF, "Static", "用户名:", WS_VISIBLE, 8, 10, 50, 10},
         {Password::kUserEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 62, 8, 110,
@@ -41,7 +33,7 @@ const platform::DialogResource passwordTemplate(platform::DialogTemplate{
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, 62, 56, 110, 12},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 62, 78, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 78, 50, 14},
-    }});
+    }));
 
 // The text in its field, zero-padded; a text as long as the field fills it without a terminator.
 void PutField(char* field, const CString& text) {

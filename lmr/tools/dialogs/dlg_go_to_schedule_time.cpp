@@ -1,29 +1,22 @@
 #include "lmr/tools/dialogs/dlg_go_to_schedule_time.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
 namespace {
 
-const platform::DialogResource goToTimeTemplate(platform::DialogTemplate{
-    CDlgGoToScheduleTime::kTemplateId,
-    "转到指定时间",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    74,
-    "宋体",
-    9,
+const platform::DialogResource goToTimeTemplate(TerminalDialogTable(
+    CDlgGoToScheduleTime::kTemplateId, "转到指定时间", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    180, 74,
     {
         {CDlgGoToScheduleTime::kDatePicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 8, 8, 164, 14},
         {CDlgGoToScheduleTime::kTimePicker, "SysDateTimePick32", "", DTS_TIMEFORMAT | WS_VISIBLE | WS_TABSTOP,
          8, 30, 164, 14},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 66, 54, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 54, 50, 14},
-    }});
+    }));
 
 // The last moment the packed form holds: later years would overflow its 32 bits.
 CTime LatestSchedulableTime() {

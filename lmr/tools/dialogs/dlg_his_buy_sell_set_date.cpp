@@ -1,25 +1,18 @@
 #include "lmr/tools/dialogs/dlg_his_buy_sell_set_date.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
 
-const platform::DialogResource hisDateTemplate(platform::DialogTemplate{
-    CDlgHisBuySellSetDate::kTemplateId,
-    "选择日期",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    160,
+const platform::DialogResource hisDateTemplate(TerminalDialogTable(
+    CDlgHisBuySellSetDate::kTemplateId, "选择日期", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 160,
     56,
-    "宋体",
-    9,
     {
         {CDlgHisBuySellSetDate::kDatePicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 8, 8, 144, 14},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 46, 34, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 102, 34, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "common/config/bottom_indicators.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/express_request.h"
 #include "common/formula/formula_definition.h"
 #include "common/stock/stock_user_info.h"
@@ -33,17 +34,9 @@ const FunNameAndID kBuiltInCategories[] = {{0, 0x1100, "上海个股指标"}, {0
                                            {0, 0x4500, "股指期货指标"}, {0, 0x5000, "外盘商品指标"},
                                            {0, 0x8100, "基本汇率指标"}, {0, 0x8200, "交叉汇率指标"}};
 
-const platform::DialogResource techLabelsTemplate(platform::DialogTemplate{
-    TechLabels::kTemplateId,
-    "底部指标列表设置...",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
+const platform::DialogResource techLabelsTemplate(TerminalDialogTable(
+    TechLabels::kTemplateId, "底部指标列表设置...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300,
     180,
-    "宋体",
-    9,
     {
         {0xFFFF, "Static", "标签名称", WS_VISIBLE, 8, 10, 36, 10},
         {TechLabels::kCategoryCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
@@ -57,7 +50,7 @@ const platform::DialogResource techLabelsTemplate(platform::DialogTemplate{
         {TechLabels::kDelete, "Button", "删除", kTechButtonStyle, 250, 84, 42, 14},
         {TechLabels::kDeleteAll, "Button", "删除所有", kTechButtonStyle, 250, 102, 42, 14},
         {IDCANCEL, "Button", "关闭", kTechButtonStyle, 250, 158, 42, 14},
-    }});
+    }));
 
 WORD ShownMarket() {
     CPageFrameBase* frame = GetActiveChildFrame();

@@ -1,5 +1,6 @@
 #include "lmr/tools/dialogs/express_style_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/output_line.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "platform/window/dialog_template.h"
@@ -13,17 +14,8 @@ using Page = CExpressStylePage;
 
 constexpr DWORD kStyleCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource styleTemplate(platform::DialogTemplate{
-    Page::kTemplateId,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    170,
-    104,
-    "宋体",
-    9,
+const platform::DialogResource styleTemplate(TerminalDialogTable(
+    Page::kTemplateId, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 170, 104,
     {
         {0xFFFF, "Static", "线条：", WS_VISIBLE, 8, 10, 36, 10},
         {Page::kLineCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 46, 8,
@@ -36,7 +28,7 @@ const platform::DialogResource styleTemplate(platform::DialogTemplate{
         {Page::kStyleCombo, "ComboBox", "", kStyleCombo, 46, 62, 116, 100},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 46, 84, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 112, 84, 50, 14},
-    }});
+    }));
 
 struct NamedColour {
     const char* name;

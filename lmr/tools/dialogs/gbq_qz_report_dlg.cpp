@@ -1,6 +1,7 @@
 #include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -28,17 +29,9 @@ using Report = CGbqQZReportDlg;
 
 constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource reportTemplate(platform::DialogTemplate{
-    Report::kTemplateId,
-    "港股期权",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
-    0,
-    0,
-    0,
-    450,
+const platform::DialogResource reportTemplate(TerminalDialogTable(
+    Report::kTemplateId, "港股期权", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, 450,
     241,
-    "宋体",
-    9,
     {
         {Report::kKindButton, "Button", "指数期权", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 7, 4, 40, 14},
         {Report::kUnderlyingBox, "ComboBox", "", kDropList, 49, 4, 76, 120},
@@ -54,7 +47,7 @@ const platform::DialogResource reportTemplate(platform::DialogTemplate{
         {Report::kPutCaption, "Static", "卖出", SS_CENTER | WS_VISIBLE, 300, 25, 30, 10},
         {Report::kTable, "SysListView32", "", LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_VISIBLE, 0, 36,
          450, 205},
-    }});
+    }));
 
 const char* const kColumnSets[] = {"标准",   "开/高/低", "前收盘价/最新 1", "前未平仓合约/前成交",
                                    "分析 1", "分析 2"};

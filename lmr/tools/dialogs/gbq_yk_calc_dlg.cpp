@@ -9,10 +9,11 @@
 #include "lmr/tools/data/tax_dlg.h"
 #include "lmr/views/page_frame_base.h"
 
-#include "common/messages/drag_records.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/marvane_app.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
@@ -49,17 +50,8 @@ constexpr UINT kCalcButtons[] = {Calc::kLoadButton,       Calc::kSaveButton,    
                                  Calc::kExitButton,       Calc::kTaxButton};
 
 platform::DialogTemplate CalculatorTemplate() {
-    platform::DialogTemplate layout{Calc::kTemplateId,
-                                    kCalcTitle,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    0,
-                                    382,
-                                    145,
-                                    "宋体",
-                                    9,
-                                    {}};
+    platform::DialogTemplate layout = TerminalDialogTable(
+        Calc::kTemplateId, kCalcTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 382, 145, {});
     constexpr DWORD button = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
     constexpr DWORD edit = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
     auto& items = layout.items;

@@ -1,26 +1,18 @@
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
 
-const platform::DialogResource newTabTemplate(platform::DialogTemplate{
-    CNewTabDlg::kTemplateId,
-    "输入",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    50,
-    "宋体",
-    9,
+const platform::DialogResource newTabTemplate(TerminalDialogTable(
+    CNewTabDlg::kTemplateId, "输入", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 50,
     {
         {CNewTabDlg::kNameEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 8, 164,
          13},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 66, 30, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 30, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "lmr/tools/dialogs/replay_dlg.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
@@ -18,17 +19,8 @@ constexpr int kToolBarHeight = 26;
 constexpr BYTE kOpacity = 180;
 
 platform::DialogTemplate ReplayTemplate() {
-    platform::DialogTemplate layout{Replay::kTemplateId,
-                                    "历史播放器：",
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    0,
-                                    250,
-                                    86,
-                                    "宋体",
-                                    9,
-                                    {}};
+    platform::DialogTemplate layout = TerminalDialogTable(
+        Replay::kTemplateId, "历史播放器：", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 250, 86, {});
     auto& items = layout.items;
     items.push_back({Replay::kPositionText, "Static", "0/0", WS_VISIBLE, 6, 22, 60, 10});
     items.push_back({0xFFFF, "Static", "每分钟", WS_VISIBLE, 70, 22, 26, 10});

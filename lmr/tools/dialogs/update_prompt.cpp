@@ -3,6 +3,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/dialog_template.h"
 
@@ -14,17 +15,8 @@ constexpr const char* kNotesSection = "修改信息";
 constexpr int kTitleFontHeight = 16;
 constexpr int kBoldFont = 2;
 
-const platform::DialogResource updateTemplate(platform::DialogTemplate{
-    CUpdatePrompt::kTemplateId,
-    "升级...",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    240,
-    150,
-    "宋体",
-    9,
+const platform::DialogResource updateTemplate(TerminalDialogTable(
+    CUpdatePrompt::kTemplateId, "升级...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 240, 150,
     {
         {0xFFFF, "Static", "文件已经下载，是否要重新启动完成升级？", WS_VISIBLE, 10, 8, 220, 10},
         {CUpdatePrompt::kNotesTitle, "Static", "最新升级说明", WS_VISIBLE, 10, 24, 120, 12},
@@ -32,22 +24,13 @@ const platform::DialogResource updateTemplate(platform::DialogTemplate{
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 10, 38, 220, 84},
         {IDOK, "Button", "重新启动", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 100, 128, 60, 14},
         {IDCANCEL, "Button", "稍后重新启动", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 166, 128, 64, 14},
-    }});
+    }));
 
-const platform::DialogResource cloudTemplate(platform::DialogTemplate{
-    CUserIcloudTips::kTemplateId,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    180,
-    40,
-    "宋体",
-    9,
-    {
-        {CUserIcloudTips::kText, "Static", "", WS_VISIBLE, 10, 14, 160, 12},
-    }});
+const platform::DialogResource cloudTemplate(
+    TerminalDialogTable(CUserIcloudTips::kTemplateId, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 180, 40,
+                        {
+                            {CUserIcloudTips::kText, "Static", "", WS_VISIBLE, 10, 14, 160, 12},
+                        }));
 
 // The notes' title font, made once for the process and kept.
 CFont* TitleFont() {

@@ -4,6 +4,7 @@
 
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/control_messages.h"
@@ -28,17 +29,9 @@ constexpr int kDayTipSkipRange = 15;
 constexpr int kDayTipPanelInset = 6;
 constexpr COLORREF kDayTipWhite = RGB(255, 255, 255);
 
-const platform::DialogResource dayTipTemplate(platform::DialogTemplate{
-    CZovDayTip::kTemplateId,
-    "每日提示",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-    0,
-    0,
-    0,
-    277,
+const platform::DialogResource dayTipTemplate(TerminalDialogTable(
+    CZovDayTip::kTemplateId, "每日提示", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 277,
     161,
-    "宋体",
-    9,
     {
         {CZovDayTip::kStartUpBox, "Button", "程序启动时显示", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 12,
          142, 90, 10},
@@ -52,7 +45,7 @@ const platform::DialogResource dayTipTemplate(platform::DialogTemplate{
         {CZovDayTip::kFooterText, "Static", "", SS_RIGHT | WS_VISIBLE, 56, 114, 200, 10},
         {CZovDayTip::kHeaderText, "Static", "", SS_LEFT | WS_VISIBLE, 56, 16, 200, 14},
         {CZovDayTip::kBulbPlace, "Static", "", SS_BLACKFRAME, 20, 16, 24, 24},
-    }});
+    }));
 
 int DayTipProfileInt(LPCTSTR key, int fallback) {
     CWinApp* app = AfxGetApp();

@@ -6,6 +6,7 @@
 #include "lmr/settings/setting_properties.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
@@ -25,21 +26,12 @@ IMPLEMENT_DYNAMIC(CDlgPrompt, CZovBaseDialog)
 
 namespace {
 
-const platform::DialogResource promptTemplate(platform::DialogTemplate{
-    CDlgPrompt::kTemplateId,
-    "提示：",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    224,
-    171,
-    "宋体",
-    9,
+const platform::DialogResource promptTemplate(TerminalDialogTable(
+    CDlgPrompt::kTemplateId, "提示：", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 224, 171,
     {
         {CDlgPrompt::kSaveButtonId, "Button", "另存为...", WS_TABSTOP, 117, 154, 50, 14},
         {IDOK, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 170, 154, 50, 14},
-    }});
+    }));
 
 constexpr UINT kHoverPeriodMs = 300;
 constexpr UINT kShowDelayMs = 1000;

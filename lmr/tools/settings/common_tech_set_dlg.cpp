@@ -12,6 +12,7 @@
 #include "common/config/named_pointer_record.h"
 #include "common/config/record_sort.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/express_request.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/symbol_table.h"
@@ -47,17 +48,8 @@ constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kDragList = LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                             WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource kCommonTechPage(platform::DialogTemplate{
-    CCommonTechSetDlg::kTemplateId,
-    "定义常用指标",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    269,
-    205,
-    "宋体",
-    9,
+const platform::DialogResource kCommonTechPage(TerminalDialogTable(
+    CCommonTechSetDlg::kTemplateId, "定义常用指标", WS_CHILD | WS_CAPTION, 269, 205,
     {
         {10182, "Static", "所有指标：", SS_LEFT | WS_VISIBLE, 6, 6, 80, 10},
         {CCommonTechSetDlg::kSearchEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 6,
@@ -74,7 +66,7 @@ const platform::DialogResource kCommonTechPage(platform::DialogTemplate{
         {CCommonTechSetDlg::kDownButton, "Button", "下移(&D)", kButton, 219, 172, 44, 14},
         {IDOK, "Button", "确认", BS_PUSHBUTTON, 168, 188, 44, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON, 219, 188, 44, 14},
-    }});
+    }));
 
 bool IsHidden(const CStringArray& hidden, const CString& text) {
     for (INT_PTR i = 0; i < hidden.GetSize(); ++i)

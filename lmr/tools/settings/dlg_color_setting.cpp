@@ -10,6 +10,7 @@
 #include "lmr/tools/settings/sys_param_templates.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/output_line.h"
 #include "platform/base/profile.h"
 #include "platform/gdi/gdi_classes.h"
@@ -37,17 +38,8 @@ constexpr short kItemBackgroundColour = 4;
 
 platform::DialogTemplate PageTemplate(UINT id, const char* caption, const char* label) {
     constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
-    return platform::DialogTemplate{
-        id,
-        caption,
-        WS_CHILD | WS_CAPTION,
-        0,
-        0,
-        0,
-        269,
-        205,
-        "宋体",
-        9,
+    return TerminalDialogTable(
+        id, caption, WS_CHILD | WS_CAPTION, 269, 205,
         {
             {IDC_STATIC, "Static", label, SS_LEFT | WS_VISIBLE, 6, 9, 40, 10},
             {CDlgColorSetting::kSchemeCombo, "ComboBox", "",
@@ -60,7 +52,7 @@ platform::DialogTemplate PageTemplate(UINT id, const char* caption, const char* 
             {CDlgColorSetting::kSaveButton, "Button", "保存方案(&S)", kButton, 90, 185, 56, 14},
             {CDlgColorSetting::kDeleteButton, "Button", "删除方案(&D)", kButton, 150, 185, 56, 14},
             {CDlgColorSetting::kSaveAsButton, "Button", "另存为(&A)...", kButton, 210, 185, 53, 14},
-        }};
+        });
 }
 
 const platform::DialogResource kStylePage(PageTemplate(CDlgColorSetting::kStyleTemplate, "风格设置",

@@ -5,6 +5,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/title_button_lines.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
@@ -20,17 +21,9 @@ constexpr int kRowImage = 7;
 
 constexpr DWORD kTabButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource kTabTemplate(platform::DialogTemplate{
-    CDlgRightTabSetting::kTemplateId,
-    "底部指标列表设置...",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource kTabTemplate(TerminalDialogTable(
+    CDlgRightTabSetting::kTemplateId, "底部指标列表设置...",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 200,
     {
         {IDC_STATIC, "Static", "标签名称", SS_LEFT | WS_VISIBLE, 6, 8, 40, 10},
         {CDlgRightTabSetting::kOwnerCombo, "ComboBox", "",
@@ -44,7 +37,7 @@ const platform::DialogResource kTabTemplate(platform::DialogTemplate{
         {CDlgRightTabSetting::kDeleteButton, "Button", "删除", kTabButton, 242, 84, 52, 14},
         {CDlgRightTabSetting::kDeleteAllButton, "Button", "删除所有", kTabButton, 242, 102, 52, 14},
         {IDCANCEL, "Button", "关闭", kTabButton, 242, 180, 52, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "lmr/views/page_frame_base.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
@@ -17,17 +18,8 @@ constexpr WPARAM kReplaceAreas = 1;
 constexpr WPARAM kChooseAreas = 2;
 constexpr WPARAM kAreasAsked = 3;
 
-const platform::DialogResource kSelDatetimeTemplate(platform::DialogTemplate{
-    CDlgSelDatetime::kTemplateId,
-    "设置更改",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    130,
-    "宋体",
-    9,
+const platform::DialogResource kSelDatetimeTemplate(TerminalDialogTable(
+    CDlgSelDatetime::kTemplateId, "设置更改", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 130,
     {
         {IDC_STATIC, "Button", "时间设置", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 34},
         {10303, "Static", "计算", kSelLabel, 12, 18, 18, 10},
@@ -47,7 +39,7 @@ const platform::DialogResource kSelDatetimeTemplate(platform::DialogTemplate{
          8, 100, 200, 10},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 110, 112, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 164, 112, 50, 14},
-    }});
+    }));
 
 CTime TimeOf(int date) {
     return CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0);

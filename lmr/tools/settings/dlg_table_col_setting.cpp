@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/output_line.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -91,17 +92,8 @@ constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kDropDown = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource kColumnFormatTemplate(platform::DialogTemplate{
-    Dlg::kTemplateId,
-    "设置列格式",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    330,
-    214,
-    "宋体",
-    9,
+const platform::DialogResource kColumnFormatTemplate(TerminalDialogTable(
+    Dlg::kTemplateId, "设置列格式", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 330, 214,
     {
         {IDC_STATIC, "Static", "可用字段选自(&T):", kLabel, 6, 8, 70, 10},
         {Dlg::kGroupCombo, "ComboBox", "", kDropDown | CBS_SORT, 6, 20, 110, 120},
@@ -139,7 +131,7 @@ const platform::DialogResource kColumnFormatTemplate(platform::DialogTemplate{
         {Dlg::kDeleteFieldButton, "Button", "删除字段(&L)", kButton | WS_DISABLED, 62, 194, 54, 14},
         {IDOK, "Button", "确认", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 214, 194, 50, 14},
         {IDCANCEL, "Button", "取消", kButton, 270, 194, 50, 14},
-    }});
+    }));
 
 LineStyleItem ColourEntry(COLORREF colour, const CString& name, UINT_PTR id) {
     LineStyleItem item{static_cast<int>(colour), {}, id};

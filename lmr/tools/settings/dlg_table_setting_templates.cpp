@@ -3,6 +3,7 @@
 #include "lmr/tools/settings/dlg_table_setting_templates.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
@@ -34,17 +35,8 @@ struct ModeTexts {
 
 platform::DialogTemplate ListsTemplate(const ModeTexts& mode, short height) {
     const DWORD list = kList | (mode.multiple ? LBS_EXTENDEDSEL : 0);
-    platform::DialogTemplate dialog{mode.id,
-                                    mode.caption,
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                    0,
-                                    0,
-                                    0,
-                                    340,
-                                    height,
-                                    "宋体",
-                                    9,
-                                    {}};
+    platform::DialogTemplate dialog = TerminalDialogTable(
+        mode.id, mode.caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 340, height, {});
     dialog.items = {
         {Dlg::kDictionaryLabel, "Static", "可用字段选自(&T):", kLabel, 6, 24, 70, 10},
         {Dlg::kDictionaryCombo, "ComboBox", "", kCombo, 78, 22, 100, 120},

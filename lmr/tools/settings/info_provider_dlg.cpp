@@ -4,6 +4,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 
@@ -11,17 +12,8 @@ namespace {
 
 constexpr char kProviderSection[] = "资讯商配置";
 
-const platform::DialogResource kProviderTemplate(platform::DialogTemplate{
-    CUODlgZiXunSetting::kTemplateId,
-    "资讯配置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    160,
-    "宋体",
-    9,
+const platform::DialogResource kProviderTemplate(TerminalDialogTable(
+    CUODlgZiXunSetting::kTemplateId, "资讯配置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 160,
     {
         {IDC_STATIC, "Static", "选择要阅读哪些公司的资讯信息", SS_LEFT | WS_VISIBLE, 8, 6, 164, 10},
         {CUODlgZiXunSetting::kProviderChecks, "SysListView32", "",
@@ -33,7 +25,7 @@ const platform::DialogResource kProviderTemplate(platform::DialogTemplate{
          CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 8, 116, 164, 80},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 68, 140, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 140, 50, 14},
-    }});
+    }));
 
 int ProfileTick(const CString& provider) {
     IMarvaneApp* app = GetMarvaneApp();

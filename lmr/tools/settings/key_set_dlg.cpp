@@ -2,22 +2,14 @@
 
 #include "lmr/chart/key_manager.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/input_api.h"
 
 namespace {
 
-const platform::DialogResource kKeySetTemplate(platform::DialogTemplate{
-    CKeySet::kTemplateId,
-    "定义键盘",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    92,
-    "宋体",
-    9,
+const platform::DialogResource kKeySetTemplate(TerminalDialogTable(
+    CKeySet::kTemplateId, "定义键盘", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 92,
     {
         {CKeySet::kNameLabel, "Static", "", SS_LEFT | WS_VISIBLE, 8, 8, 164, 10},
         {IDC_STATIC, "Static", "快键:", SS_LEFT | WS_VISIBLE, 8, 26, 40, 10},
@@ -28,7 +20,7 @@ const platform::DialogResource kKeySetTemplate(platform::DialogTemplate{
          13},
         {IDOK, "Button", "确认", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 66, 70, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 122, 70, 50, 14},
-    }});
+    }));
 
 bool IsHeld(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;

@@ -7,6 +7,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/key_set_dlg.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
@@ -20,17 +21,8 @@ namespace {
 constexpr int kKeyIcon = 10157;
 constexpr DWORD kPushButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource kKeyboardTemplate(platform::DialogTemplate{
-    CKeyboardSet::kTemplateId,
-    "自定义键盘",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    300,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource kKeyboardTemplate(TerminalDialogTable(
+    CKeyboardSet::kTemplateId, "自定义键盘", WS_CHILD | WS_CAPTION, 300, 220,
     {
         {IDC_STATIC, "Static", "当前使用的：", SS_LEFT | WS_VISIBLE, 6, 10, 50, 10},
         {CKeyboardSet::kTemplateList, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
@@ -43,7 +35,7 @@ const platform::DialogResource kKeyboardTemplate(platform::DialogTemplate{
          LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 6, 40, 288,
          154},
         {CKeyboardSet::kEditButton, "Button", "设置...", kPushButton, 244, 200, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
@@ -38,17 +39,8 @@ constexpr DWORD kEditorStyleGivenUp = WS_BORDER | WS_HSCROLL | WS_VSCROLL | ES_M
 
 using Dlg = CMemoInfoDataBrowseDlg;
 
-const platform::DialogResource kMemoTemplate(platform::DialogTemplate{
-    Dlg::kTemplateId,
-    "备忘录浏览器",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-    0,
-    0,
-    0,
-    282,
-    249,
-    "宋体",
-    9,
+const platform::DialogResource kMemoTemplate(TerminalDialogTable(
+    Dlg::kTemplateId, "备忘录浏览器", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 282, 249,
     {
         {IDC_STATIC, "Static", "查找代码(&F):", kLabel, 4, 6, 52, 10},
         {Dlg::kFinder, "ComboBox", "", CBS_DROPDOWN | CBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 58, 4,
@@ -69,7 +61,7 @@ const platform::DialogResource kMemoTemplate(platform::DialogTemplate{
         {Dlg::kMemoList, "SysListView32", "",
          LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 4, 178, 274,
          50},
-    }});
+    }));
 
 CMemoInfoDataBrowseDlg* g_notebook = nullptr;
 

@@ -5,6 +5,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/calc_job_param.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
@@ -25,17 +26,8 @@ constexpr LONG kNamedBlock = -1;
 constexpr WORD kShanghaiShares = 0x1101;
 constexpr WORD kShenzhenShares = 0x1201;
 
-const platform::DialogResource kPhaseSortTemplate(platform::DialogTemplate{
-    CPhaseSortItem::kTemplateId,
-    "阶段排序",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    229,
-    153,
-    "宋体",
-    9,
+const platform::DialogResource kPhaseSortTemplate(TerminalDialogTable(
+    CPhaseSortItem::kTemplateId, "阶段排序", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 229, 153,
     {
         {IDC_STATIC, "Static", "起始日期", kPhaseLabel, 8, 10, 36, 10},
         {CPhaseSortItem::kStartPicker, DATETIMEPICK_CLASS, "", WS_TABSTOP | WS_VISIBLE, 46, 8, 70, 12},
@@ -59,7 +51,7 @@ const platform::DialogResource kPhaseSortTemplate(platform::DialogTemplate{
          138, 60, 10},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 118, 134, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 172, 134, 50, 14},
-    }});
+    }));
 
 std::unique_ptr<StockAreaArray> g_ranges;
 

@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/profile.h"
 #include "platform/controls/list_box.h"
 #include "platform/window/dialog_template.h"
@@ -9,24 +10,14 @@
 
 namespace {
 
-const platform::DialogResource shortcutTemplate(platform::DialogTemplate{
-    CShortcut::kTemplate,
-    "快捷键",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource shortcutTemplate(TerminalDialogTable(
+    CShortcut::kTemplate, "快捷键", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 200,
     {
         {CShortcut::kList, "ListBox", "",
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT, 6, 6, 208, 166},
         {CShortcut::kConfirm, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 110, 178, 48, 14},
         {CShortcut::kClose, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 164, 178, 48, 14},
-    },
-});
+    }));
 
 // A line is read into this many bytes, its terminator included.
 constexpr DWORD kLineBuffer = 256;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -15,17 +16,9 @@ constexpr int kLargest[CTableParamSetting::kIntervals] = {20, 60, 120, 180, 360}
 
 void RegisterTableParamTemplate() {
     static const platform::DialogResource table([] {
-        platform::DialogTemplate dialog{CTableParamSetting::kTemplate,
-                                        "参数设置",
-                                        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                        0,
-                                        0,
-                                        0,
-                                        170,
-                                        120,
-                                        "宋体",
-                                        9,
-                                        {}};
+        platform::DialogTemplate dialog =
+            TerminalDialogTable(CTableParamSetting::kTemplate, "参数设置",
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 170, 120, {});
         for (int i = 0; i < CTableParamSetting::kIntervals; ++i) {
             const auto y = static_cast<short>(10 + i * 18);
             const auto labelY = static_cast<short>(y + 2);

@@ -7,6 +7,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/marvane_app.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/dialog_template.h"
@@ -21,17 +22,8 @@ constexpr char kDefaultIndicators[] = "VOL;MACD";
 constexpr DWORD kMainChartFlag = 8;
 constexpr DWORD kPushButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource kTechUnionTemplate(platform::DialogTemplate{
-    CTechUnionDlg::kTemplateId,
-    "指标组合设置",
-    WS_CHILD | WS_CAPTION,
-    0,
-    0,
-    0,
-    300,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource kTechUnionTemplate(TerminalDialogTable(
+    CTechUnionDlg::kTemplateId, "指标组合设置", WS_CHILD | WS_CAPTION, 300, 220,
     {
         {IDC_STATIC, "Static", "指标组合名称：", SS_LEFT | WS_VISIBLE, 6, 10, 60, 10},
         {CTechUnionDlg::kCombinationList, "ComboBox", "",
@@ -45,7 +37,7 @@ const platform::DialogResource kTechUnionTemplate(platform::DialogTemplate{
         {CTechUnionDlg::kDownButton, "Button", "下移(&D)", kPushButton, 232, 80, 62, 14},
         {IDOK, "Button", "确定", BS_PUSHBUTTON, 232, 180, 62, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON, 232, 198, 62, 14},
-    }});
+    }));
 
 // The places of the combinations that "一图" to "六图" name, or -1.
 int PlaceOfName(const CString& name) {

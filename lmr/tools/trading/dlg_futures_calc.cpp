@@ -4,6 +4,7 @@
 
 #include "lmr/tools/trading/futures_dialog_styles.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -14,17 +15,8 @@ namespace {
 using namespace futures_dialog;
 using C = CDlgFuturesCalc;
 
-const platform::DialogResource futuresCalcTemplate(platform::DialogTemplate{
-    C::kTemplateId,
-    "期货计算器",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    214,
-    "宋体",
-    9,
+const platform::DialogResource futuresCalcTemplate(TerminalDialogTable(
+    C::kTemplateId, "期货计算器", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 214,
     {
         {0xFFFF, "Static", "开仓价:", kLabel, 12, 18, 40, 10},
         {C::kOpenPrice, "Edit", "", kEdit, 54, 16, 60, 12},
@@ -79,7 +71,7 @@ const platform::DialogResource futuresCalcTemplate(platform::DialogTemplate{
         {0xFFFF, "Button", "输入...", WS_VISIBLE | BS_GROUPBOX, 6, 4, 140, 66},
         {0xFFFF, "Button", "设置...", WS_VISIBLE | BS_GROUPBOX, 152, 4, 142, 66},
         {0xFFFF, "Button", "计算结果...", WS_VISIBLE | BS_GROUPBOX, 6, 74, 288, 112},
-    }});
+    }));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "lmr/tools/trading/futures_dialog_styles.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -17,17 +18,8 @@ using S = CDlgFuturesSetting;
 
 constexpr DWORD kRadio = WS_VISIBLE | BS_AUTORADIOBUTTON;
 
-const platform::DialogResource futuresSettingTemplate(platform::DialogTemplate{
-    S::kTemplateId,
-    "费率设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    140,
-    "宋体",
-    9,
+const platform::DialogResource futuresSettingTemplate(TerminalDialogTable(
+    S::kTemplateId, "费率设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 140,
     {
         {0xFFFF, "Static", "合约品种：", kLabel, 8, 10, 48, 10},
         {S::kVarieties, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL,
@@ -56,7 +48,7 @@ const platform::DialogResource futuresSettingTemplate(platform::DialogTemplate{
         {S::kT0FeePerHand, "Button", "元/手", BS_AUTORADIOBUTTON, 176, 96, 40, 10},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 104, 120, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 162, 120, 50, 14},
-    }});
+    }));
 
 // Digits and points only, once surrounding white space is gone; an empty text passes as 0.
 bool IsPlainNumber(CString text) {

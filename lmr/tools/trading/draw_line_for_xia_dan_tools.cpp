@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -24,24 +25,15 @@ using T = CDrawLineForXiaDanTools;
 // command).
 constexpr int kDeleteLineAction = 2;
 
-const platform::DialogResource toolTemplate(platform::DialogTemplate{
-    T::kTemplateId,
-    "",
-    WS_POPUP,
-    0,
-    0,
-    0,
-    149,
-    14,
-    "宋体",
-    9,
+const platform::DialogResource toolTemplate(TerminalDialogTable(
+    T::kTemplateId, "", WS_POPUP, 149, 14,
     {
         {T::kOpenLongButton, "Button", "开多", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 29, 14},
         {T::kOpenShortButton, "Button", "开空", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 30, 0, 29, 14},
         {T::kCloseLongButton, "Button", "平多", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 60, 0, 29, 14},
         {T::kCloseShortButton, "Button", "平空", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 90, 0, 29, 14},
         {IDOK, "Button", "退出", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 120, 0, 29, 14},
-    }});
+    }));
 
 std::set<CDrawLineForXiaDanTools*>& OpenTools() {
     static std::set<CDrawLineForXiaDanTools*> tools;

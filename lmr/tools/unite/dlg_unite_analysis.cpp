@@ -2,6 +2,7 @@
 
 #include "lmr/tools/unite/unite_analysis_cells.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/answer_view.h"
@@ -24,21 +25,13 @@ namespace {
 
 using Dialog = CDlgUniteAnalysis;
 
-const platform::DialogResource uniteTemplate(platform::DialogTemplate{
-    Dialog::kTemplateId,
-    "联动分析",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-    0,
-    0,
-    0,
-    420,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource uniteTemplate(TerminalDialogTable(
+    Dialog::kTemplateId, "联动分析",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 420, 200,
     {
         {Dialog::kList, "SysListView32", "",
          LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 0, 420, 200},
-    }});
+    }));
 
 constexpr DWORD kRequestFlags = 1;
 constexpr int kAnyChannel = 0;
