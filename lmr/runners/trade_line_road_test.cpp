@@ -22,6 +22,7 @@ namespace {
 using platform::ModalKind;
 using namespace runners_testing;
 
+constexpr int kButtonPictureFolder = 31;
 constexpr const char* kPicture = "Trade.bmp";
 
 // The command of the menu item with the caption, in the menu or any of its pop-ups; 0 when none.
@@ -58,13 +59,14 @@ protected:
     void BeforeStart() override {
         const std::string shipped = std::string(LMR_RUNTIME_DIR) + "/ObjectButtomDir/";
         std::filesystem::create_directories(platform::testing::InProgramFolder("ObjectButtomDir/black"));
-        std::filesystem::copy_file(shipped + "Left.bmp",
-                                   platform::testing::InProgramFolder(std::string("ObjectButtomDir/") + kPicture),
-                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(
-            shipped + "black/Left.bmp_black.bmp",
-            platform::testing::InProgramFolder(std::string("ObjectButtomDir/black/") + kPicture + "_black.bmp"),
+            shipped + "Left.bmp",
+            platform::testing::InProgramFolder(std::string("ObjectButtomDir/") + kPicture),
             std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(shipped + "black/Left.bmp_black.bmp",
+                                   platform::testing::InProgramFolder(std::string("ObjectButtomDir/black/") +
+                                                                      kPicture + "_black.bmp"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     // The label settings from the main menu: "添加", the function picked from the editor's list, the
     // picture browsed to in the button folder, "确定", and the settings closed.
@@ -80,10 +82,11 @@ protected:
                             ::SendDlgItemMessage(add, CDlgLabelAdd::kFunction, CB_FINDSTRINGEXACT,
                                                  static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(function));
                         ASSERT_GE(row, 0) << "the label editor offers " << function;
-                        ::SendDlgItemMessage(add, CDlgLabelAdd::kFunction, CB_SETCURSEL, static_cast<WPARAM>(row),
-                                             0);
-                        answers.Choose(ModalKind::OpenFile,
-                                       {std::string(GetUserPath(kButtonPictureFolder, 0).GetString()) + kPicture});
+                        ::SendDlgItemMessage(add, CDlgLabelAdd::kFunction, CB_SETCURSEL,
+                                             static_cast<WPARAM>(row), 0);
+                        answers.Choose(
+                            ModalKind::OpenFile,
+                            {std::string(GetUserPath(kButtonPictureFolder, 0).GetString()) + kPicture});
                         Press(add, CDlgLabelAdd::kBrowse);
                         Press(add, IDOK);
                     },
@@ -95,7 +98,8 @@ protected:
         const UINT item = CommandCaptioned(::GetMenu(app->m_pMainWnd->m_hWnd), "分时/日线顶部页签设置...");
         ASSERT_NE(item, 0u) << "the main menu offers the label settings";
         Command(item);
-        EXPECT_TRUE(answers.Unanswered().empty()) << "the settings, the editor and its file dialog all opened";
+        EXPECT_TRUE(answers.Unanswered().empty())
+            << "the settings, the editor and its file dialog all opened";
     }
     // The shown page painted, which lays its top buttons out.
     static void Paint() {
@@ -109,8 +113,6 @@ protected:
         return POINT{chart.left + static_cast<int>(chart.Width() * across),
                      chart.top + static_cast<int>(chart.Height() * down)};
     }
-
-    static constexpr int kButtonPictureFolder = 31;
 };
 
 TEST_F(TradeLineRoadTest, ATopButtonOf画线交易AddedInTheLabelSettingsPlacesAnOrderLineWithItsOrderTool) {
@@ -128,7 +130,8 @@ TEST_F(TradeLineRoadTest, ATopButtonOf画线交易AddedInTheLabelSettingsPlacesA
     HWND page = ShownPage()->m_hWnd;
     platform::testing::Click(page, CRect(button->rect).CenterPoint());
     platform::testing::PumpAsTheProgram();
-    EXPECT_EQ(ShownPage()->GetDrawState(), CDrawLRorovoziLine::kToolId) << "the button armed the order-entry line";
+    EXPECT_EQ(ShownPage()->GetDrawState(), CDrawLRorovoziLine::kToolId)
+        << "the button armed the order-entry line";
 
     const POINT at = InChart(0.4, 0.45);
     platform::testing::Click(page, at);
