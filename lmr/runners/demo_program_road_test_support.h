@@ -10,6 +10,7 @@
 
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/table_base_wnd_detail.h"
@@ -103,13 +104,9 @@ protected:
         frame_testing::GenerateDemoStore();
         WriteIniString("启动首页", "定制页面", "技术分析",
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterProgramRunners(runners);
-        FillStartServices();
+        FillProgramServices();
         ASSERT_NO_FATAL_FAILURE(BeforeStart());
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(frame_testing::RunProgramUntil([] {
-            return ShownPage() != nullptr && ShownPage()->GetCurrentStock(0) != nullptr;
-        })) << "the start page's K-line";
+        ASSERT_NO_FATAL_FAILURE(StartOnTheKLine());
     }
     void TearDown() override {
         Stop();
@@ -122,6 +119,17 @@ protected:
     }
     // What a road puts in the program folder before the program starts over it.
     virtual void BeforeStart() {}
+    // The program closed and started again over the same folder, as a user's next run; the close
+    // emptied every service the start had filled.
+    void Restart() {
+        Stop();
+        runners.Clear();
+        services.Clear();
+        CUOChildFrame::ResetOncePerProcess();
+        ResetPublicData();
+        FillProgramServices();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheKLine());
+    }
     // A key pressed and let go where the focus is.
     static void Tap(UINT key) {
         platform::InjectKey(key, true);
@@ -172,6 +180,16 @@ protected:
     ServiceSet services;
 
 private:
+    void FillProgramServices() {
+        RegisterProgramRunners(runners);
+        FillStartServices();
+    }
+    void StartOnTheKLine() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(frame_testing::RunProgramUntil([] {
+            return ShownPage() != nullptr && ShownPage()->GetCurrentStock(0) != nullptr;
+        })) << "the start page's K-line";
+    }
     // What the program's start gives the pages: F1 and F2 open the detail tables, report pages get
     // their table hosts, and the tables their page frames and menus.
     void FillStartServices() {
