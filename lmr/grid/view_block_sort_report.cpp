@@ -26,8 +26,9 @@ bool IsBlockIndexMarket(WORD market) {
 AskPacket MakeBlockRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial) {
     if (grid == nullptr || grid->GetRankingPanel() == nullptr)
         return {};
-    AskPacket packet = StartRankingRequest(CViewBlockSortReport::kBlockRankingRequestSize,
-                                           CViewBlockSortReport::kBlockRankingRequestType, serial, *grid, kBlockUnits);
+    AskPacket packet =
+        StartRankingRequest(CViewBlockSortReport::kBlockRankingRequestSize,
+                            CViewBlockSortReport::kBlockRankingRequestType, serial, *grid, kBlockUnits);
     char text[kCodeTextSize] = {};
     std::snprintf(text, sizeof text, "%.*s",
                   static_cast<int>(strnlen(record.code.code, sizeof record.code.code)), record.code.code);

@@ -31,8 +31,9 @@ template <typename T> void PutRankingField(AskPacket& packet, size_t offset, T v
 AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial) {
     if (grid == nullptr || grid->GetRankingPanel() == nullptr)
         return {};
-    AskPacket packet = StartRankingRequest(CViewSortReport::kRankingRequestSize,
-                                           CViewSortReport::kRankingRequestType, serial, *grid, kSortPageUnits);
+    AskPacket packet =
+        StartRankingRequest(CViewSortReport::kRankingRequestSize, CViewSortReport::kRankingRequestType,
+                            serial, *grid, kSortPageUnits);
     PutRankingField(packet, 20, record.code.market);
     PutRankingKind(packet, 22, *grid, record);
     PutRankingRows(packet, 26, grid, false);
@@ -49,9 +50,11 @@ AskPacket StartRankingRequest(size_t size, WORD type, BYTE serial, const CZovGri
     return packet;
 }
 
-void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid, const StockLinkParam& record) {
+void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid,
+                    const StockLinkParam& record) {
     PutRankingField(packet, offset, grid.GetRankingPanel()->kindBit);
-    PutRankingField(packet, offset + 2, static_cast<WORD>(static_cast<DWORD>(record.flags) >> kRankingFlagsShift));
+    PutRankingField(packet, offset + 2,
+                    static_cast<WORD>(static_cast<DWORD>(record.flags) >> kRankingFlagsShift));
 }
 
 void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bool wholeChain) {
@@ -61,7 +64,7 @@ void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bo
     const bool placed = parent != nullptr && (!wholeChain || parent->GetParent() != nullptr);
     const int rows = placed ? grid->RowsPerPage() : 0;
     PutRankingField(packet, offset + 2,
-                     static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
+                    static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
 }
 
 BEGIN_MESSAGE_MAP(CViewSortReport, CViewCutPage)

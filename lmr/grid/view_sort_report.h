@@ -22,7 +22,8 @@ void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bo
 // the grid's requester token and the units asked for.
 AskPacket StartRankingRequest(size_t size, WORD type, BYTE serial, const CZovGridTableSpe& grid, WORD units);
 // The ranking's kind bit and the record's period (its flags' top byte), at offset.
-void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid, const StockLinkParam& record);
+void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid,
+                    const StockLinkParam& record);
 
 class CViewSortReport : public CViewCutPage, public RankingPageHost {
     DECLARE_DYNCREATE(CViewSortReport)
