@@ -3,19 +3,30 @@
 #include <numeric>
 
 const ListColumn PositionColumns[13] = {
-    {"订单号", 80},    {"时间", 120},  {"类型", 80},       {"交易量", 80}, {"交易品种", 80},
-    {"商品名称", 120}, {"建仓价", 80}, {"止损", 80},       {"止盈", 80},   {"持仓价", 80},
-    {"平仓价", 80},    {"利润", 80},   {"占用保证金", 80},
+    {"订单号", 80, 2, CellShown::Text},       {"时间", 120, 4, CellShown::Text},
+    {"类型", 80, 6, CellShown::Side},         {"交易量", 80, 7, CellShown::Text},
+    {"交易品种", 80, 5, CellShown::Text},     {"商品名称", 120, 0, CellShown::Name},
+    {"建仓价", 80, 8, CellShown::Price},      {"止损", 80, 9, CellShown::Price},
+    {"止盈", 80, 10, CellShown::Price},       {"持仓价", 80, 11, CellShown::Price},
+    {"平仓价", 80, 12, CellShown::Price},     {"利润", 80, 13, CellShown::Money},
+    {"占用保证金", 80, 15, CellShown::Money},
 };
 
 const ListColumn PendingColumns[11] = {
-    {"订单号", 80}, {"时间", 120}, {"交易品种", 80}, {"商品名称", 120},  {"类型", 80},       {"交易量", 80},
-    {"委托价", 80}, {"止损", 80},  {"止盈", 80},     {"冻结保证金", 80}, {"冻结手续费", 80},
+    {"订单号", 80, 2, CellShown::Text},       {"时间", 120, 4, CellShown::Text},
+    {"交易品种", 80, 5, CellShown::Text},     {"商品名称", 120, 0, CellShown::Name},
+    {"类型", 80, 6, CellShown::Side},         {"交易量", 80, 7, CellShown::Text},
+    {"委托价", 80, 8, CellShown::Price},      {"止损", 80, 9, CellShown::Price},
+    {"止盈", 80, 10, CellShown::Price},       {"冻结保证金", 80, 11, CellShown::Money},
+    {"冻结手续费", 80, 12, CellShown::Money},
 };
 
 const ListColumn HistoryColumns[9] = {
-    {"订单号", 80}, {"平仓时间", 120}, {"交易品种", 80}, {"商品名称", 120}, {"类型", 80},
-    {"交易量", 80}, {"入场价", 80},    {"成交价", 80},   {"盈亏", 80},
+    {"订单号", 80, 0, CellShown::Text},   {"平仓时间", 120, 4, CellShown::Text},
+    {"交易品种", 80, 5, CellShown::Text}, {"商品名称", 120, 0, CellShown::Name},
+    {"类型", 80, 6, CellShown::Side},     {"交易量", 80, 7, CellShown::Text},
+    {"入场价", 80, 8, CellShown::Price},  {"成交价", 80, 9, CellShown::Price},
+    {"盈亏", 80, 10, CellShown::Money},
 };
 
 const char* const AccountCaptions[8] = {"账户",       "净值",       "利润",       "可用保证金",

@@ -1,12 +1,19 @@
 #pragma once
-// The constant tables of the trading window's lists and of the order dialog: column captions with
-// their width weights per tab, the account captions and the order-type wire names.
+// The constant tables of the trading window's lists and of the order dialog: the columns per tab
+// (caption, width weight and the answer field each shows), the account captions and the order-type
+// wire names.
 #include <span>
 #include <vector>
+
+// How a column shows its answer field: as it stands, as the side (买/卖), as the instrument's name
+// (the field is not read), as a price in the instrument's decimals, or as money in two decimals.
+enum class CellShown { Text, Side, Name, Price, Money };
 
 struct ListColumn {
     const char* caption;
     int weight;
+    int field;
+    CellShown shown;
 };
 
 extern const ListColumn PositionColumns[13];

@@ -17,61 +17,12 @@
 
 namespace {
 
-enum class Shown { Text, Side, Name, Price, Money };
+// The answer field that holds a row's symbol, on every tab.
+constexpr size_t kSymbolField = 5;
 
-struct FieldUse {
-    int column;
-    int field; // unused for Name
-    Shown shown;
-};
-
-struct TabLayout {
-    size_t neededFields;
-    int symbolField;
-    std::vector<FieldUse> fields;
-};
-
-const TabLayout& layoutOf(int tab) {
-    static const TabLayout positions{17,
-                                     5,
-                                     {{0, 2, Shown::Text},
-                                      {1, 4, Shown::Text},
-                                      {2, 6, Shown::Side},
-                                      {3, 7, Shown::Text},
-                                      {4, 5, Shown::Text},
-                                      {5, 0, Shown::Name},
-                                      {6, 8, Shown::Price},
-                                      {7, 9, Shown::Price},
-                                      {8, 10, Shown::Price},
-                                      {9, 11, Shown::Price},
-                                      {10, 12, Shown::Price},
-                                      {11, 13, Shown::Money},
-                                      {12, 15, Shown::Money}}};
-    static const TabLayout pending{14,
-                                   5,
-                                   {{0, 2, Shown::Text},
-                                    {1, 4, Shown::Text},
-                                    {2, 5, Shown::Text},
-                                    {3, 0, Shown::Name},
-                                    {4, 6, Shown::Side},
-                                    {5, 7, Shown::Text},
-                                    {6, 8, Shown::Price},
-                                    {7, 9, Shown::Price},
-                                    {8, 10, Shown::Price},
-                                    {9, 11, Shown::Money},
-                                    {10, 12, Shown::Money}}};
-    static const TabLayout history{13,
-                                   5,
-                                   {{0, 0, Shown::Text},
-                                    {1, 4, Shown::Text},
-                                    {2, 5, Shown::Text},
-                                    {3, 0, Shown::Name},
-                                    {4, 6, Shown::Side},
-                                    {5, 7, Shown::Text},
-                                    {6, 8, Shown::Price},
-                                    {7, 9, Shown::Price},
-                                    {8, 10, Shown::Money}}};
-    return tab == 1 ? pending : tab == 2 ? history : positions;
+// How many fields a line of the tab's answer needs to be shown.
+size_t neededFieldsOf(int tab) {
+    return tab == 1 ? 14 : tab == 2 ? 13 : 17;
 }
 
 constexpr int kMoneyDecimals = 2;
@@ -135,37 +86,37 @@ std::string FormatPrice(int decimals, const std::string& text) {
 }
 
 std::vector<TradeRow> ParseTradeRows(int tab, const std::string& reply) {
-    const TabLayout& layout = layoutOf(tab);
+    const size_t neededFields = neededFieldsOf(tab);
+    const std::span<const ListColumn> columns = ColumnsOfTab(tab);
     std::vector<TradeRow> rows;
     int decimals = 0;
     for (const std::string& line : SplitFields(reply, '\n')) {
         const std::vector<std::string> fields = SplitFields(line, '|');
-        if (fields.size() < layout.neededFields)
+        if (fields.size() < neededFields)
             continue;
-        const InstrumentEntry* entry =
-            FindInstrumentBySymbol(fields[static_cast<size_t>(layout.symbolField)]);
+        const InstrumentEntry* entry = FindInstrumentBySymbol(fields[kSymbolField]);
         if (entry)
             decimals = rowDecimals(tab, *entry);
         TradeRow row;
-        row.cells.resize(layout.fields.size());
-        for (const FieldUse& use : layout.fields) {
-            const std::string& field = fields[static_cast<size_t>(use.field)];
-            std::optional<std::string>& cell = row.cells[static_cast<size_t>(use.column)];
-            switch (use.shown) {
-            case Shown::Text:
+        row.cells.resize(columns.size());
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const std::string& field = fields[static_cast<size_t>(columns[column].field)];
+            std::optional<std::string>& cell = row.cells[column];
+            switch (columns[column].shown) {
+            case CellShown::Text:
                 cell = field;
                 break;
-            case Shown::Side:
+            case CellShown::Side:
                 cell = field == "0" ? "买" : "卖";
                 break;
-            case Shown::Name:
+            case CellShown::Name:
                 if (entry)
                     cell = entry->NameText();
                 break;
-            case Shown::Price:
+            case CellShown::Price:
                 cell = FormatPrice(decimals, field);
                 break;
-            case Shown::Money:
+            case CellShown::Money:
                 cell = FormatPrice(kMoneyDecimals, field);
                 break;
             }

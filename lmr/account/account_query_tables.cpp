@@ -36,9 +36,7 @@ constexpr const char* kApplyCheckQueryFields[] = {"vc_answer", "vc_applicate_ran
 } // namespace
 
 CSpRankInfoQuery::CSpRankInfoQuery()
-    : CBaseOracleTable(kRankInfoQueryFields, std::size(kRankInfoQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kRankInfoQueryFields, std::size(kRankInfoQueryFields), kFunctionNo) {}
 
 CString CSpRankInfoQuery::GetDefaultRequest() const {
     return BuildRequest(10000, 0, '\0', 3, "", 0);
@@ -51,9 +49,8 @@ CString CSpRankInfoQuery::BuildRequest(int departNo, int rankNo, char indexType,
         {departNo, rankNo, indexType, rankType, auditNo, auditDepart});
 }
 
-CSpServiceQuery::CSpServiceQuery() : CBaseOracleTable(kServiceQueryFields, std::size(kServiceQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpServiceQuery::CSpServiceQuery()
+    : CBaseOracleTable(kServiceQueryFields, std::size(kServiceQueryFields), kFunctionNo) {}
 
 CString CSpServiceQuery::GetDefaultRequest() const {
     return BuildRequest(0, "", 0);
@@ -65,9 +62,7 @@ CString CSpServiceQuery::BuildRequest(int serviceNo, LPCSTR auditNo, int auditDe
 }
 
 CSpServiceRankListQuery::CSpServiceRankListQuery()
-    : CBaseOracleTable(kServiceRankListQueryFields, std::size(kServiceRankListQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kServiceRankListQueryFields, std::size(kServiceRankListQueryFields), kFunctionNo) {}
 
 CString CSpServiceRankListQuery::GetDefaultRequest() const {
     return BuildRequest(10000, 0, 0, 0, "", 0);
@@ -81,9 +76,7 @@ CString CSpServiceRankListQuery::BuildRequest(int departNo, int rankNo, int serv
 }
 
 CSpOperatorsQuery::CSpOperatorsQuery()
-    : CBaseOracleTable(kOperatorsQueryFields, std::size(kOperatorsQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kOperatorsQueryFields, std::size(kOperatorsQueryFields), kFunctionNo) {}
 
 CString CSpOperatorsQuery::GetDefaultRequest() const {
     return BuildRequest("", 10000, '\0', "", "", 'a', "", 0);
@@ -99,9 +92,7 @@ CString CSpOperatorsQuery::BuildRequest(LPCSTR operatorNo, int departNo, char op
 }
 
 CSpDepartmentQuery::CSpDepartmentQuery()
-    : CBaseOracleTable(kDepartmentQueryFields, std::size(kDepartmentQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kDepartmentQueryFields, std::size(kDepartmentQueryFields), kFunctionNo) {}
 
 CString CSpDepartmentQuery::GetDefaultRequest() const {
     return BuildRequest(1, 10000, "", "", "", 0);
@@ -114,9 +105,8 @@ CString CSpDepartmentQuery::BuildRequest(int companyNo, int departNo, LPCSTR bra
                          {companyNo, departNo, branchNo, regionNo, auditNo, auditDepart});
 }
 
-CSpOpMenuQuery::CSpOpMenuQuery() : CBaseOracleTable(kOpMenuQueryFields, std::size(kOpMenuQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpOpMenuQuery::CSpOpMenuQuery()
+    : CBaseOracleTable(kOpMenuQueryFields, std::size(kOpMenuQueryFields), kFunctionNo) {}
 
 CString CSpOpMenuQuery::GetDefaultRequest() const {
     return BuildRequest("");
@@ -126,9 +116,8 @@ CString CSpOpMenuQuery::BuildRequest(LPCSTR operatorNo) {
     return FormatRequest("1,1,vc_operator_no,%s,", {operatorNo});
 }
 
-CSpUserZXOpQuery::CSpUserZXOpQuery() : CBaseOracleTable(SpUserZXOpFields, std::size(SpUserZXOpFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpUserZXOpQuery::CSpUserZXOpQuery()
+    : CBaseOracleTable(SpUserZXOpFields, std::size(SpUserZXOpFields), kFunctionNo) {}
 
 CString CSpUserZXOpQuery::GetDefaultRequest() const {
     return BuildRequest(10000, "", 0);
@@ -139,9 +128,7 @@ CString CSpUserZXOpQuery::BuildRequest(int departNo, LPCSTR userNo, int crc) {
 }
 
 CSpUserLoginQuery::CSpUserLoginQuery()
-    : CBaseOracleTable(kUserLoginQueryFields, std::size(kUserLoginQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kUserLoginQueryFields, std::size(kUserLoginQueryFields), kFunctionNo) {}
 
 CString CSpUserLoginQuery::GetDefaultRequest() const {
     return BuildRequest("");
@@ -152,9 +139,7 @@ CString CSpUserLoginQuery::BuildRequest(LPCSTR userNo) {
 }
 
 CSpOperatorsSrviceQuery::CSpOperatorsSrviceQuery()
-    : CBaseOracleTable(kOperatorsSrviceQueryFields, std::size(kOperatorsSrviceQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kOperatorsSrviceQueryFields, std::size(kOperatorsSrviceQueryFields), kFunctionNo) {}
 
 CString CSpOperatorsSrviceQuery::GetDefaultRequest() const {
     return BuildRequest(0, "", 0, "", 0);
@@ -167,9 +152,8 @@ CString CSpOperatorsSrviceQuery::BuildRequest(int funcType, LPCSTR operatorNo, i
         {funcType, operatorNo, serviceNo, auditNo, auditDepart});
 }
 
-CSpLoginQuery::CSpLoginQuery() : CBaseOracleTable(kLoginQueryFields, std::size(kLoginQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpLoginQuery::CSpLoginQuery()
+    : CBaseOracleTable(kLoginQueryFields, std::size(kLoginQueryFields), kFunctionNo) {}
 
 CString CSpLoginQuery::GetDefaultRequest() const {
     return BuildRequest(10000, "", "");
@@ -180,9 +164,8 @@ CString CSpLoginQuery::BuildRequest(int departNo, LPCSTR operatorNo, LPCSTR pass
                          {departNo, operatorNo, password});
 }
 
-CSpRankApplicationSet::CSpRankApplicationSet() : CBaseOracleTable(SpResultFields, std::size(SpResultFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpRankApplicationSet::CSpRankApplicationSet()
+    : CBaseOracleTable(SpResultFields, std::size(SpResultFields), kFunctionNo) {}
 
 CString CSpRankApplicationSet::GetDefaultRequest() const {
     return BuildRequest(10000, "", '\0', "0", '3', "0", "0", '1', '1', 1);
@@ -197,9 +180,8 @@ CString CSpRankApplicationSet::BuildRequest(int departNo, LPCSTR userNo, char fe
                           serviceType, actionIn});
 }
 
-CSpServiceAdviceSet::CSpServiceAdviceSet() : CBaseOracleTable(SpResultFields, std::size(SpResultFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpServiceAdviceSet::CSpServiceAdviceSet()
+    : CBaseOracleTable(SpResultFields, std::size(SpResultFields), kFunctionNo) {}
 
 CString CSpServiceAdviceSet::GetDefaultRequest() const {
     return BuildRequest(10000, "", 0, "", "", "", 1);
@@ -212,9 +194,8 @@ CString CSpServiceAdviceSet::BuildRequest(int departNo, LPCSTR userNo, int servi
                          {departNo, userNo, serviceNo, advice, phone, email, actionIn});
 }
 
-CSpReservationSet::CSpReservationSet() : CBaseOracleTable(SpResultFields, std::size(SpResultFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpReservationSet::CSpReservationSet()
+    : CBaseOracleTable(SpResultFields, std::size(SpResultFields), kFunctionNo) {}
 
 CString CSpReservationSet::GetDefaultRequest() const {
     return BuildRequest(10000, "", 0, "", "", "", 1);
@@ -228,9 +209,7 @@ CString CSpReservationSet::BuildRequest(int departNo, LPCSTR userNo, int reserva
 }
 
 CSpReservationListQuery::CSpReservationListQuery()
-    : CBaseOracleTable(SpReservationListFields, std::size(SpReservationListFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(SpReservationListFields, std::size(SpReservationListFields), kFunctionNo) {}
 
 CString CSpReservationListQuery::GetDefaultRequest() const {
     return BuildRequest(0);
@@ -240,9 +219,8 @@ CString CSpReservationListQuery::BuildRequest(int reservationNo) {
     return FormatRequest("1,1,l_reservation_no,%d,", {reservationNo});
 }
 
-CSpZXClickJourSet::CSpZXClickJourSet() : CBaseOracleTable(SpResultFields, std::size(SpResultFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpZXClickJourSet::CSpZXClickJourSet()
+    : CBaseOracleTable(SpResultFields, std::size(SpResultFields), kFunctionNo) {}
 
 CString CSpZXClickJourSet::GetDefaultRequest() const {
     return BuildRequest(0, "", 0, "");
@@ -253,9 +231,8 @@ CString CSpZXClickJourSet::BuildRequest(int indexNo, LPCSTR sendDate, int servic
                          {indexNo, sendDate, serviceNo, title});
 }
 
-CSpZXViewJourSet::CSpZXViewJourSet() : CBaseOracleTable(SpResultFields, std::size(SpResultFields)) {
-    m_functionNo = kFunctionNo;
-}
+CSpZXViewJourSet::CSpZXViewJourSet()
+    : CBaseOracleTable(SpResultFields, std::size(SpResultFields), kFunctionNo) {}
 
 CString CSpZXViewJourSet::GetDefaultRequest() const {
     return BuildRequest(10000, "", 0, 1);
@@ -267,9 +244,7 @@ CString CSpZXViewJourSet::BuildRequest(int departNo, LPCSTR userNo, int serviceN
 }
 
 CSpApplyCheckQuery::CSpApplyCheckQuery()
-    : CBaseOracleTable(kApplyCheckQueryFields, std::size(kApplyCheckQueryFields)) {
-    m_functionNo = kFunctionNo;
-}
+    : CBaseOracleTable(kApplyCheckQueryFields, std::size(kApplyCheckQueryFields), kFunctionNo) {}
 
 CString CSpApplyCheckQuery::GetDefaultRequest() const {
     return BuildRequest(10000, "", 0.0f);

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-CBaseOracleTable::CBaseOracleTable(const char* const* fieldNames, size_t count) {
+CBaseOracleTable::CBaseOracleTable(const char* const* fieldNames, size_t count, short functionNo)
+    : m_functionNo(functionNo) {
     for (size_t i = 0; i < count; ++i) {
         m_fieldNames.Add(fieldNames[i]);
         m_columnMap.Add(static_cast<UINT>(i));

@@ -27,7 +27,8 @@ inline constexpr char kFieldSeparator[] = "\x01";
 
 class CBaseOracleTable {
 public:
-    CBaseOracleTable(const char* const* fieldNames, size_t count);
+    // The table's answer columns and the function number its answers carry.
+    CBaseOracleTable(const char* const* fieldNames, size_t count, short functionNo);
     virtual ~CBaseOracleTable() = default;
     CBaseOracleTable(const CBaseOracleTable&) = delete;
     CBaseOracleTable& operator=(const CBaseOracleTable&) = delete;
@@ -64,7 +65,7 @@ protected:
     // made the field separator.
     static CString FormatRequest(const char* format, std::initializer_list<Value> values);
 
-    short m_functionNo = -1;
+    const short m_functionNo;
     CPYMStringArray m_fieldNames;
     int m_valid = 0;
     CUIntArray m_columnMap;

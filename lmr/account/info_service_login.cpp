@@ -31,7 +31,7 @@ constexpr int kGradeParts = 3;
 // The rights word rides beside the query's own columns; an answer without it grants no rights.
 class CUserRightsColumn : public CBaseOracleTable {
 public:
-    CUserRightsColumn() : CBaseOracleTable(kFields, 1) { m_functionNo = CSpUserLoginQuery::kFunctionNo; }
+    CUserRightsColumn() : CBaseOracleTable(kFields, 1, CSpUserLoginQuery::kFunctionNo) {}
 
 private:
     static constexpr const char* kFields[] = {"l_user_right"};

@@ -318,16 +318,30 @@ void CGridTableTreeDisplay::SaveSelection(BOOL withInstrument) {
 void CGridTableTreeDisplay::RestoreSelection() {
     if (m_tree == nullptr || m_tree->GetSafeHwnd() == nullptr)
         return;
+    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root))
+        m_tree->Expand(root, TVE_EXPAND);
+    const bool found = VisitRememberedInstruments([this](HTREEITEM child) {
+        TakeTreeItem(child);
+        return true;
+    });
+    if (found)
+        return;
+    if (HTREEITEM root = m_tree->GetRootItem()) {
+        if (HTREEITEM first = m_tree->GetChildItem(root))
+            TakeTreeItem(first);
+    }
+}
+
+void CGridTableTreeDisplay::TakeTreeItem(HTREEITEM child) {
+    TakeInstrument(RecordOf(child));
+    m_tree->SelectItem(child);
+    LinkStockToMainView();
+}
+
+bool CGridTableTreeDisplay::VisitRememberedInstruments(const std::function<bool(HTREEITEM)>& visit) {
     const CString file = MultiSettingsFile();
     const CString group = ReadIniText("综合选中", "1", "", file);
     const CString instrument = ReadIniText("综合选中", "2", "", file);
-    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root))
-        m_tree->Expand(root, TVE_EXPAND);
-    auto take = [this](HTREEITEM child) {
-        TakeInstrument(RecordOf(child));
-        m_tree->SelectItem(child);
-        LinkStockToMainView();
-    };
     for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {
         if (m_tree->GetItemText(root).CompareNoCase(group) != 0)
             continue;
@@ -335,16 +349,11 @@ void CGridTableTreeDisplay::RestoreSelection() {
         for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr;
              child = m_tree->GetNextSiblingItem(child)) {
             const stTreeQuotedata* record = RecordOf(child);
-            if (record != nullptr && record->stock.GetName().CompareNoCase(instrument) == 0) {
-                take(child);
-                return;
-            }
+            if (record != nullptr && record->stock.GetName().CompareNoCase(instrument) == 0 && visit(child))
+                return true;
         }
     }
-    if (HTREEITEM root = m_tree->GetRootItem()) {
-        if (HTREEITEM first = m_tree->GetChildItem(root))
-            take(first);
-    }
+    return false;
 }
 
 StockUserInfo* CGridTableTreeDisplay::InsertGroupWithInstruments(const CString& group) {

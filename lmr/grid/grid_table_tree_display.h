@@ -177,6 +177,17 @@ protected:
     bool IsInstrumentItem(HTREEITEM item);
     stTreeQuotedata* RecordOf(HTREEITEM item);
     void TakeInstrument(const stTreeQuotedata* record);
+    // The instrument item a click or a step (kNextInstrument, kPreviousInstrument) picks: the
+    // selected item, whose group becomes the shown group, or the sibling a step reaches, which gets
+    // selected. Null when nothing is selected, a step runs off the group, or a group is selected
+    // (it becomes the shown group).
+    HTREEITEM PickInstrumentItem(UINT flags);
+    // The child's instrument becomes the current one, the child is selected and the main view follows.
+    void TakeTreeItem(HTREEITEM child);
+    // Visits, in tree order, the roots named (without case) as the remembered group, each becoming
+    // the shown group, and their children whose instrument is named as the remembered instrument,
+    // until visit returns true; whether it did.
+    bool VisitRememberedInstruments(const std::function<bool(HTREEITEM)>& visit);
     // The requests of the linked main view's pane and of the right view, in front of packets.
     void AddMainViewRequests(BYTE serial, AskPacketList* packets, std::vector<int>* lengths,
                              std::vector<StockUserInfo*>* stocks);

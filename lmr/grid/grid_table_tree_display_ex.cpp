@@ -78,26 +78,14 @@ void CGridTableTreeDisplayEx::RefreshTree(const CString& section) {
 void CGridTableTreeDisplayEx::RestoreSelection() {
     if (m_tree == nullptr || m_tree->GetSafeHwnd() == nullptr)
         return;
-    const CString file = MultiSettingsFile();
     for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root))
         m_tree->Expand(root,
                        IsGroupRememberedExpanded(m_tree->GetItemText(root)) ? TVE_EXPAND : TVE_COLLAPSE);
-    const CString group = ReadIniText("综合选中", "1", "", file);
-    const CString instrument = ReadIniText("综合选中", "2", "", file);
-    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {
-        if (m_tree->GetItemText(root).CompareNoCase(group) != 0)
-            continue;
-        m_shownGroup = m_tree->GetItemText(root);
-        for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr;
-             child = m_tree->GetNextSiblingItem(child)) {
-            const stTreeQuotedata* record = RecordOf(child);
-            if (record == nullptr || record->stock.GetName().CompareNoCase(instrument) != 0)
-                continue;
-            TakeInstrument(record);
-            m_tree->SelectItem(child);
-            LinkStockToMainView();
-        }
-    }
+    // Every matching child is taken in turn: the last one stays selected.
+    VisitRememberedInstruments([this](HTREEITEM child) {
+        TakeTreeItem(child);
+        return false;
+    });
 }
 
 void CGridTableTreeDisplayEx::SaveSelection(BOOL withInstrument) {
@@ -138,23 +126,9 @@ void CGridTableTreeDisplayEx::AfterQuoteApplied() {
 void CGridTableTreeDisplayEx::OnTreeClick(UINT flags, int /*x*/, int /*y*/) {
     if (m_tree == nullptr)
         return;
-    const HTREEITEM selected = m_tree->GetSelectedItem();
-    if (selected == nullptr)
+    const HTREEITEM item = PickInstrumentItem(flags);
+    if (item == nullptr)
         return;
-    if (!IsInstrumentItem(selected)) {
-        m_shownGroup = m_tree->GetItemText(selected);
-        return;
-    }
-    HTREEITEM item = selected;
-    if (flags == kNextInstrument || flags == kPreviousInstrument) {
-        item = flags == kNextInstrument ? m_tree->GetNextSiblingItem(selected)
-                                        : m_tree->GetPrevSiblingItem(selected);
-        if (item == nullptr)
-            return;
-        m_tree->SelectItem(item);
-    } else if (HTREEITEM parent = m_tree->GetParentItem(selected)) {
-        m_shownGroup = m_tree->GetItemText(parent);
-    }
     TakeInstrument(RecordOf(item));
     if (IsMiniMode())
         ShowCurrentInMiniWindow(false);

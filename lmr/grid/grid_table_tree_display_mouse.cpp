@@ -65,30 +65,32 @@ void CGridTableTreeDisplay::OnTreeClick(UINT flags, int x, int y) {
         if (m_tree->HitTest(CPoint(point)) == nullptr)
             return;
     }
-    HTREEITEM selected = m_tree->GetSelectedItem();
-    if (selected == nullptr)
+    const HTREEITEM item = PickInstrumentItem(flags);
+    if (item == nullptr)
         return;
-    if (!IsInstrumentItem(selected)) {
-        m_shownGroup = m_tree->GetItemText(selected);
-        return;
-    }
-    HTREEITEM item = selected;
-    if (flags == kNextInstrument) {
-        item = m_tree->GetNextSiblingItem(selected);
-        if (item == nullptr)
-            return;
-        m_tree->SelectItem(item);
-    } else if (flags == kPreviousInstrument) {
-        item = m_tree->GetPrevSiblingItem(selected);
-        if (item == nullptr)
-            return;
-        m_tree->SelectItem(item);
-    } else if (HTREEITEM parent = m_tree->GetParentItem(selected)) {
-        m_shownGroup = m_tree->GetItemText(parent);
-    }
     TakeInstrument(RecordOf(item));
     OnStockSelected();
     SaveSelection(TRUE);
+}
+
+HTREEITEM CGridTableTreeDisplay::PickInstrumentItem(UINT flags) {
+    const HTREEITEM selected = m_tree->GetSelectedItem();
+    if (selected == nullptr)
+        return nullptr;
+    if (!IsInstrumentItem(selected)) {
+        m_shownGroup = m_tree->GetItemText(selected);
+        return nullptr;
+    }
+    if (flags == kNextInstrument || flags == kPreviousInstrument) {
+        const HTREEITEM item = flags == kNextInstrument ? m_tree->GetNextSiblingItem(selected)
+                                                        : m_tree->GetPrevSiblingItem(selected);
+        if (item != nullptr)
+            m_tree->SelectItem(item);
+        return item;
+    }
+    if (HTREEITEM parent = m_tree->GetParentItem(selected))
+        m_shownGroup = m_tree->GetItemText(parent);
+    return selected;
 }
 
 int CGridTableTreeDisplay::OnViewKey(UINT key, UINT repeat, UINT flags) {

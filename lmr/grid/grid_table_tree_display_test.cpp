@@ -439,6 +439,27 @@ TEST_F(TreeDisplayTest, UpAndDownWalkTheInstrumentsAndStopAtTheEnds) {
     EXPECT_EQ(items[3], Tree()->GetSelectedItem());
 }
 
+TEST_F(TreeDisplayTest, BuildingSelectsTheRememberedInstrumentOrElseTheFirst) {
+    FourStockGroup();
+    struct Case {
+        const char* remembered;
+        const char* selected;
+    };
+    for (const Case& c : {Case{"白云机场", "600004"}, Case{"无此商品", "600000"}}) {
+        SCOPED_TRACE(c.remembered);
+        platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini",
+                                         std::string("[综合选中]\r\n1=自选商品\r\n2=") + c.remembered +
+                                             "\r\n");
+        MakeDisplay();
+        const HTREEITEM selected = Tree()->GetSelectedItem();
+        ASSERT_NE(nullptr, selected);
+        EXPECT_EQ(c.selected,
+                  std::string(
+                      reinterpret_cast<stTreeQuotedata*>(Tree()->GetItemData(selected))->stock.code.code, 6));
+        EXPECT_EQ(0, std::memcmp(c.selected, display->GetCurrentStock(0)->code.code, 6));
+    }
+}
+
 TEST_F(TreeDisplayTest, AKeyTheTreeDoesNotTakeGoesOnOnceWhileItDrivesAPage) {
     FourStockGroup();
     auto* main = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
@@ -751,6 +772,24 @@ TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage
     // The mini window's choices are never remembered.
     CStringArray written;
     EXPECT_EQ(0, ReadIniKeyNames(nullptr, written, MultiSettingsFile()));
+}
+
+TEST_F(TreeDisplayExTest, BuildingSelectsTheRememberedInstrumentInItsGroupWithoutAFallback) {
+    WriteGroups("自选商品=x\r\nA=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004"});
+    WriteBlock("A", {"600036", "600004"});
+    platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini",
+                                     "[综合选中]\r\n1=A\r\n2=白云机场\r\n");
+    MakeDisplayEx();
+    const HTREEITEM selected = Tree()->GetSelectedItem();
+    ASSERT_NE(nullptr, selected);
+    EXPECT_EQ(CString("A"), Tree()->GetItemText(Tree()->GetParentItem(selected)));
+    EXPECT_EQ(CString("白云机场"), display->GetCurrentStock(0)->GetName());
+
+    platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini",
+                                     "[综合选中]\r\n1=A\r\n2=无此商品\r\n");
+    MakeDisplayEx();
+    EXPECT_EQ(nullptr, Tree()->GetSelectedItem());
 }
 
 TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSelectSection) {

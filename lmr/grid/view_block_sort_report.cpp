@@ -11,18 +11,11 @@
 IMPLEMENT_DYNCREATE(CViewBlockSortReport, CViewSortReport)
 
 namespace {
-// The request's channel byte: bit 2 set, the requester's two low bits left 0.
-constexpr BYTE kBlockChannelByte = 4;
 constexpr WORD kBlockUnits = 6;
 constexpr size_t kCodeTextOffset = 20;
 constexpr size_t kCodeTextSize = 32;
-constexpr int kFlagsShift = 24;
 constexpr WORD kExchangeClass = 0x1000;
 constexpr WORD kBlockIndexKind = 14;
-
-template <typename T> void Put(AskPacket& packet, size_t offset, T value) {
-    std::memcpy(packet.data() + offset, &value, sizeof value);
-}
 } // namespace
 
 bool IsBlockIndexMarket(WORD market) {
@@ -33,18 +26,14 @@ bool IsBlockIndexMarket(WORD market) {
 AskPacket MakeBlockRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial) {
     if (grid == nullptr || grid->GetRankingPanel() == nullptr)
         return {};
-    AskPacket packet(CViewBlockSortReport::kBlockRankingRequestSize, 0);
-    Put(packet, 0, CViewBlockSortReport::kBlockRankingRequestType);
-    packet[2] = serial;
-    packet[3] = kBlockChannelByte;
-    Put(packet, 4, grid->GetRequesterToken());
-    Put(packet, 16, kBlockUnits);
+    AskPacket packet =
+        StartRankingRequest(CViewBlockSortReport::kBlockRankingRequestSize,
+                            CViewBlockSortReport::kBlockRankingRequestType, serial, *grid, kBlockUnits);
     char text[kCodeTextSize] = {};
     std::snprintf(text, sizeof text, "%.*s",
                   static_cast<int>(strnlen(record.code.code, sizeof record.code.code)), record.code.code);
     std::memcpy(packet.data() + kCodeTextOffset, text, sizeof text);
-    Put(packet, 52, grid->GetRankingPanel()->kindBit);
-    Put(packet, 54, static_cast<WORD>(static_cast<DWORD>(record.flags) >> kFlagsShift));
+    PutRankingKind(packet, 52, *grid, record);
     PutRankingRows(packet, 56, grid, true);
     return packet;
 }

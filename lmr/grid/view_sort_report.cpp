@@ -15,14 +15,14 @@ IMPLEMENT_DYNCREATE(CViewSortReport, CViewCutPage)
 namespace {
 
 // The request's channel byte: bit 2 set, the requester's two low bits left 0.
-constexpr BYTE kSortPageChannelByte = 4;
+constexpr BYTE kRankingChannelByte = 4;
 constexpr WORD kSortPageUnits = 2;
 constexpr int kSortPageAnswerKinds = 16;
 constexpr int kSortPageAnswerCount = 18;
 constexpr int kSortPageAnswerHead = 20;
-constexpr int kSortPageFlagsShift = 24;
+constexpr int kRankingFlagsShift = 24;
 
-template <typename T> void PutSortPageField(AskPacket& packet, int offset, T value) {
+template <typename T> void PutRankingField(AskPacket& packet, size_t offset, T value) {
     std::memcpy(packet.data() + offset, &value, sizeof value);
 }
 
@@ -31,27 +31,40 @@ template <typename T> void PutSortPageField(AskPacket& packet, int offset, T val
 AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial) {
     if (grid == nullptr || grid->GetRankingPanel() == nullptr)
         return {};
-    AskPacket packet(CViewSortReport::kRankingRequestSize, 0);
-    PutSortPageField(packet, 0, CViewSortReport::kRankingRequestType);
-    packet[2] = serial;
-    packet[3] = kSortPageChannelByte;
-    PutSortPageField(packet, 4, grid->GetRequesterToken());
-    PutSortPageField(packet, 16, kSortPageUnits);
-    PutSortPageField(packet, 20, record.code.market);
-    PutSortPageField(packet, 22, grid->GetRankingPanel()->kindBit);
-    PutSortPageField(packet, 24, static_cast<WORD>(static_cast<DWORD>(record.flags) >> kSortPageFlagsShift));
+    AskPacket packet =
+        StartRankingRequest(CViewSortReport::kRankingRequestSize, CViewSortReport::kRankingRequestType,
+                            serial, *grid, kSortPageUnits);
+    PutRankingField(packet, 20, record.code.market);
+    PutRankingKind(packet, 22, *grid, record);
     PutRankingRows(packet, 26, grid, false);
     return packet;
 }
 
+AskPacket StartRankingRequest(size_t size, WORD type, BYTE serial, const CZovGridTableSpe& grid, WORD units) {
+    AskPacket packet(size, 0);
+    PutRankingField(packet, 0, type);
+    packet[2] = serial;
+    packet[3] = kRankingChannelByte;
+    PutRankingField(packet, 4, grid.GetRequesterToken());
+    PutRankingField(packet, 16, units);
+    return packet;
+}
+
+void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid,
+                    const StockLinkParam& record) {
+    PutRankingField(packet, offset, grid.GetRankingPanel()->kindBit);
+    PutRankingField(packet, offset + 2,
+                    static_cast<WORD>(static_cast<DWORD>(record.flags) >> kRankingFlagsShift));
+}
+
 void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bool wholeChain) {
     const int firstVisible = grid->GetSafeHwnd() != nullptr ? grid->GetTopleftNonFixedCell().row : 1;
-    PutSortPageField(packet, static_cast<int>(offset), static_cast<WORD>(firstVisible - 1));
+    PutRankingField(packet, offset, static_cast<WORD>(firstVisible - 1));
     CWnd* parent = grid->GetSafeHwnd() != nullptr ? grid->GetParent() : nullptr;
     const bool placed = parent != nullptr && (!wholeChain || parent->GetParent() != nullptr);
     const int rows = placed ? grid->RowsPerPage() : 0;
-    PutSortPageField(packet, static_cast<int>(offset) + 2,
-                     static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
+    PutRankingField(packet, offset + 2,
+                    static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
 }
 
 BEGIN_MESSAGE_MAP(CViewSortReport, CViewCutPage)

@@ -18,6 +18,12 @@ AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& r
 // of one page (9 when the grid shows none, or has no parent window, or with wholeChain no
 // grandparent window either).
 void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bool wholeChain);
+// A ranking request of size bytes with its head written: the type, the serial, the channel byte,
+// the grid's requester token and the units asked for.
+AskPacket StartRankingRequest(size_t size, WORD type, BYTE serial, const CZovGridTableSpe& grid, WORD units);
+// The ranking's kind bit and the record's period (its flags' top byte), at offset.
+void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid,
+                    const StockLinkParam& record);
 
 class CViewSortReport : public CViewCutPage, public RankingPageHost {
     DECLARE_DYNCREATE(CViewSortReport)

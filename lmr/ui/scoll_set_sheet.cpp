@@ -1,5 +1,6 @@
 #include "lmr/ui/scoll_set_sheet.h"
 
+#include "lmr/ui/child_at_point.h"
 #include "lmr/ui/scoll_news_ctrl.h"
 
 #include "common/controls/zov_base_dialog.h"
@@ -143,16 +144,8 @@ LRESULT CSetProperty::OnCtlColorStatic(WPARAM wParam, LPARAM lParam) {
 }
 
 void CSetProperty::OnLButtonDown(UINT flags, CPoint point) {
-    for (UINT id : kSwatches) {
-        CWnd* swatch = GetDlgItem(static_cast<int>(id));
-        if (swatch == nullptr)
-            continue;
-        CRect rect;
-        swatch->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        if (!rect.PtInRect(point))
-            continue;
-        COLORREF* colour = ColourOfSwatch(id);
+    if (CWnd* swatch = ChildAtPoint(*this, kSwatches, point)) {
+        COLORREF* colour = ColourOfSwatch(static_cast<UINT>(swatch->GetDlgCtrlID()));
         CColorDialog dialog(*colour, 0, this);
         if (dialog.DoModal() == IDOK) {
             *colour = dialog.GetColor();

@@ -1,5 +1,7 @@
 #include "lmr/ui/super_title.h"
 
+#include "lmr/ui/child_at_point.h"
+
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -253,20 +255,12 @@ void CSuperTitle::Paint() {
 }
 
 void CSuperTitle::ShowControlTip(CPoint point) {
-    for (UINT id : m_tipControls) {
-        CWnd* item = GetDlgItem(static_cast<int>(id));
-        if (item == nullptr)
-            continue;
-        CRect rect;
-        item->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        if (!rect.PtInRect(point))
-            continue;
-        CString text;
-        item->GetWindowText(text);
-        GetPublicData()->ShowTipMessage(point.x, point.y, CString(), text, 0, 0);
+    CWnd* item = ChildAtPoint(*this, m_tipControls, point);
+    if (item == nullptr)
         return;
-    }
+    CString text;
+    item->GetWindowText(text);
+    GetPublicData()->ShowTipMessage(point.x, point.y, CString(), text, 0, 0);
 }
 
 void InstallPageTitleBars(ServiceSet& services) {
