@@ -1,7 +1,9 @@
 // Answers as a page hands them to the real chart objects it shows: the day's trend in a split page
-// takes the answers to the requests of the pane the page links, and only while it links it.
+// takes the answers to the requests of the pane the page links, and only while it links it; the
+// tick list on the right takes the answers to its own requests and the pushed ticks of anyone.
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/trend_pane_test_support.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
@@ -108,6 +110,65 @@ TEST_F(PageAnswerTest, ASplitPagesTrendTakesTheLinkedPanesDayAnswersWhileThePage
     EXPECT_FALSE(taken(&second)) << "the link went";
     EXPECT_TRUE(taken(trend));
     page->RemoveState(2, FALSE);
+}
+
+TEST_F(PageAnswerTest, TheTickListTakesItsOwnTickAnswersAndEveryonesPushedTicks) {
+    auto made = std::make_unique<CDrawRStockTick>(RECT{0, 0, 240, 400});
+    CDrawRStockTick* list = made.get();
+    // A page's pane sets the list up on its instrument before it shows it.
+    list->SetView(page);
+    list->SetColumnSet(page, 0);
+    list->SetStocks(stock, 1, page);
+    list->SetDetailMode(2);
+    Show(std::move(made));
+    CDrawRStockTick other(RECT{0, 0, 240, 400});
+    // The day's volume so far, in shares, with each deal.
+    const auto tick = [](SHORT minute, LONG price, DWORD volume, LONG count) {
+        TickRecord record{};
+        record.minuteIndex = minute;
+        record.price = price;
+        record.volume = volume;
+        record.bid = price - 10;
+        record.ask = price + 10;
+        // Deals, numbered by the day's count, as a list of every deal shows them.
+        record.kind = 3;
+        record.count = count;
+        return record;
+    };
+    const auto tickAnswer = [&](const CUOBase* requester, const std::vector<TickRecord>& ticks) {
+        std::vector<BYTE> packet(156 + sizeof(TickRecord) * ticks.size(), 0);
+        AskDataHead head{};
+        head.type = 0x0305;
+        head.serial = CurrentAskSerial();
+        head.key = AskRequesterId(requester);
+        head.code = stock->code;
+        std::memcpy(packet.data(), &head, sizeof head);
+        const LONG count = static_cast<LONG>(ticks.size());
+        std::memcpy(packet.data() + 152, &count, sizeof count);
+        std::memcpy(packet.data() + 156, ticks.data(), sizeof(TickRecord) * ticks.size());
+        return packet;
+    };
+    const std::vector<TickRecord> day = {tick(1, 10000, 1000, 1), tick(2, 10010, 3000, 2)};
+    const std::vector<BYTE> othersAnswer = tickAnswer(&other, day);
+    Send(othersAnswer.data(), othersAnswer.size());
+    EXPECT_EQ(list->GetItemCount(), 0) << "another list's ticks";
+    const std::vector<BYTE> ownAnswer = tickAnswer(list, day);
+    Send(ownAnswer.data(), ownAnswer.size());
+    ASSERT_EQ(list->GetItemCount(), 2);
+
+    // A pushed deal names no requester; it echoes the serial the instruments were subscribed with.
+    // After the head come the instrument, the count and its records.
+    std::vector<BYTE> push(20 + 12 + sizeof(TickRecord), 0);
+    const WORD pushType = 0x0B09;
+    std::memcpy(push.data(), &pushType, sizeof pushType);
+    push[2] = CurrentAskSerial();
+    std::memcpy(push.data() + 20, &stock->code, sizeof stock->code);
+    const LONG one = 1;
+    std::memcpy(push.data() + 28, &one, sizeof one);
+    const TickRecord pushed = tick(3, 10020, 6000, 3);
+    std::memcpy(push.data() + 32, &pushed, sizeof pushed);
+    Send(push.data(), push.size());
+    EXPECT_EQ(list->GetItemCount(), 3);
 }
 
 } // namespace view_cut_page_answers_test
