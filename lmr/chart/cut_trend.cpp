@@ -79,6 +79,8 @@ CCutStockTrend::CCutStockTrend(const RECT& rect, CUOView* view, StockUserInfo* s
     AddStyle(1 | style);
     historyMargin = (style & kMarginStyles) != 0 ? 1 : 0;
     CreateFigures(stock, view);
+    // The base joined the view before this pane's own listening was in place.
+    JoinAnswers(view);
 }
 
 CCutBase* CCutStockTrend::CreatePanelPane(const RECT& rect, CUOView* view, StockUserInfo* stock,

@@ -105,6 +105,7 @@ public:
     void SetView(CUOView* view) override;
 
     // Answers and real-time updates.
+    void ListenForAnswers(AnswerReceivers& receivers) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     void OnPush(void* event, CUOView* view) override;
     // Detail answers (0x0509, 0x0B0A): extra data of kinds 103 to 105 offered to the data source;

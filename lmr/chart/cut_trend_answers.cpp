@@ -52,17 +52,19 @@ bool TrendAnswerSameCode(const CodeInfo& a, const CodeInfo& b) {
 
 } // namespace
 
+void CCutStockTrend::ListenForAnswers(AnswerReceivers& receivers) {
+    // Every answer still reaches the pane (pushes, its overlays' and its information answers); the
+    // series answers it takes are those of its own requests and of the pane its view links.
+    CCutBase::ListenForAnswers(receivers);
+    receivers.ListenToOwnRequests(this);
+    receivers.ListenToLinkedRequests(this);
+}
+
 BOOL CCutStockTrend::IsOwnSeriesAnswer(const AnswerView& received, BOOL testRequester) {
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || !TrendAnswerSameCode(received.Code(), stock->code))
         return FALSE;
-    if (!testRequester || received.Requester() == AskRequesterId(this))
-        return TRUE;
-    // A split sub-view, or a view in state 2, shows the answers to the pane it links as its own.
-    if (m_view == nullptr || (!m_view->TestState(2) && !m_view->IsSplitSubView()))
-        return FALSE;
-    CUODrawObj* linked = m_view->GetLinkedPane();
-    return linked != nullptr && received.Requester() == AskRequesterId(linked);
+    return !testRequester || (m_view != nullptr && m_view->AnswersRequestOf(this, received));
 }
 
 void CCutStockTrend::OnAnswer(const AnswerView& received, CUOView* view) {

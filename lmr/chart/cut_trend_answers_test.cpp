@@ -124,7 +124,7 @@ TEST_F(TrendPaneTest, AnswersThatAreNotThePanesChangeNothing) {
 TEST_F(TrendPaneTest, ASplitSubViewTakesTheAnswersOfThePaneItLinks) {
     auto pane = MakePane();
     CCutStockTrend linked;
-    view.linkedPane = &linked;
+    view.LinkPane(&linked);
     const std::string answer = DayAnswer(0x0E06, &linked, stock->code, TrendAnswerRisingDay(10));
     Deliver(*pane, answer);
     EXPECT_EQ(0, pane->filledCount) << "an ordinary view takes only its panes' own answers";

@@ -38,7 +38,9 @@ constexpr UINT kTrendKeyKeyFullStop = 190;
 constexpr UINT kTrendKeyKeySlash = 191;
 constexpr UINT kTrendKeyCommand = 18;
 constexpr int kTrendKeyLargestTickSize = 9;
-constexpr UINT kTrendKeyNoDays = 29936;
+// The day-count commands are this base plus the earlier days they add (kTwoDaysCommand: one). The
+// base is no command of the trend: the report pages' own command of that number is another thing.
+constexpr UINT kTrendKeyNoDays = kTwoDaysCommand - 1;
 constexpr int kTrendKeyMostEarlierDays = 9;
 constexpr const char* kTrendKeyCombinedBlock = "综合板块";
 

@@ -19,6 +19,7 @@
 #include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/draw_line_waves.h"
 #include "lmr/chart/draw_line_xabcd.h"
+#include "lmr/tables/command_ids.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLEllipseArc::kToolId, "椭圆", LinePlacing::Drag, 2, 2},
     {CDrawLParallelLine::kToolId, "通道线", LinePlacing::Clicks, 2, 3},
     {CDrawLParallelChanneLine::kToolId, "价格通道线", LinePlacing::Clicks, 2, 3},
-    {CDrawLRorovoziLine::kToolId, "画线交易", LinePlacing::OneClick, 1, 1},
+    {kTradeLineToolCommand, "画线交易", LinePlacing::OneClick, 1, 1},
     {CDrawLArrow::kUpTool, "向上箭头", LinePlacing::OneClick, 5, 1},
     {CDrawLArrow::kDownTool, "向下箭头", LinePlacing::OneClick, 5, 1},
     {CDrawLArrow::kLeftTool, "向左箭头", LinePlacing::OneClick, 5, 1},
@@ -57,7 +58,7 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLCrossLine::kToolId, "十字线", LinePlacing::OneClick, 2, 1},
     {CDrawLTrendAngleLine::kToolId, "趋势线角度", LinePlacing::Drag, 2, 2},
     {CDrawLText::kToolId, "文本", LinePlacing::OneClick, 5, 1},
-    {CDrawLWarning::kToolId, "预警线", LinePlacing::OneClick, 1, 1},
+    {kAlarmLineToolCommand, "预警线", LinePlacing::OneClick, 1, 1},
     {CDrawLXABCDLine::kToolId, "XABCD形态", LinePlacing::Clicks, 6, 5},
     {CDrawLABCDLine::kToolId, "ABCD形态", LinePlacing::Clicks, 5, 4},
     {CDrawLTriangleWaveLine::kToolId, "艾略特三角浪", LinePlacing::Clicks, 5, 6},
@@ -83,7 +84,7 @@ const LineToolInfo* FindLineTool(int id) {
 }
 
 CDrawLine* CreateToolLine(DrawLineHost* host, int id, const RECT& rect) {
-    if (id == CDrawLRorovoziLine::kToolId)
+    if (id == kTradeLineToolCommand)
         return new CDrawLRorovoziLine(rect, host);
     return CreateLine(host, id, rect);
 }
@@ -121,7 +122,7 @@ CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     case CDrawLCrossLine::kToolId: return new CDrawLCrossLine(rect, host);
     case CDrawLTrendAngleLine::kToolId: return new CDrawLTrendAngleLine(rect, host);
     case CDrawLText::kToolId: return new CDrawLText(rect, host);
-    case CDrawLWarning::kToolId: return new CDrawLWarning(rect, host);
+    case kAlarmLineToolCommand: return new CDrawLWarning(rect, host);
     case CDrawLXABCDLine::kToolId: return new CDrawLXABCDLine(rect, host);
     case CDrawLABCDLine::kToolId: return new CDrawLABCDLine(rect, host);
     case CDrawLTriangleWaveLine::kToolId: return new CDrawLTriangleWaveLine(rect, host);

@@ -31,11 +31,11 @@ class DrawLineHost {
 public:
     // The figure took the event.
     static constexpr int kTaken = -32000;
-    // View drawing states besides the tool ids.
+    // View drawing states besides the tool ids; while a copied line follows the mouse the state is
+    // the copy command's id (kCopyLineCommand).
     static constexpr int kPlacingState = 1;
     static constexpr int kTrackingState = 4;
     static constexpr int kEraserState = 30180;
-    static constexpr int kCopyFollowsState = 30220;
     // The settings state bit set while a tool is armed or a line is placed.
     static constexpr DWORD kDrawingActiveBit = 512;
     // Line drag modes of the view.

@@ -4,13 +4,11 @@
 // from a stored order record is locked: it cannot be moved and shows the tool's status text. The
 // lines file keeps only its tool id, so order-entry lines are not restored from it.
 #include "lmr/chart/draw_line.h"
-#include "lmr/tables/command_ids.h"
 
 class CNotiFyBase;
 
 class CDrawLRorovoziLine : public CDrawLine {
 public:
-    static constexpr int kToolId = kTradeLineToolCommand;
     // The width of the line's rectangle.
     static constexpr int kWidth = 25;
     static constexpr COLORREF kPriceBox = 0xEFF7F0;

@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_line_level_test_support.h"
 #include "lmr/chart/draw_line_order.h"
 #include "lmr/chart/order_tool.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/window/window_api.h"
 
@@ -71,7 +72,7 @@ protected:
         LevelToolTest::TearDown();
     }
     CDrawLRorovoziLine* Click(POINT p) {
-        lineView.SetDrawState(CDrawLRorovoziLine::kToolId);
+        lineView.SetDrawState(kTradeLineToolCommand);
         Press(p);
         Release(p);
         return host->lines.empty() ? nullptr : static_cast<CDrawLRorovoziLine*>(host->lines.back());
@@ -154,7 +155,7 @@ TEST_F(OrderLineTest, TheLinesFileKeepsOnlyTheIdAndAReloadRestoresNothing) {
     std::memcpy(&count, file.data() + 16, 4);
     std::memcpy(&id, file.data() + 20, 4);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(id, CDrawLRorovoziLine::kToolId);
+    EXPECT_EQ(id, kTradeLineToolCommand);
     host->DeleteAllLines();
     EXPECT_EQ(log.closed, 1);
     host->GetDrawLineFileName(nullptr, 0);

@@ -4,14 +4,12 @@
 // it makes or updates its alarm (the limit on the side away from the last close); the figure
 // removes the line once its alarm is gone, and deleting the line takes its alarm away.
 #include "lmr/chart/draw_line_shapes.h"
-#include "lmr/tables/command_ids.h"
 
 class PriceAlarmService;
 struct CodeInfo;
 
 class CDrawLWarning : public CDrawLRect {
 public:
-    static constexpr int kToolId = kAlarmLineToolCommand;
     static constexpr const char* kToolName = "预警线";
 
     CDrawLWarning(const RECT& rect, DrawLineHost* host);

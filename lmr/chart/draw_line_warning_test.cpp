@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_line_tools.h"
 #include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/price_alarms.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/window/input_api.h"
 
@@ -63,7 +64,7 @@ protected:
         LevelToolTest::TearDown();
     }
     CDrawLWarning* Click(POINT p) {
-        lineView.SetDrawState(CDrawLWarning::kToolId);
+        lineView.SetDrawState(kAlarmLineToolCommand);
         Press(p);
         Release(p);
         return host->lines.empty() ? nullptr : dynamic_cast<CDrawLWarning*>(host->lines.back());
@@ -121,7 +122,7 @@ TEST_F(AlertLineTest, AnAlertLineMakesItsAlarmOnTheSideAwayFromTheLastCloseAndSu
 
 TEST_F(AlertLineTest, OnlyTheMainKLineFigureTakesAnAlertLine) {
     figure.SetName("KLINE1");
-    lineView.SetDrawState(CDrawLWarning::kToolId);
+    lineView.SetDrawState(kAlarmLineToolCommand);
     EXPECT_NE(Press(AwayFromClose(0.1)), DrawLineHost::kTaken);
     EXPECT_TRUE(host->lines.empty());
     EXPECT_TRUE(alarms.records.empty());

@@ -155,7 +155,7 @@ int DrawLineHost::HitTestHandles(int x, int y, CUOView* view, UINT message, UINT
         return PlacingStep(down, message == WM_LBUTTONUP, x, y, view);
     } else if (s == kEraserState && down && !view->IsViewType(kNoPressViewType)) {
         return EraserPress(view, x, y);
-    } else if (s == kCopyFollowsState && selLine != nullptr) {
+    } else if (s == static_cast<int>(kCopyLineCommand) && selLine != nullptr) {
         if (down && !view->IsViewType(kNoPressViewType)) {
             view->SetDrawState(0);
             view->SetLineDragMode(kDragNormal);
@@ -180,10 +180,10 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
     if (info == nullptr)
         return 0;
     // Alert lines are set on the main K-line figure only.
-    if (tool == CDrawLWarning::kToolId && m_figure->GetFigureName() != kMainKLineFigure)
+    if (tool == kAlarmLineToolCommand && m_figure->GetFigureName() != kMainKLineFigure)
         return 0;
     RECT rect{x, y, x, y};
-    if (tool == kLevelLineTool || tool == CDrawLWarning::kToolId) {
+    if (tool == kLevelLineTool || tool == kAlarmLineToolCommand) {
         rect.right = x + kLevelWidth;
         if (rect.right > GetDataRect().right - kEdgeGap)
             OffsetRect(&rect, -kLevelWidth, 0);
@@ -192,7 +192,7 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         rect = RECT{x, y, x + kTextBoxWidth, y + kTextBoxHeight};
     if (CDrawLArrow::IsArrowTool(tool))
         rect = RECT{x, y, x + CDrawLArrow::kWidth, y + CDrawLArrow::kHeight};
-    if (tool == CDrawLRorovoziLine::kToolId && !OrderLineRect(x, y, &rect))
+    if (tool == kTradeLineToolCommand && !OrderLineRect(x, y, &rect))
         return 0;
     CDrawLine* line = CreateToolLine(this, tool, rect);
     if (line == nullptr)
@@ -209,10 +209,10 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         line->morePoints = 1;
         line->maxPoints = info->anchors;
     }
-    if (tool == CDrawLWarning::kToolId)
+    if (tool == kAlarmLineToolCommand)
         line->pointCount = 2;
     line->InitTool();
-    if (tool == CDrawLRorovoziLine::kToolId) {
+    if (tool == kTradeLineToolCommand) {
         line->SetView(view);
         static_cast<CDrawLRorovoziLine*>(line)->GetOrderTool();
     }
@@ -277,7 +277,7 @@ int DrawLineHost::CreateTradeLine(const BYTE* record, int length) {
         rect.right = rect.left + CDrawLRorovoziLine::kWidth;
     }
     auto* line = new CDrawLRorovoziLine(rect, this);
-    line->toolId = CDrawLRorovoziLine::kToolId;
+    line->toolId = kTradeLineToolCommand;
     line->SetView(view);
     line->SetToolName("画线交易");
     line->AddFlag(CDrawLine::kLocked);

@@ -106,8 +106,9 @@ void CUOBase::ListenForAnswers(AnswerReceivers& receivers) {
 }
 
 void CUOBase::HandAnswer(const AnswerView& answer, CUOView* view) {
-    const CUOView* handing = view != nullptr ? view : m_view;
-    if (handing != nullptr && handing->GetAnswerReceivers()->Takes(this, answer))
+    CUOView* handing = view != nullptr ? view : m_view;
+    if (handing != nullptr &&
+        handing->GetAnswerReceivers()->Takes(this, answer, handing->ShowsLinkedAnswers() != FALSE))
         OnAnswer(answer, view);
 }
 

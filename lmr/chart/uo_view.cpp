@@ -166,6 +166,15 @@ int CUOView::PrevPeriod(int period) {
     return step == nullptr ? 6 : step->prev;
 }
 
+void CUOView::LinkPane(CUODrawObj* pane) {
+    linkedPane = pane;
+    answerReceivers->Link(pane);
+}
+
+bool CUOView::AnswersRequestOf(const CUOBase* object, const AnswerView& answer) {
+    return answerReceivers->AnswersRequestOf(object, answer, ShowsLinkedAnswers() != FALSE);
+}
+
 void CUOView::AddObject(CUOBase* object) {
     if (object == nullptr)
         return;

@@ -166,8 +166,14 @@ public:
     virtual BOOL IsSpecialMode() { return TestLinkState(2) || TestPageState(0x1000000); }
     // A view inside a split view or a splitter, or in the special mode.
     virtual BOOL IsSplitSubView() { return HasSplitParent() || IsSpecialMode(); }
-    // The pane this view links: an answer to that pane's requests is its panes' own too.
-    virtual CUODrawObj* GetLinkedPane() { return nullptr; }
+    // The pane this view links: in a split sub-view or in state 2 an answer to that pane's requests
+    // is the own of the view's panes that follow the link. Linking tells the view's answer lookup.
+    CUODrawObj* GetLinkedPane() const { return linkedPane; }
+    void LinkPane(CUODrawObj* pane);
+    BOOL ShowsLinkedAnswers() { return TestState(2) || IsSplitSubView(); }
+    // The answer is to one of the object's own requests, or, while the view shows its link's
+    // answers, to the linked pane's (for an object that follows the link).
+    bool AnswersRequestOf(const CUOBase* object, const AnswerView& answer);
     // A view that builds its panes' requests itself, as one set for its instruments.
     virtual BOOL IsMultiStockView() { return FALSE; }
     // Whether the charts of a page of several charts follow one another (asked with 1): a page of
@@ -452,6 +458,7 @@ protected:
     StockLinkParam pageRecord{};
     UOObjectList objectList{10};
     std::shared_ptr<AnswerReceivers> answerReceivers = std::make_shared<AnswerReceivers>();
+    CUODrawObj* linkedPane = nullptr;
     UOObjectList redrawList{10};
     CUOView* selfView = nullptr;
     UINT lastMouseMessage = 0;

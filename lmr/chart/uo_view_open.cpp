@@ -12,6 +12,7 @@
 #include "lmr/chart/right_panel_manager.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/index_ids.h"
 
@@ -23,10 +24,9 @@ constexpr LONG kTypeFinance = 80;
 // A star-field record without flags shows a whole market.
 constexpr LONG kStarFieldCategoryFlags = 0x8100;
 constexpr DWORD kStarFieldPaneStyle = 0x3000;
-// Flags words of a finance record that the page takes without looking the object up, and that
-// find it without showing it.
+// The flags word of a finance record that the page takes without looking the object up. The
+// browser tab's record carries its tab command as flags: it finds the object without showing it.
 constexpr LONG kFinanceFlagsNoFind = 104;
-constexpr LONG kFinanceFlagsNoShow = 28490;
 } // namespace
 
 BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock) {
@@ -133,7 +133,7 @@ BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock)
         // The F10 page's finance object of the page shows itself, unless the record only names it.
         if (record.flags != kFinanceFlagsNoFind) {
             CUOBase* finance = FindFinanceObject(&record);
-            if (finance != nullptr && record.flags != kFinanceFlagsNoShow)
+            if (finance != nullptr && record.flags != static_cast<LONG>(kBrowserTabCommand))
                 finance->Show(1);
         }
         return TRUE;

@@ -13,7 +13,6 @@ public:
     BOOL SideViewsShown() override { return sideViewsShown; }
     CUOView* GetLinkedView() override { return linkedView; }
     CUODrawObj* GetMainPane() override { return mainPane; }
-    CUODrawObj* GetLinkedPane() override { return linkedPane; }
     BOOL IsMultiStockView() override { return multiStock; }
     void RefreshRequests() override { ++refreshes; }
     void OnNewTradingDay() override { ++newTradingDays; }
@@ -25,7 +24,6 @@ public:
     std::vector<CUOBase*> redrawn;
     CUOView* linkedView = nullptr;
     CUODrawObj* mainPane = nullptr;
-    CUODrawObj* linkedPane = nullptr;
     BOOL multiStock = FALSE;
     int refreshes = 0;
     int newTradingDays = 0;

@@ -58,7 +58,7 @@ constexpr MarketList kMarketLists[] = {
     {kFuturesQuotesCommand, 0x4201},
     {kOverseasQuotesCommand, 0x5110},
     {kForexQuotesCommand, 0x8100},
-    {28790, 0x4510},
+    {kFinancialFuturesQuotesCommand, 0x4510},
 };
 
 // The market class whose bourses the quote entries of the main menu need.

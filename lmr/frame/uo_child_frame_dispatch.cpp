@@ -35,8 +35,6 @@ constexpr UINT kForwardedAfterwards[] = {
     kMiniWindowCommand,     kCloseSettingsCommand, kAvatarFlashingCommand,    kSelfBlocksCommand,
     kCategoryStocksCommand, kSystemBlocksCommand,  kTrendChartKeyCommand,     kBuySellForceCommand,
     kVolumeRatioCommand};
-// The commands up to the operator's home page, which the page never gets: without a handler they end.
-constexpr UINT kLastNeverForwarded = kOperatorHomeCommand;
 // The page commands a frame that shows a web page instead of a page hands to its web view.
 constexpr UINT kWebViewCommands[] = {kTechAnalysisCommand, kTrendPageCommand, kTicksCommand};
 
@@ -283,7 +281,8 @@ CommandResult CUOChildFrame::RunMenuCommand(UINT id, CommandSource source) {
     const HWND pageWindow = page != nullptr ? page->m_hWnd : nullptr;
     CommandResult result = RunCommandRunner(context);
     const bool goesOn = result == CommandResult::Taken && IsOneOf(id, kForwardedAfterwards);
-    if (result == CommandResult::NotMine && id > kLastNeverForwarded)
+    // The commands up to the operator's home page never reach the page: without a runner they end.
+    if (result == CommandResult::NotMine && id > kOperatorHomeCommand)
         result = ForwardToPage(pageWindow, id);
     else if (goesOn)
         ForwardToPage(pageWindow, id);
@@ -300,7 +299,7 @@ BOOL CUOChildFrame::CanRunCommand(UINT id) {
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)
         return IsOneOf(id, kWebViewCommands) && WebViewOf(this) != nullptr;
-    return id > kLastNeverForwarded && PageHasHandler(page, id);
+    return id > kOperatorHomeCommand && PageHasHandler(page, id);
 }
 
 CViewCutPage* CUOChildFrame::OpenCodeInNewFrame(CViewCutPage* page) {

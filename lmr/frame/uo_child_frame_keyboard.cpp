@@ -1,8 +1,10 @@
 // The page frame's keyboard entry: a typed character opens the formula library's keyboard wizard
 // at the frame's lower border, and the numbers typed there become page requests.
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/configured_menu_entries.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
@@ -55,8 +57,8 @@ constexpr struct {
 constexpr int kInfoPageFirstCode = 71;
 constexpr int kInfoPageLastCode = 76;
 constexpr LONG kInfoPageType = 80;
-constexpr int kInfoPageCommandBase = 28443;
-constexpr WORD kInfoPageMarket = 28513;
+// The categories' pages are the information menu's first items (71 opens the first).
+constexpr int kInfoPageCommandBase = static_cast<int>(kFirstInfoMenuItem) - kInfoPageFirstCode;
 constexpr LONG kBlockReportFlags = 0x14A;
 constexpr LONG kBlockReportType = 272;
 } // namespace
@@ -71,7 +73,8 @@ int CUOChildFrame::MapKeyCodeToCommand(StockLinkParam* record, int code) {
     if (code >= kInfoPageFirstCode && code <= kInfoPageLastCode) {
         record->type = kInfoPageType;
         record->flags = code + kInfoPageCommandBase;
-        record->code.market = kInfoPageMarket;
+        // The record's market word is the information menu's own id.
+        record->code.market = static_cast<WORD>(kInfoMenuPlaceholder);
         return 1;
     }
     for (const KeyCodeRow& row : kKeyCodeRows)

@@ -27,8 +27,6 @@
 #include "platform/window/win_thread.h"
 
 namespace {
-// The main tool bar is the docking bar that carries its command's id.
-constexpr UINT kMainToolBarId = kMainToolBarCommand;
 // The profile value of the news bar: the show command it was left with.
 constexpr char kNewsBarSection[] = "system";
 constexpr char kNewsBarKey[] = "滚动条是否显示";
@@ -79,7 +77,8 @@ CDlgToolBarStatus* WindowCommandStatusBar() {
 CommandResult ToggleMainToolBar(const CommandContext&) {
     CMainFrame* main = GetMainFrameObject();
     if (main != nullptr && main->m_hWnd != nullptr)
-        if (CControlBar* bar = main->GetControlBar(kMainToolBarId))
+        // The main tool bar is the docking bar that carries its command's id.
+        if (CControlBar* bar = main->GetControlBar(kMainToolBarCommand))
             main->ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
     return CommandResult::Taken;
 }

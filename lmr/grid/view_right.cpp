@@ -54,7 +54,7 @@ std::string SideKey(int id) {
 }
 
 bool IsSideItem(int id) {
-    return id >= CViewRight::kFirstSideItem && id <= CViewRight::kLastSideItem;
+    return id >= static_cast<int>(kBottomFinanceCommand) && id <= CViewRight::kLastSideItem;
 }
 
 // The page kinds the panel manager has a pane for.
@@ -273,7 +273,7 @@ CWnd* CViewRight::GetChildWindow(int id, void* data) {
 }
 
 void* CViewRight::OnPanelNotice(int id, PanelNotice* notice) {
-    if (!IsLive(this) || id < kFirstSideItem || id > CCutRBottom::kTabWindowLast)
+    if (!IsLive(this) || id < static_cast<int>(kBottomFinanceCommand) || id > CCutRBottom::kTabWindowLast)
         return CViewCutPage::OnPanelNotice(id, notice);
     CDefRightBase* window = LiveSideWindow(id);
     if (window == nullptr)

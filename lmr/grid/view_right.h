@@ -6,7 +6,6 @@
 // objects. The page follows the code of the page it stands beside but never shows a stock-market
 // index, and never becomes its frame's active pane.
 #include "lmr/grid/right_page_host.h"
-#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <map>
@@ -19,8 +18,7 @@ class CViewRight : public CViewCutPage, public RightPageHost {
     DECLARE_DYNCREATE(CViewRight)
 public:
     static constexpr int kFirstItem = 40000;
-    // The tab ids that show a side window rather than a table of the panel.
-    static constexpr int kFirstSideItem = kBottomFinanceCommand;
+    // The tab ids that show a side window rather than a table of the panel: from the finance tab on.
     static constexpr int kLastSideItem = 40047;
     // The web-page tab the setting "右边小图只显示ie页面" keeps the panel on, and its view state.
     static constexpr DWORD kStateWebOnly = 0x2000000;

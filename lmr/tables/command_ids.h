@@ -442,6 +442,7 @@
     X(kFuturesQuotesCommand, 28770, "期货报价")                                                              \
     X(kOverseasQuotesCommand, 28771, "外盘报价")                                                             \
     X(kForexQuotesCommand, 28772, "外汇报价")                                                                \
+    X(kFinancialFuturesQuotesCommand, 28790, "")                                                             \
     X(kTrendIndicatorsCommand, 28775, "趋势指标")                                                            \
     X(kSwingIndicatorsCommand, 28776, "摆动指标")                                                            \
     X(kVolumeIndicatorsCommand, 28777, "量仓指标")                                                           \

@@ -41,11 +41,14 @@
 namespace {
 
 constexpr int kTipKind = 1000;
+// The button's own command: it shows the information tree itself and never sends the number, which
+// the page frame knows as the information menu's first item.
 constexpr int kInfoTreeUnlessChartCommand = 28514;
-constexpr int kAlsoPageFirstCommand = 28790;
 constexpr UINT kInfoTreeBarId = 4101;
 constexpr int kFirstMoreQuotesItem = 1;
 constexpr int kFirstMoreLinksItem = 32;
+// The entries of the K-line period buttons carry these numbers; the set is the buttons' own (the page
+// frame routes the same numbers as information menu items).
 constexpr int kFirstKLineCommand = 28518;
 constexpr int kLastKLineCommand = 28541;
 constexpr int kCaptionField = 5;
@@ -207,7 +210,8 @@ int CSelfButton::RunCommand(CWnd* receiver) {
     }
     if (commandId == 0 || receiver == nullptr)
         return 0;
-    if (kQuoteListCommands.Contains(static_cast<UINT>(commandId)) || commandId == kAlsoPageFirstCommand)
+    if (kQuoteListCommands.Contains(static_cast<UINT>(commandId)) ||
+        commandId == static_cast<int>(kFinancialFuturesQuotesCommand))
         OpenPageFrame(kReportPageId, 1);
     return static_cast<int>(receiver->SendMessage(WM_COMMAND, static_cast<WPARAM>(commandId), 0));
 }

@@ -224,7 +224,7 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
         break;
     case kCopyLineCommand:
         lines->DoLineCommand(this, 1, 0);
-        SetDrawState(DrawLineHost::kCopyFollowsState);
+        SetDrawState(static_cast<int>(kCopyLineCommand));
         SetLineDragMode(DrawLineHost::kDragNormal);
         break;
     case kDeleteLineCommand:

@@ -40,6 +40,8 @@ public:
     // Sent after instruments joined a block: lParam the section text the watch-list tree shows
     // (null: the one it shows).
     static constexpr UINT kRefreshWatchTreeMessage = WM_USER + 106;
+    // A timer id: the automatic page change runs on the number of the command that turns it on
+    // (kAutoPageTurnCommand), but the timer is no command.
     static constexpr UINT_PTR kTimerAutoPageChange = 29803;
     static constexpr UINT_PTR kTimerPaneLayout = 0x12340000;
     static constexpr UINT_PTR kTimerReinitLatch = 0x12340001;

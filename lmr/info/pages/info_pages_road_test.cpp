@@ -130,9 +130,9 @@ TEST_F(OperatorPagesRoadTest, TheSiteCommandsOpenTheCommunityAndAcademyPagesInTh
         int pageId;
         OperatorSite site;
     };
-    for (const Case& c : {Case{kLiveRoomCommand, CViewHtmlMeet::kPageId, OperatorSite::CommunityHome},
-                          Case{kAcademyCommand, CViewHtmlEdu::kPageId, OperatorSite::AcademyHome},
-                          Case{kAcademyPageCommand, CViewHtmlEdu::kPageId, OperatorSite::QuestionPage}}) {
+    for (const Case& c : {Case{kLiveRoomCommand, kMeetingPageId, OperatorSite::CommunityHome},
+                          Case{kAcademyCommand, kEducationPageId, OperatorSite::AcademyHome},
+                          Case{kAcademyPageCommand, kEducationPageId, OperatorSite::QuestionPage}}) {
         CPageFrameBase* frame = GetActiveChildFrame();
         ASSERT_NE(frame, nullptr);
         frame->SendMessage(WM_COMMAND, c.command, 0);
@@ -141,7 +141,7 @@ TEST_F(OperatorPagesRoadTest, TheSiteCommandsOpenTheCommunityAndAcademyPagesInTh
         ASSERT_NE(shown, nullptr) << c.command;
         auto* page = dynamic_cast<CViewOperatorPage*>(shown->GetCurrentPage());
         ASSERT_NE(page, nullptr) << c.command;
-        EXPECT_EQ(page->GetPageKind(), c.pageId == CViewHtmlMeet::kPageId ? 24 : 26);
+        EXPECT_EQ(page->GetPageKind(), c.pageId == kMeetingPageId ? 24 : 26);
         platform::WebView* browser = page->Inner()->Browser();
         ASSERT_NE(platform::AsHeadless(browser), nullptr) << c.command;
         const std::vector<std::string>& calls = platform::AsHeadless(browser)->Calls();

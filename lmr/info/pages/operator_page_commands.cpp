@@ -12,8 +12,8 @@ namespace {
 
 // The frame's current page when it is the site's page with its inner view; the page kind is set
 // again, as another view may have changed it.
-template <typename Page> Page* OpenSitePage() {
-    CUOChildFrame* frame = OpenPageFrame(Page::kPageId, 1);
+template <typename Page, int pageId> Page* OpenSitePage() {
+    CUOChildFrame* frame = OpenPageFrame(pageId, 1);
     auto* page = frame != nullptr ? dynamic_cast<Page*>(frame->GetCurrentPage()) : nullptr;
     if (page == nullptr || !page->InnerLive())
         return nullptr;
@@ -21,9 +21,9 @@ template <typename Page> Page* OpenSitePage() {
     return page;
 }
 
-template <typename Page, typename Show> CommandRunner SiteRunner(Show show) {
+template <typename Page, int pageId, typename Show> CommandRunner SiteRunner(Show show) {
     return [show](const CommandContext&) {
-        if (Page* page = OpenSitePage<Page>())
+        if (Page* page = OpenSitePage<Page, pageId>())
             show(*page);
         return CommandResult::Taken;
     };
@@ -32,12 +32,12 @@ template <typename Page, typename Show> CommandRunner SiteRunner(Show show) {
 } // namespace
 
 void RegisterOperatorPageRunners(CommandRunnerSet& runners) {
-    runners.Add(kLiveRoomCommand,
-                SiteRunner<CViewHtmlMeet>([](CViewHtmlMeet& page) { page.MeetView()->OpenCommunityHome(); }));
-    runners.Add(kAcademyCommand,
-                SiteRunner<CViewHtmlEdu>([](CViewHtmlEdu& page) { page.EduView()->OpenAcademyHome(); }));
-    runners.Add(kAcademyPageCommand,
-                SiteRunner<CViewHtmlEdu>([](CViewHtmlEdu& page) { page.EduView()->OpenQuestionPage(); }));
+    runners.Add(kLiveRoomCommand, SiteRunner<CViewHtmlMeet, kMeetingPageId>(
+                                      [](CViewHtmlMeet& page) { page.MeetView()->OpenCommunityHome(); }));
+    runners.Add(kAcademyCommand, SiteRunner<CViewHtmlEdu, kEducationPageId>(
+                                     [](CViewHtmlEdu& page) { page.EduView()->OpenAcademyHome(); }));
+    runners.Add(kAcademyPageCommand, SiteRunner<CViewHtmlEdu, kEducationPageId>(
+                                         [](CViewHtmlEdu& page) { page.EduView()->OpenQuestionPage(); }));
 }
 
 void ReloadOperatorPages() {

@@ -2,7 +2,6 @@
 // The academy page (page 28517, "Quilla学院"): the academy's home page or its question page in the
 // academy's one browser. The home page is shown without the session; the question page with it.
 #include "lmr/info/pages/operator_web_page.h"
-#include "lmr/tables/command_ids.h"
 
 class CViewEduRL : public CViewOperatorBrowser {
     DECLARE_DYNCREATE(CViewEduRL)
@@ -18,7 +17,6 @@ public:
 class CViewHtmlEdu : public CViewOperatorPage {
     DECLARE_DYNCREATE(CViewHtmlEdu)
 public:
-    static constexpr int kPageId = kEducationPageId;
     static constexpr int kPageKind = 26;
 
     CViewHtmlEdu();

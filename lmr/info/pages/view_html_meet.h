@@ -2,7 +2,6 @@
 // The community page (page 28516, "Dovrel"): the community's home page with the session, in the
 // community's one browser, shown as a centred column with white margins on a wide page.
 #include "lmr/info/pages/operator_web_page.h"
-#include "lmr/tables/command_ids.h"
 
 class CViewMeetRL : public CViewOperatorBrowser {
     DECLARE_DYNCREATE(CViewMeetRL)
@@ -17,7 +16,6 @@ public:
 class CViewHtmlMeet : public CViewOperatorPage {
     DECLARE_DYNCREATE(CViewHtmlMeet)
 public:
-    static constexpr int kPageId = kMeetingPageId;
     static constexpr int kPageKind = 24;
     static constexpr COLORREF kMarginColour = 0xFFFFFF;
 

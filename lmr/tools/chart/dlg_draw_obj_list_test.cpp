@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_test_support.h"
 #include "lmr/chart/draw_line_warning.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"
 
@@ -87,7 +88,7 @@ TEST_F(DrawObjListTest, TheLinesAreListedWithTheirColoursAndDeletingTheMiddleOne
 
 TEST_F(DrawObjListTest, DeletingAllTakesTheWarningLineTooAndAnEmptyFigureListsNothing) {
     AddLine(30134, RGB(255, 0, 0));
-    AddLine(CDrawLWarning::kToolId, RGB(255, 255, 0));
+    AddLine(kAlarmLineToolCommand, RGB(255, 255, 0));
     Run([&](CDlgDrawObjList& dialog) {
         Press(dialog, CDlgDrawObjList::kDeleteAllButton);
         EXPECT_EQ(dialog.List().GetCount(), 0);

@@ -26,6 +26,8 @@ struct ControlRun {
     int last;
     bool Holds(int control) const { return control >= first && control <= last; }
 };
+// Runs of control ids on the settings pages: each control's id is the key of the option it edits,
+// not a command (the hot-key run starts at the number of a ranking page's command).
 constexpr ControlRun kEditControls{26165, 26185};
 constexpr ControlRun kListControls{26186, 26206};
 constexpr ControlRun kCheckControls{26207, 26227};
