@@ -54,7 +54,8 @@ AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUser
     void* const* lists = job.columnLists;
     int nextId = CGridReportAnalysisBase::kFirstExtraColumnId;
     if (lists != nullptr && lists[0] != nullptr) {
-        for (const AnalysisExtraColumn* column : *static_cast<const std::vector<AnalysisExtraColumn*>*>(lists[0])) {
+        for (const AnalysisExtraColumn* column :
+             *static_cast<const std::vector<AnalysisExtraColumn*>*>(lists[0])) {
             if (column == nullptr)
                 continue;
             run.columns.push_back(*column);
@@ -63,12 +64,14 @@ AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUser
         }
     }
     const auto* conditions =
-        lists != nullptr ? static_cast<const CArray<SingleSelCondition*, SingleSelCondition*>*>(lists[1]) : nullptr;
+        lists != nullptr ? static_cast<const CArray<SingleSelCondition*, SingleSelCondition*>*>(lists[1])
+                         : nullptr;
     std::map<CString, int> idOfCaption;
     for (INT_PTR c = 0; conditions != nullptr && c < conditions->GetSize(); ++c) {
         const SingleSelCondition* condition = conditions->GetAt(c);
-        CExpression* formula =
-            condition != nullptr && lookup != nullptr ? lookup(condition->formulaName, condition->type) : nullptr;
+        CExpression* formula = condition != nullptr && lookup != nullptr
+                                   ? lookup(condition->formulaName, condition->type)
+                                   : nullptr;
         for (int statement : OutputStatements(formula)) {
             AnalysisExtraColumn column;
             column.caption = OutputLineCaption(formula, statement);
@@ -112,8 +115,7 @@ bool LoadAnalysisDayBars(const StockUserInfo& stock, LONG beginDate, LONG endDat
     return !bars.empty();
 }
 
-AnalysisRun::AnalysisRun(AnalysisRunJob job, HWND window)
-    : m_job(std::move(job)), m_window(window) {}
+AnalysisRun::AnalysisRun(AnalysisRunJob job, HWND window) : m_job(std::move(job)), m_window(window) {}
 
 AnalysisRun::~AnalysisRun() {
     Stop();
@@ -137,7 +139,8 @@ void AnalysisRun::SendColumns() {
     std::vector<AnalysisExtraColumn*>* holder = &shown;
     AnalysisColumnsRecord columns;
     columns.columns = &holder;
-    SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunColumns, reinterpret_cast<LPARAM>(&columns));
+    SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunColumns,
+                reinterpret_cast<LPARAM>(&columns));
 }
 
 void AnalysisRun::SendEnd() {
@@ -188,7 +191,8 @@ void AnalysisRun::Run() {
         result.stock = values.stock;
         progress.current = static_cast<int>(i) + 1;
         progress.result = values.stock != nullptr ? &result : nullptr;
-        SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunResult, reinterpret_cast<LPARAM>(&progress));
+        SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunResult,
+                    reinterpret_cast<LPARAM>(&progress));
         // Answered: the values are no longer read.
         sets[0] = CalcValueSet();
         values = AnalysisRunValues();

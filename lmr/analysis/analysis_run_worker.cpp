@@ -19,7 +19,7 @@ namespace {
 
 double LastValueOf(const CLineProperty* line) {
     return line != nullptr && line->series != nullptr && line->count > 0 ? line->series[line->count - 1].value
-                                                                          : MissingValue;
+                                                                         : MissingValue;
 }
 
 } // namespace
@@ -141,8 +141,9 @@ bool AnalysisRunWorker::EvaluateStock(const StockUserInfo& stock, AnalysisRunVal
                 CalcFormulaLines(&formula->copy, source, formula->lines, &formula->columns);
                 formula->computed = true;
             }
-            const double value =
-                column.statement < formula->lines.GetSize() ? LastValueOf(formula->lines[column.statement]) : MissingValue;
+            const double value = column.statement < formula->lines.GetSize()
+                                     ? LastValueOf(formula->lines[column.statement])
+                                     : MissingValue;
             if (!IsMissing(value) && value != LowestValue) {
                 cell.kind = CalcCellValue::Number;
                 cell.number = value;
