@@ -13,12 +13,14 @@
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/uo_data_source.h"
 #include "common/formula/value_kinds.h"
 #include "common/stock/bourse_registry.h"
 
 #include <algorithm>
 #include <bit>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -72,25 +74,34 @@ public:
     std::function<void(int)> onResult;
 };
 
-// A built-in column that counts its calls; past the first few, a call waits until the gate opens, so
-// that the workers cannot have run ahead to the end of the list before a stop.
+// A built-in column that counts its calls; a call for an instrument past the first few of the list
+// waits until the gate opens, so that the workers cannot have run ahead to the end of the list
+// before a stop.
 class Gate {
 public:
     static Gate& Current() {
         static Gate gate;
         return gate;
     }
-    static FormulaValue& Column(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+    static FormulaValue& Column(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam*,
+                                int*) {
+        const CodeInfo code = expr->GetBoundDataSource()->GetRequest()->code;
         Gate& gate = Current();
         std::unique_lock<std::mutex> lock(gate.m_lock);
         ++gate.m_calls;
-        gate.m_opened.wait(lock, [&] { return gate.m_open || gate.m_calls <= gate.m_freeCalls; });
+        const bool free = std::any_of(gate.m_free.begin(), gate.m_free.end(), [&](const CodeInfo& known) {
+            return std::memcmp(&known, &code, sizeof code) == 0;
+        });
+        gate.m_opened.wait(lock, [&] { return gate.m_open || free; });
         result.value = 1;
         return result;
     }
-    void Reset(size_t freeCalls) {
+    // The instruments whose calls never wait.
+    void Reset(const std::vector<StockUserInfo*>& freeStocks) {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_freeCalls = freeCalls;
+        m_free.clear();
+        for (const StockUserInfo* stock : freeStocks)
+            m_free.push_back(stock->code);
         m_calls = 0;
         m_open = false;
     }
@@ -109,7 +120,7 @@ public:
 private:
     std::mutex m_lock;
     std::condition_variable m_opened;
-    size_t m_freeCalls = 0;
+    std::vector<CodeInfo> m_free;
     size_t m_calls = 0;
     bool m_open = false;
 };
@@ -299,10 +310,9 @@ TEST_F(SpreadAnalysisTest, SeveralWorkersReportWhatOneWorkerReports) {
 }
 
 TEST_F(SpreadAnalysisTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
-    constexpr size_t kFreeCalls = 12;
+    constexpr size_t kFreeInstruments = 12;
     constexpr int kWorkers = 4;
     constexpr int kStopAt = 5;
-    Gate::Current().Reset(kFreeCalls);
     CGridIntensityReport& report = PlaceGrid<CGridIntensityReport>();
     report.Job().endDate = kDemoTradeDate;
     AnalysisRunJob job = JobOf(kStrengthReportCommand);
@@ -310,6 +320,7 @@ TEST_F(SpreadAnalysisTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
     job.statements.resize(1);
     job.columns[0].builtin = &Gate::Column;
     ASSERT_GT(job.stocks.size(), 100u);
+    Gate::Current().Reset({job.stocks.begin(), job.stocks.begin() + kFreeInstruments});
 
     AnalysisRun run(job, log.m_hWnd);
     run.SetWorkers(kWorkers);
@@ -329,7 +340,7 @@ TEST_F(SpreadAnalysisTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
         EXPECT_EQ(k, log.heard_[static_cast<size_t>(k)].current);
     EXPECT_EQ(kAnalysisRunEnd, log.heard_.back().code);
     // Each worker held at the gate finishes the instrument it took and takes no other.
-    EXPECT_LE(Gate::Current().Calls(), kFreeCalls + kWorkers);
+    EXPECT_LE(Gate::Current().Calls(), kFreeInstruments + kWorkers);
     EXPECT_LT(Gate::Current().Calls(), job.stocks.size());
 }
 
