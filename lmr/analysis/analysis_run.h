@@ -71,8 +71,8 @@ public:
     AnalysisRun& operator=(const AnalysisRun&) = delete;
     ~AnalysisRun();
 
-    // A seam for tests and the benchmark: the workers the run spreads over (0, the default, gives one
-    // per hardware thread, never more than the instruments).
+    // A seam for tests: the workers the run spreads over (0, the default, gives one per hardware
+    // thread, never more than the instruments).
     void SetWorkers(int workers) { m_workers = workers; }
 
     void Start();
