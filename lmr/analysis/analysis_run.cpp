@@ -1,22 +1,16 @@
 #include "lmr/analysis/analysis_run.h"
 
-#include "common/formula/calc_param.h"
-#include "common/formula/expression_node.h"
 #include "common/formula/formula_definition.h"
-#include "common/formula/formula_driver.h"
-#include "common/formula/output_line.h"
 #include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
-#include "common/formula/uo_data_source.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/local_data_manager.h"
-#include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
-#include "common/store/finance_tables.h"
-#include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/analysis_run_worker.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
+#include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
@@ -27,11 +21,6 @@
 namespace {
 
 constexpr int kForwardExRights = 1;
-
-double LastValueOf(const CLineProperty* line) {
-    return line != nullptr && line->series != nullptr && line->count > 0 ? line->series[line->count - 1].value
-                                                                          : MissingValue;
-}
 
 } // namespace
 
@@ -65,7 +54,8 @@ AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUser
     void* const* lists = job.columnLists;
     int nextId = CGridReportAnalysisBase::kFirstExtraColumnId;
     if (lists != nullptr && lists[0] != nullptr) {
-        for (const AnalysisExtraColumn* column : *static_cast<const std::vector<AnalysisExtraColumn*>*>(lists[0])) {
+        for (const AnalysisExtraColumn* column :
+             *static_cast<const std::vector<AnalysisExtraColumn*>*>(lists[0])) {
             if (column == nullptr)
                 continue;
             run.columns.push_back(*column);
@@ -74,12 +64,14 @@ AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUser
         }
     }
     const auto* conditions =
-        lists != nullptr ? static_cast<const CArray<SingleSelCondition*, SingleSelCondition*>*>(lists[1]) : nullptr;
+        lists != nullptr ? static_cast<const CArray<SingleSelCondition*, SingleSelCondition*>*>(lists[1])
+                         : nullptr;
     std::map<CString, int> idOfCaption;
     for (INT_PTR c = 0; conditions != nullptr && c < conditions->GetSize(); ++c) {
         const SingleSelCondition* condition = conditions->GetAt(c);
-        CExpression* formula =
-            condition != nullptr && lookup != nullptr ? lookup(condition->formulaName, condition->type) : nullptr;
+        CExpression* formula = condition != nullptr && lookup != nullptr
+                                   ? lookup(condition->formulaName, condition->type)
+                                   : nullptr;
         for (int statement : OutputStatements(formula)) {
             AnalysisExtraColumn column;
             column.caption = OutputLineCaption(formula, statement);
@@ -123,8 +115,7 @@ bool LoadAnalysisDayBars(const StockUserInfo& stock, LONG beginDate, LONG endDat
     return !bars.empty();
 }
 
-AnalysisRun::AnalysisRun(AnalysisRunJob job, HWND window)
-    : m_job(std::move(job)), m_window(window), m_numbers(m_job.columns.size()), m_texts(m_job.columns.size()) {}
+AnalysisRun::AnalysisRun(AnalysisRunJob job, HWND window) : m_job(std::move(job)), m_window(window) {}
 
 AnalysisRun::~AnalysisRun() {
     Stop();
@@ -141,65 +132,6 @@ void AnalysisRun::Wait() {
         m_worker.join();
 }
 
-bool AnalysisRun::Evaluate(CFormulaCalc& calc, const StockUserInfo& stock, CalcValueSet& values) {
-    if (!LoadAnalysisDayBars(stock, m_job.beginDate, m_job.endDate, m_job.exactExRights, m_bars))
-        return false;
-    CUODataSource* source = calc.Expression().GetBoundDataSource();
-    DataSourceRequest request{};
-    request.code = stock.code;
-    source->SetPeriod(&request, 0);
-    source->RequestSeries(m_bars.data(), static_cast<int>(m_bars.size()), 1, 1, 0, GetPriceUnit(&stock.code),
-                          static_cast<SHORT>(GetPriceDecimals(&stock.code)), FALSE);
-    // The turnover needs the capital; the store's table answers without a round trip to the host.
-    const HisFinanceData* finance = FindFinanceData(&stock.code);
-    source->financeRecord = finance != nullptr ? *finance : HisFinanceData{};
-
-    // A formula is evaluated once per instrument however many columns show its lines.
-    std::map<CExpression*, CLinePropertyArray> evaluated;
-    for (size_t i = 0; i < m_job.columns.size(); ++i) {
-        const AnalysisExtraColumn& column = m_job.columns[i];
-        CalcCellValue cell;
-        if (column.builtin != nullptr) {
-            std::vector<nodElement> nodes(column.parameters.size());
-            ExpressionNodeList args;
-            for (size_t p = 0; p < nodes.size(); ++p) {
-                nodes[p].op = OpNumber;
-                nodes[p].leaf.number = column.parameters[p];
-                args.GetArray().push_back(&nodes[p]);
-            }
-            cell = calc.IntervalValue(column.builtin, &args);
-            args.GetArray().clear();
-        } else if (column.formula != nullptr) {
-            auto found = evaluated.find(column.formula);
-            if (found == evaluated.end()) {
-                found = evaluated.emplace(column.formula, CLinePropertyArray()).first;
-                CalcFormulaLines(column.formula, source, found->second);
-            }
-            const CLinePropertyArray& lines = found->second;
-            int statement = m_job.statements[i];
-            if (statement < 0) {
-                const std::vector<int> drawn = OutputStatements(column.formula);
-                statement = drawn.empty() ? 0 : drawn.front();
-            }
-            const double value = statement < lines.GetSize() ? LastValueOf(lines[statement]) : MissingValue;
-            if (!IsMissing(value) && value != LowestValue) {
-                cell.kind = CalcCellValue::Number;
-                cell.number = value;
-            }
-        }
-        if (cell.kind == CalcCellValue::Number) {
-            m_numbers[i] = cell.number;
-            values.numbers[column.columnId] = &m_numbers[i];
-        } else if (cell.kind == CalcCellValue::Text) {
-            m_texts[i] = cell.text;
-            values.texts[column.columnId] = &m_texts[i];
-        }
-    }
-    for (auto& [formula, lines] : evaluated)
-        FreeFormulaLines(lines);
-    return true;
-}
-
 void AnalysisRun::SendColumns() {
     std::vector<AnalysisExtraColumn*> shown;
     for (AnalysisExtraColumn& column : m_job.columns)
@@ -207,7 +139,8 @@ void AnalysisRun::SendColumns() {
     std::vector<AnalysisExtraColumn*>* holder = &shown;
     AnalysisColumnsRecord columns;
     columns.columns = &holder;
-    SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunColumns, reinterpret_cast<LPARAM>(&columns));
+    SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunColumns,
+                reinterpret_cast<LPARAM>(&columns));
 }
 
 void AnalysisRun::SendEnd() {
@@ -218,27 +151,53 @@ void AnalysisRun::SendEnd() {
 }
 
 void AnalysisRun::Run() {
-    if (m_job.blockCache != nullptr) {
-        RunBlocks();
-        return;
-    }
-    if (!m_job.stocks.empty())
+    const BlockReportCache* blocks = m_job.blockCache;
+    const size_t count = blocks != nullptr ? blocks->blocks.size() : m_job.stocks.size();
+    if (count > 0)
         SendColumns();
-    CFormulaCalc calc;
+    std::vector<std::unique_ptr<AnalysisRunWorker>> workers;
+    const int workerCount = m_workers > 0 ? m_workers : OrderedInstrumentPool::WorkersFor(count);
+    for (int w = 0; w < workerCount; ++w)
+        workers.push_back(std::make_unique<AnalysisRunWorker>(m_job));
+    // The first compiles here: a compile may compile the shared formulas a formula refers to, which
+    // the other workers' compiles then only read.
+    workers[0]->Prepare();
+    auto prepare = [&workers](int worker) {
+        if (worker > 0)
+            workers[static_cast<size_t>(worker)]->Prepare();
+        return true;
+    };
+    std::vector<AnalysisRunValues> pending(count);
+    auto evaluate = [&](int worker, size_t i) {
+        AnalysisRunWorker& own = *workers[static_cast<size_t>(worker)];
+        AnalysisRunValues& values = pending[i];
+        if (blocks != nullptr) {
+            values.stock = own.EvaluateBlock(*blocks->blocks[i], values);
+            return;
+        }
+        // An instrument without bars is still reported, without values.
+        values.stock = m_job.stocks[i];
+        if (values.stock != nullptr)
+            own.EvaluateStock(*values.stock, values);
+    };
     std::vector<CalcValueSet> sets(1);
     CalcStockResult result;
     result.valueSets = &sets;
     CalcProgressRecord progress;
-    progress.total = static_cast<int>(m_job.stocks.size());
-    for (size_t i = 0; i < m_job.stocks.size() && !m_stop; ++i) {
-        StockUserInfo* stock = m_job.stocks[i];
-        sets[0] = CalcValueSet();
-        result.stock = stock;
-        if (stock != nullptr)
-            Evaluate(calc, *stock, sets[0]);
+    progress.total = static_cast<int>(count);
+    auto report = [&](size_t i) {
+        AnalysisRunValues& values = pending[i];
+        sets[0] = std::move(values.set);
+        result.stock = values.stock;
         progress.current = static_cast<int>(i) + 1;
-        progress.result = stock != nullptr ? &result : nullptr;
-        SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunResult, reinterpret_cast<LPARAM>(&progress));
-    }
+        progress.result = values.stock != nullptr ? &result : nullptr;
+        SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunResult,
+                    reinterpret_cast<LPARAM>(&progress));
+        // Answered: the values are no longer read.
+        sets[0] = CalcValueSet();
+        values = AnalysisRunValues();
+    };
+    if (count > 0)
+        OrderedInstrumentPool::Run(count, workerCount, m_stop, prepare, evaluate, report);
     SendEnd();
 }

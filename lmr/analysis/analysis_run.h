@@ -1,8 +1,10 @@
 #pragma once
 // The analysis run: the columns of an analysis grid's job worked out for every instrument of the
-// code list on a worker thread, with its own data source. The grid hears of it by "Compile Data": 30
-// with the full column list before the first result, 4 after each instrument (sent, so the result
-// lives until answered) and 5 at the end in every case, after a stop or with nothing to do too.
+// code list (every block of a block report) on the run's thread, which spreads them over workers of
+// their own evaluating state and reports them in list order. The grid hears of it by "Compile Data":
+// 30 with the full column list before the first result, 4 after each instrument (sent, so the result
+// lives until answered) and 5 at the end in every case, after a stop or with nothing to do too; the
+// same as from one worker.
 #include "common/formula/calc_job_param.h"
 #include "common/stock/bar_records.h"
 #include "lmr/analysis/analysis_extra_column.h"
@@ -14,7 +16,6 @@
 #include <vector>
 
 class CExpression;
-class CFormulaCalc;
 class SingleSelCondition;
 struct StockUserInfo;
 
@@ -70,8 +71,13 @@ public:
     AnalysisRun& operator=(const AnalysisRun&) = delete;
     ~AnalysisRun();
 
+    // A seam for tests: the workers the run spreads over (0, the default, gives one per hardware
+    // thread, never more than the instruments).
+    void SetWorkers(int workers) { m_workers = workers; }
+
     void Start();
-    // The run ends after the instrument it is on and still reports its end.
+    // The workers end after the instrument each is on; at most one more result is reported, then the
+    // end.
     void Stop() { m_stop = true; }
     void Wait();
     // The run on the calling thread.
@@ -84,21 +90,13 @@ public:
     bool Exited() const { return m_exited; }
 
 private:
-    // One instrument's values into the value set; false when it has no bars.
-    bool Evaluate(CFormulaCalc& calc, const StockUserInfo& stock, CalcValueSet& values);
-    // One block's values from its members' quotes; the block instrument, or null.
-    StockUserInfo* EvaluateBlock(CFormulaCalc& calc, const BlockInfo& block, CalcValueSet& values);
-    // The block report's run: one result per block of the cache.
-    void RunBlocks();
     // The column list, before the first result.
     void SendColumns();
     void SendEnd();
 
     AnalysisRunJob m_job;
     HWND m_window;
-    std::vector<StockDay> m_bars;
-    std::vector<double> m_numbers;
-    std::vector<CString> m_texts;
+    int m_workers = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_exited{false};

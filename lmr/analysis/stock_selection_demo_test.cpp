@@ -7,6 +7,7 @@
 #include "common/formula/formula_definition.h"
 #include "platform/window/window_test_support.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -55,17 +56,18 @@ struct StepLog {
     }
 };
 
-// The local store's bars; the loads past the first few wait until the gate opens, so that the
-// workers cannot have run ahead to the end of the list before a stop.
+// The local store's bars; a load for an instrument past the first few of the list waits until the
+// gate opens, so that the workers cannot have run ahead to the end of the list before a stop.
 class GatedStoreBars : public SelectionBarProvider {
 public:
-    explicit GatedStoreBars(size_t freeLoads) : m_freeLoads(freeLoads) {}
+    explicit GatedStoreBars(std::vector<const StockUserInfo*> free) : m_free(std::move(free)) {}
     bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
                   std::vector<StockDay>& bars) override {
         {
             std::unique_lock<std::mutex> lock(m_lock);
             ++m_loads;
-            m_opened.wait(lock, [this] { return m_open || m_loads <= m_freeLoads; });
+            const bool free = std::find(m_free.begin(), m_free.end(), &stock) != m_free.end();
+            m_opened.wait(lock, [&] { return m_open || free; });
         }
         return m_store.LoadBars(stock, period, endDate, bars);
     }
@@ -85,7 +87,7 @@ private:
     LocalStoreBars m_store;
     std::mutex m_lock;
     std::condition_variable m_opened;
-    size_t m_freeLoads;
+    std::vector<const StockUserInfo*> m_free;
     size_t m_loads = 0;
     bool m_open = false;
 };
@@ -189,10 +191,10 @@ TEST_F(SpreadSelectionTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
     request.options = PickSingleCondition;
     request.single = &condition;
     request.endDate = kDemoTradeDate;
-    constexpr size_t kFreeLoads = 12;
+    constexpr size_t kFreeInstruments = 12;
     constexpr int kWorkers = 4;
     constexpr int kStopAt = 5;
-    GatedStoreBars bars(kFreeLoads);
+    GatedStoreBars bars({stocks.begin(), stocks.begin() + kFreeInstruments});
     StockSelectionRun run(request, stocks, bars, formulas, m_window);
     run.SetWorkers(kWorkers);
     StepLog log;
@@ -209,7 +211,7 @@ TEST_F(SpreadSelectionTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
     EXPECT_EQ(heard.ends, (std::vector<LPARAM>{PickSingleCondition}));
     EXPECT_TRUE(run.Exited());
     // Each worker held at the gate finishes the instrument it took and takes no other.
-    EXPECT_LE(bars.Loads(), kFreeLoads + kWorkers);
+    EXPECT_LE(bars.Loads(), kFreeInstruments + kWorkers);
     EXPECT_LT(bars.Loads(), stocks.size());
 }
 
