@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_order.h"
 #include "lmr/chart/order_tool.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_label_add.h"
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 #include "lmr/tools/trading/draw_line_for_xia_dan_tools.h"
@@ -124,13 +125,13 @@ TEST_F(TradeLineRoadTest, ATopButtonOf画线交易AddedInTheLabelSettingsPlacesA
     ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_TRUE(RunUntilKLineBars(0));
     Paint();
-    ObjectBitButtom* button = ShownKLine()->m_buttons1.FindButton(CDrawLRorovoziLine::kToolId);
+    ObjectBitButtom* button = ShownKLine()->m_buttons1.FindButton(kTradeLineToolCommand);
     ASSERT_NE(button, nullptr) << "the K-line's top row has the new button";
     ASSERT_FALSE(::IsRectEmpty(&button->rect)) << "and shows it";
     HWND page = ShownPage()->m_hWnd;
     platform::testing::Click(page, CRect(button->rect).CenterPoint());
     platform::testing::PumpAsTheProgram();
-    EXPECT_EQ(ShownPage()->GetDrawState(), CDrawLRorovoziLine::kToolId)
+    EXPECT_EQ(ShownPage()->GetDrawState(), kTradeLineToolCommand)
         << "the button armed the order-entry line";
 
     const POINT at = InChart(0.4, 0.45);
