@@ -110,6 +110,8 @@ public:
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
 
     virtual void BuildTree(const CString& section);
+    // The comprehensive page builds its watch list as soon as it made it.
+    void BuildWatchTree(const CString& section) override { BuildTree(section); }
     virtual void RefreshTree(const CString& section);
     // The page message after a block change: the tree is built again and the mini window follows.
     BOOL RebuildWatchTree(const CString& section) override;

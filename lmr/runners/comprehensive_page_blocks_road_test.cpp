@@ -61,8 +61,6 @@ protected:
         ASSERT_NE(owner, nullptr) << "the split layout's comprehensive page";
         tree = dynamic_cast<CGridTableTreeDisplay*>(owner->m_pWatchView);
         ASSERT_NE(tree, nullptr);
-        // The watch list reads the user's groups, as after the groups changed.
-        tree->RefreshTree("自选");
         ASSERT_FALSE(tree->GetGroupName().IsEmpty()) << "the group the watch list shows";
         // Two instruments down the list: the chart shows the third, the page its own.
         for (int step = 0; step < 2; ++step)

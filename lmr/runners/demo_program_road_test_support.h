@@ -17,6 +17,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
@@ -174,6 +175,22 @@ protected:
             return popup;
         }
         return nullptr;
+    }
+    // The layout of the name chosen from the layout menu, as the menu loop numbers it.
+    void OpenLayoutFromMenu(const std::string& name) {
+        HMENU layouts = OpenSubMenu(::GetMenu(app->m_pMainWnd->m_hWnd), "版面");
+        ASSERT_NE(layouts, nullptr);
+        CMenu* menu = CMenu::FromHandle(layouts);
+        for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
+            const std::string text(MenuItemText(menu, i));
+            if (text.size() > name.size() &&
+                text.compare(text.size() - name.size(), name.size(), name) == 0 &&
+                menu->GetMenuItemID(i) != static_cast<UINT>(-1)) {
+                Command(menu->GetMenuItemID(i));
+                return;
+            }
+        }
+        FAIL() << name << " is not in the layout menu";
     }
 
     CommandRunnerSet runners;

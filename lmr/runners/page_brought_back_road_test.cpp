@@ -10,7 +10,6 @@
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/menu_item_text.h"
 
 #include "common/stock/bar_records.h"
 #include "common/store/local_data_path.h"
@@ -29,22 +28,6 @@ using runners_testing::ShownKLine;
 
 class PageBroughtBackRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
-    // The layout of the name chosen from the layout menu, as the menu loop numbers it.
-    void OpenLayoutFromMenu(const std::string& name) {
-        HMENU layouts = OpenSubMenu(::GetMenu(app->m_pMainWnd->m_hWnd), "版面");
-        ASSERT_NE(layouts, nullptr);
-        CMenu* menu = CMenu::FromHandle(layouts);
-        for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
-            const std::string text(MenuItemText(menu, i));
-            if (text.size() > name.size() &&
-                text.compare(text.size() - name.size(), name.size(), name) == 0 &&
-                menu->GetMenuItemID(i) != static_cast<UINT>(-1)) {
-                Command(menu->GetMenuItemID(i));
-                return;
-            }
-        }
-        FAIL() << name << " is not in the layout menu";
-    }
     // The shown page saved as a layout of the name, named in the page dialog as a user names it.
     void SaveLayoutAs(const std::string& name) {
         platform::testing::ModalAnswers answers;

@@ -527,6 +527,8 @@ public:
     // The watch-list tree (the tree quote list) is built again on the section (empty: the one it
     // shows); FALSE from pages that show none.
     virtual BOOL RebuildWatchTree(const CString& /*section*/) { return FALSE; }
+    // The watch-list tree is built the first time, on the section; pages that show none ignore it.
+    virtual void BuildWatchTree(const CString& /*section*/) {}
     // A floating watch board whose stored charts changed while it was behind other pages builds
     // its charts again and repaints; FALSE from a board that is current and from every other page.
     virtual BOOL RebuildStaleBoard() { return FALSE; }

@@ -22,6 +22,8 @@ constexpr const char* kWatchViewClass = "CGridTableTreeDisplay";
 constexpr const char* kQuoteViewClass = "CViewQuote";
 constexpr const char* kNewsViewClass = "CViewStockNewTable";
 constexpr const char* kRightViewClass = "CViewRight";
+// The watch list shows the user's self-select groups.
+constexpr char kWatchListSection[] = "自选";
 
 // A column of the page shown unless its setting reads as 0 (a missing key shows it).
 CString ColumnSettingsFile() {
@@ -79,6 +81,9 @@ void CViewCutPage::OnInitialUpdate() {
     CDocument* document = GetDocument();
     m_pWatchView =
         MakePageCell(m_pSplitter, 0, 0, kWatchViewClass, CSize(kWatchColumnWidth, bottom), document);
+    // Built at once, so that the chart below starts with the watch list's instruments.
+    if (m_pWatchView != nullptr)
+        m_pWatchView->BuildWatchTree(kWatchListSection);
     m_pCenterView =
         MakePageCell(m_pSplitter, 0, 1, kQuoteViewClass, CSize(right - kQuoteViewMargin, bottom), document);
     if (m_pCenterView == nullptr)
@@ -130,6 +135,10 @@ void CViewCutPage::OnInitialUpdate() {
         m_pInnerSplitter->SetRowInfo(1, kNewsRowHeight, 0);
         m_pInnerSplitter->RecalcLayout();
     }
+    // The cells were made inside the page's own initial update, which a page set up outside the
+    // frame's does not pass on: the watch list finishes its set-up once the columns stand.
+    if (m_pWatchView != nullptr)
+        m_pWatchView->OnInitialUpdate();
     GetDrawRect(&rect);
     m_pSplitter->RecalcLayout();
     m_pSplitter->MoveWindow(&rect, TRUE);

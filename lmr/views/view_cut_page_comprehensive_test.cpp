@@ -15,9 +15,17 @@ using namespace views_testing;
 
 namespace {
 
+// What the page asks of its views as it sets them up, in order.
+Trace g_cellTrace;
+
 // Stand-ins of the comprehensive page's four views, registered under the names the page asks for.
 class WatchStandIn : public CViewCutPage {
     DECLARE_DYNCREATE(WatchStandIn)
+public:
+    void BuildWatchTree(const CString& section) override {
+        g_cellTrace.push_back("watch build " + std::string(section.GetString()));
+    }
+    void OnInitialUpdate() override { g_cellTrace.push_back("watch initial"); }
 };
 IMPLEMENT_DYNCREATE(WatchStandIn, CViewCutPage)
 
@@ -31,17 +39,15 @@ class NewsStandIn : public CViewCutPage {
 };
 IMPLEMENT_DYNCREATE(NewsStandIn, CViewCutPage)
 
-Trace g_rightPanelTrace;
-
 class LoggingTabBar : public CViewTabBar {
 public:
     void AttachRightView(CViewCutPage*, int flag) override {
-        g_rightPanelTrace.push_back("attach" + std::to_string(flag));
+        g_cellTrace.push_back("attach" + std::to_string(flag));
     }
     void SelectMarket(int a, int b, WORD market) override {
         char text[32];
         std::snprintf(text, sizeof text, "market%d,%d,%#x", a, b, market);
-        g_rightPanelTrace.push_back(text);
+        g_cellTrace.push_back(text);
     }
 };
 
@@ -49,7 +55,7 @@ class RightStandIn : public CViewCutPage {
     DECLARE_DYNCREATE(RightStandIn)
 public:
     RightStandIn() { SetTabBar(std::make_unique<LoggingTabBar>()); }
-    void OnInitialUpdate() override { g_rightPanelTrace.push_back("initial"); }
+    void OnInitialUpdate() override { g_cellTrace.push_back("right initial"); }
 };
 IMPLEMENT_DYNCREATE(RightStandIn, CViewCutPage)
 
@@ -72,7 +78,7 @@ protected:
         PageFrameTest::SetUp();
         UseTestProgramFolder();
         CreateDirectories(GetUserPath(50, 0), TRUE);
-        g_rightPanelTrace.clear();
+        g_cellTrace.clear();
         for (auto& [name, real] : std::initializer_list<std::pair<const char*, CRuntimeClass*>>{
                  {"CGridTableTreeDisplay", RUNTIME_CLASS(WatchStandIn)},
                  {"CViewQuote", RUNTIME_CLASS(QuoteStandIn)},
@@ -123,7 +129,9 @@ TEST_F(ComprehensivePageTest, AChartPageAloneInASplitUnitShowsItsFourViewsLinked
     EXPECT_EQ(page->m_pMainView->m_pNewsView, page->m_pNewsView);
     EXPECT_EQ(page->m_pWatchView->m_pDrivenView, page->m_pMainView);
     EXPECT_EQ(page->m_pMainView->GetPageRecord()->code.market, 0x1101);
-    EXPECT_EQ(g_rightPanelTrace, (Trace{"initial", "attach0", "market0,3,0x1101"}));
+    // The watch list is built before the chart takes its instruments, and set up last.
+    EXPECT_EQ(g_cellTrace,
+              (Trace{"watch build 自选", "right initial", "attach0", "market0,3,0x1101", "watch initial"}));
     // A chart page keeps the views' first sizes.
     EXPECT_EQ(ColumnWidthOf(page->m_pSplitter, 0), CViewCutPage::kWatchColumnWidth);
     EXPECT_GT(ColumnWidthOf(page->m_pSplitter, 2), 0);
