@@ -258,6 +258,8 @@ public:
     static constexpr int kCompareStockCommand = 1234;
     static constexpr int kSecondStockCommand = 1236;
     void LoadCompareStock(const StockUserInfo* stock, int command);
+    // A new holder for the pair's other instrument; the figures that drew the old one draw the new one.
+    void ReplaceHolder(OverlayStockData*& holder, const CodeInfo& code);
     // The layout kept while one group is shown alone beside the main chart: whether there is one,
     // and the figures built from it again.
     BOOL HasSavedLayout() const { return !m_arWizard.empty(); }

@@ -52,18 +52,29 @@ constexpr WORD kPairBarCount = 300;
 
 } // namespace
 
+void CCutTechAnalysis::ReplaceHolder(OverlayStockData*& holder, const CodeInfo& code) {
+    // The figures of a second pair drawn before draw the new instrument's holder, with no bars until
+    // its answer comes: the old holder goes with the old instrument.
+    OverlayStockData* old = holder;
+    holder = new OverlayStockData(this, 0, &code);
+    for (CDrawTechKLine* figure : KLineFigures())
+        if (old != nullptr && figure->stockData == old) {
+            figure->SetStockData(holder);
+            figure->SetDataCount(0);
+        }
+    delete old;
+}
+
 void CCutTechAnalysis::LoadCompareStock(const StockUserInfo* stock, int command) {
     if (stock == nullptr || (command != kCompareStockCommand && command != kSecondStockCommand))
         return;
     m_askBody.barCount = kPairBarCount;
     if (command == kSecondStockCommand) {
         m_bSecondShown = 1;
-        delete m_pSecondData;
-        m_pSecondData = new OverlayStockData(this, 0, &stock->code);
+        ReplaceHolder(m_pSecondData, stock->code);
         return;
     }
-    delete m_pCompareData;
-    m_pCompareData = new OverlayStockData(this, 0, &stock->code);
+    ReplaceHolder(m_pCompareData, stock->code);
     m_pCompareData->Clear();
     m_bRequestPending = 0;
     RequestKLineNow();

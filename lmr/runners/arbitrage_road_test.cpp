@@ -345,4 +345,21 @@ TEST_F(ArbitrageRoadTest, TheDualKLinesSecondInstrumentGetsItsBars) {
     EXPECT_GT(klines[1]->dataCount, 0);
 }
 
+TEST_F(ArbitrageRoadTest, ADualKLineAskedAgainOnThePairPageShowsTheNewInstrument) {
+    ModalAnswers answers;
+    CCutTechAnalysis* pane = CompareWith(second, answers);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pane->m_pSecondData->GetRawCount() > 0; }));
+    // The same command on the pair page: its pane takes the new instrument in place of the old.
+    CCutTechAnalysis* again = CompareWith(first, answers);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(Shows(again->m_pSecondData, first));
+    for (CUODrawObj* object : again->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr) {
+            EXPECT_TRUE(figure->stockData == again->m_pMainData || figure->stockData == again->m_pSecondData)
+                << "every figure draws a holder the pane keeps";
+        }
+    EXPECT_TRUE(RunUntil([&] { return again->m_pSecondData->GetRawCount() > 0; }));
+}
+
 } // namespace
