@@ -65,9 +65,18 @@ struct CompactBit {
     int tab;
     int bit;
 };
-constexpr CompactBit kCompactBits[] = {{40001, 0}, {40002, 1}, {40003, 2},  {40004, 3},
-                                       {40030, 4}, {40005, 5}, {40006, 6},  {40007, 7},
-                                       {40008, 8}, {40032, 9}, {40034, 10}, {40031, 11}};
+constexpr CompactBit kCompactBits[] = {{kBottomTicksCommand, 0},
+                                       {kBottomPriceTableCommand, 1},
+                                       {kMinuteChartCommand, 2},
+                                       {kBottomIndexCommand, 3},
+                                       {kBottomFinanceCommand, 4},
+                                       {40005, 5},
+                                       {40006, 6},
+                                       {kBottomPanelWindowCommand, 7},
+                                       {40008, 8},
+                                       {kBottomRightsIssueCommand, 9},
+                                       {kBottomValueCommand, 10},
+                                       {kBottomOrderBookCommand, 11}};
 
 // The user-defined tabs and the kinds of their panes.
 constexpr int kUserTabs[4] = {CCutRBottom::kTabMoveCost, CCutRBottom::kTabDealer,

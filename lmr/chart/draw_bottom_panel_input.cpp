@@ -85,7 +85,7 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
         target = trendPane;
     } else if (tabId == kBottomIndexCommand)
         target = indexTrendPane;
-    const bool windowTab = tabId >= 40030 && tabId <= kTabWindowLast;
+    const bool windowTab = tabId >= static_cast<int>(kBottomFinanceCommand) && tabId <= kTabWindowLast;
     if (target == nullptr && !windowTab)
         return FALSE;
     // A double-click on the tab's panel makes the tab compact (the panel takes the form's place) or

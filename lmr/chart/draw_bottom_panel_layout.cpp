@@ -251,7 +251,7 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         }
         break;
     default:
-        if (tabId >= 40030 && tabId <= kTabWindowLast) {
+        if (tabId >= static_cast<int>(kBottomFinanceCommand) && tabId <= kTabWindowLast) {
             CDrawRTable* form = currentForm;
             if (IsCompact(tabId) || splitState) {
                 form = nullptr;

@@ -47,7 +47,7 @@ struct MarketList {
     WORD market;
 };
 constexpr MarketList kMarketLists[] = {
-    {28752, 0x5B00},
+    {kFirstMarketRangeCommand, 0x5B00},
     {28753, 0x5600},
     {28754, 0x5900},
     {28755, 0x5A00},

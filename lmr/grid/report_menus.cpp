@@ -7,6 +7,7 @@
 #include "common/stock/fixed_text.h"
 #include "common/stock/market_kind.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/window/menu.h"
@@ -174,10 +175,10 @@ BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::v
     UINT firstCommand = 0;
     CString blockTitle;
     if (requestKind == 0x300) {
-        firstCommand = 26237;
+        firstCommand = kFirstUserBlockCommand;
         blockTitle = "自定义板块";
     } else if (requestKind == 0x200) {
-        firstCommand = 26265;
+        firstCommand = kFirstGroupBlockCommand;
         blockTitle = title.IsEmpty() ? CString("查看系统板块") : title;
     }
     if (firstCommand != 0) {

@@ -243,9 +243,19 @@
     X(kChartZoomOutCommand, 30043, "缩小")                                                                   \
     X(kInfoMinesCommand, 29875, "信息地雷")                                                                  \
     X(kMinuteChartCommand, 40003, "走势图")                                                                  \
-    /* The market reports the "报价" menu opens. */                                                        \
+    /* The market reports the "报价" menu and the page kinds open. */                                      \
+    X(kShanghaiIndexReportCommand, 26202, "")                                                                \
     X(kShanghaiAReportCommand, 26203, "上证A股")                                                             \
+    X(kShanghaiBReportCommand, 26204, "")                                                                    \
+    X(kShanghaiMarket1104ReportCommand, 26205, "")                                                           \
+    X(kShanghaiMarket1105ReportCommand, 26206, "")                                                           \
+    X(kShanghaiBondReportCommand, 26207, "")                                                                 \
+    X(kShenzhenIndexReportCommand, 26211, "")                                                                \
     X(kShenzhenAReportCommand, 26212, "深证A股")                                                             \
+    X(kShenzhenBReportCommand, 26213, "")                                                                    \
+    X(kShenzhenMarket1204ReportCommand, 26214, "")                                                           \
+    X(kShenzhenMarket1205ReportCommand, 26215, "")                                                           \
+    X(kShenzhenBondReportCommand, 26216, "")                                                                 \
     /* Page and chart commands that the frame also updates or sends. */                                      \
     X(kTickDetailCommand, 28402, "成交明细")                                                                 \
     X(kTrendBottomChartCommand, 28403, "分时走势")                                                           \

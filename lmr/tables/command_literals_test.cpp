@@ -1,7 +1,8 @@
 // A command id is written once, in the command list; the program's code names it. The scan finds a
 // number of the command ranges where the code uses it as a command: a case of a switch over a
 // command, a WM_COMMAND sent or posted, a message map entry or a menu call, a command compared
-// with it or tested against a range, a menu row pairing it with its caption, a row of a command
+// with it or tested against a range, a menu row pairing it with its caption, a table row pairing a
+// listed command with its caption or its flags and caption, a row of a command
 // family's range and its handler, a command function's first argument, or a constant that holds a
 // command: one named as a command or a family of commands, as a page, panel, tab, tool or kind id, or
 // one the code compares a command with or tests a command's range against.
@@ -182,6 +183,13 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
     static const std::regex namedAsCommand(std::string("^(?:") + kCommandName +
                                            R"(s?|k\w*(?:Page|Panel|Tab|Tool|Kind)(?:Id)?|)"
                                            R"(k(?:Page|Panel|Tab|Tool)[A-Z]\w*|k\w*Id)$)");
+    // A row of a command table: the command (with flags before it) and one or two captions after it,
+    // or the caption first; hexadecimal only for the frames' standard commands. Only a listed id
+    // counts: a window's own tab or tool ids may stay its numbers.
+    static const std::regex captionRow(
+        R"(\{\s*(?:)" + std::string(kLiteral) +
+        R"(\s*,\s*)?([0-9]+|0[xX][eE]1[0-9A-Fa-f]{2})[uUlL]*\s*,\s*""(?:\s*,\s*"")?\s*\})");
+    static const std::regex captionFirstRow(R"(\{\s*""\s*,\s*([0-9]+|0[xX][eE]1[0-9A-Fa-f]{2})[uUlL]*\s*\})");
     const std::set<std::string> bounds = CommandBoundNames(source);
     static const std::regex familyRow(std::string(R"(\{\s*()") + kLiteral + R"()\s*,\s*()" + kLiteral +
                                       R"()\s*,\s*&\w+\s*\})");
@@ -212,6 +220,10 @@ std::vector<int> CommandLiteralLines(const std::string& source) {
                 for (std::sregex_iterator it(code.begin(), code.end(), *context), end; !found && it != end;
                      ++it)
                     found = AnyInRange(it->str());
+            for (const std::regex* context : {&captionRow, &captionFirstRow})
+                for (std::sregex_iterator it(code.begin(), code.end(), *context), end; !found && it != end;
+                     ++it)
+                    found = IsListed(ValueOf((*it)[1]));
             for (const std::regex* context : {&menuCall, &rangeTest})
                 if (!found && std::regex_search(code, match, *context))
                     found = AnyInRange(match[1]);
@@ -270,6 +282,19 @@ TEST(CommandLiterals, ANumberUsedAsACommandIsFoundAndANamedOneIsNot) {
         // A catalogue row of more than a caption is data keyed by its id.
         {"{40591, \"沪深报价\", \"CViewReport\", 130},", false},
         {"{0x8000, \"外汇\"},", false},
+        {"{40612, \"今日量比排名\", \"CViewSortReport\", 304, 128},", false},
+        // A command table's row: flags, the command and its caption; the command and its captions; the
+        // caption and the command.
+        {"    {512, 30009, \"返回\"},", true},
+        {"{0, 40030, \"财\"}, {0, 40032, \"配\"},", true},
+        {"{40001, \"分笔明细\", \"笔\"},", true},
+        {"{\"画线设置\", 30224},", true},
+        {"{0xE141, \"退出\"},", true},
+        {"{512, kEscapeCommand, \"返回\"},", false},
+        {"{0, 6, \"前一走势\"},", false},
+        // A window's own tab or tool id that the command list does not hold.
+        {"{40010, \"分笔明细\", \"笔\"},", false},
+        {"{\"测量尺\", 30166},", false},
         {"RunMenuCommand(29856, source);", true},
         {"if (InRange(id, 26221, 26226))", true},
         {"if (InRange(context.id, kFirstUserBlockCommand, 26256))", true},

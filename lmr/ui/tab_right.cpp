@@ -16,7 +16,11 @@ constexpr int kPlaceHolderPage = 0;
 
 // The ids whose page is a small window of its own; 40035 has a tab only.
 bool IsSmallWindowPage(int pageId) {
-    return (pageId >= 40030 && pageId <= 40034) || (pageId >= 40036 && pageId <= 40038);
+    const auto within = [pageId](UINT first, UINT last) {
+        return pageId >= static_cast<int>(first) && pageId <= static_cast<int>(last);
+    };
+    return within(kBottomFinanceCommand, kBottomValueCommand) ||
+           within(kBottomForecastCommand, kBottomMovesCommand);
 }
 
 // Foreign exchange and the outer-market bourses have no price table.

@@ -408,8 +408,11 @@ StockLinkParam* CViewCutPage::GetPageRecord() {
 // Page messages.
 
 LRESULT CViewCutPage::OnPageKindCommand(WPARAM wParam, LPARAM) {
-    static constexpr std::pair<int, UINT> kKindCommands[] = {{1, 26203}, {2, 26204}, {3, 26206}, {5, 26201},
-                                                             {6, 26202}, {7, 26205}, {10, 26221}};
+    static constexpr std::pair<int, UINT> kKindCommands[] = {
+        {1, kShanghaiAReportCommand},          {2, kShanghaiBReportCommand},
+        {3, kShanghaiMarket1105ReportCommand}, {5, kReportPageId},
+        {6, kShanghaiIndexReportCommand},      {7, kShanghaiMarket1104ReportCommand},
+        {10, kAllMarketsReportCommands.first}};
     for (const auto& [kind, command] : kKindCommands) {
         if (static_cast<int>(wParam) != kind)
             continue;

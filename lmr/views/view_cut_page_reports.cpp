@@ -48,16 +48,24 @@ constexpr struct {
     LONG type;
     LONG flags;
     WORD market;
-} kFixedReports[] = {
-    {26202, kReportType, kMarketReportFlags, 0x1100}, {26203, kReportType, kMarketReportFlags, 0x1101},
-    {26204, kReportType, kMarketReportFlags, 0x1102}, {26205, kReportType, kMarketReportFlags, 0x1104},
-    {26206, kReportType, kMarketReportFlags, 0x1105}, {26207, kReportType, kMarketReportFlags, 0x1103},
-    {26211, kReportType, kMarketReportFlags, 0x1200}, {26212, kReportType, kMarketReportFlags, 0x1201},
-    {26213, kReportType, kMarketReportFlags, 0x1202}, {26214, kReportType, kMarketReportFlags, 0x1204},
-    {26215, kReportType, kMarketReportFlags, 0x1205}, {26216, kReportType, kMarketReportFlags, 0x1203},
-    {27393, kOverviewType, kOverviewFlags, 0x1101},   {27394, kOverviewType, kOverviewFlags, 0x1102},
-    {27395, kOverviewType, kOverviewFlags, 0x1103},   {27402, kOverviewType, kOverviewFlags, 0x1201},
-    {27403, kOverviewType, kOverviewFlags, 0x1202},   {27404, kOverviewType, kOverviewFlags, 0x1203}};
+} kFixedReports[] = {{kShanghaiIndexReportCommand, kReportType, kMarketReportFlags, 0x1100},
+                     {kShanghaiAReportCommand, kReportType, kMarketReportFlags, 0x1101},
+                     {kShanghaiBReportCommand, kReportType, kMarketReportFlags, 0x1102},
+                     {kShanghaiMarket1104ReportCommand, kReportType, kMarketReportFlags, 0x1104},
+                     {kShanghaiMarket1105ReportCommand, kReportType, kMarketReportFlags, 0x1105},
+                     {kShanghaiBondReportCommand, kReportType, kMarketReportFlags, 0x1103},
+                     {kShenzhenIndexReportCommand, kReportType, kMarketReportFlags, 0x1200},
+                     {kShenzhenAReportCommand, kReportType, kMarketReportFlags, 0x1201},
+                     {kShenzhenBReportCommand, kReportType, kMarketReportFlags, 0x1202},
+                     {kShenzhenMarket1204ReportCommand, kReportType, kMarketReportFlags, 0x1204},
+                     {kShenzhenMarket1205ReportCommand, kReportType, kMarketReportFlags, 0x1205},
+                     {kShenzhenBondReportCommand, kReportType, kMarketReportFlags, 0x1203},
+                     {27393, kOverviewType, kOverviewFlags, 0x1101},
+                     {27394, kOverviewType, kOverviewFlags, 0x1102},
+                     {27395, kOverviewType, kOverviewFlags, 0x1103},
+                     {27402, kOverviewType, kOverviewFlags, 0x1201},
+                     {27403, kOverviewType, kOverviewFlags, 0x1202},
+                     {27404, kOverviewType, kOverviewFlags, 0x1203}};
 // The alternate numbering of the menus that list blocks and markets twice: each range and the id
 // that its first stands for.
 constexpr struct {

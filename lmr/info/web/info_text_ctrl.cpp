@@ -80,7 +80,8 @@ struct CommandSpan {
     UINT last;
 };
 // Commands the frame carries out on the view's page as its current page.
-constexpr CommandSpan kPageCommands[] = {{29982, 29986}, {40500, 40820}};
+constexpr CommandSpan kPageCommands[] = {{kInsertCellLeftCommand, kDeleteCellCommand},
+                                         {kFirstLayoutCommand, kLastLayoutCommand}};
 
 bool In(const CommandSpan& span, UINT id) {
     return id >= span.first && id <= span.last;

@@ -1,5 +1,7 @@
 #include "lmr/tools/chart/dlg_label_add.h"
 
+#include "lmr/tables/command_ids.h"
+
 #include "common/config/user_path.h"
 #include "common/controls/zov_file_dialog_base.h"
 
@@ -46,36 +48,44 @@ const platform::DialogResource labelTemplate(platform::DialogTemplate{
     }});
 
 const FunNameAndID kTabFunctions[] = {
-    {0, 40001, "笔"}, {0, 40002, "价"}, {0, 40003, "势"}, {0, 40004, "指"}, {0, 40008, "成"},
-    {0, 40030, "财"}, {0, 40032, "配"}, {0, 40034, "值"}, {0, 40036, "预"}, {0, 40037, "选"},
+    {0, kBottomTicksCommand, "笔"},
+    {0, kBottomPriceTableCommand, "价"},
+    {0, kMinuteChartCommand, "势"},
+    {0, kBottomIndexCommand, "指"},
+    {0, 40008, "成"},
+    {0, kBottomFinanceCommand, "财"},
+    {0, kBottomRightsIssueCommand, "配"},
+    {0, kBottomValueCommand, "值"},
+    {0, kBottomForecastCommand, "预"},
+    {0, kBottomStockPickCommand, "选"},
 };
 
 const FunNameAndID kLabelFunctions[] = {
     {0, 6, "前一走势"},
     {0, 7, "后一走势"},
     {0, 8, "快速预警列表"},
-    {512, 30013, "分时走势"},
-    {512, 30012, "技术分析"},
-    {512, 30038, "TICK分笔图"},
-    {512, 28402, "成交明细（限分时图）"},
-    {512, 28407, "分价表（限分时图）"},
-    {512, 30014, "个股资料"},
-    {512, 29804, "备忘录"},
-    {512, 29862, "选择指标"},
-    {512, 30070, "历史播放"},
-    {512, 27292, "分时日线顶部标签设置"},
-    {512, 29878, "选择股票"},
-    {512, 29879, "叠加指数"},
-    {512, 29894, "重新初始化数据"},
-    {512, 30009, "返回"},
-    {512, 30451, "公式服务"},
-    {512, 29903, "预警系统"},
-    {512, 29797, "画线工具条"},
-    {512, 30006, "公式管理"},
-    {512, 29864, "选股系统"},
-    {512, 29876, "系统评测"},
-    {512, 30019, "财务/除权数据"},
-    {512, 30152, "画线交易"},
+    {512, kTrendPageCommand, "分时走势"},
+    {512, kTechAnalysisCommand, "技术分析"},
+    {512, kTicksCommand, "TICK分笔图"},
+    {512, kTickDetailCommand, "成交明细（限分时图）"},
+    {512, kPriceTableCommand, "分价表（限分时图）"},
+    {512, kCompanyInfoCommand, "个股资料"},
+    {512, kMemoCommand, "备忘录"},
+    {512, kChooseIndicatorCommand, "选择指标"},
+    {512, kReplayCommand, "历史播放"},
+    {512, kLabelSettingsCommand, "分时日线顶部标签设置"},
+    {512, kChooseInstrumentCommand, "选择股票"},
+    {512, kOverlayInstrumentCommand, "叠加指数"},
+    {512, kReinitDataCommand, "重新初始化数据"},
+    {512, kEscapeCommand, "返回"},
+    {512, kServicePageCommand, "公式服务"},
+    {512, kNewAlarmSystemCommand, "预警系统"},
+    {512, kDrawingBarCommand, "画线工具条"},
+    {512, kFormulaManagerCommand, "公式管理"},
+    {512, kStockPickingCommand, "选股系统"},
+    {512, kTestPlatformCommand, "系统评测"},
+    {512, kFinanceDataCommand, "财务/除权数据"},
+    {512, kTradeLineToolCommand, "画线交易"},
 };
 
 } // namespace

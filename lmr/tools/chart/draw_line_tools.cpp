@@ -1,5 +1,7 @@
 #include "lmr/tools/chart/draw_line_tools.h"
 
+#include "lmr/tables/command_ids.h"
+
 #include <array>
 
 namespace {
@@ -33,8 +35,13 @@ constexpr DrawLineToolEntry kPatternTools[] = {
     {"三驱形态", 30179}, {"艾略特三角浪", 30169},
 };
 constexpr DrawLineToolEntry kFunctions[] = {
-    {"测量尺", 30166},   {"橡皮檫", 30180}, {"画线设置", 30224}, {"删除画线", 30218},
-    {"连续画线", 30228}, {"磁吸", 30226},   {"画线显隐", 30231},
+    {"测量尺", 30166},
+    {"橡皮檫", 30180},
+    {"画线设置", kLineSettingsCommand},
+    {"删除画线", kDeleteAllLinesCommand},
+    {"连续画线", kContinuousLinesCommand},
+    {"磁吸", kSnapToPriceCommand},
+    {"画线显隐", kShowLinesCommand},
 };
 
 struct Group {

@@ -117,11 +117,11 @@ BOOL CSysParamSetting::OnInitDialog() {
 }
 
 void CSysParamSetting::FillLists() {
-    for (int id = kListControls.first; id <= kListControls.last; ++id) {
-        CWnd* list = GetDlgItem(id);
+    for (int control = kListControls.first; control <= kListControls.last; ++control) {
+        CWnd* list = GetDlgItem(control);
         if (list == nullptr)
             continue;
-        for (const char* item : SysParamListItems(id))
+        for (const char* item : SysParamListItems(control))
             list->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     }
 }
