@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -232,39 +233,70 @@ TEST_F(ProgramTest, AfterTheStartNoServiceTheProgramReadsIsEmpty) {
     EXPECT_EQ(known, kUnfilledReportServices) << "a slot the program fills now leaves the list";
 }
 
-// Over five seconds: the program and the demo market are processes of their own on the real clock,
-// and the picture is taken a fixed time after the start. The time leaves a loaded machine room for
-// the login, the K-line's answer and the tickers' pushes, which take about four seconds on an idle one.
+// What the demo run's picture shows of the chart and the status bar, counted in columns.
+struct DemoRunPicture {
+    int width = 0;
+    int risingCandles = 0, fallingCandles = 0, average = 0;
+    int risingVolume = 0, fallingVolume = 0;
+    double statusBarLight = 0;
+    int tickerQuotes = 0;
+
+    explicit DemoRunPicture(const fs::path& picture) {
+        const auto [pictureWidth, height] = PngSize(ReadFile(picture));
+        if (height <= 200u)
+            return;
+        width = static_cast<int>(pictureWidth);
+        // The chart's candles fill the page area above its lower figures: rising ones and falling
+        // ones in the scheme's colours, the averages over them in the palette's second colour.
+        const int top = 30;
+        const int bottom = static_cast<int>(height) / 2;
+        risingCandles = ColumnsShowing(picture, top, bottom, 0xFF, 0x3C, 0x3C);
+        fallingCandles = ColumnsShowing(picture, top, bottom, 0x00, 0xFF, 0xE6);
+        average = ColumnsShowing(picture, top, bottom, 0xEA, 0xEA, 0x00);
+        // The volume figure below stands its sticks in the candles' colours.
+        const int volumeTop = static_cast<int>(height) * 62 / 100;
+        const int volumeBottom = static_cast<int>(height) * 76 / 100;
+        risingVolume = ColumnsShowing(picture, volumeTop, volumeBottom, 0xFF, 0x3C, 0x3C);
+        fallingVolume = ColumnsShowing(picture, volumeTop, volumeBottom, 0x00, 0xFF, 0xE6);
+        statusBarLight = LightShareOfRowFromFoot(picture, 10);
+        // Its tickers show the indexes' quotes the server sent: values risen in red, fallen in green.
+        const int barTop = static_cast<int>(height) - 22;
+        tickerQuotes = ColumnsShowing(picture, barTop, static_cast<int>(height), 221, 64, 55) +
+                       ColumnsShowing(picture, barTop, static_cast<int>(height), 64, 147, 72);
+    }
+    bool ShowsAll() const {
+        return risingCandles > 100 && fallingCandles > 100 && average > width / 3 && risingVolume > 100 &&
+               fallingVolume > 100 && statusBarLight > 0.5 && tickerQuotes > 20;
+    }
+};
+
+// The program and the demo market are processes of their own on the real clock, and the picture is
+// taken a fixed time after the start. The login, the K-line's answer and the tickers' pushes take
+// about four seconds on an idle machine; on a loaded one the run is made again with a longer time
+// before the picture, so only a picture that never comes right fails.
 TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
     fs::copy_file(fs::path(LMR_DIST) / "demo_market", folder / "demo_market");
     const fs::path script = fs::path(LMR_RUNTIME_DIR).parent_path() / "tools" / "run_lmr.sh";
-    const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=15 " + script.string() +
-                                             " " + folder.string() + " 2>&1; echo status $?");
-    EXPECT_NE(output.find("demo market on 127.0.0.1"), std::string::npos) << output;
-    EXPECT_NE(output.find("status 0"), std::string::npos) << output;
-    // The chart's candles fill the page area above its lower figures: rising ones and falling ones
-    // in the scheme's colours.
     const fs::path picture = folder / "lmr.png";
-    const auto [width, height] = PngSize(ReadFile(picture));
-    ASSERT_GT(height, 200u);
-    const int top = 30;
-    const int bottom = static_cast<int>(height) / 2;
-    EXPECT_GT(ColumnsShowing(picture, top, bottom, 0xFF, 0x3C, 0x3C), 100) << "rising candles";
-    EXPECT_GT(ColumnsShowing(picture, top, bottom, 0x00, 0xFF, 0xE6), 100) << "falling candles";
-    // The averages run over the candles across the chart, in the palette's second colour.
-    EXPECT_GT(ColumnsShowing(picture, top, bottom, 0xEA, 0xEA, 0x00), static_cast<int>(width) / 3) << "MA2";
-    // The volume figure below stands its sticks in the candles' colours.
-    const int volumeTop = static_cast<int>(height) * 62 / 100;
-    const int volumeBottom = static_cast<int>(height) * 76 / 100;
-    EXPECT_GT(ColumnsShowing(picture, volumeTop, volumeBottom, 0xFF, 0x3C, 0x3C), 100) << "rising volume";
-    EXPECT_GT(ColumnsShowing(picture, volumeTop, volumeBottom, 0x00, 0xFF, 0xE6), 100) << "falling volume";
-    EXPECT_GT(LightShareOfRowFromFoot(picture, 10), 0.5) << "the status bar";
-    // Its tickers show the indexes' quotes the server sent: values risen in red, fallen in green.
-    const int barTop = static_cast<int>(height) - 22;
-    EXPECT_GT(ColumnsShowing(picture, barTop, static_cast<int>(height), 221, 64, 55) +
-                  ColumnsShowing(picture, barTop, static_cast<int>(height), 64, 147, 72),
-              20)
-        << "index quotes in the status bar";
+    std::optional<DemoRunPicture> shown;
+    for (const int seconds : {15, 40, 90}) {
+        const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=" + std::to_string(seconds) +
+                                                 " " + script.string() + " " + folder.string() +
+                                                 " 2>&1; echo status $?");
+        ASSERT_NE(output.find("demo market on 127.0.0.1"), std::string::npos) << output;
+        ASSERT_NE(output.find("status 0"), std::string::npos) << output;
+        shown.emplace(picture);
+        if (shown->ShowsAll())
+            break;
+    }
+    ASSERT_GT(shown->width, 0) << "a picture of the main window";
+    EXPECT_GT(shown->risingCandles, 100) << "rising candles";
+    EXPECT_GT(shown->fallingCandles, 100) << "falling candles";
+    EXPECT_GT(shown->average, shown->width / 3) << "MA2";
+    EXPECT_GT(shown->risingVolume, 100) << "rising volume";
+    EXPECT_GT(shown->fallingVolume, 100) << "falling volume";
+    EXPECT_GT(shown->statusBarLight, 0.5) << "the status bar";
+    EXPECT_GT(shown->tickerQuotes, 20) << "index quotes in the status bar";
 }
 
 // Over five seconds: the demo market writes its whole store first, then the program runs as a
