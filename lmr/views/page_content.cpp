@@ -73,9 +73,12 @@ constexpr CatalogueRow kCatalogue[] = {
     {40609, "快速跌幅排名", "CViewSortReport", 304, 8, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
     {40610, "今日委比后几名", "CViewSortReport", 304, 32, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
     {40611, "今日振幅排名", "CViewSortReport", 304, 64, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
-    {40612, "今日量比排名", "CViewSortReport", 304, 128, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
-    {40613, "今日总金额排名", "CViewSortReport", 304, 256, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
-    {40614, "联动板块", "CViewBlockSortReport", 320, 1, 0x110E, "000001", "综合板块", kRanking, kNoMenu},
+    // From 40612 on the numbers are the window-style menu's, which the page frame runs as styles: the
+    // group's last three items take unused numbers of the contents' range, which the frame passes on
+    // to the unit as it does every content.
+    {40581, "今日量比排名", "CViewSortReport", 304, 128, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
+    {40582, "今日总金额排名", "CViewSortReport", 304, 256, 0x1101, "000001", "综合板块", kRanking, kNoMenu},
+    {40583, "联动板块", "CViewBlockSortReport", 320, 1, 0x110E, "000001", "综合板块", kRanking, kNoMenu},
     {40615, "排名报价表", "CViewRight", 320, 1, 0x110E, "000001", "综合板块", kTop, kRanking},
     {40531, "行情报价表", "CViewReport", 130, 0x8100, 0x1101, "000001", "", kNoMenu, kNoMenu},
     {40533, "走势图", "CViewQuote", 96, 48, 0x1101, "000001", "", kTop, kNoMenu},

@@ -50,8 +50,8 @@ TEST_F(PageContentTest, EachNumberNamesItsViewClassAndRecord) {
         {40534, "多日分时图", "CViewQuote", 115, 48, 0x1101, "000001"},
         {40585, "分价表", "CViewDetail", 98, 96, 0x1101, "000001"},
         {40541, "报价", "CViewRight", 0, kBottomFormCommand, 0x1101, "000001"},
-        {40613, "今日总金额排名", "CViewSortReport", 304, 256, 0x1101, "000001"},
-        {40614, "联动板块", "CViewBlockSortReport", 320, 1, 0x110E, "000001"},
+        {40582, "今日总金额排名", "CViewSortReport", 304, 256, 0x1101, "000001"},
+        {40583, "联动板块", "CViewBlockSortReport", 320, 1, 0x110E, "000001"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.id);
