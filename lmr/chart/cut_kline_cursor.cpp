@@ -6,7 +6,6 @@
 #include "lmr/chart/cut_kline.h"
 
 #include "lmr/chart/bar_editor_slot.h"
-#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/move_cost_settings.h"
@@ -16,6 +15,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/formula_text.h"
 #include "common/stock/market_kind.h"
@@ -298,7 +298,7 @@ void CCutTechAnalysis::FillCursorBox(const CursorBarRecord& record) {
 void CCutTechAnalysis::RefreshCostDistribution(OverlayStockData* holder, int index) {
     if (m_view == nullptr)
         return;
-    auto* separate = dynamic_cast<CDrawTechKLine*>(m_view->FindCommandObject(CCutRBottom::kTabMoveCost));
+    auto* separate = dynamic_cast<CDrawTechKLine*>(m_view->FindCommandObject(kBottomMoveCostCommand));
     if (!IsDayPeriod()) {
         // Off day charts the separate figure shows no distribution of another period's bars.
         if (separate != nullptr) {

@@ -400,7 +400,7 @@ void CCutStarField::SelectStock(StockUserInfo* stock, StarFieldItem* star) {
         StockUserInfo* asked = nullptr;
         int length = 0;
         std::unique_ptr<BYTE[]> packet(
-            panel->MakeAsk(&asked, serial, &length, 40000, nullptr, nullptr, nullptr));
+            panel->MakeAsk(&asked, serial, &length, kBottomFormCommand, nullptr, nullptr, nullptr));
         std::vector<AskPacket> packets;
         if (packet != nullptr && length > 0)
             packets.emplace_back(packet.get(), packet.get() + length);

@@ -22,6 +22,7 @@
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/right_disp_base.h"
+#include "lmr/chart/same_stock_record.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -65,22 +66,15 @@ struct CompactBit {
     int tab;
     int bit;
 };
-constexpr CompactBit kCompactBits[] = {{kBottomTicksCommand, 0},
-                                       {kBottomPriceTableCommand, 1},
-                                       {kMinuteChartCommand, 2},
-                                       {kBottomIndexCommand, 3},
-                                       {kBottomFinanceCommand, 4},
-                                       {40005, 5},
-                                       {40006, 6},
-                                       {kBottomPanelWindowCommand, 7},
-                                       {40008, 8},
-                                       {kBottomRightsIssueCommand, 9},
-                                       {kBottomValueCommand, 10},
-                                       {kBottomOrderBookCommand, 11}};
+constexpr CompactBit kCompactBits[] = {
+    {kBottomTicksCommand, 0},       {kBottomPriceTableCommand, 1},  {kMinuteChartCommand, 2},
+    {kBottomIndexCommand, 3},       {kBottomFinanceCommand, 4},     {kBottomTitleBandCommand, 5},
+    {kBottomBlankTabCommand, 6},    {kBottomPanelWindowCommand, 7}, {kBottomMoveCostCommand, 8},
+    {kBottomRightsIssueCommand, 9}, {kBottomValueCommand, 10},      {kBottomOrderBookCommand, 11}};
 
 // The user-defined tabs and the kinds of their panes.
-constexpr int kUserTabs[4] = {CCutRBottom::kTabMoveCost, CCutRBottom::kTabDealer,
-                              CCutRBottom::kTabExplanation, CCutRBottom::kTabPieChart};
+constexpr int kUserTabs[4] = {kBottomMoveCostCommand, kBottomDealerCommand, kBottomExplanationCommand,
+                              kBottomPieChartCommand};
 constexpr int kUserKinds[4] = {1, 2, 4, 8};
 
 int UserTabSlot(int tab) {
@@ -100,13 +94,6 @@ int CompactBitOf(int tab) {
 }
 
 } // namespace
-
-bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
-    return std::memcmp(&a.code, &b.code, sizeof a.code) == 0 &&
-           std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
-           std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
-           a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
-}
 
 CCutRBottom::CCutRBottom() {
     if (!m_ownStock)
@@ -211,8 +198,9 @@ CDrawRStockTitle* CCutRBottom::GetTitle() {
 }
 
 CDrawRStockForm* CCutRBottom::GetStockForm() {
-    const bool formTab = tabId == kTabForm || tabId == kTabHKQuote || tabId == kTabHKWarrantQuote ||
-                         tabId == kTabFuturesForm || tabId == kTabForeignForm;
+    const bool formTab = tabId == kBottomFormCommand || tabId == kBottomHKQuoteCommand ||
+                         tabId == kBottomHKWarrantQuoteCommand || tabId == kBottomFuturesFormCommand ||
+                         tabId == kBottomForeignFormCommand;
     if (stockForm == nullptr && !(IsSplitSubView() && !formTab))
         stockForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kStock),
                           [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
@@ -220,14 +208,14 @@ CDrawRStockForm* CCutRBottom::GetStockForm() {
 }
 
 CDrawRStockForm* CCutRBottom::GetBondForm() {
-    if (bondForm == nullptr && !(IsSplitSubView() && tabId != kTabForm))
+    if (bondForm == nullptr && !(IsSplitSubView() && tabId != kBottomFormCommand))
         bondForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kBond),
                          [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
     return bondForm;
 }
 
 CDrawRStockForm* CCutRBottom::GetFundForm() {
-    if (fundForm == nullptr && !(IsSplitSubView() && tabId != kTabForm))
+    if (fundForm == nullptr && !(IsSplitSubView() && tabId != kBottomFormCommand))
         fundForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kFund),
                          [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
     return fundForm;
@@ -255,7 +243,8 @@ CDrawRStockExtInfo* CCutRBottom::GetExtInfoForm() {
 
 CDrawRHKTableQuote* CCutRBottom::GetHKQuote(BOOL stockRows) {
     CDrawRHKTableQuote*& table = stockRows ? hkQuoteA : hkQuoteB;
-    if (table == nullptr && tabId == (stockRows ? kTabHKQuote : kTabHKWarrantQuote))
+    if (table == nullptr &&
+        (stockRows ? tabId == kBottomHKQuoteCommand : tabId == kBottomHKWarrantQuoteCommand))
         table = Adopt(new CDrawRHKTableQuote(RECT{}, stockRows ? 1 : 0),
                       [this](CDrawRHKTableQuote* p) { p->BuildCells(m_view); });
     return table;
@@ -308,18 +297,18 @@ CDrawRFuturesForm* CCutRBottom::GetFuturesForm() {
 
 CDrawRTable* CCutRBottom::GetHKStatisticsTable(int tab) {
     switch (tab) {
-    case kTabHKStatic:
-    case kTabHKWarrantStatic: {
-        CDrawRHKTableStatic*& table = tab == kTabHKStatic ? hkStaticA : hkStaticB;
+    case kBottomHKStaticCommand:
+    case kBottomHKWarrantStaticCommand: {
+        CDrawRHKTableStatic*& table = tab == kBottomHKStaticCommand ? hkStaticA : hkStaticB;
         if (table == nullptr)
-            table = Adopt(new CDrawRHKTableStatic(RECT{}, tab == kTabHKStatic ? 1 : 0),
+            table = Adopt(new CDrawRHKTableStatic(RECT{}, tab == kBottomHKStaticCommand ? 1 : 0),
                           [this](CDrawRHKTableStatic* p) { p->BuildCells(m_view); });
         return table;
     }
-    case kTabHKValue:
-    case kTabHKWarrantValue: {
-        CDrawRHKValue*& table = tab == kTabHKValue ? hkValueA : hkValueB;
-        const int stockRows = tab == kTabHKValue ? 1 : 0;
+    case kBottomHKValueCommand:
+    case kBottomHKWarrantValueCommand: {
+        CDrawRHKValue*& table = tab == kBottomHKValueCommand ? hkValueA : hkValueB;
+        const int stockRows = tab == kBottomHKValueCommand ? 1 : 0;
         if (table == nullptr)
             table = Adopt(new CDrawRHKValue(RECT{}),
                           [this, stockRows](CDrawRHKValue* p) { p->BuildCells(m_view, stockRows); });
@@ -331,9 +320,9 @@ CDrawRTable* CCutRBottom::GetHKStatisticsTable(int tab) {
 }
 
 CDrawRHKTableBorker* CCutRBottom::GetBrokerTable(int tab) {
-    if (tab < kTabBuyBrokers || tab > kTabSellBrokerNames)
+    if (!kBottomBrokerCommands.Contains(tab))
         return nullptr;
-    const int index = tab - kTabBuyBrokers;
+    const int index = tab - static_cast<int>(kBottomBrokerCommands.first);
     CDrawRHKTableBorker*& table = hkBrokers[index];
     if (table == nullptr) {
         const int side = index % 2 == 0 ? 1 : 0;
@@ -348,7 +337,7 @@ BOOL CCutRBottom::OnBrokerCommand(int command) {
     if (command == kBrokerChineseNameCommand || command == kBrokerEnglishNameCommand) {
         const int showMode = command == kBrokerChineseNameCommand ? CDrawRHKTableBorker::kChineseNames
                                                                   : CDrawRHKTableBorker::kEnglishNames;
-        if (tabId == kTabBuyBrokers || tabId == kTabSellBrokers) {
+        if (tabId == kBottomBuyBrokersCommand || tabId == kBottomSellBrokersCommand) {
             const int names = tabId + 2;
             CDrawRHKTableBorker* table = GetBrokerTable(names);
             table->SetShowMode(showMode);
@@ -363,7 +352,7 @@ BOOL CCutRBottom::OnBrokerCommand(int command) {
         return TRUE;
     }
     if (command == kBrokerCodeCommand) {
-        if (tabId == kTabBuyBrokerNames || tabId == kTabSellBrokerNames) {
+        if (tabId == kBottomBuyBrokerNamesCommand || tabId == kBottomSellBrokerNamesCommand) {
             const int numbers = tabId - 2;
             GetBrokerTable(numbers)->CopyBrokerRecord(GetBrokerTable(tabId));
             SetTab(numbers);
@@ -483,7 +472,7 @@ CCutRUserDefine* CCutRBottom::GetUserPane(int tab) {
         pane = new CCutRUserDefine(RECT{}, CCutBase::GetStock(), m_view, kUserKinds[slot]);
         m_arFigures.push_back(pane);
         pane->SetView(m_view);
-        if (tab == kTabMoveCost)
+        if (tab == kBottomMoveCostCommand)
             pane->SetHelpText("[商品-右小图成]");
         AddChild(pane);
         pane->CreateChild(tab, &m_arFigures, this);
@@ -546,7 +535,7 @@ CCutBase* CCutRBottom::GetIndexTrendPane() {
 CUOBase* CCutRBottom::GetTabFigure(int id) {
     if (tabId == kBottomIndexCommand && id == kBottomIndexCommand)
         return GetIndexTrendPane();
-    if ((tabId == kTabMoveCost || tabId == kTabDealer) && GetUserPane(tabId) != nullptr)
+    if ((tabId == kBottomMoveCostCommand || tabId == kBottomDealerCommand) && GetUserPane(tabId) != nullptr)
         return GetUserPane(tabId)->AttachToFrame(id);
     return nullptr;
 }
@@ -564,7 +553,7 @@ int CCutRBottom::TrackPaneMenu() {
 }
 
 int CCutRBottom::OnSubCommand(int command, int argument) {
-    if (tabId != kTabExplanation && tabId != kTabPieChart)
+    if (tabId != kBottomExplanationCommand && tabId != kBottomPieChartCommand)
         return 0;
     CCutRUserDefine* pane = userPanes[UserTabSlot(tabId)];
     return pane != nullptr ? pane->OnSubCommand(command, argument) : 0;
@@ -592,7 +581,7 @@ void CCutRBottom::SelectForm() {
         return;
     const WORD market = stock->code.market;
     const WORD marketClass = market & 0xF000;
-    if (tabId == kTabTitleOnly || tabId == kBottomPanelWindowCommand) {
+    if (tabId == kBottomTitleOnlyCommand || tabId == kBottomPanelWindowCommand) {
         currentForm = currentDetail = nullptr;
     } else if (mode == 18 && !IsShSzIndex(market)) {
         currentForm = GetBookForm();
@@ -634,10 +623,10 @@ void CCutRBottom::SetMode(int newMode) {
             tabId = kMinuteChartCommand;
             break;
         case 18:
-            tabId = kTabBook;
+            tabId = kBottomBookCommand;
             break;
         case 19:
-            tabId = kTabExtInfo;
+            tabId = kBottomExtInfoCommand;
             break;
         default:
             break;
@@ -672,7 +661,7 @@ int CCutRBottom::SetTab(int id) {
     tabId = id;
     switch (id) {
     case kBottomTicksCommand:
-    case kTabDetailFull:
+    case kBottomFullTicksCommand:
         GetTickList();
         SendAsks();
         break;
@@ -680,16 +669,16 @@ int CCutRBottom::SetTab(int id) {
         GetSpreadPanel();
         SendAsks();
         break;
-    case kTabMoveCost:
-    case kTabDealer:
-    case kTabExplanation:
+    case kBottomMoveCostCommand:
+    case kBottomDealerCommand:
+    case kBottomExplanationCommand:
         activePane = GetUserPane(id);
         break;
-    case kTabPieChart:
+    case kBottomPieChartCommand:
         activePane = GetUserPane(id);
         GetUserPane(id)->EnableOutput(TRUE);
         break;
-    case kTabStatistics:
+    case kBottomStatisticsCommand:
         GetDragonPanel();
         SendAsks();
         break;
@@ -716,52 +705,52 @@ int CCutRBottom::SetTab(int id) {
             webWindow = static_cast<CWnd*>(m_view->OnPanelNotice(kBottomPanelWindowCommand, &notice));
         }
         break;
-    case kTabFuturesDetail:
+    case kBottomFuturesTicksCommand:
         GetFuturesTickList();
         SendAsks();
         break;
-    case kTabHKOrder:
+    case kBottomHKOrderCommand:
         GetHKOrder();
         SendAsks();
         break;
-    case kTabBuyBrokers:
-    case kTabSellBrokers:
-    case kTabBuyBrokerNames:
-    case kTabSellBrokerNames:
+    case kBottomBuyBrokersCommand:
+    case kBottomSellBrokersCommand:
+    case kBottomBuyBrokerNamesCommand:
+    case kBottomSellBrokerNamesCommand:
         GetBrokerTable(id);
         SendAsks();
         break;
-    case kTabHKRelated:
+    case kBottomHKRelatedCommand:
         GetHKRelated();
         break;
-    case kTabHKStatic:
-    case kTabHKValue:
-    case kTabHKWarrantStatic:
-    case kTabHKWarrantValue:
+    case kBottomHKStaticCommand:
+    case kBottomHKValueCommand:
+    case kBottomHKWarrantStaticCommand:
+    case kBottomHKWarrantValueCommand:
         GetHKStatisticsTable(id);
         SendAsks();
         break;
-    case kTabFuturesForm:
+    case kBottomFuturesFormCommand:
         GetFuturesForm();
         break;
-    case kTabFuturesValue:
+    case kBottomFuturesValueCommand:
         GetFuturesValue();
         SendAsks();
         break;
-    case kTabFuturesTotal:
+    case kBottomFuturesTotalCommand:
         GetFuturesTotal();
         break;
-    case kTabForeignForm:
+    case kBottomForeignFormCommand:
         GetForeignForm();
         break;
-    case kTabAltDetail: {
+    case kBottomLevel2TicksCommand: {
         CDrawRStockTick* alt = GetTickListAlt(0);
         alt->SetDetailMode(2);
         currentDetail = alt;
         SendAsks();
         break;
     }
-    case kTabForm:
+    case kBottomFormCommand:
     case kBottomOrderBookCommand:
     case kBottomLargeOrdersCommand:
     case kBottomValueCommand:

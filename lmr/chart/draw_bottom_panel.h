@@ -52,9 +52,6 @@ struct PanelNotice {
     CWnd* window;
 };
 
-// The fields of an instrument record that the panels show are the same in both.
-bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b);
-
 // Builds the small trend pane of a trend tab with its figures (the program fills it with the trend
 // pane's own); without a factory those tabs show the title and the form only.
 inline ServiceSlot<CCutBase*(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style)>
@@ -62,45 +59,6 @@ inline ServiceSlot<CCutBase*(const RECT& rect, CUOView* view, StockUserInfo* sto
 
 class CCutRBottom : public CCutBase {
 public:
-    // Tab ids of the right-hand tab bar. The tabs of the tables that the pages' menus also choose
-    // take those commands' ids (kBottomTicksCommand and the others of the list).
-    static constexpr int kTabForm = 40000;
-    static constexpr int kTabTitleBand = 40005;
-    static constexpr int kTabMoveCost = 40008;
-    static constexpr int kTabPageWindow = 40009;
-    static constexpr int kTabDetailFull = 40010;
-    static constexpr int kTabOtherPageWindow = 40011;
-    static constexpr int kTabHKQuote = 40012;
-    static constexpr int kTabHKOrder = 40013;
-    static constexpr int kTabBuyBrokers = 40014;
-    static constexpr int kTabSellBrokers = 40015;
-    static constexpr int kTabBuyBrokerNames = 40016;
-    static constexpr int kTabSellBrokerNames = 40017;
-    static constexpr int kTabHKRelated = 40018;
-    static constexpr int kTabHKStatic = 40019;
-    static constexpr int kTabHKValue = 40020;
-    static constexpr int kTabHKWarrantStatic = 40022;
-    static constexpr int kTabHKWarrantValue = 40023;
-    static constexpr int kTabHKWarrantQuote = 40021;
-    static constexpr int kTabFuturesValue = 40024;
-    static constexpr int kTabFuturesForm = 40026;
-    static constexpr int kTabFuturesTotal = 40028;
-    static constexpr int kTabForeignForm = 40027;
-    static constexpr int kTabFuturesDetail = 40025;
-    static constexpr int kTabWindowFirst = 40029;
-    static constexpr int kTabStatistics = 40035;
-    static constexpr int kTabFirstPageWindow = 40039;
-    static constexpr int kTabWindowLast = 40048;
-    static constexpr int kTabEtf = 40049;
-    static constexpr int kTabTitleOnly = 40050;
-    static constexpr int kTabDealer = 40051;
-    static constexpr int kTabBook = 40052;
-    static constexpr int kTabExtInfo = 40053;
-    static constexpr int kTabAltDetail = 40054;
-    static constexpr int kTabPieChart = 40055;
-    static constexpr int kTabExplanation = 40056;
-    static constexpr int kTabFirst = 40000;
-    static constexpr int kTabLast = kTabExplanation;
     // The pane shows a past day: the view's state and the panels' style share the bit.
     static constexpr DWORD kPastDayStyle = 0x800000;
     // The page kind of a page that shows a past day.

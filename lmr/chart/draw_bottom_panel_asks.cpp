@@ -50,13 +50,13 @@ bool IsGroupNine(WORD market) {
 // The tabs whose batch starts with the form's own request.
 bool IsFormAskTab(int askId) {
     switch (askId) {
-    case CCutRBottom::kTabForm:
-    case CCutRBottom::kTabEtf:
-    case CCutRBottom::kTabHKQuote:
-    case CCutRBottom::kTabHKWarrantQuote:
-    case CCutRBottom::kTabFuturesForm:
-    case CCutRBottom::kTabForeignForm:
-    case CCutRBottom::kTabWindowFirst:
+    case kBottomFormCommand:
+    case kBottomEtfCommand:
+    case kBottomHKQuoteCommand:
+    case kBottomHKWarrantQuoteCommand:
+    case kBottomFuturesFormCommand:
+    case kBottomForeignFormCommand:
+    case kBottomWindowFormCommand:
         return true;
     default:
         return false;
@@ -77,7 +77,7 @@ void CCutRBottom::SendAsks() {
     std::vector<int> lengths;
     StockUserInfo* stock = nullptr;
     int length = 0;
-    BYTE* packet = MakeAsk(&stock, serial, &length, kTabForm, nullptr, &packets, &lengths);
+    BYTE* packet = MakeAsk(&stock, serial, &length, kBottomFormCommand, nullptr, &packets, &lengths);
     AppendAsk(packet, length, &packets, &lengths);
     std::vector<StockUserInfo*> stocks;
     if (CUOBaseMainFrame* frame = m_view != nullptr ? m_view->GetMainFrame() : nullptr)
@@ -164,17 +164,17 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
                               std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                               std::vector<int>* lengths) {
     switch (tabId) {
-    case kTabForm:
-    case kTabHKQuote:
-    case kTabHKWarrantQuote:
-    case kTabFuturesForm:
-    case kTabForeignForm:
-    case kTabFuturesTotal:
-    case kTabWindowFirst:
-    case kTabEtf:
-    case kTabExtInfo:
+    case kBottomFormCommand:
+    case kBottomHKQuoteCommand:
+    case kBottomHKWarrantQuoteCommand:
+    case kBottomFuturesFormCommand:
+    case kBottomForeignFormCommand:
+    case kBottomFuturesTotalCommand:
+    case kBottomWindowFormCommand:
+    case kBottomEtfCommand:
+    case kBottomExtInfoCommand:
         return MakeFormAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
-    case kTabBook: {
+    case kBottomBookCommand: {
         int length = 0;
         StockUserInfo* stock = nullptr;
         AppendAsk(MakeFormAsk(&stock, serial, &length, askId, stocks, packets, lengths), length, packets,
@@ -192,34 +192,34 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         }
         return book;
     }
-    case kTabAltDetail:
+    case kBottomLevel2TicksCommand:
         return MakeDetailAsk(kNumberedTicksAsk, stockOut, serial, outLength);
-    case kTabHKOrder:
+    case kBottomHKOrderCommand:
         return hkOrder != nullptr
                    ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case kTabHKStatic:
-    case kTabHKValue:
-    case kTabHKWarrantStatic:
-    case kTabHKWarrantValue: {
+    case kBottomHKStaticCommand:
+    case kBottomHKValueCommand:
+    case kBottomHKWarrantStaticCommand:
+    case kBottomHKWarrantValueCommand: {
         CDrawRTable* table = GetHKStatisticsTable(tabId);
         return table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
     }
-    case kTabFuturesValue:
+    case kBottomFuturesValueCommand:
         return futuresValue != nullptr
                    ? futuresValue->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                    : nullptr;
-    case kTabBuyBrokers:
-    case kTabSellBrokers:
-    case kTabBuyBrokerNames:
-    case kTabSellBrokerNames: {
-        CDrawRHKTableBorker* table = hkBrokers[tabId - kTabBuyBrokers];
+    case kBottomBuyBrokersCommand:
+    case kBottomSellBrokersCommand:
+    case kBottomBuyBrokerNamesCommand:
+    case kBottomSellBrokerNamesCommand: {
+        CDrawRHKTableBorker* table = hkBrokers[tabId - kBottomBrokerCommands.first];
         return table != nullptr ? table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                                 : nullptr;
     }
     case kBottomTicksCommand:
-    case kTabDetailFull:
-    case kTabFuturesDetail: {
+    case kBottomFullTicksCommand:
+    case kBottomFuturesTicksCommand: {
         if (currentDetail == nullptr)
             return nullptr;
         BYTE* packet = nullptr;
@@ -240,7 +240,7 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
-    case kTabStatistics:
+    case kBottomStatisticsCommand:
         return GetDragonPanel()->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
     case kBottomForecastCommand:
     case kBottomStockPickCommand:

@@ -61,7 +61,7 @@ TEST_F(HKBottomPanelTest, AHongKongStockShowsItsFormAndTheOrderBookTabBelowIt) {
     auto* form = dynamic_cast<CDrawRHKForm*>(panel->GetCurrentForm());
     ASSERT_NE(nullptr, form);
     EXPECT_EQ(nullptr, FindPanel<CDrawRHKTableOrder>(*panel)) << "made on first use of its tab";
-    panel->SetTab(CCutRBottom::kTabHKOrder);
+    panel->SetTab(kBottomHKOrderCommand);
     auto* book = FindPanel<CDrawRHKTableOrder>(*panel);
     ASSERT_NE(nullptr, book);
     EXPECT_TRUE(book->IsVisible());
@@ -79,7 +79,7 @@ TEST_F(HKBottomPanelTest, AHongKongStockShowsItsFormAndTheOrderBookTabBelowIt) {
 
 TEST_F(HKBottomPanelTest, AnotherHongKongStockEmptiesTheOrderBook) {
     auto panel = Panel(stock);
-    panel->SetTab(CCutRBottom::kTabHKOrder);
+    panel->SetTab(kBottomHKOrderCommand);
     auto* book = FindPanel<CDrawRHKTableOrder>(*panel);
     ASSERT_NE(nullptr, book);
     const std::vector<BYTE> quote = HKQuoteAnswer(stock->code, HKDay());
@@ -99,7 +99,7 @@ TEST_F(HKBottomPanelTest, AForeignPairShowsTheForeignFormOnItsTab) {
     auto panel = Panel(pair);
     auto* form = dynamic_cast<CDrawRForeignForm*>(panel->GetCurrentForm());
     ASSERT_NE(nullptr, form);
-    panel->SetTab(CCutRBottom::kTabForeignForm);
+    panel->SetTab(kBottomForeignFormCommand);
     EXPECT_TRUE(form->IsVisible());
     EXPECT_EQ(form, panel->GetCurrentForm());
 }
@@ -126,7 +126,7 @@ TEST_F(ExtendedPanelTest, TheExtendedTabAsksForItsQuoteAndFillsFromTheBookAnswer
     auto panel = Panel(share);
     panel->SetMode(19);
     frame.sent.clear();
-    panel->SetTab(CCutRBottom::kTabExtInfo);
+    panel->SetTab(kBottomExtInfoCommand);
     panel->SendAsks();
     ExpireWaiting();
     auto* table = dynamic_cast<CDrawRStockExtInfo*>(panel->GetCurrentForm());
@@ -167,9 +167,9 @@ TEST_F(ExtendedPanelTest, EveryHongKongAndFuturesTabFillsFromItsAnswers) {
         ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
         DeliverAnswer(*panel, &event, &panelView);
     };
-    for (int tab : {CCutRBottom::kTabHKOrder, CCutRBottom::kTabBuyBrokers, CCutRBottom::kTabSellBrokers,
-                    CCutRBottom::kTabHKStatic, CCutRBottom::kTabHKValue, CCutRBottom::kTabHKWarrantStatic,
-                    CCutRBottom::kTabHKWarrantValue}) {
+    for (int tab :
+         {kBottomHKOrderCommand, kBottomBuyBrokersCommand, kBottomSellBrokersCommand, kBottomHKStaticCommand,
+          kBottomHKValueCommand, kBottomHKWarrantStaticCommand, kBottomHKWarrantValueCommand}) {
         panel->SetTab(tab);
         deliver(HKQuoteAnswer(stock->code, HKDay()));
     }

@@ -15,8 +15,7 @@
 namespace {
 
 bool IsDetailTab(int tab) {
-    return tab == kBottomTicksCommand || tab == CCutRBottom::kTabDetailFull ||
-           tab == CCutRBottom::kTabFuturesDetail;
+    return tab == kBottomTicksCommand || tab == kBottomFullTicksCommand || tab == kBottomFuturesTicksCommand;
 }
 
 bool Contains(const CUOBase* object, int x, int y) {
@@ -52,7 +51,7 @@ BOOL CCutRBottom::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     if (CDrawRHKTableBorker* brokers = BrokerTabTable();
         brokers != nullptr && brokers->OnLButtonDown(flags, x, y, view))
         return TRUE;
-    if (tabId == kTabHKRelated && hkLine != nullptr && hkLine->OnLButtonDown(flags, x, y, view))
+    if (tabId == kBottomHKRelatedCommand && hkLine != nullptr && hkLine->OnLButtonDown(flags, x, y, view))
         return TRUE;
     for (CDrawRTable* table : {currentForm, currentDetail}) {
         if (table != nullptr && table->OnLButtonDown(flags, x, y, view))
@@ -85,7 +84,7 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
         target = trendPane;
     } else if (tabId == kBottomIndexCommand)
         target = indexTrendPane;
-    const bool windowTab = tabId >= static_cast<int>(kBottomFinanceCommand) && tabId <= kTabWindowLast;
+    const bool windowTab = kBottomWindowTabCommands.Contains(tabId);
     if (target == nullptr && !windowTab)
         return FALSE;
     // A double-click on the tab's panel makes the tab compact (the panel takes the form's place) or
@@ -104,8 +103,7 @@ BOOL CCutRBottom::OnLButtonUp(UINT flags, int x, int y, CUOView* view) {
 }
 
 CDrawRHKTableBorker* CCutRBottom::BrokerTabTable() const {
-    return tabId >= kTabBuyBrokers && tabId <= kTabSellBrokerNames ? hkBrokers[tabId - kTabBuyBrokers]
-                                                                   : nullptr;
+    return kBottomBrokerCommands.Contains(tabId) ? hkBrokers[tabId - kBottomBrokerCommands.first] : nullptr;
 }
 
 BOOL CCutRBottom::OnSetCursor(int, int x, int y) {
@@ -133,9 +131,10 @@ BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
         return spreadPanel->OnMouseWheel(flags, delta, x, y);
     if (CCutRUserDefine* user = GetUserPane(tabId))
         return user->OnMouseWheel(flags, delta, x, y);
-    if (tabId == kTabFuturesValue && futuresValue != nullptr)
+    if (tabId == kBottomFuturesValueCommand && futuresValue != nullptr)
         return futuresValue->OnMouseWheel(flags, delta, x, y);
-    if ((tabId == kTabHKValue || tabId == kTabHKWarrantValue) && GetHKStatisticsTable(tabId) != nullptr)
+    if ((tabId == kBottomHKValueCommand || tabId == kBottomHKWarrantValueCommand) &&
+        GetHKStatisticsTable(tabId) != nullptr)
         return GetHKStatisticsTable(tabId)->OnMouseWheel(flags, delta, x, y);
     return CCutBase::OnMouseWheel(flags, delta, x, y);
 }
@@ -146,15 +145,16 @@ BOOL CCutRBottom::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
 }
 
 CString CCutRBottom::GetHelpTextAt(int x, int y) {
-    if (currentForm != nullptr && !IsCompact(tabId) && tabId != kTabMoveCost && Contains(currentForm, x, y))
+    if (currentForm != nullptr && !IsCompact(tabId) && tabId != kBottomMoveCostCommand &&
+        Contains(currentForm, x, y))
         return currentForm->GetHelpText();
     CUODrawObj* target = nullptr;
-    if (IsDetailTab(tabId) && tabId != kTabDetailFull)
+    if (IsDetailTab(tabId) && tabId != kBottomFullTicksCommand)
         target = currentDetail;
     else if (tabId == kBottomPriceTableCommand)
         target = spreadPanel;
-    else if (tabId == kTabMoveCost || tabId == kTabDealer || tabId == kTabPieChart ||
-             tabId == kTabExplanation)
+    else if (tabId == kBottomMoveCostCommand || tabId == kBottomDealerCommand ||
+             tabId == kBottomPieChartCommand || tabId == kBottomExplanationCommand)
         target = GetUserPane(tabId);
     else if (tabId == kMinuteChartCommand)
         target = trendPane;

@@ -69,13 +69,14 @@ BOOL CCutRBottom::SetRect(const RECT& rect, CUOView* view) {
 void CCutRBottom::HideOtherForms() {
     if (m_view == nullptr)
         return;
-    for (CDrawRTable* form : {static_cast<CDrawRTable*>(indexForm), static_cast<CDrawRTable*>(stockForm),
-                              static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm),
-                              static_cast<CDrawRTable*>(hkForm), static_cast<CDrawRTable*>(foreignForm),
-                              static_cast<CDrawRTable*>(hkQuoteB), static_cast<CDrawRTable*>(futuresFormA),
-                              static_cast<CDrawRTable*>(futuresFormB), static_cast<CDrawRTable*>(futuresFormC),
-                              static_cast<CDrawRTable*>(futuresFormD), static_cast<CDrawRTable*>(bookForm),
-                              static_cast<CDrawRTable*>(extInfoForm)}) {
+    for (CDrawRTable* form :
+         {static_cast<CDrawRTable*>(indexForm), static_cast<CDrawRTable*>(stockForm),
+          static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm),
+          static_cast<CDrawRTable*>(hkForm), static_cast<CDrawRTable*>(foreignForm),
+          static_cast<CDrawRTable*>(hkQuoteB), static_cast<CDrawRTable*>(futuresFormA),
+          static_cast<CDrawRTable*>(futuresFormB), static_cast<CDrawRTable*>(futuresFormC),
+          static_cast<CDrawRTable*>(futuresFormD), static_cast<CDrawRTable*>(bookForm),
+          static_cast<CDrawRTable*>(extInfoForm)}) {
         if (form != nullptr && form != currentForm)
             form->SetVisible(FALSE, m_view, TRUE);
     }
@@ -92,7 +93,7 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     if (tabId == -1)
         return 0;
     SelectForm();
-    if (tabId == kTabTitleOnly) {
+    if (tabId == kBottomTitleOnlyCommand) {
         GetTitle()->SetRect(rect, view);
         return 1;
     }
@@ -121,48 +122,49 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     Collapse(&area);
     const bool splitState = view != nullptr && view->TestState(kViewSplitState);
     switch (tabId) {
-    case kTabForm:
-    case kTabEtf:
-    case kTabFuturesForm:
-    case kTabForeignForm:
-    case kTabWindowFirst:
-        ShowPanels(currentForm, nullptr, kTabForm, formRect);
+    case kBottomFormCommand:
+    case kBottomEtfCommand:
+    case kBottomFuturesFormCommand:
+    case kBottomForeignFormCommand:
+    case kBottomWindowFormCommand:
+        ShowPanels(currentForm, nullptr, kBottomFormCommand, formRect);
         if (view != nullptr)
             view->RedrawObject(this);
         break;
-    case kTabDetailFull:
+    case kBottomFullTicksCommand:
         area.top = upper.bottom;
         area.bottom -= 3;
         if (currentDetail != nullptr)
             currentDetail->SetRect(area, view);
-        ShowPanels(nullptr, currentDetail, kTabDetailFull, area);
+        ShowPanels(nullptr, currentDetail, kBottomFullTicksCommand, area);
         break;
     case kBottomTicksCommand:
-    case kTabBook:
-    case kTabExtInfo:
-    case kTabAltDetail:
-    case kTabStatistics:
+    case kBottomBookCommand:
+    case kBottomExtInfoCommand:
+    case kBottomLevel2TicksCommand:
+    case kBottomStatisticsCommand:
     case kBottomForecastCommand:
     case kBottomStockPickCommand:
     case kBottomMovesCommand: {
         const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
                               IsCompact(kBottomTicksCommand) || splitState;
         // The statistics and display panels stand where the detail stands, under their own tab.
-        const bool ownTab = tabId >= kTabStatistics && tabId <= static_cast<int>(kBottomMovesCommand);
+        const bool ownTab = tabId >= static_cast<int>(kBottomStatisticsCommand) &&
+                            tabId <= static_cast<int>(kBottomMovesCommand);
         CUODrawObj* panel = currentDetail;
-        if (tabId == kTabStatistics)
+        if (tabId == kBottomStatisticsCommand)
             panel = dragonPanel;
         else if (ownTab)
             panel = GetDisplayPanel(tabId);
         PlaceDetailTab(ownTab ? tabId : kBottomTicksCommand, upper, area, hideForm, panel);
         break;
     }
-    case kTabMoveCost:
-    case kTabDealer:
+    case kBottomMoveCostCommand:
+    case kBottomDealerCommand:
         PlaceUserPane(tabId, rect, area);
         break;
-    case kTabExplanation:
-    case kTabPieChart:
+    case kBottomExplanationCommand:
+    case kBottomPieChartCommand:
         area.bottom -= 3;
         GetUserPane(tabId)->SetRect(area, view);
         ShowPanels(currentForm, GetUserPane(tabId), tabId, area);
@@ -179,49 +181,50 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         const bool hideForm = IsCompact(tabId) || splitState;
         if (hideForm)
             area.left += 1;
-        PlaceDetailTab(tabId, upper, area, hideForm, tabId == kMinuteChartCommand ? trendPane : indexTrendPane);
+        PlaceDetailTab(tabId, upper, area, hideForm,
+                       tabId == kMinuteChartCommand ? trendPane : indexTrendPane);
         break;
     }
-    case kTabTitleBand:
-        ShowPanels(nullptr, nullptr, kTabTitleBand, RECT{0, upper.bottom, 0, 20});
+    case kBottomTitleBandCommand:
+        ShowPanels(nullptr, nullptr, kBottomTitleBandCommand, RECT{0, upper.bottom, 0, 20});
         break;
-    case kTabHKQuote:
+    case kBottomHKQuoteCommand:
         PlaceTable(tabId, hkQuoteA, area, FALSE);
         break;
-    case kTabHKOrder:
+    case kBottomHKOrderCommand:
         PlaceTable(tabId, hkOrder, area, FALSE);
         break;
-    case kTabHKWarrantQuote:
+    case kBottomHKWarrantQuoteCommand:
         PlaceTable(tabId, hkQuoteB, area, FALSE);
         break;
-    case kTabHKRelated:
+    case kBottomHKRelatedCommand:
         PlaceTable(tabId, hkLine, area, TRUE);
         break;
-    case kTabHKStatic:
+    case kBottomHKStaticCommand:
         PlaceTable(tabId, hkStaticA, area, FALSE);
         break;
-    case kTabHKValue:
+    case kBottomHKValueCommand:
         PlaceTable(tabId, hkValueA, area, FALSE);
         break;
-    case kTabHKWarrantStatic:
+    case kBottomHKWarrantStaticCommand:
         PlaceTable(tabId, hkStaticB, area, FALSE);
         break;
-    case kTabHKWarrantValue:
+    case kBottomHKWarrantValueCommand:
         PlaceTable(tabId, hkValueB, area, FALSE);
         break;
-    case kTabFuturesValue:
+    case kBottomFuturesValueCommand:
         if (GetPublicData()->TestWindowStyle(kFuturesValueShortStyle))
             area.bottom -= 10;
         PlaceTable(tabId, futuresValue, area, FALSE);
         break;
-    case kTabFuturesTotal:
+    case kBottomFuturesTotalCommand:
         PlaceTable(tabId, futuresTotal, area, TRUE);
         break;
-    case kTabBuyBrokers:
-    case kTabSellBrokers:
-    case kTabBuyBrokerNames:
-    case kTabSellBrokerNames:
-        PlaceTable(tabId, hkBrokers[tabId - kTabBuyBrokers], area, TRUE);
+    case kBottomBuyBrokersCommand:
+    case kBottomSellBrokersCommand:
+    case kBottomBuyBrokerNamesCommand:
+    case kBottomSellBrokerNamesCommand:
+        PlaceTable(tabId, hkBrokers[tabId - kBottomBrokerCommands.first], area, TRUE);
         break;
     case kBottomPanelWindowCommand:
         if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {
@@ -236,7 +239,7 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kBottomLargeOrdersCommand:
         ShowPanels(nullptr, nullptr, kBottomLargeOrdersCommand, rect);
         break;
-    case kTabFuturesDetail:
+    case kBottomFuturesTicksCommand:
         if (currentDetail != nullptr) {
             const bool dropForm = currentDetail->HasStyle(kPastDayStyle) || IsCompact(tabId) || splitState ||
                                   (view != nullptr && view->TestPageState(kViewSeparateMode));
@@ -251,7 +254,7 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         }
         break;
     default:
-        if (tabId >= static_cast<int>(kBottomFinanceCommand) && tabId <= kTabWindowLast) {
+        if (kBottomWindowTabCommands.Contains(tabId)) {
             CDrawRTable* form = currentForm;
             if (IsCompact(tabId) || splitState) {
                 form = nullptr;
@@ -271,7 +274,7 @@ void CCutRBottom::PlaceUserPane(int tab, const RECT& rect, RECT area) {
     area.top = rect.top;
     area.bottom -= 3;
     if (!IsSplitSubView()) {
-        if (tab == kTabDealer) {
+        if (tab == kBottomDealerCommand) {
             titlePanel->SetVisible(FALSE, m_view, FALSE);
             area.top = rect.top + titleHeight;
         }
@@ -280,7 +283,7 @@ void CCutRBottom::PlaceUserPane(int tab, const RECT& rect, RECT area) {
         return;
     }
     pane->SetRect(area, m_view);
-    ShowPanels(nullptr, pane, kTabMoveCost, area);
+    ShowPanels(nullptr, pane, kBottomMoveCostCommand, area);
     pane->AttachToFrame(1);
     titlePanel->SetVisible(FALSE, m_view, FALSE);
     titlePanel->SetRect(RECT{rect.left, rect.top, rect.right, rect.top + titleHeight}, m_view);
@@ -300,8 +303,8 @@ void CCutRBottom::PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed) 
     if (table == nullptr)
         return;
     const bool dropForm = table->HasStyle(kPastDayStyle) || IsCompact(id) ||
-                          (m_view != nullptr && (m_view->TestState(kViewSplitState) ||
-                                                 m_view->TestPageState(kViewSeparateMode)));
+                          (m_view != nullptr &&
+                           (m_view->TestState(kViewSplitState) || m_view->TestPageState(kViewSeparateMode)));
     const int natural = HeightOf(table);
     if (fixed || area.bottom - area.top < natural)
         area.bottom = area.top + natural;
@@ -331,10 +334,10 @@ void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const 
     if (id == kBottomTicksCommand)
         NotifyView(kTradeWindowCommand, 0, &tabArea);
     else
-        m_view->PanelRectChanged(id == kTabTitleBand ? 1 : 0, tabArea);
+        m_view->PanelRectChanged(id == kBottomTitleBandCommand ? 1 : 0, tabArea);
     NotifyView(kBottomPanelWindowCommand, id == kBottomPanelWindowCommand ? 3 : 4, nullptr);
-    for (int window = kTabWindowFirst; window <= kTabWindowLast; ++window) {
-        if (window == id)
+    for (UINT window = kBottomSideWindowCommands.first; window <= kBottomSideWindowCommands.last; ++window) {
+        if (static_cast<int>(window) == id)
             NotifyView(window, 0, &tabArea);
         else
             m_view->OnPanelNotice(window, nullptr);

@@ -231,7 +231,7 @@ TEST_F(BottomPanelTest, ASplitViewShowsTheStockFormOnlyOnTheFormTab) {
     panelView.split = TRUE;
     auto panel = Panel(stock);
     EXPECT_EQ(nullptr, panel->GetCurrentForm());
-    panel->SetTab(CCutRBottom::kTabForm);
+    panel->SetTab(kBottomFormCommand);
     ASSERT_NE(nullptr, panel->GetCurrentForm());
     EXPECT_TRUE(panel->GetCurrentForm()->IsVisible());
 }
@@ -376,7 +376,7 @@ TEST_F(BottomPanelTest, TheBookTabOfAHongKongInstrumentAlsoAsksForItsPushedTicks
         // A pane that shows a past day keeps the first tab of its mode.
         panel->AddStyle(CCutRBottom::kPastDayStyle);
         panel->SetMode(18);
-        ASSERT_EQ(CCutRBottom::kTabBook, panel->GetTabId());
+        ASSERT_EQ(kBottomBookCommand, panel->GetTabId());
         panel->SetRect(kRect, &panelView);
         frame.sent.clear();
         const std::vector<std::vector<BYTE>> packets = AskAgain(*panel);
@@ -409,7 +409,7 @@ TEST_F(BottomPanelTest, AWindowTabPlacesItsWindowAndHidesTheOthers) {
     const size_t windows = panelView.notices.size() - 20;
     EXPECT_EQ(kBottomPanelWindowCommand, panelView.notices[windows - 1].id);
     EXPECT_EQ(4, panelView.notices[windows - 1].kind) << "the web window is hidden";
-    for (int id = CCutRBottom::kTabWindowFirst; id <= CCutRBottom::kTabWindowLast; ++id) {
+    for (int id = 40029; id <= 40048; ++id) {
         const PanelView::Notice& notice = panelView.notices[windows + static_cast<size_t>(id - 40029)];
         EXPECT_EQ(id, notice.id);
         EXPECT_EQ(id == 40031 ? 0 : -1, notice.kind) << id;
@@ -440,7 +440,7 @@ TEST_F(BottomPanelTest, KeysAndTheWheelReachTheTabsPanel) {
     const RECT r = RectOf(detail);
     EXPECT_TRUE(panel->OnMouseWheel(0, 120, r.left + 5, r.top + 5));
     EXPECT_EQ(newest - 2, detail->GetScrollPos().y);
-    panel->SetTab(CCutRBottom::kTabForm);
+    panel->SetTab(kBottomFormCommand);
     EXPECT_FALSE(panel->OnKeyDown(VK_UP, 1, 0, &panelView)) << "the form tab has no panel for keys";
 }
 
@@ -454,7 +454,7 @@ TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
     EXPECT_NE(nullptr, dynamic_cast<CDrawRStockExtInfo*>(panel->GetCurrentForm()));
     ExpireWaiting();
     frame.sent.clear();
-    panel->SetTab(CCutRBottom::kTabAltDetail);
+    panel->SetTab(kBottomLevel2TicksCommand);
     ExpireWaiting();
     const std::vector<std::vector<BYTE>> packets = SentPackets(frame);
     EXPECT_NE(detail, panel->GetCurrentDetail());
@@ -489,7 +489,7 @@ TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
     const RECT detail = RectOf(panel->GetCurrentDetail());
     EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, form.top + 5).GetString());
     EXPECT_STREQ("[商品-右小图明]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
-    panel->SetTab(CCutRBottom::kTabForm);
+    panel->SetTab(kBottomFormCommand);
     EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
 
     const ServiceHandle stub = RightTrendPaneFactory.Fill(MakeStubTrendPane);

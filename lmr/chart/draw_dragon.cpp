@@ -5,6 +5,7 @@
 #include "lmr/chart/code_ask.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -114,7 +115,7 @@ void CDrawDragon::TakeBlock(const BoundedBytes& block) {
 }
 
 void CDrawDragon::HandOver(WPARAM answerType) {
-    CWnd* window = m_view != nullptr ? m_view->GetChildWindow(kStatisticsWindowId, nullptr) : nullptr;
+    CWnd* window = m_view != nullptr ? m_view->GetChildWindow(kBottomStatisticsCommand, nullptr) : nullptr;
     if (window == nullptr || window->GetSafeHwnd() == nullptr)
         return;
     Statistics record{};
@@ -130,7 +131,7 @@ void CDrawDragon::HandOver(WPARAM answerType) {
 // The window follows the rectangle whenever its width or its height differs, so a one-way resize
 // never leaves it over a neighbour; the page's drawing then leaves the window's area alone.
 void CDrawDragon::Draw(CDC* dc, CUOView* view) {
-    CWnd* window = view != nullptr ? view->GetChildWindow(kStatisticsWindowId, nullptr) : nullptr;
+    CWnd* window = view != nullptr ? view->GetChildWindow(kBottomStatisticsCommand, nullptr) : nullptr;
     if (dc == nullptr || window == nullptr || window->GetSafeHwnd() == nullptr)
         return;
     RECT device = m_rect;

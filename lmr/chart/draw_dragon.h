@@ -10,7 +10,6 @@
 
 class CDrawDragon : public CUODrawObj {
 public:
-    static constexpr int kStatisticsWindowId = 40035;
     static constexpr WORD kSingleAnswer = 0x0B07;
     static constexpr WORD kListAnswer = 0x0A0E;
     static constexpr int kClasses = 4;

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -47,9 +48,7 @@ public:
 
 class StatisticsView : public PanelView {
 public:
-    CWnd* GetChildWindow(int id, void*) override {
-        return id == CDrawDragon::kStatisticsWindowId ? window : nullptr;
-    }
+    CWnd* GetChildWindow(int id, void*) override { return id == kBottomStatisticsCommand ? window : nullptr; }
     CWnd* window = nullptr;
 };
 

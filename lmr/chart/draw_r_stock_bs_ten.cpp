@@ -3,7 +3,6 @@
 #include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
-#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/stock_quote_answers.h"

@@ -1,6 +1,5 @@
 // The moving-cost figure of a K-line pane: the chip distribution beside the day chart, with its row of
 // icons; on any other period it only says where it can be shown.
-#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/chart/chart_icons.h"
@@ -117,7 +116,7 @@ void CDrawTechKLine::ShowMoveCost(CDC* dc) {
         return;
     }
     auto* separate = dynamic_cast<CDrawTechKLine*>(
-        m_view != nullptr ? m_view->FindCommandObject(CCutRBottom::kTabMoveCost) : nullptr);
+        m_view != nullptr ? m_view->FindCommandObject(kBottomMoveCostCommand) : nullptr);
     if (separate == nullptr || separate == this || !separate->graphics)
         return;
     RECT place{};

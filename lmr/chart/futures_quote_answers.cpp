@@ -2,10 +2,10 @@
 
 #include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
-#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_r_table.h"
+#include "lmr/chart/trend_pane_link.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/answer_extras.h"

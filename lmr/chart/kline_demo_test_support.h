@@ -9,6 +9,7 @@
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/formula/zov_wizard_data.h"
 
@@ -36,7 +37,7 @@ public:
     KLineView() { pageKind = CUOView::kViewTypeKLine; }
     int OnPaneMessage(int type, void* record) override {
         paneMessages.push_back(type);
-        if (type == 40003 && record != nullptr)
+        if (type == kMinuteChartCommand && record != nullptr)
             minuteDates.push_back(static_cast<const MinuteChartRequest*>(record)->date);
         return 0;
     }
@@ -84,7 +85,9 @@ public:
     // The view's logical and device coordinates are the same; the areas repainted from the picture
     // pass here.
     void LogicalToDeviceRect(RECT* rect) override { repainted.push_back(*rect); }
-    CUOBase* FindCommandObject(int command) override { return command == 40008 ? costFigure : nullptr; }
+    CUOBase* FindCommandObject(int command) override {
+        return command == kBottomMoveCostCommand ? costFigure : nullptr;
+    }
     // The page record's K-line block a new pane reads, when the test gives one.
     void* GetPageInfo() override { return pageInfo; }
     void* pageInfo = nullptr;

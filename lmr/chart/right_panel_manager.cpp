@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_r_major_index.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -22,11 +23,10 @@ bool IsQuotePanelMode(int mode) {
 
 // The tab commands that belong to windows of the page rather than to the quote panel.
 bool IsQuotePanelTab(int id) {
-    if (id < CCutRBottom::kTabFirst || id > CCutRBottom::kTabLast)
-        return false;
-    return id != CCutRBottom::kTabPageWindow && id != CCutRBottom::kTabOtherPageWindow &&
-           !(id >= CCutRBottom::kTabFirstPageWindow && id <= CCutRBottom::kTabWindowLast) &&
-           !(id >= CCutRBottom::kTabDealer && id <= CCutRBottom::kTabAltDetail);
+    return kBottomTabCommands.Contains(id) && id != kBottomPageWindowCommand &&
+           id != kBottomOtherPageWindowCommand && !kBottomPageWindowCommands.Contains(id) &&
+           !(id >= static_cast<int>(kBottomDealerCommand) &&
+             id <= static_cast<int>(kBottomLevel2TicksCommand));
 }
 
 } // namespace

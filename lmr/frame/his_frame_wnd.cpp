@@ -2,9 +2,10 @@
 
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/chart/trend_history_record.h"
 #include "lmr/frame/his_main_wnd.h"
-#include "lmr/chart/his_main_wnd_slot.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_quote.h"
@@ -118,14 +119,14 @@ void CHisFrameWnd::ShowDayOnRightPage(const StockLinkParam& record) {
     KeepDayTicksTab();
     m_rightPage->AddState(kPastDayObjectStyles, FALSE);
     // The panel shows the day's ticks as the one tab's table.
-    m_rightPage->SendMessage(WM_COMMAND, kDayTicksTable, 0);
+    m_rightPage->SendMessage(WM_COMMAND, kBottomFormCommand, 0);
 }
 
 void CHisFrameWnd::KeepDayTicksTab() {
     auto* bar = dynamic_cast<CZovCoolTab*>(m_rightPage->GetTabBar());
     if (bar == nullptr)
         return;
-    const std::vector<int> kept{kDayTicksTable};
+    const std::vector<int> kept{kBottomFormCommand};
     int selected = bar->GetCurSel();
     if (selected < 0 || selected >= static_cast<int>(kept.size()))
         selected = 0;

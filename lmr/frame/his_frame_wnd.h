@@ -9,10 +9,6 @@ class CSplitterWnd;
 class CHisFrameWnd : public CUOChildFrame {
     DECLARE_DYNCREATE(CHisFrameWnd)
 public:
-    // The request kind that names a past day; the right panel's tab and table of the day's ticks.
-    static constexpr int kHistoryDayRequest = 40003;
-    static constexpr int kDayTicksTable = 40000;
-
     CHisFrameWnd() = default;
     ~CHisFrameWnd() override;
 

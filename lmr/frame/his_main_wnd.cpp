@@ -1,9 +1,10 @@
 #include "lmr/frame/his_main_wnd.h"
 
-#include "lmr/frame/his_frame_wnd.h"
 #include "lmr/chart/his_main_wnd_slot.h"
+#include "lmr/frame/his_frame_wnd.h"
 #include "lmr/frame/stored_window_placement.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/base/win_time.h"
 #include "platform/window/menu.h"
@@ -158,7 +159,7 @@ void StepHistoryDay(HistoryDayStep step) {
     MinuteChartRequest next = *request;
     next.date = static_cast<DWORD>(day);
     next.cursorIndex = nullptr;
-    frame->ShowHistoryDay(CHisFrameWnd::kHistoryDayRequest, &next);
+    frame->ShowHistoryDay(kMinuteChartCommand, &next);
     window->SetFocus();
 }
 

@@ -16,8 +16,6 @@ IMPLEMENT_DYNCREATE(CDefRightBase, CWnd)
 
 namespace {
 
-constexpr UINT kFirstRightPanelId = 40028;
-constexpr UINT kLastRightPanelId = 40048;
 constexpr int kGridTopGap = 2;
 
 CPageFrameBase* ActiveRightFrame() {
@@ -54,7 +52,8 @@ void CDefRightBase::DestroyGrid() {
 }
 
 CUOGridTable* CDefRightBase::CreateGridWindow(CUOGridTable* grid, UINT id) {
-    if (grid != nullptr && grid->Create(CRect(0, 0, 0, 0), this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP) != 0) {
+    if (grid != nullptr &&
+        grid->Create(CRect(0, 0, 0, 0), this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP) != 0) {
         // The grid takes the panel's style, which is not yet visible while the panel is created.
         grid->ShowWindow(SW_SHOWNA);
         return grid;
@@ -74,7 +73,7 @@ LRESULT CDefRightBase::HandOverRequest(const std::vector<BYTE>& packet, WORD* le
 }
 
 void CDefRightBase::Activate(UINT panelId, StockUserInfo* stock) {
-    if (panelId > kFirstRightPanelId && panelId <= kLastRightPanelId && stock != nullptr)
+    if (kBottomSideWindowCommands.Contains(panelId) && stock != nullptr)
         SetStock(stock);
 }
 
@@ -186,8 +185,8 @@ LRESULT CDefRightBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(static_cast<UINT>(wParam), CPoint(static_cast<short>(LOWORD(lParam)),
-                                                         static_cast<short>(HIWORD(lParam))));
+        OnLButtonDblClk(static_cast<UINT>(wParam),
+                        CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
         return CWnd::WindowProc(message, wParam, lParam);
     case WM_CONTEXTMENU:
         OnContextMenuHook();
@@ -207,7 +206,7 @@ std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId) {
         return std::make_unique<CDefRightPlacing>();
     case kBottomValueCommand:
         return std::make_unique<CDefRightChartValue>();
-    case kPieChartPanelId:
+    case kBottomStatisticsCommand:
         return std::make_unique<CWndPieChart>();
     default: {
         const auto found = RegisteredRightPanels().find(panelId);

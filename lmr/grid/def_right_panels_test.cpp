@@ -61,8 +61,8 @@ protected:
         delete frame;
         viewFrame = new ViewFrame;
         frame = viewFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 500),
-                                  main));
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 500), main));
         SetLastActiveChildFrame(frame);
         services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
         page = MakeView<CViewCutPage>(CRect(0, 0, 300, 300));
@@ -70,7 +70,8 @@ protected:
         page->SetViewType(23);
         page->SetCurrentStock(stock);
         viewFrame->currentPage = page;
-        ASSERT_TRUE(area.CreateEx(0, nullptr, "right", WS_CHILD | WS_VISIBLE, 300, 0, 280, 440, frame->m_hWnd, nullptr));
+        ASSERT_TRUE(area.CreateEx(0, nullptr, "right", WS_CHILD | WS_VISIBLE, 300, 0, 280, 440, frame->m_hWnd,
+                                  nullptr));
     }
     void TearDown() override {
         panel.reset();
@@ -91,7 +92,9 @@ protected:
         platform::testing::RunUntilIdle();
         return static_cast<Panel*>(panel.get());
     }
-    LRESULT Ask(UINT id, RightPanelAsk& ask) { return panel->SendMessage(messages::ParentMessage(), id, reinterpret_cast<LPARAM>(&ask)); }
+    LRESULT Ask(UINT id, RightPanelAsk& ask) {
+        return panel->SendMessage(messages::ParentMessage(), id, reinterpret_cast<LPARAM>(&ask));
+    }
     static void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
         CommNotifyRecord record{};
         record.dwDataKind = kCommDataWholePacket;
@@ -156,7 +159,8 @@ TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes
     EXPECT_EQ(0, std::memcmp(request.data() + 20, &stock->code, 8));
     RECT client;
     grid->GetClientRect(&client);
-    EXPECT_EQ(std::max(5, static_cast<int>(client.bottom - client.top) / 86 + 1), request[30] | request[31] << 8);
+    EXPECT_EQ(std::max(5, static_cast<int>(client.bottom - client.top) / 86 + 1),
+              request[30] | request[31] << 8);
     // Another panel id in the record is no request.
     RightPanelAsk other = ask;
     other.panelId = kBottomValueCommand;
@@ -186,7 +190,8 @@ TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes
     EXPECT_EQ(0, Ask(kBottomOrderBookCommand, ask));
     EXPECT_EQ(3, grid->GetRowCount());
     grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
-    EXPECT_NE(viewFrame->trace.end(), std::find(viewFrame->trace.begin(), viewFrame->trace.end(), "command26233"));
+    EXPECT_NE(viewFrame->trace.end(),
+              std::find(viewFrame->trace.begin(), viewFrame->trace.end(), "command26233"));
     EXPECT_TRUE(area.clicks.empty());
 }
 
@@ -313,9 +318,11 @@ TEST(FinanceValueTest, ValuesAreTrimmedAndGiveTheirUnits) {
         double value;
         const char* text;
     } cases[] = {
-        {11151, 12345.6, "1.23亿"}, {11151, 980, "980万"},        {11194, 0.004, "0.004元"},
-        {11194, 1.5, "1.5元"},      {11172, 1234567, "12.34亿"},  {11172, -99990, " -9999万"},
-        {11199, 12.0, "12％"},      {11194, 0, ""},              {11180, 2.345678, "2.34元"},
+        {11151, 12345.6, "1.23亿"},  {11151, 980, "980万"},
+        {11194, 0.004, "0.004元"},   {11194, 1.5, "1.5元"},
+        {11172, 1234567, "12.34亿"}, {11172, -99990, " -9999万"},
+        {11199, 12.0, "12％"},       {11194, 0, ""},
+        {11180, 2.345678, "2.34元"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.text, FormatFinanceValue(c.id, c.value)) << c.id << " " << c.value;
@@ -405,7 +412,7 @@ TEST_F(RightPanelTest, PanelsAreMadeByIdAndActivatedOnlyForTheRightHandIds) {
     EXPECT_NE(nullptr, dynamic_cast<CDefRightPlacing*>(CreateRightPanel(40032).get()));
     EXPECT_NE(nullptr, dynamic_cast<CDefRightChartValue*>(CreateRightPanel(40034).get()));
     EXPECT_EQ(nullptr, CreateRightPanel(40033));
-    auto* pie = Open<CWndPieChart>(kPieChartPanelId);
+    auto* pie = Open<CWndPieChart>(kBottomStatisticsCommand);
     EXPECT_TRUE(::IsWindow(pie->m_hWnd));
     EXPECT_EQ(stock, pie->GetStock());
     EXPECT_EQ(nullptr, pie->GetGrid()) << "the pie-chart panel owns no grid";
@@ -445,7 +452,8 @@ protected:
     void Serve(CUOGridTable* grid, const std::vector<AskPacket>& requests) {
         NoteAskSerialSent(grid->GetRequesterToken(), requests.front()[2]);
         const AskPacket container = PackAskContainer(requests, 0, false, 0);
-        for (const std::string& answer : server->Answer(session, std::string(container.begin(), container.end())))
+        for (const std::string& answer :
+             server->Answer(session, std::string(container.begin(), container.end())))
             Deliver(grid, std::vector<BYTE>(answer.begin(), answer.end()));
     }
 
@@ -466,7 +474,8 @@ TEST_F(RightPanelDemoTest, TheChartValuePanelShowsTheDemoStocksLimits) {
     auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomValueCommand, ask));
     ASSERT_NE(nullptr, bytes);
     ASSERT_EQ(1u, packets.size());
-    std::vector<AskPacket> requests{AskPacket(packets[0], packets[0] + lengths[0]), AskPacket(bytes, bytes + length)};
+    std::vector<AskPacket> requests{AskPacket(packets[0], packets[0] + lengths[0]),
+                                    AskPacket(bytes, bytes + length)};
     delete[] packets[0];
     delete[] bytes;
     Serve(grid, requests);

@@ -37,7 +37,7 @@ BEGIN_MESSAGE_MAP(CViewRight, CViewCutPage)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_MOUSEWHEEL()
-ON_COMMAND_RANGE(CCutRBottom::kTabFirst, CCutRBottom::kTabLast, &CViewRight::OnTabCommand)
+ON_COMMAND_RANGE(kBottomTabCommands.first, kBottomTabCommands.last, &CViewRight::OnTabCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,7 +54,7 @@ std::string SideKey(int id) {
 }
 
 bool IsSideItem(int id) {
-    return id >= static_cast<int>(kBottomFinanceCommand) && id <= CViewRight::kLastSideItem;
+    return kBottomGridWindowCommands.Contains(id);
 }
 
 // The page kinds the panel manager has a pane for.
@@ -265,15 +265,14 @@ int CViewRight::OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info) {
 }
 
 CWnd* CViewRight::GetChildWindow(int id, void* data) {
-    CDefRightBase* window =
-        id == static_cast<int>(kPieChartPanelId) ? MakeSideWindow(id) : LiveSideWindow(id);
+    CDefRightBase* window = id == kBottomStatisticsCommand ? MakeSideWindow(id) : LiveSideWindow(id);
     if (window != nullptr && data != nullptr)
         window->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(data));
     return window;
 }
 
 void* CViewRight::OnPanelNotice(int id, PanelNotice* notice) {
-    if (!IsLive(this) || id < static_cast<int>(kBottomFinanceCommand) || id > CCutRBottom::kTabWindowLast)
+    if (!IsLive(this) || !kBottomWindowTabCommands.Contains(id))
         return CViewCutPage::OnPanelNotice(id, notice);
     CDefRightBase* window = LiveSideWindow(id);
     if (window == nullptr)
@@ -439,7 +438,7 @@ void CViewRight::SerializePageState(CArchive& ar) {
         ar << static_cast<LONG>(m_currentItem);
         return;
     }
-    LONG item = kFirstItem;
+    LONG item = kBottomFormCommand;
     ar >> item;
     m_currentItem = item;
     SelectSideItem(item);

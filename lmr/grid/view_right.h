@@ -6,6 +6,7 @@
 // objects. The page follows the code of the page it stands beside but never shows a stock-market
 // index, and never becomes its frame's active pane.
 #include "lmr/grid/right_page_host.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <map>
@@ -17,9 +18,6 @@ class CDefRightBase;
 class CViewRight : public CViewCutPage, public RightPageHost {
     DECLARE_DYNCREATE(CViewRight)
 public:
-    static constexpr int kFirstItem = 40000;
-    // The tab ids that show a side window rather than a table of the panel: from the finance tab on.
-    static constexpr int kLastSideItem = 40047;
     // The web-page tab the setting "右边小图只显示ie页面" keeps the panel on, and its view state.
     static constexpr DWORD kStateWebOnly = 0x2000000;
 
@@ -111,7 +109,7 @@ private:
     void ResetTabsForMarket(WORD market);
 
     std::map<std::string, std::unique_ptr<CDefRightBase>> m_sideWindows;
-    int m_currentItem = kFirstItem;
+    int m_currentItem = kBottomFormCommand;
     BYTE m_panelWanted = 1;
     DWORD m_extraWord = 0;
     WORD m_tabsMarket = 0;

@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/key_wizard_text.h"
 #include "lmr/chart/right_panel_manager.h"
+#include "lmr/chart/same_stock_record.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/detail_grid_test_support.h"

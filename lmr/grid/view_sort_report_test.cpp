@@ -1,15 +1,20 @@
 // The ranking page in a page frame: its request, the answer that fills its table and starts the
 // 5-second cycle, and the title bar's choices of kind and period.
 #include "common/config/comm_notify_record.h"
+#include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/ranking_test_support.h"
 #include "lmr/grid/table_host_test_support.h"
 #include "lmr/grid/view_sort_report.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/page_content.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
@@ -204,6 +209,72 @@ TEST_F(SortReportTest, TheTitleBarChoosesTheKindAndThePeriodAndAsksAgain) {
     EXPECT_EQ(3u, offered.size());
     EXPECT_EQ(0x1101, page->GetPageRecord()->code.market) << "a dismissed popup changes nothing";
     EXPECT_TRUE(TakeRankingRequests().empty());
+}
+
+// The ranking group of the insert-content menu chosen in a layout unit, the choice handed to the page
+// frame as the unit's tab menu and the pages' menus hand it on: every item shows its ranking in the
+// frame's active unit, none is taken for a window style, and the style menu keeps its own numbers.
+class RankingContentTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        const CString styles = GetWindowStyleFile();
+        WriteIniString("页面风格", "当前风格", "经典风格", styles);
+        int id = 128;
+        for (const char* style : {"经典风格", "交易风格", "简洁风格", "资讯风格"}) {
+            WriteIniInt(style, "风格ID", id, styles);
+            id *= 2;
+        }
+        GetPublicData()->ListWindowStyles()->RemoveAll();
+        GetPublicData()->LoadWindowStyle();
+    }
+    void TearDown() override {
+        GetPublicData()->ListWindowStyles()->RemoveAll();
+        PageFrameTest::TearDown();
+    }
+    static CMenu* RankingMenu() {
+        CMenu* menu = GetPageContentMenu();
+        for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            if (text == "排名报价表")
+                return menu->GetSubMenu(i);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RankingContentTest, EachRankingOfTheInsertMenuShowsInTheActiveUnitAndNoneChoosesAWindowStyle) {
+    auto* unit = new CUOSplitViewBase;
+    ASSERT_TRUE(
+        unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), frame, 0xE901, nullptr));
+    unit->OnInitialUpdate();
+    CViewCutPage* placeholder = unit->CreateSubView(RUNTIME_CLASS(CViewCutPage), "内容", 1, -1);
+    ASSERT_NE(placeholder, nullptr);
+    frame->SetActiveView(placeholder);
+    ASSERT_EQ(frame->GetActiveSplitView(), unit);
+    CMenu* ranking = RankingMenu();
+    ASSERT_NE(ranking, nullptr);
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < static_cast<int>(ranking->GetMenuItemCount()); ++i) {
+        const UINT id = ranking->GetMenuItemID(i);
+        CString caption;
+        ranking->GetMenuString(static_cast<UINT>(i), caption, MF_BYPOSITION);
+        frame->SendMessage(WM_COMMAND, id, 0);
+        CViewCutPage* content = unit->GetMainChartView();
+        const bool reached = content != nullptr && content->GetContentId() == static_cast<int>(id);
+        shown.push_back((reached ? "" : "not shown: ") + std::string(caption));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "今日涨幅排名", "快速涨幅排名", "今日委比前几名", "今日跌幅排名", "快速跌幅排名",
+                         "今日委比后几名", "今日振幅排名", "今日量比排名", "今日总金额排名", "联动板块"}));
+    EXPECT_EQ(GetPublicData()->GetWindowStyleName(), "经典风格") << "no ranking chose a window style";
+
+    frame->SendMessage(WM_COMMAND, kFirstWindowStyleCommand + 1, 0);
+    EXPECT_EQ(GetPublicData()->GetWindowStyleName(), "交易风格") << "the style menu's second item";
+    frame->SetActiveView(nullptr);
+    unit->DestroyWindow();
 }
 
 } // namespace

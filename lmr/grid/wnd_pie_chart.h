@@ -3,8 +3,6 @@
 // own. It takes the instrument and the page's data message as every panel does.
 #include "lmr/grid/def_right_base.h"
 
-constexpr UINT kPieChartPanelId = 40035;
-
 class CWndPieChart : public CDefRightBase {
     DECLARE_DYNCREATE(CWndPieChart)
 };

@@ -174,7 +174,7 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
     // Space on a day bar opens that day in the history-day window.
     runners.Fill(HistoryDayOpener, [](const MinuteChartRequest& request) {
         if (CHisFrameWnd* frame = OpenHistoryWindow(1))
-            frame->ShowHistoryDay(CHisFrameWnd::kHistoryDayRequest, &request);
+            frame->ShowHistoryDay(kMinuteChartCommand, &request);
     });
     runners.Fill(HistoryDayPicker, &PickHisBuySellDay);
 }

@@ -4,11 +4,12 @@
 // the close box only hides the window and its place outlives it.
 #include "lmr/runners/data_runners.h"
 
+#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/frame/his_frame_wnd.h"
 #include "lmr/frame/his_main_wnd.h"
-#include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/grid/view_right.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -45,11 +46,11 @@ protected:
     // Space on the bar of the day, as the K-line pane hands it to its page.
     void AskForDay(DWORD day, StockUserInfo* instrument) {
         MinuteChartRequest request;
-        request.kind = CHisFrameWnd::kHistoryDayRequest;
+        request.kind = kMinuteChartCommand;
         request.date = day;
         request.cursorIndex = &barIndex;
         request.stock = instrument;
-        EXPECT_EQ(1, static_cast<CUOView*>(page)->OnPaneMessage(CHisFrameWnd::kHistoryDayRequest, &request));
+        EXPECT_EQ(1, static_cast<CUOView*>(page)->OnPaneMessage(kMinuteChartCommand, &request));
     }
     static std::string Title() {
         CString title;
@@ -107,9 +108,9 @@ TEST_F(HistoryDayRoadTest, TheRightPanelKeepsTheOneTabOfTheDaysTicks) {
         auto* bar = dynamic_cast<CZovCoolTab*>(right->GetTabBar());
         ASSERT_NE(nullptr, bar);
         ASSERT_EQ(1, bar->GetItemCount()) << day;
-        EXPECT_EQ(0, bar->FindItemByParam(CHisFrameWnd::kDayTicksTable)) << day;
+        EXPECT_EQ(0, bar->FindItemByParam(kBottomFormCommand)) << day;
         EXPECT_EQ(0, bar->GetCurSel()) << day;
-        EXPECT_EQ(CHisFrameWnd::kDayTicksTable, right->GetCurrentItem()) << "the panel shows the day's ticks";
+        EXPECT_EQ(kBottomFormCommand, right->GetCurrentItem()) << "the panel shows the day's ticks";
     }
 }
 

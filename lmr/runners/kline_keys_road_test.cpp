@@ -8,6 +8,7 @@
 #include "lmr/chart/his_main_wnd_slot.h"
 #include "lmr/chart/kline_cursor_records.h"
 #include "lmr/frame/his_frame_wnd.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
@@ -90,11 +91,11 @@ TEST_F(KLineKeysRoadTest, TheHistoryDayOfABarGoesAwayWhenThePageTurnsToAnotherIn
     // A past day of the chart's instrument, as the pane hands Space on its bar to its page.
     int bar = Chart()->m_pMainFigure->GetVisibleEnd() - 2;
     MinuteChartRequest request;
-    request.kind = CHisFrameWnd::kHistoryDayRequest;
+    request.kind = kMinuteChartCommand;
     request.date = 20240315;
     request.cursorIndex = &bar;
     request.stock = Chart()->GetStock();
-    static_cast<CUOView*>(ShownPage())->OnPaneMessage(CHisFrameWnd::kHistoryDayRequest, &request);
+    static_cast<CUOView*>(ShownPage())->OnPaneMessage(kMinuteChartCommand, &request);
     ASSERT_TRUE(GetHisMainWnd() != nullptr && GetHisMainWnd()->IsWindowVisible());
     // Back on the chart, the user types another instrument's code.
     StockUserInfo* other = runners_testing::AShareOf(0x1101, {Code() == "600036" ? "600016" : "600036"});

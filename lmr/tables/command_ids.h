@@ -574,18 +574,59 @@
     X(kShenzhenBuySellForceCommand, 28481, "")                                                               \
     X(kShenzhenClassIndexCommand, 28482, "")                                                                 \
     X(kShanghaiShenzhenTrendCommand, 28483, "")                                                              \
-    /* The tables of the right-side panel, chosen from its tabs and the pages' menus. */                     \
+    /* The tabs of the right-side panel, chosen from its tab strip and the pages' menus; the trend tab */    \
+    /* is kMinuteChartCommand and the web-page tab kBottomPanelWindowCommand. */                             \
+    X(kBottomFormCommand, 40000, "")                                                                         \
     X(kBottomTicksCommand, 40001, "")                                                                        \
     X(kBottomPriceTableCommand, 40002, "")                                                                   \
     X(kBottomIndexCommand, 40004, "")                                                                        \
+    X(kBottomTitleBandCommand, 40005, "")                                                                    \
+    /* A tab that shows nothing of its own but keeps a compact flag. */                                      \
+    X(kBottomBlankTabCommand, 40006, "")                                                                     \
+    X(kBottomMoveCostCommand, 40008, "")                                                                     \
+    /* Two windows of the page that stand in the panel's place, and the ticks without the form. */           \
+    X(kBottomPageWindowCommand, 40009, "")                                                                   \
+    X(kBottomFullTicksCommand, 40010, "")                                                                    \
+    X(kBottomOtherPageWindowCommand, 40011, "")                                                              \
+    /* Hong Kong stocks and warrants. */                                                                     \
+    X(kBottomHKQuoteCommand, 40012, "")                                                                      \
+    X(kBottomHKOrderCommand, 40013, "")                                                                      \
+    X(kBottomBuyBrokersCommand, 40014, "")                                                                   \
+    X(kBottomSellBrokersCommand, 40015, "")                                                                  \
+    X(kBottomBuyBrokerNamesCommand, 40016, "")                                                               \
+    X(kBottomSellBrokerNamesCommand, 40017, "")                                                              \
+    X(kBottomHKRelatedCommand, 40018, "")                                                                    \
+    X(kBottomHKStaticCommand, 40019, "")                                                                     \
+    X(kBottomHKValueCommand, 40020, "")                                                                      \
+    X(kBottomHKWarrantQuoteCommand, 40021, "")                                                               \
+    X(kBottomHKWarrantStaticCommand, 40022, "")                                                              \
+    X(kBottomHKWarrantValueCommand, 40023, "")                                                               \
+    /* Futures and foreign exchange. */                                                                      \
+    X(kBottomFuturesValueCommand, 40024, "")                                                                 \
+    X(kBottomFuturesTicksCommand, 40025, "")                                                                 \
+    X(kBottomFuturesFormCommand, 40026, "")                                                                  \
+    X(kBottomForeignFormCommand, 40027, "")                                                                  \
+    X(kBottomFuturesTotalCommand, 40028, "")                                                                 \
+    /* The form, under the first id of the side windows. */                                                  \
+    X(kBottomWindowFormCommand, 40029, "")                                                                   \
     X(kBottomFinanceCommand, 40030, "")                                                                      \
     X(kBottomOrderBookCommand, 40031, "")                                                                    \
     X(kBottomRightsIssueCommand, 40032, "")                                                                  \
     X(kBottomLargeOrdersCommand, 40033, "")                                                                  \
     X(kBottomValueCommand, 40034, "")                                                                        \
+    /* The order-size statistics (龙). */                                                                   \
+    X(kBottomStatisticsCommand, 40035, "")                                                                   \
     X(kBottomForecastCommand, 40036, "")                                                                     \
     X(kBottomStockPickCommand, 40037, "")                                                                    \
     X(kBottomMovesCommand, 40038, "")                                                                        \
+    X(kBottomEtfCommand, 40049, "")                                                                          \
+    X(kBottomTitleOnlyCommand, 40050, "")                                                                    \
+    X(kBottomDealerCommand, 40051, "")                                                                       \
+    X(kBottomBookCommand, 40052, "")                                                                         \
+    X(kBottomExtInfoCommand, 40053, "")                                                                      \
+    X(kBottomLevel2TicksCommand, 40054, "")                                                                  \
+    X(kBottomPieChartCommand, 40055, "")                                                                     \
+    X(kBottomExplanationCommand, 40056, "")                                                                  \
     /* The program-trading dialog, which the program leaves out, and a tool command that does */             \
     /* nothing. */                                                                                           \
     X(kProgramTradingCommand, 27298, "")                                                                     \
@@ -692,6 +733,17 @@ LMR_COMMANDS(LMR_DECLARE_COMMAND)
     /* The add-to-block menu's common blocks and system blocks. */                                           \
     X(kCommonBlockMenuCommands, 26257, 26262)                                                                \
     X(kSystemBlockMenuCommands, 26565, 26575)                                                                \
+    /* The right-side panel's tabs and the Hong Kong broker tabs among them; those a chart page */           \
+    /* passes on to its right-side page; the side windows the panel places and the page's windows */         \
+    /* among them; the tabs from the finance table on that show a window of their own, and those the */      \
+    /* right-hand page makes as small grid windows. */                                                       \
+    X(kBottomTabCommands, kBottomFormCommand, kBottomExplanationCommand)                                     \
+    X(kBottomBrokerCommands, kBottomBuyBrokersCommand, kBottomSellBrokerNamesCommand)                        \
+    X(kBottomTableCommands, kBottomFormCommand, 40040)                                                       \
+    X(kBottomSideWindowCommands, kBottomWindowFormCommand, 40048)                                            \
+    X(kBottomPageWindowCommands, 40039, 40048)                                                               \
+    X(kBottomWindowTabCommands, kBottomFinanceCommand, 40048)                                                \
+    X(kBottomGridWindowCommands, kBottomFinanceCommand, 40047)                                               \
     /* The contents a split view of a layout can show. */                                                    \
     X(kUnitContentCommands, 40531, 40611)                                                                    \
     /* The report commands of a table's menus. */                                                            \

@@ -292,8 +292,10 @@ TEST(CommandLiterals, ANumberUsedAsACommandIsFoundAndANamedOneIsNot) {
         {"{0xE141, \"退出\"},", true},
         {"{512, kEscapeCommand, \"返回\"},", false},
         {"{0, 6, \"前一走势\"},", false},
-        // A window's own tab or tool id that the command list does not hold.
-        {"{40010, \"分笔明细\", \"笔\"},", false},
+        // A window's own tab or tool id that the command list does not hold; a tab of the right-side
+        // panel is a listed command.
+        {"{40057, \"分笔明细\", \"笔\"},", false},
+        {"{40010, \"分笔明细\", \"笔\"},", true},
         {"{\"测量尺\", 30166},", false},
         {"RunMenuCommand(29856, source);", true},
         {"if (InRange(id, 26221, 26226))", true},
@@ -316,7 +318,8 @@ TEST(CommandLiterals, ANumberUsedAsACommandIsFoundAndANamedOneIsNot) {
         {"    static constexpr WPARAM kFirstKind = 29864;", true},
         {"constexpr CommandSpan kFramePageCommands{28464, 28489};", true},
         {"constexpr CommandSpan kPageCommands[] = {{29982, 29986}, {40500, 40820}};", false},
-        {"    static constexpr int kTabForm = 40000;", false},
+        {"    static constexpr int kTabForm = 40000;", true},
+        {"    static constexpr int kTabOwn = 40057;", false},
         {"constexpr UINT kAnswerTimeoutMs = 30000;", false},
         // A constant the code tests a command against is a command.
         {"constexpr UINT kFirst = 27321;\nconstexpr UINT kLast = 27370;\nif (InRange(id, kFirst, kLast))",

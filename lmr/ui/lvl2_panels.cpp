@@ -21,8 +21,6 @@ constexpr DWORD kKeepShownOption = 0x20000000;
 constexpr char kBarBackground[] = "资讯背景颜色";
 constexpr int kStripLead = 8;
 
-constexpr int kFirstSideWindow = 40029, kLastSideWindow = 40048;
-
 bool IsChartPageKind(int kind) {
     return kind == 3 || kind == 4 || kind == 15;
 }
@@ -175,7 +173,7 @@ void CLvl2Panel::FollowChartPageOption(int flag, int pageType) {
 void CLvl2Panel::HideSideWindowsOffChartPages(int pageType) {
     if (IsChartPageKind(pageType) || pageType == 8 || m_view == nullptr || !::IsWindow(m_view->m_hWnd))
         return;
-    for (int id = kFirstSideWindow; id <= kLastSideWindow; ++id)
+    for (UINT id = kBottomSideWindowCommands.first; id <= kBottomSideWindowCommands.last; ++id)
         m_view->OnPanelNotice(id, nullptr);
 }
 
@@ -236,11 +234,11 @@ int CLvl2Simple::OnCreateBar(LPCREATESTRUCT create) {
         return 0;
     if (bar->GetOwnerView() == nullptr)
         bar->SetOwnerView(m_view, nullptr);
-    bar->AddPageTab("逐", kLevel2TickPage, 0);
-    bar->AddPageTab("龙", kDragonTigerPage, 1);
+    bar->AddPageTab("逐", kBottomLevel2TicksCommand, 0);
+    bar->AddPageTab("龙", kBottomStatisticsCommand, 1);
     bar->RemovePage(kBottomTicksCommand);
     bar->SetCurSel(0);
-    m_view->SelectSideItem(kLevel2TickPage);
+    m_view->SelectSideItem(kBottomLevel2TicksCommand);
     return 0;
 }
 

@@ -79,10 +79,6 @@ public:
 
 class CLvl2Simple : public CLvl2Panel, public CPageStockFollower {
 public:
-    // The level-2 tick list and the dragon-and-tiger window lead its tab bar.
-    static constexpr int kLevel2TickPage = 40054;
-    static constexpr int kDragonTigerPage = 40035;
-
     CLvl2Simple() : CLvl2Panel(19) {}
 
     // The view's tab bar leads with "逐" and "龙" in place of the plain tick list, and the panel

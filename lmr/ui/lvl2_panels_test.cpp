@@ -1,5 +1,6 @@
 #include "lmr/ui/lvl2_panels.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/ui/floating_test_support.h"
 
 #include "lmr/chart/chart_entries.h"
@@ -68,13 +69,13 @@ TEST_F(Lvl2PanelsTest, TheSimplePanelLeadsWithTheLevel2TicksAndTheDragonTigerInP
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(TabPages(*bar), (std::vector<int>{40054, 40035, 40002}));
     EXPECT_EQ(bar->GetCurSel(), 0);
-    EXPECT_EQ(simple->GetView()->GetCurrentItem(), CLvl2Simple::kLevel2TickPage);
-    EXPECT_EQ(bar->AddPageTab("逐", CLvl2Simple::kLevel2TickPage, 0), 1) << "an existing tab is left";
+    EXPECT_EQ(simple->GetView()->GetCurrentItem(), kBottomLevel2TicksCommand);
+    EXPECT_EQ(bar->AddPageTab("逐", kBottomLevel2TicksCommand, 0), 1) << "an existing tab is left";
 
     auto* right = Make<CLvl2Right>();
     auto* plain = dynamic_cast<CTabRight*>(right->GetView()->GetTabBar());
     ASSERT_NE(nullptr, plain);
-    EXPECT_EQ(plain->FindPageTab(CLvl2Simple::kLevel2TickPage), -1) << "only the simple panel";
+    EXPECT_EQ(plain->FindPageTab(kBottomLevel2TicksCommand), -1) << "only the simple panel";
     right->DestroyWindow();
     simple->DestroyWindow();
 }
@@ -121,7 +122,7 @@ TEST_F(Lvl2PanelsTest, ChartPagesSetTheShownOptionAndOtherPagesClearItUnlessKept
 
 TEST_F(Lvl2PanelsTest, OffTheChartPagesAndTheReportTheViewsSideWindowsAreHidden) {
     auto* simple = Make<CLvl2Simple>();
-    CWnd* dragon = simple->GetView()->GetChildWindow(CLvl2Simple::kDragonTigerPage, nullptr);
+    CWnd* dragon = simple->GetView()->GetChildWindow(kBottomStatisticsCommand, nullptr);
     ASSERT_NE(nullptr, dragon);
     for (int kind : {3, 4, 15, 8}) {
         dragon->ShowWindow(SW_SHOW);

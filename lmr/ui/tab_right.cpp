@@ -96,7 +96,7 @@ int CTabRight::ResetForMarket(int, int value, WORD market) {
 
 CDefRightBase* CTabRight::AddSmallWindowPage(CWnd* view, int pageId, int position) {
     if (pageId == -1)
-        pageId = kFirstPage;
+        pageId = kBottomFormCommand;
     if (view == nullptr)
         return nullptr;
     m_ownerView = view;

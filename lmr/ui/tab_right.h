@@ -16,7 +16,6 @@ CString GetRightTabTitle(int pageId);
 class CTabRight : public CZovCoolTab {
     DECLARE_DYNCREATE(CTabRight)
 public:
-    static constexpr int kFirstPage = 40000;
     static constexpr DWORD kBarStyle = 0x88000;
 
     CTabRight();

@@ -1,6 +1,7 @@
 // The insert-content catalogue: the entries the numbers name, and the menu the user picks from.
 #include "lmr/views/page_content.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -48,9 +49,9 @@ TEST_F(PageContentTest, EachNumberNamesItsViewClassAndRecord) {
         {40589, "个股资料", "CViewInfo", 80, 96, 0, "000001"},
         {40534, "多日分时图", "CViewQuote", 115, 48, 0x1101, "000001"},
         {40585, "分价表", "CViewDetail", 98, 96, 0x1101, "000001"},
-        {40541, "报价", "CViewRight", 0, 40000, 0x1101, "000001"},
-        {40613, "今日总金额排名", "CViewSortReport", 304, 256, 0x1101, "000001"},
-        {40614, "联动板块", "CViewBlockSortReport", 320, 1, 0x110E, "000001"},
+        {40541, "报价", "CViewRight", 0, kBottomFormCommand, 0x1101, "000001"},
+        {40582, "今日总金额排名", "CViewSortReport", 304, 256, 0x1101, "000001"},
+        {40583, "联动板块", "CViewBlockSortReport", 320, 1, 0x110E, "000001"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.id);

@@ -84,9 +84,8 @@ ON_COMMAND_RANGE(kTrendSubChartCommands.first, kTrendSubChartCommands.last,
                  &CViewCutPage::OnTrendSubChartCommand)
 ON_UPDATE_COMMAND_UI_RANGE(kTrendSubChartCommands.first, kTrendSubChartCommands.last,
                            &CViewCutPage::OnUpdateTrendSubChartCommand)
-ON_COMMAND_RANGE(CViewCutPage::kFirstBottomTableId, CViewCutPage::kLastBottomTableId,
-                 &CViewCutPage::OnBottomTableCommand)
-ON_UPDATE_COMMAND_UI_RANGE(CViewCutPage::kFirstBottomTableId, CViewCutPage::kLastBottomTableId,
+ON_COMMAND_RANGE(kBottomTableCommands.first, kBottomTableCommands.last, &CViewCutPage::OnBottomTableCommand)
+ON_UPDATE_COMMAND_UI_RANGE(kBottomTableCommands.first, kBottomTableCommands.last,
                            &CViewCutPage::OnUpdateBottomTableCommand)
 END_MESSAGE_MAP()
 

@@ -538,8 +538,7 @@ public:
     // The tables of the right-bottom panel (明细 40001, 分价图 40002, 走势图 40003, 大盘指数 40004, …)
     // chosen from the page's menus: the right-side page shows them; 40008, the moving costs, is
     // also switched on for the K-line. An item is offered where the right-side page has its tab.
-    static constexpr UINT kFirstBottomTableId = 40000;
-    static constexpr UINT kLastBottomTableId = 40040;
+    // The range is kBottomTableCommands.
     afx_msg void OnBottomTableCommand(UINT id);
     afx_msg void OnUpdateBottomTableCommand(CCmdUI* ui);
     // In special mode, in a split page or in the splitter of one.

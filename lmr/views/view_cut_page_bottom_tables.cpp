@@ -3,13 +3,13 @@
 // table also turns the moving costs on for the K-line.
 #include "lmr/chart/move_cost_settings.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "platform/window/cmd_ui.h"
 
 namespace {
-constexpr UINT kMoveCostTable = 40008;
 // A page that shows a past day offers no tables.
 constexpr DWORD kPastDayState = 2;
 } // namespace
@@ -18,15 +18,15 @@ void CViewCutPage::OnBottomTableCommand(UINT id) {
     CViewCutPage* side = GetRightPanelView();
     if (side == nullptr || side == this)
         return;
-    if (id != kMoveCostTable) {
+    if (id != kBottomMoveCostCommand) {
         side->SendMessage(WM_COMMAND, id, 0);
         return;
     }
     // With the costs drawn inside the K-line the panel's own cost table is not needed.
     if (!GetPublicData()->TestOptionBits(kMoveCostInsideFigure, 0)) {
         CZovCoolTab* bar = side->GetAnalysisBar();
-        if (bar != nullptr && bar->FindItemByParam(kMoveCostTable) >= 0)
-            side->SendMessage(WM_COMMAND, kMoveCostTable, 0);
+        if (bar != nullptr && bar->FindItemByParam(kBottomMoveCostCommand) >= 0)
+            side->SendMessage(WM_COMMAND, kBottomMoveCostCommand, 0);
     }
     GetPublicData()->SetOptionBits(kMoveCostShown, 0);
     RedrawAll(0, nullptr);

@@ -104,12 +104,12 @@ TEST_F(SelectCodeTest, AViewThatIsNoPageSelectsNothing) {
 TEST_F(SelectCodeTest, AChartAsksTheRightPanelForTheFigureOfItsMoveCostTab) {
     CCutRMainManager* panel = OpenRightColumn(&before);
     ASSERT_NE(panel, nullptr);
-    panel->OnTabCommand(CCutRBottom::kTabMoveCost);
+    panel->OnTabCommand(kBottomMoveCostCommand);
     CCutRBottom* bottom = panel->GetBottomPanel();
-    ASSERT_EQ(bottom->GetTabId(), CCutRBottom::kTabMoveCost);
-    CUOBase* figure = page->FindCommandObject(CCutRBottom::kTabMoveCost);
+    ASSERT_EQ(bottom->GetTabId(), kBottomMoveCostCommand);
+    CUOBase* figure = page->FindCommandObject(kBottomMoveCostCommand);
     ASSERT_NE(figure, nullptr) << "the separate move-cost figure of the right-hand panel";
-    EXPECT_EQ(figure, bottom->GetTabFigure(CCutRBottom::kTabMoveCost));
+    EXPECT_EQ(figure, bottom->GetTabFigure(kBottomMoveCostCommand));
     // Asked with 0 the panel answers the pane that holds the figure, where the chart writes why it
     // shows no distribution off the day chart.
     CUOBase* host = page->FindCommandObject(0);

@@ -48,16 +48,11 @@ const platform::DialogResource labelTemplate(platform::DialogTemplate{
     }});
 
 const FunNameAndID kTabFunctions[] = {
-    {0, kBottomTicksCommand, "笔"},
-    {0, kBottomPriceTableCommand, "价"},
-    {0, kMinuteChartCommand, "势"},
-    {0, kBottomIndexCommand, "指"},
-    {0, 40008, "成"},
-    {0, kBottomFinanceCommand, "财"},
-    {0, kBottomRightsIssueCommand, "配"},
-    {0, kBottomValueCommand, "值"},
-    {0, kBottomForecastCommand, "预"},
-    {0, kBottomStockPickCommand, "选"},
+    {0, kBottomTicksCommand, "笔"},       {0, kBottomPriceTableCommand, "价"},
+    {0, kMinuteChartCommand, "势"},       {0, kBottomIndexCommand, "指"},
+    {0, kBottomMoveCostCommand, "成"},    {0, kBottomFinanceCommand, "财"},
+    {0, kBottomRightsIssueCommand, "配"}, {0, kBottomValueCommand, "值"},
+    {0, kBottomForecastCommand, "预"},    {0, kBottomStockPickCommand, "选"},
 };
 
 const FunNameAndID kLabelFunctions[] = {
