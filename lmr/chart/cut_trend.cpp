@@ -10,6 +10,7 @@
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/draw_y_splitter.h"
 #include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/last_trend_average.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
@@ -31,7 +32,6 @@
 #include <cstring>
 #include <set>
 
-float CCutStockTrend::s_lastAverage = 0;
 
 namespace {
 
@@ -336,7 +336,7 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
     priceSum = 0;
     lastDataMinute = averageStart = 0;
     totalVolume = totalAmount = 0;
-    s_lastAverage = 0;
+    LastTrendAverage::value = 0;
     if (indicatorFigure != nullptr)
         indicatorFigure->SetIndicatorByName(TrendPaneIndicatorFormulaSetting(kTrendPaneSettingsFolder),
                                             nullptr);

@@ -448,9 +448,6 @@ public:
     std::map<const CDrawTStockTrendAdd*, std::vector<TrendMinuteRecord>> overlaySlots;
     std::map<const CDrawTStockTrendAdd*, int> overlayFilled;
 
-    // The last average price any trend pane computed (the right-hand tables show it).
-    static float s_lastAverage;
-
 protected:
     // The day answers 0x0301/0x0E06 and 0x0302; FALSE when the answer was dropped.
     BOOL TakeDayTrend(const AnswerView& received, CUOView* view);

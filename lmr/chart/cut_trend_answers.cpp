@@ -8,6 +8,7 @@
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
+#include "lmr/chart/last_trend_average.h"
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -203,7 +204,7 @@ void CCutStockTrend::FillSlot(int i, int price, DWORD cumulative, WORD answerTyp
     int average = 0;
     if (totalVolume > 0 && !forex) {
         average = static_cast<int>(totalAmount / totalVolume + 0.5);
-        s_lastAverage = static_cast<float>(average);
+        LastTrendAverage::value = static_cast<float>(average);
     } else if (totalVolume != 0) {
         average = fallbackAverage;
     } else {

@@ -4,6 +4,7 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_trend_overlay.h"
+#include "lmr/chart/last_trend_average.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/value_format.h"
@@ -67,7 +68,7 @@ void CCutStockTrend::GetTopTexts(std::vector<CToptextType>* items) {
     if (m_nCursorMode != 0 && cursorIndex >= 0 && cursorIndex < filledCount)
         FormatLongValue(minuteAvgPrice[static_cast<size_t>(cursorIndex)], 0, unit, decimals, text, 1, sizeof(text));
     else
-        FormatDoubleValue(s_lastAverage, 0, unit, decimals, text, 1, sizeof(text));
+        FormatDoubleValue(LastTrendAverage::value, 0, unit, decimals, text, 1, sizeof(text));
     items->push_back(TitleText(text, ChartColor("均线")));
     if (bottomChart == 49)
         items->push_back(TitleText("买卖力道", ChartColor("买卖力道纵坐标文本")));

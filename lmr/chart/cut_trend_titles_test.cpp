@@ -2,6 +2,7 @@
 // the compact price line of the special views.
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_volume.h"
+#include "lmr/chart/last_trend_average.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
@@ -48,7 +49,7 @@ TEST_F(TrendPaneTest, TheTitleNamesTheKindOfTrend) {
 TEST_F(TrendPaneTest, TheAverageTextFollowsTheCursorOnlyWhileItIsOn) {
     auto pane = MakePane();
     Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, {{10000, 100}, {12000, 200}}));
-    CCutStockTrend::s_lastAverage = 11000;
+    LastTrendAverage::value = 11000;
     pane->cursorIndex = 0;
     pane->SetCursorMode(0);
     EXPECT_EQ(CString(" 11.00"), TrendTitleTexts(*pane)[3]) << "the last average";

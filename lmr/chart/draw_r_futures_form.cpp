@@ -3,11 +3,11 @@
 #include "lmr/chart/answer_view.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
-#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/futures_quote_answers.h"
 #include "lmr/chart/hk_quote_record.h"
+#include "lmr/chart/last_trend_average.h"
 #include "lmr/chart/round_half_away.h"
 #include "lmr/chart/same_stock_record.h"
 #include "lmr/chart/uo_view.h"
@@ -203,7 +203,7 @@ void CDrawRFuturesForm::Put(Value value, int level, const CString& text) {
 
 void CDrawRFuturesForm::SetStocks(const StockUserInfo* records, int count, CUOView* view) {
     CDrawRTable::SetStocks(records, count, view);
-    CCutStockTrend::s_lastAverage = 0;
+    LastTrendAverage::value = 0;
     limitUp = limitDown = priceTick = 0;
     if (records == nullptr || (records->code.market & 0xF000) != 0x4000)
         return;
@@ -351,7 +351,7 @@ void CDrawRFuturesForm::FillQuote(const BoundedBytes& q, const BoundedBytes& r) 
     priceCell(Value::kLow, low);
     const LONG average = q.Field<LONG>(88);
     priceCell(Value::kAverage,
-              average != 0 ? average : ClampToInt(static_cast<double>(CCutStockTrend::s_lastAverage)));
+              average != 0 ? average : ClampToInt(static_cast<double>(LastTrendAverage::value)));
     FormatDouble((static_cast<double>(high) - low) * 100, reference, reference, 2, text, kFormatZeroPercent);
     Put(Value::kAmplitude, 0, text);
     volumeCell(Value::kCurrentVolume, r.Field<DWORD>(4));
