@@ -1,9 +1,17 @@
 # One folder, one library: the sources of a folder are its *.cpp files except *_test.cpp;
 # its tests are the *_test.cpp files beside them, built into one GoogleTest program.
 
-# lmr_folder_sources(<var>): the folder's library sources.
+# lmr_folder_sources(<var> [RECURSE]): the folder's library sources; with RECURSE those of its
+# sub-folders too (a folder kept in sub-folders by concern that builds as one library).
 function(lmr_folder_sources var)
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(arg "RECURSE" "" "" ${ARGN})
+    if(arg_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        # A test's data may hold sources of its own (a module the test loads).
+        list(FILTER sources EXCLUDE REGEX "/testdata/")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
     lmr_keep_apart_from_unity(${sources})
     set(${var} ${sources} PARENT_SCOPE)
@@ -38,10 +46,16 @@ function(lmr_check_one_definition program)
     endif()
 endfunction()
 
-# lmr_folder_tests(<program> LIBS <libs...>): the folder's test program, registered with CTest.
+# lmr_folder_tests(<program> [RECURSE] LIBS <libs...>): the folder's test program (with RECURSE the
+# tests of its sub-folders too), registered with CTest.
 function(lmr_folder_tests program)
-    cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
-    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    cmake_parse_arguments(arg "RECURSE" "" "LIBS" ${ARGN})
+    if(arg_RECURSE)
+        file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+        list(FILTER tests EXCLUDE REGEX "/testdata/")
+    else()
+        file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    endif()
     if(NOT tests)
         return()
     endif()
@@ -116,13 +130,18 @@ function(lmr_leak_checked_program program)
     endif()
 endfunction()
 
-# lmr_static_folder(<target> [LIBS <libs...>]): a folder of common/ or lmr/ as a static library.
+# lmr_static_folder(<target> [RECURSE] [LIBS <libs...>]): a folder of common/ or lmr/ as a static
+# library; with RECURSE its sub-folders belong to it.
 function(lmr_static_folder target)
-    cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
-    lmr_folder_sources(sources)
+    cmake_parse_arguments(arg "RECURSE" "" "LIBS" ${ARGN})
+    set(recurse)
+    if(arg_RECURSE)
+        set(recurse RECURSE)
+    endif()
+    lmr_folder_sources(sources ${recurse})
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${arg_LIBS})
-    lmr_folder_tests(${target}_test LIBS ${target})
+    lmr_folder_tests(${target}_test ${recurse} LIBS ${target})
 endfunction()
 
 # lmr_keep_apart_from_unity(<sources...>): a file that includes the system's own socket headers
