@@ -1,6 +1,6 @@
 #include "lmr/account/condition_stock_records.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -2,7 +2,7 @@
 // dialog's own connection and handed to the information tree page, which lives above this folder.
 #include "lmr/account/dlg_download_attach_file.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_index_records.h"

@@ -3,7 +3,7 @@
 #include "lmr/account/account_answer_reader.h"
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/account_query_tables.h"
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 #include "lmr/frame/info_service_page.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "lmr/account/info_service_login.h"
 
 #include "lmr/account/account_login_state.h"
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 #include "lmr/frame/info_service_page.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"

@@ -1,8 +1,8 @@
 #include "lmr/account/wep_dlg_srv_condition.h"
 
 #include "lmr/account/condition_stock_records.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/views/views_test_support.h"
 

@@ -1,7 +1,7 @@
 #include "lmr/account/wep_promp_list.h"
 
 #include "lmr/account/jib_bi_detail.h"
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/settings/user_rights.h"
 #include "lmr/views/page_frame_base.h"

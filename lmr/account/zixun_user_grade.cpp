@@ -4,7 +4,7 @@
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/account_packets.h"
 #include "lmr/frame/api_xia_dan.h"
-#include "lmr/frame/dlg_agreement.h"
+#include "lmr/frame/dialogs/dlg_agreement.h"
 #include "lmr/frame/received_data.h"
 
 #include "common/config/comm_connection.h"

@@ -6,7 +6,7 @@
 #include "lmr/analysis/dlg_mass_setting.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -7,7 +7,7 @@
 #include "lmr/analysis/block_report_store.h"
 #include "lmr/analysis/block_update.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/services/service_slot.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_block_report.h"
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/message_box.h"

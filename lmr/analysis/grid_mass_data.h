@@ -2,7 +2,7 @@
 // The large-order list: the trades of the current stock's market whose volume lies in the band the
 // user chose (in hundreds of lots), asked of the quote server and extended by its pushed trades.
 #include "lmr/analysis/grid_report_analysis_base.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 
 #include <memory>
 #include <vector>

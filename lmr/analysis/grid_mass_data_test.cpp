@@ -6,7 +6,7 @@
 #include "lmr/analysis/grid_mass_data.h"
 
 #include "common/config/config_test_support.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 

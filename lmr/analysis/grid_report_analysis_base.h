@@ -6,7 +6,7 @@
 #include "common/formula/stock_area.h"
 #include "lmr/analysis/analysis_extra_column.h"
 #include "lmr/analysis/zov_row_data.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
 #include <map>
 #include <memory>

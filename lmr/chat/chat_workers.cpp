@@ -2,7 +2,7 @@
 
 #include "lmr/chat/chat_room_client.h"
 #include "lmr/chat/chat_text.h"
-#include "lmr/frame/url_file_download.h"
+#include "lmr/frame/update/url_file_download.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/web_address.h"

@@ -7,7 +7,7 @@
 #include "lmr/chat/chat_text.h"
 
 #include "lmr/account/web_login_state.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -1,6 +1,6 @@
 #include "lmr/chat/face_paths.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
 
 namespace {

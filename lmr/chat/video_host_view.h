@@ -1,7 +1,7 @@
 #pragma once
 // A view of the video page that hosts one window over its whole client area: made when the view is
 // made, kept to the view's size; the view itself draws nothing and never scrolls.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CVideoHostView : public CViewCutPage {
     DECLARE_DYNAMIC(CVideoHostView)

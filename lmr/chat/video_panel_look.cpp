@@ -1,6 +1,6 @@
 #include "lmr/chat/video_panel_look.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chat/face_paths.h"
 
 #include "platform/gdi/gdi_api.h"

@@ -1,6 +1,6 @@
 #include "lmr/chat/video_play_big_dlg.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/chat/course_page.h"
 #include "lmr/chat/live_settings.h"
 #include "lmr/chat/video_windows.h"

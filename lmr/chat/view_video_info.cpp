@@ -1,7 +1,7 @@
 #include "lmr/chat/view_video_info.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/server_clock.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/server_clock.h"
 #include "lmr/chat/featured_teachers.h"
 #include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_play_tips_dlg.h"

@@ -1,6 +1,6 @@
 #include "lmr/chat/view_video_info.h"
 
-#include "lmr/chart/server_clock.h"
+#include "lmr/chart/framework/server_clock.h"
 #include "lmr/chat/video_play_tips_dlg.h"
 #include "lmr/chat/video_play_web_dlg.h"
 #include "lmr/chat/video_test_support.h"

@@ -1,6 +1,6 @@
 #include "lmr/chat/voide_play_dlg.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/live_settings.h"
 #include "lmr/chat/video_panel_look.h"

@@ -1,6 +1,6 @@
 #include "lmr/chat/voide_play_dlg.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/chat/chat_test_support.h"
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/video_test_support.h"

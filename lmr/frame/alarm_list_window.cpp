@@ -1,6 +1,6 @@
 #include "lmr/frame/alarm_list_window.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"

@@ -3,10 +3,10 @@
 // report host makes the report's grid, and the command then starts the grid's calculation.
 #include "lmr/frame/analysis_report_grid.h"
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
 #include "common/formula/stock_link_param.h"

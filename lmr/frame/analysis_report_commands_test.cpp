@@ -2,12 +2,12 @@
 // the report the command names, by its page kind and with the command in the record's code.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/page_routes.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
 #include "platform/window/window_test_support.h"

@@ -2,10 +2,10 @@
 // added, in file order, to the block of the report page's current tab, or to "自选股".
 #include "lmr/frame/block_import.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"

@@ -2,9 +2,9 @@
 #include "lmr/frame/block_import.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"

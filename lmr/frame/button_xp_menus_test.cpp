@@ -2,7 +2,7 @@
 // whose formula the settings know is dropped onto the page as a dragged indicator, one they do not
 // know drops nothing.
 #include "lmr/frame/button_xp_menus.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/popup_menus.h"
 
 #include "common/controls/button_xp.h"

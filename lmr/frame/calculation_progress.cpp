@@ -1,7 +1,7 @@
 #include "lmr/frame/calculation_progress.h"
 
 #include "lmr/frame/formula_calc_service.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 
 #include "common/messages/carrier_values.h"
 #include "platform/base/resting_state.h"

@@ -1,15 +1,15 @@
 // The chart commands at the page frame: the cross cursor, the automatic page turning, the 10% axis
 // of the intraday trend, the price adjustment for ex-rights and the removal of all indicators or
 // drawing lines of the current page.
-#include "lmr/chart/cut_base.h"
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 
 #include "platform/window/input_api.h"

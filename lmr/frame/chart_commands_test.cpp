@@ -1,10 +1,10 @@
 // The chart commands as the page frame carries them out for its page.
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 
 #include "common/stock/stock_user_info.h"

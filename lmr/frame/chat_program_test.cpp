@@ -1,7 +1,7 @@
 // The outside chat program: a stand-in window of its class hears what the program is told, and a
 // small script in its folder stands in for the program itself.
 #include "lmr/frame/chat_program.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/login_deal.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/user_rights.h"

@@ -1,6 +1,6 @@
 #include "lmr/frame/child_frame.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/page_tool_bar.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/settings/public_data.h"
@@ -9,7 +9,7 @@
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_splitter_wnd.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/controls/menu_xp.h"
 

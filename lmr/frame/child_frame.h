@@ -2,7 +2,7 @@
 // The frame every page template creates: the page frame with what depends on the kind of page. The
 // class of the view the template makes picks the frame's page id, menu id and tool-bar id; pages
 // live maximized and borderless in the main window.
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/controls/zov_menu.h"
 #include "lmr/services/service_slot.h"

@@ -1,6 +1,6 @@
 #include "lmr/frame/child_frame_split.h"
 
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/window/message_map.h"
 

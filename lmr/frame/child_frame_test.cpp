@@ -4,7 +4,7 @@
 // the search page's two panes.
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/settings/quote_client_registration.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_request_switch.h"

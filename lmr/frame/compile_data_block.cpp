@@ -1,6 +1,6 @@
 #include "lmr/frame/compile_data_block.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/formula_definition.h"

@@ -2,11 +2,11 @@
 // disconnect and refresh the data, the page's export of what it shows to a file, and the download
 // library's own download job. A server on this machine needs no network; any other needs a default
 // route, without which refreshing leaves the connections as they are.
-#include "lmr/frame/download_api.h"
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/frame/update/download_api.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/store/temporary_data_folders.h"

@@ -1,8 +1,8 @@
 // The connection commands on a page frame whose connections the test counts: connecting clears the
 // temporary folders and never the downloaded bars; refreshing stops, pauses and starts again.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/user_path.h"

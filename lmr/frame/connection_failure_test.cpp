@@ -4,9 +4,9 @@
 // corner says where every channel stands.
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/page_connection.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 

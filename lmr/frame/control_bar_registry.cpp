@@ -1,9 +1,9 @@
 #include "lmr/frame/control_bar_registry.h"
 
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
-#include "lmr/frame/dlg_tool_bar_main.h"
-#include "lmr/frame/dlg_tool_bar_page.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_main.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_page.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 
 #include "platform/base/resting_state.h"
 #include "platform/window/dock_bar.h"

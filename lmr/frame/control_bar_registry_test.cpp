@@ -1,6 +1,6 @@
 #include "lmr/frame/control_bar_registry.h"
 
-#include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
 
 #include <gtest/gtest.h>

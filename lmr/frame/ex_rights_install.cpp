@@ -1,6 +1,6 @@
 #include "lmr/frame/ex_rights_install.h"
 
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"

@@ -1,7 +1,7 @@
 #include "lmr/frame/ext_bar_mdi_right_button.h"
 #include "lmr/frame/skin_bitmaps.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/frame_control.h"

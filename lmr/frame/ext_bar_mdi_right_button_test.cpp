@@ -3,7 +3,7 @@
 // main window.
 #include "lmr/frame/ext_bar_mdi_right_button.h"
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"

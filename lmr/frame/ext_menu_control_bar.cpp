@@ -2,7 +2,7 @@
 
 #include "lmr/views/menu_item_text.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_classes.h"

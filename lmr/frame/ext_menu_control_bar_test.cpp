@@ -1,7 +1,7 @@
 // The main window's menu bar as a row of its own: it takes the top of the frame, shows the frame's
 // menu, and opens the menu's pop-ups by a click on an item or by Alt.
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "lmr/views/menu_item_text.h"
 #include "platform/testing/modal_answer.h"

@@ -1,8 +1,8 @@
 #include "lmr/frame/file_version_check.h"
 
-#include "lmr/frame/update_file_lists.h"
-#include "lmr/frame/update_program_thread.h"
-#include "lmr/frame/update_versions.h"
+#include "lmr/frame/update/update_file_lists.h"
+#include "lmr/frame/update/update_program_thread.h"
+#include "lmr/frame/update/update_versions.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -4,7 +4,7 @@
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/minute_stamp.h"
 #include "lmr/frame/open_prompt.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/code_text_item.h"

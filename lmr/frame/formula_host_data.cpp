@@ -2,7 +2,7 @@
 // every answer here is a process-wide record that stays valid until the next request of its kind.
 #include "lmr/frame/formula_host_data.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 
 #include "common/formula/host_records.h"
 #include "common/formula/uo_data_source.h"

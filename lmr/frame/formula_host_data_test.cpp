@@ -1,8 +1,8 @@
 #include "lmr/frame/formula_host_data.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/formula/uo_data_source.h"
 #include "common/messages/carrier_codes.h"

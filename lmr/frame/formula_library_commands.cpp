@@ -6,10 +6,10 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/formula/express_request.h"
 

@@ -1,7 +1,7 @@
 #include "lmr/frame/formula_library_windows.h"
 
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
+#include "lmr/frame/main_frame/main_frame.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/ext_control_bar_zov.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 
 #include "common/config/ini_file.h"

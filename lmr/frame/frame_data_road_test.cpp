@@ -6,9 +6,9 @@
 #include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_data.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"

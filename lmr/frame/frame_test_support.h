@@ -1,17 +1,17 @@
 #pragma once
 // Test support of this folder: a main window of the given class holding one page frame of the given
 // class, in the test's own program folder, and a page added to that frame.
-#include "lmr/chart/cut_base.h"
+#include "lmr/chart/drawing/cut_base.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/keyboard_order.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"

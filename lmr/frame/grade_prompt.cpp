@@ -1,6 +1,6 @@
 #include "lmr/frame/grade_prompt.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"

@@ -1,6 +1,6 @@
 #include "lmr/frame/help_overlays.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/settings/public_data.h"
 

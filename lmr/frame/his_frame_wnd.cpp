@@ -1,13 +1,13 @@
 #include "lmr/frame/his_frame_wnd.h"
 
-#include "lmr/chart/cut_trend.h"
-#include "lmr/chart/draw_bottom_panel.h"
-#include "lmr/chart/his_main_wnd_slot.h"
-#include "lmr/chart/trend_history_record.h"
+#include "lmr/chart/framework/his_main_wnd_slot.h"
+#include "lmr/chart/right/draw_bottom_panel.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/trend_history_record.h"
 #include "lmr/frame/his_main_wnd.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_splitter_wnd.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/zov_cool_tab.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The page frame of the history-day window: the intraday trend of one past day of an instrument on
 // the left, the right-hand panel with that day's tick table on the right.
-#include "lmr/chart/kline_cursor_records.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/kline/kline_cursor_records.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 class CSplitterWnd;
 

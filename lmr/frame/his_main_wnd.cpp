@@ -1,6 +1,6 @@
 #include "lmr/frame/his_main_wnd.h"
 
-#include "lmr/chart/his_main_wnd_slot.h"
+#include "lmr/chart/framework/his_main_wnd_slot.h"
 #include "lmr/frame/his_frame_wnd.h"
 #include "lmr/frame/stored_window_placement.h"
 #include "lmr/settings/public_data.h"

@@ -1,10 +1,10 @@
 #include "lmr/frame/holiday_notices.h"
 
-#include "lmr/chart/server_clock.h"
-#include "lmr/frame/dlg_holiday_tips.h"
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/frame/update_versions.h"
-#include "lmr/frame/url_file_download.h"
+#include "lmr/chart/framework/server_clock.h"
+#include "lmr/frame/dialogs/dlg_holiday_tips.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/frame/update/update_versions.h"
+#include "lmr/frame/update/url_file_download.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"

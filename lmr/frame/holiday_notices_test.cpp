@@ -1,10 +1,10 @@
 // The holiday check against a loopback information server that serves the day's calendar.
 #include "lmr/frame/holiday_notices.h"
 
-#include "lmr/chart/server_clock.h"
-#include "lmr/frame/dlg_holiday_tips.h"
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/frame/zip_test_support.h"
+#include "lmr/chart/framework/server_clock.h"
+#include "lmr/frame/dialogs/dlg_holiday_tips.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/frame/update/zip_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

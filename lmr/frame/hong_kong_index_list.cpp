@@ -1,7 +1,7 @@
 #include "lmr/frame/hong_kong_index_list.h"
 
 #include "lmr/frame/refilled_popup.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/messages/drag_records.h"

@@ -3,7 +3,7 @@
 #include "lmr/frame/hong_kong_index_list.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"

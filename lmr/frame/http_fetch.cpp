@@ -1,7 +1,7 @@
 #include "lmr/frame/http_fetch.h"
 
 #include "lmr/frame/single_job_thread.h"
-#include "lmr/frame/url_fetch.h"
+#include "lmr/frame/update/url_fetch.h"
 
 #include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"

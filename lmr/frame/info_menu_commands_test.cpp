@@ -4,7 +4,7 @@
 #include "lmr/frame/address_secrets.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/views/external_order_menu.h"
 
@@ -434,7 +434,7 @@ TEST_F(InfoMenuCommandTest, CompanyDataOpensOnTheCallingPagesInstrument) {
 
 } // namespace
 
-#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/tables/info_mine_list.h"
 
 #include "common/config/info_favourites.h"
 #include "common/store/commentary_files.h"

@@ -1,7 +1,7 @@
 #include "lmr/frame/info_prompt_poll.h"
 
 #include "lmr/frame/menu_filter.h"
-#include "lmr/frame/url_file_download.h"
+#include "lmr/frame/update/url_file_download.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

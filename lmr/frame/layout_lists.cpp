@@ -1,6 +1,6 @@
 #include "lmr/frame/layout_lists.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_info_setting.h"
 
 std::vector<CString> ListedLayouts() {

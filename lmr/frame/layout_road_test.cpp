@@ -2,13 +2,13 @@
 // in a frame of its own, is saved into the definitions and its page file, is saved under another
 // name, is found in the layout menu and the window menu, and opens again after the program started
 // anew.
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/shipped_folder_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tables/main_window_requests.h"

@@ -1,7 +1,7 @@
 // The analysis menu's block and trend entries ask for what the text main menu's entries of the same
 // names ask for, and the page gets the command as well.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/menu_action.h"
 
 #include "common/formula/stock_link_param.h"

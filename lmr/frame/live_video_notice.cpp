@@ -1,6 +1,6 @@
 #include "lmr/frame/live_video_notice.h"
 
-#include "lmr/chart/server_clock.h"
+#include "lmr/chart/framework/server_clock.h"
 
 #include "platform/window/message_api.h"
 

@@ -2,7 +2,7 @@
 // application thread, with a recording video service.
 #include "lmr/frame/live_video_notice.h"
 
-#include "lmr/chart/server_clock.h"
+#include "lmr/chart/framework/server_clock.h"
 
 #include "platform/base/threads.h"
 #include "platform/testing/modal_answer.h"

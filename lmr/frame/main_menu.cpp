@@ -6,7 +6,7 @@
 // outside programs are replaced by what the settings files and the market descriptors list when their
 // pop-ups open. Commands that nothing carries out yet are in the menu all the same: the update pass
 // greys them.
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/main_menu_keys.h"
 #include "lmr/tables/command_ids.h"
 

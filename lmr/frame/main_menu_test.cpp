@@ -3,18 +3,18 @@
 // the keyboard walks the bar, the application's exit closes the program through the close sequence,
 // and the built commands stay enabled while what nothing carries out is greyed.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/main_menu_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/controls/zov_print_wnd.h"

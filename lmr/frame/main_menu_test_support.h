@@ -4,12 +4,12 @@
 // walk that opens every pop-up as the menu loop does and notes each command item with nothing
 // behind it. An enabled item with nothing behind it fails the test that walks.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/window/cmd_target.h"
 #include "platform/window/frame_ids.h"

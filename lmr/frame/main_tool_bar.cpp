@@ -1,6 +1,6 @@
 #include "lmr/frame/main_tool_bar.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/controls/commctrl.h"

@@ -8,11 +8,11 @@
 #include "lmr/frame/market_class_menus.h"
 #include "lmr/frame/operator_addresses.h"
 #include "lmr/frame/popup_menus.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

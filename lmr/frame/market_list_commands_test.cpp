@@ -1,11 +1,11 @@
 // The market lists and indicator menus of the frame range as a user gives them from the menus.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"

@@ -3,11 +3,11 @@
 // financial futures and the foreign exchange list their kinds when their pop-ups open, and every
 // item leads to the market it is named after.
 #include "lmr/frame/demo_store_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/program_road_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"

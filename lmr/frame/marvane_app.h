@@ -6,7 +6,7 @@
 // of years of bars an offline start reads.
 #include "lmr/frame/help_overlays.h"
 #include "lmr/frame/uo_control_app.h"
-#include "lmr/frame/update_file_lists.h"
+#include "lmr/frame/update/update_file_lists.h"
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_config_base.h"

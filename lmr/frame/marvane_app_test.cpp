@@ -3,7 +3,7 @@
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/help_overlays.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"

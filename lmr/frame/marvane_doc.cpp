@@ -1,8 +1,8 @@
 #include "lmr/frame/marvane_doc.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 IMPLEMENT_DYNCREATE(CMarvaneDoc, CUODoc)
 

@@ -3,12 +3,12 @@
 // by the bar while the menu background and the logo are read at every paint.
 #include "lmr/frame/menu_bar_hooks.h"
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/skin_bitmaps.h"
 #include "lmr/frame/skin_title_parts.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 

@@ -2,7 +2,7 @@
 // the black skin after the template changes, nothing painted without the band picture, and the mouse
 // on the title: double click, drag, and the outside browser behind the icon.
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/menu_bar_hooks.h"
 #include "lmr/frame/template_change.h"
 

@@ -1,6 +1,6 @@
 #include "lmr/frame/menu_filter.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 

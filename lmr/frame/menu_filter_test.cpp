@@ -4,8 +4,8 @@
 #include "lmr/frame/menu_filter.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 

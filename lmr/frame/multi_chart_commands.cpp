@@ -3,9 +3,9 @@
 // page frame to build the group's multi-chart page afresh with them. A multi-day command gives the
 // trend pane of the default page frame the number of days, unless the page's own trend pane shows
 // them already.
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
 #include "lmr/settings/config_files.h"
@@ -13,7 +13,7 @@
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,15 +1,15 @@
 // The grids of the multi-chart pages as a user chooses them from the analysis menu.
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 #include <string>

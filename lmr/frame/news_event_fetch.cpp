@@ -1,7 +1,7 @@
 #include "lmr/frame/news_event_fetch.h"
 
 #include "lmr/frame/news_event_list.h"
-#include "lmr/frame/url_fetch.h"
+#include "lmr/frame/update/url_fetch.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/url_coding.h"

@@ -4,7 +4,7 @@
 // runs at a time on a background thread; an instrument asked for meanwhile waits for it, and only
 // the latest one asked for is kept. The events of an instrument are fetched once a session: the
 // K-line groups them anew for each period.
-#include "lmr/chart/news_event_marks.h"
+#include "lmr/chart/kline/news_event_marks.h"
 #include "lmr/frame/single_job_thread.h"
 
 #include "platform/base/cstring.h"

@@ -2,7 +2,7 @@
 // The news-event service's answer for one instrument: a JSON object whose "code" is 0 and whose
 // "data" array lists the events, each with the texts "SymbolCode", "NewsID", "NewsTitle",
 // "NewsTime", "Period" and "Theme" in UTF-8.
-#include "lmr/chart/news_event_marks.h"
+#include "lmr/chart/kline/news_event_marks.h"
 
 #include <string>
 #include <vector>

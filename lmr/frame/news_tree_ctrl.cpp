@@ -1,9 +1,9 @@
 #include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/frame/frame_bar_windows.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/chart_entries.h"
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/info_tree_file.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/views/page_frame_base.h"

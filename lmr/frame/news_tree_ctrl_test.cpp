@@ -2,7 +2,7 @@
 
 #include "lmr/frame/condition_request.h"
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/tables/command_ids.h"
@@ -18,8 +18,8 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/bourse_test_support.h"
 #include "common/stock/data_head.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/tables/info_mine_list.h"
 #include "platform/backend/headless_testing.h"
 
 #include "platform/base/file_functions.h"

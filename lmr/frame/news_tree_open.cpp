@@ -1,15 +1,15 @@
 // What a tree item opens: a condition request, an address, a favourites file or a category request.
-#include "lmr/chart/answer_view.h"
+#include "lmr/chart/framework/answer_view.h"
 #include "lmr/frame/condition_request.h"
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/info_menu_commands.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/news_tree_ctrl.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/tables/info_mine_list.h"
 
 #include "common/config/channel_routing.h"
 #include "common/config/comm_notify_record.h"

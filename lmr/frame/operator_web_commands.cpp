@@ -2,7 +2,7 @@
 // the simulated-trading page, which wants the trading account signed in first.
 #include "lmr/frame/frame_commands.h"
 #include "lmr/frame/operator_addresses.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"

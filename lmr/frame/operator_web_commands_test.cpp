@@ -1,6 +1,6 @@
 // The operator's web pages and the simulated-trading page as the page frame opens them.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 

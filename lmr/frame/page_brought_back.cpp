@@ -1,12 +1,12 @@
 #include "lmr/frame/page_brought_back.h"
 
-#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_define_item.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 

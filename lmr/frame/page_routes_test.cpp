@@ -2,7 +2,7 @@
 #include "lmr/frame/page_routes.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/views/zov_cool_tab.h"
 

@@ -1,9 +1,9 @@
 // The commands that start other programs or open the left-hand menu's page, as the frame runs them.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/started_processes.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Test support of the roads a user takes through the running program: the program started as it
 // ships, over its own folder, offline, and everything its start loaded put away again.
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/tables/process_texts.h"

@@ -1,6 +1,6 @@
 // Data sets sent as whole files: unpacked into their folders and stamped when they were refreshed.
 #include "lmr/frame/received_data_files.h"
-#include "lmr/frame/zip_test_support.h"
+#include "lmr/frame/update/zip_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"

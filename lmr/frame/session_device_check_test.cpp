@@ -2,8 +2,8 @@
 // the program's end only on the service's own "invalid".
 #include "lmr/frame/session_device_check.h"
 
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/frame/main_frame_workers.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_workers.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

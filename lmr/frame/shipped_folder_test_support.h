@@ -1,7 +1,7 @@
 #pragma once
 // The test's program folder as the program ships it, for the tests of this folder's own program (its
 // build names the runtime folder and the formula library).
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/testing/test_environment.h"

@@ -1,6 +1,6 @@
 #include "lmr/frame/skin_bitmaps.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"

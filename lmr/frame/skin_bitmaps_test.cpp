@@ -1,9 +1,9 @@
 // The skin's pictures as files on disk: what counts as a sound picture, where an anchor mode puts
 // one, and how the pictures a bar keeps follow the files.
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/skin_bitmaps.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/paint_dc.h"

@@ -1,7 +1,7 @@
 #include "lmr/frame/skin_title_parts.h"
 
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/skin_bitmaps.h"
 
 #include "lmr/settings/public_data.h"

@@ -3,7 +3,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"

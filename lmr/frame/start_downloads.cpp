@@ -1,8 +1,8 @@
 #include "lmr/frame/start_downloads.h"
 
 #include "lmr/frame/deployment_hosts.h"
-#include "lmr/frame/update_versions.h"
-#include "lmr/frame/url_file_download.h"
+#include "lmr/frame/update/update_versions.h"
+#include "lmr/frame/update/url_file_download.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"

@@ -2,7 +2,7 @@
 // read back.
 #include "lmr/frame/start_downloads.h"
 
-#include "lmr/frame/update_test_support.h"
+#include "lmr/frame/update/update_test_support.h"
 
 #include "platform/base/native_path.h"
 #include "platform/testing/gbk_text.h"

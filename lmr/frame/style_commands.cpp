@@ -3,9 +3,9 @@
 // repaint every page; the restore command puts the shipped copies of both template files back.
 #include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/frame_commands.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/template_change.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/schemes.h"

@@ -1,10 +1,10 @@
 // The colour styles and the restoring of the templates as a user chooses them from the menus.
 #include "lmr/frame/colour_style_follower.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"

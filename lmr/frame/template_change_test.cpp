@@ -3,7 +3,7 @@
 #include "lmr/frame/template_change.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 

@@ -6,8 +6,8 @@
 #include "lmr/frame/page_replies.h"
 #include "lmr/frame/received_answer_files.h"
 #include "lmr/frame/startup_requests.h"
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/frame/zip_test_support.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/frame/update/zip_test_support.h"
 
 #include "common/config/channel_routing.h"
 #include "common/config/comm_connection.h"

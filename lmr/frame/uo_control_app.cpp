@@ -1,10 +1,10 @@
 #include "lmr/frame/uo_control_app.h"
 
-#include "lmr/chart/current_keyboard.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/current_keyboard.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/api_outside_libraries.h"
 #include "lmr/frame/page_routes.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/option_bits.h"

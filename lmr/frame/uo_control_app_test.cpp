@@ -2,9 +2,9 @@
 // resource library, and the key its message loop keeps from the windows.
 #include "lmr/frame/uo_control_app.h"
 
-#include "lmr/chart/current_keyboard.h"
-#include "lmr/chart/key_manager.h"
-#include "lmr/chart/uo_base_dc.h"
+#include "lmr/chart/framework/current_keyboard.h"
+#include "lmr/chart/framework/key_manager.h"
+#include "lmr/chart/framework/uo_base_dc.h"
 
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"

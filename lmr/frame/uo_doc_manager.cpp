@@ -3,12 +3,12 @@
 
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/page_routes.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/login_deal.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_doc.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"

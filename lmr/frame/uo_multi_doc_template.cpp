@@ -1,10 +1,10 @@
 #include "lmr/frame/uo_multi_doc_template.h"
 
 #include "lmr/frame/page_brought_back.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_define_item.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/base/file.h"
 #include "platform/base/threads.h"

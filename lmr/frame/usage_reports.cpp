@@ -1,12 +1,12 @@
 #include "lmr/frame/usage_reports.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/frame/main_command_code.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"

@@ -1,6 +1,6 @@
 #include "lmr/frame/zov_dlg_new_page.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_type_maps.h"

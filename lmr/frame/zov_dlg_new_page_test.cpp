@@ -2,7 +2,7 @@
 // refusals and the page store read back.
 #include "lmr/frame/zov_dlg_new_page.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_info_setting.h"
 
 #include "common/config/config_test_support.h"

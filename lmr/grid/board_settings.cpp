@@ -1,6 +1,6 @@
 #include "lmr/grid/board_settings.h"
 
-#include "lmr/chart/text_pieces.h"
+#include "lmr/chart/drawing/figures/text_pieces.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

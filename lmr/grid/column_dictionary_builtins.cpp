@@ -1,7 +1,7 @@
 #include "lmr/grid/column_dictionary.h"
 
 #include "common/store/column_dictionary_hook.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "platform/base/string_table.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 #include "lmr/grid/col_property_file.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/hx_table_colume.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/close_callbacks.h"
 #include "platform/base/profile.h"

@@ -2,7 +2,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 namespace {
 

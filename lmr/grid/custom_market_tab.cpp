@@ -3,7 +3,7 @@
 // choice leaves the bar as it was before the click.
 #include "lmr/grid/table_base_wnd.h"
 
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
 namespace {

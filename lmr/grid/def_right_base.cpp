@@ -2,11 +2,11 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/def_right_panels.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/window/paint_dc.h"
 
 #include <cstring>

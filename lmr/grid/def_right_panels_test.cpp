@@ -12,7 +12,7 @@
 #include "lmr/grid/marked_lines.h"
 #include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/paint_dc.h"

@@ -8,7 +8,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/intraday_records.h"
 #include "common/stock/stock_lookup.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_test_support.h"

@@ -3,8 +3,8 @@
 // running total by less than a lot of 100 shares.)
 #include "common/config/config_test_support.h"
 #include "common/stock/demo_init_packet.h"
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"

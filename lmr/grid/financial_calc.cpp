@@ -1,6 +1,6 @@
 #include "lmr/grid/financial_calc.h"
 
-#include "lmr/chart/line_attribute_values.h"
+#include "lmr/chart/drawing/lines/line_attribute_values.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/download_data_msg_param.h"

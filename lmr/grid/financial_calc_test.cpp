@@ -1,12 +1,12 @@
 // The formula-column calculator: which outputs of a formula become columns and how they look, the
 // formulas it refuses, and the batches over instruments and blocks with their progress records,
 // row flags and the owner's stop flag.
-#include "lmr/chart/chart_data_source.h"
+#include "lmr/chart/framework/chart_data_source.h"
 #include "lmr/grid/financial_calc.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
-#include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/download_data_msg_param.h"

@@ -2,7 +2,7 @@
 
 #include "common/stock/market_kind.h"
 #include "common/stock/real_time_record.h"
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/grid_table_detail_base.h"

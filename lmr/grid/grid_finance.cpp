@@ -3,7 +3,7 @@
 #include "common/stock/market_kind.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_tables.h"
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/def_right_panels.h"
 #include "lmr/grid/real_time_quote_records.h"

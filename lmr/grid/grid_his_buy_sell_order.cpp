@@ -1,7 +1,7 @@
 #include "lmr/grid/grid_his_buy_sell_order.h"
 
 #include "common/stock/bourse_registry.h"
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/marked_lines.h"
 #include "lmr/grid/market_word.h"

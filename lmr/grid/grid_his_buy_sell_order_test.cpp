@@ -3,7 +3,7 @@
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/table_dialog_hooks.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/paint_dc.h"
 

@@ -1,6 +1,6 @@
 #include "lmr/grid/grid_right_base.h"
 
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"

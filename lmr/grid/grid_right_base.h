@@ -2,7 +2,7 @@
 // The quiet small tables of the right-hand panels: their own font, columns stretched to the width,
 // no grid lines, no row marking, no horizontal bar and no column sets; the instrument is the page's,
 // and the keys and double clicks that matter to the page go to the hosting panel.
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
 class CGridRightBase : public CUOGridTable {
     DECLARE_DYNCREATE(CGridRightBase)

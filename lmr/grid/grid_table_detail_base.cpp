@@ -2,11 +2,11 @@
 
 #include "common/stock/market_words.h"
 #include "common/stock/stock_lookup.h"
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/message_box.h"
 

@@ -2,7 +2,7 @@
 // The common base of the detail grids behind F1 and F2: the records of one instrument (ticks,
 // order-book snapshots, bars, traded prices, index minutes), one record a row, shown page by page in
 // side-by-side sections, sorted by a clicked column and grown by pushed records on the last page.
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
 #include <memory>
 #include <vector>

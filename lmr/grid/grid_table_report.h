@@ -3,7 +3,7 @@
 // row. Over the table base it chooses its column set, shows per-market captions from
 // "TableColMap.cfg", keeps a ranking column that the keys and the ranking menu switch, highlights the
 // row under the mouse and hands the loaded list to the main window.
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
 class CPageFrameBase;
 

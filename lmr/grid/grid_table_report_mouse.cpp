@@ -4,7 +4,7 @@
 
 #include "common/stock/stock_user_info.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 void CGridTableReport::OnMouseMove(UINT flags, CPoint point) {
     CUOGridTable::OnMouseMove(flags, point);

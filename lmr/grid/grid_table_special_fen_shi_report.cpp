@@ -1,10 +1,10 @@
 #include "lmr/grid/grid_table_special_fen_shi_report.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/grid/comprehensive_side_columns.h"
 #include "lmr/grid/linked_pane_flags.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <vector>
 

@@ -5,9 +5,9 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/grid/grid_table_test_support.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/testing/fake_clock.h"
 

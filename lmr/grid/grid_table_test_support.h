@@ -4,9 +4,9 @@
 // the test paints.
 #include "common/config/config_test_support.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"

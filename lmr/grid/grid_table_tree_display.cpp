@@ -5,7 +5,7 @@
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"

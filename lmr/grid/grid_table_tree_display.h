@@ -7,7 +7,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/tree_quote_control.h"
 #include "lmr/services/service_slot.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <functional>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "lmr/grid/grid_table_tree_display.h"
 
 #include "common/config/comm_notify_record.h"
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/grid/linked_pane_flags.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/tree_quote_answer.h"

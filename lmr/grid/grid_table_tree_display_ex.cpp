@@ -4,7 +4,7 @@
 #include "common/config/ini_file.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"

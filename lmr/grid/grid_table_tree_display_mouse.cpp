@@ -5,7 +5,7 @@
 
 #include "common/controls/zov_menu.h"
 #include "lmr/grid/comprehensive_side_columns.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"

@@ -3,7 +3,7 @@
 #include "common/config/period_info.h"
 #include "common/stock/local_data_manager.h"
 #include "common/store/data_manager_base.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/settings/value_format.h"
 
 #include <algorithm>

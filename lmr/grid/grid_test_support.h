@@ -2,7 +2,7 @@
 // Test support of the grid folder: small column descriptors, a grid that records its hooks, and a
 // window chain deep enough for paging, whose page area comes from the window three levels up.
 #include "common/config/config_test_support.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/window_test_support.h"

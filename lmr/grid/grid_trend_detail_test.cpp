@@ -2,7 +2,7 @@
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <string>
 #include <vector>

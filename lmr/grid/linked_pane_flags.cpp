@@ -1,8 +1,8 @@
 #include "lmr/grid/linked_pane_flags.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/cut_trend.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 
 namespace {
 

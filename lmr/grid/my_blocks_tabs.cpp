@@ -6,7 +6,7 @@
 #include "common/config/ini_file.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/profile.h"
 #include "platform/window/message_box.h"
 

@@ -2,7 +2,7 @@
 // Test support of the ranking pages: reading request fields and making the server's ranking answers.
 #include "common/config/comm_notify_record.h"
 #include "common/stock/code_info.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // The real-time quote entries of answers and pushes: a 32-byte head, then a body whose layout
 // follows the instrument's market class. Body sizes and the walk over a packed list are the code
 // table's (GetRealTimeRecordSize, NextRealTimeRecord); the layouts are read here.
-#include "lmr/chart/busy_count.h"
+#include "lmr/chart/framework/busy_count.h"
 
 #include "common/stock/code_info.h"
 #include "common/stock/real_time_record.h"

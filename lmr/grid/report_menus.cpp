@@ -6,10 +6,10 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/fixed_text.h"
 #include "common/stock/market_kind.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/window/menu.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/market_kind.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/profile.h"
 
 #include <cstdlib>

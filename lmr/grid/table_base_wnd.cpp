@@ -9,7 +9,7 @@
 #include "lmr/grid/report_grid_types.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/frame_sub_title.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/archive.h"
 #include "platform/gdi/load_image.h"
 

@@ -4,12 +4,12 @@
 // the my-blocks row of the own-selection start page, the custom-page row of the market start pages),
 // an optional HTML view and a zoom button; it decides which report the grid shows, lays the pieces
 // out and hands the page's keys, mouse, printing, export and requests on to the grid.
-#include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/tables/draw_bit_but.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/grid/my_scroll_bar.h"
 #include "lmr/grid/report_tab_item.h"
 #include "lmr/grid/report_tab_page_record.h"
-#include "lmr/frame/menu_filter.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/services/service_slot.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/report_tab_list_host.h"

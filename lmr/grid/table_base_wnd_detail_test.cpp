@@ -10,7 +10,7 @@
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/table_host_test_support.h"
 #include "lmr/views/ask_collection.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "common/config/ini_file.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"

@@ -6,7 +6,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_title_bar.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/window/message_box.h"
 

@@ -3,7 +3,7 @@
 #include "lmr/grid/table_base_wnd.h"
 
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 BOOL CTableBaseWnd::HasReportTabs() {
     const StockLinkParam* param = GetGridTableParam();

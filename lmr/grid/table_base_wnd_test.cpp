@@ -1,11 +1,11 @@
 #include "lmr/grid/table_host_test_support.h"
 
-#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 
 #include "common/stock/demo_markets.h"
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/key_wizard_text.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"

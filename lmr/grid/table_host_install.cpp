@@ -7,7 +7,7 @@
 #include "lmr/grid/grid_table_special_fen_shi_report.h"
 #include "lmr/grid/report_grid_types.h"
 
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 CTableBaseWnd* CreatePageTableHost(CViewCutPage* page) {
     if (page == nullptr || page->GetSafeHwnd() == nullptr)

@@ -1,6 +1,6 @@
 #include "lmr/grid/view_block_page.h"
 
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 

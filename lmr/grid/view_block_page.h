@@ -1,7 +1,7 @@
 #pragma once
 // A pane of the block home page: the instrument chosen in it goes to the panes linked with it, and
 // a code change sends the requests of its group of panes as one batch.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <vector>
 

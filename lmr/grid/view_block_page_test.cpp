@@ -6,10 +6,10 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "platform/testing/fake_clock.h"
 
 #include <algorithm>

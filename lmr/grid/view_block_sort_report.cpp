@@ -1,6 +1,6 @@
 #include "lmr/grid/view_block_sort_report.h"
 
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 
 #include "common/stock/stock_user_info.h"

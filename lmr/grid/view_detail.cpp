@@ -1,7 +1,7 @@
 #include "lmr/grid/view_detail.h"
 
-#include "lmr/chart/key_wizard_text.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/typed_stock_lookup.h"
 #include "lmr/views/menu_item_text.h"

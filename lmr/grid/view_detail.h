@@ -3,7 +3,7 @@
 // code typed into the keyboard wizard, or handed over by a linked page, moves the table to that
 // instrument; the two-digit shortcuts "03" to "05" press F3 to F5 in the report grid of the frame's
 // current page.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CTableBaseWndDetail;
 

@@ -3,7 +3,7 @@
 // page, and its title strip.
 #include "lmr/grid/view_detail.h"
 
-#include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/table_host_test_support.h"

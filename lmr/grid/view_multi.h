@@ -5,7 +5,7 @@
 // chart pane; the ranking cells are ranking grids. The grid page fills its cells, pages through its
 // instruments with the keys its cells pass up, maximises a cell on a double click and stores its
 // layout in the page file.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "lmr/views/muti_object_info.h"
 

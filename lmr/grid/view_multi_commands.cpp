@@ -1,8 +1,8 @@
 // The commands a multi-chart page carries out for its cells at once: a chart period chosen in the
 // menu or stepped with F7 and F8, 技术分析 and 分时走势, the price adjustment for ex-rights and the
 // chart menu's axis and scale commands, the common indicators and 删除所有指标.
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/frame/ex_rights_install.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/option_bits.h"

@@ -2,8 +2,8 @@
 // through instruments and Esc act on the whole grid; a double click shows one cell alone.
 #include "lmr/grid/view_multi.h"
 
-#include "lmr/chart/cut_base.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/st_splitter_wnd.h"

@@ -3,8 +3,8 @@
 // period grid, kept between sessions in "MultiData.ini".
 #include "lmr/grid/view_multi.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/st_splitter_wnd.h"

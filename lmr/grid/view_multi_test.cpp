@@ -4,12 +4,12 @@
 // page file.
 #include "lmr/grid/view_multi.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/cut_base.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/cut_pane_test_support.h"
-#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/cut_pane_test_support.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"

@@ -7,7 +7,7 @@
 // index, and never becomes its frame's active pane.
 #include "lmr/grid/right_page_host.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <map>
 #include <memory>

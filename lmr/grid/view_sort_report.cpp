@@ -1,9 +1,9 @@
 #include "lmr/grid/view_sort_report.h"
 
 #include "common/config/comm_notify_record.h"
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/views/ask_collection.h"
 #include "platform/window/message_map.h"

@@ -2,9 +2,9 @@
 // The ranking page: one comprehensive ranking table over the page's market, asked for again every
 // 5 seconds while the page is visible. The page's record carries the ranking's kind, period and
 // market, which the table's title bar changes.
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/ranking_page_host.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <vector>
 

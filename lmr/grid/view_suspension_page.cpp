@@ -1,6 +1,6 @@
 #include "lmr/grid/view_suspension_page.h"
 
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"

@@ -4,7 +4,7 @@
 // "MultiSeting.ini", the left column's visibility in "UserSeting.ini". Both halves' requests travel
 // in one batch.
 #include "lmr/views/muti_object_info.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 #include <vector>

@@ -3,9 +3,9 @@
 // requests in one batch.
 #include "lmr/grid/view_suspension_page.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"

@@ -1,6 +1,6 @@
 #include "lmr/grid/zov_drag_wnd.h"
 
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 
 #include "common/controls/customs_mem_dc.h"
 #include "platform/gdi/cdc.h"

@@ -1,9 +1,9 @@
 #include "lmr/grid/zov_grid_table_spe.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_view.h"
 #include "lmr/grid/grid_cell.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"

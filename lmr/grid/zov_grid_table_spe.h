@@ -4,7 +4,7 @@
 // ratio, turnover) in three columns, name, price and the ranking value, under a title bar that
 // names the ranking and, on a ranking page, lets the user choose the kind, the period and the
 // market. The page that hosts it sends the requests and hands each answer to its fills.
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
 #include <memory>
 #include <vector>

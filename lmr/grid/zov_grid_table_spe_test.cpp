@@ -1,6 +1,6 @@
 // The comprehensive ranking table: its value texts, titles, request bytes, fills from ranking
 // answers over the demo markets' instruments, and the keyboard selection moving between tables.
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/value_format.h"

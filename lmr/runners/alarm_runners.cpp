@@ -8,10 +8,10 @@
 
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/formula_library_windows.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"

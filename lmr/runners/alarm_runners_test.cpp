@@ -10,13 +10,13 @@
 #include "lmr/tools/alarms/dlg_hq_alarm_param.h"
 #include "lmr/tools/alarms/hq_alarm_set_sheet.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/server_clock.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/server_clock.h"
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/page_load_flag.h"

@@ -5,8 +5,8 @@
 // sub-charts away.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 

@@ -1,10 +1,10 @@
 #include "lmr/runners/arbitrage_runners.h"
 
-#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
 #include "lmr/tools/arbitrage/double_kline.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/window/message_box.h"
 

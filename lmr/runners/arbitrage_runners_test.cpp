@@ -3,7 +3,7 @@
 #include "lmr/runners/arbitrage_runners.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"

@@ -6,8 +6,8 @@
 // and the block file on disk follows each change.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 

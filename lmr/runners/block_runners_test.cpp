@@ -2,8 +2,9 @@
 #include "lmr/runners/block_runners.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/tree_display_files.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/info/pages/view_muti_info.h"
 #include "lmr/settings/public_data.h"
@@ -12,9 +13,8 @@
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
-#include "lmr/grid/uo_grid_table.h"
-#include "lmr/views/view_report.h"
 #include "lmr/ui/view_user_def_index.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
 #include "common/config/config_test_support.h"

@@ -3,15 +3,15 @@
 // system settings through the program's runners.
 #include "lmr/runners/settings_runners.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

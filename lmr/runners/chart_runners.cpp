@@ -1,7 +1,7 @@
 #include "lmr/runners/chart_runners.h"
 
-#include "lmr/chart/anchor_point_dialog.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/chart/drawing/lines/anchor_point_dialog.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_draw_obj_list.h"
 #include "lmr/tools/chart/dlg_set_line_style.h"

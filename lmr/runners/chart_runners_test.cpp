@@ -2,7 +2,7 @@
 // bar command shows and hides the one palette over the main window, and the line commands reach it.
 #include "lmr/runners/chart_runners.h"
 
-#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/draw_line_tool.h"

@@ -3,11 +3,11 @@
 // the columns are dragged with the mouse to give a column more room.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_mul_index.h"
-#include "lmr/chart/drag_obj_manager.h"
-#include "lmr/chart/draw_trend_index.h"
-#include "lmr/chart/draw_x_splitter.h"
-#include "lmr/chart/draw_y_splitter.h"
+#include "lmr/chart/drawing/figures/draw_x_splitter.h"
+#include "lmr/chart/drawing/figures/draw_y_splitter.h"
+#include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/trend/cut_mul_index.h"
+#include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/window/input_injection.h"

@@ -3,7 +3,7 @@
 // chosen in its watch list while the page itself keeps the one it opened with.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"

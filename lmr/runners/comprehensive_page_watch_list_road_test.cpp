@@ -2,7 +2,7 @@
 // menu of the started program over the demo market's store: it shows the user's watch list at once.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/tree_quote_control.h"

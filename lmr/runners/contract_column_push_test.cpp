@@ -4,9 +4,9 @@
 #include "lmr/ui/user_item_data.h"
 #include "lmr/ui/view_user_def_index.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 #include "lmr/settings/public_data.h"
 

@@ -3,7 +3,7 @@
 // tables are filled by the store's answers to their own requests.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/tables/command_ids.h"

@@ -1,13 +1,13 @@
 // F10 as a user meets it in the running program, offline over the demo market's store: on the
 // start page's K-line it opens the information page on the instrument's company text from the
 // information server, and one Esc brings the K-line back.
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -2,7 +2,7 @@
 // information-tree bar: shown from the main menu, they follow the colours the user chooses afterwards.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/dlg_favorite.h"

@@ -7,10 +7,10 @@
 #include "lmr/ui/view_user_def_index.h"
 
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/grid/grid_table_tree_display.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/window/window_api.h"

@@ -11,8 +11,8 @@
 #include "lmr/ui/view_user_def_index.h"
 
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/order_reminder.h"
 #include "lmr/tables/command_ids.h"
 

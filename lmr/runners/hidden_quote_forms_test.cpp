@@ -1,11 +1,11 @@
 // The futures and foreign-exchange quote forms keep taking their answers while the page has them
 // hidden, so a form shows the instrument's current quote the moment it is shown again. The answer
 // comes to the page as the communication side hands it over.
-#include "lmr/chart/cut_base.h"
-#include "lmr/chart/draw_r_foreign_form.h"
-#include "lmr/chart/draw_r_futures_form.h"
-#include "lmr/chart/futures_table_test_support.h"
-#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/tables/draw_r_foreign_form.h"
+#include "lmr/chart/tables/draw_r_futures_form.h"
+#include "lmr/chart/tables/futures_table_test_support.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"

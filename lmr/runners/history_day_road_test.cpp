@@ -4,7 +4,7 @@
 // the close box only hides the window and its place outlives it.
 #include "lmr/runners/data_runners.h"
 
-#include "lmr/chart/his_main_wnd_slot.h"
+#include "lmr/chart/framework/his_main_wnd_slot.h"
 #include "lmr/frame/his_frame_wnd.h"
 #include "lmr/frame/his_main_wnd.h"
 #include "lmr/frame/main_menu_test_support.h"

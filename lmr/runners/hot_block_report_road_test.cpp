@@ -9,7 +9,7 @@
 #include "lmr/analysis/grid_block_report.h"
 #include "lmr/frame/calculation_progress.h"
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"

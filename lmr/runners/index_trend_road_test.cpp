@@ -5,12 +5,12 @@
 // report.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/cut_trend_index.h"
-#include "lmr/chart/draw_trend_index.h"
-#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/tables/info_mine_list.h"
+#include "lmr/chart/trend/cut_trend/cut_trend_index.h"
+#include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_data_manager.h"

@@ -13,7 +13,7 @@
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/views/page_title_bar.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/comm_connection.h"

@@ -8,7 +8,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 #include "lmr/views/page_title_bar.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/date_time.h"

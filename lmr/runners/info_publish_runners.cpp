@@ -1,6 +1,6 @@
 #include "lmr/runners/info_publish_runners.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/tables/command_ids.h"
 

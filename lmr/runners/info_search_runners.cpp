@@ -1,6 +1,6 @@
 #include "lmr/runners/info_search_runners.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/tables/command_ids.h"
 

@@ -2,7 +2,7 @@
 #include "lmr/runners/info_search_runners.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/backend/headless_testing.h"

@@ -3,10 +3,10 @@
 // frame's routing to the chart.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/his_main_wnd_slot.h"
-#include "lmr/chart/kline_cursor_records.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/framework/his_main_wnd_slot.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/kline/kline_cursor_records.h"
 #include "lmr/frame/his_frame_wnd.h"
 #include "lmr/tables/command_ids.h"
 

@@ -3,10 +3,10 @@
 // new period empties its bars until the period's come, without drawing the emptied ones meanwhile.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/market_rows.h"

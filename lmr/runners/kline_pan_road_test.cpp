@@ -3,10 +3,10 @@
 // window.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/graphics.h"
-#include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/figures/graphics/graphics.h"
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"

@@ -3,10 +3,10 @@
 // the page's mouse handling, the pane's tip request and the main window's data tip.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/kline_day_marks.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/kline/kline_day_marks.h"
 
 #include "common/stock/finance_records.h"
 #include "common/stock/stock_user_info.h"

@@ -4,9 +4,9 @@
 // paints it.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/kline_answer_reader.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/kline/kline_answer_reader.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"

@@ -4,11 +4,11 @@
 // skin, or the condition's icon under every bar that meets it.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/drag_obj_manager.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/graphics.h"
-#include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/figures/graphics/graphics.h"
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
+#include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"

@@ -2,9 +2,9 @@
 // demo market's store: painted in the value axis' top cell, and pressed through the page's window.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/graphics.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/figures/graphics/graphics.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 
 #include "platform/window/paint_api.h"
 

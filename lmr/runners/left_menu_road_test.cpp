@@ -2,7 +2,7 @@
 // over the demo market's store: after a choice the strip shows the entry its file marks as chosen.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/frame/left_menu_choice.h"
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/ui/dlg_tool_bar_main_strips.h"

@@ -6,7 +6,7 @@
 #include "lmr/ui/lvl2_panels.h"
 
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the frame clearing the sub-charts of every chart of the grid.
 #include "lmr/runners/multi_chart_runners.h"
 
-#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"

@@ -3,9 +3,9 @@
 // share's events, and its answer marks the day bars they fall on with the events' texts.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/bar_information.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/bar_information.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 
 #include "common/stock/stock_user_info.h"
 #include "tools/demo_market/demo_model.h"

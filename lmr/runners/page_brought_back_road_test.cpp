@@ -4,8 +4,8 @@
 // changed meanwhile shows the new ones.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/overlay_stock_data.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/grid/board_settings.h"
 #include "lmr/grid/view_suspension_page.h"

@@ -3,7 +3,7 @@
 // page frame re-initialise the data shortly before those markets open on the next trading day.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/server_clock.h"
+#include "lmr/chart/framework/server_clock.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 

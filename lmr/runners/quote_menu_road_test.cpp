@@ -5,7 +5,7 @@
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/grid/hx_table_colume.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 

@@ -4,7 +4,7 @@
 // the page frame's routing.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/grid_table_detail_base.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/my_scroll_bar.h"

@@ -1,6 +1,6 @@
 #include "lmr/runners/report_paging_runners.h"
 
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/block_batch.h"
 

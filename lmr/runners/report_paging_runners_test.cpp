@@ -2,8 +2,8 @@
 #include "lmr/runners/report_paging_runners.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_report.h"
 

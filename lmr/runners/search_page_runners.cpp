@@ -2,7 +2,7 @@
 
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 void RegisterSearchPageRunners(CommandRunnerSet& runners) {
     // Asked from a page; the search page takes nothing of it.

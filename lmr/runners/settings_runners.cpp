@@ -11,7 +11,7 @@
 #include "lmr/tools/settings/shortcut_dlg.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 

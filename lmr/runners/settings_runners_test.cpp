@@ -3,8 +3,8 @@
 #include "lmr/runners/settings_runners.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 void RegisterSplitPageRunners(CommandRunnerSet& runners) {
     runners.Add(kNewSplitPageCommand, [](const CommandContext&) {

@@ -4,7 +4,7 @@
 // map mode are still offered after the next star field.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_star_field.h"
+#include "lmr/chart/right/cut_star_field.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 

@@ -6,7 +6,7 @@
 
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/frame/formula_library_windows.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"

@@ -1,14 +1,14 @@
 // A layout opened from its page tab, as a user meets it in the running program offline over the demo
 // market's store: the shipped split layout opens in a page frame of its own, on the instrument the
 // chart showed before it.
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/tree_quote_control.h"
 #include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/ui/vivid_tree.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 #include "lmr/views/zov_tc_item.h"
 

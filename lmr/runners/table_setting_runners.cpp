@@ -1,9 +1,9 @@
 #include "lmr/runners/table_setting_runners.h"
 
-#include "lmr/chart/cut_star_field.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/right/cut_star_field.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock_type.h"
 #include "lmr/tools/chart/dlg_label_add.h"
@@ -12,7 +12,7 @@
 #include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting.h"
 #include "lmr/views/uo_split_view_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/stock/stock_user_info.h"
 #include "common/store/column_dictionary_hook.h"

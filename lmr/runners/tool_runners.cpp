@@ -1,8 +1,8 @@
 #include "lmr/runners/tool_runners.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_change_password.h"
@@ -12,7 +12,7 @@
 #include "lmr/tools/dialogs/gbq_qz_report_dlg.h"
 #include "lmr/tools/dialogs/gbq_yk_calc_dlg.h"
 #include "lmr/tools/unite/unite_analysis_window.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/server_record.h"

@@ -4,9 +4,9 @@
 // places the line at the clicked price with the order tool window beside it.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_line_order.h"
-#include "lmr/chart/order_tool.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_order.h"
+#include "lmr/chart/drawing/lines/order_tool.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_label_add.h"
 #include "lmr/tools/dialogs/dlg_label_setting.h"

@@ -6,13 +6,13 @@
 #include "lmr/tools/trading/future_dlg.h"
 #include "lmr/tools/trading/trading_bar_key.h"
 
-#include "lmr/chart/order_tool.h"
+#include "lmr/chart/drawing/lines/order_tool.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/trading_bar_link.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include "lmr/tools/trading/future_dlg.h"
 
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/title_strip_commands.h"

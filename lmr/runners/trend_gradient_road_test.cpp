@@ -2,7 +2,7 @@
 // the option on, the trend under the price line fills with the line's colour fading to the background.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 
 #include "platform/testing/window_pixels.h"
 

@@ -3,10 +3,10 @@
 // program's own message loop and the page frame's routing to the pane.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/cut_trend.h"
-#include "lmr/chart/draw_box.h"
-#include "lmr/chart/draw_trend_overlay.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/tables/draw_box.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/draw_trend_overlay.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/tables/command_ids.h"

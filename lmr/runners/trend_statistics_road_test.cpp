@@ -3,8 +3,8 @@
 // the statistics window counts; without a box it counts the whole day.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/cut_trend.h"
-#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 

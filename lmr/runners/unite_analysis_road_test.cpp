@@ -5,7 +5,7 @@
 #include "lmr/runners/demo_program_road_test_support.h"
 
 #include "lmr/frame/start_connection.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/unite/dlg_unite_analysis.h"
 #include "lmr/tools/unite/unite_analysis_window.h"

@@ -5,7 +5,7 @@
 #include "lmr/info/web/uo_html_dlg.h"
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"

@@ -1,7 +1,7 @@
 #include "lmr/runners/web_runners.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/info/web/uo_html_dlg.h"
@@ -65,11 +65,11 @@ TEST_F(WebRunnersTest, TheLayoutSettingsCommandShowsTheLayoutsPropertiesWithTheP
 
 } // namespace
 
-#include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/chart/right/draw_bottom_panel.h"
 #include "lmr/frame/menu_filter.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/web/uo_html_view.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"

@@ -3,7 +3,7 @@
 // once by its name, ticks the page in front, and its items bring their pages to the front.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 

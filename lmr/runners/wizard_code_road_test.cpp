@@ -4,10 +4,10 @@
 // opens in that instrument's own chart page.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 #include "lmr/views/view_report.h"
 

@@ -4,8 +4,8 @@
 #include "lmr/ui/dialog_bar_title.h"
 
 #include "lmr/frame/child_frame.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"

@@ -3,7 +3,7 @@
 #include "lmr/ui/floating_test_support.h"
 
 #include "common/formula/output_line.h"
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "platform/window/window_api.h"
 
 namespace floating_testing {

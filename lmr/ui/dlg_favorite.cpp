@@ -1,6 +1,6 @@
 #include "lmr/ui/dlg_favorite.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/grid/report_menus.h"
 #include "lmr/settings/image_list_ex.h"

@@ -3,7 +3,7 @@
 // caption strip with a close box, an outlook bar of three pages: the program's menu functions, the
 // formulas and the instruments (market kinds, system blocks and the user's blocks). Double-clicking
 // a function or instrument item runs the command it carries in the active page frame.
-#include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_base.h"
 #include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/tables/command_ids.h"
 

@@ -1,7 +1,7 @@
 #include "lmr/ui/dlg_favorite.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/block_menu.h"
 

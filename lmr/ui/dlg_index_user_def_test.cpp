@@ -4,8 +4,8 @@
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/views_test_support.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"

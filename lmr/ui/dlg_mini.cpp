@@ -2,11 +2,11 @@
 
 #include "lmr/ui/skinned_window_frame.h"
 
-#include "lmr/chart/bitmap_pictures.h"
-#include "lmr/chart/chart_entries.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/skin_bitmaps.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"

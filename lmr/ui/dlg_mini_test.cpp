@@ -5,7 +5,7 @@
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/ui/vivid_tree.h"

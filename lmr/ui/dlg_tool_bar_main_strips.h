@@ -3,7 +3,7 @@
 // groups) and the narrow column down the left edge (two groups). The strips themselves come from the
 // button-strip kit; these bars only make, place and release them. Neither can be resized or zoomed.
 #include "lmr/frame/button_strip_kit.h"
-#include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_base.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // column down the left, each strip where its group belongs.
 #include "lmr/ui/dlg_tool_bar_main_strips.h"
 
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bars.h"
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/title_strip_kit.h"

@@ -1,6 +1,6 @@
 #include "lmr/ui/dlg_tool_bar_right.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/public_data.h"
 

@@ -2,7 +2,7 @@
 
 #include "lmr/ui/floating_test_support.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/option_bits.h"
 

@@ -1,7 +1,7 @@
 #include "lmr/ui/fl_home_view.h"
 
 #include "lmr/grid/table_base_wnd.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/grid/view_block_page.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"

@@ -4,7 +4,7 @@
 // narrow pane that follows the instrument chosen on its left. The page draws nothing of its own: it
 // builds and wires the grid, hands every answer to the four panes, and uses two one-second timers
 // to start the first requests and, once data came, to open the first sector's members.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewBlockPage;
 class ST_SplitterWnd;

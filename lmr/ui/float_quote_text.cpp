@@ -2,7 +2,7 @@
 
 #include "lmr/ui/user_item_data.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/settings/value_format.h"
 
 #include "platform/gdi/cdc.h"

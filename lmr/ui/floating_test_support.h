@@ -5,12 +5,12 @@
 #include "lmr/ui/user_item_data.h"
 
 #include "lmr/frame/marvane_doc.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"

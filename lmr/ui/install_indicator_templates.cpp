@@ -2,7 +2,7 @@
 
 #include "lmr/services/service_slot.h"
 #include "lmr/ui/dlg_indicator_templates.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 namespace {
 

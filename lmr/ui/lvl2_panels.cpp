@@ -1,7 +1,7 @@
 #include "lmr/ui/lvl2_panels.h"
 #include "lmr/tables/command_ids.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/ui/tab_right.h"

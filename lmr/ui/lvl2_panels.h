@@ -5,7 +5,7 @@
 // own width; CLvl2Simple keeps the settings' option bit 128 (level-2 panel shown) in step with it.
 #include "lmr/ui/panel_sizes_by_market_class.h"
 
-#include "lmr/frame/dlg_tool_bar_base.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_base.h"
 #include "lmr/views/page_stock_follower.h"
 
 class CTabRight;

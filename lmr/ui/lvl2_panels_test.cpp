@@ -3,7 +3,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/floating_test_support.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/view_right.h"
 #include "lmr/ui/tab_right.h"
 

@@ -5,11 +5,11 @@
 #include "lmr/ui/main_frm_top_title.h"
 #include "lmr/ui/title_strip_test_support.h"
 
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/main_title_strip.h"
 #include "lmr/frame/menu_filter.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/web/more_html_view.h"
 
 #include "common/config/ini_file.h"

@@ -2,9 +2,9 @@
 #include "lmr/ui/scoll_news_ctrl.h"
 
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/received_data.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/ui/uo_status_wnd.h"
 
 #include "platform/window/win_app.h"

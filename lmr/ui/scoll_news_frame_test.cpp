@@ -4,7 +4,7 @@
 #include "lmr/ui/scoll_news_ctrl.h"
 
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "common/config/user_path.h"
 

@@ -5,7 +5,7 @@
 #include "lmr/ui/scoll_news_shared.h"
 #include "lmr/ui/scoll_set_sheet.h"
 
-#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/grid/column_dictionary.h"
 
 #include "common/controls/zov_menu.h"

@@ -4,7 +4,7 @@
 #include "lmr/ui/self_button_group.h"
 #include "lmr/ui/self_draw_bar_settings.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/file_name_check.h"

@@ -6,10 +6,10 @@
 #include "lmr/ui/self_button.h"
 #include "lmr/ui/self_button_group.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/page_tab_manager.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/settings/public_data.h"
@@ -18,7 +18,7 @@
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"

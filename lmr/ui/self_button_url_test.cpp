@@ -3,7 +3,7 @@
 #include "lmr/ui/self_button.h"
 
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"

@@ -1,11 +1,11 @@
 // The status bar's connection and alarm pictures as the program's other parts change them: a formula
 // alarm the page frame relays blinks the alarm picture until the user opens the alarm records, and a
 // connected channel whose server cannot be reached shows as cut off.
-#include "lmr/chart/chart_icons_test_support.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/chart/drawing/figures/chart_icons_test_support.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/ui/status_bar_test_support.h"
 #include "lmr/ui/uo_status_wnd.h"
 

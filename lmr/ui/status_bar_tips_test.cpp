@@ -1,10 +1,10 @@
 // The status bar's tips as a user meets them: the mouse over the bar of the program's main window, the
 // bar asks the main window for its tip, and the main window shows the program's data tip.
-#include "lmr/chart/chart_icons_test_support.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/chart/drawing/figures/chart_icons_test_support.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/ui/status_bar_test_support.h"
 #include "lmr/ui/uo_status_wnd.h"
 

@@ -2,9 +2,9 @@
 // opens the formula library's code entry under it, searching as the page in front asks, and what the
 // user takes there goes to that page's frame.
 #include "lmr/frame/api_compile.h"
-#include "lmr/frame/dlg_tool_bar_status.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/ui/status_bar_test_support.h"
 #include "lmr/ui/uo_status_wnd.h"
 

@@ -1,8 +1,8 @@
 // The status bar's index settings (the dialog on a right click into the tickers) and the request
 // for the quotes of the indexes it shows.
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/ui/dlg_index_user_def.h"
 #include "lmr/ui/scoll_news_ctrl.h"
 #include "lmr/ui/status_index_table.h"

@@ -1,7 +1,7 @@
 #include "lmr/ui/status_index_table.h"
 
 #include "common/config/user_path.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/archive.h"
 #include "platform/base/runtime_class.h"

@@ -4,11 +4,11 @@
 
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"

@@ -5,7 +5,7 @@
 #include "lmr/info/pages/view_info.h"
 #include "lmr/tools/trading/trading_bar_key.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -7,7 +7,7 @@
 #include "lmr/ui/title_strip.h"
 #include "lmr/ui/title_strip_commands.h"
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/frame/left_menu_choice.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -7,8 +7,8 @@
 #include "lmr/ui/self_button_test_support.h"
 #include "lmr/ui/title_strip_kit.h"
 
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/main_tool_bars.h"
 
 #include "common/config/ini_file.h"

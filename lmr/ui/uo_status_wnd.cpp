@@ -11,7 +11,7 @@
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"

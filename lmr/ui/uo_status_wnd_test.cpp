@@ -1,10 +1,10 @@
 #include "lmr/ui/uo_status_wnd.h"
 
-#include "lmr/chart/bitmap_pictures.h"
-#include "lmr/chart/chart_icons_test_support.h"
+#include "lmr/chart/drawing/figures/chart_icons_test_support.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
+#include "lmr/frame/program_lifetime.h"
 #include "lmr/ui/picture_ex.h"
 #include "lmr/ui/status_bar_test_support.h"
-#include "lmr/frame/program_lifetime.h"
 
 #include "common/config/program_utilities.h"
 #include "common/controls/controls_test_support.h"

@@ -1,6 +1,6 @@
 #include "lmr/ui/user_def_index_cells.h"
 
-#include "lmr/chart/answer_view.h"
+#include "lmr/chart/framework/answer_view.h"
 #include "lmr/grid/real_time_quote_records.h"
 
 #include "common/stock/data_head.h"

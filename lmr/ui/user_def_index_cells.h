@@ -4,7 +4,7 @@
 // real-time record or a pushed price gives a record of the block.
 #include "lmr/ui/user_item_data.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"

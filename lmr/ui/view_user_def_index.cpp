@@ -1,14 +1,14 @@
 #include "lmr/ui/view_user_def_index.h"
 
-#include "lmr/chart/answer_view.h"
+#include "lmr/chart/framework/answer_view.h"
 #include "lmr/ui/dialog_float.h"
 #include "lmr/ui/float_quote_text.h"
 #include "lmr/ui/skinned_window_frame.h"
 #include "lmr/ui/user_item_data.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/skin_bitmaps.h"
 #include "lmr/grid/real_time_quote_records.h"

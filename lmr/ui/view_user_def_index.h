@@ -6,8 +6,8 @@
 // in its "悬浮" tab.
 #include "lmr/ui/user_def_index_cells.h"
 
-#include "lmr/chart/uo_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/chart/framework/uo_base.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/uo_status_wnd.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/views/uo_split_view_base.h"

@@ -4,7 +4,7 @@
 // tree; under another parent the tree still draws and selects but reports nothing.
 #include "lmr/ui/vivid_tree.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "platform/base/string_table.h"

@@ -4,7 +4,7 @@
 #include "lmr/ui/vivid_tree.h"
 
 #include "common/stock/stock_lookup.h"
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/ui/stretched_gradient.h"

@@ -5,7 +5,7 @@
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
-#include "lmr/chart/chart_colour_test_support.h"
+#include "lmr/chart/framework/chart_colour_test_support.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/grid/tree_display_files.h"

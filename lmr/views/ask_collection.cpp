@@ -1,6 +1,6 @@
 #include "lmr/views/ask_collection.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 
 #include <cstring>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A page's request builder hands back its main packet as a new[] buffer that the caller owns; the
 // collected packets travel in the packet array (with their lengths beside them) to SendAskBatch.
-#include "lmr/chart/uo_base.h"
+#include "lmr/chart/framework/uo_base.h"
 
 #include <vector>
 

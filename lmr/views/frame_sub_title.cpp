@@ -1,7 +1,7 @@
 #include "lmr/views/frame_sub_title.h"
 
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/window/frame_wnd.h"
 #include "platform/window/win_app.h"

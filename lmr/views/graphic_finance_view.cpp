@@ -1,9 +1,9 @@
 #include "lmr/views/graphic_finance_view.h"
 #include "lmr/tables/command_ids.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/uo_base_dc.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_base_dc.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"

@@ -3,9 +3,9 @@
 // the item's value at the end of one calendar year. Three charts fill the page below a title band
 // that names the stock; the keys, the wheel and the page's own scroll bar walk the nineteen items.
 // One request per stock (type 2050) brings the reports; an answer is read only as far as it holds.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
-#include "lmr/chart/graphic_finance_figure.h"
+#include "lmr/chart/kline/graphic_finance_figure.h"
 
 #include "common/controls/zov_scroll_bar.h"
 

@@ -2,7 +2,7 @@
 // the charts walked by keys, scroll codes and the wheel.
 #include "lmr/views/graphic_finance_view.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"

@@ -3,7 +3,7 @@
 // that shows the pages over the request and answers the sheet's modal result; until one is
 // registered every sheet answers IDCANCEL. The runner edits the request's copies; the view takes
 // them back only when the answer is IDOK.
-#include "lmr/chart/line_property_tags.h"
+#include "lmr/chart/framework/line_property_tags.h"
 
 #include "lmr/services/service_slot.h"
 #include "platform/base/cstring.h"

@@ -1,7 +1,7 @@
 #include "lmr/views/list_keeping_goto.h"
 
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/stock/market_words.h"
 

@@ -3,7 +3,7 @@
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_base_view.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/base/threads.h"
 #include "platform/window/win_thread.h"

@@ -2,8 +2,8 @@
 // What a page asks of the page frame that holds it. The page frame itself lives above the pages;
 // it derives from this class, so a page reaches its frame's view list, current page, active pane
 // and request hooks without knowing the frame.
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_define_item.h"
 

@@ -1,6 +1,6 @@
 #include "lmr/views/page_frame_base.h"
 
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 
 #include <gtest/gtest.h>

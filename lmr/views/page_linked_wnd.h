@@ -1,7 +1,7 @@
 #pragma once
 // The report host window that fills a page in linked-window mode: the page hands it the answers,
 // asks it for its requests and its instruments, and reads its record. Report windows derive from it.
-#include "lmr/chart/uo_base.h"
+#include "lmr/chart/framework/uo_base.h"
 
 #include "common/formula/stock_link_param.h"
 #include "platform/window/wnd.h"

@@ -2,7 +2,7 @@
 // The page-template file: the layout of a split page as a header with the whole page's rectangle
 // and one record per unit (its page-base record and its rectangle). The reader checks the header
 // and stops at the first short record, keeping the records read before it.
-#include "lmr/chart/right_panel_records.h"
+#include "lmr/chart/tables/right_panel_records.h"
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"

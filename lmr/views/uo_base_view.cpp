@@ -1,8 +1,8 @@
 #include "lmr/views/uo_base_view.h"
 
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/uo_base_dc.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/uo_base_dc.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/dialog_split.h"
 #include "lmr/views/page_frame_base.h"

@@ -4,7 +4,7 @@
 // hundredth of an inch on paper), lays out its own bars, keeps the selection and runs the mouse
 // model (hover selection, rubber band, moving objects, dragging handles) and the key routing to the
 // objects and the page frame's keyboard wizard.
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/gdi/gdi_classes.h"

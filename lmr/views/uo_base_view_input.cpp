@@ -1,11 +1,11 @@
 // The view base's mouse model and key routing.
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_box.h"
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/tables/draw_box.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/window/paint_dc.h"

@@ -1,7 +1,7 @@
 // The view base's menus: the context menu any view shows for its frame, the main-menu page's own
 // menu, the current pane's extra menu item; with them the stored picture and the analysis unit a
 // page sits in, which the menus' commands work on.
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"

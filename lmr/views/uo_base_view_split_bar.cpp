@@ -3,7 +3,7 @@
 #include "lmr/views/dialog_split.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "lmr/settings/public_data.h"
 #include "platform/gdi/sys_metrics.h"

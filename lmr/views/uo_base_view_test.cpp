@@ -1,8 +1,8 @@
 #include "lmr/views/uo_base_view.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_box.h"
-#include "lmr/chart/uo_base_dc.h"
+#include "lmr/chart/framework/uo_base_dc.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/tables/draw_box.h"
 #include "lmr/views/views_test_support.h"
 
 #include "platform/window/paint_api.h"

@@ -3,7 +3,7 @@
 #include "lmr/views/page_define_item.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_request_switch.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/marvane_app.h"
 #include "common/formula/stock_link_param.h"

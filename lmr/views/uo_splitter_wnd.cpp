@@ -3,7 +3,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/window/input_api.h"

@@ -3,7 +3,7 @@
 // each tab carries one child view, choosing a tab shows its view over the content area. Codes
 // that reach it go to every child; with code linkage on, the shown one takes the partner code of
 // "StockToStock.ini" instead.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // The view's drawing-line commands: choosing a tool (30131-30180) arms it and swallows the rest of
 // the click or key that chose it; the management commands (30215-30231) reach the drawing-line
 // figure of the current pane and save or load its lines. Also the two line property sheets.
-#include "lmr/chart/cut_base.h"
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/order_tool.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/drawing/lines/order_tool.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/line_property_sheet.h"

@@ -1,8 +1,8 @@
 // Printing the view as one page (title, the view's picture, a page footer) scaled onto the
 // printer's page, and exporting its picture as a BMP file.
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/scoped_drawing.h"
-#include "lmr/chart/uo_base_dc.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/uo_base_dc.h"
 #include "lmr/views/uo_base_view.h"
 
 #include "common/config/uo_tools.h"

@@ -1,14 +1,14 @@
 // The view's drawing-line commands as a user meets them: command messages sent to a headless view
 // whose current pane holds a K-line figure of seeded bars, message boxes answered, the lines file
 // and the user's settings read back, the exported picture's pixels read.
-#include "lmr/chart/cut_base.h"
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_line_tools.h"
-#include "lmr/chart/draw_line_warning.h"
-#include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/kline_figure_test_support.h"
-#include "lmr/chart/kline_pane_test_support.h"
-#include "lmr/chart/order_tool.h"
+#include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_tools.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_warning.h"
+#include "lmr/chart/drawing/lines/order_tool.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
+#include "lmr/chart/kline/kline_pane_test_support.h"
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/uo_base_view.h"
 #include "lmr/views/view_lines_test_support.h"

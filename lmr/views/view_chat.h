@@ -4,7 +4,7 @@
 // frame's accelerators away from the chat's edit fields and tells the chat window when another view
 // becomes active.
 #include "lmr/services/service_slot.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <functional>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "lmr/views/list_keeping_goto.h"
 #include "lmr/views/view_tlfx.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/stock/bourse_registry.h"

@@ -1,6 +1,6 @@
 #include "lmr/views/view_extern_dll_page.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"

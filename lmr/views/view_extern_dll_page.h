@@ -9,7 +9,7 @@
 // 32-bit value) and "Ravo_Delete" (that window), called in that order of life; "Ravo_GetRequestData",
 // "Ravo_OnDraw" and "Ravo_SetNewsData" are looked up and never called. A library lacking an export
 // is simply not called for it.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/base/modules.h"
 

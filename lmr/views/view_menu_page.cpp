@@ -1,13 +1,13 @@
 #include "lmr/views/view_menu_page.h"
 
-#include "lmr/chart/draw_list.h"
-#include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/drawing/lines/draw_list.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_action.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/uo_tools.h"
 #include "platform/gdi/cdc.h"

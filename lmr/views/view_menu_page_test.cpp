@@ -2,8 +2,8 @@
 // entry that was entered, an entry's action asks for an instrument and opens its page.
 #include "lmr/views/view_menu_page.h"
 
-#include "lmr/chart/draw_list.h"
-#include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/drawing/lines/draw_list.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/menu_action.h"
 #include "lmr/views/views_test_support.h"

@@ -2,7 +2,7 @@
 // The pages of the split-page frames: page containers without fields of their own. A page that
 // registers with its split frame hides itself and from then on belongs to the frame, which deletes
 // it; a page that never registered goes with its window like any view.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewNewSplit : public CViewCutPage {
     DECLARE_DYNCREATE(CViewNewSplit)

@@ -1,6 +1,6 @@
 #include "lmr/views/view_quote.h"
 
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_splitter_wnd.h"

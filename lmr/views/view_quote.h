@@ -2,7 +2,7 @@
 // The quote page: one instrument as an intraday trend or a K-line chart, with a tab bar per page
 // type under the chart (the K-line pages' bar carries a companion bar). In container mode the page
 // draws no chart: it splits into an inner quote page over a report list.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include <map>

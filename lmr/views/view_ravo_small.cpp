@@ -1,8 +1,8 @@
 #include "lmr/views/view_ravo_small.h"
 
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/ravo_draw_r_table.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/tables/ravo_draw_r_table.h"
 
 #include "common/stock/stock_user_info.h"
 

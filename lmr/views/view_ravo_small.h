@@ -1,6 +1,6 @@
 #pragma once
 // A small page whose whole content is one compact quote table of the page's instrument.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CRavoDrawRTable;
 

@@ -1,7 +1,7 @@
 // The small quote-table page and the program's gradient fills, drawn and read back.
 #include "lmr/views/view_ravo_small.h"
 
-#include "lmr/chart/ravo_draw_r_table.h"
+#include "lmr/chart/tables/ravo_draw_r_table.h"
 #include "lmr/views/gradient_fill.h"
 #include "lmr/views/views_test_support.h"
 

@@ -2,8 +2,8 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/key_wizard_text.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/message_map.h"
 

@@ -5,7 +5,7 @@
 // factory that makes it, and the page meets it through ReportTableHost.
 #include "lmr/services/service_slot.h"
 #include "lmr/views/page_linked_wnd.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <functional>
 

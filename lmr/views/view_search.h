@@ -1,6 +1,6 @@
 #pragma once
 // The search page: all it shows comes from the page container; it scrolls over a fixed area.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewSearch : public CViewCutPage {
     DECLARE_DYNCREATE(CViewSearch)

@@ -2,7 +2,7 @@
 // The special-data page of the outside news library ("ZovNewsDll.dll"): it places the library's
 // window edge to edge, replays the keys and passes on the information requests the window sends
 // wrapped in "ZOV Comm Data" records, and tells the library to close when the page frees its objects.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewSpecial : public CViewCutPage {
     DECLARE_DYNCREATE(CViewSpecial)

@@ -1,9 +1,9 @@
 #include "lmr/views/view_szb_small.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/kline_answer_reader.h"
-#include "lmr/chart/kline_ask.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/kline_answer_reader.h"
+#include "lmr/chart/kline/kline_ask.h"
 
 #include "common/config/file_name_check.h"
 #include "common/config/user_path.h"

@@ -2,7 +2,7 @@
 // A small page that keeps a local file of daily bars for one instrument: it asks for up to 32000
 // day bars of its code, merges every day-bar answer into "LMEDATA\<n>-<code>.dat" of the program
 // folder (28-byte records, newest first) and tells a chosen window when the file was written.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <vector>
 

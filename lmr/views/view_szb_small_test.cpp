@@ -2,7 +2,7 @@
 // "LMEDATA\", written whole or not at all, and the notice to the window that waits for it.
 #include "lmr/views/view_szb_small.h"
 
-#include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/kline/kline_answer_reader.h"
 
 #include "lmr/views/views_test_support.h"
 

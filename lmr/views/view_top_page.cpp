@@ -1,7 +1,7 @@
 #include "lmr/views/view_top_page.h"
 
-#include "lmr/chart/bitmap_pictures.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/stock/stock_user_info.h"

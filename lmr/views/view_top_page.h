@@ -3,7 +3,7 @@
 // dark title band with the page name and the instrument, and below it a bar chart of each category's
 // net share with its scale, zero line and names. Nothing in the program fills its statistics yet, so
 // the shares come from zero totals and show as 0.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/base/bounded_bytes.h"
 

@@ -4,12 +4,12 @@
 // trace the objects and the frame write into in order.
 #include <gtest/gtest.h>
 
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"

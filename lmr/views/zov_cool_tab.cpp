@@ -3,7 +3,7 @@
 
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/info_index.h"
 #include "common/formula/output_line.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/block_file.h"
 #include "common/config/info_index.h"

@@ -4,9 +4,9 @@
 // columns and the title strips, several rectangles) beside a whole one of the same run; and the
 // local-extreme search of a fit-all view, which must grow linearly with the bars.
 #include "common/config/user_path.h"
-#include "lmr/chart/drag_obj_manager.h"
-#include "lmr/chart/kline_figure_test_support.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "tools/bench/seconds_per_run.h"
 
 #include "platform/gdi/cdc.h"

@@ -1,12 +1,12 @@
 // A pushed quote on the right-hand panel of a chart: the quote form and a tick list of 5,000 rows
 // take the answer and are painted. The baseline formats the same form values with snprintf and
 // draws nothing, so the counter ratio compares runs on different machines.
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/draw_quote_form.h"
-#include "lmr/chart/draw_r_answers.h"
-#include "lmr/chart/draw_tick_list.h"
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/tables/draw_quote_form.h"
+#include "lmr/chart/tables/draw_r_answers.h"
+#include "lmr/chart/tables/draw_tick_list.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"

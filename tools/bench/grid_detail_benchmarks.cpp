@@ -7,7 +7,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/intraday_records.h"
 #include "common/stock/stock_lookup.h"
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"

@@ -1,7 +1,7 @@
 // The download library as the program's binding meets it: OperatorA takes a request record and
 // answers 1; FakeDownloadCalls tells, one line per call, the text, the site's two names and the
 // operation it was given.
-#include "lmr/frame/download_api.h"
+#include "lmr/frame/update/download_api.h"
 
 #include <cstdio>
 #include <string>

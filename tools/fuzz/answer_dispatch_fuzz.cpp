@@ -7,7 +7,7 @@
 // sent, within its bound.
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_answer_files.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 
 #include "common/config/comm_notify_record.h"

@@ -4,7 +4,7 @@
 // its reader (a server leaving, instrument values, report acknowledgements, the library's data).
 // The first bytes name the type, so the run reaches each road on its own.
 #include "lmr/frame/open_prompt.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 
 #include "common/config/comm_notify_record.h"

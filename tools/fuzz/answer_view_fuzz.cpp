@@ -1,6 +1,6 @@
 // An answer's view over arbitrary bytes: the head, and reads and record runs at offsets and counts
 // the bytes themselves give, as a receiver takes them from an answer, never pass the packet's end.
-#include "lmr/chart/answer_view.h"
+#include "lmr/chart/framework/answer_view.h"
 
 #include "common/config/comm_notify_record.h"
 

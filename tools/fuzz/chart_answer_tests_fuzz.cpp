@@ -1,5 +1,5 @@
 // The answer tests of chart objects over an arbitrary packet, with the packet's size as its length.
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lmr/chart/bitmap_pictures.h"
+#include "lmr/chart/framework/bitmap_pictures.h"
 #include "platform/gdi/argb_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

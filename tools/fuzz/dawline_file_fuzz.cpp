@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_program_folder.h"
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_tech_kline.h"
 #include "common/stock/stock_user_info.h"
+#include "fuzz_program_folder.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 

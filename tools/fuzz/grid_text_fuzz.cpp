@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a comma-separated grid text file, as a grid loads one the user saved.
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "platform/base/file_functions.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/formula/zov_wizard_data.h"
-#include "lmr/chart/indicator_group_text.h"
+#include "lmr/chart/kline/indicator_group_text.h"
 #include "lmr/settings/favorite_groups.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include "lmr/account/account_login_state.h"
 #include "lmr/account/dlg_download_attach_file.h"
 #include "lmr/account/info_service_login.h"
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 
 #include <cstddef>
 #include <cstdint>

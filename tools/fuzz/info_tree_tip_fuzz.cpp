@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as an information service's tip text, as the account service sends it, and
 // checks that the tip keeps its form and its own text stays within what the prompt takes.
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 
 #include <string>
 

@@ -3,12 +3,12 @@
 // The packet's head is pointed at one of the pane's requests so the parsers past the head are reached.
 #include "fuzz_program_folder.h"
 
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/cut_shsz_index.h"
-#include "lmr/chart/draw_trend_index.h"
-#include "lmr/chart/draw_trend_overlay.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/trend/cut_shsz_index.h"
+#include "lmr/chart/trend/draw_trend_index.h"
+#include "lmr/chart/trend/draw_trend_overlay.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"

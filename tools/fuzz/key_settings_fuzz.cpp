@@ -1,5 +1,5 @@
 // Loads an arbitrary key-settings file.
-#include "lmr/chart/key_manager.h"
+#include "lmr/chart/framework/key_manager.h"
 
 #include <cstdint>
 #include <cstdio>

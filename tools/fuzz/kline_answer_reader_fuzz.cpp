@@ -1,6 +1,6 @@
 // The K-line pane's readers of bar answers, quote lists and second records over an arbitrary packet, with the
 // packet's size as its length.
-#include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/kline/kline_answer_reader.h"
 
 #include "common/stock/bourse_registry.h"
 #include "tools/fuzz/fuzz_run_state.h"

@@ -8,7 +8,7 @@
 
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
-#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 

@@ -3,9 +3,9 @@
 // in each form with whatever day lists and counts were loaded.
 #include "fuzz_program_folder.h"
 
-#include "lmr/chart/chip_distribution.h"
-#include "lmr/chart/graphics.h"
-#include "lmr/chart/move_cost_settings.h"
+#include "lmr/chart/drawing/figures/chip_distribution.h"
+#include "lmr/chart/drawing/figures/graphics/graphics.h"
+#include "lmr/chart/drawing/figures/move_cost_settings.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/uo_data_source.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lmr/chart/news_event_marks.h"
+#include "lmr/chart/kline/news_event_marks.h"
 #include "lmr/frame/news_event_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,7 +12,7 @@
 #include "fuzz_run_state.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/views/uo_split_view_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 

@@ -2,12 +2,12 @@
 // tick lists, pushed tick blocks and quote lists for the chart (of the day, of a past day and of a
 // Hong Kong instrument), the single and listed statistics blocks for the statistics object. The
 // packet's instrument is that of its head, or a demo one.
-#include "lmr/chart/answer_test_support.h"
-#include "lmr/chart/draw_dragon.h"
-#include "lmr/chart/draw_r_answers.h"
-#include "lmr/chart/draw_spread.h"
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/answer_test_support.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/tables/draw_dragon.h"
+#include "lmr/chart/tables/draw_r_answers.h"
+#include "lmr/chart/tables/draw_spread.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"

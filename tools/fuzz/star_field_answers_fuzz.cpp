@@ -1,10 +1,10 @@
 // The answers the star-field pane reads, over an arbitrary packet: the packed column records of its
 // own answer and the pushed real-time quotes of its stars, for a category of three instruments.
-#include "lmr/chart/answer_test_support.h"
-#include "lmr/chart/cut_star_field.h"
-#include "lmr/chart/draw_r_answers.h"
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/answer_test_support.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/right/cut_star_field.h"
+#include "lmr/chart/tables/draw_r_answers.h"
 
 #include "common/stock/stock_user_info.h"
 

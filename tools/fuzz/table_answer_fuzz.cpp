@@ -3,7 +3,7 @@
 #include "common/config/comm_notify_record.h"
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 
 #include <cstring>
 #include <vector>

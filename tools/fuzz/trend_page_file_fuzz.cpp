@@ -3,9 +3,9 @@
 // read into a pane on a demo stock so the ids and formulas reach its line table and figures.
 #include "fuzz_program_folder.h"
 
-#include "lmr/chart/cut_trend.h"
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"

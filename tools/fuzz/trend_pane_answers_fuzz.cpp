@@ -5,14 +5,14 @@
 // reached; the panes keep their day between inputs, so updates meet filled slots.
 #include "fuzz_program_folder.h"
 
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/cut_trend.h"
-#include "lmr/chart/cut_trend_adl.h"
-#include "lmr/chart/cut_trend_index.h"
-#include "lmr/chart/trend_answer_reader.h"
-#include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/cut_trend_adl.h"
+#include "lmr/chart/trend/cut_trend/cut_trend_index.h"
+#include "lmr/chart/trend/trend_answer_reader.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the installed and the released file lists, and compares the texts of the
 // input's first two lines as versions.
-#include "lmr/frame/update_file_lists.h"
-#include "lmr/frame/update_versions.h"
+#include "lmr/frame/update/update_file_lists.h"
+#include "lmr/frame/update/update_versions.h"
 #include "tools/fuzz/fuzz_program_folder.h"
 
 #include <cstdint>

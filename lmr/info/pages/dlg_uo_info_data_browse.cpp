@@ -1,7 +1,7 @@
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/key_wizard_text.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/info/pages/dlg_info_search.h"
 #include "lmr/info/pages/info_row_text.h"

@@ -1,7 +1,7 @@
 #include "lmr/info/pages/info_advance_frame.h"
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/program_lifetime.h"
 #include "lmr/info/pages/info_advance_view_base.h"
@@ -11,7 +11,7 @@
 #include "lmr/views/frame_sub_title.h"
 #include "lmr/views/page_type_maps.h"
 #include "lmr/views/st_splitter_wnd.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/page_load_flag.h"
 #include "common/formula/stock_link_param.h"

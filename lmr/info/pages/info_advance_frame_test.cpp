@@ -3,11 +3,11 @@
 // operations, and the instrument and pages that come back at the next start.
 #include "lmr/info/pages/info_advance_frame.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
-#include "lmr/grid/uo_grid_table_open.h"
+#include "lmr/grid/uo_grid/uo_grid_table_open.h"
 #include "lmr/info/pages/view_financial_table.h"
 #include "lmr/info/pages/view_graph_analyse.h"
 #include "lmr/info/pages/view_trees.h"
@@ -19,8 +19,8 @@
 
 #include <optional>
 
-#include "lmr/chart/ask_dispatch.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/info/pages/info_advance_view_base.h"
 #include "lmr/info/pages/info_quote.h"
 #include "lmr/info/pages/view_export_online.h"

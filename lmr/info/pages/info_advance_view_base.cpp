@@ -1,6 +1,6 @@
 #include "lmr/info/pages/info_advance_view_base.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/zov_cool_tab.h"
 

@@ -7,7 +7,7 @@
 #include "lmr/info/publish/info_publish_support.h"
 
 #include "lmr/account/prompt_list_file.h"
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 #include "lmr/tables/info_item_texts.h"
 
 #include "common/config/hq_time_man.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/pages/info_browser_opener.h"
 
-#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 
 #include "common/stock/stock_user_info.h"

@@ -1,8 +1,8 @@
 #include "lmr/info/pages/info_file_nodes.h"
 
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/news_tree_ctrl.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/info/pages/view_trees.h"

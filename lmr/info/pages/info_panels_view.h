@@ -3,7 +3,7 @@
 // at a time under a tab strip that covers the page, the page frame told of each tab, and the help
 // caption kept with the page.
 #include "lmr/info/pages/info_panel_tab.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 #include <span>

@@ -3,7 +3,7 @@
 #include "lmr/info/pages/view_html_edu.h"
 #include "lmr/info/pages/view_html_meet.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"

@@ -5,7 +5,7 @@
 // user's sign-in gets the session as five cookies before it loads; they are marked Secure and go only
 // to https addresses of the site's cookie domain, so a session never travels in the clear.
 #include "lmr/info/web/client_handler.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Test support of the information pages: the program's main window with an active page frame that
 // keeps what pages hand it (requests, page openings, main-window notices), and the URL settings.
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/pages/realtime_info_list_box.h"
 
-#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/framework/chart_entries.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"

@@ -2,7 +2,7 @@
 // The experts' tab of the information frame: the day's questions to the experts and their answers as
 // the history file keeps them, shown in the information text view. It asks no server and never writes
 // the file; every reload reads it again.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CInfoTextCtrl;
 

@@ -1,6 +1,6 @@
 #include "lmr/info/pages/view_financial_table.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_frame_base.h"

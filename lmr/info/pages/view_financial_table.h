@@ -4,8 +4,8 @@
 // instruments of one industry. Each page owns one report table chosen by its page id; a financial
 // formula reaches it from the "财务" tree or by a drop, and the last one used is shared by the
 // tables, the graph page and the tree page.
-#include "lmr/grid/uo_grid_table.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CExpression;
 

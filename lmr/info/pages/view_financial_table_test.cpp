@@ -3,8 +3,8 @@
 // profile once the tables go.
 #include "lmr/info/pages/view_financial_table.h"
 
-#include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/tables/process_texts.h"

@@ -1,7 +1,7 @@
 #include "lmr/info/pages/view_graph_analyse.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/pane_notify_record.h"
+#include "lmr/chart/framework/pane_notify_record.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/process_texts.h"
 

@@ -3,8 +3,8 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/web/info_text_ctrl.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/settings/public_data.h"

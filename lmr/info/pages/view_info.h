@@ -7,7 +7,7 @@
 #include "lmr/info/pages/shared_browser.h"
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/views/info_address_view.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/info_index.h"
 

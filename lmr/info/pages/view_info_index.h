@@ -2,7 +2,7 @@
 // The information index page of the information frame ("资讯索引"): the information mines of the
 // frame's instrument, asked of the information server and listed by day, newest first, under a
 // caption line. Selected items go to the favourites of the tree pages.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/info_index.h"
 #include "common/config/info_index_records.h"

@@ -3,10 +3,10 @@
 // the three tree pages' favourites.
 #include "lmr/info/pages/view_info_index.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/info_mine_list.h"
-#include "lmr/chart/kline_answer_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/kline/kline_answer_test_support.h"
+#include "lmr/chart/tables/info_mine_list.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/info_frame_pages.h"

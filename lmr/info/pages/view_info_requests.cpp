@@ -4,7 +4,7 @@
 #include "lmr/info/pages/user_info_pages.h"
 #include "lmr/info/pages/view_info.h"
 
-#include "lmr/chart/cut_trend_index.h"
+#include "lmr/chart/trend/cut_trend/cut_trend_index.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -2,7 +2,7 @@
 // The finance calendar page: one page of the calendar service in an embedded browser that every
 // calendar page of the process shares, a little wider than the page so its own scroll bar stays
 // out of sight.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 namespace platform {
 class WebView;

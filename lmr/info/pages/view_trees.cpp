@@ -1,6 +1,6 @@
 #include "lmr/info/pages/view_trees.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/news_tree_ctrl.h"

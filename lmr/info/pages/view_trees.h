@@ -5,7 +5,7 @@
 // the front and asks for the category; on "财务" the chosen formula, else the last one used, goes
 // to the financial pages. The page also takes favourites (an InfoListEntry with wParam 1) and tree
 // nodes (a TreeNodeOperation with wParam 2) other pages hand it.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
 

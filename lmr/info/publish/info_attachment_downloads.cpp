@@ -1,7 +1,7 @@
 #include "lmr/info/publish/info_attachment_downloads.h"
 
 #include "lmr/account/attachment_file.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"
 

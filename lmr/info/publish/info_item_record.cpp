@@ -1,6 +1,6 @@
 #include "lmr/info/publish/info_item_record.h"
 
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 #include "lmr/tables/info_item_texts.h"
 
 #include "common/config/info_list_entry.h"

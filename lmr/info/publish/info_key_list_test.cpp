@@ -1,6 +1,6 @@
 #include "lmr/info/publish/info_key_list.h"
 
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/testing/test_environment.h"

@@ -2,8 +2,8 @@
 #include "lmr/info/publish/info_modify.h"
 
 #include "lmr/account/account_form_readers.h"
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/login_account.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/info/publish/info_message_box.h"
 #include "lmr/info/publish/info_publish_packets.h"

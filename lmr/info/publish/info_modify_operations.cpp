@@ -6,7 +6,7 @@
 #include "lmr/info/publish/info_publish_support.h"
 
 #include "lmr/account/account_form_readers.h"
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/info/editor/hyper_tool_bar.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/info/publish/dlg_input_info.h"
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/info/publish/info_publish_test_support.h"

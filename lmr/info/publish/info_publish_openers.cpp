@@ -3,7 +3,7 @@
 #include "lmr/info/publish/info_modify.h"
 #include "lmr/info/publish/info_send.h"
 
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 
 #include "platform/window/message_box.h"
 

@@ -2,7 +2,7 @@
 
 #include "lmr/account/account_form_readers.h"
 #include "lmr/account/account_packets.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_notify_record.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/publish/info_publish_packets.h"
 
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/ini_file.h"

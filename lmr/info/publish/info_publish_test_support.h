@@ -2,7 +2,7 @@
 // The publishing dialogs' surroundings in a test: a logged-in publishing user, a page frame that
 // keeps what the dialogs send, channel 1 of the connection manager, and the server's answers as
 // "ZOV Comm Data".
-#include "lmr/chart/login_account.h"
+#include "lmr/chart/framework/login_account.h"
 #include "lmr/info/publish/info_item_record.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -2,7 +2,7 @@
 // count, reading an item back with its notes and attachments, the downloads and voiding.
 #include "lmr/info/publish/info_send.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/info/publish/info_message_box.h"
 #include "lmr/info/publish/info_publish_packets.h"
 #include "lmr/info/publish/info_publish_support.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/publish/info_send.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/info/publish/info_publish_test_support.h"
 #include "lmr/tables/start_values.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/frame/deployment_hosts.h"
 #include "lmr/frame/skin_bitmaps.h"
-#include "lmr/frame/update_versions.h"
+#include "lmr/frame/update/update_versions.h"
 #include "lmr/info/web/client_handler.h"
 #include "lmr/settings/public_data.h"
 

@@ -2,8 +2,8 @@
 // its page fetched from a loopback HTTPS company-data server into the headless browser.
 #include "lmr/info/web/dlg_update_hints.h"
 
-#include "lmr/frame/update_test_support.h"
-#include "lmr/frame/update_versions.h"
+#include "lmr/frame/update/update_test_support.h"
+#include "lmr/frame/update/update_versions.h"
 #include "lmr/info/web/client_handler.h"
 #include "lmr/info/web/web_test_support.h"
 

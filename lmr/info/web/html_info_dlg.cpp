@@ -7,7 +7,7 @@
 #include "lmr/info/web/uo_html_view.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/html_escape.h"
 #include "common/config/ini_file.h"

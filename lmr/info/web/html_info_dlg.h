@@ -7,7 +7,7 @@
 #include "lmr/info/web/alart_text_data.h"
 #include "lmr/info/web/self_menu_manager.h"
 
-#include "lmr/frame/url_download_task.h"
+#include "lmr/frame/update/url_download_task.h"
 
 #include "common/controls/zov_base_dialog.h"
 

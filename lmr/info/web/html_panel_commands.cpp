@@ -1,8 +1,8 @@
 #include "lmr/info/web/html_panel_commands.h"
 
 #include "lmr/account/account_login_state.h"
-#include "lmr/frame/main_frame.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/page_command_text.h"
@@ -13,7 +13,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/skinned_popup_menu.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_quote.h"
 
 #include "common/config/file_name_check.h"

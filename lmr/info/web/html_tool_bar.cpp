@@ -1,7 +1,7 @@
 #include "lmr/info/web/html_tool_bar.h"
 
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/info/web/uo_html_view.h"

@@ -3,7 +3,7 @@
 #include "lmr/info/web/html_tool_bar.h"
 
 #include "lmr/frame/ext_menu_control_bar.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/info/web/html_info_dlg.h"
 

@@ -1,6 +1,6 @@
 #include "lmr/info/web/ie_relation_str_set_dlg.h"
 
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"

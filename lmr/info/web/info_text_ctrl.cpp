@@ -1,7 +1,7 @@
 #include "lmr/info/web/info_text_ctrl.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/info/web/info_text_answer.h"
 #include "lmr/info/web/info_text_page.h"
@@ -16,7 +16,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_titles_by_command.h"
 #include "lmr/views/skinned_popup_menu.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/comm_notify_record.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/web/info_text_ctrl.h"
 
-#include "lmr/frame/dlg_public_input.h"
+#include "lmr/frame/dialogs/dlg_public_input.h"
 #include "lmr/info/web/info_text_page.h"
 #include "lmr/info/web/profile_color.h"
 #include "lmr/info/web/web_test_support.h"
@@ -10,7 +10,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/uo_split_view_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/controls/zov_base_dialog.h"
@@ -19,7 +19,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/preview_view.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/web/info_tree_disp.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/tables/command_ids.h"
 

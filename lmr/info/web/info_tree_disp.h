@@ -5,7 +5,7 @@
 // InfoTreeBrowser. OpenInfoTreeBrowsePage is how the program shows a list of titles on this page.
 #include "lmr/info/web/info_browser_owner.h"
 #include "lmr/services/service_slot.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <functional>
 #include <memory>

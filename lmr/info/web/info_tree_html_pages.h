@@ -1,6 +1,6 @@
 #pragma once
 // The hypertext page of the main window's information-tree bar: an HTML panel of the bar.
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 
 class CInfoTreeHtmlPages : public CDlgToolBarInfoTree::HyperTextPageKit {
 public:

@@ -13,9 +13,9 @@
 #include "lmr/info/web/web_popups.h"
 
 #include "lmr/account/login_pane_view.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/page_connection.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 void InstallWebViews(ServiceSet& services) {
     // The main menu's page template finds its view class by name.

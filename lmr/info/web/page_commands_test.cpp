@@ -1,7 +1,7 @@
 #include "lmr/info/web/page_commands.h"
 
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 #include "lmr/info/web/self_menu_manager.h"
 #include "lmr/info/web/web_test_support.h"
 
@@ -12,7 +12,7 @@
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"

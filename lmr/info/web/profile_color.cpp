@@ -1,6 +1,6 @@
 #include "lmr/info/web/profile_color.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/config/uo_tools.h"
 #include "platform/window/win_app.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/web/prompt_for_text.h"
 
-#include "lmr/frame/dlg_public_input.h"
+#include "lmr/frame/dialogs/dlg_public_input.h"
 
 CString PromptForText(LPCTSTR caption, LPCTSTR prompt, LPCTSTR defaultText, const CStringArray* existingNames,
                       int editStyles) {

@@ -1,6 +1,6 @@
 #include "lmr/info/web/prompt_for_text.h"
 
-#include "lmr/frame/dlg_public_input.h"
+#include "lmr/frame/dialogs/dlg_public_input.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"

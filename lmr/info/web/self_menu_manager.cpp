@@ -1,8 +1,8 @@
 #include "lmr/info/web/self_menu_manager.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/page_commands.h"
 #include "lmr/tables/command_ids.h"

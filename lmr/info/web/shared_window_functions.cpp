@@ -1,9 +1,9 @@
 #include "lmr/info/web/shared_window_functions.h"
 
-#include "lmr/chart/ask_records.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/uo_view.h"
 #include "lmr/frame/alarm_list_window.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
 

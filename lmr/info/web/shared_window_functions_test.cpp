@@ -1,7 +1,7 @@
 #include "lmr/info/web/shared_window_functions.h"
 
 #include "lmr/frame/alarm_list_window.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/views/uo_base_view.h"
 
 #include "common/config/code_text_item.h"

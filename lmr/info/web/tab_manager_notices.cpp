@@ -5,12 +5,12 @@
 #include "lmr/info/web/tab_manager_wnd.h"
 #include "lmr/info/web/work_man.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/skinned_popup_menu.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"

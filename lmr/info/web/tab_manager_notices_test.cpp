@@ -2,7 +2,7 @@
 // with the tab manager installed, menus and message boxes answered as a user answers them.
 #include "lmr/info/web/tab_manager_wnd.h"
 
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/frame/zov_dlg_new_page.h"
 #include "lmr/info/web/tab_manager_test_support.h"

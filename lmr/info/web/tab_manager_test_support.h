@@ -4,7 +4,7 @@
 // "text:key" with "*" for a tab that has its frame.
 #include "lmr/info/web/tab_manager_wnd.h"
 
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/views/page_info_setting.h"
 
 #include "common/config/user_path.h"

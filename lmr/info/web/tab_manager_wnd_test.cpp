@@ -2,7 +2,7 @@
 
 #include "lmr/info/web/tab_manager_test_support.h"
 
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/zov_cool_tab.h"

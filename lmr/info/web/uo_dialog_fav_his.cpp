@@ -1,6 +1,6 @@
 #include "lmr/info/web/uo_dialog_fav_his.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/info/web/favourites_menu.h"
 #include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_ie_view.h"

@@ -1,15 +1,15 @@
 #include "lmr/info/web/uo_html_view.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/menu_filter.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/info/web/page_command_text.h"
 #include "lmr/info/web/page_commands.h"
 #include "lmr/info/web/page_requests.h"
 #include "lmr/info/web/page_trust.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -4,7 +4,7 @@
 // window handle on the command line, once until it ends, takes the window the program reports
 // (WM_COPYDATA 1) as a child and keeps it fitted to the page. Closing the page or WM_USER+778 hides
 // the window and ends the program; the pages' programs still running end with the program.
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewExternExePage : public CViewCutPage {
     DECLARE_DYNCREATE(CViewExternExePage)

@@ -2,7 +2,7 @@
 // hidden at start-up; before the pop-up exists the message makes none.
 #include "lmr/info/web/dlg_new_table.h"
 
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "platform/backend/headless_web_view.h"
 

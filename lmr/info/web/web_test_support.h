@@ -3,7 +3,7 @@
 // requests and page records that reach it, and an HTML view in it whose page the test acts on as the
 // page's user.
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/info/web/uo_html_view.h"
 

@@ -2,7 +2,7 @@
 // from "WindowTab.ini", every change written back at once and the chosen workspace opened.
 #include "lmr/info/web/work_man.h"
 
-#include "lmr/frame/dlg_public_input.h"
+#include "lmr/frame/dialogs/dlg_public_input.h"
 #include "lmr/frame/page_tab_manager.h"
 #include "lmr/info/web/tab_manager_test_support.h"
 #include "lmr/views/page_define_item.h"

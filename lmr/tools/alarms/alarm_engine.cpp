@@ -1,7 +1,7 @@
 #include "lmr/tools/alarms/alarm_engine.h"
 
-#include "lmr/chart/draw_r_table.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/tables/draw_r_table.h"
 #include "lmr/settings/value_format.h"
 
 #include "common/stock/real_time_record.h"

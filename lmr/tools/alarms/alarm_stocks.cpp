@@ -1,7 +1,7 @@
 #include "lmr/tools/alarms/alarm_stocks.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 
 #include "common/config/program_logs.h"
 #include "common/stock/stock_user_info.h"

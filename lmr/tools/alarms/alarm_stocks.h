@@ -6,7 +6,7 @@
 // The file is an archive stream without a header: the record count, then each record with its code
 // as a short archive string (56 + L bytes a record for a code of L characters). The reader walks the
 // count inside the bytes it has; what a damaged file held up to the damage is kept.
-#include "lmr/chart/price_alarms.h"
+#include "lmr/chart/tables/price_alarms.h"
 
 #include "platform/base/cstring.h"
 

@@ -4,17 +4,17 @@
 
 #include "lmr/tools/blocks/list_rows.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/server_clock.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/server_clock.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/formula_library_windows.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"

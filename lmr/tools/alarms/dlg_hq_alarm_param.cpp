@@ -2,8 +2,8 @@
 
 #include "lmr/tools/alarms/alarm_stocks.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/controls/terminal_dialog_table.h"

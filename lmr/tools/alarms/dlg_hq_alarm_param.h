@@ -2,7 +2,7 @@
 // "设置预警": the four thresholds of one alarm record (up-break and down-break price, rise and fall in
 // percent). The record changes only when OK finds all four texts valid; the first bad one says so and
 // keeps the dialog open. An empty text is 0, a threshold not set.
-#include "lmr/chart/price_alarms.h"
+#include "lmr/chart/tables/price_alarms.h"
 
 #include "common/controls/zov_base_dialog.h"
 

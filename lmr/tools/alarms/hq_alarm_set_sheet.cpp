@@ -7,11 +7,11 @@
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/list_rows.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

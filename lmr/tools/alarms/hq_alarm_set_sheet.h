@@ -5,7 +5,7 @@
 // list window's commands, which rebuild the evaluation records, save the file and ask for quotes.
 // One sheet for the process. Until a command of the user allows it, the sheet refuses to be shown,
 // so a sheet that code makes on its own stays hidden.
-#include "lmr/chart/price_alarms.h"
+#include "lmr/chart/tables/price_alarms.h"
 
 #include "common/controls/uo_property_sheet_base.h"
 #include "common/controls/zov_property_page.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The alarm stock list as the chart's alert lines reach it.
-#include "lmr/chart/price_alarms.h"
+#include "lmr/chart/tables/price_alarms.h"
 
 class AlarmListService : public PriceAlarmService {
 public:

@@ -3,10 +3,10 @@
 
 #include "lmr/tools/arbitrage/spread_pair_file.h"
 
-#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/favorite_groups.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"

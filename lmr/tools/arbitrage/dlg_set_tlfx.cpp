@@ -3,13 +3,13 @@
 #include "lmr/tools/arbitrage/arbitrage_page.h"
 #include "lmr/tools/arbitrage/spread_pair_dialogs.h"
 
-#include "lmr/chart/arbitrage_pair.h"
-#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/drawing/figures/arbitrage_pair.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/settings/favorite_groups.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"

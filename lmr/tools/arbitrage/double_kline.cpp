@@ -3,11 +3,11 @@
 #include "lmr/tools/arbitrage/arbitrage_page.h"
 #include "lmr/tools/arbitrage/spread_pair_form.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/formula/zov_wizard_data.h"

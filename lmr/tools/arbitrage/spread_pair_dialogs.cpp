@@ -1,8 +1,8 @@
 #include "lmr/tools/arbitrage/spread_pair_dialogs.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/window/dialog_data_exchange.h"

@@ -1,6 +1,6 @@
 #include "lmr/tools/arbitrage/spread_pair_form.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/views/page_frame_base.h"
 

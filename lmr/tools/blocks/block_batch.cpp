@@ -4,7 +4,7 @@
 #include "lmr/tools/blocks/instrument_rows.h"
 
 #include "lmr/grid/grid_table_tree_display.h"
-#include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_report.h"

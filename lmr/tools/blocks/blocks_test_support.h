@@ -8,7 +8,7 @@
 
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"

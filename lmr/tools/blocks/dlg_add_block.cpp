@@ -3,9 +3,9 @@
 #include "lmr/tools/blocks/dlg_block_manager.h"
 
 #include "lmr/grid/tree_display_files.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "common/stock/stock_user_info.h"

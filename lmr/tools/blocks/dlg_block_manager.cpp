@@ -4,7 +4,7 @@
 #include "lmr/tools/blocks/list_rows.h"
 
 #include "lmr/grid/tree_display_files.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"

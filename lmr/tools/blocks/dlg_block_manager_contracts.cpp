@@ -4,7 +4,7 @@
 
 #include "lmr/tools/blocks/list_rows.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 

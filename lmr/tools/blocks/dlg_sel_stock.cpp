@@ -3,11 +3,11 @@
 #include "lmr/tools/blocks/list_rows.h"
 #include "lmr/tools/blocks/market_rows.h"
 
-#include "lmr/chart/pane_notify_record.h"
+#include "lmr/chart/framework/pane_notify_record.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/period_info.h"
 #include "common/config/pinyin_initials.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/tools/blocks/pickers_test_support.h"
 
-#include "lmr/chart/pane_notify_record.h"
+#include "lmr/chart/framework/pane_notify_record.h"
 
 #include "common/config/block_file.h"
 #include "common/config/user_path.h"

@@ -3,7 +3,7 @@
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/dlg_sel_stock_type.h"
 
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 
 #include "common/formula/stock_link_param.h"
 

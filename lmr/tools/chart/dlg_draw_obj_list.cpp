@@ -1,8 +1,8 @@
 #include "lmr/tools/chart/dlg_draw_obj_list.h"
 
-#include "lmr/chart/draw_line.h"
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/views/uo_base_view.h"
 
 #include "common/stock/stock_user_info.h"

@@ -2,9 +2,9 @@
 // its buttons leave in the figure.
 #include "lmr/tools/chart/dlg_draw_obj_list.h"
 
-#include "lmr/chart/draw_line_factory.h"
-#include "lmr/chart/draw_line_test_support.h"
-#include "lmr/chart/draw_line_warning.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_factory.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_warning.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/testing/modal_answer.h"

@@ -3,7 +3,7 @@
 #include "lmr/tools/chart/line_font_choice.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
 
 #include "common/config/uo_tools.h"
 #include "common/controls/gbk_text_cut.h"

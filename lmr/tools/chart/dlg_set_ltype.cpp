@@ -1,7 +1,7 @@
 #include "lmr/tools/chart/dlg_set_ltype.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
 
 #include "platform/base/profile.h"
 #include "platform/controls/color_dialog.h"

@@ -1,8 +1,8 @@
 #include "lmr/tools/chart/dlg_set_stall.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/draw_line.h"
-#include "lmr/chart/draw_line_levels.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_levels.h"
 
 #include "platform/controls/color_dialog.h"
 #include "platform/window/dialog_template.h"

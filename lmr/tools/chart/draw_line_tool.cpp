@@ -1,6 +1,6 @@
 #include "lmr/tools/chart/draw_line_tool.h"
 
-#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/draw_line_tools.h"

@@ -2,7 +2,7 @@
 // pressed, hovered and picked from with the mouse, with a recording frame as its target.
 #include "lmr/tools/chart/draw_line_tool.h"
 
-#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/tools/chart/draw_line_tools.h"
 
 #include "common/config/ini_file.h"

@@ -1,11 +1,11 @@
 #include "lmr/tools/chart/draw_right_location.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/draw_line.h"
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_line_regression.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_regression.h"
+#include "lmr/chart/framework/uo_view.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"

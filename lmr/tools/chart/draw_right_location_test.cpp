@@ -2,10 +2,10 @@
 // steps do to the line, and how it shows dates.
 #include "lmr/tools/chart/draw_right_location.h"
 
-#include "lmr/chart/anchor_point_dialog.h"
-#include "lmr/chart/draw_line_factory.h"
-#include "lmr/chart/draw_line_regression.h"
-#include "lmr/chart/draw_line_test_support.h"
+#include "lmr/chart/drawing/lines/anchor_point_dialog.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_factory.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_regression.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
 
 #include "platform/testing/modal_answer.h"
 

@@ -1,7 +1,7 @@
 #include "lmr/tools/chart/fill_range_dlg.h"
 
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
 
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"

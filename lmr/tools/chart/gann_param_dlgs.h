@@ -2,7 +2,7 @@
 // The parameter dialogs of the two Gann chart objects: "江恩正方参数设置" for the square and
 // "江恩六角参数设置" for the hexagon. Each shows the caller's record, checks the typed numbers on
 // OK (a refused one names itself and keeps the dialog open) and writes the values back.
-#include "lmr/chart/draw_gann_base.h"
+#include "lmr/chart/drawing/lines/draw_gann_base.h"
 
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/combo_box.h"

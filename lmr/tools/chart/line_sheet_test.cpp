@@ -3,8 +3,8 @@
 #include "lmr/tools/chart/line_sheet.h"
 #include "lmr/tools/chart/text_and_font.h"
 
-#include "lmr/chart/draw_line.h"
-#include "lmr/chart/math_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
+#include "lmr/chart/drawing/lines/math_line.h"
 #include "lmr/tools/chart/dlg_set_lfont.h"
 #include "lmr/tools/chart/dlg_set_ltype.h"
 #include "lmr/tools/chart/dlg_set_stall.h"

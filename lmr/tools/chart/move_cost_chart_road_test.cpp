@@ -2,9 +2,9 @@
 // settings dialog changes the right panel's chip picture at once, through the page's K-line.
 #include "lmr/tools/chart/move_cost_dlg.h"
 
-#include "lmr/chart/draw_bottom_panel.h"
-#include "lmr/chart/kline_demo_test_support.h"
-#include "lmr/chart/move_cost_settings.h"
+#include "lmr/chart/drawing/figures/move_cost_settings.h"
+#include "lmr/chart/kline/kline_demo_test_support.h"
+#include "lmr/chart/right/draw_bottom_panel.h"
 #include "lmr/views/views_test_support.h"
 
 #include "platform/testing/modal_answer.h"

@@ -1,11 +1,11 @@
 #include "lmr/tools/chart/move_cost_dlg.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/move_cost_settings.h"
+#include "lmr/chart/drawing/figures/move_cost_settings.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/info/web/prompt_for_text.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "common/formula/output_line.h"

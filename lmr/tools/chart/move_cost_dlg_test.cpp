@@ -1,8 +1,8 @@
 #include "lmr/tools/chart/move_cost_dlg.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/move_cost_settings.h"
-#include "lmr/frame/dlg_public_input.h"
+#include "lmr/chart/drawing/figures/move_cost_settings.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/frame/dialogs/dlg_public_input.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/program_utilities.h"

@@ -2,7 +2,7 @@
 
 #include "lmr/tools/chart/line_font_choice.h"
 
-#include "lmr/chart/draw_line.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line.h"
 
 #include "common/config/uo_tools.h"
 #include "common/controls/terminal_dialog_table.h"

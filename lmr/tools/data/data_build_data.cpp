@@ -1,7 +1,7 @@
 #include "lmr/tools/data/data_build_data.h"
 
 #include "lmr/analysis/formula_calc.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/tools/data/data_job_send.h"
 #include "lmr/views/page_frame_base.h"

@@ -13,7 +13,7 @@
 #include "common/stock/stock_user_info.h"
 #include "common/store/downloaded_data_file.h"
 #include "lmr/frame/keyboard_wizard.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download_templ.h"

@@ -14,7 +14,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/market_init.h"
 #include "lmr/account/login_splash.h"
-#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/resting_state.h"

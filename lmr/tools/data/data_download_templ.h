@@ -11,7 +11,7 @@
 #include "common/config/login_server_entry.h"
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_edit.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "platform/base/cstring.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/keyboard_order.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/login_test_support.h"
 #include "lmr/views/command_runners.h"

@@ -2,16 +2,16 @@
 // "修改数据", bound by "Compile Data", its edits of the loaded series, its bar files and its refusals.
 #include "lmr/tools/data/day_data_update.h"
 
-#include "lmr/chart/bar_editor_slot.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/kline/bar_editor_slot.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/bar_edit_file.h"
 #include "lmr/tools/data/login_test_support.h"
 #include "lmr/tools/data/maint_records.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/channel_queries.h"
 #include "common/config/packet_body_codec.h"

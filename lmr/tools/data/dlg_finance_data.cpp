@@ -8,7 +8,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/finance_tables.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/tools/data/dlg_ex_right.h"
 #include "lmr/views/page_frame_base.h"

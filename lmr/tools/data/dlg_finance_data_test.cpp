@@ -10,7 +10,7 @@
 #include "common/store/finance_tables.h"
 #include "lmr/tools/data/dlg_ex_right.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/gbk_text.h"

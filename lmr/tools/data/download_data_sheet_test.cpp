@@ -5,7 +5,7 @@
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/frame/data_job_worker.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/tools/data/data_build_data.h"
 #include "lmr/tools/data/data_setup_data.h"
 #include "lmr/views/page_frame_base.h"

@@ -10,7 +10,7 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
 #include "common/store/local_data_path.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/native_path.h"
 #include "tools/peers/fake_network.h"

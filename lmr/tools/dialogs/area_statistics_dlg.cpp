@@ -1,7 +1,7 @@
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/framework/code_lookups.h"
 #include "lmr/frame/received_data.h"
 
 #include "common/controls/terminal_dialog_table.h"

@@ -10,7 +10,7 @@
 
 #include "common/controls/zov_base_dialog.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/interval_stat_record.h"
+#include "lmr/chart/drawing/figures/interval_stat_record.h"
 
 #include "platform/controls/list_view.h"
 #include "platform/controls/tab_control.h"

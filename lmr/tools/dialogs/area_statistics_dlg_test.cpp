@@ -2,8 +2,8 @@
 
 #include "lmr/tools/dialogs/dialogs_test_support.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/framework/code_lookups.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"

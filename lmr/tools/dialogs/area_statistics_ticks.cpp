@@ -2,10 +2,10 @@
 // and tab controls, and the drawing of its figures, legend, pie and large-trade list.
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
 
-#include "lmr/chart/answer_view.h"
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/frame/received_data.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/views/page_frame_base.h"

@@ -1,7 +1,7 @@
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"

@@ -1,11 +1,11 @@
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 
-#include "lmr/chart/text_pieces.h"
+#include "lmr/chart/drawing/figures/text_pieces.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/tool_images.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/bottom_indicators.h"
 #include "common/config/ini_file.h"

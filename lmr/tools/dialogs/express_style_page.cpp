@@ -2,7 +2,7 @@
 
 #include "common/controls/terminal_dialog_table.h"
 #include "common/formula/output_line.h"
-#include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/window_api.h"
 

@@ -5,7 +5,7 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/output_line.h"
-#include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/combo_box.h"
 #include "platform/testing/modal_answer.h"

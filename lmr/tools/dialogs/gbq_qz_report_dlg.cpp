@@ -7,7 +7,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/views/page_frame_base.h"

@@ -2,10 +2,10 @@
 
 #include "lmr/tools/dialogs/quantity_text.h"
 
-#include "lmr/chart/ask_records.h"
+#include "lmr/chart/framework/ask_records.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/received_data.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tools/data/tax_dlg.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -3,7 +3,7 @@
 // pause at a number of bars a minute, steps of one and ten bars, the first and the last bar, and a
 // jump to a moment. The figures stay in replay from the opening to the closing of the dialog.
 #include "common/controls/zov_base_dialog.h"
-#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "platform/controls/toolbar_control.h"
 #include "platform/gdi/gdi_classes.h"
 

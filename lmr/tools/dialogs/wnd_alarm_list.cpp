@@ -1,8 +1,8 @@
 #include "lmr/tools/dialogs/wnd_alarm_list.h"
 #include "lmr/tables/command_ids.h"
 
-#include "lmr/chart/right_disp_base.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/tables/right_disp_base.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/views/layout_design_menu.h"
 #include "lmr/views/page_frame_base.h"

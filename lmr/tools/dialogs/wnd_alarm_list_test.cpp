@@ -4,7 +4,7 @@
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/menu_item_text.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The information tree's rich tip as the program shows it: a notice window over the tree bar, one
 // at a time, gone with the next tip or the bar.
-#include "lmr/frame/dlg_tool_bar_info_tree.h"
+#include "lmr/frame/dialogs/dlg_tool_bar_info_tree.h"
 
 class CDlgPrompt;
 

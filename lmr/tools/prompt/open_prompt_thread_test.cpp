@@ -5,7 +5,7 @@
 
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 
 #include "common/config/comm_notify_record.h"

@@ -5,7 +5,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/tech_union_dlg.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"

@@ -5,7 +5,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_split_view_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "platform/window/control_messages.h"
 

@@ -1,6 +1,6 @@
 #include "lmr/tools/settings/key_set_dlg.h"
 
-#include "lmr/chart/key_manager.h"
+#include "lmr/chart/framework/key_manager.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"

@@ -1,8 +1,8 @@
 #include "lmr/tools/settings/keyboard_set.h"
 
-#include "lmr/chart/current_keyboard.h"
-#include "lmr/chart/key_list.h"
-#include "lmr/chart/key_manager.h"
+#include "lmr/chart/framework/current_keyboard.h"
+#include "lmr/chart/framework/key_list.h"
+#include "lmr/chart/framework/key_manager.h"
 #include "lmr/info/web/prompt_for_text.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/key_set_dlg.h"

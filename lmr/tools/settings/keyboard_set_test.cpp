@@ -1,7 +1,7 @@
 #include "lmr/tools/settings/keyboard_set.h"
 
-#include "lmr/chart/current_keyboard.h"
-#include "lmr/chart/key_manager.h"
+#include "lmr/chart/framework/current_keyboard.h"
+#include "lmr/chart/framework/key_manager.h"
 #include "lmr/tools/settings/key_set_dlg.h"
 #include "lmr/tools/settings/settings_sheet_test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"

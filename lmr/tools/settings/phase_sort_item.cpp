@@ -3,7 +3,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/library_formula_pick.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "common/formula/calc_job_param.h"

@@ -1,12 +1,12 @@
 #pragma once
 // Test support of this folder: the "系统设置" sheet run modally in a test program folder, with the
 // test acting inside its modal loop.
-#include "lmr/chart/key_manager.h"
+#include "lmr/chart/framework/key_manager.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
 #include "common/config/config_test_support.h"
-#include "lmr/frame/dlg_public_input.h"
+#include "lmr/frame/dialogs/dlg_public_input.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"

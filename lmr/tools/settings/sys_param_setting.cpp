@@ -1,6 +1,6 @@
 #include "lmr/tools/settings/sys_param_setting.h"
 
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/sys_param_templates.h"
 #include "lmr/tools/settings/uo_list_box.h"

@@ -1,7 +1,7 @@
 #include "lmr/tools/settings/uo_list_box.h"
 
 #include "lmr/frame/template_change.h"
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/settings_list_paint.h"
 #include "lmr/tools/settings/sys_param_setting.h"

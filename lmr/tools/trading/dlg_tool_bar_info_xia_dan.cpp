@@ -2,7 +2,7 @@
 #include "lmr/tools/trading/trading_bar_key.h"
 
 #include "lmr/frame/api_xia_dan.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"

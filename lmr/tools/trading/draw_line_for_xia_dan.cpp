@@ -4,7 +4,7 @@
 #include "lmr/tools/trading/contract_tables.h"
 #include "lmr/tools/trading/futures_dialog_styles.h"
 
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/uo_view.h"
 
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"

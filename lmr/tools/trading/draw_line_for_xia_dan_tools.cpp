@@ -3,9 +3,9 @@
 #include "lmr/tools/trading/draw_line_for_xia_dan.h"
 #include "lmr/tools/trading/order_line_file.h"
 
-#include "lmr/chart/draw_line_host.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/framework/uo_view.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "platform/base/resting_state.h"

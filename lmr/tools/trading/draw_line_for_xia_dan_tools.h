@@ -6,7 +6,7 @@
 // window and the line. The window deletes itself when it goes and clears the line's hold on it.
 #include "lmr/tools/trading/order_line_record.h"
 
-#include "lmr/chart/order_tool.h"
+#include "lmr/chart/drawing/lines/order_tool.h"
 
 #include "common/controls/zov_base_dialog.h"
 

@@ -3,10 +3,10 @@
 #include "lmr/tools/trading/future_dlg_values.h"
 #include "lmr/tools/trading/futures_dialog_styles.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"

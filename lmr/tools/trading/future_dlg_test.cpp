@@ -5,11 +5,11 @@
 #include "lmr/tools/trading/future_dlg.h"
 #include "lmr/tools/trading/future_dlg_values.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/drawing/figures/overlay_stock_data.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/frame_test_support.h"
-#include "lmr/frame/main_frame_test_support.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"

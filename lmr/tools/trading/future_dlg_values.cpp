@@ -1,6 +1,6 @@
 #include "lmr/tools/trading/future_dlg_values.h"
 
-#include "lmr/chart/kline_time_keys.h"
+#include "lmr/chart/drawing/figures/kline_time_keys.h"
 
 namespace {
 

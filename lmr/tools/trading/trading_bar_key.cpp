@@ -4,7 +4,7 @@
 
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 

@@ -5,7 +5,7 @@
 #include "lmr/tools/trading/dlg_tool_bar_info_xia_dan.h"
 
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"

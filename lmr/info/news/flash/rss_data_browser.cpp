@@ -1,7 +1,7 @@
 #include "lmr/info/news/flash/rss_data_browser.h"
 
-#include "lmr/chart/chart_entries.h"
-#include "lmr/chart/uo_view.h"
+#include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/uo_view.h"
 #include "lmr/info/news/flash/news_fetch.h"
 
 #include "common/messages/registered_messages.h"

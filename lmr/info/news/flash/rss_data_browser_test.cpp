@@ -2,7 +2,7 @@
 // text rows replace the list, and the rows keep their items for the detail window.
 #include "lmr/info/news/flash/rss_data_browser.h"
 
-#include "lmr/chart/chart_colour_test_support.h"
+#include "lmr/chart/framework/chart_colour_test_support.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/backend/headless_testing.h"

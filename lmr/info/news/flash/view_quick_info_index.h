@@ -1,8 +1,8 @@
 #pragma once
 // The news-flash page ("Quilla快讯"): a page whose whole client area is the news-flash list, for
 // the information pages' "快讯" tabs and for page files that name it.
-#include "lmr/chart/uo_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/chart/framework/uo_base.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewQuickinfo;
 

@@ -8,7 +8,7 @@
 #include "lmr/info/news/tables/view_news_parent_page.h"
 #include "lmr/tables/process_texts.h"
 
-#include "lmr/frame/url_file_download.h"
+#include "lmr/frame/update/url_file_download.h"
 #include "lmr/info/news/tables/news_table_look.h"
 
 #include "common/config/md5_context.h"

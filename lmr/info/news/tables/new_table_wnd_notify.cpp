@@ -9,7 +9,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/news_page_addresses.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "platform/base/processes.h"
 #include "platform/skin/label.h"
 #include "platform/skin/layouts.h"

@@ -2,11 +2,11 @@
 // What the two page views that host a news-table window share: creating the window over the view's
 // client area, the title width their size gives, and the keys they keep from the window and the
 // page frame's accelerators; and the host view itself.
-#include "lmr/chart/uo_base.h"
+#include "lmr/chart/framework/uo_base.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/info/web/browser_keys.h"
 #include "lmr/views/page_extra_block.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/base/archive.h"

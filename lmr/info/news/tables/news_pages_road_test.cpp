@@ -3,7 +3,7 @@
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/table_base_wnd.h"
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/info/news/tables/view_news_parent_page.h"
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/views/view_report.h"

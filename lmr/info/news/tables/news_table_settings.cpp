@@ -1,6 +1,6 @@
 #include "lmr/info/news/tables/news_table_settings.h"
 
-#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/news_page_addresses.h"
 

@@ -2,7 +2,7 @@
 // Test support of the news tables: the program's main window with an active page frame whose
 // definition names the market group, the skin folder the program ships, and a loopback content
 // service over HTTPS for the lists.
-#include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -1,6 +1,6 @@
 #include "lmr/info/news/tables/view_news_parent_page.h"
 
-#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/futures_market_list.h"

@@ -2,8 +2,8 @@
 // The news page of a market group: a static splitter with the quote page of the group's main
 // contracts on top and the news table view below. The page frame's title key (its shortcut) decides
 // the group; the tab the top report shows decides the news column.
-#include "lmr/chart/uo_base.h"
-#include "lmr/views/view_cut_page.h"
+#include "lmr/chart/framework/uo_base.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 class CViewNewsTable;
 struct StockLinkParam;

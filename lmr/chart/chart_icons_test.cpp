@@ -1,7 +1,0 @@
-#include "lmr/chart/chart_icons.h"
-
-#include <gtest/gtest.h>
-
-TEST(ChartIconsTest, MultiDayCountFallsBackToTen) {
-    EXPECT_EQ(10, GetMultiDayCount());
-}

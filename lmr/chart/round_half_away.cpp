@@ -1,7 +1,0 @@
-#include "lmr/chart/round_half_away.h"
-
-#include <cmath>
-
-double RoundHalfAway(double value) {
-    return std::round(value);
-}

@@ -1,0 +1,129 @@
+#include "lmr/chart/tables/draw_r_hk_table_static.h"
+
+#include "lmr/chart/framework/answer_view.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/tables/draw_r_answers.h"
+
+#include "common/stock/stock_user_info.h"
+#include "platform/base/bounded_bytes.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr WORD kHKStatisticsAnswer = 0x0609;
+
+struct HKStaticRow {
+    const char* label;
+    WORD format;
+};
+
+const HKStaticRow kHKStaticRows[CDrawRHKTableStatic::kItems] = {
+    {"振幅（%）", 0x8A00},  {"历史波幅（%）", 0x8A00}, {"一个月最高", 0x4A00}, {"一个月最低", 0x4A00},
+    {"股数/宗数", 0x4A00},  {"  20天均值", 0x4A00},    {"  50天均值", 0x4A00}, {"  52周最高", 0x4A00},
+    {"  52周最低", 0x4A00}, {"  金额/宗数", 0x4A00},
+};
+
+} // namespace
+
+BYTE* MakeHKStatisticsAsk(CDrawRTable& table, StockUserInfo** stockOut, BYTE serial, int* outLength,
+                          std::vector<StockUserInfo*>* stocks) {
+    BYTE* ask = table.CDrawRTable::MakeAsk(stockOut, serial, outLength, 0, nullptr, nullptr, nullptr);
+    if (ask == nullptr)
+        return nullptr;
+    std::memcpy(ask, &kHKStatisticsAnswer, sizeof kHKStatisticsAnswer);
+    if (stocks != nullptr)
+        stocks->push_back(table.GetStock());
+    return ask;
+}
+
+BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const HKFill& quote,
+                          const std::function<void(const BoundedBytes& answer)>& statistics) {
+    const BYTE* packet = received.Data();
+    const int length = received.Length();
+    const StockUserInfo* stock = table.GetStock();
+    if (stock == nullptr)
+        return FALSE;
+    if (received.Type() != kHKStatisticsAnswer)
+        return DispatchHKAnswer(table, received, quote);
+    if (!IsCurrentAskSerial(packet, length) || !IsSameCode(&received.Code(), &stock->code) ||
+        table.HasStyle(CDrawRTable::kPastDay))
+        return FALSE;
+    if (length >= CDrawRHKTableStatic::kStatisticsSize)
+        statistics(received.Bytes());
+    return TRUE;
+}
+
+CDrawRHKTableStatic::CDrawRHKTableStatic(const RECT& rect, int givenValue)
+    : CDrawRTable(rect), value(givenValue) {
+    AddStyle(0x10009000);
+    SetHelpText("[港股-静态数据页]");
+}
+
+int CDrawRHKTableStatic::BuildCells(CUOView* view) {
+    ColorProperty* fixed = TableColour("固定文本");
+    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    std::vector<TableLine> labels;
+    for (const HKStaticRow& row : kHKStaticRows)
+        labels.emplace_back(0, row.label, row.format, 2, fixed, nullptr, 0);
+    const TableLine column(0, "", 0x0300, 1, fixed, nullptr, 0);
+    itemCount = kItems;
+    return Setup(0, 1, kItems / 2, 2, "固定文本", grid, {column}, labels, view);
+}
+
+BYTE* CDrawRHKTableStatic::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int,
+                                   std::vector<StockUserInfo*>* stocks, AskPacketList*, std::vector<int>*) {
+    return MakeHKStatisticsAsk(*this, stockOut, serial, outLength, stocks);
+}
+
+BOOL CDrawRHKTableStatic::OnLButtonDown(UINT, int, int, CUOView*) {
+    return FALSE;
+}
+
+void CDrawRHKTableStatic::OnAnswer(const AnswerView& received, CUOView* view) {
+    const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues&, int) { FillQuote(record); };
+    const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
+    if (!DispatchHKStatistics(*this, received, quote, statistics))
+        return;
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
+// The rows per trade stay as the statistics answer left them: a quote carries no number of trades.
+void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r) {
+    if (GetStock() == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    CString text;
+    FormatLong(ClampToInt((static_cast<long long>(r.high) - r.low) * 100), 0, r.low, 3, text, 0);
+    SetCellText(0, 0, text);
+}
+
+void CDrawRHKTableStatic::FillStatistics(const BoundedBytes& s) {
+    const StockUserInfo* stock = GetStock();
+    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    const int unit = GetCodePriceUnit(&stock->code);
+    const int decimals = GetCodeDecimals(&stock->code);
+    const LONG reference = s.Field<LONG>(28);
+    CString text;
+    FormatLong(s.Field<LONG>(76), 0, 1000, 3, text, 0);
+    SetCellText(0, 1, text);
+    const struct {
+        int item;
+        int offset;
+    } prices[] = {{2, 60}, {3, 64}, {5, 52}, {6, 56}, {7, 68}, {8, 72}};
+    for (const auto& p : prices) {
+        FormatLong(s.Field<LONG>(p.offset), reference, unit, decimals, text, 0);
+        SetCellText(0, p.item, text);
+    }
+    // Per trade: the day's shares and turnover over its number of trades (a divisor of 0 counts as 1).
+    const LONG trades = s.Field<LONG>(32);
+    FormatUnsigned(s.Field<DWORD>(20), 0, trades, 0, text, 0);
+    SetCellText(0, 4, text);
+    FormatDoubleEx(s.Field<float>(24), 0, trades, 0, text, 0);
+    SetCellText(0, 9, text);
+}

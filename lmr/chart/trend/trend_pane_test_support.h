@@ -1,0 +1,194 @@
+#pragma once
+// Test support of the intraday trend pane: a pane on a demo stock in a view whose page frame records
+// the sent containers, the trend answers as a server sends them, and the records found in the sent
+// containers.
+#include "lmr/chart/framework/answer_test_support.h"
+#include "lmr/chart/framework/ask_records.h"
+#include "lmr/chart/framework/cut_pane_test_support.h"
+#include "lmr/chart/kline/kline_answer_test_support.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
+
+#include "common/config/comm_notify_record.h"
+#include "platform/base/byte_fields.h"
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace trend_testing {
+
+using kline_answers::Put;
+
+// One minute of a day answer: price and cumulative volume.
+struct Item {
+    LONG price;
+    DWORD volume;
+};
+
+struct DayQuote {
+    LONG open = 10000;
+    LONG high = 0;
+    LONG low = 0;
+    LONG latest = 10000;
+    DWORD volume = 0;
+};
+
+// A day trend answer (0x0301, 0x0E06, 0x0302) for the pane: head, the day block led by the trade
+// date, the quote and the items; count INT_MIN writes the number of items.
+inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                             const std::vector<Item>& items, const DayQuote& quote = {},
+                             LONG tradeDate = 20240105, int count = INT_MIN) {
+    std::string bytes;
+    Put(bytes, 0, type);
+    Put(bytes, 2, CurrentAskSerial());
+    Put(bytes, 4, AskRequesterId(pane));
+    Put(bytes, 8, code);
+    Put(bytes, 16, count == INT_MIN ? static_cast<int>(items.size()) : count);
+    Put(bytes, 20, tradeDate);
+    Put(bytes, 44, quote.open);
+    Put(bytes, 48, quote.high);
+    Put(bytes, 52, quote.low);
+    Put(bytes, 56, quote.latest);
+    Put(bytes, 60, quote.volume);
+    bytes.resize(156, '\0');
+    for (const Item& item : items) {
+        Put(bytes, bytes.size(), item.price);
+        Put(bytes, bytes.size(), item.volume);
+    }
+    return bytes;
+}
+
+// A series answer of 32-bit values after a head with the count at 16 (0x0303 pairs, 0x060B values).
+inline std::string SeriesAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                                const std::vector<LONG>& values, int count) {
+    std::string bytes;
+    Put(bytes, 0, type);
+    Put(bytes, 2, CurrentAskSerial());
+    Put(bytes, 4, AskRequesterId(pane));
+    Put(bytes, 8, code);
+    if (type == 0x060B)
+        Put(bytes, 16, static_cast<SHORT>(count));
+    else
+        Put(bytes, 16, count);
+    bytes.resize(20, '\0');
+    for (LONG value : values)
+        Put(bytes, bytes.size(), value);
+    return bytes;
+}
+
+// One minute of a history-day answer: price, cumulative volume and the lead (or holding).
+struct HistoryItem {
+    LONG price;
+    DWORD volume;
+    float lead;
+};
+
+// A history-day answer (0x0304, 0x0309) for the pane: the day's date and previous close, a quote
+// opening at open and the items.
+inline std::string HistoryDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date,
+                                    LONG prevClose, const std::vector<HistoryItem>& items,
+                                    LONG open = 10000) {
+    std::string bytes;
+    Put(bytes, 0, type);
+    Put(bytes, 2, CurrentAskSerial());
+    Put(bytes, 4, AskRequesterId(pane));
+    Put(bytes, 8, code);
+    Put(bytes, 16, date);
+    Put(bytes, 20, prevClose);
+    Put(bytes, 24, open);
+    Put(bytes, 36, open);
+    Put(bytes, 136, static_cast<int>(items.size()));
+    bytes.resize(140, '\0');
+    for (const HistoryItem& item : items) {
+        Put(bytes, bytes.size(), item.price);
+        Put(bytes, bytes.size(), item.volume);
+        Put(bytes, bytes.size(), item.lead);
+        bytes.resize(bytes.size() + 8, '\0');
+    }
+    return bytes;
+}
+
+// Every record of every sent container, in sending order.
+inline std::vector<std::vector<BYTE>> SentRecords(const pane_testing::AskRecordingFrame& frame) {
+    std::vector<std::vector<BYTE>> records;
+    for (const std::vector<BYTE>& container : frame.sent) {
+        const auto count = ReadField<WORD>(container.data(), 16);
+        size_t at = 18 + 2u * count;
+        for (WORD i = 0; i < count; ++i) {
+            const auto length = ReadField<WORD>(container.data(), 18 + 2u * i);
+            records.emplace_back(container.begin() + static_cast<long>(at),
+                                 container.begin() + static_cast<long>(at + length));
+            at += length;
+        }
+    }
+    return records;
+}
+
+// The sent records but the automatic quote subscriptions.
+inline std::vector<std::vector<BYTE>> SentTrendRecords(const pane_testing::AskRecordingFrame& frame) {
+    std::vector<std::vector<BYTE>> records;
+    for (std::vector<BYTE>& record : SentRecords(frame)) {
+        const auto type = ReadField<WORD>(record.data(), 0);
+        if (type != 0x0A01 && type != 0x0A0A)
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// A slot's price, read by value: the packed records are not aligned.
+inline int Price(const CCutStockTrend& pane, int slot) {
+    const int price = pane.minutes[static_cast<size_t>(slot)].price;
+    return price;
+}
+
+class TrendPaneTest : public pane_testing::PaneTest {
+protected:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    void SetUp() override {
+        PaneTest::SetUp();
+        stock = Stock(0x1101, "600036");
+        view.GetPageRecord()->flags = 49;
+    }
+    std::unique_ptr<CCutStockTrend> MakePane(DWORD style = 0x3000, StockUserInfo* on = nullptr) {
+        auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &view,
+                                                     on != nullptr ? on : stock, style);
+        pane->SetRect(CRect(0, 0, kWidth, kHeight), &view);
+        return pane;
+    }
+    // The answer is to the pane's own last request: its serial is the one noted as sent for the pane,
+    // whatever an earlier test sent for an object of the same id.
+    void Deliver(CUOBase& pane, const std::string& bytes) {
+        NoteAskSerialSent(AskRequesterId(&pane), CurrentAskSerial());
+        pane_testing::DeliverAnswer(pane, bytes, &view);
+    }
+    void Pump() {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
+    void AdvanceAndPump(unsigned ms) {
+        clock.Advance(ms);
+        Pump();
+    }
+
+    StockUserInfo* stock = nullptr;
+};
+
+// The index panes of the index pages, on the Shanghai composite closed at 3000 the day before.
+class TrendIndexPaneTest : public TrendPaneTest {
+protected:
+    void SetUp() override {
+        TrendPaneTest::SetUp();
+        index = Stock(0x1100, "1A0001");
+        ASSERT_NE(index, nullptr);
+        index->prevClose = 3000;
+    }
+
+    StockUserInfo* index = nullptr;
+};
+
+} // namespace trend_testing
