@@ -163,14 +163,16 @@ public:
     virtual void SetCutOption(BOOL on);
     virtual void SyncCutCursor(int flag);
     virtual void RedrawCurrentCut(int /*word*/) {}
-    virtual BOOL IsSpecialMode() { return TestLinkState(2) || TestPageState(0x1000000); }
+    // The state of a view split in two whose panes follow the one it links.
+    static constexpr DWORD kSplitState = 2;
+    virtual BOOL IsSpecialMode() { return TestLinkState(kSplitState) || TestPageState(0x1000000); }
     // A view inside a split view or a splitter, or in the special mode.
     virtual BOOL IsSplitSubView() { return HasSplitParent() || IsSpecialMode(); }
     // The pane this view links: in a split sub-view or in state 2 an answer to that pane's requests
     // is the own of the view's panes that follow the link. Linking tells the view's answer lookup.
     CUODrawObj* GetLinkedPane() const { return linkedPane; }
     void LinkPane(CUODrawObj* pane);
-    BOOL ShowsLinkedAnswers() { return TestState(2) || IsSplitSubView(); }
+    BOOL ShowsLinkedAnswers() { return TestState(kSplitState) || IsSplitSubView(); }
     // The answer is to one of the object's own requests, or, while the view shows its link's
     // answers, to the linked pane's (for an object that follows the link).
     bool AnswersRequestOf(const CUOBase* object, const AnswerView& answer);

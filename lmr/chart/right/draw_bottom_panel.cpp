@@ -59,7 +59,6 @@ constexpr DWORD kIndexTrendTabStyle = 0x84000;
 constexpr DWORD kTabPaneShownStyle = 0x10000000;
 // Page styles that show a Hong Kong instrument's quote table in a split view in place of its form.
 constexpr int kHKDenseStyle = 0x84;
-constexpr DWORD kHKSplitViewState = 2;
 
 // The tabs that a double-click can make compact, and their bits in the flag set.
 struct CompactBit {
@@ -266,7 +265,7 @@ CDrawRHKTableLine* CCutRBottom::GetHKRelated() {
 
 CDrawRHKForm* CCutRBottom::GetHKForm() {
     const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
-    if (hkForm == nullptr && !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) &&
+    if (hkForm == nullptr && !(denseStyle && m_view != nullptr && m_view->TestState(CUOView::kSplitState) &&
                                tabId != kMinuteChartCommand))
         hkForm = Adopt(new CDrawRHKForm(RECT{}), [this](CDrawRHKForm* p) { p->BuildRows(m_view); });
     return hkForm;
@@ -599,7 +598,7 @@ void CCutRBottom::SelectForm() {
         currentDetail = GetForexTickList();
     } else if (marketClass == 0x2000) {
         const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
-        if (denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState))
+        if (denseStyle && m_view != nullptr && m_view->TestState(CUOView::kSplitState))
             currentForm = GetHKQuote((market & 0xF) != 3);
         else
             currentForm = GetHKForm();

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr DWORD kViewSplitState = 2;
 constexpr DWORD kViewSeparateMode = 0x1000000;
 constexpr int kButtonSize = 16;
 // The page style that leaves a gap under the futures statistics.
@@ -120,7 +119,7 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
             upper = RECT{};
     }
     Collapse(&area);
-    const bool splitState = view != nullptr && view->TestState(kViewSplitState);
+    const bool splitState = view != nullptr && view->TestState(CUOView::kSplitState);
     switch (tabId) {
     case kBottomFormCommand:
     case kBottomEtfCommand:
@@ -304,7 +303,7 @@ void CCutRBottom::PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed) 
         return;
     const bool dropForm = table->HasStyle(kPastDayStyle) || IsCompact(id) ||
                           (m_view != nullptr &&
-                           (m_view->TestState(kViewSplitState) || m_view->TestPageState(kViewSeparateMode)));
+                           (m_view->TestState(CUOView::kSplitState) || m_view->TestPageState(kViewSeparateMode)));
     const int natural = HeightOf(table);
     if (fixed || area.bottom - area.top < natural)
         area.bottom = area.top + natural;

@@ -15,8 +15,6 @@ IMPLEMENT_SERIAL(CCutRMainManager, CCutBase, 0)
 
 namespace {
 
-constexpr DWORD kViewSplitState = 2;
-
 bool IsQuotePanelMode(int mode) {
     return mode == 3 || mode == 4 || mode == 15 || mode == 18 || mode == 19;
 }
@@ -118,7 +116,7 @@ int CCutRMainManager::SetMode(int newMode) {
         bottomPanel->SetMode(newMode);
         break;
     case 5:
-        currentPane = m_view != nullptr && m_view->TestState(kViewSplitState)
+        currentPane = m_view != nullptr && m_view->TestState(CUOView::kSplitState)
                           ? GetIndexPane(&indexTrendPane, RightIndexPaneKind::Trend)
                           : GetIndexPane(&indexTechPane, RightIndexPaneKind::Tech);
         break;
@@ -138,7 +136,7 @@ int CCutRMainManager::SetMode(int newMode) {
 }
 
 int CCutRMainManager::OnTabCommand(int commandId) {
-    if (currentPane == nullptr || (m_view != nullptr && m_view->TestState(kViewSplitState))) {
+    if (currentPane == nullptr || (m_view != nullptr && m_view->TestState(CUOView::kSplitState))) {
         LeaveView();
         currentPane = IsQuotePanelTab(commandId) ? bottomPanel : nullptr;
         ShowCurrentPane(FALSE);

@@ -1,5 +1,6 @@
 // The multi-day trend: the series grown and cut by whole days, each day's answer placed among the
 // held days, and the setting that counts the earlier days.
+#include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
 #include "common/config/user_path.h"
