@@ -321,6 +321,53 @@ bool DesktopConnection::HasKeyboard(const DesktopWindow& window) const {
     return false;
 }
 
+std::string DescribeWindow(const DesktopWindow& window) {
+    const RECT& r = window.rect;
+    return "\"" + GbkToUtf8(window.title) + "\" " + std::to_string(r.right - r.left) + "x" +
+           std::to_string(r.bottom - r.top) + " at (" + std::to_string(r.left) + "," + std::to_string(r.top) +
+           ")" + (window.managed ? "" : " unmanaged");
+}
+
+std::string DesktopConnection::KeyboardHolder() const {
+    if (!display_)
+        return "no display";
+    Display* d = dpy(display_);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    const Window root = DefaultRootWindow(d);
+    if (focus == None)
+        return "no window";
+    if (focus == PointerRoot)
+        return "the window under the pointer";
+    if (focus == root)
+        return "the root window";
+    // The top level it lies in: the manager's frame or an unmanaged window, a child of the root.
+    Window top = focus;
+    for (int depth = 0; depth < 32; ++depth) {
+        Window rootReturn, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, top, &rootReturn, &parent, &children, &count))
+            return "a window that went";
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        top = parent;
+    }
+    XWindowAttributes frame;
+    if (!XGetWindowAttributes(d, top, &frame))
+        return "a window that went";
+    Window client = clientOf(d, top, XInternAtom(d, "WM_STATE", False));
+    if (client == None)
+        client = top;
+    std::optional<DesktopWindow> window = describe(d, client);
+    if (!window)
+        return "a window that went";
+    window->managed = !frame.override_redirect;
+    return DescribeWindow(*window) + (frame.map_state == IsViewable ? "" : " not shown");
+}
+
 bool DesktopConnection::WaitForKeyboard(const std::string& gbkTitle, int waitMs) const {
     return WaitUntil(
         [&] {

@@ -33,6 +33,10 @@ inline POINT Centre(const RECT& r) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// A window as a failure's message names it (UTF-8): its title, size, place and whether the manager
+// keeps it.
+std::string DescribeWindow(const DesktopWindow& window);
+
 // A picture of the screen or a part of it, as the X server shows it.
 class DesktopPicture {
 public:
@@ -84,6 +88,10 @@ public:
     bool WaitForWindowGone(const std::string& gbkTitle, int waitMs = kDesktopWaitMs) const;
     // Whether the X server's keyboard focus lies in the window or one of its children.
     bool HasKeyboard(const DesktopWindow& window) const;
+    // Where the X server's keyboard focus lies, for a failure's message (UTF-8): the top-level window
+    // holding it as DescribeWindow names it, or what else holds it (nothing, the root window, the
+    // window under the pointer).
+    std::string KeyboardHolder() const;
     // Waits until the highest window whose title begins with the text holds the keyboard focus: the
     // manager gives it back a moment after a window above it goes, as a user sees before typing on.
     bool WaitForKeyboard(const std::string& gbkTitle, int waitMs = kDesktopWaitMs) const;

@@ -171,4 +171,19 @@ TEST_F(ForegroundLockTest, AfterAWhileWithoutInputOrWithAClickTheNoticeTakesTheK
     EXPECT_EQ(GetActiveWindow(), notice) << "the user clicked it";
 }
 
+TEST_F(ForegroundLockTest, ANoticeShownAgainWhileItShowsLeavesTheKeyboardWhereItIs) {
+    // Up beside the sheet without the keyboard; its own timer shows it once more (as a pop-up does
+    // when its slide ends), long after the user's last key.
+    ShowWindow(notice, SW_SHOWNOACTIVATE);
+    g_onTimer = [&](HWND) { ShowWindow(notice, SW_SHOW); };
+    SetTimer(notice, kOwnTimer, 1000, nullptr);
+    clock.Advance(platform::kForegroundLockMs + 1000);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), sheet);
+    EXPECT_EQ(GetFocus(), sheetEdit);
+    MessageLog::Entries().clear();
+    type('6');
+    EXPECT_EQ(typedInto(sheetEdit), "6") << "the user's keys still reach the sheet";
+}
+
 } // namespace

@@ -381,6 +381,10 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         topLevel = isTopLevel(w);
         style = w->style;
     }
+    // A window that shows already is left as it is: showing it again does not take the keyboard
+    // from the window the user works in (a pop-up that shows itself once more as its slide ends).
+    if (cmdShow == SW_SHOW && wasVisible)
+        return TRUE;
     bool show = cmdShow != SW_HIDE;
     if (show != wasVisible)
         SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);

@@ -224,7 +224,7 @@ std::optional<DesktopWindow> NewPopUpInFront(const DesktopSession& desktop,
     for (const DesktopWindow& window : desktop.Windows()) {
         const bool seen = std::any_of(before.begin(), before.end(),
                                       [&](const DesktopWindow& old) { return old.id == window.id; });
-        if (window.managed || seen)
+        if (window.managed || seen || CornerPopUpKindOf(window) != nullptr)
             continue;
         const std::optional<DesktopWindow> top = desktop.WindowAt(platform::testing::Centre(window.rect));
         if (top && top->id == window.id)

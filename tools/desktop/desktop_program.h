@@ -38,10 +38,6 @@ bool ChooseMenuCommand(DesktopSession& desktop, const DesktopWindow& main, POINT
 // manager leaves alone (a menu, a drop-down, a tip).
 std::optional<DesktopWindow> NewWindow(const DesktopSession& desktop,
                                        const std::vector<DesktopWindow>& before, bool unmanaged = false);
-// A pop-up the manager leaves alone that was not up before, with nothing above its middle: the
-// keyboard sprite as a user sees it come up in front.
-std::optional<DesktopWindow> NewPopUpInFront(const DesktopSession& desktop,
-                                             const std::vector<DesktopWindow>& before);
 
 // The pop-ups a live start shows in the screen's corners, by their sizes: the strategy reminder,
 // the pushed item, the system message, the real-time commentary and, minutes after the start, the
@@ -57,6 +53,12 @@ inline constexpr CornerPopUpKind kCornerPopUpKinds[] = {
 };
 // The kind of a window by its size; null for any other window.
 const CornerPopUpKind* CornerPopUpKindOf(const DesktopWindow& window);
+
+// A pop-up the manager leaves alone that was not up before, with nothing above its middle, and none
+// of the corner pop-ups (which may come at the same moment on a live start): the keyboard sprite as
+// a user sees it come up in front.
+std::optional<DesktopWindow> NewPopUpInFront(const DesktopSession& desktop,
+                                             const std::vector<DesktopWindow>& before);
 
 // What the program has of the market: the demo market live (its notices and adverts come and go
 // as a signed-in user's do), only the local store the demo market writes (the program starts

@@ -43,17 +43,22 @@ TEST(PopUpWhileTypingOwnProcess, APopUpComingWhileACodeIsTypedLeavesTheKeyboardW
     ASSERT_TRUE(lmr.SettleStart()) << lmr.Output();
     const DesktopWindow main = *lmr.MainWindow();
     const std::string first = main.title;
+    // The user types once the main window has the keyboard: a news flash that slid in as the start
+    // ended holds it until it goes by itself.
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.HasKeyboard(main); }, kStartWaitMs))
+        << "the main window has the keyboard after the start; it is with " << desktop.KeyboardHolder();
 
     const std::vector<DesktopWindow> beforeSprite = desktop.Windows();
     desktop.Type("6");
     std::optional<DesktopWindow> sprite;
     ASSERT_TRUE(desktop.WaitUntil([&] {
         return (sprite = NewPopUpInFront(desktop, beforeSprite)).has_value();
-    })) << "the keyboard sprite is up in front";
+    })) << "the keyboard sprite is up in front; the keyboard is with "
+        << desktop.KeyboardHolder();
     // The sprite is a pop-up the manager leaves alone: the keyboard stays with the main window,
     // which hands the keys on to it.
     ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.HasKeyboard(main); }))
-        << "the main window has the keyboard";
+        << "the main window keeps the keyboard; it is with " << desktop.KeyboardHolder();
 
     // The user keeps typing, a key at a time, as the next corner pop-up of the schedule comes.
     const std::vector<DesktopWindow> withSprite = desktop.Windows();
@@ -67,8 +72,8 @@ TEST(PopUpWhileTypingOwnProcess, APopUpComingWhileACodeIsTypedLeavesTheKeyboardW
         },
         kStartWaitMs))
         << "a corner pop-up came while the code was typed";
-    EXPECT_TRUE(desktop.HasKeyboard(main))
-        << "the main window keeps the keyboard when the " << arrived->what << " comes";
+    EXPECT_TRUE(desktop.HasKeyboard(main)) << "the main window keeps the keyboard when the " << arrived->what
+                                           << " comes; it is with " << desktop.KeyboardHolder();
 
     desktop.Type("00000");
     desktop.Keys("Return");
