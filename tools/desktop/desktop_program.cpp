@@ -150,8 +150,13 @@ bool DesktopProgram::writeStore() {
                                     .folder = folder_ + "/program",
                                     .environment = environment_,
                                     .output = output});
-    if (desktop_.WaitForExit(pid) != 0) {
-        failure_ = "the demo market wrote no store: " + readFile(output);
+    // The sanitized market writes its whole store before it ends: on a loaded machine that takes as
+    // long as a start.
+    const std::optional<int> status = desktop_.WaitForExit(pid, kStartWaitMs);
+    if (status != 0) {
+        failure_ = std::string(status ? "the demo market wrote no store: "
+                                      : "the demo market was still writing its store: ") +
+                   readFile(output);
         return false;
     }
     return true;
