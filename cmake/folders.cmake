@@ -100,6 +100,11 @@ function(lmr_register_test_program program)
     endif()
     math(EXPR cost "${count} / ${shards}")
     set(environment "TZ=Asia/Shanghai;LMR_DISPLAY=headless")
+    # A folder whose tests are slow gives its shards a longer bound (LMR_TEST_SHARD_TIMEOUT, seconds).
+    set(timeout 900)
+    if(DEFINED LMR_TEST_SHARD_TIMEOUT)
+        set(timeout ${LMR_TEST_SHARD_TIMEOUT})
+    endif()
     math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
         set(name ${program})
@@ -110,7 +115,7 @@ function(lmr_register_test_program program)
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
-            COST ${cost} TIMEOUT 900)
+            COST ${cost} TIMEOUT ${timeout})
     endforeach()
     # A test of its own that skips itself (the display tests without Xvfb) is listed as not run rather
     # than passed, so that a run that never reached the display says so.
