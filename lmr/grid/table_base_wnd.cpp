@@ -472,15 +472,6 @@ CWnd* CTableBaseWnd::GetParentChildFrame() {
     return hooks.childFrameOf ? hooks.childFrameOf(this) : nullptr;
 }
 
-int CTableBaseWnd::NotifyFrameOfPage(CWnd* object, int a) {
-    if (object == nullptr)
-        object = GetParentPage();
-    CWnd* frame = GetParentChildFrame();
-    if (object == nullptr || frame == nullptr || !GetTableHostHooks().notifyFrameOfPage)
-        return 0;
-    return GetTableHostHooks().notifyFrameOfPage(frame, object, a);
-}
-
 BOOL CTableBaseWnd::GetTabItem(TabItemData* out, int index) {
     if (index == -1)
         index = m_tabMain.GetCurSel();
