@@ -158,7 +158,6 @@ void CTableBaseWnd::OnDestroy() {
     ClearTabs(TRUE);
     if (m_pHtmlView != nullptr) {
         m_pHtmlView->DestroyWindow();
-        delete m_pHtmlView;
         m_pHtmlView = nullptr;
     }
 }

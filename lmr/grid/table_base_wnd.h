@@ -34,6 +34,7 @@ struct TableHostHooks {
     // on OK, with the chosen lines in place of the seed.
     ServiceSlot<bool(CWnd* owner, CStringArray& lines)> editMarketTabs{"TableHostHooks.editMarketTabs"};
     // A child HTML view of the parent with the id, showing the page; null when none can be made.
+    // The view frees itself when its window is destroyed, as views do.
     ServiceSlot<CWnd*(CWnd* parent, UINT id, const CString& page)> createHtmlView{
         "TableHostHooks.createHtmlView"};
     // The stock-type dialog: true on OK with the chosen market word.
