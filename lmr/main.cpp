@@ -148,35 +148,6 @@ CWnd* PageFrameOf(const CWnd* window) {
     return nullptr;
 }
 
-// A report table opens its rows' instruments through the page frames: the frame's view count decides
-// whether a linked window takes the row, else the instrument opens in the frame's page, with the
-// table's instruments as the page's list.
-CWnd* OpenInstrumentPage(CWnd* frameWindow, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
-                         bool defaultPage) {
-    auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
-    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    if (page == nullptr || stock == nullptr)
-        return nullptr;
-    if (!(defaultPage ? page->ShowTechPage(stock, 1) : page->OpenCode(stock, kTrendPageCommand, nullptr)))
-        return nullptr;
-    auto* target = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
-    CViewCutPage* shown = target != nullptr ? target->GetCurrentPage() : nullptr;
-    if (shown != nullptr && list != nullptr && !list->empty())
-        shown->SetStockList(shown->GetPageRecord(), list, -1);
-    return target;
-}
-
-void WireTableOpening(ServiceSet& services) {
-    TableOpenHooks& hooks = GetTableOpenHooks();
-    services.Fill(hooks.frameViewCount, [](CWnd* page) {
-        auto* frame = dynamic_cast<CPageFrameBase*>(PageFrameOf(page));
-        return frame != nullptr ? static_cast<int>(frame->GetViewList()->size()) : 0;
-    });
-    services.Fill(hooks.opensChartPagesFirst,
-                  [] { return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0; });
-    services.Fill(hooks.openInstrumentPage, &OpenInstrumentPage);
-}
-
 // The channel of the quotes.
 constexpr int kQuotesChannel = 1;
 // "Compile Data" that tells a page frame that block contents change.
@@ -397,7 +368,7 @@ void WireFrame(ServiceSet& services) {
 // What the report tables, their hosts and the tree quote displays ask of the page frames, the main
 // window, the dialogs and the program's quote trees.
 void WireGrid(ServiceSet& services) {
-    WireTableOpening(services);
+    InstallTableOpening(services);
     GridFrameHooks& grids = GetGridFrameHooks();
     services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
     services.Fill(grids.childFrameOf, &PageFrameOf);

@@ -182,25 +182,12 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
         EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
 }
 
-// FIXME: nothing in the program fills these slots of the report tables: the page-link operations of
-// an owner page (its frame's chart views, trend page, link, linked windows and container), the page
-// tabs' height, the host's HTML view and frame notice, the panel page pop-up, the block menu of the
-// report menus and the tree display's own-selection notice.
+// FIXME: nothing in the program fills these slots of the report tables yet. The page tabs' height
+// is the height of the tab bars of the active frame's view, which no view measures; the popup of a
+// right-side panel's page is named but not told anywhere (what the page shows, when it accepts it).
 const std::set<std::string> kUnfilledReportServices = {
     "GridFrameHooks.pageTabHeight",
-    "ReportMenuHooks.buildBlockMenu",
     "TableDialogHooks.showPanelPagePopup",
-    "TableHostHooks.createHtmlView",
-    "TableHostHooks.notifyFrameOfPage",
-    "TableOpenHooks.chartShowsInstrument",
-    "TableOpenHooks.linkPage",
-    "TableOpenHooks.linkedItemCount",
-    "TableOpenHooks.notifyLinkedWindow",
-    "TableOpenHooks.openInContainer",
-    "TableOpenHooks.showInLinkedChartView",
-    "TableOpenHooks.showTrendPage",
-    "TableOpenHooks.visibleChartViews",
-    "TreeDisplayHooks.selfSelectChanged",
 };
 
 // The program's services after its start: every slot the program reads is filled, so that no lower
@@ -280,9 +267,9 @@ TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
     const fs::path picture = folder / "lmr.png";
     std::optional<DemoRunPicture> shown;
     for (const int seconds : {15, 40, 90}) {
-        const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=" + std::to_string(seconds) +
-                                                 " " + script.string() + " " + folder.string() +
-                                                 " 2>&1; echo status $?");
+        const std::string output =
+            CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=" + std::to_string(seconds) + " " +
+                          script.string() + " " + folder.string() + " 2>&1; echo status $?");
         ASSERT_NE(output.find("demo market on 127.0.0.1"), std::string::npos) << output;
         ASSERT_NE(output.find("status 0"), std::string::npos) << output;
         shown.emplace(picture);

@@ -53,8 +53,9 @@ struct TreeDisplayHooks {
     ServiceSlot<bool(CWnd* parent, CString* name)> askNewBlockName{"TreeDisplayHooks.askNewBlockName"};
     // The mini quote window's hosted-view refresh; left empty while there is no such window.
     ServiceSlot<void(int a, int b)> refreshMiniWindow{"TreeDisplayHooks.refreshMiniWindow"};
-    // Tells the page frame that the self-select groups changed (synchronised with the account).
-    ServiceSlot<void()> selfSelectChanged{"TreeDisplayHooks.selfSelectChanged"};
+    // Tells that the self-select groups changed, for their synchronisation with the account
+    // service, which the program does not do: only tests listen.
+    ServiceSlot<void()> selfSelectChanged{"TreeDisplayHooks.selfSelectChanged", SlotUse::TestSeam};
     // Shows a record in the mini quote window's quote area; false while there is no such window.
     ServiceSlot<bool(const stTreeQuotedata& record)> showInMiniWindow{"TreeDisplayHooks.showInMiniWindow"};
     // Brings the main window up (restored when minimised, else shown without activation) before a

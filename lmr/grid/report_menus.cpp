@@ -8,6 +8,7 @@
 #include "common/stock/market_kind.h"
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/block_menu.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/window/menu.h"
@@ -116,15 +117,6 @@ struct RankingFill {
 
 } // namespace
 
-namespace {
-// At namespace scope, so that its slots are listed from the program's start.
-ReportMenuHooks g_reportMenuHooks;
-} // namespace
-
-ReportMenuHooks& GetReportMenuHooks() {
-    return g_reportMenuHooks;
-}
-
 BOOL AppendKindItems(CMenu* menu, WORD market, int ticked, const std::vector<int>& excluded,
                      std::map<UINT, WORD>* commandMap) {
     const bool indexes = market == kAllIndexes;
@@ -187,8 +179,9 @@ BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::v
             tickedBlock = record->GetName();
         if (added)
             menu.AppendMenu(MF_SEPARATOR | MF_MENUBREAK);
-        if (const auto& build = GetReportMenuHooks().buildBlockMenu)
-            build(&menu, firstCommand, 241, tickedBlock, blockTitle, "block.def");
+        // The groups' pop-ups go with the menu.
+        BuildBlockMenu(nullptr, &menu, firstCommand, nullptr, kBlockMenuUserBlocks, tickedBlock, 1,
+                       blockTitle, "block.def");
         if (menu.GetMenuItemCount() > 1)
             menu.DeleteMenu(0, MF_BYPOSITION);
     }

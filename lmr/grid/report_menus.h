@@ -4,7 +4,6 @@
 // the builders keep no state of their own.
 #include "lmr/frame/market_menu.h"
 
-#include "lmr/services/service_slot.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -44,18 +43,6 @@ struct MenuInsertContext {
     // Receives the menu's item count after the fill.
     int itemCount = 0;
 };
-
-// The block lists of the block menus. Nothing installs the builder in the program yet, so a block
-// menu lists no blocks there; only tests fill it. FIXME: the block pop-up does not call the page
-// container's block-menu builder yet.
-struct ReportMenuHooks {
-    // Appends the blocks of a kind listed in a block file under the title, with consecutive command
-    // ids from firstCommand, the block named tickedBlock ticked.
-    ServiceSlot<void(CMenu* menu, UINT firstCommand, int kind, const CString& tickedBlock,
-                     const CString& title, const char* file)>
-        buildBlockMenu{"ReportMenuHooks.buildBlockMenu"};
-};
-ReportMenuHooks& GetReportMenuHooks();
 
 // Appends one item per kind of market, ticking the kind of market word ticked and skipping the
 // excluded ones; commandMap (when given) receives command id -> market word. True when an item was

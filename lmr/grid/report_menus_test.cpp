@@ -1,5 +1,6 @@
 #include "lmr/grid/report_menus.h"
 
+#include "common/config/block_file.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/formula/stock_link_param.h"
@@ -9,10 +10,13 @@
 #include "lmr/grid/table_host_test_support.h"
 #include "lmr/tables/market_group_lists.h"
 #include "lmr/views/views_test_support.h"
+#include "platform/base/native_path.h"
 #include "platform/window/menu.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -335,46 +339,38 @@ TEST_F(RankMenuTest, BlockMenusShowTheKindsThenTheBlocks) {
     EmptyBourseRegistry();
     RegisterBourse(0x1100, {{"上证A股", 0x1101, 10}, {"上证B股", 0x1102, 10}}, 26747);
     RegisterBourse(0x1200, {{"深证A股", 0x1201, 10}}, 26767);
+    const std::filesystem::path blocks =
+        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
+    std::filesystem::create_directories(blocks.parent_path());
+    std::ofstream(blocks, std::ios::binary) << "[行业]\r\n银行=1\r\n证券=1\r\n[地区]\r\n上海=1\r\n";
     StockLinkParam* record = page->GetPageRecord();
-    record->flags = 0x8300;
-    record->SetName("我的股票");
-    std::vector<std::string> built;
-    const ServiceHandle buildBlockMenu =
-        GetReportMenuHooks().buildBlockMenu.Fill([&](CMenu* menu, UINT first, int kind, const CString& ticked,
-                                                     const CString& title, const char* file) {
-            built.push_back(std::string(title) + "/" + std::to_string(first) + "/" + std::to_string(kind) +
-                            "/" + std::string(ticked) + "/" + file);
-            menu->AppendMenu(MF_STRING, first, "我的股票");
-        });
+    record->flags = 0x8200;
+    record->SetName("证券");
+    const std::vector<std::string> kinds = {"上证B股#26748", "-", "深证A股#26767", "- |"};
+    const auto withKinds = [&](std::vector<std::string> blocks) {
+        blocks.insert(blocks.begin(), kinds.begin(), kinds.end());
+        return blocks;
+    };
     struct Case {
         int kind;
         const char* title;
         std::vector<std::string> items;
-        std::string block;
     } cases[] = {
-        // The first item goes whenever the menu then holds more than one.
-        {0x300,
-         "",
-         {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26237"},
-         "自定义板块/26237/241/我的股票/block.def"},
-        {0x200,
-         "",
-         {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26265"},
-         "查看系统板块/26265/241/我的股票/block.def"},
-        {0x200,
-         "行业",
-         {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26265"},
-         "行业/26265/241/我的股票/block.def"},
-        {0x100, "", {"上证A股#26747", "上证B股#26748", "-", "深证A股#26767"}, ""},
+        // The first item goes whenever the menu then holds more than one. The user's own blocks
+        // follow the kinds.
+        {0x300, "", withKinds({"-", "自选商品#27576"})},
+        // Without a group of the title every group is a pop-up of its blocks.
+        {0x200, "", withKinds({"-", "行业#4294967295", "地区#4294967295"})},
+        // A title that names a group lists that group's blocks, the page's block ticked.
+        {0x200, "行业", withKinds({"-", "银行#27597", "证券#27598 v"})},
+        {0x100, "", {"上证A股#26747", "上证B股#26748", "-", "深证A股#26767"}},
     };
     for (const Case& c : cases) {
         frame->shown.clear();
-        built.clear();
         frame->script = {VK_ESCAPE};
         EXPECT_TRUE(ShowBlockPopupMenu(c.kind, 50, 50, frame, {0x1100, 0x1200}, {}, c.title));
         ASSERT_EQ(1u, frame->shown.size()) << c.kind;
-        EXPECT_EQ(c.items, frame->shown[0]) << c.kind;
-        EXPECT_EQ(c.block, built.empty() ? std::string() : built[0]) << c.kind;
+        EXPECT_EQ(c.items, frame->shown[0]) << c.kind << " " << c.title;
     }
 
     // A market page ticks its own market's kind.

@@ -158,7 +158,6 @@ void CTableBaseWnd::OnDestroy() {
     ClearTabs(TRUE);
     if (m_pHtmlView != nullptr) {
         m_pHtmlView->DestroyWindow();
-        delete m_pHtmlView;
         m_pHtmlView = nullptr;
     }
 }
@@ -470,15 +469,6 @@ CViewCutPage* CTableBaseWnd::GetParentPage() {
 CWnd* CTableBaseWnd::GetParentChildFrame() {
     const GridFrameHooks& hooks = GetGridFrameHooks();
     return hooks.childFrameOf ? hooks.childFrameOf(this) : nullptr;
-}
-
-int CTableBaseWnd::NotifyFrameOfPage(CWnd* object, int a) {
-    if (object == nullptr)
-        object = GetParentPage();
-    CWnd* frame = GetParentChildFrame();
-    if (object == nullptr || frame == nullptr || !GetTableHostHooks().notifyFrameOfPage)
-        return 0;
-    return GetTableHostHooks().notifyFrameOfPage(frame, object, a);
 }
 
 BOOL CTableBaseWnd::GetTabItem(TabItemData* out, int index) {

@@ -27,18 +27,16 @@ class CViewCutPage;
 struct CommNotifyRecord;
 
 // What the host needs of windows that live in folders above it. The program installs the market-tab
-// dialog, the active page's record and the stock-type choice. Left empty, a click on the empty host
-// opens no dialog and no HTML view is ever made. FIXME: the HTML view and the frame's page notice
-// are installed by nothing yet.
+// dialog, the HTML view, the active page's record and the stock-type choice. Left empty, a click on
+// the empty host opens no dialog and no HTML view is ever made.
 struct TableHostHooks {
     // The market-tab settings dialog, opened from a table window and seeded with the tab lines; true
     // on OK, with the chosen lines in place of the seed.
     ServiceSlot<bool(CWnd* owner, CStringArray& lines)> editMarketTabs{"TableHostHooks.editMarketTabs"};
     // A child HTML view of the parent with the id, showing the page; null when none can be made.
+    // The view frees itself when its window is destroyed, as views do.
     ServiceSlot<CWnd*(CWnd* parent, UINT id, const CString& page)> createHtmlView{
         "TableHostHooks.createHtmlView"};
-    // The page frame's view notification for an object of its page; its result.
-    ServiceSlot<int(CWnd* frame, CWnd* object, int a)> notifyFrameOfPage{"TableHostHooks.notifyFrameOfPage"};
     // The stock-type dialog: true on OK with the chosen market word.
     ServiceSlot<bool(CWnd* owner, WORD* market)> selectStockType{"TableHostHooks.selectStockType"};
     // The report parameter of the active page frame's current page; left empty, the host's own page's.
@@ -170,7 +168,6 @@ public:
     int GridHasStyle(DWORD bits);
     CViewCutPage* GetParentPage();
     CWnd* GetParentChildFrame();
-    int NotifyFrameOfPage(CWnd* object, int a);
     BOOL GetTabItem(TabItemData* out, int index);
     TabItemData* GetCurrentTabItem();
     void ShowOnlyWindow(CWnd* wnd);

@@ -315,7 +315,6 @@ void CTableBaseWnd::SetHtmlTab(TabItemData* item, BOOL on) {
             m_pHtmlView->ShowWindow(SW_HIDE);
             m_pHtmlView->EnableWindow(FALSE);
             m_pHtmlView->DestroyWindow();
-            delete m_pHtmlView;
             m_pHtmlView = nullptr;
         }
         m_vScroll.ShowWindow(SW_SHOW);

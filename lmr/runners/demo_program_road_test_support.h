@@ -15,6 +15,7 @@
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid/uo_grid_table_open.h"
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/menu_item_text.h"
@@ -212,6 +213,7 @@ private:
     void FillStartServices() {
         services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
         InstallTableHosts(services);
+        InstallTableOpening(services);
         GridFrameHooks& grids = GetGridFrameHooks();
         services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
         services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* {

@@ -356,9 +356,6 @@ public:
     virtual int OpenFocusStock(UINT key);
     // Opens the instrument where the page's shape says; nonzero when something opened.
     int OpenStockPage(StockUserInfo* stock, UINT key);
-    // Opens the focus instrument from a page linked with others in a split view that asks for it;
-    // 0 when it does not.
-    virtual int OpenFocusInSplitPage(UINT key);
     void SetLinkedTable(CPageLinkedWnd* window) { m_linkedTable = window; }
     CPageLinkedWnd* GetLinkedTable() const { return m_linkedTable; }
 

@@ -49,10 +49,8 @@ UINT ChartCommandFor(WORD market) {
     return group == 0x5220 || group == 0x5650 || group == 0x5660 ? kTechAnalysisCommand : kTrendPageCommand;
 }
 
-// States of the split view around a page: its last page follows the quote list; a focus row opens
-// in the split page.
+// State of the split view around a page: its last page follows the quote list.
 constexpr DWORD kLastPageFollowsListState = 0x8000000;
-constexpr DWORD kSplitOpensFocusState = 0x20000000;
 
 CUOSplitViewBase* FindSplitViewAround(CWnd* page) {
     auto* cutPage = dynamic_cast<CViewCutPage*>(page);
@@ -192,17 +190,6 @@ BOOL CUOGridTable::OpenInSharedFrame(CWnd* page, StockUserInfo* stock) {
     if (took)
         SetFocus();
     return took ? TRUE : FALSE;
-}
-
-int CUOGridTable::OpenFocusInSplitPage(UINT key) {
-    CWnd* page = GetOwnerPage() != nullptr ? GetHostWnd() : nullptr;
-    const TableOpenHooks& hooks = GetTableOpenHooks();
-    if (page == nullptr || !hooks.linkedItemCount || hooks.linkedItemCount(page) < 1)
-        return 0;
-    CUOSplitViewBase* split = FindSplitViewAround(page);
-    if (split == nullptr || split->TestState(kSplitOpensFocusState) == 0)
-        return 0;
-    return OpenFocusStock(key);
 }
 
 int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {

@@ -1,14 +1,15 @@
 #pragma once
-// What a report table needs of the pages and page frames above this folder to open an instrument:
-// the program installs these with its page frames. Left empty, a table's owner page shares its
-// frame with nothing, shows no chart, has no linked window, pages open no chart first, and an
-// instrument opens no page.
+// What a report table needs of the pages and page frames to open an instrument: the program installs
+// them at its start (InstallTableOpening), and tests stand in for them to follow the table's choice
+// of where an instrument opens. Left empty, a table's owner page shares its frame with nothing,
+// shows no chart, has no linked window, pages open no chart first, and an instrument opens no page.
 #include "lmr/services/service_slot.h"
 #include "platform/base/win_types.h"
 
 #include <vector>
 
 class CWnd;
+class ServiceSet;
 struct StockUserInfo;
 
 struct TableOpenHooks {
@@ -17,22 +18,22 @@ struct TableOpenHooks {
     ServiceSlot<int(CWnd* page)> visibleChartViews{"TableOpenHooks.visibleChartViews"};
     // Switches the owner page to its intraday trend page.
     ServiceSlot<void(CWnd* page)> showTrendPage{"TableOpenHooks.showTrendPage"};
-    // Whether the page's chart object shows an instrument (false without a chart object).
+    // Whether the page's chart (its current pane) shows an instrument (false without a pane).
     ServiceSlot<bool(CWnd* page)> chartShowsInstrument{"TableOpenHooks.chartShowsInstrument"};
-    // The page frame's link operation for a page: shows the instrument in it with the code.
+    // The page frame's link operation for a page that embeds its charts: the page shows the
+    // instrument.
     ServiceSlot<void(CWnd* page, int code, StockUserInfo* stock)> linkPage{"TableOpenHooks.linkPage"};
-    // The page-link dispatcher; true when a linked window took the instrument.
+    // The page-link dispatcher; true when units linked with the page took the instrument.
     ServiceSlot<bool(CWnd* page, int code, StockUserInfo* stock)> notifyLinkedWindow{
         "TableOpenHooks.notifyLinkedWindow"};
-    // The chart view linked with the owner page (a container page's view of kind 3) shows the
-    // instrument; false when the page has no such view.
+    // The chart view linked with the owner page (the frame's unit that charts the intraday trend)
+    // shows the instrument; false when the frame has no such unit.
     ServiceSlot<bool(CWnd* page, StockUserInfo* stock)> showInLinkedChartView{
         "TableOpenHooks.showInLinkedChartView"};
-    // The container around the owner page opens the instrument; true when it took it.
+    // The unit around the owner page, whose last page follows the quote list, shows the instrument
+    // there; true when it took it.
     ServiceSlot<bool(CWnd* page, int code, StockUserInfo* stock)> openInContainer{
         "TableOpenHooks.openInContainer"};
-    // How many items the owner page is linked with.
-    ServiceSlot<int(CWnd* page)> linkedItemCount{"TableOpenHooks.linkedItemCount"};
     // Bit 1 of the settings' page-open flag word: instruments open in their chart pages first.
     ServiceSlot<bool()> opensChartPagesFirst{"TableOpenHooks.opensChartPagesFirst"};
     // Opens the instrument in a page of the frame (the active one when null) with the list as the
@@ -43,3 +44,5 @@ struct TableOpenHooks {
         openInstrumentPage{"TableOpenHooks.openInstrumentPage"};
 };
 TableOpenHooks& GetTableOpenHooks();
+// Fills the slots with the program's page frames, pages and settings.
+void InstallTableOpening(ServiceSet& services);

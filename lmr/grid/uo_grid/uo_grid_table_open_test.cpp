@@ -374,39 +374,4 @@ TEST_F(TableOpenTest, InAFrameOfSeveralViewsTheLinkedChartTheContainerOrALinkedW
     }
 }
 
-TEST_F(TableOpenTest, ASplitPageThatAsksForItOpensTheFocusRowWhenLinked) {
-    int linkedItems = 0;
-    const ServiceHandle linkedItemCount =
-        GetTableOpenHooks().linkedItemCount.Fill([&](CWnd*) { return linkedItems; });
-    const struct {
-        DWORD split;
-        int linked;
-        int opened;
-    } cases[] = {{0x20000000, 1, 1}, {0x20000000, 0, 0}, {0x8000000, 1, 0}};
-    for (const auto& c : cases) {
-        table = std::make_unique<CUOGridTable>();
-        shown = nullptr;
-        page = nullptr;
-        splitState = c.split;
-        linkedItems = c.linked;
-        ShowList(true);
-        trace.clear();
-        EXPECT_EQ(c.opened, Table()->OpenFocusInSplitPage(VK_RETURN))
-            << std::hex << c.split << " " << c.linked;
-        EXPECT_EQ(c.opened != 0 ? std::vector<std::string>{"frame opens 600002 with 4"}
-                                : std::vector<std::string>{},
-                  trace);
-        window.DestroyWindow();
-        RunUntilIdle();
-    }
-    // A table outside any page opens nothing.
-    splitState = 0;
-    linkedItems = 1;
-    table = std::make_unique<CUOGridTable>();
-    shown = nullptr;
-    page = nullptr;
-    ShowList(false);
-    EXPECT_EQ(0, Table()->OpenFocusInSplitPage(VK_RETURN));
-}
-
 } // namespace

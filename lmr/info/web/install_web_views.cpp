@@ -16,11 +16,31 @@
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/grid/table_base_wnd.h"
+
+namespace {
+
+// The report host's HTML report, beside the quote grid or in place of it on an HTML tab: a page view
+// embedded in the host, showing the page it is given.
+CWnd* MakeReportHtmlView(CWnd* host, UINT id, const CString& page) {
+    auto* view = new CUOHtmlView;
+    view->m_pOwner = host;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), host, id)) {
+        delete view;
+        return nullptr;
+    }
+    view->m_homeAddress = page;
+    view->OnInitialUpdate();
+    return view;
+}
+
+} // namespace
 
 void InstallWebViews(ServiceSet& services) {
     // The main menu's page template finds its view class by name.
     (void)RUNTIME_CLASS(CUOHtmlView);
     services.Fill(LoginPaneFactory, MakeLoginPane);
+    services.Fill(GetTableHostHooks().createHtmlView, &MakeReportHtmlView);
     services.Fill(CMainFrame::AdvertOpener, OpenWebAdvert);
     services.Fill(CMainFrame::TopBarMaker, MakeHtmlToolBar);
     static CInfoTreeHtmlPages infoTreePages;

@@ -578,6 +578,8 @@ public:
     // technical analysis or the trend as on its own.
     int ShowPageInSplit(int viewType);
     static CViewCutPage* FindSplitPageOfType(int viewType);
+    // The split views of the active frame that show a visible page.
+    static int CountVisibleSplitPages();
     int OpenCode(const StockUserInfo* stock, UINT command, CPageFrameBase* frame);
     int OpenCommandPage(UINT command, CPageFrameBase* frame);
     // The frame's start road: the instrument's technical-analysis record opened in this page.
@@ -773,8 +775,6 @@ private:
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
     // The page's command steps.
     int OnBitmapButton(class ObjectBitButtom* button);
-    // The split views of the active frame that show a visible page.
-    static int CountVisibleSplitPages();
     int OnTabListNotice(void* record);
     // A pane's click, an opened page or a laid-out pane in a layout of several pages.
     void OnSplitLayoutNotice(int code);
