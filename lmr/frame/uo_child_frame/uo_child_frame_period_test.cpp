@@ -172,6 +172,23 @@ TEST_F(FramePeriodDragTest, APeriodNameSelectsTheFirstPeriodTextItHolds) {
     }
 }
 
+// The split page's frame offers the chart page its view every item before it applies one: the
+// period the keyboard wizard's text row names (its key, then its text) switches the K-line, and the
+// page record never reaches the pane as a formula.
+TEST_F(FramePeriodDragTest, APeriodNameChosenOnTheChartPageOfASplitPageSwitchesThePeriod) {
+    frame->SetPageId(static_cast<int>(kSplitPageId));
+    CViewCutPage* page = ChartPage<CViewCutPage>(frame, 6);
+    frame->SetPageView(page);
+    frame->SetActiveView(page);
+    frame->SetActivePage(page);
+    page->SetCurrentCut(&PaneOf(0));
+    EXPECT_EQ(DragPeriod("     1 1分钟"), 0);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 1);
+    EXPECT_EQ(DragPeriod("周周期"), 0);
+    EXPECT_EQ(PeriodOfPane(PaneOf(0)), 7);
+    page->SetCurrentCut(nullptr);
+}
+
 // The same names written in 16-bit characters, as a sender that works with wide texts hands them over;
 // a name that fills the field to its end is read within it.
 TEST_F(FramePeriodDragTest, AWidePeriodNameSelectsThePeriodItsTextNames) {

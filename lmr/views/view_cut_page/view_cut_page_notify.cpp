@@ -9,10 +9,12 @@
 
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
-#include "common/messages/carrier_codes.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
 #include "platform/window/splitter_wnd.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 // Formula-library codes of a drop and the pane codes they become.
@@ -24,6 +26,14 @@ constexpr int kDropOther = 0x1018;
 constexpr int kDropStyle = 0x101B;
 constexpr int kPaneStyle = 0x101A;
 constexpr int kDropFormula = 0x1004;
+// The codes whose data is a formula for the pane to lay on a figure: one chosen in the formula
+// manager, the keyboard wizard or an indicator menu, one picked in the formula browser or saved in
+// the editor, and the pane items the page frame hands every page.
+constexpr int kFormulaCodes[] = {0x1002, 0x1003, 0x1005, 0x1006};
+
+bool CarriesFormula(int code) {
+    return std::find(std::begin(kFormulaCodes), std::end(kFormulaCodes), code) != std::end(kFormulaCodes);
+}
 
 // The pane command that tells the pane of its pan mode, and the page style of the mode.
 constexpr int kPanPaneCommand = -1;
@@ -69,12 +79,7 @@ int CViewCutPage::OnCompileDragData(WPARAM wParam, LPARAM data) {
         m_pMainView->OnCompileDragData(wParam, data);
         return 0;
     }
-    // An instrument the page frame offers to make current is the frame's to show: the pane's own
-    // 0x1000 takes a list of indicator groups, which the page record is not. A favourite combination
-    // the split page's frame offers by its name is the frame's to apply: it hands the page the
-    // combination's groups, while the pane would read the named record as a formula.
-    if (code == kDropIgnored || code == static_cast<int>(drag_code::MakeCurrent) ||
-        code == static_cast<int>(drag_code::ApplyIndicatorSet))
+    if (code == kDropIgnored)
         return 0;
     if (data == 0) {
         RedrawAll(0, nullptr);
@@ -97,7 +102,10 @@ int CViewCutPage::OnCompileDragData(WPARAM wParam, LPARAM data) {
     case kDropFormula:
         return NotifyPane(currentCut, code, PaneNotifyRecord::kDroppedFormula, data);
     default:
-        return NotifyPane(currentCut, code, PaneNotifyRecord::kFormulaData, data);
+        // The split page's frame offers its view every item first: an instrument, a period or a page
+        // by name, a link or an address comes as a page record, which the pane would read as a
+        // formula. The page leaves those to the frame, which applies them itself.
+        return CarriesFormula(code) ? NotifyPane(currentCut, code, PaneNotifyRecord::kFormulaData, data) : 0;
     }
 }
 

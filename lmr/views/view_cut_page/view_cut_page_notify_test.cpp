@@ -24,12 +24,12 @@ public:
     using StubPane::StubPane;
     int OnPaneCommand(int command, LPARAM data) override {
         std::string entry = std::to_string(command);
-        if (command == -1 || command == 0x1004 ||
-            (command > 0x1004 && command != 0x1000 && command != 0x1016 && command != 0x1018 &&
-             command != 0x101A && command != 0x4000000))
-            entry += "/kind" + std::to_string(reinterpret_cast<const PaneNotifyRecord*>(data)->kind);
-        else
+        const bool raw = command == 0x1000 || command == 0x1016 || command == 0x1018 || command == 0x101A ||
+                         command == 0x4000000;
+        if (raw)
             entry += "/raw" + std::to_string(data);
+        else
+            entry += "/kind" + std::to_string(reinterpret_cast<const PaneNotifyRecord*>(data)->kind);
         commands.push_back(entry);
         return answer;
     }
@@ -62,13 +62,34 @@ TEST_F(PageNotifyTest, ADroppedFormulaReachesThePaneOfTheActivePageAsItsCode) {
         {0x1009, "4096/raw5", 0},                             // indicator groups
         {0x1016, "4118/raw5", 9},                             // a text
         {0x1018, "4120/raw5", 9},   {0x101B, "4122/raw5", 0}, // a style
-        {0x1004, "4100/kind11", 9},                           // a formula
-        {0x1020, "4128/kind14", 9},                           // anything else travels with its data
+        {0x1004, "4100/kind11", 9},                           // a formula dropped
+        // A formula chosen, picked or handed on travels in the record of formula data.
+        {0x1002, "4098/kind14", 9},
+        {0x1003, "4099/kind14", 9},
+        {0x1005, "4101/kind14", 9},
+        {0x1006, "4102/kind14", 9},
     };
     for (const Case& c : cases) {
         pane->commands.clear();
         EXPECT_EQ(page->OnCompileDragData(c.code, 5), c.result) << c.code;
         EXPECT_EQ(pane->commands, std::vector<std::string>{c.reaches}) << c.code;
+    }
+}
+
+// The split page's frame offers its view every item it is given before it applies it: a page record
+// (an instrument, a wizard code, a named list or page, an address, a link, a period by name, a market's
+// report, a favourite combination) is no formula, so the page leaves it to the frame untouched.
+TEST_F(PageNotifyTest, APageRecordTheFrameOffersIsLeftToTheFrame) {
+    CommandPane* pane = nullptr;
+    CViewCutPage* page = Page(&pane);
+    frame->SetActivePage(page);
+    PageOpenParam record;
+    record.Reset();
+    record.SetName("     1 1分钟");
+    for (int code : {0x1000, 0x1001, 0x1007, 0x1008, 0x100A, 0x100B, 0x1012, 0x1013, 0x1014, 0x1015,
+                        0x1017, 0x101A, 0x1020}) {
+        EXPECT_EQ(messages::SendDragRecord(page->m_hWnd, static_cast<WPARAM>(code), record), 0) << code;
+        EXPECT_TRUE(pane->commands.empty()) << code;
     }
 }
 
