@@ -16,9 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The caption of the start's modal tip of the day.
-constexpr char kDayTipTitle[] = "每日提示";
-
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -179,16 +176,10 @@ bool DesktopProgram::SettleStart(int waitMs) {
         return false;
     constexpr auto kQuiet = std::chrono::seconds(5);
     auto alone = std::chrono::steady_clock::now();
-    // A fresh profile shows the tip of the day at every start that ships the tips, after the main
-    // window: the start has not settled before the tip came and went, however long a loaded machine
-    // takes to bring it up.
-    bool tipToCome = fs::exists(fs::path(folder_) / "program" / "Setting" / "tips.txt");
     return desktop_.WaitUntil(
                [&] {
                    for (const DesktopWindow& window : desktop_.Windows())
                        if (window.managed && window.id != main->id && !window.title.empty()) {
-                           if (window.title == kDayTipTitle)
-                               tipToCome = false;
                            desktop_.Click(CaptionCrossOf(window.rect));
                            alone = std::chrono::steady_clock::now();
                            // A closed pop-up may bring the next: each gets the time to come up.
@@ -196,7 +187,7 @@ bool DesktopProgram::SettleStart(int waitMs) {
                                [&] { return !desktop_.FindWindow(window.title) || !Running(); }, 5000);
                            return false;
                        }
-                   return (!tipToCome && std::chrono::steady_clock::now() - alone > kQuiet) || !Running();
+                   return std::chrono::steady_clock::now() - alone > kQuiet || !Running();
                },
                waitMs) &&
            Running();
