@@ -9,6 +9,7 @@
 
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
+#include "common/messages/carrier_codes.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_box.h"
 #include "platform/window/splitter_wnd.h"
@@ -29,10 +30,12 @@ constexpr int kDropFormula = 0x1004;
 // The codes whose data is a formula for the pane to lay on a figure: one chosen in the formula
 // manager, the keyboard wizard or an indicator menu, one picked in the formula browser or saved in
 // the editor, and the pane items the page frame hands every page.
-constexpr int kFormulaCodes[] = {0x1002, 0x1003, 0x1005, 0x1006};
+constexpr WPARAM kFormulaCodes[] = {drag_code::OfferToSubViews, drag_code::ChartViewOnly, drag_code::OfferToSubViewsToo,
+                                    drag_code::OfferToSubViewsAlso};
 
 bool CarriesFormula(int code) {
-    return std::find(std::begin(kFormulaCodes), std::end(kFormulaCodes), code) != std::end(kFormulaCodes);
+    return std::find(std::begin(kFormulaCodes), std::end(kFormulaCodes), static_cast<WPARAM>(code)) !=
+           std::end(kFormulaCodes);
 }
 
 // The pane command that tells the pane of its pan mode, and the page style of the mode.
