@@ -80,6 +80,7 @@ gboolean onButton(GtkWidget* widget, GdkEventButton* event, GtkBackend::NativeWi
     if (event->type == GDK_BUTTON_PRESS && GTK_IS_WINDOW(widget)) {
         gtk_window_set_focus(GTK_WINDOW(widget), nullptr);
         native->backend->ForgetFocusAsked(nullptr);
+        native->backend->UserActed();
     }
     matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
@@ -116,6 +117,8 @@ gboolean onKey(GtkWidget* widget, GdkEventKey* event, GtkBackend::NativeWindow* 
             return FALSE;
     }
     const bool down = event->type == GDK_KEY_PRESS;
+    if (down)
+        native->backend->UserActed();
     const UINT vk = VirtualKeyOf(event);
     native->committed.clear();
     native->filtering = true;
@@ -390,6 +393,9 @@ void GtkBackend::WindowShown(HWND hwnd, bool shown) {
             place(*find(hwnd), r);
             gtk_widget_show(widget);
         } else {
+            // The manager hands the keyboard of a window that goes to a window of its own choosing.
+            if (gtk_window_has_toplevel_focus(GTK_WINDOW(widget)))
+                fallbackDue_ = true;
             gtk_widget_hide(widget);
             ForgetFocusAsked(hwnd); // a hidden window never gets the focus it was to get
         }
@@ -431,9 +437,30 @@ void GtkBackend::Mapped(const NativeWindow& native) {
         askForFocus(native);
 }
 
+void GtkBackend::UserActed() {
+    fallbackDue_ = false;
+}
+
+// When a window holding the keyboard goes, the program activates the window that takes its place,
+// and the manager hands the keyboard to the window it picks itself, maybe after the one the program
+// asked for: that pick is not the user's, and the program asks once more for its own choice.
+bool GtkBackend::keepsProgramsChoice(const NativeWindow& native) {
+    const HWND chosen = GetForegroundWindow();
+    if (!fallbackDue_ || chosen == native.hwnd)
+        return false;
+    fallbackDue_ = false;
+    const NativeWindow* choice = find(chosen);
+    if (choice == nullptr || choice->popup || !IsWindowVisible(chosen))
+        return false;
+    askForFocus(*choice);
+    return true;
+}
+
 // The user (or the window manager) gave a window the keyboard: the program activates it, as it
 // does a window clicked. A disabled window with a modal window of its own passes it to that one.
 void GtkBackend::FocusedByDisplay(const NativeWindow& native) {
+    if (keepsProgramsChoice(native))
+        return;
     if (focusAsked_ != nullptr && focusAsked_ != native.hwnd)
         return;
     focusAsked_ = nullptr;

@@ -93,6 +93,8 @@ public:
     void PlacedByDisplay(NativeWindow& native, POINT at);
     // The focus asked for the window (any window for null) is no longer waited for.
     void ForgetFocusAsked(HWND hwnd);
+    // A key or a click of the user's on one of our windows (GTK thread).
+    void UserActed();
 
     // What the clipboard callbacks of GTK need.
     ClipboardContents PublishedClipboard() const;
@@ -104,12 +106,16 @@ private:
     GdkCursor* cursorFor(HCURSOR cursor);
 
     void askForFocus(const NativeWindow& native);
+    bool keepsProgramsChoice(const NativeWindow& native);
     void place(NativeWindow& native, const RECT& r);
 
     SIZE screen_{};
     // The window we last asked the window manager to focus, until it has: focus changes it reports
     // meanwhile are older than the program's own choice (GTK thread only).
     HWND focusAsked_ = nullptr;
+    // A window holding the keyboard was hidden, and the manager's own pick of the window to take it
+    // may still come; until then or the user's next key or click (GTK thread only).
+    bool fallbackDue_ = false;
     std::map<HWND, std::unique_ptr<NativeWindow>> windows_; // GTK thread only
     mutable std::mutex handlesMutex_;
     std::map<HWND, uint64_t> handles_; // the native windows' ids, for any thread

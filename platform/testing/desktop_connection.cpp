@@ -377,6 +377,13 @@ bool DesktopConnection::WaitForKeyboard(const std::string& gbkTitle, int waitMs)
         waitMs);
 }
 
+void DesktopConnection::MoveKeyboardTo(const DesktopWindow& window) {
+    if (!display_)
+        return;
+    XSetInputFocus(dpy(display_), window.id, RevertToPointerRoot, CurrentTime);
+    flush();
+}
+
 std::optional<DesktopWindow> DesktopConnection::WindowAt(POINT pt) const {
     const std::vector<DesktopWindow> windows = Windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)

@@ -95,6 +95,9 @@ public:
     // Waits until the highest window whose title begins with the text holds the keyboard focus: the
     // manager gives it back a moment after a window above it goes, as a user sees before typing on.
     bool WaitForKeyboard(const std::string& gbkTitle, int waitMs = kDesktopWaitMs) const;
+    // Puts the X server's keyboard focus in the window, as the window manager does by itself when it
+    // picks a window to hand the keyboard to: no key or click of the user's comes with it.
+    void MoveKeyboardTo(const DesktopWindow& window);
     // The highest viewable window under a screen point.
     std::optional<DesktopWindow> WindowAt(POINT screenPt) const;
     // Polls the condition until it holds or the bound passes.
