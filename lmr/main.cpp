@@ -372,6 +372,7 @@ void WireGrid(ServiceSet& services) {
     GridFrameHooks& grids = GetGridFrameHooks();
     services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
     services.Fill(grids.childFrameOf, &PageFrameOf);
+    services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
     services.Fill(grids.trackSkinnedPopupMenu,
                   [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
                       return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));

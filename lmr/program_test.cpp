@@ -28,7 +28,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,14 +181,6 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
         EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
 }
 
-// FIXME: nothing in the program fills these slots of the report tables yet. The page tabs' height
-// is the height of the tab bars of the active frame's view, which no view measures; the popup of a
-// right-side panel's page is named but not told anywhere (what the page shows, when it accepts it).
-const std::set<std::string> kUnfilledReportServices = {
-    "GridFrameHooks.pageTabHeight",
-    "TableDialogHooks.showPanelPagePopup",
-};
-
 // The program's services after its start: every slot the program reads is filled, so that no lower
 // folder waits on a window or a reader that nothing gave it. Only the slots that tests stand in for
 // stay empty, the program's own behaviour standing in their place.
@@ -202,14 +193,11 @@ TEST_F(ProgramTest, AfterTheStartNoServiceTheProgramReadsIsEmpty) {
     ASSERT_TRUE(fs::exists(folder / "services.txt")) << "the start reached its main window";
     std::istringstream report(ReadFile(folder / "services.txt"));
     std::vector<std::string> seams, unfilled;
-    std::set<std::string> known;
     for (std::string line; std::getline(report, line);) {
         const size_t space = line.rfind(' ');
         const std::string name = line.substr(0, space);
         if (line.substr(space + 1) == "test-seam")
             seams.push_back(name);
-        else if (kUnfilledReportServices.count(name) != 0)
-            known.insert(name);
         else
             unfilled.push_back(name);
     }
@@ -217,7 +205,6 @@ TEST_F(ProgramTest, AfterTheStartNoServiceTheProgramReadsIsEmpty) {
     for (const std::string& name : seams)
         std::cout << "  " << name << "\n";
     EXPECT_EQ(unfilled, std::vector<std::string>{}) << "slots the program reads and nothing fills";
-    EXPECT_EQ(known, kUnfilledReportServices) << "a slot the program fills now leaves the list";
 }
 
 // What the demo run's picture shows of the chart and the status bar, counted in columns.

@@ -338,14 +338,12 @@ void CGridHisBuySellOrder::OnLButtonDblClk(UINT, CPoint) {
 BOOL CGridHisBuySellOrder::OnRButtonUp(UINT flags, CPoint point) {
     if (CUOGridCtrl::OnRButtonUp(flags, point))
         return TRUE;
-    // The page that owns the list offers its own menu at the cursor; a list without one the table's.
+    // The page that owns the list offers its own menu at the cursor; a list without one shows none.
     if (CUOView* owner = GetOwnerPage()) {
         CPoint cursor;
         ::GetCursorPos(&cursor);
         owner->ShowContextMenu(nullptr, cursor.x, cursor.y, nullptr, nullptr, 0, 0);
-        return TRUE;
     }
-    ShowPopupMenu(point);
     return TRUE;
 }
 

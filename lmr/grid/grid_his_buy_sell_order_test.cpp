@@ -2,7 +2,6 @@
 // today and the four-line cells painted by their markers.
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_his_buy_sell_order.h"
-#include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/paint_dc.h"
@@ -128,21 +127,13 @@ TEST_F(HisBuySellTest, ItAsksForTodayAndTheDayCommandsMoveBackButNeverPastToday)
     EXPECT_TRUE(grid->GetSnapshots().empty());
 }
 
-TEST_F(HisBuySellTest, ARightClickShowsTheOwnerPagesMenuAtTheCursorElseTheTables) {
-    std::vector<CPoint> tablePopups;
-    const ServiceHandle showPanelPagePopup =
-        GetTableDialogHooks().showPanelPagePopup.Fill([&](CUOGridTable*, CPoint point) {
-            tablePopups.push_back(point);
-            return true;
-        });
-    // Without an owner page: the table's popup at the click.
+TEST_F(HisBuySellTest, ARightClickShowsTheOwnerPagesMenuAtTheCursor) {
+    // Outside a page the list shows no menu.
     CGridHisBuySellOrder* grid = Show();
     grid->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(30, 60));
     grid->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(30, 60));
-    ASSERT_EQ(1u, tablePopups.size());
-    EXPECT_EQ(CPoint(30, 60), tablePopups[0]);
 
-    // In a page: the page's menu 0 at the cursor, and not the table's.
+    // In a page: the page's menu 0 at the cursor.
     auto* page = new MenuPage;
     ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 400), &window, 0xE900, nullptr));
     // The grid deletes itself when its window goes.
@@ -158,7 +149,6 @@ TEST_F(HisBuySellTest, ARightClickShowsTheOwnerPagesMenuAtTheCursorElseTheTables
     owned->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(30, 60));
     ASSERT_EQ(1u, page->shown.size());
     EXPECT_EQ((std::vector<int>{0, cursor.x, cursor.y}), page->shown[0]);
-    EXPECT_EQ(1u, tablePopups.size());
     owned->DestroyWindow();
 }
 

@@ -222,6 +222,7 @@ private:
                     return frame;
             return nullptr;
         });
+        services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
         services.Fill(grids.trackSkinnedPopupMenu,
                       [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
                           return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));

@@ -12,6 +12,8 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
+#include "lmr/views/zov_cool_tab.h"
+#include "lmr/views/zov_tc_item.h"
 
 #include "platform/base/global_memory.h"
 #include "platform/testing/modal_answer.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -520,6 +523,39 @@ TEST_F(ReportKeysRoadTest, TheMenusKeysOnTheQuoteReportOpenTheirWindows) {
     }
 }
 
+// The report's pages fill its grid down to the report's own tab row; when the view the page frame
+// works in shows a tab bar, each page leaves the bar's height free below its rows.
+TEST_F(ReportKeysRoadTest, TheReportsPagesFillItsGridAndLeaveTheFrameViewsTabBarFree) {
+    const int rowHeight = grid->GetDefaultRowHeight();
+    ASSERT_GT(rowHeight, 0);
+    CRect client;
+    grid->GetClientRect(&client);
+    const int rows = grid->GetRowsPerSection();
+    EXPECT_LE(client.Height() - grid->GetFixedRowsHeight() - rows * rowHeight, 3 * rowHeight)
+        << rows << " rows of " << rowHeight << " pixels in a grid " << client.Height() << " high";
+    ASSERT_EQ(GetActiveChildFrame()->GetActiveView(), report) << "the frame works in the report";
+
+    // A tab bar of two tabs along the foot of the report's view.
+    std::unique_ptr<CZovCoolTab> owned(CZovCoolTab::CreateCoolTab(report, 0, ""));
+    ASSERT_NE(owned, nullptr);
+    CZovCoolTab* bar = owned.get();
+    for (const char* text : {"沪深A股", "自选股"})
+        bar->InsertItem(TabInsertRecord{0, bar->GetItemCount(), text, -1, 0, 0, ""});
+    report->SetTabBar(std::move(owned));
+    report->AddState(CUOBaseView::kStateShowTabBar, FALSE);
+    report->RecalcBarsLayout();
+    CRect shown;
+    bar->GetWindowRect(&shown);
+    ASSERT_GT(shown.Height(), 0);
+    const RECT& pageRect = grid->GetPageRect();
+    const int pageHeight = pageRect.bottom - pageRect.top;
+    grid->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    EXPECT_EQ(grid->GetRowsPerSection(), (pageHeight - shown.Height()) / rowHeight)
+        << "the bar is " << shown.Height() << " pixels high";
+    EXPECT_LT(grid->GetRowsPerSection(), rows);
+    report->SetTabBar(nullptr);
+}
+
 } // namespace
 
 namespace {
@@ -557,3 +593,4 @@ TEST_F(ReportCaptionRoadTest, EachMarketsReportIsCaptionedWithItsMarketAndShowsS
 }
 
 } // namespace
+

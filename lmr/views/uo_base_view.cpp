@@ -439,6 +439,15 @@ void CUOBaseView::RecalcBarsLayout() {
     tab->ShowWindow(SW_SHOW);
 }
 
+int CUOBaseView::GetTabBarsHeight() {
+    CViewTabBar* tab = GetTabBar();
+    if (tab == nullptr || tab->m_hWnd == nullptr || (tab->GetStyle() & WS_VISIBLE) == 0)
+        return 0;
+    CRect bar;
+    tab->GetWindowRect(&bar);
+    return bar.Height();
+}
+
 void CUOBaseView::GetBarsFreeRect(RECT* out) {
     GetClientRect(out);
     AdjustRectForBars(out);

@@ -119,6 +119,8 @@ public:
             *outLength = 0;
         return nullptr;
     }
+    // The height the view's shown tab bar takes along its edge; 0 when it shows none.
+    int GetTabBarsHeight();
     // 1 when the view has no tab bar, an empty one, or one item (and so nothing to choose).
     virtual int IsTabBarIdle() {
         CViewTabBar* tab = GetTabBar();

@@ -255,6 +255,12 @@ CUOBaseView* EnclosingPageView(CWnd* window) {
 }
 } // namespace
 
+int CUOChildFrame::PageTabHeightOf(CWnd* frame) {
+    auto* pageFrame = dynamic_cast<CUOChildFrame*>(frame);
+    auto* view = pageFrame != nullptr ? dynamic_cast<CUOBaseView*>(pageFrame->GetActiveView()) : nullptr;
+    return view != nullptr ? view->GetTabBarsHeight() : 0;
+}
+
 CUOBaseView* CUOChildFrame::GetCurrentView() {
     CView* active = GetActiveView();
     if (auto* page = dynamic_cast<CViewCutPage*>(active);

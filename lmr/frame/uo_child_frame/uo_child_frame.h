@@ -67,6 +67,9 @@ public:
     // Views.
     CUOBaseView* GetCurrentView() override;
     CViewCutPage* GetCurrentPage() override;
+    // The height of the tab bars of a page frame's active view, which the report tables' pages
+    // leave free; 0 for a window of another kind or a view that shows none.
+    static int PageTabHeightOf(CWnd* frame);
     CUOBaseView* GetMainView() const { return m_pMainView; }
     void SetMainView(CUOBaseView* view, BOOL replace);
     void AddSplitView(CUOBaseView* view);

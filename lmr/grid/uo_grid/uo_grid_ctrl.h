@@ -89,13 +89,14 @@ using GridEditEndRecord = GV_DISPINFO;
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
 // What the grid needs of the page frames and of windows above them. The program installs the active
-// frame, the frame of a window, the current page's name, the own-selection page and the skinned
-// pop-up menus. Left empty, no page frame is ever active and pop-up menus are tracked unskinned.
-// FIXME: nothing installs the page tabs' height, the mini quote window's refresh or the drag ghost
-// yet: page tabs have no height, no mini window is refreshed and drags show no ghost.
+// frame, the frame of a window, the height of its page's tab bars, the current page's name, the
+// own-selection page, the mini quote window's refresh, the drag ghost and the skinned pop-up menus.
+// Left empty, no page frame is ever active and pop-up menus are tracked unskinned.
 struct GridFrameHooks {
     ServiceSlot<CWnd*()> activeChildFrame{"GridFrameHooks.activeChildFrame"};
     ServiceSlot<CWnd*(const CWnd* window)> childFrameOf{"GridFrameHooks.childFrameOf"};
+    // The height of the tab bars of a page frame's active view, which a paged report leaves free
+    // below its rows; 0 when it shows none.
     ServiceSlot<int(CWnd* frame)> pageTabHeight{"GridFrameHooks.pageTabHeight"};
     // The name of the active page frame's current page; empty without one.
     ServiceSlot<CString()> currentPageName{"GridFrameHooks.currentPageName"};

@@ -156,10 +156,10 @@ BOOL CUOGridCtrl::UpdatePageRect() {
     const int fixedHeight = GetFixedRowsHeight();
     const GridFrameHooks& hooks = GetGridFrameHooks();
     CWnd* frame = hooks.activeChildFrame ? hooks.activeChildFrame() : nullptr;
-    if (frame != nullptr && hooks.pageTabHeight)
-        rect.bottom -= fixedHeight + hooks.pageTabHeight(frame) + 200;
-    else
-        rect.bottom -= 2 * fixedHeight + 8;
+    // The rows stop above the report's own tab row and above the tab bars of the active page frame's
+    // view.
+    const int pageTabs = frame != nullptr && hooks.pageTabHeight ? hooks.pageTabHeight(frame) : 0;
+    rect.bottom -= pageTabs + 2 * fixedHeight + 8;
     rect.top += fixedHeight;
     if (rect.bottom - rect.top == pageRect.bottom - pageRect.top)
         return FALSE;

@@ -190,11 +190,10 @@ public:
     virtual void SerializeLayout(CArchive& archive);
     // The report commands of the table's menus.
     virtual void OnReportCommand(UINT id);
-    // The context menu at a client point: the owner page's menu, or the table's own without a page.
+    // The context menu: the owner page's menu at the cursor; none without a page.
     BOOL OnRButtonUp(UINT flags, CPoint point) override;
     virtual void OnContextMenu(CPoint screen);
-    void ShowContextMenu(CPoint point);
-    virtual void ShowPopupMenu(CPoint point);
+    void ShowContextMenu();
     // The column-set menu of a quote report at the cursor, which its header offers on a right click.
     virtual void ShowColumnSetMenu();
     // Only a quote report that switches column groups has that menu.

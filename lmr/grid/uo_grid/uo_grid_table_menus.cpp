@@ -6,7 +6,6 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/table_base_wnd.h"
-#include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/tables/command_ids.h"
@@ -68,15 +67,6 @@ CommandResult RunTableCommand(CUOGridTable* table, UINT id) {
 
 } // namespace
 
-namespace {
-// At namespace scope, so that its slots are listed from the program's start.
-TableDialogHooks g_tableDialogHooks;
-} // namespace
-
-TableDialogHooks& GetTableDialogHooks() {
-    return g_tableDialogHooks;
-}
-
 BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {
     if (CUOGridCtrl::OnRButtonUp(flags, point))
         return TRUE;
@@ -87,17 +77,13 @@ BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {
         ShowColumnSetMenu();
         return TRUE;
     }
-    ShowContextMenu(point);
+    ShowContextMenu();
     return TRUE;
 }
 
-void CUOGridTable::OnContextMenu(CPoint screen) {
-    if (screen.x == -1 && screen.y == -1)
-        screen = CursorPosition();
-    CPoint point = screen;
-    if (GetSafeHwnd() != nullptr)
-        ScreenToClient(&point);
-    ShowContextMenu(point);
+// The page's menu shows at the cursor, wherever the message says (the menu key says nowhere).
+void CUOGridTable::OnContextMenu(CPoint /*screen*/) {
+    ShowContextMenu();
 }
 
 void CUOGridTable::ActivateOwnerInFrame() {
@@ -107,13 +93,12 @@ void CUOGridTable::ActivateOwnerInFrame() {
         frame->SetActiveView(view);
 }
 
-void CUOGridTable::ShowContextMenu(CPoint point) {
+void CUOGridTable::ShowContextMenu() {
     ActivateOwnerInFrame();
     CWnd* owner = GetOwnerPage() != nullptr ? GetHostWnd() : nullptr;
-    if (owner == nullptr) {
-        ShowPopupMenu(point);
+    // Outside a page a table has no menu of its own to show.
+    if (owner == nullptr)
         return;
-    }
     const CPoint cursor = CursorPosition();
     // A table with rows leaves the menu to its page, which shows its own at the cursor; an empty one
     // can only go back.
@@ -153,12 +138,6 @@ BOOL CTableBaseWnd::CompleteReportMenu(CMenu* menu) {
         return FALSE;
     grid->CompleteReportMenu(menu);
     return TRUE;
-}
-
-void CUOGridTable::ShowPopupMenu(CPoint point) {
-    // Detail grids would show a menu of their own here, but the program has none for them.
-    if (const auto& panelPopup = GetTableDialogHooks().showPanelPagePopup)
-        panelPopup(this, point);
 }
 
 BOOL CUOGridTable::OffersColumnSetMenu() {

@@ -1,6 +1,5 @@
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/grid_table_test_support.h"
-#include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/settings/schemes.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
@@ -138,21 +137,11 @@ TEST_F(TableMenusTest, AnEmptyTableInAPageOffersOnlyTheWayBack) {
     EXPECT_EQ(static_cast<CWnd*>(frame), trackedOver) << "the frame takes the command";
 }
 
-TEST_F(TableMenusTest, WithoutAPageOnlyARightSidePanelShowsAMenu) {
+TEST_F(TableMenusTest, WithoutAPageATableShowsNoMenu) {
     ShowList(false, 4);
-    std::vector<POINT> asked;
     RightClick(InRow(1));
+    Table()->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(-1, -1));
     EXPECT_TRUE(tracked.empty());
-    const ServiceHandle showPanelPagePopup =
-        GetTableDialogHooks().showPanelPagePopup.Fill([&](CUOGridTable*, CPoint point) {
-            asked.push_back(point);
-            return true;
-        });
-    const POINT at = InRow(1);
-    RightClick(at);
-    ASSERT_EQ(1u, asked.size());
-    EXPECT_EQ(at.x, asked[0].x);
-    EXPECT_EQ(at.y, asked[0].y);
 }
 
 class ColumnSetMenuTest : public TableMenusTest {
