@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The caption of the start's modal tip of the day.
+constexpr char kDayTipTitle[] = "每日提示";
+
 std::string readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -176,10 +179,15 @@ bool DesktopProgram::SettleStart(int waitMs) {
         return false;
     constexpr auto kQuiet = std::chrono::seconds(5);
     auto alone = std::chrono::steady_clock::now();
+    // A program that ships tips shows the tip of the day once a start, after the main window: the
+    // start has not settled before the tip came and went, however late a loaded machine brings it.
+    const bool tipToCome = !dayTipGone_ && fs::exists(fs::path(folder_) / "program" / "Setting" / "tips.txt");
     return desktop_.WaitUntil(
                [&] {
                    for (const DesktopWindow& window : desktop_.Windows())
                        if (window.managed && window.id != main->id && !window.title.empty()) {
+                           if (window.title == kDayTipTitle)
+                               dayTipGone_ = true;
                            desktop_.Click(CaptionCrossOf(window.rect));
                            alone = std::chrono::steady_clock::now();
                            // A closed pop-up may bring the next: each gets the time to come up.
@@ -187,7 +195,9 @@ bool DesktopProgram::SettleStart(int waitMs) {
                                [&] { return !desktop_.FindWindow(window.title) || !Running(); }, 5000);
                            return false;
                        }
-                   return std::chrono::steady_clock::now() - alone > kQuiet || !Running();
+                   return ((!tipToCome || dayTipGone_) &&
+                           std::chrono::steady_clock::now() - alone > kQuiet) ||
+                          !Running();
                },
                waitMs) &&
            Running();

@@ -90,9 +90,10 @@ public:
     // The main window once it is mapped; the start's own modal (the tip of the day) is still up. A
     // sanitized start on a loaded machine takes minutes.
     std::optional<DesktopWindow> MainWindow(int waitMs = kStartWaitMs) const;
-    // Puts the start's pop-ups away as a user does, with the cross of each caption, until no titled
-    // window but the main window has shown for a few seconds; false when that never comes within
-    // the bound.
+    // Puts the start's pop-ups away as a user does, with the cross of each caption, until the tip of
+    // the day (when the program ships tips and no earlier call put it away) has come and gone and no
+    // titled window but the main window has shown for a few seconds; false when that never comes
+    // within the bound.
     bool SettleStart(int waitMs = kStartWaitMs);
     // A file of the program folder, by its path there ("Setting/BasicParamSet.cfg"); empty when absent.
     std::string ReadProgramFile(const std::string& path) const;
@@ -113,6 +114,8 @@ private:
     std::string folder_;
     int demoPid_ = -1;
     int pid_ = -1;
+    // The start's one tip of the day has been put away: a later settling does not wait for it.
+    bool dayTipGone_ = false;
 };
 
 } // namespace desktop_testing
