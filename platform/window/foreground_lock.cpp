@@ -64,16 +64,6 @@ void NoteQueueDrained() {
     t_workingOffInput = false;
 }
 
-// A click that closes a dialog leaves the user in the window the keyboard goes back to, not in the
-// dialog that is gone: the lock keeps guarding the user's window, from the time of that click.
-void NoteActivated(HWND top) {
-    if (!t_workingOffInput || top == nullptr)
-        return;
-    LastInput& last = lastInput();
-    std::lock_guard lock(last.mutex);
-    last.top = top;
-}
-
 bool ActivationHeldBack(HWND top) {
     if (t_workingOffInput || top == nullptr)
         return false;

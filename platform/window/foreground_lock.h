@@ -4,9 +4,7 @@
 // does not take the activation: the thread is not handling the user's input, and the last key or
 // click, a short while ago, went to another window that still has the activation. Whatever the
 // thread does while it works off a key or a click, until its queue runs dry or a timer comes, counts
-// as the user's doing, so a window opened from a command that key posted still comes to the front,
-// and the window it activates (a new one, or the owner a dialog closed by the key hands the
-// keyboard back to) is the one the user works in from then on.
+// as the user's doing, so a window opened from a command that key posted still comes to the front.
 #include "platform/window/win_messages.h"
 
 namespace platform {
@@ -18,8 +16,6 @@ constexpr uint64_t kForegroundLockMs = 3000;
 void NoteMessageTaken(const MSG& msg);
 // The thread found its queue empty.
 void NoteQueueDrained();
-// The thread has just made top its active window.
-void NoteActivated(HWND top);
 // Whether activating top now would take the keyboard from the window the user works in.
 bool ActivationHeldBack(HWND top);
 

@@ -15,14 +15,12 @@ namespace {
 constexpr UINT kPostedByKey = WM_APP + 1;
 constexpr UINT_PTR kOwnTimer = 7;
 
-// What a window does when it takes a key, the end of a click, its timer or a message the key posted.
-std::function<void(HWND)> g_onKey, g_onClick, g_onTimer, g_onPosted;
+// What a window does when it takes a key, its timer or a message the key posted.
+std::function<void(HWND)> g_onKey, g_onTimer, g_onPosted;
 
 LRESULT CALLBACK actingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && g_onKey)
         g_onKey(hwnd);
-    if (message == WM_LBUTTONUP && g_onClick)
-        g_onClick(hwnd);
     if (message == WM_TIMER && wParam == kOwnTimer) {
         KillTimer(hwnd, kOwnTimer);
         if (g_onTimer)
@@ -50,7 +48,7 @@ protected:
         SetFocus(sheetEdit);
     }
     void TearDown() override {
-        g_onKey = g_onClick = g_onTimer = g_onPosted = nullptr;
+        g_onKey = g_onTimer = g_onPosted = nullptr;
         for (HWND h : made)
             if (IsWindow(h))
                 DestroyWindow(h);
@@ -88,14 +86,6 @@ protected:
             SetFocus(noticeButton);
             break;
         }
-    }
-    static void click(HWND hwnd) {
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        const POINT at{r.left + 10, r.top + 10};
-        platform::InjectMouse(WM_LBUTTONDOWN, at);
-        platform::InjectMouse(WM_LBUTTONUP, at);
-        pump();
     }
     static std::string typedInto(HWND hwnd) {
         std::string text;
@@ -179,51 +169,6 @@ TEST_F(ForegroundLockTest, AfterAWhileWithoutInputOrWithAClickTheNoticeTakesTheK
     platform::InjectMouse(WM_LBUTTONUP, POINT{shown.left + 10, shown.top + 10});
     pump();
     EXPECT_EQ(GetActiveWindow(), notice) << "the user clicked it";
-}
-
-TEST_F(ForegroundLockTest, ANoticeAfterTheUserClosesADialogLeavesTheKeyboardWithTheWindowBeneath) {
-    struct Case {
-        const char* what;
-        std::function<void(HWND dialog)> close;
-    };
-    const Case cases[] = {
-        {"by a key",
-         [&](HWND dialog) {
-             g_onKey = [dialog](HWND to) {
-                 if (to == dialog)
-                     DestroyWindow(dialog);
-             };
-             type(VK_RETURN);
-         }},
-        {"by a click",
-         [&](HWND dialog) {
-             g_onClick = [dialog](HWND on) {
-                 if (on == dialog)
-                     DestroyWindow(dialog);
-             };
-             click(dialog);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShowWindow(notice, SW_HIDE);
-        g_onKey = g_onClick = nullptr;
-        // A dialog over the sheet, as the tip of the day is at the start; the user closes it, and
-        // the keyboard goes back to the sheet.
-        HWND dialog = make(WS_POPUP | WS_VISIBLE, sheet, 600);
-        SetActiveWindow(dialog);
-        SetFocus(dialog);
-        c.close(dialog);
-        ASSERT_FALSE(IsWindow(dialog));
-        ASSERT_EQ(GetActiveWindow(), sheet);
-        // The notice comes on its timer a moment later, within the lock's time of the closing.
-        g_onTimer = [&](HWND) { askFor(Ask::Foreground); };
-        SetTimer(notice, kOwnTimer, 1000, nullptr);
-        clock.Advance(1000);
-        pump();
-        EXPECT_TRUE(IsWindowVisible(notice)) << "the notice is up";
-        EXPECT_EQ(GetActiveWindow(), sheet) << "the sheet the user was left in keeps the keyboard";
-    }
 }
 
 TEST_F(ForegroundLockTest, ANoticeShownAgainWhileItShowsLeavesTheKeyboardWhereItIs) {

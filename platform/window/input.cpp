@@ -612,7 +612,6 @@ HWND SetActiveWindow(HWND hwnd) {
     if (lostFocus && IsWindow(lostFocus))
         SendMessage(lostFocus, WM_KILLFOCUS, 0, 0);
     if (hwnd) {
-        NoteActivated(hwnd);
         BringWindowToTop(hwnd);
         CurrentBackend().WindowActivated(hwnd);
         SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
