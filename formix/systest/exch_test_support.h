@@ -146,6 +146,16 @@ public:
         return !log.empty() &&
                (log.back().code == kExchNotifyFinished || log.back().code == kExchNotifyFailed);
     }
+    // Serves the messages of this thread until the driver's run has finished or failed.
+    void ServeUntilEnded() const {
+        while (!Ended()) {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            if (!Ended())
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+        }
+    }
 
     HWND hwnd = nullptr;
     std::vector<Notification> log;
@@ -226,13 +236,7 @@ protected:
         driver->SetParam(sell);
         recorder.log.clear();
         ASSERT_EQ(driver->Start(), 0);
-        while (!recorder.Ended()) {
-            MSG msg;
-            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessage(&msg);
-            if (!recorder.Ended())
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-        }
+        recorder.ServeUntilEnded();
     }
     // The deals of an instrument of the current result, one text each.
     std::vector<std::string> Deals(int instrument = 0) const {

@@ -103,13 +103,7 @@ TEST_F(SheetTest, TheHandCaseRunFromTheWizardGivesTheEngineRecord) {
     model.stocks.Add(&hostWindow->entries[0]->info);
     reference.SetParam(model);
     ASSERT_EQ(reference.Start(), 0);
-    while (!recorder.Ended()) {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-        if (!recorder.Ended())
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
+    recorder.ServeUntilEnded();
     ASSERT_EQ(recorder.log.back().code, kExchNotifyFinished);
     const TCaclAllStockResult* wizard = sheet->Driver().GetSummary(-1);
     const TCaclAllStockResult* hand = reference.GetSummary(-1);
