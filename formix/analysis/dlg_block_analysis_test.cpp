@@ -145,13 +145,7 @@ protected:
         return platform::testing::ColumnTexts(window->List(), column);
     }
     void Notify(UINT code, int item, int subItem) {
-        NMITEMACTIVATE note{};
-        note.hdr.hwndFrom = window->List().GetSafeHwnd();
-        note.hdr.idFrom = CDlgBlockAnalysis::kList;
-        note.hdr.code = code;
-        note.iItem = item;
-        note.iSubItem = subItem;
-        window->SendMessage(WM_NOTIFY, CDlgBlockAnalysis::kList, reinterpret_cast<LPARAM>(&note));
+        platform::testing::SendItemActivate(*window, window->List(), code, item, subItem);
     }
     void AddItem(const char* name) {
         ModalAnswers modal;

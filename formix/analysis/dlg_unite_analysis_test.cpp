@@ -58,13 +58,7 @@ protected:
         return platform::testing::ColumnTexts(window->List(), column);
     }
     void Notify(UINT code, int item, int subItem) {
-        NMITEMACTIVATE note{};
-        note.hdr.hwndFrom = window->List().GetSafeHwnd();
-        note.hdr.idFrom = CDlgUniteAnalysis::kList;
-        note.hdr.code = code;
-        note.iItem = item;
-        note.iSubItem = subItem;
-        window->SendMessage(WM_NOTIFY, CDlgUniteAnalysis::kList, reinterpret_cast<LPARAM>(&note));
+        platform::testing::SendItemActivate(*window, window->List(), code, item, subItem);
     }
 
     std::unique_ptr<AlarmHostWindow> host;

@@ -9,6 +9,7 @@
 #include "formix/systest_ui/wiz_page_exch_sell.h"
 #include "formix/systest_ui/wiz_page_union_exch_cacl_result.h"
 #include "formix/systest_ui/wizard_test_support.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/gbk_text.h"
 
 #include <cstring>
@@ -249,11 +250,7 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
             values.push_back(std::string(list.GetItemText(row, 0)));
         // Nothing chosen yet: neither the details nor a double click open anything.
         Click(kWizardFinishId);
-        NMITEMACTIVATE doubleClick{};
-        doubleClick.hdr = {list.m_hWnd, static_cast<UINT_PTR>(CWizPageUnionExchCaclResult::kList),
-                           static_cast<UINT>(NM_DBLCLK)};
-        doubleClick.iItem = -1;
-        results->SendMessage(WM_NOTIFY, CWizPageUnionExchCaclResult::kList, reinterpret_cast<LPARAM>(&doubleClick));
+        platform::testing::SendItemActivate(*results, list, NM_DBLCLK, -1);
         EXPECT_EQ(sheet->ResultWindow(), nullptr);
         // A column clicked twice sorts descending both times: by id, the last combination first.
         for (int click = 0; click < 2; ++click) {
