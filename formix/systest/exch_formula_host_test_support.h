@@ -17,6 +17,7 @@
 #include "formix/systest/exch_host.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <cmath>
 #include <cstring>
@@ -52,15 +53,8 @@ public:
     };
 
     FormulaHostWindow() {
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, "LmrExchFormulaHost", &wc)) {
-            wc.lpfnWndProc = &FormulaHostWindow::Proc;
-            wc.lpszClassName = "LmrExchFormulaHost";
-            RegisterClass(&wc);
-        }
-        hwnd = CreateWindowEx(0, "LmrExchFormulaHost", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr);
-        SetProp(hwnd, "LmrExchFormulaHost", reinterpret_cast<HANDLE>(this));
+        hwnd = platform::testing::CreateOwnedTestWindow(this, "LmrExchFormulaHost", &FormulaHostWindow::Proc,
+                                                        WS_POPUP, {0, 0, 10, 10});
     }
     ~FormulaHostWindow() {
         if (IsWindow(hwnd))
@@ -92,7 +86,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<FormulaHostWindow*>(GetProp(hwnd, "LmrExchFormulaHost"));
+        auto* self = platform::testing::TestWindowOwner<FormulaHostWindow>(hwnd, "LmrExchFormulaHost");
         if (!self || message != messages::CompileDataMessage())
             return DefWindowProc(hwnd, message, wParam, lParam);
         switch (wParam) {

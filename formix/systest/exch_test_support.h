@@ -128,15 +128,8 @@ public:
     static constexpr UINT kMessage = WM_USER + 77;
 
     NotifyRecorder() {
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, "LmrExchRecorder", &wc)) {
-            wc.lpfnWndProc = &NotifyRecorder::Proc;
-            wc.lpszClassName = "LmrExchRecorder";
-            RegisterClass(&wc);
-        }
-        hwnd = CreateWindowEx(0, "LmrExchRecorder", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr);
-        SetProp(hwnd, "LmrExchRecorder", reinterpret_cast<HANDLE>(this));
+        hwnd = platform::testing::CreateOwnedTestWindow(this, "LmrExchRecorder", &NotifyRecorder::Proc,
+                                                        WS_POPUP, {0, 0, 10, 10});
     }
     ~NotifyRecorder() {
         if (IsWindow(hwnd))
@@ -163,7 +156,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<NotifyRecorder*>(GetProp(hwnd, "LmrExchRecorder"));
+        auto* self = platform::testing::TestWindowOwner<NotifyRecorder>(hwnd, "LmrExchRecorder");
         if (message == kMessage && self) {
             self->log.push_back({wParam, lParam});
             if (self->onNotify)
