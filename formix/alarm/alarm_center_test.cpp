@@ -11,8 +11,7 @@
 
 namespace {
 
-using alarm_testing::AlarmHostWindow;
-using alarm_testing::MakeStock;
+using alarm_testing::AlarmHostTest;
 using Sent = std::vector<std::pair<WPARAM, LPARAM>>;
 
 struct RecordingView : AlarmCenterView {
@@ -33,21 +32,17 @@ struct RecordingView : AlarmCenterView {
     CString analysed;
 };
 
-class AlarmCenterTest : public platform::testing::WindowTest {
+class AlarmCenterTest : public AlarmHostTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        host = std::make_unique<AlarmHostWindow>();
-        stocks.push_back(MakeStock(0x1101, "600000", "浦发银行"));
-        stocks.push_back(MakeStock(0x1201, "000001", "平安银行"));
-        for (const auto& stock : stocks)
-            host->host.known.push_back(stock.get());
+        AlarmHostTest::SetUp();
+        AddKnownStock(0x1101, "600000", "浦发银行");
+        AddKnownStock(0x1201, "000001", "平安银行");
         center = std::make_unique<AlarmCenter>(host->Handle(), &token, &view);
     }
     void TearDown() override {
         center.reset();
-        host.reset();
-        WindowTest::TearDown();
+        AlarmHostTest::TearDown();
     }
     // An alarm added through the change bracket, as the definition dialog's OK does.
     CAdvancedAlarmData& AddAlarm(const char* name, WORD flags, UnionSelCondition* combined = nullptr) {
@@ -74,8 +69,6 @@ protected:
 
     int token = 0;
     RecordingView view;
-    std::unique_ptr<AlarmHostWindow> host;
-    std::vector<std::unique_ptr<StockUserInfo>> stocks;
     std::unique_ptr<AlarmCenter> center;
 };
 

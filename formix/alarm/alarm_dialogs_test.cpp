@@ -25,32 +25,20 @@
 
 namespace {
 
-using alarm_testing::AlarmHostWindow;
+using alarm_testing::AlarmHostTest;
 using alarm_testing::ItemText;
-using alarm_testing::MakeStock;
 using alarm_testing::Press;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
-std::vector<std::string> MessageTexts(const ModalAnswers& modal) {
-    std::vector<std::string> texts;
-    for (const auto& request : modal.Requests())
-        if (request.kind == ModalKind::MessageBox)
-            texts.push_back(request.text);
-    return texts;
-}
-
-class AlarmDialogsTest : public platform::testing::WindowTest {
+class AlarmDialogsTest : public AlarmHostTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        host = std::make_unique<AlarmHostWindow>();
-        stocks.push_back(MakeStock(0x1101, "600000", "浦发银行股份有限公司"));
-        stocks.push_back(MakeStock(0x1201, "600000", "深市同码"));
-        stocks.push_back(MakeStock(0x1201, "000001", "平安银行"));
-        for (const auto& stock : stocks)
-            host->host.known.push_back(stock.get());
+        AlarmHostTest::SetUp();
+        AddKnownStock(0x1101, "600000", "浦发银行股份有限公司");
+        AddKnownStock(0x1201, "600000", "深市同码");
+        AddKnownStock(0x1201, "000001", "平安银行");
         manager = std::make_unique<CDlgAlarmMan>(host->Handle(), nullptr);
         manager->Center().ChangeDefinitions([&] {
             auto alarm = std::make_unique<CAdvancedAlarmData>();
@@ -63,8 +51,7 @@ protected:
     }
     void TearDown() override {
         manager.reset();
-        host.reset();
-        WindowTest::TearDown();
+        AlarmHostTest::TearDown();
     }
     static CDlgAlarmSet& Definition(HWND dialog) {
         return *static_cast<CDlgAlarmSet*>(CWnd::FromHandlePermanent(dialog));
@@ -85,8 +72,6 @@ protected:
     }
     HWND Manager() const { return manager->GetSafeHwnd(); }
 
-    std::unique_ptr<AlarmHostWindow> host;
-    std::vector<std::unique_ptr<StockUserInfo>> stocks;
     std::unique_ptr<CDlgAlarmMan> manager;
 };
 
@@ -118,7 +103,8 @@ TEST_F(AlarmDialogsTest, ChoosingATradingSystemNamesTheAlarmAfterItAndDuplicates
     EXPECT_EQ(named, "MACD系统");
     EXPECT_FALSE(okBeforeStock) << "no instrument and no block yet";
     EXPECT_EQ(picks, (std::vector<LRESULT>{0, 0}));
-    EXPECT_EQ(MessageTexts(modal), (std::vector<std::string>{"已包含股票600000.", "预警名重复,请从新输入!"}));
+    EXPECT_EQ(modal.MessageBoxTexts(),
+              (std::vector<std::string>{"已包含股票600000.", "预警名重复,请从新输入!"}));
     const AlarmList& alarms = manager->Center().Alarms();
     ASSERT_EQ(alarms.size(), 2u);
     const CAdvancedAlarmData& made = *alarms[1];
@@ -149,7 +135,7 @@ TEST_F(AlarmDialogsTest, ChangingAnAlarmAcceptsAnotherAlarmsName) {
         },
         IDCANCEL, CDlgAlarmSet::kTemplate);
     Press(Manager(), CDlgAlarmMan::kChangeButton);
-    EXPECT_TRUE(MessageTexts(modal).empty());
+    EXPECT_TRUE(modal.MessageBoxTexts().empty());
     EXPECT_STREQ(manager->Center().Alarms()[0]->name, "其他");
     EXPECT_EQ(manager->Center().Alarms()[0]->instruments, std::vector<StockUserInfo*>{stocks[2].get()})
         << "the changed alarm keeps the instruments the dialog showed";
@@ -207,7 +193,7 @@ TEST_F(AlarmDialogsTest, BlockModeAsksForTheBlockNamesFirstAndReportsABlockWitho
 
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front(), compile_code::SystemBlockNames);
-    EXPECT_EQ(MessageTexts(modal),
+    EXPECT_EQ(modal.MessageBoxTexts(),
               (std::vector<std::string>{"由于未知的原因,不能得到此板块股票信息,请另选!^_^"}));
     // The focused combo took its first block at once; a block without members keeps that list.
     EXPECT_EQ(rowsAfterEmpty, 2);

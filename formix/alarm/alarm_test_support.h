@@ -93,6 +93,28 @@ private:
     HWND m_window = nullptr;
 };
 
+// A window test with the program's host window and the instruments it resolves.
+class AlarmHostTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        host = std::make_unique<AlarmHostWindow>();
+    }
+    void TearDown() override {
+        host.reset();
+        WindowTest::TearDown();
+    }
+    // An instrument the host resolves, kept in stocks for the test's life.
+    StockUserInfo* AddKnownStock(WORD market, const char* code, const char* name) {
+        stocks.push_back(MakeStock(market, code, name));
+        host->host.known.push_back(stocks.back().get());
+        return stocks.back().get();
+    }
+
+    std::unique_ptr<AlarmHostWindow> host;
+    std::vector<std::unique_ptr<StockUserInfo>> stocks;
+};
+
 // A press on a dialog's control, as the user's click gives it.
 inline void Press(HWND dialog, int id) {
     platform::testing::Click(::GetDlgItem(dialog, id), {3, 3});

@@ -7,24 +7,18 @@
 
 namespace {
 
-using alarm_testing::AlarmHostWindow;
-using alarm_testing::MakeStock;
+using alarm_testing::AlarmHostTest;
 using alarm_testing::Press;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
-class AddStockToAlarmTest : public platform::testing::WindowTest {
+class AddStockToAlarmTest : public AlarmHostTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        host = std::make_unique<AlarmHostWindow>();
-        stocks.push_back(MakeStock(0x1101, "600000", "浦发银行股份"));
-        stocks.push_back(MakeStock(0x1201, "000001", "平安银行"));
-        for (const auto& stock : stocks) {
-            host->host.known.push_back(stock.get());
-            selected.Add(stock.get());
-        }
+        AlarmHostTest::SetUp();
+        selected.Add(AddKnownStock(0x1101, "600000", "浦发银行股份"));
+        selected.Add(AddKnownStock(0x1201, "000001", "平安银行"));
         // The program hands the selected instruments to the dialog that asks and answers their number.
         host->host.answer = [this](WPARAM code, LPARAM argument) -> LRESULT {
             if (code != compile_code::PageStocks)
@@ -46,22 +40,12 @@ protected:
     }
     void TearDown() override {
         manager.reset();
-        host.reset();
-        WindowTest::TearDown();
+        AlarmHostTest::TearDown();
     }
     static CDlgAddStockToAlarm& Dialog(HWND h) {
         return *static_cast<CDlgAddStockToAlarm*>(CWnd::FromHandlePermanent(h));
     }
-    std::vector<std::string> Messages(const ModalAnswers& modal) const {
-        std::vector<std::string> texts;
-        for (const auto& request : modal.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
-    std::unique_ptr<AlarmHostWindow> host;
-    std::vector<std::unique_ptr<StockUserInfo>> stocks;
     AlarmStockList selected;
     std::unique_ptr<CDlgAlarmMan> manager;
 };
@@ -94,14 +78,14 @@ TEST_F(AddStockToAlarmTest, OnlyTheFirstInstrumentGoesToAListedAlarmAndTheBoxSta
     EXPECT_EQ(alarm.instruments, std::vector<StockUserInfo*>{stocks[0].get()});
     EXPECT_TRUE(manager->Center().IsRunning()) << "the manager was told to start (code 6)";
     EXPECT_TRUE(alarm.flags & kAlarmEnabled);
-    EXPECT_EQ(Messages(modal), std::vector<std::string>{"成功加入，并且启动了预警系统!"});
+    EXPECT_EQ(modal.MessageBoxTexts(), std::vector<std::string>{"成功加入，并且启动了预警系统!"});
 
     ModalAnswers again;
     again.Act(ModalKind::Dialog, addAndStart, IDCANCEL, CDlgAddStockToAlarm::kTemplate);
     again.Return(ModalKind::MessageBox, IDOK);
     CDlgAddStockToAlarm second(*manager, nullptr);
     EXPECT_EQ(second.DoModal(), IDCANCEL) << "the dialog stayed open until cancelled";
-    EXPECT_EQ(Messages(again),
+    EXPECT_EQ(again.MessageBoxTexts(),
               std::vector<std::string>{"所选择的预警已包含股票600000,请重新选择预警（没有改变预警状态）！"});
     EXPECT_EQ(alarm.instruments.size(), 1u);
 }

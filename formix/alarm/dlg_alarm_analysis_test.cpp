@@ -3,6 +3,7 @@
 #include "common/formula/alarm_records.h"
 #include "formix/alarm/alarm_test_support.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 
@@ -28,11 +29,7 @@ CDlgAlarmAnalysis& Analysis(HWND dialog) {
 }
 
 std::vector<std::string> Column(HWND dialog, int column) {
-    CListCtrl& rows = Analysis(dialog).Rows();
-    std::vector<std::string> texts;
-    for (int row = 0; row < rows.GetItemCount(); ++row)
-        texts.push_back(rows.GetItemText(row, column).GetString());
-    return texts;
+    return platform::testing::ColumnTexts(Analysis(dialog).Rows(), column);
 }
 
 void SetDay(CDateTimeCtrl& picker, int month, int day) {

@@ -5,25 +5,19 @@
 #include "common/config/archive_file.h"
 #include "platform/base/archive.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
 namespace {
 
-using alarm_testing::AlarmHostWindow;
-using alarm_testing::MakeStock;
+using alarm_testing::AlarmHostTest;
 using alarm_testing::Press;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
+using platform::testing::RowTexts;
 using platform::testing::RunUntilIdle;
-
-std::vector<std::string> RowTexts(CListCtrl& list, int row, int columns) {
-    std::vector<std::string> texts;
-    for (int column = 0; column < columns; ++column)
-        texts.push_back(list.GetItemText(row, column).GetString());
-    return texts;
-}
 
 int RowImage(CListCtrl& list, int row) {
     LVITEM item{};
@@ -33,20 +27,16 @@ int RowImage(CListCtrl& list, int row) {
     return item.iImage;
 }
 
-class AlarmManagerTest : public platform::testing::WindowTest {
+class AlarmManagerTest : public AlarmHostTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        host = std::make_unique<AlarmHostWindow>();
-        stocks.push_back(MakeStock(0x1101, "600000", "浦发银行"));
-        stocks.push_back(MakeStock(0x1201, "000001", "平安银行"));
-        for (const auto& stock : stocks)
-            host->host.known.push_back(stock.get());
+        AlarmHostTest::SetUp();
+        AddKnownStock(0x1101, "600000", "浦发银行");
+        AddKnownStock(0x1201, "000001", "平安银行");
     }
     void TearDown() override {
         manager.reset();
-        host.reset();
-        WindowTest::TearDown();
+        AlarmHostTest::TearDown();
     }
     // Two alarms on disk: an enabled one without a condition watching two instruments, and a
     // disabled block alarm with a combined condition.
@@ -85,8 +75,6 @@ protected:
                              reinterpret_cast<LPARAM>(argument));
     }
 
-    std::unique_ptr<AlarmHostWindow> host;
-    std::vector<std::unique_ptr<StockUserInfo>> stocks;
     std::unique_ptr<CDlgAlarmMan> manager;
 };
 

@@ -10,6 +10,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
@@ -141,19 +142,10 @@ protected:
         RunUntilIdle();
     }
     std::vector<std::string> Column(int column) {
-        std::vector<std::string> texts;
-        for (int row = 0; row < window->List().GetItemCount(); ++row)
-            texts.push_back(window->List().GetItemText(row, column).GetString());
-        return texts;
+        return platform::testing::ColumnTexts(window->List(), column);
     }
     void Notify(UINT code, int item, int subItem) {
-        NMITEMACTIVATE note{};
-        note.hdr.hwndFrom = window->List().GetSafeHwnd();
-        note.hdr.idFrom = CDlgBlockAnalysis::kList;
-        note.hdr.code = code;
-        note.iItem = item;
-        note.iSubItem = subItem;
-        window->SendMessage(WM_NOTIFY, CDlgBlockAnalysis::kList, reinterpret_cast<LPARAM>(&note));
+        platform::testing::SendItemActivate(*window, window->List(), code, item, subItem);
     }
     void AddItem(const char* name) {
         ModalAnswers modal;

@@ -7,6 +7,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/stock/quote_snapshot.h"
 #include "platform/base/native_path.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 
 #include <map>
@@ -54,19 +55,10 @@ protected:
         window->SendMessage(messages::CompileDataMessage(), CHeaderCtrlEx::kClickedColumnCode, column);
     }
     std::vector<std::string> Column(int column) {
-        std::vector<std::string> texts;
-        for (int row = 0; row < window->List().GetItemCount(); ++row)
-            texts.push_back(window->List().GetItemText(row, column).GetString());
-        return texts;
+        return platform::testing::ColumnTexts(window->List(), column);
     }
     void Notify(UINT code, int item, int subItem) {
-        NMITEMACTIVATE note{};
-        note.hdr.hwndFrom = window->List().GetSafeHwnd();
-        note.hdr.idFrom = CDlgUniteAnalysis::kList;
-        note.hdr.code = code;
-        note.iItem = item;
-        note.iSubItem = subItem;
-        window->SendMessage(WM_NOTIFY, CDlgUniteAnalysis::kList, reinterpret_cast<LPARAM>(&note));
+        platform::testing::SendItemActivate(*window, window->List(), code, item, subItem);
     }
 
     std::unique_ptr<AlarmHostWindow> host;

@@ -19,6 +19,7 @@
 #include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +40,8 @@ public:
         context.Add(reinterpret_cast<void*>(&FormulaHost::OnFormulaEvent));
         for (int slot = kHostDataSource; slot < kHostFirstCallerPointer; ++slot)
             context.Add(nullptr);
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, "FormixTestHost", &wc)) {
-            wc.lpfnWndProc = &FormulaHost::Proc;
-            wc.lpszClassName = "FormixTestHost";
-            RegisterClass(&wc);
-        }
-        window = CreateWindowEx(0, "FormixTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
-                                nullptr, nullptr, nullptr);
-        SetProp(window, "FormixTestHost", reinterpret_cast<HANDLE>(this));
+        window = platform::testing::CreateOwnedTestWindow(this, "FormixTestHost", &FormulaHost::Proc,
+                                                          WS_OVERLAPPEDWINDOW, {0, 0, 400, 300}, 0, "host");
     }
     ~FormulaHost() {
         DestroyWindow(window);
@@ -102,7 +96,7 @@ private:
         return 1;
     }
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<FormulaHost*>(GetProp(hwnd, "FormixTestHost"));
+        auto* self = platform::testing::TestWindowOwner<FormulaHost>(hwnd, "FormixTestHost");
         if (self && (message == messages::CompileUpdateDataMessage() ||
                      message == messages::CompileDragDataMessage())) {
             // Of the codes the library sends, only 4104 carries a text instead of a formula.

@@ -140,14 +140,7 @@ protected:
         return rows;
     }
     // The texts of the message boxes shown.
-    static std::vector<std::string> Boxes(const ModalAnswers& answers) {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests()) {
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        }
-        return texts;
-    }
+    static std::vector<std::string> Boxes(const ModalAnswers& answers) { return answers.MessageBoxTexts(); }
     CExpression* Mapped(LPCSTR name, BYTE kind = 1) {
         CExpValue* value = host.Mapped(name, kind);
         return value ? value->GetExpression() : nullptr;

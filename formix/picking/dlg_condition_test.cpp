@@ -16,12 +16,14 @@ using picking_testing::ActivateOnlySearchResult;
 using picking_testing::Choose;
 using picking_testing::Entries;
 using picking_testing::Find;
+using picking_testing::InstalledFieldDictionary;
 using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
 using picking_testing::Pick;
 using picking_testing::PickingTest;
 using picking_testing::RunWithSteps;
 using picking_testing::Shown;
+using picking_testing::StrongCombinedCondition;
 using picking_testing::Text;
 using picking_testing::Type;
 using platform::ModalKind;
@@ -218,20 +220,7 @@ TEST_F(ConditionPickingTest, EachKindShowsItsControlsAndStoresItsOperator) {
 }
 
 TEST_F(ConditionPickingTest, FieldConditionsListTheDictionaryAndSendTheFieldId) {
-    CMapWordToPtr shares;
-    CMapWordToPtr finance;
-    CMapWordToPtr quotes;
-    CString names[] = {"总股本", "流通股", "每股收益", "现价", "隐藏"};
-    shares.SetAt(10047, &names[4]);
-    shares.SetAt(11151, &names[1]);
-    finance.SetAt(10058, &names[4]);
-    finance.SetAt(20001, &names[2]);
-    quotes.SetAt(30001, &names[3]);
-    CMapStringToPtr dictionary;
-    dictionary.SetAt("股本数据", &shares);
-    dictionary.SetAt("财务数据", &finance);
-    dictionary.SetAt("股票行情字段", &quotes);
-    SetHostFieldDictionary(&dictionary);
+    const InstalledFieldDictionary fields(10058);
     Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
         Choose(dialog, kCurrentPickingRoot);
         EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "选出财务指标满足条件的股票:");
@@ -248,7 +237,6 @@ TEST_F(ConditionPickingTest, FieldConditionsListTheDictionaryAndSendTheFieldId) 
         Type(dialog, CDlgCondition::kSecondValue, "9");
         Run(dialog);
     });
-    SetHostFieldDictionary(nullptr);
     const SingleSelCondition& sent = host->startedSingle;
     EXPECT_EQ(sent.type, 18);
     EXPECT_EQ(sent.lineName, "11151");
@@ -274,18 +262,7 @@ TEST_F(ConditionPickingTest, RankingGivesTheBlockEveryInstrumentReported) {
 
 // "Union.exp" holding the one combined condition "强势" (UP12 on daily bars); its bytes.
 std::string SaveStrongCombinedCondition() {
-    auto saved = std::make_unique<UnionSelCondition>();
-    saved->name = "强势";
-    auto* group = new UnionSelConditionSub;
-    group->name = "下列条件同时成立";
-    group->byte1 = 1;
-    auto* up = new SingleSelCondition;
-    up->formulaName = "UP12";
-    up->type = 2;
-    up->period = 6;
-    up->compare.kind = 8;
-    group->conditions.Add(up);
-    saved->subs.Add(group);
+    const std::unique_ptr<UnionSelCondition> saved = StrongCombinedCondition();
     UnionConditionList list;
     list.Add(saved.get());
     EXPECT_EQ(SaveUnionFile(DefaultUnionFilePath(), list), 1);

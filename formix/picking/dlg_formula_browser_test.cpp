@@ -11,6 +11,7 @@ namespace {
 
 using picking_testing::Choose;
 using picking_testing::Entries;
+using picking_testing::InstalledFieldDictionary;
 using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
 using picking_testing::Pick;
@@ -292,20 +293,7 @@ TEST_F(FormulaBrowserTest, AnEditedConditionIsShownAsItStands) {
 // The kind-18 root lists the share and finance fields (a few left out, no quote fields) and stores
 // the field's id.
 TEST_F(FormulaBrowserTest, TheFieldRootListsFieldsAndStoresTheId) {
-    CMapWordToPtr shares;
-    CMapWordToPtr finance;
-    CMapWordToPtr quotes;
-    CString names[] = {"总股本", "流通股", "每股收益", "现价", "隐藏"};
-    shares.SetAt(10047, &names[4]);
-    shares.SetAt(11151, &names[1]);
-    finance.SetAt(10125, &names[4]);
-    finance.SetAt(20001, &names[2]);
-    quotes.SetAt(30001, &names[3]);
-    CMapStringToPtr dictionary;
-    dictionary.SetAt("股本数据", &shares);
-    dictionary.SetAt("财务数据", &finance);
-    dictionary.SetAt("股票行情字段", &quotes);
-    SetHostFieldDictionary(&dictionary);
+    const InstalledFieldDictionary fields(10125);
     CDlgFormulaBrowser browser(nullptr, nullptr);
     browser.EditCondition(SingleSelCondition{});
     Run(browser, [&](CDlgFormulaBrowser& dialog) {
@@ -320,7 +308,6 @@ TEST_F(FormulaBrowserTest, TheFieldRootListsFieldsAndStoresTheId) {
         Type(dialog, CDlgFormulaBrowser::kFirstValue, "0.5");
         dialog.SendMessage(WM_COMMAND, IDOK, 0);
     });
-    SetHostFieldDictionary(nullptr);
     const SingleSelCondition& got = browser.Condition();
     EXPECT_EQ(got.type, 18);
     EXPECT_EQ(got.formulaName, kCurrentPickingRoot);

@@ -49,13 +49,7 @@ protected:
         host->requester = IndicatorPickReceiver();
         host->ServeUntilRunEnded();
     }
-    std::vector<std::string> Asked() {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
+    std::vector<std::string> Asked() const { return answers.MessageBoxTexts(); }
 
     std::unique_ptr<KindTrees> trees;
     ModalAnswers answers;

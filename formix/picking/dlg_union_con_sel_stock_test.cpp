@@ -11,6 +11,7 @@
 namespace {
 
 using picking_testing::PickingTest;
+using picking_testing::StrongCombinedCondition;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 
@@ -43,28 +44,7 @@ protected:
         return texts;
     }
     static void Press(CDlgUnionConSelStock& editor, int id) { editor.SendMessage(WM_COMMAND, id, 0); }
-    std::vector<std::string> Asked() {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
-    static std::unique_ptr<UnionSelCondition> Strong() {
-        auto condition = std::make_unique<UnionSelCondition>();
-        condition->name = "强势";
-        auto* group = new UnionSelConditionSub;
-        group->name = "下列条件同时成立";
-        group->byte1 = 1;
-        auto* up = new SingleSelCondition;
-        up->formulaName = "UP12";
-        up->type = 2;
-        up->period = 6;
-        up->compare.kind = 8;
-        group->conditions.Add(up);
-        condition->subs.Add(group);
-        return condition;
-    }
+    std::vector<std::string> Asked() const { return answers.MessageBoxTexts(); }
 
     ModalAnswers answers;
 };
@@ -124,7 +104,7 @@ TEST_F(CombinedConditionTest, NamesAndDayWindowsAreChecked) {
 }
 
 TEST_F(CombinedConditionTest, TheSavedConditionEmptiedInTheEditorLeavesTheTreeAndTheFile) {
-    auto strong = Strong();
+    auto strong = StrongCombinedCondition();
     UnionConditionList list;
     list.Add(strong.get());
     ASSERT_EQ(SaveUnionFile(DefaultUnionFilePath(), list), 1);
@@ -221,7 +201,7 @@ TEST_F(CombinedConditionBrowsingTest, TheSameConditionAddedTwiceGivesTwoRows) {
 
 // "修改条件&X" and a double click open the browser on the selected row's condition only.
 TEST_F(CombinedConditionBrowsingTest, ChangingARowRewritesItsConditionAndText) {
-    std::unique_ptr<UnionSelCondition> condition = Strong();
+    std::unique_ptr<UnionSelCondition> condition = StrongCombinedCondition();
     Browse("SYSTEM");
     Browse("UP12");
     Edit(*condition, false, [&](CDlgUnionConSelStock& editor) {

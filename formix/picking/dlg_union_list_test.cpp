@@ -73,13 +73,7 @@ protected:
             texts.push_back(Tree().GetItemText(item).GetString());
         return texts;
     }
-    std::vector<std::string> Asked() {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
+    std::vector<std::string> Asked() const { return answers.MessageBoxTexts(); }
     // "保存条件" with the name typed over the proposal, which is returned.
     std::string SaveAs(LPCSTR name) {
         std::string proposed;

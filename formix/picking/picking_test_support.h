@@ -276,11 +276,13 @@ INT_PTR RunWithSteps(platform::testing::ModalAnswers& answers, Dialog& dialog, U
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
+#include "formix/tree/host_field_dictionary.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "platform/controls/combo_box.h"
 
 #include "common/formula/formula_keys.h"
+#include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -379,6 +381,50 @@ inline std::vector<std::string> Entries(CWnd& dialog, int list) {
         out.push_back(text.GetString());
     }
     return out;
+}
+
+// The program's field dictionary while it lives: a share field, a finance field and a quote field,
+// with one share and one finance field of the kind the lists leave out (the finance one's id given).
+class InstalledFieldDictionary {
+public:
+    explicit InstalledFieldDictionary(WORD leftOutFinanceId) {
+        shares_.SetAt(10047, &names_[4]);
+        shares_.SetAt(11151, &names_[1]);
+        finance_.SetAt(leftOutFinanceId, &names_[4]);
+        finance_.SetAt(20001, &names_[2]);
+        quotes_.SetAt(30001, &names_[3]);
+        dictionary_.SetAt("股本数据", &shares_);
+        dictionary_.SetAt("财务数据", &finance_);
+        dictionary_.SetAt("股票行情字段", &quotes_);
+        SetHostFieldDictionary(&dictionary_);
+    }
+    ~InstalledFieldDictionary() { SetHostFieldDictionary(nullptr); }
+    InstalledFieldDictionary(const InstalledFieldDictionary&) = delete;
+    InstalledFieldDictionary& operator=(const InstalledFieldDictionary&) = delete;
+
+private:
+    CMapWordToPtr shares_;
+    CMapWordToPtr finance_;
+    CMapWordToPtr quotes_;
+    CString names_[5] = {"总股本", "流通股", "每股收益", "现价", "隐藏"};
+    CMapStringToPtr dictionary_;
+};
+
+// The combined condition "强势": one group in which UP12 holds on daily bars.
+inline std::unique_ptr<UnionSelCondition> StrongCombinedCondition() {
+    auto condition = std::make_unique<UnionSelCondition>();
+    condition->name = "强势";
+    auto* group = new UnionSelConditionSub;
+    group->name = "下列条件同时成立";
+    group->byte1 = 1;
+    auto* up = new SingleSelCondition;
+    up->formulaName = "UP12";
+    up->type = 2;
+    up->period = 6;
+    up->compare.kind = 8;
+    group->conditions.Add(up);
+    condition->subs.Add(group);
+    return condition;
 }
 
 // In the formula search a picking window opened: searches for the keyword, waits for the worker and

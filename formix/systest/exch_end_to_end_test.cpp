@@ -10,24 +10,7 @@
 namespace {
 
 using systest_testing::FormulaHostWindow;
-
-// Closes of a deterministic swinging walk, in price units of 100.
-std::vector<StockDay> SwingingBars(int count, int seed) {
-    std::vector<StockDay> bars;
-    for (int k = 0; k < count; ++k) {
-        StockDay bar{};
-        bar.date = static_cast<DWORD>(20200101 + k);
-        bar.close = 1000 + static_cast<LONG>(std::lround(200 * std::sin((k + seed) / 7.0) +
-                                                         60 * std::sin((k + 3 * seed) / 2.3) + k * 0.5));
-        bar.open = bar.close;
-        bar.high = bar.close + 15;
-        bar.low = bar.close - 15;
-        bar.volume = 1000;
-        bar.amount = bar.close;
-        bars.push_back(bar);
-    }
-    return bars;
-}
+using systest_testing::SwingingBars;
 
 // MA(C,n) summed window by window, as the built-in does; missing (NAN) before the window fills.
 std::vector<double> HandAverage(const std::vector<StockDay>& bars, int n) {
@@ -150,13 +133,7 @@ protected:
         driver->SetParam(model);
         recorder.log.clear();
         ASSERT_EQ(driver->Start(), 0);
-        while (!recorder.Ended()) {
-            MSG msg;
-            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessage(&msg);
-            if (!recorder.Ended())
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-        }
+        recorder.ServeUntilEnded();
     }
     std::vector<std::string> DriverDeals(const TExchCaclResult& result, int instrument) const {
         std::vector<std::string> deals;

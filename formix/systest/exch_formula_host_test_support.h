@@ -17,13 +17,33 @@
 #include "formix/systest/exch_host.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace systest_testing {
+
+// Closes in price units of a deterministic swinging walk, dated from 2020-01-01 on.
+inline std::vector<StockDay> SwingingBars(int count, int seed) {
+    std::vector<StockDay> bars;
+    for (int k = 0; k < count; ++k) {
+        StockDay bar{};
+        bar.date = static_cast<DWORD>(20200101 + k);
+        bar.close = 1000 + static_cast<LONG>(std::lround(200 * std::sin((k + seed) / 7.0) +
+                                                         60 * std::sin((k + 3 * seed) / 2.3) + k * 0.5));
+        bar.open = bar.close;
+        bar.high = bar.close + 15;
+        bar.low = bar.close - 15;
+        bar.volume = 1000;
+        bar.amount = bar.close;
+        bars.push_back(bar);
+    }
+    return bars;
+}
 
 class FormulaHostWindow {
 public:
@@ -33,15 +53,8 @@ public:
     };
 
     FormulaHostWindow() {
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, "LmrExchFormulaHost", &wc)) {
-            wc.lpfnWndProc = &FormulaHostWindow::Proc;
-            wc.lpszClassName = "LmrExchFormulaHost";
-            RegisterClass(&wc);
-        }
-        hwnd = CreateWindowEx(0, "LmrExchFormulaHost", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr);
-        SetProp(hwnd, "LmrExchFormulaHost", reinterpret_cast<HANDLE>(this));
+        hwnd = platform::testing::CreateOwnedTestWindow(this, "LmrExchFormulaHost", &FormulaHostWindow::Proc,
+                                                        WS_POPUP, {0, 0, 10, 10});
     }
     ~FormulaHostWindow() {
         if (IsWindow(hwnd))
@@ -73,7 +86,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<FormulaHostWindow*>(GetProp(hwnd, "LmrExchFormulaHost"));
+        auto* self = platform::testing::TestWindowOwner<FormulaHostWindow>(hwnd, "LmrExchFormulaHost");
         if (!self || message != messages::CompileDataMessage())
             return DefWindowProc(hwnd, message, wParam, lParam);
         switch (wParam) {

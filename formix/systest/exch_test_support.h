@@ -128,15 +128,8 @@ public:
     static constexpr UINT kMessage = WM_USER + 77;
 
     NotifyRecorder() {
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, "LmrExchRecorder", &wc)) {
-            wc.lpfnWndProc = &NotifyRecorder::Proc;
-            wc.lpszClassName = "LmrExchRecorder";
-            RegisterClass(&wc);
-        }
-        hwnd = CreateWindowEx(0, "LmrExchRecorder", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr);
-        SetProp(hwnd, "LmrExchRecorder", reinterpret_cast<HANDLE>(this));
+        hwnd = platform::testing::CreateOwnedTestWindow(this, "LmrExchRecorder", &NotifyRecorder::Proc,
+                                                        WS_POPUP, {0, 0, 10, 10});
     }
     ~NotifyRecorder() {
         if (IsWindow(hwnd))
@@ -146,6 +139,16 @@ public:
         return !log.empty() &&
                (log.back().code == kExchNotifyFinished || log.back().code == kExchNotifyFailed);
     }
+    // Serves the messages of this thread until the driver's run has finished or failed.
+    void ServeUntilEnded() const {
+        while (!Ended()) {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            if (!Ended())
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+        }
+    }
 
     HWND hwnd = nullptr;
     std::vector<Notification> log;
@@ -153,7 +156,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<NotifyRecorder*>(GetProp(hwnd, "LmrExchRecorder"));
+        auto* self = platform::testing::TestWindowOwner<NotifyRecorder>(hwnd, "LmrExchRecorder");
         if (message == kMessage && self) {
             self->log.push_back({wParam, lParam});
             if (self->onNotify)
@@ -226,13 +229,7 @@ protected:
         driver->SetParam(sell);
         recorder.log.clear();
         ASSERT_EQ(driver->Start(), 0);
-        while (!recorder.Ended()) {
-            MSG msg;
-            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessage(&msg);
-            if (!recorder.Ended())
-                MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-        }
+        recorder.ServeUntilEnded();
     }
     // The deals of an instrument of the current result, one text each.
     std::vector<std::string> Deals(int instrument = 0) const {

@@ -9,6 +9,7 @@
 #include "formix/systest_ui/wiz_page_exch_sell.h"
 #include "formix/systest_ui/wiz_page_union_exch_cacl_result.h"
 #include "formix/systest_ui/wizard_test_support.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/gbk_text.h"
 
 #include <cstring>
@@ -103,13 +104,7 @@ TEST_F(SheetTest, TheHandCaseRunFromTheWizardGivesTheEngineRecord) {
     model.stocks.Add(&hostWindow->entries[0]->info);
     reference.SetParam(model);
     ASSERT_EQ(reference.Start(), 0);
-    while (!recorder.Ended()) {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-        if (!recorder.Ended())
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-    }
+    recorder.ServeUntilEnded();
     ASSERT_EQ(recorder.log.back().code, kExchNotifyFinished);
     const TCaclAllStockResult* wizard = sheet->Driver().GetSummary(-1);
     const TCaclAllStockResult* hand = reference.GetSummary(-1);
@@ -255,11 +250,7 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
             values.push_back(std::string(list.GetItemText(row, 0)));
         // Nothing chosen yet: neither the details nor a double click open anything.
         Click(kWizardFinishId);
-        NMITEMACTIVATE doubleClick{};
-        doubleClick.hdr = {list.m_hWnd, static_cast<UINT_PTR>(CWizPageUnionExchCaclResult::kList),
-                           static_cast<UINT>(NM_DBLCLK)};
-        doubleClick.iItem = -1;
-        results->SendMessage(WM_NOTIFY, CWizPageUnionExchCaclResult::kList, reinterpret_cast<LPARAM>(&doubleClick));
+        platform::testing::SendItemActivate(*results, list, NM_DBLCLK, -1);
         EXPECT_EQ(sheet->ResultWindow(), nullptr);
         // A column clicked twice sorts descending both times: by id, the last combination first.
         for (int click = 0; click < 2; ++click) {

@@ -24,7 +24,6 @@
 #include "platform/window/message_map.h"
 #include "platform/window/program_loop_test_support.h"
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,23 +62,7 @@ protected:
     }
 };
 
-// Closes in price units of a deterministic swinging walk, dated from 2020-01-01 on.
-inline std::vector<StockDay> SwingingBars(int count, int seed) {
-    std::vector<StockDay> bars;
-    for (int k = 0; k < count; ++k) {
-        StockDay bar{};
-        bar.date = static_cast<DWORD>(20200101 + k);
-        bar.close = 1000 + static_cast<LONG>(std::lround(200 * std::sin((k + seed) / 7.0) +
-                                                         60 * std::sin((k + 3 * seed) / 2.3) + k * 0.5));
-        bar.open = bar.close;
-        bar.high = bar.close + 15;
-        bar.low = bar.close - 15;
-        bar.volume = 1000;
-        bar.amount = bar.close;
-        bars.push_back(bar);
-    }
-    return bars;
-}
+using systest_testing::SwingingBars;
 
 class WizardTest : public platform::testing::WindowTest {
 protected:

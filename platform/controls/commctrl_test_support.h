@@ -42,17 +42,8 @@ public:
     std::vector<Notification> log;
 
     HWND Create(RECT rect = {0, 0, 400, 300}) {
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, "LmrNotifyParent", &wc)) {
-            wc.style = CS_DBLCLKS;
-            wc.lpfnWndProc = &NotifyParent::Proc;
-            wc.lpszClassName = "LmrNotifyParent";
-            RegisterClass(&wc);
-        }
-        hwnd = CreateWindowEx(0, "LmrNotifyParent", "", WS_POPUP | WS_VISIBLE, rect.left, rect.top,
-                              rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, nullptr,
-                              nullptr);
-        SetProp(hwnd, "LmrNotifyParent", reinterpret_cast<HANDLE>(this));
+        hwnd = CreateOwnedTestWindow(this, "LmrNotifyParent", &NotifyParent::Proc, WS_POPUP | WS_VISIBLE,
+                                     rect, CS_DBLCLKS);
         return hwnd;
     }
     ~NotifyParent() {
@@ -77,7 +68,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<NotifyParent*>(GetProp(hwnd, "LmrNotifyParent"));
+        auto* self = TestWindowOwner<NotifyParent>(hwnd, "LmrNotifyParent");
         if (self && message == WM_NOTIFY) {
             auto* hdr = reinterpret_cast<NMHDR*>(lParam);
             Notification n{hdr->code, hdr->idFrom, hdr->hwndFrom, wParam, {}};

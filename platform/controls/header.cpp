@@ -32,6 +32,22 @@ struct HeaderItem {
     LPARAM lParam = 0;
     int iImage = 0;
     HBITMAP hbm = nullptr;
+
+    // The fields the record's mask names, all but the order: placing an item moves the others too.
+    void Take(const HDITEM& in) {
+        if (in.mask & HDI_WIDTH)
+            cxy = std::max(0, in.cxy);
+        if (in.mask & HDI_TEXT)
+            text.Set(in.pszText);
+        if (in.mask & HDI_FORMAT)
+            fmt = in.fmt;
+        if (in.mask & HDI_LPARAM)
+            lParam = in.lParam;
+        if (in.mask & HDI_IMAGE)
+            iImage = in.iImage;
+        if (in.mask & HDI_BITMAP)
+            hbm = in.hbm;
+    }
 };
 
 class Header : public TableControl<Header> {
@@ -152,18 +168,7 @@ bool Header::OverDivider() const {
 int Header::Insert(int index, const HDITEM& in) {
     index = std::clamp(index, 0, Count());
     HeaderItem item;
-    if (in.mask & HDI_WIDTH)
-        item.cxy = std::max(0, in.cxy);
-    if (in.mask & HDI_TEXT)
-        item.text.Set(in.pszText);
-    if (in.mask & HDI_FORMAT)
-        item.fmt = in.fmt;
-    if (in.mask & HDI_LPARAM)
-        item.lParam = in.lParam;
-    if (in.mask & HDI_IMAGE)
-        item.iImage = in.iImage;
-    if (in.mask & HDI_BITMAP)
-        item.hbm = in.hbm;
+    item.Take(in);
     items_.insert(items_.begin() + index, item);
     for (int& o : order_)
         if (o >= index)
@@ -251,19 +256,7 @@ BOOL Header::SetItem(int index, const HDITEM& in, bool notify) {
         return FALSE;
     if (!Valid(index))
         return FALSE;
-    HeaderItem& item = items_[static_cast<size_t>(index)];
-    if (in.mask & HDI_WIDTH)
-        item.cxy = std::max(0, in.cxy);
-    if (in.mask & HDI_TEXT)
-        item.text.Set(in.pszText);
-    if (in.mask & HDI_FORMAT)
-        item.fmt = in.fmt;
-    if (in.mask & HDI_LPARAM)
-        item.lParam = in.lParam;
-    if (in.mask & HDI_IMAGE)
-        item.iImage = in.iImage;
-    if (in.mask & HDI_BITMAP)
-        item.hbm = in.hbm;
+    items_[static_cast<size_t>(index)].Take(in);
     if (in.mask & HDI_ORDER)
         MoveToOrder(index, in.iOrder);
     InvalidateRect(hwnd, nullptr, TRUE);

@@ -87,6 +87,14 @@ ModalAnswers& ModalAnswers::Otherwise(std::function<void(const ModalRequest&, HW
     return *this;
 }
 
+std::vector<std::string> ModalAnswers::MessageBoxTexts() const {
+    std::vector<std::string> texts;
+    for (const ModalRequest& request : requests_)
+        if (request.kind == ModalKind::MessageBox)
+            texts.push_back(request.text);
+    return texts;
+}
+
 std::optional<ModalAnswer> ModalAnswers::answer(const ModalRequest& request) {
     const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Entry& entry) {
         return entry.kind == request.kind && (!entry.templateId || entry.templateId == request.templateId) &&

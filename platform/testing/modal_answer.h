@@ -43,6 +43,8 @@ public:
     // Every modal asked so far, in order, and those that no queued answer matched.
     const std::vector<ModalRequest>& Requests() const { return requests_; }
     const std::vector<ModalRequest>& Unanswered() const { return unanswered_; }
+    // The texts of the message boxes asked so far, in order.
+    std::vector<std::string> MessageBoxTexts() const;
     size_t Pending() const { return queue_.size(); }
 
 private:

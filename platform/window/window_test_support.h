@@ -121,4 +121,25 @@ inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc 
     RegisterTestClass(&wc);
 }
 
+// A window of a test's own class (registered on the first call) that carries owner under the class's
+// name, where the class's procedure finds it again with TestWindowOwner.
+inline HWND CreateOwnedTestWindow(void* owner, const char* className, WNDPROC proc, DWORD style, RECT rect,
+                                  UINT classStyle = 0, const char* title = "") {
+    WNDCLASS wc{};
+    if (!GetClassInfo(nullptr, className, &wc)) {
+        wc.style = classStyle;
+        wc.lpfnWndProc = proc;
+        wc.lpszClassName = className;
+        RegisterClass(&wc);
+    }
+    HWND hwnd = CreateWindowEx(0, className, title, style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
+    SetProp(hwnd, className, reinterpret_cast<HANDLE>(owner));
+    return hwnd;
+}
+
+template <class Owner> Owner* TestWindowOwner(HWND hwnd, const char* className) {
+    return reinterpret_cast<Owner*>(GetProp(hwnd, className));
+}
+
 } // namespace platform::testing
