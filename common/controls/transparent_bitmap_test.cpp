@@ -15,45 +15,20 @@ constexpr COLORREF kKeyColour = RGB(255, 0, 255);
 constexpr COLORREF kTargetColour = RGB(0, 160, 0);
 constexpr COLORREF kInkColour = RGB(200, 0, 0);
 
-// A target of 10 x 10 pixels in one colour, selected into a memory context.
-class TransparentTarget {
-public:
-    TransparentTarget() : dc_(CreateCompatibleDC(nullptr)), bitmap_(CreateBitmap(10, 10, 1, 32, nullptr)) {
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(dc_, {0, 0, 10, 10}, kTargetColour);
-    }
-    ~TransparentTarget() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    static void Fill(HDC dc, RECT r, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    }
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
-
 // 4 x 4: the left half in the key colour, the right half inked.
 HBITMAP halfKeyedBitmap() {
     HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    TransparentTarget::Fill(dc, {0, 0, 2, 4}, kKeyColour);
-    TransparentTarget::Fill(dc, {2, 0, 4, 4}, kInkColour);
+    SolidMemoryTarget::Fill(dc, {0, 0, 2, 4}, kKeyColour);
+    SolidMemoryTarget::Fill(dc, {2, 0, 4, 4}, kInkColour);
     SelectObject(dc, old);
     DeleteDC(dc);
     return bitmap;
 }
 
 TEST(TransparentBitmapTest, TheKeyColourLeavesTheTargetAndTheContextColoursStay) {
-    TransparentTarget target;
+    SolidMemoryTarget target(10, kTargetColour);
     SetTextColor(target.dc(), RGB(1, 2, 3));
     SetBkColor(target.dc(), RGB(4, 5, 6));
     HBITMAP bitmap = halfKeyedBitmap();
@@ -74,7 +49,7 @@ TEST(TransparentBitmapTest, TheKeyColourLeavesTheTargetAndTheContextColoursStay)
 
 TEST(TransparentBitmapTest, AResourceBitmapIsLoadedAndDrawnAndAMissingOneDrawsNothing) {
     platform::testing::WriteTestFile("res/28990.bmp", SolidBitmapFile(2, 2, kInkColour));
-    TransparentTarget target;
+    SolidMemoryTarget target(10, kTargetColour);
     DrawTransparentResource(target.dc(), 28990, 1, 1, kKeyColour);
     EXPECT_EQ(GetPixel(target.dc(), 1, 1), kInkColour);
     EXPECT_EQ(GetPixel(target.dc(), 3, 3), kTargetColour);
@@ -93,7 +68,7 @@ TEST_F(DialogBarBaseTest, TheBarPaintsNoBorder) {
                              nullptr));
     platform::testing::RunUntilIdle();
     HDC dc = GetWindowDC(bar.m_hWnd);
-    TransparentTarget::Fill(dc, {0, 0, 100, 50}, kInkColour);
+    SolidMemoryTarget::Fill(dc, {0, 0, 100, 50}, kInkColour);
     ReleaseDC(bar.m_hWnd, dc);
     bar.SendMessage(WM_NCPAINT, 1, 0);
     dc = GetWindowDC(bar.m_hWnd);

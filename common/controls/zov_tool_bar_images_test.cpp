@@ -13,39 +13,13 @@ constexpr COLORREF kStripKey = RGB(255, 0, 255);
 constexpr COLORREF kStripInk = RGB(220, 20, 20);
 constexpr COLORREF kStripGround = RGB(0, 90, 0);
 
-// A memory context with a 40 x 40 colour bitmap in one colour.
-class StripTarget {
-public:
-    StripTarget() : dc_(CreateCompatibleDC(nullptr)), bitmap_(CreateBitmap(40, 40, 1, 32, nullptr)) {
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(dc_, {0, 0, 40, 40}, kStripGround);
-    }
-    ~StripTarget() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    static void Fill(HDC dc, RECT r, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
-
 // A 9 x 9 image: the left four columns in the key colour, the rest inked.
 HBITMAP keyedImage(COLORREF ink) {
     HBITMAP bitmap = CreateBitmap(9, 9, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    StripTarget::Fill(dc, {0, 0, 4, 9}, kStripKey);
-    StripTarget::Fill(dc, {4, 0, 9, 9}, ink);
+    SolidMemoryTarget::Fill(dc, {0, 0, 4, 9}, kStripKey);
+    SolidMemoryTarget::Fill(dc, {4, 0, 9, 9}, ink);
     SelectObject(dc, old);
     DeleteDC(dc);
     return bitmap;
@@ -57,7 +31,7 @@ TEST(ZovToolBarImagesTest, AStripOfNinePixelImagesHoldsTwentyTwoAndDrawsOnlyThos
     strip.SetImageSize(9, 9);
     ASSERT_EQ(strip.Load(28900), 1);
     EXPECT_EQ(strip.GetCount(), 22);
-    StripTarget target;
+    SolidMemoryTarget target(40, kStripGround);
     ZovToolBarDrawPass pass;
     ASSERT_EQ(strip.PrepareDraw(pass), 1);
     EXPECT_EQ(strip.Draw(target.dc(), 0, 0, 22), 0);
@@ -91,7 +65,7 @@ TEST(ZovToolBarImagesTest, TheTransparentColourKeepsTheTargetAlsoWhenStretched) 
     EXPECT_EQ(strip.AddImage(first), 0);
     EXPECT_EQ(strip.AddImage(second), 1);
     strip.SetTransparentColor(kStripKey);
-    StripTarget target;
+    SolidMemoryTarget target(40, kStripGround);
     ZovToolBarDrawPass pass;
     ASSERT_EQ(strip.PrepareDraw(pass), 1);
     EXPECT_EQ(strip.Draw(target.dc(), 0, 0, 1), 1);
@@ -120,7 +94,7 @@ TEST(ZovToolBarImagesTest, TheFixedGreysBecomeTheSystemButtonColours) {
     strip.SetImageSize(9, 9);
     ASSERT_EQ(strip.Load(28903), 1);
     ASSERT_EQ(strip.MapTo3dColors(), 1);
-    StripTarget target;
+    SolidMemoryTarget target(40, kStripGround);
     ZovToolBarDrawPass pass;
     ASSERT_EQ(strip.PrepareDraw(pass), 1);
     strip.Draw(target.dc(), 0, 0, 0);
