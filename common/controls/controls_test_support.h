@@ -33,32 +33,9 @@ inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
     return file;
 }
 
-// A memory context with a square colour bitmap of side pixels in one colour, for drawing into.
-class SolidMemoryTarget {
-public:
-    SolidMemoryTarget(int side, COLORREF ground)
-        : dc_(CreateCompatibleDC(nullptr)), bitmap_(CreateBitmap(side, side, 1, 32, nullptr)) {
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(dc_, {0, 0, side, side}, ground);
-    }
-    ~SolidMemoryTarget() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    SolidMemoryTarget(const SolidMemoryTarget&) = delete;
-    SolidMemoryTarget& operator=(const SolidMemoryTarget&) = delete;
-
-    static void Fill(HDC dc, RECT r, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
+// Paints r of dc in one colour.
+inline void FillSolid(HDC dc, RECT r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
