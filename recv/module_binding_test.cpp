@@ -17,6 +17,19 @@
 
 namespace {
 
+// A record for the loopback peer's port whose notices reach host and whose handle lands in *handle.
+ConnectRecord LoopbackRecord(WORD port, HWND host, DWORD* handle) {
+    ConnectRecord record;
+    ClearServerRecord(record);
+    std::strcpy(record.szAddress, "127.0.0.1");
+    record.wPort = port;
+    record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
+    record.dwHandleAddress = platform::PointerToken(handle);
+    record.dwServerKind = 0x0108;
+    record.wFlags = kConnectReportUpAtOnce;
+    return record;
+}
+
 TEST(ModuleBindingTest, ModuleShowsExactlyItsTwelveExports) {
     EXPECT_EQ(
         platform::testing::DefinedDynamicNames(RECV_MODULE_PATH),
@@ -33,14 +46,7 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
     g_seen.clear();
     HWND host = newWindow();
     DWORD handle = 0;
-    ConnectRecord record;
-    ClearServerRecord(record);
-    std::strcpy(record.szAddress, "127.0.0.1");
-    record.wPort = peer.Port();
-    record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
-    record.dwHandleAddress = platform::PointerToken(&handle);
-    record.dwServerKind = 0x0108;
-    record.wFlags = kConnectReportUpAtOnce;
+    ConnectRecord record = LoopbackRecord(peer.Port(), host, &handle);
     {
         CApiCommunication api;
         EXPECT_EQ(api.ZovCommInit(nullptr, &record), 1);
@@ -81,14 +87,7 @@ TEST(ModuleBindingTest, AReloadedModuleClosesSessionsThroughItsOwnSink) {
         g_seen.clear();
         HWND host = newWindow();
         DWORD handle = 0;
-        ConnectRecord record;
-        ClearServerRecord(record);
-        std::strcpy(record.szAddress, "127.0.0.1");
-        record.wPort = peer.Port();
-        record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
-        record.dwHandleAddress = platform::PointerToken(&handle);
-        record.dwServerKind = 0x0108;
-        record.wFlags = kConnectReportUpAtOnce;
+        ConnectRecord record = LoopbackRecord(peer.Port(), host, &handle);
         {
             CApiCommunication api;
             ASSERT_EQ(api.ZovCommInit(nullptr, &record), 1);

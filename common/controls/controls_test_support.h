@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/win_types.h"
+#include "platform/gdi/gdi_api.h"
 
 // A picture of one colour as a 24-bit bitmap file, for the resource bitmaps a test puts in place.
 inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
@@ -30,4 +31,11 @@ inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
             file[at + 2] = static_cast<char>(GetRValue(colour));
         }
     return file;
+}
+
+// Paints r of dc in one colour.
+inline void FillSolid(HDC dc, RECT r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
 }

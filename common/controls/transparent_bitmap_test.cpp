@@ -5,6 +5,7 @@
 #include "common/controls/controls_test_support.h"
 #include "common/controls/dialog_bar_base.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/gdi/gdi_test_canvas.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -15,71 +16,46 @@ constexpr COLORREF kKeyColour = RGB(255, 0, 255);
 constexpr COLORREF kTargetColour = RGB(0, 160, 0);
 constexpr COLORREF kInkColour = RGB(200, 0, 0);
 
-// A target of 10 x 10 pixels in one colour, selected into a memory context.
-class TransparentTarget {
-public:
-    TransparentTarget() : dc_(CreateCompatibleDC(nullptr)), bitmap_(CreateBitmap(10, 10, 1, 32, nullptr)) {
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(dc_, {0, 0, 10, 10}, kTargetColour);
-    }
-    ~TransparentTarget() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    static void Fill(HDC dc, RECT r, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    }
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
-
 // 4 x 4: the left half in the key colour, the right half inked.
 HBITMAP halfKeyedBitmap() {
     HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    TransparentTarget::Fill(dc, {0, 0, 2, 4}, kKeyColour);
-    TransparentTarget::Fill(dc, {2, 0, 4, 4}, kInkColour);
+    FillSolid(dc, {0, 0, 2, 4}, kKeyColour);
+    FillSolid(dc, {2, 0, 4, 4}, kInkColour);
     SelectObject(dc, old);
     DeleteDC(dc);
     return bitmap;
 }
 
 TEST(TransparentBitmapTest, TheKeyColourLeavesTheTargetAndTheContextColoursStay) {
-    TransparentTarget target;
-    SetTextColor(target.dc(), RGB(1, 2, 3));
-    SetBkColor(target.dc(), RGB(4, 5, 6));
+    platform::testing::Canvas target(10, 10, kTargetColour);
+    SetTextColor(target.dc, RGB(1, 2, 3));
+    SetBkColor(target.dc, RGB(4, 5, 6));
     HBITMAP bitmap = halfKeyedBitmap();
-    DrawTransparentBitmap(target.dc(), bitmap, 3, 3, kKeyColour);
-    EXPECT_EQ(GetPixel(target.dc(), 3, 3), kTargetColour);
-    EXPECT_EQ(GetPixel(target.dc(), 4, 6), kTargetColour);
-    EXPECT_EQ(GetPixel(target.dc(), 5, 3), kInkColour);
-    EXPECT_EQ(GetPixel(target.dc(), 6, 6), kInkColour);
-    EXPECT_EQ(GetPixel(target.dc(), 7, 3), kTargetColour) << "nothing past the bitmap";
-    EXPECT_EQ(GetTextColor(target.dc()), RGB(1, 2, 3));
-    EXPECT_EQ(GetBkColor(target.dc()), RGB(4, 5, 6));
+    DrawTransparentBitmap(target.dc, bitmap, 3, 3, kKeyColour);
+    EXPECT_EQ(GetPixel(target.dc, 3, 3), kTargetColour);
+    EXPECT_EQ(GetPixel(target.dc, 4, 6), kTargetColour);
+    EXPECT_EQ(GetPixel(target.dc, 5, 3), kInkColour);
+    EXPECT_EQ(GetPixel(target.dc, 6, 6), kInkColour);
+    EXPECT_EQ(GetPixel(target.dc, 7, 3), kTargetColour) << "nothing past the bitmap";
+    EXPECT_EQ(GetTextColor(target.dc), RGB(1, 2, 3));
+    EXPECT_EQ(GetBkColor(target.dc), RGB(4, 5, 6));
 
-    DrawTransparentBitmap(target.dc(), bitmap, 0, 0, RGB(1, 1, 1));
-    EXPECT_EQ(GetPixel(target.dc(), 0, 0), kKeyColour) << "an unused key colour covers the whole rectangle";
-    EXPECT_EQ(GetPixel(target.dc(), 3, 3), kInkColour);
+    DrawTransparentBitmap(target.dc, bitmap, 0, 0, RGB(1, 1, 1));
+    EXPECT_EQ(GetPixel(target.dc, 0, 0), kKeyColour) << "an unused key colour covers the whole rectangle";
+    EXPECT_EQ(GetPixel(target.dc, 3, 3), kInkColour);
     DeleteObject(bitmap);
 }
 
 TEST(TransparentBitmapTest, AResourceBitmapIsLoadedAndDrawnAndAMissingOneDrawsNothing) {
     platform::testing::WriteTestFile("res/28990.bmp", SolidBitmapFile(2, 2, kInkColour));
-    TransparentTarget target;
-    DrawTransparentResource(target.dc(), 28990, 1, 1, kKeyColour);
-    EXPECT_EQ(GetPixel(target.dc(), 1, 1), kInkColour);
-    EXPECT_EQ(GetPixel(target.dc(), 3, 3), kTargetColour);
-    DrawTransparentResource(target.dc(), 28991, 5, 5, kKeyColour);
-    EXPECT_EQ(GetPixel(target.dc(), 5, 5), kTargetColour);
+    platform::testing::Canvas target(10, 10, kTargetColour);
+    DrawTransparentResource(target.dc, 28990, 1, 1, kKeyColour);
+    EXPECT_EQ(GetPixel(target.dc, 1, 1), kInkColour);
+    EXPECT_EQ(GetPixel(target.dc, 3, 3), kTargetColour);
+    DrawTransparentResource(target.dc, 28991, 5, 5, kKeyColour);
+    EXPECT_EQ(GetPixel(target.dc, 5, 5), kTargetColour);
 }
 
 class DialogBarBaseTest : public platform::testing::WindowTest {};
@@ -93,7 +69,7 @@ TEST_F(DialogBarBaseTest, TheBarPaintsNoBorder) {
                              nullptr));
     platform::testing::RunUntilIdle();
     HDC dc = GetWindowDC(bar.m_hWnd);
-    TransparentTarget::Fill(dc, {0, 0, 100, 50}, kInkColour);
+    FillSolid(dc, {0, 0, 100, 50}, kInkColour);
     ReleaseDC(bar.m_hWnd, dc);
     bar.SendMessage(WM_NCPAINT, 1, 0);
     dc = GetWindowDC(bar.m_hWnd);

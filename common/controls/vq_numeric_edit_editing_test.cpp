@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/controls/vq_numeric_edit.h"
+#include "common/controls/vq_numeric_edit_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/clipboard_text.h"
 #include "platform/window/window_test_support.h"
@@ -11,28 +11,12 @@ using platform::testing::PressKey;
 using platform::testing::RunUntilIdle;
 using platform::testing::TypeText;
 
-class VqNumericEditingTest : public platform::testing::WindowTest {
+class VqNumericEditingTest : public VqNumericEditWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(
-            parent.CreateEx(0, nullptr, "order", WS_POPUP | WS_VISIBLE, 100, 100, 320, 80, nullptr, nullptr));
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 210, 34), &parent, 5));
-        ASSERT_TRUE(next.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 40, 210, 64), &parent, 6));
-        RunUntilIdle();
+        VqNumericEditWindowTest::SetUp();
         edit.SetFocus();
         RunUntilIdle();
-    }
-    void TearDown() override {
-        next.DestroyWindow();
-        edit.DestroyWindow();
-        parent.DestroyWindow();
-        RunUntilIdle();
-    }
-    CString Shown() {
-        char buffer[64] = {};
-        edit.DefWindowProc(WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
-        return buffer;
     }
     std::pair<int, int> Sel() {
         int s = 0, e = 0;
@@ -43,9 +27,6 @@ protected:
         edit.SetSel(at, at);
         RunUntilIdle();
     }
-    CWnd parent;
-    CVqNumericEdit edit;
-    CVqNumericEdit next;
 };
 
 // Pressed keys are kept apart from typed characters by their sign.

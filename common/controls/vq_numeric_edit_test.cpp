@@ -1,4 +1,5 @@
 #include "common/controls/vq_numeric_edit.h"
+#include "common/controls/vq_numeric_edit_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,39 +9,18 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/paint_api.h"
-#include "platform/window/window_test_support.h"
 
 namespace {
 
 using platform::testing::RunUntilIdle;
 
-class VqNumericEditTest : public platform::testing::WindowTest {
+class VqNumericEditTest : public VqNumericEditWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(
-            parent.CreateEx(0, nullptr, "order", WS_POPUP | WS_VISIBLE, 100, 100, 320, 80, nullptr, nullptr));
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 210, 34), &parent, 5));
-        ASSERT_TRUE(next.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 40, 210, 64), &parent, 6));
-        RunUntilIdle();
-    }
-    void TearDown() override {
-        next.DestroyWindow();
-        edit.DestroyWindow();
-        parent.DestroyWindow();
-        RunUntilIdle();
-    }
     // What the window says its text is: the plain number.
     CString Read() {
         CString text;
         edit.GetWindowText(text);
         return text;
-    }
-    // What the edit control itself holds and shows.
-    CString Shown() {
-        char buffer[64] = {};
-        edit.DefWindowProc(WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
-        return buffer;
     }
     // Text pixels drawn in a strong red, smoothed edges included.
     int CountReddish() {
@@ -55,9 +35,6 @@ protected:
             platform::WriteWindowPng(parent.m_hWnd, "vq_numeric_edit_failure.png");
         return n;
     }
-    CWnd parent;
-    CVqNumericEdit edit;
-    CVqNumericEdit next;
 };
 
 TEST_F(VqNumericEditTest, StartsFromTheFixedLocaleTable) {

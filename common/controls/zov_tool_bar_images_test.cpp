@@ -4,6 +4,7 @@
 
 #include "common/controls/controls_test_support.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_test_canvas.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/testing/test_environment.h"
 
@@ -13,39 +14,13 @@ constexpr COLORREF kStripKey = RGB(255, 0, 255);
 constexpr COLORREF kStripInk = RGB(220, 20, 20);
 constexpr COLORREF kStripGround = RGB(0, 90, 0);
 
-// A memory context with a 40 x 40 colour bitmap in one colour.
-class StripTarget {
-public:
-    StripTarget() : dc_(CreateCompatibleDC(nullptr)), bitmap_(CreateBitmap(40, 40, 1, 32, nullptr)) {
-        old_ = SelectObject(dc_, bitmap_);
-        Fill(dc_, {0, 0, 40, 40}, kStripGround);
-    }
-    ~StripTarget() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    static void Fill(HDC dc, RECT r, COLORREF colour) {
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &r, brush);
-        DeleteObject(brush);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-};
-
 // A 9 x 9 image: the left four columns in the key colour, the rest inked.
 HBITMAP keyedImage(COLORREF ink) {
     HBITMAP bitmap = CreateBitmap(9, 9, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    StripTarget::Fill(dc, {0, 0, 4, 9}, kStripKey);
-    StripTarget::Fill(dc, {4, 0, 9, 9}, ink);
+    FillSolid(dc, {0, 0, 4, 9}, kStripKey);
+    FillSolid(dc, {4, 0, 9, 9}, ink);
     SelectObject(dc, old);
     DeleteDC(dc);
     return bitmap;
@@ -57,16 +32,16 @@ TEST(ZovToolBarImagesTest, AStripOfNinePixelImagesHoldsTwentyTwoAndDrawsOnlyThos
     strip.SetImageSize(9, 9);
     ASSERT_EQ(strip.Load(28900), 1);
     EXPECT_EQ(strip.GetCount(), 22);
-    StripTarget target;
+    platform::testing::Canvas target(40, 40, kStripGround);
     ZovToolBarDrawPass pass;
     ASSERT_EQ(strip.PrepareDraw(pass), 1);
-    EXPECT_EQ(strip.Draw(target.dc(), 0, 0, 22), 0);
-    EXPECT_EQ(strip.Draw(target.dc(), 0, 0, -1), 0);
-    EXPECT_EQ(target.At(4, 4), kStripGround);
-    EXPECT_EQ(strip.Draw(target.dc(), 10, 10, 21), 1);
+    EXPECT_EQ(strip.Draw(target.dc, 0, 0, 22), 0);
+    EXPECT_EQ(strip.Draw(target.dc, 0, 0, -1), 0);
+    EXPECT_EQ(GetPixel(target.dc, 4, 4), kStripGround);
+    EXPECT_EQ(strip.Draw(target.dc, 10, 10, 21), 1);
     strip.EndDraw(pass);
-    EXPECT_EQ(target.At(14, 14), kStripInk);
-    EXPECT_EQ(target.At(19, 19), kStripGround);
+    EXPECT_EQ(GetPixel(target.dc, 14, 14), kStripInk);
+    EXPECT_EQ(GetPixel(target.dc, 19, 19), kStripGround);
     EXPECT_EQ(strip.Load(28999), 0) << "no such resource";
     EXPECT_EQ(strip.GetCount(), 0) << "a fresh load drops the old strip first";
 }
@@ -91,25 +66,26 @@ TEST(ZovToolBarImagesTest, TheTransparentColourKeepsTheTargetAlsoWhenStretched) 
     EXPECT_EQ(strip.AddImage(first), 0);
     EXPECT_EQ(strip.AddImage(second), 1);
     strip.SetTransparentColor(kStripKey);
-    StripTarget target;
+    platform::testing::Canvas target(40, 40, kStripGround);
     ZovToolBarDrawPass pass;
     ASSERT_EQ(strip.PrepareDraw(pass), 1);
-    EXPECT_EQ(strip.Draw(target.dc(), 0, 0, 1), 1);
+    EXPECT_EQ(strip.Draw(target.dc, 0, 0, 1), 1);
     strip.EndDraw(pass);
-    EXPECT_EQ(target.At(1, 4), kStripGround);
-    EXPECT_EQ(target.At(6, 4), RGB(0, 0, 200));
+    EXPECT_EQ(GetPixel(target.dc, 1, 4), kStripGround);
+    EXPECT_EQ(GetPixel(target.dc, 6, 4), RGB(0, 0, 200));
 
     ASSERT_EQ(strip.PrepareDraw(pass, 18, 18), 1);
-    EXPECT_EQ(strip.Draw(target.dc(), 20, 20, 0), 1);
+    EXPECT_EQ(strip.Draw(target.dc, 20, 20, 0), 1);
     strip.EndDraw(pass);
-    EXPECT_EQ(target.At(22, 30), kStripGround);
-    EXPECT_EQ(target.At(36, 36), kStripInk) << "stretched to twice the size";
+    EXPECT_EQ(GetPixel(target.dc, 22, 30), kStripGround);
+    EXPECT_EQ(GetPixel(target.dc, 36, 36), kStripInk) << "stretched to twice the size";
 
     strip.SetTransparentColor(static_cast<COLORREF>(-1));
     ASSERT_EQ(strip.PrepareDraw(pass, 18, 18), 1);
-    EXPECT_EQ(strip.Draw(target.dc(), 0, 20, 0), 1);
+    EXPECT_EQ(strip.Draw(target.dc, 0, 20, 0), 1);
     strip.EndDraw(pass);
-    EXPECT_EQ(target.At(2, 30), kStripKey) << "without a transparent colour the key colour is drawn";
+    EXPECT_EQ(GetPixel(target.dc, 2, 30), kStripKey)
+        << "without a transparent colour the key colour is drawn";
     DeleteObject(first);
     DeleteObject(second);
 }
@@ -120,12 +96,12 @@ TEST(ZovToolBarImagesTest, TheFixedGreysBecomeTheSystemButtonColours) {
     strip.SetImageSize(9, 9);
     ASSERT_EQ(strip.Load(28903), 1);
     ASSERT_EQ(strip.MapTo3dColors(), 1);
-    StripTarget target;
+    platform::testing::Canvas target(40, 40, kStripGround);
     ZovToolBarDrawPass pass;
     ASSERT_EQ(strip.PrepareDraw(pass), 1);
-    strip.Draw(target.dc(), 0, 0, 0);
+    strip.Draw(target.dc, 0, 0, 0);
     strip.EndDraw(pass);
-    EXPECT_EQ(target.At(3, 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetPixel(target.dc, 3, 3), GetSysColor(COLOR_BTNFACE));
 }
 
 } // namespace

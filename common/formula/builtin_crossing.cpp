@@ -53,13 +53,23 @@ FormulaValue& BuiltinCrossing(FormulaValue& result, CExpression* expr, Expressio
 
 namespace {
 
-// The start EVERY and EXIST share: a series X and a window N, neither missing. Gives the result
-// series over X's bars; null when the call has no answer.
-template <class P> ElementOf<P>* WindowResultSeries(const WindowCall<2, P>& call, P* param) {
+// What EVERY and EXIST share: a series X and a window N, neither missing, and a result over X's
+// bars, whose element at bar i step(i, xi, ni, element) writes from X's and N's values there. The
+// result is left as it is when the call has no answer.
+template <class P, class Step>
+FormulaValue& AlongSeriesAndWindow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   P* param, int* ok, Step step) {
+    WindowCall<2, P> call(result, expr, args, param, ok, false);
     const BuiltinArgOf<P>& x = call.args[0];
-    if (!call.ready || IsMissing(x.number) || IsMissing(call.args[1].number) || !x.IsSeries())
-        return nullptr;
-    return MakeResultSeries(param, x.Count());
+    const BuiltinArgOf<P>& n = call.args[1];
+    if (!call.ready || IsMissing(x.number) || IsMissing(n.number) || !x.IsSeries())
+        return result;
+    auto* out = MakeResultSeries(param, x.Count());
+    if (!out)
+        return result;
+    for (int i = 0; i < x.Count(); ++i)
+        step(i, x.At(i), n.AtBar(i), out[i]);
+    return SeriesAnswer(result);
 }
 
 // Whether the latest earlier 1 lies in EXIST's window of n bars ending at bar i (all bars when n
@@ -156,42 +166,28 @@ FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, Expressi
 template <class P>
 FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok) {
-    WindowCall<2, P> call(result, expr, args, param, ok, false);
-    auto* out = WindowResultSeries(call, param);
-    if (!out)
-        return result;
-    const BuiltinArgOf<P>& x = call.args[0];
-    const BuiltinArgOf<P>& n = call.args[1];
     long long run = 0;
-    for (int i = 0; i < x.Count(); ++i) {
-        const double xi = x.At(i), ni = n.AtBar(i);
-        if (IsMissing(xi) || IsMissing(ni))
-            continue;
-        run = xi != 0 ? run + 1 : 0;
-        out[i].value = xi != 0 && run >= ni;
-    }
-    return SeriesAnswer(result);
+    return AlongSeriesAndWindow(result, expr, args, param, ok,
+                                [&run](int, double xi, double ni, auto& element) {
+                                    if (IsMissing(xi) || IsMissing(ni))
+                                        return;
+                                    run = xi != 0 ? run + 1 : 0;
+                                    element.value = xi != 0 && run >= ni;
+                                });
 }
 
 // Any non-zero value counts at the current bar; on the earlier bars of the window only the value 1.
 template <class P>
 FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok) {
-    WindowCall<2, P> call(result, expr, args, param, ok, false);
-    auto* out = WindowResultSeries(call, param);
-    if (!out)
-        return result;
-    const BuiltinArgOf<P>& x = call.args[0];
-    const BuiltinArgOf<P>& n = call.args[1];
     long long lastOne = -1;
-    for (int i = 0; i < x.Count(); ++i) {
-        const double xi = x.At(i), ni = n.AtBar(i);
-        if (!IsMissing(xi) && !IsMissing(ni))
-            out[i].value = xi != 0 || AnyOneWithin(lastOne, i, TruncIndex(ni));
-        if (xi == 1)
-            lastOne = i;
-    }
-    return SeriesAnswer(result);
+    return AlongSeriesAndWindow(result, expr, args, param, ok,
+                                [&lastOne](int i, double xi, double ni, auto& element) {
+                                    if (!IsMissing(xi) && !IsMissing(ni))
+                                        element.value = xi != 0 || AnyOneWithin(lastOne, i, TruncIndex(ni));
+                                    if (xi == 1)
+                                        lastOne = i;
+                                });
 }
 
 // With two series a missing bar is 0 and starts the count again; with one, elements are compared as

@@ -127,14 +127,12 @@ FormulaValue& BuiltinTdLine(FormulaValue& result, CExpression* expr, ExpressionN
 FormulaValue& BuiltinTdDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                   CalcParam* param, int* ok) {
     BuiltinArg a[2];
-    if (!EvaluateDrawArgs(result, expr, args, param, ok, a, 2, 2))
+    int n = 0;
+    FormulaValue* out = EvaluateDrawingAlong(result, expr, args, param, ok, a, 2, n);
+    if (!out)
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    int n = 0;
-    FormulaValue* out = DrawingAlong(param, condition, price, n);
-    if (!out)
-        return result;
     for (int i = 0; i < price.Count(); ++i)
         CopyElement(out[i], price.Series()[i]);
     ForEachMarkedRun(condition, n, [&](int from, int to) {

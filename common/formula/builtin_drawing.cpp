@@ -48,6 +48,13 @@ FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const 
     return MakeDrawingSeries(param, bars);
 }
 
+FormulaValue* EvaluateDrawingAlong(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                   CalcParam* param, int* ok, BuiltinArg* args, int count, int& bars) {
+    if (!EvaluateDrawArgs(result, expr, list, param, ok, args, count, count))
+        return nullptr;
+    return DrawingAlong(param, args[0], args[1], bars);
+}
+
 int CountDecimals(double x) {
     const double whole = std::fabs(x);
     double f = whole - std::trunc(whole);
@@ -366,14 +373,12 @@ FormulaValue& BuiltinDrawLine(FormulaValue& result, CExpression* expr, Expressio
 FormulaValue& BuiltinDrawSlopeLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                    CalcParam* param, int* ok) {
     BuiltinArg a[6];
-    if (!EvaluateDrawArgs(result, expr, args, param, ok, a, 6, 6))
+    int n = 0;
+    FormulaValue* out = EvaluateDrawingAlong(result, expr, args, param, ok, a, 6, n);
+    if (!out)
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    int n = 0;
-    FormulaValue* out = DrawingAlong(param, condition, price, n);
-    if (!out)
-        return result;
     for (int i = 0; i < n - 1; ++i) {
         if (!DrawCondition(condition.At(i)) || IsMissing(price.At(i)))
             continue;

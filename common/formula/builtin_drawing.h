@@ -59,6 +59,12 @@ bool EvaluateConditionPrice(FormulaValue& result, CExpression* expr, ExpressionN
 // long as the longer of them; null when either is a plain number or no series could be made.
 FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price, int& bars);
 
+// The start of a drawing along a condition series and a price series, the first two of count
+// arguments that are all needed: the arguments evaluated, then the result made as DrawingAlong makes
+// it; null when there is nothing to draw.
+FormulaValue* EvaluateDrawingAlong(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                   CalcParam* param, int* ok, BuiltinArg* args, int count, int& bars);
+
 // The decimals a drawn number is written with: the first place after which the rest is (nearly) a
 // whole number, 1 to 10; whole numbers get 1.
 int CountDecimals(double x);

@@ -8,9 +8,11 @@ struct CalcParam;
 struct ColumnParam;
 
 // result is filled completely and returned; expr evaluates the argument subtrees in args; param
-// receives a series result; *ok is preset to -1, and a value of 0 or more reports a failure.
-typedef FormulaValue& (*BuiltinImpl)(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                     CalcParam* param, int* ok);
-// The same built-in over columns (column_evaluator.h); null for one that has no column form.
-typedef FormulaValue& (*ColumnBuiltinImpl)(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                           ColumnParam* param, int* ok);
+// receives a series result; *ok is preset to -1, and a value of 0 or more reports a failure. P is the
+// evaluation record: CalcParam, or ColumnParam for the column form (column_evaluator.h).
+template <class P>
+using BuiltinFunction = FormulaValue&(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                      P* param, int* ok);
+typedef BuiltinFunction<CalcParam>* BuiltinImpl;
+// The same built-in over columns; null for one that has no column form.
+typedef BuiltinFunction<ColumnParam>* ColumnBuiltinImpl;

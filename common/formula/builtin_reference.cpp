@@ -10,13 +10,21 @@
 
 namespace {
 
-// One argument that must be a series, over a data source with bars; null otherwise.
-template <class P>
-const ElementOf<P>* SeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
-                                   P* param, int* ok, BuiltinArgOf<P>& arg) {
+// The bar counters: one argument that must be a series, over a data source with bars, and a result
+// series as long as it, which fill(x, out, count) writes. The result is left as it is when either is
+// missing.
+template <class P, class Fill>
+FormulaValue& FillFromSeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                     P* param, int* ok, Fill fill) {
+    BuiltinArgOf<P> arg;
     if (!EvaluateArgs(result, expr, list, param, ok, &arg, 1) || SourceBars(param, expr) <= 0)
-        return nullptr;
-    return arg.Series();
+        return result;
+    const auto* x = arg.Series();
+    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+    if (!out)
+        return result;
+    fill(x, out, arg.Count());
+    return SeriesAnswer(result);
 }
 
 } // namespace
@@ -166,59 +174,47 @@ FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionN
 template <class P>
 FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                int* ok) {
-    BuiltinArgOf<P> arg;
-    const auto* x = SeriesArgument(result, expr, args, param, ok, arg);
-    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
-    if (!out)
-        return result;
-    int counted = 0;
-    for (int i = 0; i < arg.Count(); ++i)
-        if (!IsMissing(x[i].value))
-            out[i].value = ++counted;
-    return SeriesAnswer(result);
+    return FillFromSeriesArgument(result, expr, args, param, ok, [](const auto* x, auto* out, int count) {
+        int counted = 0;
+        for (int i = 0; i < count; ++i)
+            if (!IsMissing(x[i].value))
+                out[i].value = ++counted;
+    });
 }
 
 template <class P>
 FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                               int* ok) {
-    BuiltinArgOf<P> arg;
-    const auto* x = SeriesArgument(result, expr, args, param, ok, arg);
-    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
-    if (!out)
-        return result;
-    double since = 0;
-    bool seen = false;
-    for (int i = 0; i < arg.Count(); ++i) {
-        const double xi = x[i].value;
-        if (IsMissing(xi))
-            continue;
-        if (xi != 0) {
-            since = 1;
-            seen = true;
-        } else if (seen) {
-            since += 1;
+    return FillFromSeriesArgument(result, expr, args, param, ok, [](const auto* x, auto* out, int count) {
+        double since = 0;
+        bool seen = false;
+        for (int i = 0; i < count; ++i) {
+            const double xi = x[i].value;
+            if (IsMissing(xi))
+                continue;
+            if (xi != 0) {
+                since = 1;
+                seen = true;
+            } else if (seen) {
+                since += 1;
+            }
+            out[i].value = since;
         }
-        out[i].value = since;
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 template <class P>
 FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                                int* ok) {
-    BuiltinArgOf<P> arg;
-    const auto* x = SeriesArgument(result, expr, args, param, ok, arg);
-    auto* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
-    if (!out)
-        return result;
-    double since = -1;
-    for (int i = 0; i < arg.Count(); ++i) {
-        const double xi = x[i].value;
-        if (IsMissing(xi) || (since < 0 && xi == 0))
-            continue;
-        out[i].value = ++since;
-    }
-    return SeriesAnswer(result);
+    return FillFromSeriesArgument(result, expr, args, param, ok, [](const auto* x, auto* out, int count) {
+        double since = -1;
+        for (int i = 0; i < count; ++i) {
+            const double xi = x[i].value;
+            if (IsMissing(xi) || (since < 0 && xi == 0))
+                continue;
+            out[i].value = ++since;
+        }
+    });
 }
 
 template <class P>

@@ -364,10 +364,7 @@ bool FormulaColumnRun::EvaluateInto(CExpression* formula, CLineProperty* line, i
     double value = Missing;
     if (!EvaluateRoot(formula, param, value))
         return false;
-    if (param.TestFlag(CalcDrawResult))
-        line->SetDrawFlag(CalcDrawResult);
-    else
-        line->ClearDrawFlag(CalcDrawResult);
+    line->CopyDrawFlag(CalcDrawResult, param.flags);
     const bool rangeEmpty = first >= end;
     // Drawings that answer missing still leave their series in the record: that series is the line.
     const bool seriesAnswer = value == SeriesResult || (IsMissing(value) && param.series);
@@ -443,10 +440,7 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
     }
     entry->lastResult.firstBar = 0;
     entry->lastResult.endBar = bars;
-    if (param.TestFlag(CalcDrawResult))
-        line->SetDrawFlag(CalcDrawResult);
-    else
-        line->ClearDrawFlag(CalcDrawResult);
+    line->CopyDrawFlag(CalcDrawResult, param.flags);
     // The line takes every element at once: the result where it has one, else missing.
     if (!line->series || line->capacity != bars)
         line->SetSeriesSize(bars, line->count);

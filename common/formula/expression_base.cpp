@@ -84,10 +84,7 @@ int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcP
     double value = MissingValue;
     if (CalcRoot(&value, &param) != 0)
         return 0;
-    if (param.TestFlag(CalcDrawResult))
-        line->SetDrawFlag(CalcDrawResult);
-    else
-        line->ClearDrawFlag(CalcDrawResult);
+    line->CopyDrawFlag(CalcDrawResult, param.flags);
 
     const bool rangeEmpty = first >= end;
     // Drawings that answer missing still leave their series in the record: that series is the line.

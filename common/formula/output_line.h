@@ -91,6 +91,10 @@ public:
     LONG TestDrawFlag(LONG mask) const { return drawFlags & mask; }
     void SetDrawFlag(LONG mask) { drawFlags |= mask; }
     void ClearDrawFlag(LONG mask) { drawFlags &= ~mask; }
+    // The mask's bits as the evaluation that filled the line left them in its own record's flags.
+    void CopyDrawFlag(LONG mask, LONG evaluationFlags) {
+        drawFlags = (drawFlags & ~mask) | (evaluationFlags & mask);
+    }
     void SetDrawFlags(LONG flags) { drawFlags = flags; }
 
     void SetFormatText(LPCSTR text);

@@ -6,6 +6,7 @@
 #include "common/store/info_answers.h"
 #include "common/store/local_answer_test_support.h"
 #include "common/store/store_answer.h"
+#include "common/store/store_test_support.h"
 #include "platform/base/file.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
@@ -19,22 +20,6 @@
 #include <thread>
 
 namespace {
-
-std::string BlockImportFile(const CString& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void PutBlockImportFile(const CString& path, const std::string& bytes) {
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-}
 
 // Twelve-byte records whose codes are "60000<i>" of Shanghai; four odd bytes on request.
 std::string BlockImportData(int records, bool oddTail = false) {
@@ -103,19 +88,19 @@ protected:
 };
 
 TEST_F(BlockDefImportTest, BlocksWrittenFromTheirRangesAndQuotedNamesRenamed) {
-    PutBlockImportFile(start.definitionFile, "[行业]\r\n银行 = 10 , 3 \r\n\"龙头\"股=0,2\r\n坏值=4\r\n"
-                                             "过长=18,5\r\n负数=-1,2\r\n"
-                                             "[地区]\r\n上海=1,1\r\n..\\外面=0,1\r\n");
-    PutBlockImportFile(start.dataFile, BlockImportData(20));
+    WriteStoredFile(start.definitionFile, "[行业]\r\n银行 = 10 , 3 \r\n\"龙头\"股=0,2\r\n坏值=4\r\n"
+                                          "过长=18,5\r\n负数=-1,2\r\n"
+                                          "[地区]\r\n上海=1,1\r\n..\\外面=0,1\r\n");
+    WriteStoredFile(start.dataFile, BlockImportData(20));
     EXPECT_EQ(1, RunWorker());
     EXPECT_EQ(1u, Notices());
-    EXPECT_EQ(BlockImportCodes({10, 11, 12}), BlockImportFile(blocks + "银行.blk"));
-    EXPECT_EQ(BlockImportCodes({0, 1}), BlockImportFile(blocks + "'龙头'股.blk"));
-    EXPECT_EQ("", BlockImportFile(blocks + "坏值.blk")) << "a value that is no range leaves the file empty";
-    EXPECT_EQ(BlockImportCodes({18, 19}), BlockImportFile(blocks + "过长.blk")) << "written short";
-    EXPECT_EQ("", BlockImportFile(blocks + "负数.blk"));
-    EXPECT_EQ(BlockImportCodes({1}), BlockImportFile(blocks + "上海.blk"));
-    EXPECT_EQ("<missing>", BlockImportFile(GetUserPath(0, 0) + "外面.blk"));
+    EXPECT_EQ(BlockImportCodes({10, 11, 12}), StoredFileBytes(blocks + "银行.blk"));
+    EXPECT_EQ(BlockImportCodes({0, 1}), StoredFileBytes(blocks + "'龙头'股.blk"));
+    EXPECT_EQ("", StoredFileBytes(blocks + "坏值.blk")) << "a value that is no range leaves the file empty";
+    EXPECT_EQ(BlockImportCodes({18, 19}), StoredFileBytes(blocks + "过长.blk")) << "written short";
+    EXPECT_EQ("", StoredFileBytes(blocks + "负数.blk"));
+    EXPECT_EQ(BlockImportCodes({1}), StoredFileBytes(blocks + "上海.blk"));
+    EXPECT_EQ("<missing>", StoredFileBytes(GetUserPath(0, 0) + "外面.blk"));
     const CString def = blocks + "block.def";
     EXPECT_EQ("0,2", ReadIniStringDefault("行业", "'龙头'股", "", def));
     EXPECT_EQ("", ReadIniStringDefault("行业", "\"龙头\"股", "", def));
@@ -123,21 +108,21 @@ TEST_F(BlockDefImportTest, BlocksWrittenFromTheirRangesAndQuotedNamesRenamed) {
 }
 
 TEST_F(BlockDefImportTest, AnOddDataFileTouchesNoBlockAndTellsNoOne) {
-    PutBlockImportFile(start.definitionFile, "[行业]\r\n银行=0,1\r\n");
-    PutBlockImportFile(start.dataFile, BlockImportData(3, true));
+    WriteStoredFile(start.definitionFile, "[行业]\r\n银行=0,1\r\n");
+    WriteStoredFile(start.dataFile, BlockImportData(3, true));
     CreateDirectories(blocks, TRUE);
-    PutBlockImportFile(blocks + "银行.blk", "old");
+    WriteStoredFile(blocks + "银行.blk", "old");
     EXPECT_EQ(0, RunWorker());
     EXPECT_EQ(0u, Notices());
-    EXPECT_EQ("old", BlockImportFile(blocks + "银行.blk"));
-    EXPECT_NE("<missing>", BlockImportFile(blocks + "block.def")) << "the definition was already copied";
+    EXPECT_EQ("old", StoredFileBytes(blocks + "银行.blk"));
+    EXPECT_NE("<missing>", StoredFileBytes(blocks + "block.def")) << "the definition was already copied";
 }
 
 TEST_F(BlockDefImportTest, AMissingFileOfThePairStopsAtOnce) {
-    PutBlockImportFile(start.definitionFile, "[行业]\r\n银行=0,1\r\n");
+    WriteStoredFile(start.definitionFile, "[行业]\r\n银行=0,1\r\n");
     EXPECT_EQ(0, RunWorker());
     EXPECT_EQ(0u, Notices());
-    EXPECT_EQ("<missing>", BlockImportFile(blocks + "block.def"));
+    EXPECT_EQ("<missing>", StoredFileBytes(blocks + "block.def"));
 }
 
 // A whole-file download of the name with the bytes, as the information server sends it.
@@ -160,9 +145,9 @@ TEST_F(BlockDefImportTest, AReceivedPairRunsTheStoresOwnWorker) {
     }
     const CString path = GetUserPath(0, 0) + "银行.blk";
     // The worker runs on its own thread; its file appears once it is done.
-    for (int wait = 0; wait < 10000 && BlockImportFile(path) != BlockImportCodes({1, 2}); ++wait)
+    for (int wait = 0; wait < 10000 && StoredFileBytes(path) != BlockImportCodes({1, 2}); ++wait)
         Sleep(1);
-    EXPECT_EQ(BlockImportCodes({1, 2}), BlockImportFile(path));
+    EXPECT_EQ(BlockImportCodes({1, 2}), StoredFileBytes(path));
 }
 
 } // namespace

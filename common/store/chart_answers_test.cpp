@@ -9,6 +9,7 @@
 #include "common/store/local_answer_test_support.h"
 #include "common/store/local_data_path.h"
 #include "common/store/server_capability.h"
+#include "common/store/store_test_support.h"
 #include "common/store/tick_files.h"
 #include "common/store/uo_trend_file.h"
 #include "platform/base/native_path.h"
@@ -34,22 +35,10 @@ std::string ChartPattern(size_t size, int seed) {
     return bytes;
 }
 
-void WriteChartFile(const CString& path, const std::string& bytes) {
-    const std::string native = platform::NativePath(static_cast<LPCSTR>(path));
-    std::filesystem::create_directories(std::filesystem::path(native).parent_path());
-    FILE* file = std::fopen(native.c_str(), "wb");
-    ASSERT_NE(nullptr, file);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-class ChartAnswersTest : public LocalAnswerWindowTest {
+class ChartAnswersTest : public DemoMarketAnswerTest {
 protected:
     void SetUp() override {
-        LocalAnswerWindowTest::SetUp();
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        DemoMarketAnswerTest::SetUp();
         ServerCapabilityWord = 0;
         shanghai = GetBourseInfo(0x1100);
         ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
@@ -61,7 +50,7 @@ protected:
         ServerCapabilityWord = 0;
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
-        LocalAnswerWindowTest::TearDown();
+        DemoMarketAnswerTest::TearDown();
     }
 
     // The intraday block: its 432-byte tick part and minutes of 36 bytes.
@@ -148,7 +137,7 @@ TEST_F(ChartAnswersTest, BarsTakeTheNewestWantedAndHonourTheServedPeriods) {
         bar.close = 1000 + i;
         bars += LocalBytesOf(bar);
     }
-    WriteChartFile(BuildLocalPath(&kChartCode, 16, kPathStore, CString(), &body), bars);
+    WriteStoredFile(BuildLocalPath(&kChartCode, 16, kPathStore, CString(), &body), bars);
     body.wanted = 2;
     const std::string answer = AskOne(LocalRequestBytes(0x0401, LocalBytesOf(body)));
     ASSERT_EQ(20u + 64, answer.size());
@@ -164,7 +153,7 @@ TEST_F(ChartAnswersTest, BarsTakeTheNewestWantedAndHonourTheServedPeriods) {
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body))));
     body.periodCount = 7;
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body)))) << "no week file yet";
-    WriteChartFile(BuildLocalPath(&kChartCode, 16, kPathStore, CString(), &body), bars.substr(0, 80));
+    WriteStoredFile(BuildLocalPath(&kChartCode, 16, kPathStore, CString(), &body), bars.substr(0, 80));
     EXPECT_EQ(20u + 64, AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body))).size());
 }
 
@@ -249,7 +238,7 @@ TEST_F(ChartAnswersTest, TendAndTickListBlocks) {
 
 TEST_F(ChartAnswersTest, StoredTendFileAndFinancialFile) {
     const std::string stored = ChartPattern(200, 17);
-    WriteChartFile(BuildLocalPath(&kChartCode, kFileTrend, kPathStore, CString(), nullptr), stored);
+    WriteStoredFile(BuildLocalPath(&kChartCode, kFileTrend, kPathStore, CString(), nullptr), stored);
     const std::string request = LocalRequestBytes(0x0304, ChartCodeBytes() + LocalBytesOf(LONG{0}));
     std::string answer = AskOne(request);
     ASSERT_EQ(200u, answer.size());
@@ -258,13 +247,13 @@ TEST_F(ChartAnswersTest, StoredTendFileAndFinancialFile) {
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0304, ChartCodeBytes() + LocalBytesOf(LONG{1}))));
 
     const CString finance = BuildLocalPath(&kChartCode, kFileFinance, kPathStore, CString(), nullptr);
-    WriteChartFile(finance, ChartPattern(159, 1));
+    WriteStoredFile(finance, ChartPattern(159, 1));
     const std::string financeRequest = LocalRequestBytes(0x0802, "",
                                                          "\x01\x11"
                                                          "600036");
     EXPECT_EQ("none", AskOne(financeRequest));
     const std::string records = ChartPattern(330, 2);
-    WriteChartFile(finance, records);
+    WriteStoredFile(finance, records);
     answer = AskOne(financeRequest);
     ASSERT_EQ(20u + 320, answer.size());
     EXPECT_EQ(2, LocalAnswerValue<SHORT>(answer, 16));

@@ -8,6 +8,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/store/install_sources.h"
 #include "common/store/local_data_path.h"
+#include "common/store/store_test_support.h"
 #include "platform/base/file.h"
 #include "platform/window/window_test_support.h"
 
@@ -80,23 +81,6 @@ std::string InstallBarBytes(const std::vector<StockDay>& bars) {
     return bytes;
 }
 
-void PutInstallFile(const CString& path, const std::string& bytes) {
-    CreateDirectoriesForFile(path, TRUE);
-    CFile file;
-    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-}
-
-std::string InstallFileBytes(const CString& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return "<missing>";
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
 CodeInfo InstallCode(WORD market, const char* code) {
     CodeInfo info{market, {}};
     std::memcpy(info.code, code, 6);
@@ -113,14 +97,14 @@ protected:
         platform::testing::RegisterLoggingClass("InstallWatch", 0, InstallWatchProc);
         window = CreateWindowEx(0, "InstallWatch", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         SetInstallWindow(nullptr);
-        PutInstallFile(source + "XDATA\\shase\\DAY\\600000",
-                       InstallBarBytes({InstallBar(20240103, 100), InstallBar(20240104, 110),
-                                        InstallBar(20240105, 120)}));
-        PutInstallFile(source + "XDATA\\shase\\DAY\\600036",
-                       InstallBarBytes({InstallBar(20240104, 200), InstallBar(20240105, 210)}));
-        PutInstallFile(source + "XDATA\\sznse\\DAY\\000001",
-                       InstallBarBytes({InstallBar(20240102, 300), InstallBar(20240105, 310)}));
-        PutInstallFile(source + "XDATA\\sznse\\DAY\\600000", InstallBarBytes({InstallBar(20240105, 999)}));
+        WriteStoredFile(source + "XDATA\\shase\\DAY\\600000",
+                        InstallBarBytes({InstallBar(20240103, 100), InstallBar(20240104, 110),
+                                         InstallBar(20240105, 120)}));
+        WriteStoredFile(source + "XDATA\\shase\\DAY\\600036",
+                        InstallBarBytes({InstallBar(20240104, 200), InstallBar(20240105, 210)}));
+        WriteStoredFile(source + "XDATA\\sznse\\DAY\\000001",
+                        InstallBarBytes({InstallBar(20240102, 300), InstallBar(20240105, 310)}));
+        WriteStoredFile(source + "XDATA\\sznse\\DAY\\600000", InstallBarBytes({InstallBar(20240105, 999)}));
     }
     void TearDown() override {
         DestroyWindow(window);
@@ -166,7 +150,7 @@ protected:
     }
     std::string DayFile(WORD market, const char* code) {
         const CodeInfo info = InstallCode(market, code);
-        return InstallFileBytes(BuildLocalPath(&info, kPeriodDay, kPathStore, CString(), nullptr));
+        return StoredFileBytes(BuildLocalPath(&info, kPeriodDay, kPathStore, CString(), nullptr));
     }
     std::vector<std::string> DayFiles() {
         return {DayFile(0x1101, "600000"), DayFile(0x1101, "600036"), DayFile(0x1201, "000001")};
@@ -213,9 +197,9 @@ TEST_F(DataInstallTest, FolderMergedFileAndZippedFileGiveTheSameDayFiles) {
               watch.log);
     ExpectProgress(1);
     const std::vector<std::string> installed = DayFiles();
-    EXPECT_EQ(InstallFileBytes(sh + "600000"), installed[0]) << "Shenzhen's folder does not serve Shanghai";
-    EXPECT_EQ(InstallFileBytes(sz + "000001"), installed[2]);
-    EXPECT_EQ("<missing>", InstallFileBytes(sh + "1A0001")) << "nothing is created in the source";
+    EXPECT_EQ(StoredFileBytes(sh + "600000"), installed[0]) << "Shenzhen's folder does not serve Shanghai";
+    EXPECT_EQ(StoredFileBytes(sz + "000001"), installed[2]);
+    EXPECT_EQ("<missing>", StoredFileBytes(sh + "1A0001")) << "nothing is created in the source";
 
     Install(source + "XDATA");
     EXPECT_EQ(installed, DayFiles()) << "a second install changes nothing";
@@ -236,7 +220,7 @@ TEST_F(DataInstallTest, FolderMergedFileAndZippedFileGiveTheSameDayFiles) {
     zipFile zip =
         zipOpen64(platform::NativePath(std::string(source + "all.txt")).c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(nullptr, zip);
-    const std::string merged = InstallFileBytes(source + "all.dfx");
+    const std::string merged = StoredFileBytes(source + "all.dfx");
     zip_fileinfo info{};
     ASSERT_EQ(ZIP_OK, zipOpenNewFileInZip(zip, "all.dfx", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                           Z_DEFAULT_COMPRESSION));
@@ -263,7 +247,7 @@ TEST_F(DataInstallTest, DadBarsScaledByUnitAndThousand) {
             block += InstallBytes(v);
         block += "pad.";
     }
-    PutInstallFile(source + "v.dad", block);
+    WriteStoredFile(source + "v.dad", block);
     Install(source + "v.dad");
     ExpectProgress(1);
     const std::string bytes = DayFile(0x1101, "600000");
@@ -292,14 +276,14 @@ TEST_F(DataInstallTest, CancelUnknownAndFailingSources) {
     ExpectProgress(-1);
     watch.cancelAtCurrent = -1;
 
-    PutInstallFile(source + "notes.txt", "plain text");
+    WriteStoredFile(source + "notes.txt", "plain text");
     Install(source + "notes.txt");
     EXPECT_EQ("提示信息开始\r\n\r\n打开文件 " + std::string(source) +
                   "notes.txt 错误!!!\r\n\r\n提示信息终止\r\n\r\n",
               watch.log);
     ExpectProgress(1);
 
-    PutInstallFile(source + "bad.dfx", "not a dfx file at all");
+    WriteStoredFile(source + "bad.dfx", "not a dfx file at all");
     Install(source + "bad.dfx");
     EXPECT_EQ("提示信息开始\r\n\r\n初始化文件 " + std::string(source) +
                   "bad.dfx 失败，请您确认磁盘空间是否够用!!!\r\n\r\n提示信息终止\r\n\r\n",
@@ -309,15 +293,15 @@ TEST_F(DataInstallTest, CancelUnknownAndFailingSources) {
         failedSource = failedSource || step.state == kInstallSourceFailed;
     EXPECT_TRUE(failedSource);
 
-    PutInstallFile(source + "bad.zip", "PK\x03\x04 but broken");
+    WriteStoredFile(source + "bad.zip", "PK\x03\x04 but broken");
     Install(source + "bad.zip");
     EXPECT_EQ("提示信息开始\r\n\r\n无法识别的数据格式!!!\r\n\r\n提示信息终止\r\n\r\n", watch.log);
     ExpectProgress(-1);
 }
 
 TEST_F(DataInstallTest, ClassifyInstallSourceTable) {
-    PutInstallFile(source + "zipped.txt", std::string("PK\x03\x04", 4) + "rest");
-    PutInstallFile(source + "plain.txt", "text");
+    WriteStoredFile(source + "zipped.txt", std::string("PK\x03\x04", 4) + "rest");
+    WriteStoredFile(source + "plain.txt", "text");
     const struct {
         CString path;
         bool reader;

@@ -118,13 +118,10 @@ int CountingBlockUpdateWorker(BlockUpdateStart* start) {
     return 1;
 }
 
-class InfoAnswersTest : public LocalAnswerWindowTest {
+class InfoAnswersTest : public DemoMarketAnswerTest {
 protected:
     void SetUp() override {
-        LocalAnswerWindowTest::SetUp();
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        DemoMarketAnswerTest::SetUp();
         platform::testing::RegisterLoggingClass("InfoAnswersMain");
         platform::testing::MessageLog::Entries().clear();
         ASSERT_TRUE(main.Attach(
@@ -146,7 +143,7 @@ protected:
         app.m_pMainWnd = nullptr;
         DestroyWindow(main.Detach());
         FreeAllBourseInfo();
-        LocalAnswerWindowTest::TearDown();
+        DemoMarketAnswerTest::TearDown();
     }
 
     std::vector<platform::testing::MessageLog::Entry> MainMessages(UINT message) {

@@ -4,6 +4,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/store/outstanding_requests.h"
 #include "common/store/store_answer.h"
+#include "common/store/store_test_support.h"
 #include "common/store/uo_disk.h"
 #include "platform/window/window_test_support.h"
 
@@ -100,6 +101,15 @@ protected:
 
     HWND window = nullptr;
     std::unique_ptr<CUODisk> store;
+};
+
+// The same store over fresh user paths and data folders and the demo markets.
+class DemoMarketAnswerTest : public LocalAnswerWindowTest {
+protected:
+    void SetUp() override {
+        LocalAnswerWindowTest::SetUp();
+        ResetToDemoStore();
+    }
 };
 
 // A send record of the local connection (kind, length at 6, the data's token at 10, then the

@@ -9,6 +9,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
 #include "common/store/server_capability.h"
+#include "common/store/store_test_support.h"
 #include "common/store/uo_trend_file.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
@@ -36,9 +37,7 @@ std::vector<StockDay> SavedDays(int count, DWORD firstDate, LONG close) {
 class LocalDataSavingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        ResetToDemoStore();
         ServerCapabilityWord = 0;
         body.periodCount = 1;
         body.periodUnit = 16;

@@ -4,6 +4,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/store/local_data_path.h"
+#include "common/store/store_test_support.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
 
@@ -41,11 +42,7 @@ std::vector<LONG> StoredSerials(WORD market) {
 
 class MarketExtraFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
-    }
+    void SetUp() override { ResetToDemoStore(); }
     void TearDown() override {
         FreeAllBourseInfo();
         ResetDataFolders();

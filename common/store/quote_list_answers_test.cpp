@@ -26,20 +26,17 @@ CodeInfo ListCode(WORD market, const char* text) {
     return code;
 }
 
-class QuoteListAnswersTest : public LocalAnswerWindowTest {
+class QuoteListAnswersTest : public DemoMarketAnswerTest {
 protected:
     void SetUp() override {
-        LocalAnswerWindowTest::SetUp();
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        DemoMarketAnswerTest::SetUp();
         shanghai = GetBourseInfo(0x1100);
         ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
     }
     void TearDown() override {
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
-        LocalAnswerWindowTest::TearDown();
+        DemoMarketAnswerTest::TearDown();
     }
 
     // Stores a quote whose supplementary and real-time bytes follow a pattern and whose latest price

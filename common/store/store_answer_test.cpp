@@ -36,19 +36,16 @@ std::string StorePattern(size_t size, int seed) {
     return bytes;
 }
 
-class StoreAnswerTest : public LocalAnswerWindowTest {
+class StoreAnswerTest : public DemoMarketAnswerTest {
 protected:
     void SetUp() override {
-        LocalAnswerWindowTest::SetUp();
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        DemoMarketAnswerTest::SetUp();
         GetMarketTypeEntry(0x1101)->totalMinutes = 240;
     }
     void TearDown() override {
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
-        LocalAnswerWindowTest::TearDown();
+        DemoMarketAnswerTest::TearDown();
     }
     // Hands the answer in as the local connection does: a store record with its address as a token.
     void Store(const std::string& answer, LONG secondLength = -1) {

@@ -10,6 +10,7 @@
 #include "common/store/finance_tables.h"
 #include "common/store/local_data_path.h"
 #include "common/store/store_child_process.h"
+#include "common/store/store_test_support.h"
 #include "common/store/uo_trend_file.h"
 #include "platform/base/file.h"
 #include "platform/base/win_time.h"
@@ -98,11 +99,7 @@ void InstallOutsideFile(const CString& name, const std::string& bytes) {
 
 class StoreRoundTripTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
-    }
+    void SetUp() override { ResetToDemoStore(); }
     void TearDown() override {
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);

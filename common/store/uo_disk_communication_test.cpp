@@ -18,13 +18,10 @@ std::string DiskErrorText() {
     return GetUODiskCommunication().GetLastError(text, sizeof(text)) ? std::string(text) : std::string();
 }
 
-class DiskCommunicationTest : public LocalAnswerWindowTest {
+class DiskCommunicationTest : public DemoMarketAnswerTest {
 protected:
     void SetUp() override {
-        LocalAnswerWindowTest::SetUp();
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        DemoMarketAnswerTest::SetUp();
         ServerRecord record{};
         record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(window));
         handleToken = platform::PointerToken(&handle);
@@ -37,7 +34,7 @@ protected:
         platform::ReleasePointerToken(handleToken);
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
-        LocalAnswerWindowTest::TearDown();
+        DemoMarketAnswerTest::TearDown();
     }
     int Send(const std::string& record) {
         CapturedLocalAnswers().clear();

@@ -8,6 +8,7 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/local_data_path.h"
+#include "common/store/store_test_support.h"
 #include "common/store/uo_trend_file.h"
 #include "platform/base/native_path.h"
 #include "platform/base/pointer_token.h"
@@ -256,9 +257,7 @@ StockDay StoreTestBar(int i) {
 class LocalBarReadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetUserPathCaches();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        ResetToDemoStore();
         body.periodCount = 1;
         body.periodUnit = 16;
         std::memcpy(&body.code,
@@ -277,12 +276,7 @@ protected:
             bytes.append(reinterpret_cast<const char*>(&bar), sizeof(bar));
         }
         bytes.append(extraBytes, 'x');
-        const std::string native = platform::NativePath(static_cast<LPCSTR>(path));
-        std::filesystem::create_directories(std::filesystem::path(native).parent_path());
-        FILE* file = std::fopen(native.c_str(), "wb");
-        ASSERT_NE(nullptr, file);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
+        WriteStoredFile(path, bytes);
     }
 
     // The dates of the bars read, or "null".

@@ -85,20 +85,11 @@ TEST(ExchOptimizeTest, ProductsBeyondThirtyTwoBitsAreNotValid) {
     EXPECT_EQ(optimize.Decode(0, values, 3), 0);
 }
 
-CNumericValue* OptimizeParameter(double current, double minimum, double maximum, double step) {
-    auto* value = new CNumericValue;
-    value->SetCurrent(current);
-    value->SetMinimum(minimum);
-    value->SetMaximum(maximum);
-    value->SetStep(step);
-    return value;
-}
-
 TEST(ExchOptimizeTest, InitFromFormulaNarrowsWideRanges) {
     CExpression formula;
-    formula.AddParam("SHORT", OptimizeParameter(2, 1, 100, 0.5));
-    formula.AddParam("LONG", OptimizeParameter(3, 1, 5, 0.5));
-    formula.AddParam("FLAT", OptimizeParameter(3, 1, 50, 0));
+    formula.AddParam("SHORT", tradetest_testing::FormulaParameter(2, 1, 100, 0.5));
+    formula.AddParam("LONG", tradetest_testing::FormulaParameter(3, 1, 5, 0.5));
+    formula.AddParam("FLAT", tradetest_testing::FormulaParameter(3, 1, 50, 0));
     TExchOptimize optimize;
     ASSERT_EQ(optimize.InitFromFormula(&formula, true), 1);
     ASSERT_EQ(optimize.count, 3);

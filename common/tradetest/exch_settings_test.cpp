@@ -15,15 +15,6 @@ using tradetest_testing::LoadArchive;
 
 class ExchSettingsTest : public tradetest_testing::EngineValuesTest {};
 
-CNumericValue* SettingsParameter(double current, double minimum, double maximum, double step) {
-    auto* value = new CNumericValue;
-    value->SetCurrent(current);
-    value->SetMinimum(minimum);
-    value->SetMaximum(maximum);
-    value->SetStep(step);
-    return value;
-}
-
 TEST_F(ExchSettingsTest, SellStreamIsEightWordsAndFourShortsWithoutKindAndRoundTrips) {
     TExchSell sell;
     sell.takeProfitEnabled = 1;
@@ -155,9 +146,9 @@ TEST_F(ExchSettingsTest, FormulaIsStoredByNameAndKindAndFoundAgainInTheTable) {
 
 TEST_F(ExchSettingsTest, ParameterTextDropsTrailingZeros) {
     CExpression formula;
-    formula.AddParam("N1", SettingsParameter(5, 1, 100, 1));
-    formula.AddParam("N2", SettingsParameter(2.5, 1, 10, 0.5));
-    formula.AddParam("N3", SettingsParameter(10, 1, 100, 1));
+    formula.AddParam("N1", tradetest_testing::FormulaParameter(5, 1, 100, 1));
+    formula.AddParam("N2", tradetest_testing::FormulaParameter(2.5, 1, 10, 0.5));
+    formula.AddParam("N3", tradetest_testing::FormulaParameter(10, 1, 100, 1));
     TExchExp exp;
     EXPECT_EQ(exp.ParameterText(), "");
     exp.formula = &formula;

@@ -3,6 +3,7 @@
 // values reset per test, and a report list on a real parent window.
 #include <gtest/gtest.h>
 
+#include "common/formula/value_kinds.h"
 #include "common/tradetest/exch_values.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -12,6 +13,16 @@
 #include <vector>
 
 namespace tradetest_testing {
+
+// A formula parameter, new, with its current value and its range.
+inline CNumericValue* FormulaParameter(double current, double minimum, double maximum, double step) {
+    auto* value = new CNumericValue;
+    value->SetCurrent(current);
+    value->SetMinimum(minimum);
+    value->SetMaximum(maximum);
+    value->SetStep(step);
+    return value;
+}
 
 // The bytes that store writes into an archive.
 template <class Store> std::vector<BYTE> ArchiveBytes(Store store) {
