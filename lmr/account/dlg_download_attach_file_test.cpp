@@ -1,6 +1,7 @@
 #include "lmr/account/dlg_download_attach_file.h"
 
 #include "lmr/account/comm_packet_test_support.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_record.h"
@@ -23,9 +24,10 @@
 
 namespace {
 
+using views_testing::RunLoopUntil;
+
 using platform::testing::RunUntilIdle;
 
-constexpr int kWaitRounds = 1000;
 constexpr WORD kAttachmentRequest = 0x0507;
 
 class DownloadAttachFileTest : public platform::testing::WindowTest {
@@ -54,13 +56,6 @@ protected:
             setenv("TMPDIR", savedTmp.c_str(), 1);
         GetCommDataManager().RemoveAllChannels();
         platform::BringStatesToRest();
-    }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
     }
     static HWND DownloadWindow(const char* caption) { return ::FindWindow(nullptr, caption); }
     size_t FilesInTmp() const {
@@ -142,7 +137,7 @@ TEST_F(DownloadAttachFileTest, AFileNamedInAPageAddressIsFetchedSavedAndOpened) 
     CString label;
     CWnd::FromHandle(window)->GetDlgItemText(CDlgDownloadAttachFile::kFileNameLabel, label);
     EXPECT_STREQ(label, "报告.txt") << "the next-to-last item of the address";
-    ASSERT_TRUE(RunUntil([&] { return DownloadWindow("下载...") == nullptr; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return DownloadWindow("下载...") == nullptr; }));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].substr(opened[0].size() - 4), ".TXT");
     EXPECT_EQ(openedText[0], "第一行\r\n第二行");
@@ -157,7 +152,7 @@ TEST_F(DownloadAttachFileTest, ARedirectedOrRefusedFetchClosesAndOpensNothing) {
     for (const char* path : {"/moved", "/denied"}) {
         SCOPED_TRACE(path);
         OpenPageAddressDownload((peer.Url(path) + "?UOINFOUOURL&a.htm&1").c_str());
-        ASSERT_TRUE(RunUntil([&] { return DownloadWindow("下载...") == nullptr; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return DownloadWindow("下载...") == nullptr; }));
     }
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(FilesInTmp(), 0u) << "no part of a file stays behind";

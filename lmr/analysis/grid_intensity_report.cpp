@@ -147,14 +147,7 @@ BOOL CGridIntensityReport::OnFixedRowClick(CCellID cell, int direction) {
     if (!HasStyle(kGridHeaderSort))
         return FALSE;
     BeginWaitCursor();
-    if (direction != -1) {
-        sortAscending = static_cast<BYTE>(direction);
-    } else if (cell.col == displayParam.sortColumn) {
-        sortAscending = !sortAscending;
-    } else {
-        sortAscending = 1;
-        displayParam.sortColumn = static_cast<short>(cell.col);
-    }
+    TakeSortClick(cell.col, direction);
     if (const GridColumnDescriptor* sorted = GetColumnDescriptor(displayParam.sortColumn)) {
         displayParam.sortColumnMask = sorted->GetMask();
         SortTextItems(displayParam.sortColumn, sortAscending, fixedRowCount, -1);

@@ -237,14 +237,7 @@ BOOL CGridReportAnalysisBase::OnFixedRowClick(CCellID cell, int direction) {
     if (clicked == nullptr || clicked->GetColumnId() == kSequenceColumn || clicked->GetColumnId() == kWarningColumn)
         return FALSE;
     BeginWaitCursor();
-    if (direction != -1) {
-        sortAscending = static_cast<BYTE>(direction);
-    } else if (cell.col == displayParam.sortColumn) {
-        sortAscending = !sortAscending;
-    } else {
-        sortAscending = 1;
-        displayParam.sortColumn = static_cast<short>(cell.col);
-    }
+    TakeSortClick(cell.col, direction);
     InvalidateGrid();
     if (const GridColumnDescriptor* sorted = GetColumnDescriptor(displayParam.sortColumn))
         SortByColumnId(sorted->GetColumnId());

@@ -131,14 +131,7 @@ BOOL CGridSelStockResult::OnFixedRowClick(CCellID cell, int direction) {
     if (GetColumnDescriptor(cell.col) == nullptr)
         return FALSE;
     BeginWaitCursor();
-    if (direction != -1) {
-        sortAscending = static_cast<BYTE>(direction);
-    } else if (cell.col == displayParam.sortColumn) {
-        sortAscending = !sortAscending;
-    } else {
-        sortAscending = 1;
-        displayParam.sortColumn = static_cast<short>(cell.col);
-    }
+    TakeSortClick(cell.col, direction);
     InvalidateGrid();
     RequestData();
     EndWaitCursor();

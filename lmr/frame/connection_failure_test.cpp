@@ -9,6 +9,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -29,7 +30,7 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kFailureWaitRounds = 1000;
+using views_testing::RunLoopUntil;
 
 struct ShownTip {
     int x;
@@ -72,13 +73,6 @@ protected:
     }
     void Connect() { frame->SendMessage(WM_COMMAND, kConnectCommand, 0); }
     bool Failed() const { return !trayStates.empty() && trayStates.back() == -1.0f; }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kFailureWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
-    }
     static CString StatusLine() {
         char text[256] = {};
         ::GetDlgItemText(CalculationProgress()->m_hWnd, CProgressDlg::kStatusLine, text, sizeof text);
@@ -95,7 +89,7 @@ TEST_F(ConnectionFailureTest, AFailedConnectIsTheWaitingWindowsLineTheTraysState
     AddChannelToAClosedPort();
     OpenCalculationProgress(CProgressDlg::kModeBatch);
     Connect();
-    ASSERT_TRUE(RunUntil([this] { return Failed(); }));
+    ASSERT_TRUE(RunLoopUntil([this] { return Failed(); }));
 
     CString server;
     GetChannelServerName(server);
@@ -117,7 +111,7 @@ TEST_F(ConnectionFailureTest, AFailedConnectIsTheWaitingWindowsLineTheTraysState
     // The reconnect's next failure is no connect the user asked for: no second tip.
     trayStates.clear();
     GetCommDataManager().GetConnection(1)->Connect();
-    ASSERT_TRUE(RunUntil([this] { return Failed(); }));
+    ASSERT_TRUE(RunLoopUntil([this] { return Failed(); }));
     EXPECT_EQ(tips.size(), 1u);
 }
 
@@ -127,19 +121,19 @@ TEST_F(ConnectionFailureTest, AConnectionTheServerDropsTurnsTheTrayToItsFailedSt
     frame_testing::WriteCurrentQuotesServer("127.0.0.1", server->Port());
     GetCommDataManager().AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     Connect();
-    ASSERT_TRUE(RunUntil([] { return GetCommDataManager().CountConnected(nullptr) > 0; }));
+    ASSERT_TRUE(RunLoopUntil([] { return GetCommDataManager().CountConnected(nullptr) > 0; }));
     // The reconnect stays out of it: only the lost connection may turn the tray.
     GetCommDataManager().SetChannelTimer(FALSE, -1, FALSE);
     trayStates.clear();
     server.reset();
-    ASSERT_TRUE(RunUntil([this] { return Failed(); }));
+    ASSERT_TRUE(RunLoopUntil([this] { return Failed(); }));
     EXPECT_TRUE(tips.empty()) << "a break is no failed connect";
 }
 
 TEST_F(ConnectionFailureTest, WithoutAWaitingWindowTheFailureStillReachesTheTray) {
     AddChannelToAClosedPort();
     Connect();
-    ASSERT_TRUE(RunUntil([this] { return Failed(); }));
+    ASSERT_TRUE(RunLoopUntil([this] { return Failed(); }));
     EXPECT_EQ(CalculationProgress(), nullptr) << "the failure opens no waiting window of its own";
     EXPECT_EQ(tips.size(), 1u);
 }

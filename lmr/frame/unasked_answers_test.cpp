@@ -8,6 +8,7 @@
 #include "lmr/frame/startup_requests.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/update/zip_test_support.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/channel_routing.h"
 #include "common/config/comm_connection.h"
@@ -41,6 +42,8 @@
 using namespace platform::testing;
 
 namespace {
+
+using views_testing::RunLoopUntil;
 
 namespace fs = std::filesystem;
 
@@ -146,9 +149,10 @@ Tree ProgramTree() {
         const uintmax_t size = fs::file_size(entry.path(), gone);
         if (gone)
             continue;
-        tree[relative] = size <= kReadWhole ? ReadTestFile(entry.path().string())
-                                            : std::to_string(size) + "@" +
-                                                  std::to_string(entry.last_write_time().time_since_epoch().count());
+        tree[relative] = size <= kReadWhole
+                             ? ReadTestFile(entry.path().string())
+                             : std::to_string(size) + "@" +
+                                   std::to_string(entry.last_write_time().time_since_epoch().count());
     }
     return tree;
 }
@@ -221,7 +225,7 @@ protected:
         ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(RunUntil([&] { return manager.FindConnectedChannel(1, nullptr) != nullptr; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return manager.FindConnectedChannel(1, nullptr) != nullptr; }));
         // The login files what its reply brings while its own requests are answered: the tree
         // settles once a round of answers leaves it as it was.
         Tree settled;
@@ -236,13 +240,6 @@ protected:
         PageFrameTest::TearDown();
         platform::BringStatesToRest();
     }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
-    }
     void Send(std::string request) {
         SetRequestChannel(request.data(), static_cast<int>(request.size()), kQuotesServerKind);
         frame->SendServerRequest(reinterpret_cast<const BYTE*>(request.data()),
@@ -253,7 +250,7 @@ protected:
     void EndRound() {
         const int ended = page->roundsEnded;
         Send(FileRequest(kRoundEnd));
-        ASSERT_TRUE(RunUntil([&] { return page->roundsEnded > ended; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return page->roundsEnded > ended; }));
     }
     // The answer pushed unasked: the tree stays as it was.
     void ExpectUnaskedChangesNothing(const std::string& answer, const char* label) {

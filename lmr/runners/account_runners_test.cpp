@@ -19,6 +19,7 @@
 #include "lmr/info/web/html_info_dlg.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/loop_wait_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
@@ -60,6 +61,8 @@
 #include <vector>
 
 namespace {
+
+using views_testing::RunLoopUntil;
 
 using namespace coin_ledger_testing;
 
@@ -162,8 +165,6 @@ TEST_F(AccountRunnersTest, TheSystemMenusReservationOpensTheInformationDialogInR
 
 namespace {
 
-constexpr int kDemoWaitRounds = 1000;
-
 // The account windows against the demo market, through the communication library itself.
 class AccountDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
@@ -188,13 +189,6 @@ protected:
         PageFrameTest::TearDown();
         platform::BringStatesToRest();
     }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kDemoWaitRounds && !condition(); ++i) {
-            platform::testing::RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
-    }
     // Channel 1 connected to the demo.
     bool ConnectToTheDemo() {
         if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()))
@@ -202,7 +196,7 @@ protected:
         CCommDataManager& manager = GetCommDataManager();
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        return RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
+        return RunLoopUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
     }
     // The demo user logged in to the information service, channel 1 connected to the demo.
     bool ConnectAsTheDemoUser() {
@@ -231,12 +225,12 @@ TEST_F(AccountDemoTest, TheDemosServicesAreListedAndAReservationIsTaken) {
         platform::ModalKind::Dialog,
         [&](HWND handle) {
             auto* dialog = static_cast<CDlgBKZiXunInfo*>(CWnd::FromHandle(handle));
-            ASSERT_TRUE(RunUntil([&] { return dialog->Tree().GetCount() == 2; }));
+            ASSERT_TRUE(RunLoopUntil([&] { return dialog->Tree().GetCount() == 2; }));
             dialog->GetDlgItemText(CDlgBKZiXunInfo::kMainText, shown);
             Submit(dialog, "010-1234567", "a@bc.d");
-            RunUntil([&] { return !boxes.empty(); });
+            RunLoopUntil([&] { return !boxes.empty(); });
             Submit(dialog, "010-1234567", "ab@c.d");
-            RunUntil([&] { return boxes.size() == 2; });
+            RunLoopUntil([&] { return boxes.size() == 2; });
         },
         IDCANCEL, CDlgBKZiXunInfo::kTemplateId);
     RunCommandRunner({kAccountInfoCommand, frame, nullptr, CommandSource{}});
@@ -255,7 +249,7 @@ TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard)
         platform::ModalKind::Dialog,
         [&](HWND handle) {
             auto* wizard = static_cast<CZiXunUserGrade*>(CWnd::FromHandle(handle));
-            ASSERT_TRUE(RunUntil([&] { return wizard->Step() == 0; }));
+            ASSERT_TRUE(RunLoopUntil([&] { return wizard->Step() == 0; }));
             wizard->GetDlgItemText(CZiXunUserGrade::kTitle, overviewTitle);
             matrix = wizard->MatrixTable();
             wizard->SendMessage(WM_COMMAND, CZiXunUserGrade::kNext, 0);
@@ -270,7 +264,7 @@ TEST_F(AccountDemoTest, TheDemoUserAppliesForAGradeByMembershipThroughTheWizard)
             answers.Return(platform::ModalKind::Dialog, IDOK, CDlgAgreement::kTemplateId);
             wizard->SendMessage(WM_COMMAND, CZiXunUserGrade::kNext, 0);
             application = wizard->LastApplication();
-            RunUntil([&] { return !boxes.empty(); });
+            RunLoopUntil([&] { return !boxes.empty(); });
         },
         IDCANCEL, CZiXunUserGrade::kTemplateId);
     RunCommandRunner({kInfoConnectCommand, frame, nullptr, CommandSource{}});
@@ -315,7 +309,7 @@ TEST_F(AccountDemoTest, AColumnsTitlesComeOverTheDownloadDialogsOwnConnectionToT
     dialog->GetWindowText(caption);
     EXPECT_STREQ(caption, "下载资讯标题");
     EXPECT_STREQ(dialog->m_itemName, "要闻精选");
-    EXPECT_TRUE(RunUntil([&] { return !shown.empty(); })) << "the demo's column news";
+    EXPECT_TRUE(RunLoopUntil([&] { return !shown.empty(); })) << "the demo's column news";
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind("%s特色资讯路径;_系统信息_;要闻精选;InfoTree.ini ", 0), 0u) << shown[0];
     EXPECT_NE(shown[0].substr(shown[0].rfind(' ') + 1), "0");
@@ -356,7 +350,7 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
     CString result;
     dialog->GetDlgItemText(CDlgDownloadAttachFile::kResultLabel, result);
     EXPECT_EQ("已经检测到相应软件,您可以直接下载阅读此文件.", result);
-    EXPECT_TRUE(RunUntil([&] { return slot == nullptr; })) << "the reply closes the dialog";
+    EXPECT_TRUE(RunLoopUntil([&] { return slot == nullptr; })) << "the reply closes the dialog";
     EXPECT_EQ((std::vector<std::string>{kDemoAttachmentText}), opened);
 
     platform::SetShellOpener(nullptr);
@@ -376,12 +370,12 @@ TEST_F(AccountDemoTest, TheSystemStockSelectionListsTheDemosStocksWithTheirPrice
     ASSERT_NE(nullptr, window);
     EXPECT_EQ(2, window->Tabs().GetItemCount());
     EXPECT_EQ(2, window->Conditions().GetItemCount());
-    EXPECT_TRUE(RunUntil([&] { return window->Stocks().GetItemCount() > 0; }));
-    EXPECT_TRUE(
-        RunUntil([&] { return !window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest).IsEmpty(); }));
+    EXPECT_TRUE(RunLoopUntil([&] { return window->Stocks().GetItemCount() > 0; }));
+    EXPECT_TRUE(RunLoopUntil(
+        [&] { return !window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest).IsEmpty(); }));
     // The demo's prices walk on; its pushes carry them into the list.
     const CString answered = window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest);
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         quotes.Step();
         return window->Stocks().GetItemText(0, WepDlgSrvCondition::kLatest) != answered;
     }));
@@ -403,7 +397,7 @@ TEST_F(AccountDemoTest, TheSystemStockPoolComesFromTheServerAsItsBlock) {
     frame->SendMessage(WM_COMMAND, kSystemStockPoolCommand, 0);
     const std::filesystem::path pool =
         platform::NativePath(static_cast<LPCSTR>(GetUserPath(0, 0) + "系统股票池.BLK"));
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         return std::filesystem::exists(pool) && std::filesystem::file_size(pool) > 4;
     })) << "the demo's pool of three stocks";
 }
@@ -417,9 +411,10 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     CInfoSend* compose = OpenInfoCompose(frame);
     ASSERT_NE(compose, nullptr);
     auto* categories = static_cast<CComboBox*>(compose->GetDlgItem(CInfoSend::kCategoryBox));
-    EXPECT_TRUE(RunUntil([&] { return categories->GetCount() == 3; })) << "the demo's three categories";
+    EXPECT_TRUE(RunLoopUntil([&] { return categories->GetCount() == 3; })) << "the demo's three categories";
     compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kRefresh, BN_CLICKED), 0);
-    EXPECT_TRUE(RunUntil([&] { return compose->ItemList().GetItemCount() == 3; })) << "the user's own items";
+    EXPECT_TRUE(RunLoopUntil([&] { return compose->ItemList().GetItemCount() == 3; }))
+        << "the user's own items";
     CString returned;
     compose->GetDlgItemText(CInfoSend::kReturnedLabel, returned);
     EXPECT_NE(std::string(returned.GetString()).find("[个数:1]"), std::string::npos) << returned.GetString();
@@ -432,7 +427,7 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     // The returned item's reason file comes in and shows its text.
     ASSERT_NE(itemTitled("退回稿件"), nullptr);
     compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(itemTitled("退回稿件")));
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         CString reason;
         compose->GetDlgItemText(CInfoSend::kReturnText, reason);
         return reason == "信息被[演示编辑][10000]退回：\r\n请补充数据来源后重新递交。";
@@ -440,7 +435,7 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     // The reviewed item's content names its two attachments, which come one after the other.
     ASSERT_NE(itemTitled("年度报告"), nullptr);
     compose->SendMessage(kZovListNotify, 21, reinterpret_cast<LPARAM>(itemTitled("年度报告")));
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         return compose->Attachments().size() == 2 && !compose->IsDownloading() &&
                compose->Attachments()[1]->IsDownloaded();
     }));
@@ -448,7 +443,7 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     EXPECT_STREQ(compose->Attachments()[0]->name, "年报摘要.txt");
     compose->SetDlgItemText(CInfoSend::kTitleBox, "演示标题");
     compose->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoSend::kSubmit, BN_CLICKED), 0);
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         CString title;
         compose->GetDlgItemText(CInfoSend::kTitleBox, title);
         return title.IsEmpty();
@@ -459,9 +454,9 @@ TEST_F(AccountDemoTest, TheDemoUserComposesASubmittedArticleAndReviewsTheDaysIte
     ASSERT_NE(review, nullptr);
     auto* reviewCategories = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kCategoryBox));
     auto* authors = static_cast<CComboBox*>(review->GetDlgItem(CInfoModify::kAuthorBox));
-    EXPECT_TRUE(RunUntil([&] { return reviewCategories->GetCount() == 4 && authors->GetCount() == 2; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return reviewCategories->GetCount() == 4 && authors->GetCount() == 2; }));
     review->SendMessage(WM_COMMAND, MAKEWPARAM(CInfoModify::kRefresh, BN_CLICKED), 0);
-    EXPECT_TRUE(RunUntil([&] { return review->ItemList().GetItemCount() == 3; })) << "the day's items";
+    EXPECT_TRUE(RunLoopUntil([&] { return review->ItemList().GetItemCount() == 3; })) << "the day's items";
     review->DestroyWindow();
     platform::testing::RunUntilIdle();
     EXPECT_TRUE(boxes.empty()) << boxes.front();

@@ -16,6 +16,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/loop_wait_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
@@ -45,7 +46,8 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kWaitRounds = 1000;
+using views_testing::RunLoopUntil;
+
 const CodeInfo kPufa{0x1101, {'6', '0', '0', '0', '0', '0'}};
 
 // A page that shows 600000.
@@ -105,14 +107,7 @@ protected:
         CCommDataManager& manager = GetCommDataManager();
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
-    }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
+        ASSERT_TRUE(RunLoopUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
     }
     HqAlarmStockPriData StoredAlarm() {
         std::string bytes;
@@ -167,7 +162,7 @@ TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
     // The program's clock, as the time server set it, stamps the alarm; not the machine's clock.
     SetServerClock(1700000000);
     const size_t soundsBefore = Headless()->Sounds().size();
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(RunLoopUntil([&] {
         quotes.Step();
         return !AlarmMessages().empty();
     })) << "a pushed quote of the alarm's instrument fires it";

@@ -9,6 +9,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/block_file.h"
 #include "common/config/comm_data_manager.h"
@@ -38,7 +39,8 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kWaitRounds = 1000;
+using views_testing::RunLoopUntil;
+
 constexpr char kFloatBlock[] = "悬浮看盘板块";
 constexpr WORD kPushedQuotes = 0x0A01;
 
@@ -84,14 +86,7 @@ protected:
         CCommDataManager& manager = GetCommDataManager();
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(RunUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
-    }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
+        ASSERT_TRUE(RunLoopUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
     }
     // The instrument's day in the demo market.
     static DemoQuoteState DemoStateOf(const CodeInfo& code, int* instrument) {
@@ -140,7 +135,7 @@ TEST_F(ContractColumnPushTest, PushedQuotesMoveTheCellsOfTheirCodesAndFlashTheir
     for (const Case& step : cases) {
         SCOPED_TRACE(step.last);
         quotes.Push(PushedQuote(kShanghai, step.last));
-        ASSERT_TRUE(RunUntil([&] { return GetUserItems()[0].latest == step.last; }))
+        ASSERT_TRUE(RunLoopUntil([&] { return GetUserItems()[0].latest == step.last; }))
             << "the pushed price reaches its cell; " << GetUserItems()[0].latest;
         EXPECT_EQ(step.last - close, GetUserItems()[0].change);
         RunUntilIdle();

@@ -7,6 +7,7 @@
 #include "lmr/chart/drawing/figures/chart_icons.h"
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
@@ -29,6 +30,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_api.h"
@@ -50,6 +52,11 @@ inline CViewCutPage* ShownPage() {
 // The K-line pane of the shown page; null while the page shows another pane.
 inline CCutTechAnalysis* ShownKLine() {
     return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
+}
+
+// The intraday pane of the shown page; null while the page shows another pane.
+inline CCutStockTrend* ShownTrend() {
+    return ShownPage() != nullptr ? dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut()) : nullptr;
 }
 
 // Runs the program until the shown K-line shows its bars up to past the given one: the pane lays
@@ -96,6 +103,25 @@ inline void TypeCode(const StockUserInfo* stock) {
     platform::testing::PressKey(VK_RETURN);
 }
 
+// A right click in the middle of the window, whose menu answers with the command once its item was
+// read; the item's name.
+inline std::string RightClickFor(platform::testing::ModalAnswers& answers, CWnd* window, UINT command) {
+    std::string item;
+    answers.Act(
+        platform::ModalKind::Menu,
+        [&item, command](HWND popup) {
+            const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+            for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
+                if (::GetMenuItemID(menu, i) == command)
+                    item = platform::MenuItemName(menu, static_cast<UINT>(i));
+        },
+        static_cast<INT_PTR>(command));
+    CRect client;
+    window->GetClientRect(&client);
+    platform::testing::Click(window->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
+    return item;
+}
+
 // The colour the shipped tool pictures leave transparent.
 inline constexpr COLORREF kToolPicturesMask = 0x808000;
 
@@ -137,6 +163,15 @@ protected:
         platform::InjectKey(key, true);
         platform::InjectKey(key, false);
         platform::testing::PumpAsTheProgram();
+    }
+    // F5 on the shown page, and the program run until its intraday pane holds more than the given
+    // minutes of the day.
+    static void SwitchToTheTrend(int pastMinutes) {
+        ShownPage()->SetFocus();
+        Tap(VK_F5);
+        ASSERT_TRUE(frame_testing::RunProgramUntil([pastMinutes] {
+            return ShownTrend() != nullptr && ShownTrend()->GetDataCount() > pastMinutes;
+        })) << "the day's minutes";
     }
     // A chord as a hand plays it: the modifier held while the key goes down and up.
     static void Chord(UINT modifier, UINT key) {

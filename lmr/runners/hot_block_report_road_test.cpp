@@ -3,6 +3,7 @@
 // for the members' quotes and hands the page frame its job; the frame's calculator works out every
 // block and the waiting window goes once the last one is in.
 #include "lmr/runners/indicator_ranking_road_test_support.h"
+#include "lmr/runners/online_demo_road_test_support.h"
 
 #include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/formula_calc.h"
@@ -31,29 +32,22 @@
 
 namespace {
 
-class HotBlockReportRoadTest : public runners_testing::DemoProgramRoadTest {
+using runners_testing::RightClickFor;
+
+class HotBlockReportRoadTest : public runners_testing::OnlineDemoProgramRoadTest {
 protected:
     void SetUp() override {
         calculator.emplace(bars, formulas, &CollectRangeStocks);
         services.Fill(FormulaCalculator, *calculator);
         runners_testing::InstallAnalysisPageServices(services);
-        DemoProgramRoadTest::SetUp();
-    }
-    // The program connects to the demo market at its start, through the communication library.
-    void BeforeStart() override {
-        std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
-        ASSERT_TRUE(quotes.Listening());
-        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-        services.Fill(CUOChildFrame::SharedServicesStarter, &StartConnection);
-        SetAutoConnectFlag(TRUE);
+        OnlineDemoProgramRoadTest::SetUp();
     }
     void TearDown() override {
         Stop();
-        SetAutoConnectFlag(FALSE);
         calculator.reset();
         GetBlockReportCache().ClearBlocks();
         GetBlockReportCache().ClearQuotes();
-        DemoProgramRoadTest::TearDown();
+        OnlineDemoProgramRoadTest::TearDown();
     }
     // Online, the menu command's report worked out to its last block.
     void RunTheReport() {
@@ -73,23 +67,6 @@ protected:
                        static_cast<int>(GetBlockReportCache().blocks.size());
         });
     }
-    // A right click on the report, whose menu answers with the command after its item was read.
-    std::string RightClickTheReportFor(UINT command) {
-        std::string item;
-        answers.Act(
-            platform::ModalKind::Menu,
-            [&item, command](HWND popup) {
-                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
-                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
-                    if (::GetMenuItemID(menu, i) == command)
-                        item = platform::MenuItemName(menu, static_cast<UINT>(i));
-            },
-            static_cast<INT_PTR>(command));
-        CRect client;
-        Report()->GetClientRect(&client);
-        platform::testing::Click(Report()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
-        return item;
-    }
     // The hot-block report of the active page frame's analysis page, or null.
     static CGridBlockReport* Report() {
         CViewCutPage* page = runners_testing::ShownPage();
@@ -105,7 +82,6 @@ protected:
     LocalStoreBars bars;
     SharedFormulaTable formulas;
     std::optional<SelectionCalculator> calculator;
-    DemoQuoteServer quotes{SharedDemoModel()};
     platform::testing::ModalAnswers answers;
 };
 
@@ -126,7 +102,7 @@ TEST_F(HotBlockReportRoadTest, RecomputingFromTheReportsMenuWorksTheBlocksOutAga
     const std::string saved = platform::NativePath(static_cast<LPCSTR>(CGridBlockReport::DefaultStorePath()));
     ASSERT_TRUE(std::filesystem::exists(saved)) << "the finished report saved its result";
     std::filesystem::remove(saved);
-    EXPECT_EQ(RightClickTheReportFor(kTradingSystemRatingCommand), "重新计算");
+    EXPECT_EQ(RightClickFor(answers, Report(), kTradingSystemRatingCommand), "重新计算");
     ASSERT_TRUE(frame_testing::RunProgramUntil([&] { return std::filesystem::exists(saved); }))
         << "the blocks were worked out again";
     EXPECT_TRUE(RunUntilEveryBlockIsWorkedOut());

@@ -3,7 +3,7 @@
 // information list of the day beside its minutes; the market reports the server sends mark their
 // minutes along the top of the index chart, and a double click on a mark opens the minute's first
 // report.
-#include "lmr/runners/demo_program_road_test_support.h"
+#include "lmr/runners/online_demo_road_test_support.h"
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/tables/info_mine_list.h"
@@ -57,13 +57,13 @@ int NoteOpenedItem(const InfoPopupRequest& request) {
     return 1;
 }
 
-class IndexTrendRoadTest : public runners_testing::DemoProgramRoadTest {
+class IndexTrendRoadTest : public runners_testing::OnlineDemoProgramRoadTest {
 protected:
     void SetUp() override {
         Opened().clear();
         // The information window is the information pages' own; what the pane asks of it is noted.
         services.Fill(InfoPopupOpener, &NoteOpenedItem);
-        DemoProgramRoadTest::SetUp();
+        OnlineDemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(RunProgramUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }))
@@ -78,18 +78,8 @@ protected:
         ShownPage()->SetFocus();
         platform::testing::PumpAsTheProgram();
     }
-    // The program connects to the demo market at its start, through the communication library.
-    void BeforeStart() override {
-        std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
-        ASSERT_TRUE(quotes.Listening());
-        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-        services.Fill(CUOChildFrame::SharedServicesStarter, &StartConnection);
-        SetAutoConnectFlag(TRUE);
-    }
     void TearDown() override {
-        Stop();
-        SetAutoConnectFlag(FALSE);
-        DemoProgramRoadTest::TearDown();
+        OnlineDemoProgramRoadTest::TearDown();
         Opened().clear();
     }
     static CCutMajorIndexTrend* Trend() {
@@ -102,8 +92,6 @@ protected:
         const CRect chart = figure->GetGraphics()->GetChartRect();
         return POINT{static_cast<int>(figure->GetSlotX(slot)), chart.top + 4};
     }
-
-    DemoQuoteServer quotes{SharedDemoModel()};
 };
 
 // The program's one data tip, as the main window shows it.

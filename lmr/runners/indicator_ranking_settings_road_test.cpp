@@ -24,6 +24,8 @@
 
 namespace {
 
+using runners_testing::RightClickFor;
+
 class IndicatorRankingSettingsRoadTest : public runners_testing::IndicatorRankingRoadTest {
 protected:
     // The ranking of one indicator, calculated.
@@ -31,23 +33,6 @@ protected:
         PickInChooser(formula);
         Command(kIndicatorRankingCommand);
         ASSERT_TRUE(RunUntilCalculationEnds()) << formula;
-    }
-    // A right click on the report, whose menu answers with the command after its item was read.
-    std::string RightClickTheReportFor(UINT command) {
-        std::string item;
-        answers.Act(
-            platform::ModalKind::Menu,
-            [&item, command](HWND popup) {
-                const auto menu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
-                for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
-                    if (::GetMenuItemID(menu, i) == command)
-                        item = platform::MenuItemName(menu, static_cast<UINT>(i));
-            },
-            static_cast<INT_PTR>(command));
-        CRect client;
-        Report()->GetClientRect(&client);
-        platform::testing::Click(Report()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
-        return item;
     }
     static std::vector<std::string> IndicatorNames(CGridTechSortResult& report) {
         std::vector<std::string> names;
@@ -69,7 +54,7 @@ protected:
 TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsShowBoth) {
     ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
     PickInChooser("MACD");
-    EXPECT_EQ(RightClickTheReportFor(kReportAddItemCommand), "添加分析指标");
+    EXPECT_EQ(RightClickFor(answers, Report(), kReportAddItemCommand), "添加分析指标");
     ASSERT_TRUE(RunUntilCalculationEnds()) << "the added indicator is calculated with the first";
     EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择添加技术指标"}));
     CGridTechSortResult* report = Report();
@@ -80,7 +65,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsSh
 
     // Adding one that is listed already lists it once.
     PickInChooser("MA");
-    RightClickTheReportFor(kReportAddItemCommand);
+    RightClickFor(answers, Report(), kReportAddItemCommand);
     ASSERT_TRUE(RunUntilCalculationEnds());
     EXPECT_EQ(IndicatorNames(*Report()), (std::vector<std::string>{"MA", "MACD"}));
 }
@@ -88,7 +73,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenuAddsASecondIndicatorAndTheRowsSh
 TEST_F(IndicatorRankingSettingsRoadTest, TheMenuChoosesTheIndicatorsAfresh) {
     ASSERT_NO_FATAL_FAILURE(RankBy("MA"));
     PickInChooser("MACD");
-    EXPECT_EQ(RightClickTheReportFor(kReportChoiceCommand), "更改分析指标");
+    EXPECT_EQ(RightClickFor(answers, Report(), kReportChoiceCommand), "更改分析指标");
     ASSERT_TRUE(RunUntilCalculationEnds());
     EXPECT_EQ(chooserCaptions, (std::vector<std::string>{"请选择技术指标", "请选择技术指标"}));
     EXPECT_EQ(IndicatorNames(*Report()), std::vector<std::string>{"MACD"});
@@ -124,7 +109,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, WhileTheRankingCalculatesItsStripButton
     };
     answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);
     PickInChooser("MA");
-    RightClickTheReportFor(kReportChoiceCommand);
+    RightClickFor(answers, Report(), kReportChoiceCommand);
     ASSERT_TRUE(RunUntilCalculationEnds());
     ASSERT_TRUE(clicked);
     int refusals = 0;
@@ -144,7 +129,7 @@ TEST_F(IndicatorRankingSettingsRoadTest, TheMenusDateSettingRestartsTheRankingOv
     const SYSTEMTIME day = AnswerTheDateDialogWithTheDayBefore(end);
     // The restarted report asks for its indicators again.
     PickInChooser("MACD");
-    EXPECT_EQ(RightClickTheReportFor(kReportDatesCommand), "时间股票设置");
+    EXPECT_EQ(RightClickFor(answers, Report(), kReportDatesCommand), "时间股票设置");
     ASSERT_TRUE(RunUntilCalculationEnds()) << "the report is calculated again";
     const LONG changed = day.wYear * 10000 + day.wMonth * 100 + day.wDay;
     EXPECT_EQ(static_cast<LONG>(Report()->Job().endDate), changed);

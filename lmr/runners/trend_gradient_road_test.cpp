@@ -2,8 +2,6 @@
 // the option on, the trend under the price line fills with the line's colour fading to the background.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/trend/cut_trend/cut_trend.h"
-
 #include "platform/testing/window_pixels.h"
 
 #include <algorithm>
@@ -15,6 +13,7 @@ namespace {
 using frame_testing::RunProgramUntil;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
+using runners_testing::ShownTrend;
 
 // "分时图，渐变色".
 constexpr DWORD kTrendGradientOption = 0x80000000;
@@ -25,14 +24,8 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ShownPage()->SetFocus();
-        Tap(VK_F5);
-        ASSERT_TRUE(RunProgramUntil([] { return Trend() != nullptr && Trend()->GetDataCount() > 10; }))
-            << "the day's minutes";
+        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(10));
         PumpAsTheProgram();
-    }
-    static CCutStockTrend* Trend() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut()) : nullptr;
     }
     static bool GradientOn() { return GetPublicData()->TestOptionBits(kTrendGradientOption, 0) != 0; }
     // What the main window shows once the page has painted again.

@@ -5,7 +5,6 @@
 
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/tables/draw_box.h"
-#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/chart/trend/draw_trend_overlay.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
@@ -27,6 +26,7 @@ using frame_testing::RunProgramUntil;
 using platform::ModalKind;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
+using runners_testing::ShownTrend;
 using runners_testing::WindowsUnder;
 
 class TrendKeysRoadTest : public runners_testing::DemoProgramRoadTest {
@@ -35,15 +35,9 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ShownPage()->SetFocus();
-        Tap(VK_F5);
-        ASSERT_TRUE(RunProgramUntil([] { return Trend() != nullptr && Trend()->GetDataCount() > 10; }))
-            << "the day's minutes";
+        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(10));
         ShownPage()->SetFocus();
         PumpAsTheProgram();
-    }
-    static CCutStockTrend* Trend() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut()) : nullptr;
     }
 };
 
@@ -51,7 +45,7 @@ protected:
 
 // F1 and F2 on the trend open the detail page's tick list and price table of the trend's instrument.
 TEST_F(TrendKeysRoadTest, F1ListsTheDaysTicksOfTheTrendsInstrument) {
-    const std::string code(Trend()->GetStock()->code.code, 6);
+    const std::string code(ShownTrend()->GetStock()->code.code, 6);
     Tap(VK_F1);
     EXPECT_TRUE(RunProgramUntil([this] {
         const std::vector<CGridTrendDetail*> shown = WindowsUnder<CGridTrendDetail>(app->m_pMainWnd);
@@ -61,7 +55,7 @@ TEST_F(TrendKeysRoadTest, F1ListsTheDaysTicksOfTheTrendsInstrument) {
 }
 
 TEST_F(TrendKeysRoadTest, F2ShowsTheTradedPricesOfTheTrendsInstrument) {
-    const std::string code(Trend()->GetStock()->code.code, 6);
+    const std::string code(ShownTrend()->GetStock()->code.code, 6);
     Tap(VK_F2);
     EXPECT_TRUE(RunProgramUntil([this] {
         const std::vector<CGridSpread*> shown = WindowsUnder<CGridSpread>(app->m_pMainWnd);
@@ -74,17 +68,18 @@ TEST_F(TrendKeysRoadTest, F2ShowsTheTradedPricesOfTheTrendsInstrument) {
 // date and time along the bottom axis and its price along the right-hand one.
 TEST_F(TrendKeysRoadTest, TheArrowKeysMoveTheCrossWithItsTimeAndPriceLabels) {
     Tap(VK_RIGHT);
-    ASSERT_NE(0, Trend()->GetCursorMode()) << "Right shows the cross";
+    ASSERT_NE(0, ShownTrend()->GetCursorMode()) << "Right shows the cross";
     Tap(VK_RIGHT);
-    ASSERT_EQ(1, Trend()->cursorIndex);
-    const std::string time(Trend()->cursorTimeLabel);
+    ASSERT_EQ(1, ShownTrend()->cursorIndex);
+    const std::string time(ShownTrend()->cursorTimeLabel);
     ASSERT_EQ(11u, time.size()) << time;
     EXPECT_EQ('/', time[2]) << time;
     EXPECT_EQ("-09:31", time.substr(5)) << "the day's second minute";
-    EXPECT_FALSE(Trend()->cursorValueLabel.IsEmpty());
+    EXPECT_FALSE(ShownTrend()->cursorValueLabel.IsEmpty());
     Tap(VK_LEFT);
-    EXPECT_EQ(0, Trend()->cursorIndex);
-    EXPECT_EQ("-09:30", std::string(Trend()->cursorTimeLabel).substr(5)) << "the label follows the cross";
+    EXPECT_EQ(0, ShownTrend()->cursorIndex);
+    EXPECT_EQ("-09:30", std::string(ShownTrend()->cursorTimeLabel).substr(5))
+        << "the label follows the cross";
 }
 
 // The cross reads out its minute in the detail box docked in the price axis column: the date and
@@ -92,8 +87,8 @@ TEST_F(TrendKeysRoadTest, TheArrowKeysMoveTheCrossWithItsTimeAndPriceLabels) {
 TEST_F(TrendKeysRoadTest, TheCrossReadsOutItsMinuteInTheDetailBox) {
     Tap(VK_RIGHT);
     Tap(VK_RIGHT);
-    ASSERT_EQ(1, Trend()->cursorIndex);
-    const CDrawBox* box = Trend()->m_pInfoBox;
+    ASSERT_EQ(1, ShownTrend()->cursorIndex);
+    const CDrawBox* box = ShownTrend()->m_pInfoBox;
     ASSERT_NE(nullptr, box) << "the cross brings up the detail box";
     EXPECT_TRUE(box->IsVisible());
     RECT area{};
@@ -105,24 +100,24 @@ TEST_F(TrendKeysRoadTest, TheCrossReadsOutItsMinuteInTheDetailBox) {
     ASSERT_EQ(9u, date.size()) << date;
     EXPECT_EQ('-', date[3]) << date;
     EXPECT_EQ("+09:31", value(1)) << "the day's second minute";
-    const StockUserInfo* stock = Trend()->GetStock();
+    const StockUserInfo* stock = ShownTrend()->GetStock();
     const double price = std::atof(value(2).substr(1).c_str()) * GetCodePriceUnit(&stock->code);
-    const long expected = Trend()->minutes[1].price;
+    const long expected = ShownTrend()->minutes[1].price;
     EXPECT_EQ(expected, std::lround(price)) << value(2);
-    const long hands = Trend()->minuteVolume[1] / Trend()->handSize;
+    const long hands = ShownTrend()->minuteVolume[1] / ShownTrend()->handSize;
     ASSERT_GT(hands, 0) << "the demo's minute trades whole hands";
     EXPECT_EQ(hands, std::atol(value(6).substr(1).c_str())) << "the minute's volume in hands " << value(6);
     Tap(VK_RIGHT);
     EXPECT_EQ("+09:32", value(1)) << "the box follows the cross";
     Tap(VK_ESCAPE);
-    EXPECT_EQ(0, Trend()->GetCursorMode());
+    EXPECT_EQ(0, ShownTrend()->GetCursorMode());
     EXPECT_FALSE(box->IsVisible()) << "Escape hides the box with the cross";
 }
 
 // "叠加股票" on the trend: the chooser's pick is laid over the price line as a figure of its own,
 // which asks for its own minutes of the day; Delete takes the overlays away again.
 TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
-    StockUserInfo* own = Trend()->GetStock();
+    StockUserInfo* own = ShownTrend()->GetStock();
     StockUserInfo* other = nullptr;
     for (StockUserInfo* candidate : ActiveFrameMarketStocks(own->code.market, TRUE))
         if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code) && other == nullptr)
@@ -139,12 +134,12 @@ TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
         IDCANCEL, CDlgSelStock::kTemplateId);
     Command(kOverlayInstrumentCommand);
     EXPECT_EQ(0u, answers.Pending());
-    ASSERT_EQ(1, Trend()->HasOverlays()) << "the pick is overlaid";
-    CDrawTStockTrendAdd* overlay = Trend()->FindOverlay(other);
+    ASSERT_EQ(1, ShownTrend()->HasOverlays()) << "the pick is overlaid";
+    CDrawTStockTrendAdd* overlay = ShownTrend()->FindOverlay(other);
     ASSERT_NE(nullptr, overlay);
-    EXPECT_TRUE(RunProgramUntil([overlay] { return Trend()->overlayFilled[overlay] > 0; }))
+    EXPECT_TRUE(RunProgramUntil([overlay] { return ShownTrend()->overlayFilled[overlay] > 0; }))
         << "its minutes of the day";
     ShownPage()->SetFocus();
     Tap(VK_DELETE);
-    EXPECT_EQ(0, Trend()->HasOverlays()) << "Delete takes every overlay away";
+    EXPECT_EQ(0, ShownTrend()->HasOverlays()) << "Delete takes every overlay away";
 }

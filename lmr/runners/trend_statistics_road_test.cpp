@@ -3,7 +3,6 @@
 // the statistics window counts; without a box it counts the whole day.
 #include "lmr/runners/demo_program_road_test_support.h"
 
-#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/dialogs/area_statistics_dlg.h"
@@ -20,6 +19,7 @@ using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
+using runners_testing::ShownTrend;
 
 // 起始时间, 终止时间 and 分钟数目 as the window shows them.
 struct ShownRange {
@@ -34,19 +34,13 @@ protected:
         DemoProgramRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ShownPage()->SetFocus();
-        Tap(VK_F5);
-        ASSERT_TRUE(RunProgramUntil([] { return Trend() != nullptr && Trend()->GetDataCount() > 100; }))
-            << "the day's minutes";
+        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(100));
         ShownPage()->SetFocus();
         PumpAsTheProgram();
     }
-    static CCutStockTrend* Trend() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut()) : nullptr;
-    }
     // A minute on the price chart, half-way down it.
     static POINT MinuteAt(int slot) {
-        CDrawTStockTrend* figure = Trend()->trendFigure;
+        CDrawTStockTrend* figure = ShownTrend()->trendFigure;
         const CRect chart = figure->GetChartRect();
         return POINT{static_cast<int>(figure->GetSlotX(slot)), chart.CenterPoint().y};
     }

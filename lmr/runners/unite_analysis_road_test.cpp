@@ -2,7 +2,7 @@
 // loopback: the menu command reaches the window through the page frame's routing, one window for
 // the process that closing only hides; its lines come from the settings file on disk, its names and
 // share capital from what the market gave the program, and its quote request is answered.
-#include "lmr/runners/demo_program_road_test_support.h"
+#include "lmr/runners/online_demo_road_test_support.h"
 
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
@@ -29,20 +29,8 @@
 
 namespace {
 
-class UniteAnalysisRoadTest : public runners_testing::DemoProgramRoadTest {
+class UniteAnalysisRoadTest : public runners_testing::OnlineDemoProgramRoadTest {
 protected:
-    void BeforeStart() override {
-        std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
-        ASSERT_TRUE(quotes.Listening());
-        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-        services.Fill(CUOChildFrame::SharedServicesStarter, &StartConnection);
-        SetAutoConnectFlag(TRUE);
-    }
-    void TearDown() override {
-        Stop();
-        SetAutoConnectFlag(FALSE);
-        DemoProgramRoadTest::TearDown();
-    }
     // The market's first instrument of the class, as a section's keys of the line file.
     static std::string ShareKeys(char letter, DemoClass cls) {
         for (const DemoInstrument& instrument : SharedDemoModel().Instruments())
@@ -67,8 +55,6 @@ protected:
                 return window.List().GetItemText(row, static_cast<int>(c)).GetString();
         return "no column";
     }
-
-    DemoQuoteServer quotes{SharedDemoModel()};
 };
 
 TEST_F(UniteAnalysisRoadTest, TheMenuCommandShowsOneWindowThatClosingOnlyHides) {

@@ -75,6 +75,20 @@ protected:
         RunUntilIdle();
         StatusBarTest::TearDown();
     }
+    // The status bar across a strip at the bottom, laid out with its tickers.
+    void OpenStatusBar() {
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
+        bar.reset(static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
+        ASSERT_NE(nullptr, bar);
+        bar->MoveWindow(0, 0, 1400, 24, TRUE);
+        RunUntilIdle();
+    }
+    void CloseStatusBar() {
+        bar->DestroyWindow();
+        parent.DestroyWindow();
+        bar.reset();
+    }
     // Drops an instrument on the dialog as a drag from a list does.
     static void Drop(CDlgIndexUserDef& dialog, WORD market, const char* text) {
         PageOpenParam dropped;
@@ -92,6 +106,8 @@ protected:
     views_testing::RecordingFrame* frame = nullptr;
     ServiceSet services;
     platform::testing::ModalAnswers answers;
+    CWnd parent;
+    std::unique_ptr<CUOStatusWnd> bar;
 };
 
 TEST_F(IndexSettingsTest, TheListsShowTheTableAndOkWritesWhatTheUserMadeOfThem) {
@@ -197,13 +213,7 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
 TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForTheNewQuotes) {
     platform::testing::FakeClock clock;
     Configure(0, 0, 0x1100, "1A0001");
-    CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
-    std::unique_ptr<CUOStatusWnd> bar(
-        static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
-    ASSERT_NE(nullptr, bar);
-    bar->MoveWindow(0, 0, 1400, 24, TRUE);
-    RunUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(OpenStatusBar());
     ASSERT_NE(0u, bar->GetRotateTimer());
     answers.Act(
         ModalKind::Dialog,
@@ -225,21 +235,14 @@ TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForThe
     bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.bottom - 1));
     RunUntilIdle();
     EXPECT_EQ(1u, answers.Requests().size());
-    bar->DestroyWindow();
-    parent.DestroyWindow();
+    CloseStatusBar();
 }
 
 TEST_F(IndexSettingsTest, ARowDraggedWithinItsListTakesThatPlaceInTheTicker) {
     Configure(0, 0, 0x1100, "1A0001");
     Configure(0, 1, 0x1201, "000002");
     Configure(0, 2, 0x1101, "600000");
-    CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
-    std::unique_ptr<CUOStatusWnd> bar(
-        static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
-    ASSERT_NE(nullptr, bar);
-    bar->MoveWindow(0, 0, 1400, 24, TRUE);
-    RunUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(OpenStatusBar());
     std::vector<std::string> dragged;
     answers.Act(
         ModalKind::Dialog,
@@ -273,8 +276,7 @@ TEST_F(IndexSettingsTest, ARowDraggedWithinItsListTakesThatPlaceInTheTicker) {
     EXPECT_EQ("600000", SlotCode(0, 0));
     EXPECT_EQ("1A0001", SlotCode(0, 1));
     EXPECT_EQ("000002", SlotCode(0, 2));
-    bar->DestroyWindow();
-    parent.DestroyWindow();
+    CloseStatusBar();
 }
 
 // With no page frame active the settings still show the table, so OK keeps it, and the tickers still
@@ -283,13 +285,7 @@ TEST_F(IndexSettingsTest, WithNoActivePageFrameOkStillAsksForTheTickersQuotes) {
     platform::testing::FakeClock clock;
     Configure(0, 0, 0x1100, "1A0001");
     SetLastActiveChildFrame(nullptr);
-    CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
-    std::unique_ptr<CUOStatusWnd> bar(
-        static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
-    ASSERT_NE(nullptr, bar);
-    bar->MoveWindow(0, 0, 1400, 24, TRUE);
-    RunUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(OpenStatusBar());
     answers.Act(
         ModalKind::Dialog, [](HWND hwnd) { ::SendMessage(hwnd, WM_COMMAND, IDOK, 0); }, IDCANCEL,
         CDlgIndexUserDef::kTemplateId);
@@ -299,8 +295,7 @@ TEST_F(IndexSettingsTest, WithNoActivePageFrameOkStillAsksForTheTickersQuotes) {
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_EQ("1A0001", SlotCode(0, 0)) << "OK keeps the tickers the user had";
     EXPECT_TRUE(AsksIndexQuotes(*frame, "1A0001"));
-    bar->DestroyWindow();
-    parent.DestroyWindow();
+    CloseStatusBar();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/user_rights.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
@@ -40,7 +41,8 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kLoginReplyWaitRounds = 1000;
+using views_testing::RunLoopUntil;
+
 // The demo grants the functions 1 to 64.
 constexpr INT_PTR kDemoFunctions = 64;
 
@@ -61,13 +63,6 @@ protected:
         PageFrameTest::TearDown();
         ResetPublicData();
     }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kLoginReplyWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
-    }
 
     CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
@@ -85,7 +80,7 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     manager.m_bLoginPending = 1;
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     const UserRights& rights = *GetPublicData()->m_userRights;
-    ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
     EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
     void* value = nullptr;
     EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
@@ -124,7 +119,7 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     // The demo program pushes its notices on its own clock; here they go as soon as the login holds.
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         quotes.PushNotices(true);
         return !seen.empty();
     }));
@@ -140,13 +135,13 @@ TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByT
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     const CString serverSettings = GetUserPath(kUserPathSettings, 0) + "serversetting.ini";
-    ASSERT_TRUE(RunUntil([&] { return ReadIniText("实时解盘-258", "1", "", serverSettings) != ""; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return ReadIniText("实时解盘-258", "1", "", serverSettings) != ""; }));
     EXPECT_EQ(ReadIniText("实时解盘-258", "1", "", serverSettings),
               CString(kDemoCommentaryCategory) + ";盘中");
 
     const std::filesystem::path kept = platform::NativePath(
         static_cast<LPCSTR>(GetFavoritesPath("实时解盘") + kDemoCommentaryCategory + ".fav"));
-    EXPECT_TRUE(RunUntil([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
         quotes.PushNotices(true);
         return std::filesystem::exists(kept) &&
                std::filesystem::file_size(kept) == 2 * sizeof(InfoFavouriteRecord);
@@ -177,7 +172,7 @@ TEST_F(LoginReplyDemoTest, EveryColumnOfTheInformationMenuBringsItsTitlesToTheSi
     manager.m_bLoginPending = 1;
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     const UserRights& rights = *GetPublicData()->m_userRights;
-    ASSERT_TRUE(RunUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
     EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
     std::vector<std::string> shown;
     const ServiceHandle sink =
@@ -193,7 +188,7 @@ TEST_F(LoginReplyDemoTest, EveryColumnOfTheInformationMenuBringsItsTitlesToTheSi
         asked.push_back(std::string(entry->section) + ">" + std::string(entry->key) + "|5");
         const size_t before = shown.size();
         frame->SendMessage(WM_COMMAND, id, 0);
-        EXPECT_TRUE(RunUntil([&] { return shown.size() > before; })) << entry->key.GetString();
+        EXPECT_TRUE(RunLoopUntil([&] { return shown.size() > before; })) << entry->key.GetString();
     }
     EXPECT_EQ(asked.size(), 8u) << "the demo's eight columns";
     EXPECT_EQ(shown, asked) << "each column its own five titles, in the order chosen";

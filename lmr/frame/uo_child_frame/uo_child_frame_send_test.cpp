@@ -4,6 +4,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/views/loop_wait_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/channel_queries.h"
@@ -31,7 +32,7 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kWaitRounds = 1000;
+using views_testing::RunLoopUntil;
 
 // A page that keeps the connection each answer of the type came through.
 class HandlePage : public CViewCutPage {
@@ -77,13 +78,6 @@ protected:
         futuresServer.wPort = futures.Port();
         ASSERT_NE(0, CUOConfigBase().WriteServerRecord(name.c_str(), futuresServer, nullptr));
     }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
-    }
 
     CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
@@ -100,7 +94,7 @@ TEST_F(TwoChannelDemoTest, AFuturesInstrumentsRequestGoesToTheFuturesChannel) {
     manager.AddChannels(frame->m_hWnd, 0, 1, 0, 2, 0, 0, 0, FALSE, nullptr, 0);
     manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
     manager.ConnectChannel(2, FALSE, 0, nullptr, 0);
-    ASSERT_TRUE(RunUntil([] { return CountOnlineChannels() == 2; })) << "both sessions log in";
+    ASSERT_TRUE(RunLoopUntil([] { return CountOnlineChannels() == 2; })) << "both sessions log in";
     EXPECT_TRUE(IsChannelOnline(2));
     EXPECT_EQ(CString(DemoServerName(2).c_str()), GetServerKindName(264));
 
@@ -117,7 +111,7 @@ TEST_F(TwoChannelDemoTest, AFuturesInstrumentsRequestGoesToTheFuturesChannel) {
     std::vector<AskPacket> packets{packet};
     page->answerType = 0x0201;
     SendAskBatch(head.serial, packets, {}, kAskSendAtOnce | kAskNoSubscriptions);
-    ASSERT_TRUE(RunUntil([&] { return !page->handles.empty(); })) << "the answer comes back";
+    ASSERT_TRUE(RunLoopUntil([&] { return !page->handles.empty(); })) << "the answer comes back";
     EXPECT_EQ(manager.GetConnection(2)->GetHandle(), page->handles.front());
     EXPECT_NE(manager.GetConnection(1)->GetHandle(), page->handles.front());
 }

@@ -7,6 +7,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/channel_queries.h"
 #include "common/config/comm_data_manager.h"
@@ -53,11 +54,7 @@ protected:
         platform::BringStatesToRest();
     }
     static bool RunUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < kLoginWaitRounds && !condition(); ++i) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return condition();
+        return views_testing::RunLoopUntil(condition, kLoginWaitRounds);
     }
 
     CWinApp app{"测试"};

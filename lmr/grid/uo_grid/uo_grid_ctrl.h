@@ -359,6 +359,9 @@ public:
     // Sorting.
     BOOL SortByColumn(int col, BOOL flag, BOOL keepFocus);
     BOOL SortByColumnId(WORD columnId, BOOL direction);
+    // What a header click asks of the sort: a given direction keeps the sort column; a click (-1) on
+    // the sort column turns its order round, on another column sorts that one ascending.
+    void TakeSortClick(int col, int direction);
     int FindRowOfCell(const CGridCell* cell, int col);
     void ScrollToShowRows(int row, int rowsAbove);
     int GetSortColumn() const { return displayParam.sortColumn; }

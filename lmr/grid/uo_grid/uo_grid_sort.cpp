@@ -191,20 +191,23 @@ BOOL CUOGridCtrl::SortByColumnId(WORD columnId, BOOL direction) {
     return OnFixedRowClick(CCellID(0, 0), direction);
 }
 
+void CUOGridCtrl::TakeSortClick(int col, int direction) {
+    if (direction != -1) {
+        sortAscending = static_cast<BYTE>(direction);
+    } else if (col == displayParam.sortColumn) {
+        sortAscending = !sortAscending;
+    } else {
+        sortAscending = 1;
+        displayParam.sortColumn = static_cast<short>(col);
+    }
+}
+
 BOOL CUOGridCtrl::OnFixedRowClick(CCellID cell, int direction) {
     if (!HasStyle(kGridListMode) || !HasStyle(kGridHeaderSort))
         return FALSE;
     // A long list takes a moment to sort.
     BeginWaitCursor();
-    // A given direction keeps the sort column; a click toggles it or starts a new one ascending.
-    if (direction != -1) {
-        sortAscending = static_cast<BYTE>(direction);
-    } else if (cell.col == displayParam.sortColumn) {
-        sortAscending = !sortAscending;
-    } else {
-        sortAscending = 1;
-        displayParam.sortColumn = static_cast<short>(cell.col);
-    }
+    TakeSortClick(cell.col, direction);
     const BOOL sorted = SortByColumn(displayParam.sortColumn, sortAscending, TRUE);
     OnSortDone();
     InvalidateGrid();

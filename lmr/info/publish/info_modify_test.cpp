@@ -23,14 +23,8 @@ using publish_testing::SentPacket;
 const std::string kOperators = "Action=getoperator\r\nerrorno=1\r\n\r\n8001|演示用户\x02"
                                "8002|编辑";
 
-class InfoModifyTest : public publish_testing::PublishTest {
+class InfoModifyTest : public publish_testing::PublishDialogTest<CInfoModify> {
 protected:
-    void TearDown() override {
-        if (dialog != nullptr && ::IsWindow(dialog->GetSafeHwnd()))
-            dialog->DestroyWindow();
-        platform::testing::RunUntilIdle();
-        PublishTest::TearDown();
-    }
     CInfoModify* Open() {
         dialog = OpenInfoMaintenance(&host);
         if (dialog != nullptr) {
@@ -51,8 +45,6 @@ protected:
     }
     void Command(UINT id) { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
     void Check(UINT id, bool on) { dialog->CheckDlgButton(id, on ? BST_CHECKED : BST_UNCHECKED); }
-
-    CInfoModify* dialog = nullptr;
 };
 
 TEST_F(InfoModifyTest, AUserWithoutAPublishingRightIsRefused) {

@@ -150,6 +150,19 @@ protected:
     std::vector<std::string> boxes;
 };
 
+// The publishing test over one dialog of the kind, which the test opens and which is closed after it.
+template <typename Dialog> class PublishDialogTest : public PublishTest {
+protected:
+    void TearDown() override {
+        if (dialog != nullptr && ::IsWindow(dialog->GetSafeHwnd()))
+            dialog->DestroyWindow();
+        platform::testing::RunUntilIdle();
+        PublishTest::TearDown();
+    }
+
+    Dialog* dialog = nullptr;
+};
+
 // An item of a window's menu bar found by its captions (a top-level item when item is null): its
 // command and its state flags (MF_GRAYED, MF_CHECKED), or id 0 when there is none.
 struct MenuBarEntry {

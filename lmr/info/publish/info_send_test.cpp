@@ -17,14 +17,8 @@ namespace {
 
 using publish_testing::SentPacket;
 
-class InfoSendTest : public publish_testing::PublishTest {
+class InfoSendTest : public publish_testing::PublishDialogTest<CInfoSend> {
 protected:
-    void TearDown() override {
-        if (dialog != nullptr && ::IsWindow(dialog->GetSafeHwnd()))
-            dialog->DestroyWindow();
-        platform::testing::RunUntilIdle();
-        PublishTest::TearDown();
-    }
     CInfoSend* Open() {
         dialog = OpenInfoCompose(&host);
         return dialog;
@@ -43,8 +37,6 @@ protected:
         return platform::testing::WriteTestFile(name, std::string(size, 'x'));
     }
     CString SettingsFile(const char* name) const { return GetUserPath(4, 0) + name; }
-
-    CInfoSend* dialog = nullptr;
 };
 
 TEST_F(InfoSendTest, OnlyAUserWithAPublishingRightGetsTheDialog) {

@@ -1,11 +1,11 @@
 #include "lmr/tools/dialogs/dlg_label_setting.h"
 
+#include "lmr/tools/dialogs/dialogs_test_support.h"
+
 #include "common/config/ini_file.h"
-#include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
-#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -42,35 +42,7 @@ TEST(DlgLabelSettingTest, AButtonLineNeedsThreeFieldsAndItsPictureNamesAMissingF
     EXPECT_EQ("a.bmp,0,7,p,q,提示,功能", std::string(Labels::FormatLabel(label).GetString()));
 }
 
-class DlgLabelSettingDialogTest : public ::testing::Test {
-protected:
-    void TearDown() override { platform::testing::DestroyTestWindows(); }
-    static std::vector<std::string> Rows(HWND window) {
-        std::vector<std::string> rows;
-        const HWND list = ::GetDlgItem(window, Labels::kList);
-        const int count = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            char text[64] = {};
-            LVITEM item{};
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-            rows.emplace_back(text);
-        }
-        return rows;
-    }
-    static void Mark(HWND window, int row) {
-        LVITEM item{};
-        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendMessage(::GetDlgItem(window, Labels::kList), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
-                      reinterpret_cast<LPARAM>(&item));
-    }
-    static void Press(HWND window, UINT id) {
-        platform::testing::Click(::GetDlgItem(window, static_cast<int>(id)), {3, 3});
-        platform::testing::RunUntilIdle();
-    }
-};
+using DlgLabelSettingDialogTest = dialogs_testing::ListSettingDialogTest;
 
 TEST_F(DlgLabelSettingDialogTest, TheIntradayButtonsAreListedMovedAndWrittenBackAsOneToN) {
     const std::string file = platform::testing::WriteTestFile(

@@ -1,11 +1,11 @@
 #include "lmr/tools/dialogs/dlg_tech_label_setting.h"
 
+#include "lmr/tools/dialogs/dialogs_test_support.h"
+
 #include "common/config/ini_file.h"
-#include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
-#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +40,7 @@ TEST(DlgTechLabelSettingTest, TheFilesCategoriesSkipEmptyNamesAndZeroWords) {
     EXPECT_EQ("汇率", std::string(categories[1].name.GetString()));
 }
 
-class DlgTechLabelSettingDialogTest : public ::testing::Test {
-protected:
-    void TearDown() override { platform::testing::DestroyTestWindows(); }
-    static std::vector<std::string> Rows(HWND window) {
-        std::vector<std::string> rows;
-        const HWND list = ::GetDlgItem(window, TechLabels::kList);
-        const int count = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            char text[64] = {};
-            LVITEM item{};
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-            rows.emplace_back(text);
-        }
-        return rows;
-    }
-    static void Press(HWND window, UINT id) {
-        platform::testing::Click(::GetDlgItem(window, static_cast<int>(id)), {3, 3});
-        platform::testing::RunUntilIdle();
-    }
-};
+using DlgTechLabelSettingDialogTest = dialogs_testing::ListSettingDialogTest;
 
 TEST_F(DlgTechLabelSettingDialogTest, EntriesAreAddedOnceMovedAndWrittenAtOnce) {
     const std::string file = platform::testing::WriteTestFile(
@@ -77,11 +56,7 @@ TEST_F(DlgTechLabelSettingDialogTest, EntriesAreAddedOnceMovedAndWrittenAtOnce) 
             dialog.AddEntry("macd");
             dialog.AddEntry("RSI");
             seen.push_back(Rows(window));
-            LVITEM item{};
-            item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-            item.state = LVIS_SELECTED | LVIS_FOCUSED;
-            ::SendMessage(::GetDlgItem(window, TechLabels::kList), LVM_SETITEMSTATE, 2,
-                          reinterpret_cast<LPARAM>(&item));
+            Mark(window, 2);
             Press(window, TechLabels::kDown);
             seen.push_back(Rows(window)) /* the last row stays */;
             Press(window, TechLabels::kUp);

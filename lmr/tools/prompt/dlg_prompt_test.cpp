@@ -7,6 +7,7 @@
 
 #include "lmr/info/web/uo_html_man_view.h"
 #include "lmr/info/web/uo_ie_view.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
@@ -28,6 +29,8 @@ using namespace platform::testing;
 
 namespace {
 
+using views_testing::RunLoopUntil;
+
 class DlgPromptTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -45,15 +48,6 @@ protected:
         platform::BringStatesToRest();
         WindowTest::TearDown();
     }
-    // Serves the thread's messages until the condition holds, for at most about ten seconds.
-    template <typename Condition> static bool ServeUntil(Condition holds) {
-        for (int round = 0; round < 1000 && !holds(); ++round) {
-            RunUntilIdle();
-            Sleep(10);
-        }
-        return holds();
-    }
-
     CWnd owner;
     CDlgPrompt* notice = nullptr;
 };
@@ -116,7 +110,7 @@ TEST_F(DlgPromptTest, ADelayedNoticeComesToTheFrontASecondLater) {
     notice->ShowPrompt(SW_SHOW);
     notice->SetNoticeText("新的通知", 1);
     EXPECT_FALSE(notice->IsWindowVisible()) << "hidden at once";
-    EXPECT_TRUE(ServeUntil([&] { return notice->IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return notice->IsWindowVisible() != FALSE; }));
 }
 
 TEST_F(DlgPromptTest, AHoverPopUpStaysWhileTheMouseIsJustAboveAndClosesFartherAway) {
@@ -134,7 +128,7 @@ TEST_F(DlgPromptTest, AHoverPopUpStaysWhileTheMouseIsJustAboveAndClosesFartherAw
     RunUntilIdle();
     ASSERT_NE(notice, nullptr) << "22 pixels above the window are still in reach";
     SetCursorPos(window.left + 5, window.top - 40);
-    EXPECT_TRUE(ServeUntil([&] { return notice == nullptr; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return notice == nullptr; }));
 }
 
 TEST_F(DlgPromptTest, APageTitleBecomesTheCaptionUnlessItIsTheNoticesOwnFile) {

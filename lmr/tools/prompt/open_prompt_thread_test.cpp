@@ -7,6 +7,7 @@
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
+#include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
@@ -30,15 +31,9 @@ using namespace platform::testing;
 
 namespace {
 
-// The notice threads run on their own: this thread serves its messages until the condition holds,
-// for at most about ten seconds.
-template <typename Condition> bool ServeUntil(Condition holds) {
-    for (int round = 0; round < 1000 && !holds(); ++round) {
-        RunUntilIdle();
-        Sleep(10);
-    }
-    return holds();
-}
+// The notice threads run on their own: this thread serves its messages until what they do has
+// arrived.
+using views_testing::RunLoopUntil;
 
 class OpenPromptThreadTest : public WindowTest {
 protected:
@@ -50,7 +45,7 @@ protected:
         for (int mode : {0, 1})
             if (HWND window = PromptWindowOfMode(mode))
                 ::PostMessage(window, WM_CLOSE, 0, 0);
-        ServeUntil([] { return PromptWindowOfMode(0) == nullptr && PromptWindowOfMode(1) == nullptr; });
+        RunLoopUntil([] { return PromptWindowOfMode(0) == nullptr && PromptWindowOfMode(1) == nullptr; });
         WindowTest::TearDown();
     }
     // The text the notice window shows; asked across threads.
@@ -64,24 +59,24 @@ protected:
 
 TEST_F(OpenPromptThreadTest, NoticesOfOneKindShareAWindowThatTakesEachNewText) {
     ShowPromptOnThread("  第一条  ", 0);
-    ASSERT_TRUE(ServeUntil([] { return PromptWindowOfMode(0) != nullptr; }));
+    ASSERT_TRUE(RunLoopUntil([] { return PromptWindowOfMode(0) != nullptr; }));
     const HWND window = PromptWindowOfMode(0);
-    EXPECT_TRUE(ServeUntil([&] { return ShownText(window) == "第一条"; })) << "trimmed";
+    EXPECT_TRUE(RunLoopUntil([&] { return ShownText(window) == "第一条"; })) << "trimmed";
     ShowPromptOnThread("第二条", 0);
-    EXPECT_TRUE(ServeUntil([&] { return ShownText(window) == "第二条"; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return ShownText(window) == "第二条"; }));
     EXPECT_EQ(PromptWindowOfMode(0), window) << "the same window";
 }
 
 TEST_F(OpenPromptThreadTest, AReplacingNoticeClosesThePreviousWindowAndShowsInANewOne) {
     ShowPromptOnThread("旧通知", 1);
-    ASSERT_TRUE(ServeUntil([] { return PromptWindowOfMode(1) != nullptr; }));
+    ASSERT_TRUE(RunLoopUntil([] { return PromptWindowOfMode(1) != nullptr; }));
     const HWND first = PromptWindowOfMode(1);
     ShowPromptOnThread("新通知", 1);
-    EXPECT_TRUE(ServeUntil([&] { return !::IsWindow(first); })) << "the previous notice closed";
-    ASSERT_TRUE(ServeUntil([&] { return PromptWindowOfMode(1) != nullptr; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return !::IsWindow(first); })) << "the previous notice closed";
+    ASSERT_TRUE(RunLoopUntil([&] { return PromptWindowOfMode(1) != nullptr; }));
     const HWND second = PromptWindowOfMode(1);
     EXPECT_NE(second, first);
-    EXPECT_TRUE(ServeUntil([&] { return ShownText(second) == "新通知"; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return ShownText(second) == "新通知"; }));
 }
 
 TEST_F(OpenPromptThreadTest, BlankTextsShowNothing) {
@@ -90,7 +85,7 @@ TEST_F(OpenPromptThreadTest, BlankTextsShowNothing) {
     RunUntilIdle();
     EXPECT_EQ(PromptWindowOfMode(0), nullptr);
     ShowPromptOnThread("通知", 0);
-    EXPECT_TRUE(ServeUntil([] { return PromptWindowOfMode(0) != nullptr; })) << "the first real text does";
+    EXPECT_TRUE(RunLoopUntil([] { return PromptWindowOfMode(0) != nullptr; })) << "the first real text does";
 }
 
 // The page frame with the program's notice sink: a text notice (0x0104) as a session hands it on.
@@ -103,7 +98,7 @@ protected:
     void TearDown() override {
         if (HWND window = PromptWindowOfMode(0))
             ::PostMessage(window, WM_CLOSE, 0, 0);
-        ServeUntil([] { return PromptWindowOfMode(0) == nullptr; });
+        RunLoopUntil([] { return PromptWindowOfMode(0) == nullptr; });
         services.Clear();
         PageFrameTest::TearDown();
     }
@@ -137,9 +132,10 @@ protected:
 TEST_F(ServerNoticeTest, ANoticesCommandAddressOpensNoCommand) {
     const std::string address = "http://127.0.0.1:9/&addselfStock&600000";
     DeliverNotice(address);
-    ASSERT_TRUE(ServeUntil([] { return PromptWindowOfMode(0) != nullptr; }));
-    EXPECT_TRUE(ServeUntil([&] { return RunLog().find("页面命令已拒绝: " + address) != std::string::npos; }))
-        << RunLog();
+    ASSERT_TRUE(RunLoopUntil([] { return PromptWindowOfMode(0) != nullptr; }));
+    EXPECT_TRUE(RunLoopUntil([&] {
+        return RunLog().find("页面命令已拒绝: " + address) != std::string::npos;
+    })) << RunLog();
 }
 
 } // namespace
