@@ -66,4 +66,19 @@ private:
     }
 };
 
+// A test that begins on the program offline on its still local store, its start's pop-ups put
+// away: the chart changes only as the user works it. What the test's fixture does once the program
+// is up goes in Started.
+class StillStoreTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+        Started();
+    }
+    virtual void Started() {}
+};
+
 } // namespace desktop_testing

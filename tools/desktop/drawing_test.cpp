@@ -12,19 +12,13 @@
 namespace {
 
 using desktop_testing::DesktopProgram;
-using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-class DrawingOwnProcess : public desktop_testing::DesktopTest {
+class DrawingOwnProcess : public desktop_testing::StillStoreTest {
 protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        // Offline, from the still local store: the chart changes only as the user works it.
-        ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+    void Started() override {
         chart = RECT{main.rect.left + 175, main.rect.top + 112, main.rect.left + 1565, main.rect.top + 650};
     }
     // The picture of the part once it has stayed unchanged for a while.

@@ -11,21 +11,13 @@
 namespace {
 
 using desktop_testing::DesktopProgram;
-using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-class OldPaintOwnProcess : public desktop_testing::DesktopTest {
+class OldPaintOwnProcess : public desktop_testing::StillStoreTest {
 protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        if (IsSkipped())
-            return;
-        // Offline, from the still local store: the chart changes only as the user works it.
-        ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
-        Rest();
-    }
+    void Started() override { Rest(); }
     // The screen rectangle of a part of the main window, given in the window's own points.
     RECT Part(const RECT& r) const {
         return RECT{main.rect.left + r.left, main.rect.top + r.top, main.rect.left + r.right,
