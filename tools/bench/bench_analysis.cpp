@@ -17,6 +17,7 @@
 #include "lmr/analysis/block_report_store.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_intensity_report.h"
+#include "tools/bench/bench_bars.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,25 +49,18 @@ public:
         }
         market = BuildDemoMarket(0x1100, "bench", {kind});
         RegisterBourseInfo(market);
-        uint64_t state = 88172645463325252ull;
+        uint64_t state = kBenchSeed;
         std::vector<StockDay> bars(kAnalysisBars);
         for (int k = 0; k < market->GetStockCount(); ++k) {
             StockUserInfo* stock = market->GetStockAt(k);
             stocks.push_back(stock);
             LONG close = 10000;
             for (int i = 0; i < kAnalysisBars; ++i) {
-                state ^= state << 13;
-                state ^= state >> 7;
-                state ^= state << 17;
-                close = std::max<LONG>(1000, close + static_cast<LONG>(state % 401) - 195);
-                StockDay& day = bars[static_cast<size_t>(i)];
-                day = StockDay{};
-                day.date = static_cast<DWORD>(20100101 + (i / 250) * 10000 + (i % 250 / 21) * 100 + i % 21 + 1);
-                day.open = close - 20;
-                day.high = close + 50;
-                day.low = close - 60;
-                day.close = close;
-                day.volume = 1000 + static_cast<DWORD>(state % 5000);
+                const uint64_t random = NextBenchRandom(state);
+                close = std::max<LONG>(1000, close + static_cast<LONG>(random % 401) - 195);
+                bars[static_cast<size_t>(i)] = BenchBarAt(
+                    static_cast<DWORD>(20100101 + (i / 250) * 10000 + (i % 250 / 21) * 100 + i % 21 + 1),
+                    close, random);
             }
             BarRequestBody body{};
             body.periodCount = 1;

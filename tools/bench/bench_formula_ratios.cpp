@@ -3,6 +3,7 @@
 // Indicators, when the build found it). The counters library_ratio and loop_ratio are our bars per
 // second divided by theirs, so runs on different machines compare.
 #include "tools/bench/bench_bars.h"
+#include "tools/bench/seconds_per_run.h"
 #include "tools/formula_csv/formula_session.h"
 
 #include <benchmark/benchmark.h>
@@ -28,17 +29,9 @@ std::vector<double> BenchCloses(const std::vector<StockDay>& bars) {
     return closes;
 }
 
-// Bars per second of fn, over enough repetitions to last a quarter of a second.
+// Bars per second of fn on the steady clock, which times the formula's own runs too.
 template <class Fn> double BarsPerSecond(Fn fn) {
-    int runs = 0;
-    const auto start = BenchClock::now();
-    std::chrono::duration<double> spent{};
-    do {
-        fn();
-        ++runs;
-        spent = BenchClock::now() - start;
-    } while (spent.count() < 0.25);
-    return static_cast<double>(kBars) * runs / spent.count();
+    return static_cast<double>(kBars) / bench::SecondsPerRun(fn, bench::SteadySeconds);
 }
 
 void HandMovingAverage(const std::vector<double>& in, int n, std::vector<double>& out) {

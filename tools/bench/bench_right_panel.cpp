@@ -14,34 +14,20 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
+#include "tools/bench/seconds_per_run.h"
 
 #include <optional>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
-
 constexpr int kTickRows = 5000;
 
 class BenchView : public CUOView {};
-
-template <class Fn> double SecondsPerRun(Fn fn) {
-    int runs = 0;
-    const auto start = BenchClock::now();
-    std::chrono::duration<double> spent{};
-    do {
-        fn();
-        ++runs;
-        spent = BenchClock::now() - start;
-    } while (spent.count() < 0.25);
-    return spent.count() / runs;
-}
 
 // A 0x0A01 list holding one item of the stock with the latest price and volume given.
 std::vector<BYTE> QuotePush(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume) {
@@ -117,8 +103,8 @@ void BM_PushOnRightPanel(benchmark::State& state) {
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {
-        ours = SecondsPerRun(push);
-        theirs = SecondsPerRun(baseline);
+        ours = bench::SecondsPerRun(push, bench::SteadySeconds);
+        theirs = bench::SecondsPerRun(baseline, bench::SteadySeconds);
     }
     state.counters["push_ms"] = ours * 1000;
     state.counters["ratio"] = ours / theirs;

@@ -3,6 +3,7 @@
 // thread, next to hand-written loops over double arrays that pick the same instruments. loop_ratio is
 // our one-worker instruments per second divided by the loops'; all_cores_speedup the all-workers
 // rate divided by the one-worker rate.
+#include "tools/bench/bench_bars.h"
 #include "tools/formula_csv/formula_session.h"
 
 #include "common/formula/formula_definition.h"
@@ -55,7 +56,7 @@ struct SelectionMarket {
     std::vector<std::vector<StockDay>> bars;
 
     SelectionMarket() : stocks(kInstruments), bars(kInstruments) {
-        uint64_t state = 88172645463325252ull;
+        uint64_t state = kBenchSeed;
         for (int k = 0; k < kInstruments; ++k) {
             StockUserInfo& stock = stocks[static_cast<size_t>(k)];
             std::memset(&stock.code, 0, sizeof stock.code);
@@ -65,17 +66,10 @@ struct SelectionMarket {
             std::vector<StockDay>& days = bars[static_cast<size_t>(k)];
             days.resize(kDays);
             for (int i = 0; i < kDays; ++i) {
-                state ^= state << 13;
-                state ^= state >> 7;
-                state ^= state << 17;
-                close = std::max<LONG>(1000, close + static_cast<LONG>(state % 401) - 195);
+                const uint64_t random = NextBenchRandom(state);
+                close = std::max<LONG>(1000, close + static_cast<LONG>(random % 401) - 195);
                 StockDay& day = days[static_cast<size_t>(i)];
-                day.date = static_cast<DWORD>(20250101 + i);
-                day.open = close - 20;
-                day.high = close + 50;
-                day.low = close - 60;
-                day.close = close;
-                day.volume = 1000 + static_cast<DWORD>(state % 5000);
+                day = BenchBarAt(static_cast<DWORD>(20250101 + i), close, random);
                 day.amount = static_cast<LONG>(day.volume) * 10;
             }
         }

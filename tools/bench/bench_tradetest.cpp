@@ -2,6 +2,7 @@
 // deals. TradeTest_Simulate: series computed beforehand, a host in memory, 100 runs. TradeTest_Optimise:
 // a crossing of two moving averages on a 10 x 10 grid of periods, evaluated by a host window with the
 // formula engine. loop_ratio is our bars per second divided by the loop's.
+#include "tools/bench/bench_bars.h"
 #include "tools/formula_csv/formula_session.h"
 
 #include "common/formula/formula_definition.h"
@@ -38,17 +39,14 @@ struct TradeMarket {
     std::vector<std::vector<StockDay>> bars;
 
     explicit TradeMarket(int days) : stocks(kTradeInstruments), bars(kTradeInstruments) {
-        uint64_t state = 88172645463325252ull;
+        uint64_t state = kBenchSeed;
         for (int k = 0; k < kTradeInstruments; ++k) {
             std::memset(&stocks[k].code, 0, sizeof stocks[k].code);
             stocks[k].code.market = 0x1101;
             std::snprintf(stocks[k].code.code, sizeof stocks[k].code.code, "%05d", k);
             LONG close = 1000;
             for (int i = 0; i < days; ++i) {
-                state ^= state << 13;
-                state ^= state >> 7;
-                state ^= state << 17;
-                close = std::max<LONG>(200, close + static_cast<LONG>(state % 41) - 20);
+                close = std::max<LONG>(200, close + static_cast<LONG>(NextBenchRandom(state) % 41) - 20);
                 StockDay day{};
                 day.date = static_cast<DWORD>(20000101 + i);
                 day.open = close;

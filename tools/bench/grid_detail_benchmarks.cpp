@@ -13,12 +13,12 @@
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/public_data.h"
+#include "tools/bench/seconds_per_run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -27,24 +27,6 @@ namespace {
 constexpr int kDayTicks = 20000;
 constexpr int kDayMinutes = 241;
 constexpr LONG kDetailPrevClose = 10000;
-
-double DetailThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-template <class Fn> double DetailSecondsPerRun(Fn fn) {
-    int runs = 0;
-    const double start = DetailThreadSeconds();
-    double spent = 0;
-    do {
-        fn();
-        ++runs;
-        spent = DetailThreadSeconds() - start;
-    } while (spent < 0.25);
-    return spent / runs;
-}
 
 // A busy day: the price walks over some two hundred levels, every trade moves the day's volume on.
 std::vector<StockTick> BusyDay() {
@@ -225,12 +207,13 @@ void BM_DayOfTicksInto(benchmark::State& state, int kind, bool byPrice, Records 
     };
     for (auto _ : state)
         ours();
-    const double oursPerRun = DetailSecondsPerRun(ours);
+    const double oursPerRun = bench::SecondsPerRun(ours);
     const std::vector<int> clocks = DayClocks();
     std::vector<PlainLevel> levels = DayLevels(ticks);
     std::vector<PlainTick> rows;
     rows.reserve(ticks.size());
-    const double baseline = DetailSecondsPerRun([&] { ConvertAndSearch(ticks, clocks, levels, byPrice, rows); });
+    const double baseline =
+        bench::SecondsPerRun([&] { ConvertAndSearch(ticks, clocks, levels, byPrice, rows); });
     state.counters["baseline_ratio"] = oursPerRun / baseline;
     state.counters["records"] = static_cast<double>(records(grid));
 }
@@ -259,9 +242,9 @@ void BM_PushedTickOnABusyDay(benchmark::State& state) {
     };
     for (auto _ : state)
         push();
-    const double ours = DetailSecondsPerRun(push);
+    const double ours = bench::SecondsPerRun(push);
     // A full page: the first (the last one may have just opened with a row or two).
-    const double page = DetailSecondsPerRun([&] { grid->FillPage(grid->GetPageInfo(0)); });
+    const double page = bench::SecondsPerRun([&] { grid->FillPage(grid->GetPageInfo(0)); });
     state.counters["baseline_ratio"] = ours / page;
     state.counters["ticks"] = static_cast<double>(grid->GetTicks().Ticks().size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Timing a step beside its baseline inside one benchmark, so that their ratio comes from one run.
+#include <chrono>
 #include <ctime>
 
 namespace bench {
@@ -12,15 +13,21 @@ inline double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Seconds per run of fn, over enough runs to last a quarter of a second of processor time.
-template <class Fn> double SecondsPerRun(Fn fn) {
+// The seconds of the steady clock: for a benchmark that times its own loop on that clock too.
+inline double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Seconds per run of fn, over enough runs to last a quarter of a second of the clock's time (the
+// thread's processor time unless told).
+template <class Fn> double SecondsPerRun(Fn fn, double (*seconds)() = ThreadSeconds) {
     int runs = 0;
-    const double start = ThreadSeconds();
+    const double start = seconds();
     double spent = 0;
     do {
         fn();
         ++runs;
-        spent = ThreadSeconds() - start;
+        spent = seconds() - start;
     } while (spent < 0.25);
     return spent / runs;
 }

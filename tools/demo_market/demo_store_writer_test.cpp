@@ -51,6 +51,20 @@ std::map<std::string, std::string> DemoTree(const fs::path& root) {
     return files;
 }
 
+// The trade date's block of an instrument's keyed-block file of the store (its ticks, its order-book
+// snapshots) into items.
+::testing::AssertionResult ReadTradeDateBlock(const CodeInfo& code, SHORT file, KeyedBlockKind kind,
+                                              LONG tradeDate, ByteBuffer& items) {
+    KeyedBlockFile blocks;
+    if (!blocks.Open(BuildLocalPath(&code, file, kPathRead, CString(), nullptr), kind, FALSE) ||
+        !blocks.Load())
+        return ::testing::AssertionFailure() << "the file does not open";
+    BYTE entry[140] = {};
+    if (!blocks.ReadBlock(&items, entry, tradeDate, -1, 0, tradeDate))
+        return ::testing::AssertionFailure() << "no block of " << tradeDate;
+    return ::testing::AssertionSuccess();
+}
+
 class DemoStoreWriterTest : public DemoStoreTestBase {};
 
 TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars) {
@@ -224,13 +238,8 @@ TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
         StockTick newest;
         std::memcpy(&newest, intraday.block.m_pData + 24 * 17, sizeof newest);
         EXPECT_EQ(newest.volume, recordVolume);
-        KeyedBlockFile ticks;
-        ASSERT_TRUE(ticks.Open(BuildLocalPath(&code, kFileTick, kPathRead, CString(), nullptr),
-                               kKeyedBlockTicks, FALSE) &&
-                    ticks.Load());
         ByteBuffer items;
-        BYTE entry[140] = {};
-        ASSERT_TRUE(ticks.ReadBlock(&items, entry, model.TradeDate(), -1, 0, model.TradeDate()));
+        ASSERT_TRUE(ReadTradeDateBlock(code, kFileTick, kKeyedBlockTicks, model.TradeDate(), items));
         EXPECT_EQ(items.m_nLength, static_cast<int>(sizeof(StockTick)) * kDemoDayPoints);
     }
 }
@@ -341,13 +350,8 @@ TEST_F(DemoStoreWriterTest, TheTradeDatesOrderBookSnapshotsFollowItsTrades) {
     const int at = model.Find(0x1101, "600000");
     ASSERT_GE(at, 0);
     const CodeInfo code = MakeInitCode(0x1101, "600000");
-    KeyedBlockFile book;
-    ASSERT_TRUE(book.Open(BuildLocalPath(&code, kFileTrendBso, kPathRead, CString(), nullptr),
-                          kKeyedBlockDetail, FALSE) &&
-                book.Load());
     ByteBuffer items;
-    BYTE entry[140] = {};
-    ASSERT_TRUE(book.ReadBlock(&items, entry, model.TradeDate(), -1, 0, model.TradeDate()));
+    ASSERT_TRUE(ReadTradeDateBlock(code, kFileTrendBso, kKeyedBlockDetail, model.TradeDate(), items));
     ASSERT_EQ(items.m_nLength, 96 * kDemoDayPoints);
     const std::vector<StockTick> ticks = DemoDayTicks(model, at, model.DayBars(at).back());
     for (int k = 0; k < kDemoDayPoints; ++k) {

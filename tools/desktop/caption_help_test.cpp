@@ -1,7 +1,7 @@
 // The help of a property sheet's caption on a real desktop: a click on the "?" beside the close
 // button, or on the sheet's own spot further left, brings up the sheet's help text in a tip at the
 // pointer, where it stays; a key puts it away.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,17 @@
 namespace {
 
 using desktop_testing::ChooseMenuCommand;
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using desktop_testing::NewWindow;
-using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-TEST(CaptionHelpOwnProcess, TheSheetsQuestionMarkAndHelpSpotShowItsTipAtThePointerUntilAKey) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{55, 15}, POINT{92, 184})); // 系统 > 系统设置
+class CaptionHelpOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(CaptionHelpOwnProcess, TheSheetsQuestionMarkAndHelpSpotShowItsTipAtThePointerUntilAKey) {
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{55, 15}, POINT{92, 184})); // 系统 > 系统设置
     const auto sheet = desktop.WaitForWindow("系统设置");
-    ASSERT_TRUE(sheet) << lmr.Output();
+    ASSERT_TRUE(sheet) << lmr->Output();
     ASSERT_TRUE(desktop.WaitForKeyboard("系统设置"));
     const RECT& d = sheet->rect;
 

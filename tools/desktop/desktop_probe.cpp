@@ -13,6 +13,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"
+#include "tools/desktop/probe_loop.h"
 
 namespace {
 
@@ -100,12 +101,5 @@ int main() {
     ShowWindow(dialog, SW_SHOW);
     UpdateWindow(dialog);
     SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    MSG msg;
-    while (GetMessage(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return 0;
+    return ServeProbeWindows();
 }

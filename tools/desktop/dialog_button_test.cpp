@@ -1,29 +1,23 @@
 // A push button of the program's dialogs on a real desktop: its shaded face lightens under the
 // pointer and comes back when the pointer leaves; held down, the pushed look follows the pointer on
 // and off the button, and a release off it does not press it.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using desktop_testing::ChooseMenuCommand;
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
-using platform::testing::DesktopSession;
 
-TEST(DialogButtonOwnProcess, TheShadedFaceFollowsThePointerAndAReleaseOffTheButtonPressesNothing) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151})); // 预警 > 价格预警
+class DialogButtonOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(DialogButtonOwnProcess, TheShadedFaceFollowsThePointerAndAReleaseOffTheButtonPressesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151})); // 预警 > 价格预警
     const auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr.Output();
+    ASSERT_TRUE(dialog) << lmr->Output();
     ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
     const RECT& d = dialog->rect;
     const POINT cancel{d.left + 254, d.top + 191}; // 取消

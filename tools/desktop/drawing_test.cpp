@@ -1,7 +1,7 @@
 // Drawing on the K-line at a real desktop: Ctrl+X brings up the drawing palette, its trend line is
 // picked with a click, and a press, a drag and a release on the candles leave a line there, placed
 // at the release as the second click of a click-move-click places it.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +12,14 @@
 namespace {
 
 using desktop_testing::DesktopProgram;
-using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-class DrawingOwnProcess : public ::testing::Test {
+class DrawingOwnProcess : public desktop_testing::StillStoreTest {
 protected:
-    void SetUp() override {
-        if (!desktop.Ready())
-            GTEST_SKIP() << desktop.Failure();
-        // Offline, from the still local store: the chart changes only as the user works it.
-        lmr.emplace(desktop, DesktopProgram::Options{.arguments = {}, .market = Market::kStored});
-        ASSERT_TRUE(lmr->Started()) << lmr->Failure();
-        ASSERT_TRUE(lmr->SettleStart());
-        main = lmr->MainWindow()->rect;
-        chart = RECT{main.left + 175, main.top + 112, main.left + 1565, main.top + 650};
+    void Started() override {
+        chart = RECT{main.rect.left + 175, main.rect.top + 112, main.rect.left + 1565, main.rect.top + 650};
     }
     // The picture of the part once it has stayed unchanged for a while.
     DesktopPicture StillFor(const RECT& part) {
@@ -38,13 +30,13 @@ protected:
     }
     // The pointer on the status bar, away from every pane, and the chart unchanged for a while.
     DesktopPicture AtRest() {
-        desktop.MoveTo(POINT{main.left + 900, main.bottom - 10});
+        desktop.MoveTo(POINT{main.rect.left + 900, main.rect.bottom - 10});
         return StillFor(chart);
     }
     // The palette up and its trend line picked, as a hand does: Ctrl+X over the chart, then a click
     // on the palette's first button.
     void PickTrendLine() {
-        desktop.Click(POINT{main.left + 920, main.top + 150});
+        desktop.Click(POINT{main.rect.left + 920, main.rect.top + 150});
         desktop.Keys("ctrl+x");
         const std::optional<DesktopWindow> palette = desktop.WaitForWindow("画线工具");
         ASSERT_TRUE(palette) << "Ctrl+X brings up the drawing palette";
@@ -64,9 +56,6 @@ protected:
         return changed;
     }
 
-    DesktopSession desktop;
-    std::optional<DesktopProgram> lmr;
-    RECT main{};
     RECT chart{};
     RECT paletteRect{};
 };
@@ -75,15 +64,15 @@ TEST_F(DrawingOwnProcess, APressDragAndReleaseOnTheCandlesLeavesATrendLine) {
     const DesktopPicture before = AtRest();
     ASSERT_NO_FATAL_FAILURE(PickTrendLine());
     // Below the palette, which floats over the top of the chart.
-    const LONG top = std::max(paletteRect.bottom + 40, main.top + 250);
-    const POINT from{main.left + 600, top};
-    const POINT to{main.left + 1000, top + 150};
+    const LONG top = std::max(paletteRect.bottom + 40, main.rect.top + 250);
+    const POINT from{main.rect.left + 600, top};
+    const POINT to{main.rect.left + 1000, top + 150};
     // The hand goes to the candles once the palette took the click, as the eye sees it.
     desktop.MoveTo(from);
     StillFor(paletteRect);
     desktop.Drag(from, to, 16);
     // Placed at the release: the pointer moved on over the candles leaves the line where it is.
-    desktop.MoveTo(POINT{main.left + 1300, top - 100});
+    desktop.MoveTo(POINT{main.rect.left + 1300, top - 100});
     const DesktopPicture after = AtRest();
     EXPECT_EQ(ChangedAlong(before, after, from, to), 3) << "the line stands between the two points";
 }

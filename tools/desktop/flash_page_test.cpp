@@ -1,7 +1,7 @@
 // The news flash on a real desktop: the page the list writes for itself (an XHTML head, a GBK meta,
 // loose attributes) is shown by the display's web view as the HTML page it is, not as the engine's
 // XML error.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 
 namespace {
 
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
@@ -38,15 +37,11 @@ int Area(const RECT& r) {
     return (r.right - r.left) * (r.bottom - r.top);
 }
 
-TEST(FlashPageOwnProcess, TheMiniWindowsNewsPaneShowsTheFlashPageAsHtml) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
+class FlashPageOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(FlashPageOwnProcess, TheMiniWindowsNewsPaneShowsTheFlashPageAsHtml) {
     // Offline, from the local store: the list has no records, and its page is its background.
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
     const std::vector<DesktopWindow> before = desktop.Windows();
 
     // 窗口 > 打开迷你窗口
@@ -54,7 +49,7 @@ TEST(FlashPageOwnProcess, TheMiniWindowsNewsPaneShowsTheFlashPageAsHtml) {
     std::optional<DesktopWindow> mini;
     ASSERT_TRUE(desktop.WaitUntil([&] { return (mini = MiniWindow(desktop, before)).has_value(); }))
         << "the mini window is up";
-    ASSERT_TRUE(desktop.WaitUntil([&] { return !lmr.ReadProgramFile("Setting/quickinfo.htm").empty(); }))
+    ASSERT_TRUE(desktop.WaitUntil([&] { return !lmr->ReadProgramFile("Setting/quickinfo.htm").empty(); }))
         << "the news flash wrote its page";
 
     // Once the page is drawn one way or the other: its background, or the engine's error box. The

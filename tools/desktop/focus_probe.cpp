@@ -13,6 +13,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "tools/desktop/probe_loop.h"
 
 namespace {
 
@@ -71,12 +72,5 @@ int main(int argc, char** argv) {
     ShowWindow(side, SW_SHOWNOACTIVATE);
     ShowWindow(g_main, SW_SHOW);
     SetTimer(g_main, kWatchTimer, 100, nullptr);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    MSG msg;
-    while (GetMessage(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return 0;
+    return ServeProbeWindows();
 }

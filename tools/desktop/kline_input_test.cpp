@@ -2,7 +2,7 @@
 // typing a code: the bars come up, Up zooms in, Left starts the cross cursor, Tab takes the
 // indicators off the bars and brings them back, PageDown shows the next instrument, F8 goes on to
 // the next period and F5 switches to the minute chart; and the cross started by a click.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,8 @@
 
 namespace {
 
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
-using platform::testing::DesktopSession;
-using platform::testing::DesktopWindow;
 
 // The most pixels that changed in one column of the area: the titles' values that follow the cursor
 // change a few rows, the cross's line a whole column.
@@ -30,24 +27,30 @@ int LongestChangedColumn(const DesktopPicture& now, const DesktopPicture& before
     return longest;
 }
 
-TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
-    const RECT& m = main.rect;
-    const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
-    const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
+// The program offline on its stored instruments and the K-line of a typed code up; the chart, and
+// its plot below the titles.
+class KLineInputOwnProcess : public desktop_testing::DesktopTest {
+protected:
+    void ShowInstrument(const char* code) {
+        ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+        desktop.Type(code);
+        desktop.Keys("Return");
+        ASSERT_TRUE(CaptionLeaves(main.title)) << "the instrument is up";
+    }
+    RECT Chart() const {
+        const RECT& m = main.rect;
+        return RECT{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
+    }
+    RECT Plot() const {
+        const RECT chart = Chart();
+        return RECT{chart.left, main.rect.top + 120, chart.right, chart.bottom};
+    }
+};
 
-    desktop.Type("600000");
-    desktop.Keys("Return");
-    ASSERT_TRUE(desktop.WaitUntil([&] {
-        const auto now = lmr.MainWindow();
-        return now && now->title != main.title;
-    })) << "the instrument is up";
+TEST_F(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart) {
+    ASSERT_NO_FATAL_FAILURE(ShowInstrument("600000"));
+    const RECT chart = Chart();
+    const RECT plot = Plot();
     DesktopPicture before = desktop.PictureAtRest(chart);
 
     desktop.Keys("Up");
@@ -68,12 +71,9 @@ TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart)
     const DesktopPicture back = desktop.PictureAtRest(chart);
     EXPECT_GT(back.Differences(bare, plot), 1000) << "the next Tab brought them back";
 
-    const std::string first = lmr.MainWindow()->title;
+    const std::string first = lmr->MainWindow()->title;
     desktop.Keys("Page_Down");
-    EXPECT_TRUE(desktop.WaitUntil([&] {
-        const auto now = lmr.MainWindow();
-        return now && now->title != first;
-    })) << "PageDown showed the next instrument";
+    EXPECT_TRUE(CaptionLeaves(first)) << "PageDown showed the next instrument";
     const DesktopPicture next = desktop.PictureAtRest(chart);
 
     desktop.Keys("F8");
@@ -83,28 +83,15 @@ TEST(KLineInputOwnProcess, KeysTypedOnTheChartZoomDrawTheCrossAndSwitchTheChart)
     desktop.Keys("F5");
     DesktopPicture trend = desktop.PictureAtRest(chart);
     EXPECT_GT(trend.Differences(weekly, chart), 1000) << "F5 switched to the minute chart";
-    EXPECT_EQ(lmr.Stop(), 0);
+    EXPECT_EQ(lmr->Stop(), 0);
 }
 
 // A click on the bars starts the cross where the pointer is, and the cross follows the pointer.
-TEST(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
-    const RECT& m = main.rect;
-    const RECT chart{m.left + 60, m.top + 90, m.right - 320, m.bottom - 60};
-    const RECT plot{chart.left, m.top + 120, chart.right, chart.bottom};
-    desktop.Type("600000");
-    desktop.Keys("Return");
-    ASSERT_TRUE(desktop.WaitUntil([&] {
-        const auto now = lmr.MainWindow();
-        return now && now->title != main.title;
-    })) << "the instrument is up";
-    const POINT middle{(chart.left + chart.right) / 2, m.top + 300};
+TEST_F(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) {
+    ASSERT_NO_FATAL_FAILURE(ShowInstrument("600000"));
+    const RECT chart = Chart();
+    const RECT plot = Plot();
+    const POINT middle{(chart.left + chart.right) / 2, main.rect.top + 300};
     desktop.MoveTo(middle);
     const DesktopPicture before = desktop.PictureAtRest(chart);
 
@@ -117,27 +104,15 @@ TEST(KLineInputOwnProcess, AClickOnTheBarsStartsTheCrossAndItFollowsThePointer) 
     const DesktopPicture moved = desktop.PictureAtRest(chart);
     EXPECT_GT(LongestChangedColumn(moved, crossed, plot), (plot.bottom - plot.top) / 2)
         << "the cross followed the pointer";
-    EXPECT_EQ(lmr.Stop(), 0);
+    EXPECT_EQ(lmr->Stop(), 0);
 }
 
 // The cross moved away and back leaves the title showing the bar's values as before, with nothing of
 // the values it showed on the way.
-TEST(KLineInputOwnProcess, TheCrossMovedAwayAndBackLeavesTheTitleAsItWas) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
+TEST_F(KLineInputOwnProcess, TheCrossMovedAwayAndBackLeavesTheTitleAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(ShowInstrument("600000"));
     const RECT& m = main.rect;
     const RECT title{m.left + 160, m.top + 90, m.left + 900, m.top + 108};
-    desktop.Type("600000");
-    desktop.Keys("Return");
-    ASSERT_TRUE(desktop.WaitUntil([&] {
-        const auto now = lmr.MainWindow();
-        return now && now->title != main.title;
-    })) << "the instrument is up";
     desktop.PictureAtRest(title);
 
     desktop.Keys("Left");
@@ -148,7 +123,7 @@ TEST(KLineInputOwnProcess, TheCrossMovedAwayAndBackLeavesTheTitleAsItWas) {
     desktop.Keys("Right");
     const DesktopPicture back = desktop.PictureAtRest(title);
     EXPECT_EQ(back.Differences(first, title), 0);
-    EXPECT_EQ(lmr.Stop(), 0);
+    EXPECT_EQ(lmr->Stop(), 0);
 }
 
 } // namespace

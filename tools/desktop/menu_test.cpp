@@ -1,6 +1,6 @@
 // The main menu on a real desktop, opened with the mouse and walked with the keys while the pointer
 // rests where it clicked.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 
 namespace {
 
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
@@ -23,47 +22,38 @@ std::optional<DesktopWindow> OpenMenu(const DesktopSession& desktop, const RECT&
     return std::nullopt;
 }
 
-TEST(MenuOwnProcess, RightMovesTheOpenMenuToTheNextAndEscapeLeavesTheBarAsItWas) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
+class MenuOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(MenuOwnProcess, RightMovesTheOpenMenuToTheNextAndEscapeLeavesTheBarAsItWas) {
     // Offline, from the local store: no notice or advert of the market takes the activation while
     // the menu is open.
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const RECT main = lmr.MainWindow()->rect;
-    const POINT formulas{main.left + 248, main.top + 15}; // 公式 on the bar
-    const RECT barItem{formulas.x - 30, main.top + 4, formulas.x + 30, main.top + 26};
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
+    const RECT& m = main.rect;
+    const POINT formulas{m.left + 248, m.top + 15}; // 公式 on the bar
+    const RECT barItem{formulas.x - 30, m.top + 4, formulas.x + 30, m.top + 26};
     const auto bar = desktop.Picture(barItem);
 
     desktop.Click(formulas);
     std::optional<DesktopWindow> menu;
-    ASSERT_TRUE(desktop.WaitUntil([&] { return (menu = OpenMenu(desktop, main)).has_value(); }));
+    ASSERT_TRUE(desktop.WaitUntil([&] { return (menu = OpenMenu(desktop, m)).has_value(); }));
     const LONG first = menu->rect.left;
     desktop.Keys("Right");
     EXPECT_TRUE(desktop.WaitUntil([&] {
-        menu = OpenMenu(desktop, main);
+        menu = OpenMenu(desktop, m);
         return menu && menu->rect.left > first + 30;
     })) << "the next menu on the bar is open";
 
     desktop.Keys("Escape");
     desktop.Keys("Escape");
-    EXPECT_TRUE(desktop.WaitUntil([&] { return !OpenMenu(desktop, main); }));
+    EXPECT_TRUE(desktop.WaitUntil([&] { return !OpenMenu(desktop, m); }));
     EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(barItem).Differences(bar, barItem) == 0; }))
         << "no highlight is left on the bar";
 }
 
 // The ranking page names no instrument, so the caption is short and leaves room beside the menu for
 // the title buttons; they keep to that room, and the bar still shows its last item, 帮助.
-TEST(MenuOwnProcess, TheRankingPageKeepsTheLastMenuItemOnTheBar) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
+TEST_F(MenuOwnProcess, TheRankingPageKeepsTheLastMenuItemOnTheBar) {
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
     const RECT& m = main.rect;
     const RECT help{m.left + 735, m.top + 4, m.left + 795, m.top + 26};
     const POINT away{m.left + 900, m.bottom - 10};
@@ -78,10 +68,7 @@ TEST(MenuOwnProcess, TheRankingPageKeepsTheLastMenuItemOnTheBar) {
         return under && !under->managed;
     })) << "the ranking menu is open";
     desktop.Click(shanghai);
-    ASSERT_TRUE(desktop.WaitUntil([&] {
-        const auto now = lmr.MainWindow();
-        return now && now->title != main.title;
-    })) << "the ranking page is up";
+    ASSERT_TRUE(CaptionLeaves(main.title)) << "the ranking page is up";
     desktop.MoveTo(away);
     // The bar at rest: unchanged for a while once the page is up.
     const RECT bar{m.left, m.top, m.right - 200, m.top + 28};

@@ -1,7 +1,7 @@
 // The program on a real desktop leaves no old paint: a cross cursor that moves and the values at
 // the cursor leave nothing of themselves on the chart the X server shows, nor does a page opened
 // over the chart and put away again.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,24 @@
 namespace {
 
 using desktop_testing::DesktopProgram;
-using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-class OldPaintOwnProcess : public ::testing::Test {
+class OldPaintOwnProcess : public desktop_testing::StillStoreTest {
 protected:
-    void SetUp() override {
-        if (!desktop.Ready())
-            GTEST_SKIP() << desktop.Failure();
-        // Offline, from the still local store: the chart changes only as the user works it.
-        lmr.emplace(desktop, DesktopProgram::Options{.arguments = {}, .market = Market::kStored});
-        ASSERT_TRUE(lmr->Started()) << lmr->Failure();
-        ASSERT_TRUE(lmr->SettleStart());
-        main = lmr->MainWindow()->rect;
-        Rest();
-    }
+    void Started() override { Rest(); }
     // The screen rectangle of a part of the main window, given in the window's own points.
     RECT Part(const RECT& r) const {
-        return RECT{main.left + r.left, main.top + r.top, main.left + r.right, main.top + r.bottom};
+        return RECT{main.rect.left + r.left, main.rect.top + r.top, main.rect.left + r.right,
+                    main.rect.top + r.bottom};
     }
     // The pointer where it is put (on the status bar, away from every pane, unless told), and the
     // window above the bar still for a while (the bar's clock goes on): two equal pictures in a row
     // can come from a program that a loaded machine has not yet let handle the move.
     void Rest(std::optional<POINT> pointer = std::nullopt) {
-        desktop.MoveTo(pointer ? *pointer : POINT{main.left + 900, main.bottom - 10});
-        const RECT above{main.left, main.top, main.right, main.bottom - 30};
+        desktop.MoveTo(pointer ? *pointer : POINT{main.rect.left + 900, main.rect.bottom - 10});
+        const RECT above{main.rect.left, main.rect.top, main.rect.right, main.rect.bottom - 30};
         bool still = false;
         desktop.PictureAtRest(above, &still);
         ASSERT_TRUE(still);
@@ -45,10 +36,6 @@ protected:
     bool Shows(const RECT& part, const DesktopPicture& picture) {
         return desktop.WaitUntil([&] { return desktop.Picture(part).Differences(picture, part) == 0; });
     }
-
-    DesktopSession desktop;
-    std::optional<DesktopProgram> lmr;
-    RECT main{};
 };
 
 // Clicked, the K-line pane shows its cross at the pointer and the indicators' values at the bar
@@ -58,9 +45,9 @@ TEST_F(OldPaintOwnProcess, TheCrossAndTheValuesAtTheCursorLeaveNothingBehind) {
     const RECT plot = Part(RECT{175, 112, 1565, 650});
     const RECT titles = Part(RECT{165, 92, 1475, 108});
     // An empty place of the pane, above the bars: the click selects no line.
-    const POINT empty{main.left + 920, main.top + 150};
+    const POINT empty{main.rect.left + 920, main.rect.top + 150};
     desktop.Click(empty);
-    const POINT at{main.left + 700, main.top + 300};
+    const POINT at{main.rect.left + 700, main.rect.top + 300};
     desktop.MoveTo(at);
     Rest(at);
     const DesktopPicture once = desktop.Picture(plot);

@@ -1,6 +1,6 @@
 // The pop-ups of a live start on a real desktop lie on the screen as the program placed them: a
 // window with a web page in it keeps the size it was given, however wide the page would be.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include "platform/base/win_geometry.h"
 
@@ -12,7 +12,6 @@
 
 namespace {
 
-using desktop_testing::DesktopProgram;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
@@ -43,13 +42,10 @@ std::optional<DesktopWindow> CornerPopUp(const DesktopSession& desktop) {
     return OffTheScreen(desktop).empty() ? highest : std::nullopt;
 }
 
-TEST(PopupPlacementOwnProcess, TheStartsPopUpsInTheScreensCornerLieOnTheScreen) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop);
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.MainWindow()) << lmr.Output();
+class PopupPlacementOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(PopupPlacementOwnProcess, TheStartsPopUpsInTheScreensCornerLieOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The system message comes up in the bottom right corner of the work area, its page in it; a
     // pop-up that slides in from outside the screen is on it once it has come to rest.
     EXPECT_TRUE(desktop.WaitUntil([&] { return CornerPopUp(desktop).has_value(); })) << OffTheScreen(desktop);
@@ -87,13 +83,8 @@ std::optional<DesktopWindow> UncoveredMessagePopUp(const DesktopSession& desktop
 
 // The message's page is laid out as wide as its window: the close link at the right end of its
 // title bar ends inside the window, and the bar's last pixels are its plain colour.
-TEST(PopupPlacementOwnProcess, TheSystemMessagesPageIsLaidOutAsWideAsItsWindow) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop);
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.MainWindow()) << lmr.Output();
+TEST_F(PopupPlacementOwnProcess, TheSystemMessagesPageIsLaidOutAsWideAsItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(Start());
     std::optional<DesktopWindow> message;
     // The message pop-up is 305 pixels wide, as the shipped settings give it; the other pop-ups of the
     // start come and go in the same corner at their own times.

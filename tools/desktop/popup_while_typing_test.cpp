@@ -1,7 +1,7 @@
 // A pop-up that comes while the user types leaves the keyboard where the user works: on a live
 // start the corner pop-ups come on the server's and the settings' schedule, and a code typed into
 // the keyboard sprite meanwhile reaches the sprite whole, while the pop-up shows beside it.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +32,12 @@ const CornerPopUpKind* NewCornerPopUp(const DesktopSession& desktop,
     return nullptr;
 }
 
-TEST(PopUpWhileTypingOwnProcess, APopUpComingWhileACodeIsTypedLeavesTheKeyboardWithTheSprite) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop);
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+class PopUpWhileTypingOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(PopUpWhileTypingOwnProcess, APopUpComingWhileACodeIsTypedLeavesTheKeyboardWithTheSprite) {
     // The titled notices and the modal tip of the day go first; the corner pop-ups keep coming
     // (the advert only minutes after the start).
-    ASSERT_TRUE(lmr.SettleStart()) << lmr.Output();
-    const DesktopWindow main = *lmr.MainWindow();
-    const std::string first = main.title;
+    ASSERT_NO_FATAL_FAILURE(StartSettled(DesktopProgram::Options{}));
     // The user types once the main window has the keyboard: a news flash that slid in as the start
     // ended holds it until it goes by itself.
     ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.HasKeyboard(main); }, kStartWaitMs))
@@ -77,10 +72,8 @@ TEST(PopUpWhileTypingOwnProcess, APopUpComingWhileACodeIsTypedLeavesTheKeyboardW
 
     desktop.Type("00000");
     desktop.Keys("Return");
-    EXPECT_TRUE(desktop.WaitUntil([&] {
-        const auto now = lmr.MainWindow();
-        return now && now->title != first;
-    })) << "the code typed across the pop-up's coming opens its instrument";
+    EXPECT_TRUE(CaptionLeaves(main.title))
+        << "the code typed across the pop-up's coming opens its instrument";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The report's context menu on a real desktop: F1 on the chart shows the instrument's trades, and a
 // right click on their table brings up the report's menu, the whole list of its commands, where the
 // pointer is; Esc puts it away.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,17 @@
 
 namespace {
 
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using desktop_testing::NewWindow;
-using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
 
-TEST(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePointer) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
+class ReportMenuOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePointer) {
     // Offline, from the still local store: nothing but the menu comes up.
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const RECT main = lmr.MainWindow()->rect;
-    const RECT page{main.left + 10, main.top + 100, main.right - 10, main.bottom - 60};
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+    const RECT& m = main.rect;
+    const RECT page{m.left + 10, m.top + 100, m.right - 10, m.bottom - 60};
     const auto chart = desktop.Picture(page);
     desktop.Keys("F1");
     // The table of trades takes the chart's place: its rows of figures change a good part of the page.
@@ -35,7 +30,7 @@ TEST(ReportMenuOwnProcess, ARightClickOnTheTradesBringsUpTheReportsMenuAtThePoin
                (page.right - page.left) * (page.bottom - page.top) / 20;
     })) << "the trades are shown";
     // On the rows, in the first columns.
-    const POINT over{main.left + 200, main.top + 200};
+    const POINT over{m.left + 200, m.top + 200};
     const std::vector<DesktopWindow> before = desktop.Windows();
     std::optional<DesktopWindow> menu;
     // The table fills in from the store after the page is up; the first click may come before it.

@@ -2,7 +2,7 @@
 // the top right, the pushed item, the system message, the real-time commentary and, three minutes
 // after the start as the shipped settings time it, the advert at the bottom right. Each goes with a
 // click on its close cross, as a user closes it, and does not come back.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +55,12 @@ bool IsUp(const DesktopSession& desktop, unsigned long id) {
     return std::any_of(windows.begin(), windows.end(), [&](const DesktopWindow& w) { return w.id == id; });
 }
 
-TEST(StartPopupsOwnProcess, EachCornerPopUpClosesWithAClickOnItsCrossAndStaysClosed) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop);
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
+class StartPopupsOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(StartPopupsOwnProcess, EachCornerPopUpClosesWithAClickOnItsCrossAndStaysClosed) {
     // The titled notices and the modal tip of the day go first: while the tip is up, the windows the
     // main window owns take no clicks.
-    ASSERT_TRUE(lmr.SettleStart()) << lmr.Output();
+    ASSERT_NO_FATAL_FAILURE(StartSettled(DesktopProgram::Options{}));
     ASSERT_TRUE(desktop.WaitUntil([&] { return EveryKindUp(desktop); }, kStartWaitMs))
         << "every corner pop-up came";
 
@@ -79,7 +76,7 @@ TEST(StartPopupsOwnProcess, EachCornerPopUpClosesWithAClickOnItsCrossAndStaysClo
     }
 
     // Once the start is quiet again, none of the closed pop-ups is back.
-    ASSERT_TRUE(lmr.SettleStart()) << lmr.Output();
+    ASSERT_TRUE(lmr->SettleStart()) << lmr->Output();
     std::string back;
     for (const DesktopWindow& window : desktop.Windows())
         if (closed.count(window.id) != 0)
@@ -87,7 +84,7 @@ TEST(StartPopupsOwnProcess, EachCornerPopUpClosesWithAClickOnItsCrossAndStaysClo
                                                                      : window.title.c_str()) +
                     " ";
     EXPECT_EQ(back, "") << "closed pop-ups that came back";
-    EXPECT_TRUE(lmr.Running());
+    EXPECT_TRUE(lmr->Running());
 }
 
 } // namespace

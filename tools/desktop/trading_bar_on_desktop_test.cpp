@@ -1,7 +1,7 @@
 // The trading strip on a real desktop: 窗口 > 模拟交易 starts the simulated-trading program, whose
 // window comes up inside the main window's strip as the strip's child, drawn there, not as a window
 // of its own that the window manager frames and places, and goes and comes back with the strip.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 namespace {
 
 using desktop_testing::ChooseMenuCommand;
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
 using platform::testing::DesktopSession;
@@ -47,14 +46,10 @@ int DarkPixels(const DesktopPicture& picture) {
     return dark;
 }
 
-TEST(TradingBarOnDesktopOwnProcess, TheTradingProgramChosenFromTheMenuIsDrawnInsideTheStrip) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
+class TradingBarOnDesktopOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(TradingBarOnDesktopOwnProcess, TheTradingProgramChosenFromTheMenuIsDrawnInsideTheStrip) {
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
     const std::vector<DesktopWindow> before = desktop.Windows();
     ASSERT_FALSE(TradingWindow(desktop, main));
 
@@ -97,14 +92,8 @@ TEST(TradingBarOnDesktopOwnProcess, TheTradingProgramChosenFromTheMenuIsDrawnIns
 
 // A user who has not signed in to the trading service clicks the strip's trade button: the program
 // says why no order dialog comes, over the main window, and Enter takes the message away.
-TEST(TradingBarOnDesktopOwnProcess, TheTradeButtonOfTheSignedOutStripAsksForTheLoginFirst) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const DesktopWindow main = *lmr.MainWindow();
+TEST_F(TradingBarOnDesktopOwnProcess, TheTradeButtonOfTheSignedOutStripAsksForTheLoginFirst) {
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
     ASSERT_TRUE(ChooseMenuCommand(desktop, main, kWindowMenu, kTradingBarItem));
     std::optional<DesktopWindow> trading;
     ASSERT_TRUE(desktop.WaitUntil([&] { return (trading = TradingWindow(desktop, main)).has_value(); }));
@@ -115,8 +104,9 @@ TEST(TradingBarOnDesktopOwnProcess, TheTradeButtonOfTheSignedOutStripAsksForTheL
     const std::vector<DesktopWindow> before = desktop.Windows();
     desktop.Click(POINT{trading->rect.left + kTradeButton.x, trading->rect.top + kTradeButton.y});
     std::optional<DesktopWindow> message;
-    ASSERT_TRUE(desktop.WaitUntil([&] { return (message = desktop_testing::NewWindow(desktop, before)).has_value(); }))
-        << "the refusal comes up";
+    ASSERT_TRUE(desktop.WaitUntil([&] {
+        return (message = desktop_testing::NewWindow(desktop, before)).has_value();
+    })) << "the refusal comes up";
     EXPECT_TRUE(desktop.WaitUntil([&] {
         const auto onTop = desktop.WindowAt(platform::testing::Centre(message->rect));
         return onTop && onTop->id == message->id;
@@ -127,7 +117,8 @@ TEST(TradingBarOnDesktopOwnProcess, TheTradeButtonOfTheSignedOutStripAsksForTheL
     desktop.Keys("Return");
     const auto shown = [&] {
         const std::vector<DesktopWindow> now = desktop.Windows();
-        return std::any_of(now.begin(), now.end(), [&](const DesktopWindow& w) { return w.id == message->id; });
+        return std::any_of(now.begin(), now.end(),
+                           [&](const DesktopWindow& w) { return w.id == message->id; });
     };
     EXPECT_TRUE(desktop.WaitUntil([&] { return !shown(); })) << "Enter closes it: " << message->title;
     EXPECT_TRUE(TradingWindow(desktop, main)) << "the trading window stays in the strip";

@@ -1,35 +1,22 @@
 // The program on a real desktop: clicks and keys meant for its dialogs and pop-ups reach them, not
 // the chart behind, whichever window the program last raised in its own order.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using desktop_testing::ChooseMenuCommand;
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
-using platform::testing::DesktopSession;
 
-class DesktopProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!desktop.Ready())
-            GTEST_SKIP() << desktop.Failure();
-    }
-    DesktopSession desktop;
-};
-
-class WindowInputOwnProcess : public DesktopProgramTest {};
+class WindowInputOwnProcess : public desktop_testing::DesktopTest {};
 
 // The start's message box is modal over the chart: its cross closes it.
 TEST_F(WindowInputOwnProcess, TheStartsMessageBoxClosesWithItsCross) {
-    DesktopProgram lmr(desktop, {.quietStart = false});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.MainWindow()) << lmr.Output();
+    ASSERT_NO_FATAL_FAILURE(Start({.quietStart = false}));
     const auto box = desktop.WaitForWindow("信息提示");
-    ASSERT_TRUE(box) << lmr.Output();
+    ASSERT_TRUE(box) << lmr->Output();
     desktop.Click(desktop_testing::CaptionCrossOf(box->rect));
     EXPECT_TRUE(desktop.WaitForWindowGone("信息提示"));
 }
@@ -37,14 +24,11 @@ TEST_F(WindowInputOwnProcess, TheStartsMessageBoxClosesWithItsCross) {
 // The formula manager the menu opens over the chart takes the clicks on its tabs and Escape.
 TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
     // Offline, from the local store: no notice or advert of the market takes the activation meanwhile.
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
 
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{248, 15}, POINT{273, 38})); // 公式 > 公式管理
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{248, 15}, POINT{273, 38})); // 公式 > 公式管理
     const auto dialog = desktop.WaitForWindow("公式管理");
-    ASSERT_TRUE(dialog) << lmr.Output();
+    ASSERT_TRUE(dialog) << lmr->Output();
     const RECT& d = dialog->rect;
     const RECT tree{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
     ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0; }))
@@ -60,19 +44,17 @@ TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
 // The formula manager's 查找 button opens the formula search, which closes with its own cross and
 // leaves the manager up.
 TEST_F(WindowInputOwnProcess, TheFormulaManagersFindButtonOpensTheFormulaSearch) {
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *lmr.MainWindow(), POINT{248, 15}, POINT{273, 38}));
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{248, 15}, POINT{273, 38}));
     const auto manager = desktop.WaitForWindow("公式管理");
-    ASSERT_TRUE(manager) << lmr.Output();
+    ASSERT_TRUE(manager) << lmr->Output();
     const RECT& d = manager->rect;
     const RECT tree{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
     ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0; }));
 
     desktop.Click(POINT{d.right - 57, d.top + 202}); // 查找, the first button beside the tree
     const auto search = desktop.WaitForWindow("公式查找");
-    ASSERT_TRUE(search) << lmr.Output();
+    ASSERT_TRUE(search) << lmr->Output();
     desktop.Click(desktop_testing::CaptionCrossOf(search->rect));
     EXPECT_TRUE(desktop.WaitForWindowGone("公式查找"));
     EXPECT_TRUE(desktop.WaitForWindow("公式管理"));
@@ -82,13 +64,10 @@ TEST_F(WindowInputOwnProcess, TheFormulaManagersFindButtonOpensTheFormulaSearch)
 // clicks and keys meant for them, though each lies inside a group box drawn over it; 确定 keeps
 // what was set.
 TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys) {
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kNone});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{55, 15}, POINT{92, 184}));
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{55, 15}, POINT{92, 184}));
     const auto sheet = desktop.WaitForWindow("系统设置");
-    ASSERT_TRUE(sheet) << lmr.Output();
+    ASSERT_TRUE(sheet) << lmr->Output();
     const RECT& d = sheet->rect;
     const RECT page{d.left + 15, d.top + 60, d.right - 15, d.bottom - 60};
     const DesktopPicture colours = desktop.Picture(page);
@@ -124,7 +103,7 @@ TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys)
 
     desktop.Click(POINT{d.left + 358, d.top + 410}); // 确定
     ASSERT_TRUE(desktop.WaitForWindowGone("系统设置"));
-    const std::string settings = lmr.ReadProgramFile("Setting/BasicParamSet.cfg");
+    const std::string settings = lmr->ReadProgramFile("Setting/BasicParamSet.cfg");
     EXPECT_NE(settings.find("行情定时播报-4059=8;4059;2;1"), std::string::npos) << settings;
     EXPECT_NE(settings.find("TIP提示文本显示最大行数-4052=8;4052;2;7"), std::string::npos) << settings;
 }
@@ -132,13 +111,10 @@ TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys)
 // 预警 > 价格预警 over the chart: the dialog follows its caption where the user drags it and
 // leaves nothing of itself behind; its fields take clicks and keys, 确定 checks them and 取消 closes.
 TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsFields) {
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151}));
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151}));
     auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr.Output();
+    ASSERT_TRUE(dialog) << lmr->Output();
     const RECT before = dialog->rect;
     const POINT grip{before.left + 100, before.top + 10};
     const COLORREF caption = desktop.Pixel(grip);
@@ -173,13 +149,10 @@ TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsF
 // The refusal of a bad price, raised by a click on 确定 or by Return in the field, closes with
 // Return, and the keyboard is the dialog's again: the next Return checks the fields once more.
 TEST_F(WindowInputOwnProcess, AfterTheRefusalOfABadPriceReturnReachesThePriceAlarmDialogAgain) {
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151}));
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151}));
     const auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr.Output();
+    ASSERT_TRUE(dialog) << lmr->Output();
     // Input sent before the manager gives the new dialog the keyboard goes elsewhere.
     ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
     const RECT& d = dialog->rect;

@@ -1,6 +1,6 @@
 // The program's windows on a real desktop stacked as a user expects: a floating tool window lies
 // above the window it belongs to, and under the dialogs shown over that window later.
-#include "tools/desktop/desktop_program.h"
+#include "tools/desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 namespace {
 
 using desktop_testing::ChooseMenuCommand;
-using desktop_testing::DesktopProgram;
 using desktop_testing::Market;
 using platform::testing::DesktopSession;
 using platform::testing::DesktopWindow;
@@ -25,32 +24,27 @@ int StackingPlace(const DesktopSession& desktop, const std::string& gbkTitle) {
     return -1;
 }
 
-TEST(WindowStackingOwnProcess, TheDrawingToolBarLiesAboveTheMainWindowAndUnderADialogShownLater) {
-    DesktopSession desktop;
-    if (!desktop.Ready())
-        GTEST_SKIP() << desktop.Failure();
-    DesktopProgram lmr(desktop, {.arguments = {}, .market = Market::kStored});
-    ASSERT_TRUE(lmr.Started()) << lmr.Failure();
-    ASSERT_TRUE(lmr.SettleStart());
-    const auto main = lmr.MainWindow();
-    ASSERT_TRUE(main);
+class WindowStackingOwnProcess : public desktop_testing::DesktopTest {};
+
+TEST_F(WindowStackingOwnProcess, TheDrawingToolBarLiesAboveTheMainWindowAndUnderADialogShownLater) {
+    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
 
     desktop.Keys("ctrl+x");
-    ASSERT_TRUE(desktop.WaitForWindow("画线工具")) << lmr.Output();
+    ASSERT_TRUE(desktop.WaitForWindow("画线工具")) << lmr->Output();
     const auto above = [&](const char* upper, const std::string& lower) {
         const int u = StackingPlace(desktop, upper), l = StackingPlace(desktop, lower);
         return u >= 0 && l >= 0 && u > l;
     };
-    EXPECT_TRUE(desktop.WaitUntil([&] { return above("画线工具", main->title); }));
+    EXPECT_TRUE(desktop.WaitUntil([&] { return above("画线工具", main.title); }));
 
-    ASSERT_TRUE(ChooseMenuCommand(desktop, *main, POINT{311, 15}, POINT{340, 151})); // 预警 > 价格预警
+    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151})); // 预警 > 价格预警
     const auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr.Output();
+    ASSERT_TRUE(dialog) << lmr->Output();
     EXPECT_TRUE(desktop.WaitUntil([&] { return above("设置预警", "画线工具"); }))
         << "the dialog lies over the tool bar";
     desktop.Click(POINT{dialog->rect.left + 254, dialog->rect.top + 191}); // 取消
     ASSERT_TRUE(desktop.WaitForWindowGone("设置预警"));
-    EXPECT_TRUE(desktop.WaitUntil([&] { return above("画线工具", main->title); }))
+    EXPECT_TRUE(desktop.WaitUntil([&] { return above("画线工具", main.title); }))
         << "the tool bar still lies over the main window";
 }
 

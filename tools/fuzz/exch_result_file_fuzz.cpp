@@ -4,17 +4,12 @@
 #include "common/tradetest/exch_optimize.h"
 #include "common/tradetest/exch_settings.h"
 #include "common/tradetest/stock_result.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_archive.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<BYTE> bytes(data, data + size);
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
     TExchExp exp;
     TExchModel model;
     TExchBuy buy;
@@ -22,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TCaclAllStockResult summary;
     TDealFlowList flows;
     TExchOptimize optimize;
-    try {
+    ReadArchive(data, size, [&](CArchive& ar) {
         exp.LoadFormula(ar, nullptr);
         model.Serialize(ar);
         buy.Serialize(ar);
@@ -31,9 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         flows.Serialize(ar);
         optimize.Serialize(ar);
         optimize.CombinationCount();
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-    }
+    });
     return 0;
 }

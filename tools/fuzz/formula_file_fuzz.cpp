@@ -9,8 +9,7 @@
 #include "common/formula/value_kinds.h"
 #include "formix/tree/formula_file_io.h"
 #include "formix/tree/formula_item_record.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_archive.h"
 #include "tools/fuzz/fuzz_program_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<BYTE> archive;
     if (!ReadFormulaFileArchive(path, archive))
         return 0;
-    CMemFile file(archive.data(), static_cast<UINT>(archive.size()));
-    CArchive ar(&file, CArchive::load);
-    try {
+    ReadArchive(archive.data(), archive.size(), [](CArchive& ar) {
         FormulaFileHeader header;
         header.Serialize(ar);
         for (int i = 0; header.IsValid() && i < header.count; ++i) {
@@ -31,9 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             record.Serialize(ar);
             std::unique_ptr<CExpValue> value = record.TakeValue();
         }
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-    }
+    });
     return 0;
 }

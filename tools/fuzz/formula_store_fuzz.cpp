@@ -2,23 +2,18 @@
 // input's first byte chooses which.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_store.h"
 #include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
-    std::vector<BYTE> bytes(data + 1, data + size);
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
     CMapVariabile table;
-    try {
+    ReadArchive(data + 1, size - 1, [&](CArchive& ar) {
         switch (data[0] % 3) {
         case 0:
             ReadFormulaStore(ar, table, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -34,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         }
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-    }
+    });
     FreeSymbolTable(&table, false);
     return 0;
 }

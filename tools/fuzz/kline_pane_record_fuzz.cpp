@@ -4,13 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
@@ -19,14 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetPageFileVersion(data[0] & 7);
     auto pane =
         std::make_unique<CCutTechAnalysis>(RECT{0, 0, 400, 300}, nullptr, nullptr, 3, 6, 0, 0, nullptr);
-    std::vector<BYTE> bytes(data + 1, data + size);
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    try {
-        pane->Serialize(ar);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-    }
+    ReadArchive(data + 1, size - 1, [&](CArchive& ar) { pane->Serialize(ar); });
     return 0;
 }

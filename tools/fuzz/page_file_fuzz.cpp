@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
@@ -13,21 +12,16 @@
 #include "lmr/grid/view_multi.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_archive.h"
 
 namespace {
 
 constexpr uint8_t kMultiChartPageBit = 0x8;
 constexpr uint8_t kSplitUnitBit = 0x10;
 
-void ReadPage(CViewCutPage* page, CArchive& ar) {
-    try {
-        page->Serialize(ar);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-    }
+// The page's block read from the input after its first byte.
+void ReadPage(CViewCutPage* page, const uint8_t* data, size_t size) {
+    ReadArchive(data + 1, size - 1, [page](CArchive& ar) { page->Serialize(ar); });
 }
 
 CWnd* PageParent() {
@@ -47,28 +41,25 @@ CWnd* PageParent() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
-    std::vector<BYTE> bytes(data + 1, data + size);
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
     SetPageFileVersion(data[0] & 7);
     if ((data[0] & kSplitUnitBit) != 0) {
         auto* unit = new CUOSplitViewBase;
         unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), 0xE901,
                      nullptr);
-        ReadPage(unit, ar);
+        ReadPage(unit, data, size);
         unit->DestroyWindow();
         return 0;
     }
     if ((data[0] & kMultiChartPageBit) == 0) {
         auto page = std::make_unique<CViewCutPage>();
-        ReadPage(page.get(), ar);
+        ReadPage(page.get(), data, size);
         return 0;
     }
     // The window goes with its grid and cells; the view deletes itself with its window.
     auto* multi = new CViewMulti;
     multi->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), 0xE900,
                   nullptr);
-    ReadPage(multi, ar);
+    ReadPage(multi, data, size);
     multi->DestroyWindow();
     return 0;
 }

@@ -10,12 +10,10 @@
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_archive.h"
 #include "tools/fuzz/fuzz_run_state.h"
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -39,16 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TrendPageTargets& targets = *new TrendPageTargets;
     if (size < 1)
         return 0;
-    std::vector<BYTE> bytes(data + 1, data + size);
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
     SetPageFileVersion(data[0] & 7);
     auto pane = std::make_unique<CCutStockTrend>(RECT{0, 0, 400, 400}, &targets.view, targets.stock, 0x3000);
-    try {
-        pane->Serialize(ar);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-    }
+    ReadArchive(data + 1, size - 1, [&](CArchive& ar) { pane->Serialize(ar); });
     return 0;
 }

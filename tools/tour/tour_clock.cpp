@@ -3,7 +3,10 @@
 #include "platform/window/message_api.h"
 #include "platform/window/win_thread.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -45,6 +48,16 @@ bool ThroughTheProgram(MSG& msg) {
 
 TourClock::TourClock(int year, int month, int day, int hour, int minute, int second)
     : FakeClock(year, month, day, hour, minute, second), moment_(FakeClock::NowMicros()) {}
+
+bool ReadMoment(const char* text, int (&moment)[6]) {
+    int parts[6];
+    if (text == nullptr || std::strlen(text) != 14 ||
+        std::sscanf(text, "%4d%2d%2d%2d%2d%2d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
+                    &parts[5]) != 6)
+        return false;
+    std::copy(parts, parts + 6, moment);
+    return true;
+}
 
 uint64_t TourClock::RealMillisSinceStart() const {
     return static_cast<uint64_t>(

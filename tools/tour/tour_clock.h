@@ -19,6 +19,9 @@ class TourClock : public platform::testing::FakeClock {
 public:
     // The tour's moment, local Shanghai time.
     TourClock(int year, int month, int day, int hour, int minute, int second);
+    // The same from its parts in that order.
+    explicit TourClock(const int (&moment)[6])
+        : TourClock(moment[0], moment[1], moment[2], moment[3], moment[4], moment[5]) {}
     int64_t NowMicros() override;
     uint64_t MonotonicMillis() override;
     void SleepMillis(uint32_t ms) override;
@@ -34,6 +37,10 @@ private:
     std::atomic<uint64_t> heldAfter_{0};
     std::atomic<bool> held_{false};
 };
+
+// A moment set as YYYYMMDDhhmmss (LMR_TOUR_CLOCK, LMR_WALK_MOMENT) read into its year, month,
+// day, hour, minute and second; false, with `moment` as it was, for any other text.
+bool ReadMoment(const char* text, int (&moment)[6]);
 
 // What a loop gives a message before it is dispatched (a modal dialog's keyboard navigation, the
 // program's PreTranslateMessage); true when it took the message. An empty one takes none: every

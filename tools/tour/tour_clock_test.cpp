@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -44,6 +46,30 @@ TEST_F(TourClockTest, AWorkerSendingOneAskAfterAnotherIsNotQuiet) {
     while (g_answered.load() < kAsks)
         ServeUntilQuiet();
     worker.join();
+}
+
+// The moment a tour or a walk is set to start at: fourteen digits, or the default stays.
+TEST(TourMomentTest, OnlyFourteenDigitsSetTheMoment) {
+    struct Case {
+        const char* text;
+        bool read;
+        int moment[6];
+    };
+    const Case cases[] = {
+        {"20261216143000", true, {2026, 12, 16, 14, 30, 0}},
+        {"20260302093005", true, {2026, 3, 2, 9, 30, 5}},
+        {nullptr, false, {1, 2, 3, 4, 5, 6}},
+        {"", false, {1, 2, 3, 4, 5, 6}},
+        {"2026121614300", false, {1, 2, 3, 4, 5, 6}},
+        {"202612161430000", false, {1, 2, 3, 4, 5, 6}},
+        {"x0261216143000", false, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text != nullptr ? c.text : "(not set)");
+        int moment[6] = {1, 2, 3, 4, 5, 6};
+        EXPECT_EQ(ReadMoment(c.text, moment), c.read);
+        EXPECT_TRUE(std::equal(std::begin(moment), std::end(moment), std::begin(c.moment)));
+    }
 }
 
 } // namespace

@@ -63,12 +63,7 @@ struct TourSettings {
 TourSettings ReadSettings(const char* folder) {
     TourSettings settings;
     settings.folder = folder;
-    if (const char* clock = std::getenv("LMR_TOUR_CLOCK"); clock != nullptr && std::strlen(clock) == 14) {
-        int parts[6];
-        if (std::sscanf(clock, "%4d%2d%2d%2d%2d%2d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
-                        &parts[5]) == 6)
-            std::copy(parts, parts + 6, settings.moment);
-    }
+    ReadMoment(std::getenv("LMR_TOUR_CLOCK"), settings.moment);
     if (const char* limit = std::getenv("LMR_TOUR_LIMIT"))
         settings.limit = std::max(0, std::atoi(limit));
     if (const char* display = std::getenv("LMR_TOUR_DISPLAY"))
@@ -115,10 +110,7 @@ void WatchForHangs(std::string progress) {
 
 class Tour {
 public:
-    explicit Tour(TourSettings settings)
-        : settings_(std::move(settings)),
-          clock_(settings_.moment[0], settings_.moment[1], settings_.moment[2], settings_.moment[3],
-                 settings_.moment[4], settings_.moment[5]) {}
+    explicit Tour(TourSettings settings) : settings_(std::move(settings)), clock_(settings_.moment) {}
 
     void Start() {
         log_.Open(settings_.folder + "/lmr-stderr.txt");

@@ -24,7 +24,6 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -85,21 +84,14 @@ WalkSettings ReadSettings(const char* folder) {
         settings.soak = std::strcmp(mode, "soak") == 0;
     // The soak measures the program over real time, with the quotes pushing.
     settings.runningClock = settings.runningClock || settings.soak;
-    if (const char* moment = std::getenv("LMR_WALK_MOMENT"); moment != nullptr && std::strlen(moment) == 14) {
-        int parts[6];
-        if (std::sscanf(moment, "%4d%2d%2d%2d%2d%2d", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
-                        &parts[5]) == 6)
-            std::copy(parts, parts + 6, settings.moment);
-    }
+    ReadMoment(std::getenv("LMR_WALK_MOMENT"), settings.moment);
     return settings;
 }
 
 class Walk {
 public:
     explicit Walk(WalkSettings settings)
-        : settings_(std::move(settings)),
-          clock_(settings_.moment[0], settings_.moment[1], settings_.moment[2], settings_.moment[3],
-                 settings_.moment[4], settings_.moment[5]),
+        : settings_(std::move(settings)), clock_(settings_.moment),
           display_(settings_.desktop ? MakeDesktopDisplay() : MakeHeadlessDisplay()),
           findings_(settings_.folder, *display_, log_) {}
 
