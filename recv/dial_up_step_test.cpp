@@ -126,9 +126,17 @@ protected:
             },
             IDCANCEL, CDlgDialParam::kTemplateId);
     }
-    // The progress dialog is shown and runs until the dial's events close it.
+    // The progress dialog is shown and runs until the dial's events close it. The dial reports from
+    // a thread of its own: every event is posted before the dialog's loop may go idle, however late
+    // a loaded machine starts that thread.
     void WatchProgress() {
-        answers.Act(ModalKind::Dialog, [](HWND) {}, IDCANCEL, CDlgDialStatus::kTemplateId);
+        answers.Act(
+            ModalKind::Dialog,
+            [this](HWND) {
+                if (system.dialThread.joinable())
+                    system.dialThread.join();
+            },
+            IDCANCEL, CDlgDialStatus::kTemplateId);
     }
     static std::string Text(HWND dialog, int id) {
         char text[300] = {};
@@ -241,7 +249,6 @@ TEST_F(DialUpStepTest, FailedAndCancelledDialsLeaveNoConnection) {
     EXPECT_EQ(std::vector<std::string>{"线路忙"}, Messages());
     EXPECT_EQ(std::vector<DWORD>{kNewConnection}, system.hungUp);
     EXPECT_EQ(0u, LibraryDialConnection());
-    system.dialThread.join();
 
     // A dial refused at once.
     system.immediateFailure = 676;
