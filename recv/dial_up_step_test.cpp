@@ -249,6 +249,8 @@ TEST_F(DialUpStepTest, FailedAndCancelledDialsLeaveNoConnection) {
     EXPECT_EQ(std::vector<std::string>{"线路忙"}, Messages());
     EXPECT_EQ(std::vector<DWORD>{kNewConnection}, system.hungUp);
     EXPECT_EQ(0u, LibraryDialConnection());
+    if (system.dialThread.joinable())
+        system.dialThread.join();
 
     // A dial refused at once.
     system.immediateFailure = 676;
