@@ -222,6 +222,12 @@ protected:
     // The magnet run on the snap anchor when a drag ends; tools that keep their anchors together
     // snap both.
     virtual void SnapEndedAnchor();
+    // The clamped rectangle and its anchors for a rectangle the mouse placed: false without a view
+    // or a host, or where the rectangle has no place on the time axis.
+    bool PlaceOnTimeAxis(const RECT& rect, CUOView* view, RECT* clamped, DrawLineAnchors* converted);
+    // Ends a drag whose anchors and rectangle are stored: snaps the ended anchor, makes the tracked
+    // place the kept one, redraws and saves.
+    void FinishDrag(CUOView* view);
     // The rectangle an arrow key moves the line to: 1 moved, 0 a step key handled, -1 not handled
     // (an unknown key, a locked line, no host or no bar width).
     int KeyMoveRect(UINT key, RECT* rect);

@@ -127,12 +127,9 @@ int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
         snapAnchor = 0;
         return 0;
     }
-    if (view == nullptr || host == nullptr)
-        return 0;
-    RECT clamped = rect;
-    host->ClampRectToTimeAxis(&clamped);
+    RECT clamped{};
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(clamped, &converted))
+    if (!PlaceOnTimeAxis(rect, view, &clamped, &converted))
         return 0;
     trackAnchors = converted;
     trackRect = clamped;
@@ -140,16 +137,26 @@ int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
     return 1;
 }
 
-int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
+bool CDrawLine::PlaceOnTimeAxis(const RECT& rect, CUOView* view, RECT* clamped, DrawLineAnchors* converted) {
     if (view == nullptr || host == nullptr)
-        return 0;
-    RECT clamped = rect;
-    host->ClampRectToTimeAxis(&clamped);
+        return false;
+    *clamped = rect;
+    host->ClampRectToTimeAxis(clamped);
+    return ScreenToAnchors(*clamped, converted) != 0;
+}
+
+int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
+    RECT clamped{};
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(clamped, &converted))
+    if (!PlaceOnTimeAxis(rect, view, &clamped, &converted))
         return 0;
     anchors = converted;
     m_rect = clamped;
+    FinishDrag(view);
+    return 1;
+}
+
+void CDrawLine::FinishDrag(CUOView* view) {
     SnapEndedAnchor();
     trackStart = startPoint;
     trackAnchors = anchors;
@@ -160,7 +167,6 @@ int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
     view->RedrawObject(host->GetFigure());
     snapAnchor = 0;
     SaveLines();
-    return 1;
 }
 
 void CDrawLine::SnapEndedAnchor() {

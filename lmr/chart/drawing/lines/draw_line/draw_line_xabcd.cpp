@@ -287,16 +287,7 @@ int CDrawLXABCDLine::CommitMove(const RECT& rect, const std::vector<POINT>& pts,
         entry.trackValue = entry.value;
         entry.trackPoint = entry.point;
     }
-    SnapEndedAnchor();
-    trackStart = startPoint;
-    trackAnchors = anchors;
-    trackRect = m_rect;
-    tracking = 0;
-    committed = 1;
-    RedrawNow(view);
-    view->RedrawObject(host->GetFigure());
-    snapAnchor = 0;
-    SaveLines();
+    FinishDrag(view);
     return 1;
 }
 
