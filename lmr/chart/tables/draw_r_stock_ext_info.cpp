@@ -180,14 +180,7 @@ void CDrawRStockExtInfo::HandleExtension(const AnswerView& received) {
     const int decimals = GetCodeDecimals(&stock->code);
     const LONG count = received.Read<LONG>(16).value_or(0);
     CString text;
-    for (LONG i = 0; i < count; ++i) {
-        const BoundedBytes entry =
-            received.Part(kExtListHead + static_cast<size_t>(i) * kEntrySize, kEntrySize);
-        if (!entry.Holds(0, kEntrySize))
-            break;
-        if (!(entry.Field<CodeInfo>(0) == stock->code))
-            continue;
-        const BoundedBytes record = entry.Part(sizeof(CodeInfo), kEntrySize - sizeof(CodeInfo));
+    const auto fill = [&](const BoundedBytes& record) {
         totalAsk = static_cast<float>(record.Field<LONG>(92));
         FormatDouble(totalAsk, 0, 10000, 2, text, 0);
         SetCellText(0, Item(1, kAskTotal), text + "万");
@@ -203,7 +196,9 @@ void CDrawRStockExtInfo::HandleExtension(const AnswerView& received) {
         SetCellText(0, Item(0, kTrades), text);
         FormatLong(trades != 0 ? totalVolume / trades : 0, 0, 1, 0, text, 0);
         SetCellText(0, Item(1, kPerTrade), text);
-    }
+        return true;
+    };
+    received.ForEachEntryOfCode(kExtListHead, count, kEntrySize, stock->code, fill);
 }
 
 void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
