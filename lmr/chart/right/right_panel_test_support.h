@@ -68,23 +68,7 @@ inline void Deliver(CUOBase& object, const std::vector<BYTE>& packet, CUOView* v
     DeliverAnswer(object, &event, view);
 }
 
-// Every request packet of the sent containers, in sending order.
-inline std::vector<std::vector<BYTE>> SentPackets(const pane_testing::AskRecordingFrame& frame) {
-    std::vector<std::vector<BYTE>> out;
-    for (const std::vector<BYTE>& container : frame.sent) {
-        WORD count = 0;
-        std::memcpy(&count, container.data() + 16, 2);
-        size_t at = 18 + 2u * count;
-        for (WORD i = 0; i < count; ++i) {
-            WORD length = 0;
-            std::memcpy(&length, container.data() + 18 + 2u * i, 2);
-            out.emplace_back(container.begin() + static_cast<long>(at),
-                             container.begin() + static_cast<long>(at + length));
-            at += length;
-        }
-    }
-    return out;
-}
+using pane_testing::SentPackets;
 
 inline WORD PacketType(const std::vector<BYTE>& packet) {
     WORD type = 0;
