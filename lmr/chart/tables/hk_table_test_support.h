@@ -156,4 +156,21 @@ inline void WriteHKStatic(const std::vector<HKStaticFixture>& records) {
     platform::testing::WriteTestFile("Setting\\hkstatic.dat", data);
 }
 
+// A Hong Kong table's test: the chart settings and the markets ready, the panel view in the frame
+// and the market's stock looked up.
+class HKTableTest : public pane_testing::PaneTest {
+protected:
+    void SetUp() override {
+        PaneTest::SetUp();
+        PrepareChartSettings();
+        RegisterHKAndForexMarkets();
+        panelView.SetMainFrame(&frame);
+        stock = Stock(kHKStockMarket, "00001");
+        ASSERT_NE(nullptr, stock);
+    }
+
+    right_panel_testing::PanelView panelView;
+    StockUserInfo* stock = nullptr;
+};
+
 } // namespace hk_table_testing
