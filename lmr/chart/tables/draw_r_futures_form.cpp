@@ -454,7 +454,5 @@ void CDrawRFuturesForm::OnAnswer(const AnswerView& received, CUOView* view) {
                 FillOrderLevels(received.Part(28, kLevelRecordSize));
         }
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

@@ -67,9 +67,7 @@ void CDrawRFuturesTotalTable::OnAnswer(const AnswerView& received, CUOView* view
     };
     if (DispatchFuturesQuote(*this, received, view, fill) != FuturesAnswer::kTaken)
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRFuturesTotalTable::FillValues(const BoundedBytes& q, const BoundedBytes& t) {

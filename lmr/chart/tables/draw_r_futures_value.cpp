@@ -69,9 +69,7 @@ void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
                FuturesAnswer::kTaken) {
         return;
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRFuturesValue::FillValues(const AnswerView& received) {

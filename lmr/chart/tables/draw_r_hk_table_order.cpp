@@ -115,9 +115,7 @@ void CDrawRHKTableOrder::OnAnswer(const AnswerView& received, CUOView* view) {
     };
     if (!DispatchHKAnswer(*this, received, fill))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 CString CDrawRHKTableOrder::FormatLevel(LONG v, LONG c) {

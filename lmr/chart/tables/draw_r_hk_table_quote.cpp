@@ -107,9 +107,7 @@ void CDrawRHKTableQuote::OnAnswer(const AnswerView& received, CUOView* view) {
     };
     if (!DispatchHKAnswer(*this, received, fill))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRHKTableQuote::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t, int reference) {

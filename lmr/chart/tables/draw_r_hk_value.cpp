@@ -87,9 +87,7 @@ void CDrawRHKValue::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
     if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 // The rows counting trades stay as the statistics answer left them: a quote carries no number of

@@ -207,7 +207,5 @@ void CDrawRIndexForm::OnAnswer(const AnswerView& received, CUOView* view) {
             return;
         TakeAnswer(received);
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

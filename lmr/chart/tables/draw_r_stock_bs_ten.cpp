@@ -148,7 +148,5 @@ void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
         if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

@@ -216,9 +216,7 @@ void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
         if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRStockExtInfo::DrawBar(CDC* dc, int row, int top, int bottom, int percent, COLORREF dark,

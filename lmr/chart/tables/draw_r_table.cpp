@@ -439,6 +439,12 @@ void CDrawRTable::RepaintCell(int index, CUOView* view) {
         view->RedrawObject(this);
 }
 
+void CDrawRTable::RepaintWhole(CUOView* view) {
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
 int CDrawRTable::SelectCell(int index, CUOView* view) {
     if (!HasStyle(kCellSelection))
         return -1;
@@ -490,9 +496,7 @@ void CDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView* vi
             SetCellText(0, i, stocks[static_cast<size_t>(i)].GetName());
     }
     ScrollTo(view, 0, 0);
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
     SetQuoteTexts("0.00", "0.00", "0.00%");
     if (view != nullptr) {
         isDelayed = 0;

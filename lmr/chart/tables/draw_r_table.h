@@ -170,6 +170,8 @@ protected:
     CFont* TableFont() const;
     int TextHeight(CUOView* view) const;
     void RepaintCell(int index, CUOView* view);
+    // Asks the view, where there is one, to repaint the whole table.
+    void RepaintWhole(CUOView* view);
     void DrawCells(CDC* dc, const RECT& clip, CUOView* view);
     void DrawQuoteBar(CDC* dc);
     void DrawPercentBar(CDC* dc, const RECT& textRect, const CString& text);

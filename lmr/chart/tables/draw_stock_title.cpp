@@ -59,9 +59,7 @@ void CDrawRStockTitle::SetStocks(const StockUserInfo* records, int count, CUOVie
         row->SetCaption(code);
     }
     SetCellText(0, 0, given ? records[0].GetName().Left(64) : CString());
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 BOOL CDrawRStockTitle::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
@@ -149,7 +147,5 @@ void CDrawRStockTitle::OnAnswer(const AnswerView& received, CUOView* view) {
         return;
     if (!AnswerRepaints(packet, length))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
