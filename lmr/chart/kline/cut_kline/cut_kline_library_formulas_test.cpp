@@ -157,6 +157,26 @@ protected:
         return sum / n;
     }
 
+    // The first line of the averages passes through the five-day means of the closes, in price
+    // units, at every seventh shown bar before end; candles drawn later may cover a few points.
+    void ExpectAveragesOnTheirLine(CCutTechAnalysis& pane, int end) {
+        CDrawTechKLine* main = pane.m_pMainFigure;
+        CDrawTechKLine* averages = FigureOfFormula(pane, "MA");
+        ASSERT_NE(nullptr, averages);
+        const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
+        ASSERT_NE(nullptr, ma1);
+        int onLine = 0;
+        int checked = 0;
+        for (int i = main->GetFirstVisible() + 5; i < end; i += 7) {
+            const int x = static_cast<int>(main->GetBarX(i));
+            const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
+            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
+            ++checked;
+        }
+        ASSERT_GT(checked, 10);
+        EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+    }
+
     LibraryFormulaTables library;
     std::vector<StockDay> bars;
     ChartCanvas canvas{kLibraryWidth, kLibraryHeight, kLibraryPaper};
@@ -169,23 +189,9 @@ TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCa
     Paint(*pane);
     WriteLibraryPicture(canvas, "kline_library_formulas.png");
 
-    // The averages lie on the candles' own scale: five-day means of the closes, in price units.
+    // The averages lie on the candles' own scale.
     CDrawTechKLine* main = pane->m_pMainFigure;
-    CDrawTechKLine* averages = FigureOfFormula(*pane, "MA");
-    ASSERT_NE(nullptr, averages);
-    const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
-    ASSERT_NE(nullptr, ma1);
-    int onLine = 0;
-    int checked = 0;
-    for (int i = main->GetFirstVisible() + 5; i < main->GetVisibleEnd(); i += 7) {
-        const int x = static_cast<int>(main->GetBarX(i));
-        const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
-        onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
-        ++checked;
-    }
-    ASSERT_GT(checked, 10);
-    // Candles drawn later may cover a few points of the line.
-    EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+    ASSERT_NO_FATAL_FAILURE(ExpectAveragesOnTheirLine(*pane, main->GetVisibleEnd()));
 
     // Volume sticks stand from each bar's volume down to the figure's foot, in the bar's colour.
     CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
@@ -311,21 +317,8 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         WriteLibraryPicture(canvas, "kline_library_formulas_joined.png");
 
         CDrawTechKLine* main = pane->m_pMainFigure;
-        CDrawTechKLine* averages = FigureOfFormula(*pane, "MA");
-        ASSERT_NE(nullptr, averages);
-        const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
-        ASSERT_NE(nullptr, ma1);
         ASSERT_GE(main->GetFirstVisible(), 300) << "the chart goes on showing the newest bars";
-        int onLine = 0;
-        int checked = 0;
-        for (int i = main->GetFirstVisible() + 5; i < std::min<int>(main->GetVisibleEnd(), 600); i += 7) {
-            const int x = static_cast<int>(main->GetBarX(i));
-            const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
-            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
-            ++checked;
-        }
-        ASSERT_GT(checked, 10);
-        EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+        ASSERT_NO_FATAL_FAILURE(ExpectAveragesOnTheirLine(*pane, std::min<int>(main->GetVisibleEnd(), 600)));
 
         // The highest and the lowest bar shown reach into the top and the bottom sixth of the plot.
         const CRect plot = main->GetGraphics()->GetChartRect();
