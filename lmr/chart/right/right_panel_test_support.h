@@ -10,6 +10,7 @@
 #include "lmr/chart/tables/draw_r_answers.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace right_panel_testing {
@@ -106,6 +107,19 @@ public:
     int pageKind = 0;
     BOOL updateMark = FALSE;
 };
+
+// The table shown in the panel view for the stock: its cells built with the arguments, the stock given
+// and the rectangle placed, the view's redraws so far forgotten.
+template <typename Table, typename... Build>
+std::unique_ptr<Table> ShownTable(std::unique_ptr<Table> table, PanelView& view, StockUserInfo* stock,
+                                  const RECT& rect, Build... build) {
+    table->SetView(&view);
+    table->BuildCells(&view, build...);
+    table->SetStocks(stock, 1, &view);
+    table->SetRect(rect, &view);
+    view.redrawn.clear();
+    return table;
+}
 
 // Paints the shown objects of the view in their order, as the view does.
 inline void PaintShownObjects(CUOView& view, CDC* dc) {

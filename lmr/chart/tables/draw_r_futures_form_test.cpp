@@ -36,13 +36,8 @@ protected:
         StockUserInfo* stock = Stock(market, code);
         EXPECT_NE(nullptr, stock) << code;
         mainPane.SetStock(stock);
-        auto form = std::make_unique<CDrawRFuturesForm>(RECT{0, 0, 220, 500});
-        form->SetView(&panelView);
-        form->BuildCells(&panelView, stock);
-        form->SetStocks(stock, 1, &panelView);
-        form->SetRect(RECT{0, 0, 220, 500}, &panelView);
-        panelView.redrawn.clear();
-        return form;
+        const RECT rect{0, 0, 220, 500};
+        return ShownTable(std::make_unique<CDrawRFuturesForm>(rect), panelView, stock, rect, stock);
     }
     static std::string Cell(const CDrawRFuturesForm& form, Value value, int level = 0) {
         const int item = form.ItemOf(value, level);

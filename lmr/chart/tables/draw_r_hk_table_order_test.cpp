@@ -43,13 +43,7 @@ protected:
         PaneTest::TearDown();
     }
     std::unique_ptr<CDrawRHKTableOrder> Table(const RECT& rect = RECT{0, 100, 240, 400}) {
-        auto table = std::make_unique<CDrawRHKTableOrder>(rect);
-        table->SetView(&panelView);
-        table->BuildCells(&panelView);
-        table->SetStocks(stock, 1, &panelView);
-        table->SetRect(rect, &panelView);
-        panelView.redrawn.clear();
-        return table;
+        return ShownTable(std::make_unique<CDrawRHKTableOrder>(rect), panelView, stock, rect);
     }
     RECT Item(const CDrawRHKTableOrder& table, int item) {
         RECT r{};
