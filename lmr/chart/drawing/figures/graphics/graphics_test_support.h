@@ -20,6 +20,16 @@
 #include <ostream>
 #include <string>
 
+// Lays the coordinate system over a width x height plot at (0, 0) without axis areas: one logical
+// unit per pixel, values 0 to 100.
+inline void LayPlainPlot(CGraphics& graphics, int width, int height) {
+    graphics.RemoveStyle(0xFFFFFFFF);
+    graphics.CalcAxisMargins(nullptr, 0, nullptr);
+    graphics.SetLogicalRange(0, 0, width, height);
+    graphics.SetDrawRect(CRect(0, 0, width, height));
+    graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+}
+
 // Rectangles in failure messages.
 inline void PrintTo(const CRect& rect, std::ostream* out) {
     *out << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
