@@ -13,14 +13,10 @@
 #include "lmr/chart/trend/draw_trend_volume.h"
 #include "lmr/chart/trend/intraday_test_support.h"
 
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -39,15 +35,7 @@ constexpr COLORREF kOverlayLine = RGB(255, 0, 255);
 constexpr int kShownMinutes = 120;
 
 void WriteIntradayPicture(const ChartCanvas& canvas, const std::string& path) {
-    platform::ArgbImage image(kPictureWidth, kPictureHeight);
-    for (int y = 0; y < kPictureHeight; ++y)
-        for (int x = 0; x < kPictureWidth; ++x) {
-            const COLORREF c = canvas.At(x, y);
-            image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-    std::string bytes;
-    ASSERT_TRUE(platform::EncodePng(image, bytes));
-    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_TRUE(canvas.WritePng(path));
 }
 
 bool ColourWithinOnePixel(const ChartCanvas& canvas, int x, int y, COLORREF colour) {

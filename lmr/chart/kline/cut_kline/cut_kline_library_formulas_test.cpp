@@ -11,12 +11,8 @@
 #include "common/stock/market_kind.h"
 #include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "lmr/chart/framework/code_lookups.h"
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace kline_answers;
 
@@ -27,19 +23,6 @@ constexpr COLORREF kLibraryRiseLine = RGB(250, 100, 100);
 constexpr COLORREF kLibraryFallLine = RGB(100, 250, 100);
 constexpr int kLibraryWidth = 800;
 constexpr int kLibraryHeight = 600;
-
-// The picture beside the test program, to look at when a check fails.
-void WriteLibraryPicture(const ChartCanvas& canvas, const char* name) {
-    platform::ArgbImage image(kLibraryWidth, kLibraryHeight);
-    for (int y = 0; y < kLibraryHeight; ++y)
-        for (int x = 0; x < kLibraryWidth; ++x) {
-            const COLORREF c = canvas.At(x, y);
-            image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-    std::string bytes;
-    if (platform::EncodePng(image, bytes))
-        std::ofstream(name, std::ios::binary) << bytes;
-}
 
 struct StoredFormula {
     const char* name;
@@ -187,7 +170,8 @@ TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCa
         library.Store(formula);
     auto pane = AnsweredPane();
     Paint(*pane);
-    WriteLibraryPicture(canvas, "kline_library_formulas.png");
+    // The picture beside the test program, to look at when a check fails.
+    canvas.WritePng("kline_library_formulas.png");
 
     // The averages lie on the candles' own scale.
     CDrawTechKLine* main = pane->m_pMainFigure;
@@ -232,7 +216,7 @@ TEST_F(KLineLibraryFormulasTest, AFigureWhoseFormulaIsMissingShowsNoScale) {
     library.Store(kMacd);
     auto pane = AnsweredPane();
     Paint(*pane);
-    WriteLibraryPicture(canvas, "kline_library_formulas_missing.png");
+    canvas.WritePng("kline_library_formulas_missing.png");
     CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
     CDrawTechKLine* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
     ASSERT_NE(nullptr, volume);
@@ -314,7 +298,7 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         }
         ClearCanvas();
         Paint(*pane);
-        WriteLibraryPicture(canvas, "kline_library_formulas_joined.png");
+        canvas.WritePng("kline_library_formulas_joined.png");
 
         CDrawTechKLine* main = pane->m_pMainFigure;
         ASSERT_GE(main->GetFirstVisible(), 300) << "the chart goes on showing the newest bars";
@@ -477,7 +461,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
     pane->SetMainChartType("CLOSE", &view);
     ClearCanvas();
     Paint(*pane);
-    WriteLibraryPicture(canvas, "kline_library_close_line.png");
+    canvas.WritePng("kline_library_close_line.png");
     EXPECT_EQ(0, wickInk()) << "a close line has none";
     int onLine = 0;
     for (int i : spikes)
@@ -493,7 +477,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
     // The caption of the period at the foot of the last figure, in its scale column (left here).
     ClearCanvas();
     pane->DrawPeriodText(&canvas.dc);
-    WriteLibraryPicture(canvas, "kline_library_period_caption.png");
+    canvas.WritePng("kline_library_period_caption.png");
     RECT last{};
     pane->m_pLastFigure->GetRect(&last);
     const CGraphics* lastGraphics = pane->m_pLastFigure->GetGraphics();
