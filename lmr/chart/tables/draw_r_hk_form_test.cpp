@@ -49,7 +49,6 @@ protected:
         r.iep = 1000;
         return r;
     }
-
 };
 
 TEST_F(HKFormTest, SeventeenRowsInTwoBlocks) {
