@@ -315,12 +315,8 @@ BOOL CDrawLXABCDLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOVi
         return moved == 0;
     // Without Ctrl the whole figure moves; with it everything but the first anchor does.
     const int dx = rect.right - m_rect.right, dy = rect.bottom - m_rect.bottom;
-    if (view != nullptr)
-        view->RedrawObject(nullptr);
-    AdjustMoveRect(&rect);
-    host->ClampRectToTimeAxis(&rect);
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(rect, &converted) || converted.first.x == converted.second.x)
+    if (!PlaceKeyMove(&rect, view, &converted))
         return 0;
     std::vector<PointDate> moved = points;
     for (PointDate& entry : moved) {
