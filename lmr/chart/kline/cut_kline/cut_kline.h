@@ -634,6 +634,9 @@ private:
     int ApplyCommonIndicator(UINT id);
     void MarkSpecialIndicators(CMenu* menu);
     void ApplyCustomPeriodText(int period);
+    // Takes the multi-period settings into the ask (multiple and server period) and the period's
+    // name and kind; the multiple.
+    int TakeMultiPeriodSettings(int period);
     void ShiftByQuarterScreen(bool left);
     void ShowReciprocalPrices();
     int PassMenuToFigures(UINT id);
