@@ -62,6 +62,15 @@ protected:
         }
     }
 
+    // The stock's trend pane over the canvas, its request set sent by the dispatcher.
+    std::unique_ptr<CCutStockTrend> AskedPane() {
+        const CRect rect(0, 0, kTrendDemoWidth, kTrendDemoHeight);
+        auto pane = std::make_unique<CCutStockTrend>(rect, &view, stock, 0x3000);
+        pane->SetRect(rect, &view);
+        pane->SendAsk();
+        AdvanceAndPump(kAskCoalesceMillis);
+        return pane;
+    }
     // Hands every container sent since the last call to the demo market and its answers to the pane.
     void Serve(CUOBase& pane) {
         for (const std::string& answer : NewAnswers())
@@ -129,11 +138,7 @@ protected:
 
 TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     GetPublicData()->SetOptionBits(0, 0x2);
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
-                                                 0x3000);
-    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
-    pane->SendAsk();
-    AdvanceAndPump(kAskCoalesceMillis);
+    auto pane = AskedPane();
 
     // One set, byte for byte.
     const std::vector<std::vector<BYTE>> records = SentTrendRecords(frame);
@@ -231,11 +236,7 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
 }
 
 TEST_F(TrendDemoTest, TheScalesCarryPricesPercentagesAndClockTimes) {
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
-                                                 0x3000);
-    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
-    pane->SendAsk();
-    AdvanceAndPump(kAskCoalesceMillis);
+    auto pane = AskedPane();
     Serve(*pane);
     ASSERT_GT(pane->filledCount, 1);
     Paint(*pane);
@@ -348,11 +349,7 @@ TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
 }
 
 TEST_F(LiveTrendDemoTest, TheLiveDaysPushesMoveItsLastMinuteAndThenTheNextNotTheClose) {
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
-                                                 0x3000);
-    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
-    pane->SendAsk();
-    AdvanceAndPump(kAskCoalesceMillis);
+    auto pane = AskedPane();
     Serve(*pane);
     EXPECT_EQ(61, pane->filledCount) << "the minutes from 9:30 through 10:30";
 
