@@ -169,7 +169,7 @@ CDrawRFuturesForm::CDrawRFuturesForm(const RECT& rect) : CDrawRTable(rect) {
 int CDrawRFuturesForm::BuildCells(CUOView* view, const StockUserInfo* stock) {
     std::memset(lastTrade, 0, sizeof lastTrade);
     const WORD market = stock != nullptr ? stock->code.market : 0;
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     ColorProperty* fixed = TableColour("固定文本");
     std::vector<TableLine> labels;
     items.clear();

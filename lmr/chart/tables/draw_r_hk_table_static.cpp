@@ -65,7 +65,7 @@ CDrawRHKTableStatic::CDrawRHKTableStatic(const RECT& rect, int givenValue)
 
 int CDrawRHKTableStatic::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const HKStaticRow& row : kHKStaticRows)
         labels.emplace_back(0, row.label, row.format, 2, fixed, nullptr, 0);

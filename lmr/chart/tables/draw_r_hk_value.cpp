@@ -56,7 +56,7 @@ CDrawRHKValue::CDrawRHKValue(const RECT& rect) : CDrawRTable(rect) {
 int CDrawRHKValue::BuildCells(CUOView* view, int rows) {
     stockRows = rows;
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const HKValueRow& row : kHKValueRows) {
         const bool warrant = !stockRows && row.warrantLabel != nullptr;

@@ -53,7 +53,7 @@ CDrawRStockBSTen::CDrawRStockBSTen(const RECT& rect, int value) : CDrawRTable(re
 
 int CDrawRStockBSTen::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     TableLine price(0, "价格", 0x8800, 1, nullptr, nullptr, 0);
     price.minSize = 40;
     const TableLine change(0, "涨跌", 0x8A00, 1, nullptr, nullptr, 0);

@@ -97,7 +97,7 @@ CDrawRStockExtInfo::CDrawRStockExtInfo(const RECT& rect, int givenValue)
 
 int CDrawRStockExtInfo::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const auto& block : kExtLabels) {
         for (int row = 0; row < kRows; ++row) {

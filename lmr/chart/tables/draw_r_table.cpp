@@ -97,6 +97,10 @@ ColorProperty* TableColour(const char* name) {
     return entry != nullptr ? entry : BlackTableCell();
 }
 
+TableLinePen TableGridPen() {
+    return TableLinePen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+}
+
 TableLine::TableLine() {
     linePen.horizontal = BlackTableCell();
     linePen.vertical = BlackTableCell();

@@ -61,6 +61,9 @@ BOOL IsSettlementReferenceMarket(WORD market);
 
 // A colour entry by name for formats and pens: the settings' entry, else a black cell of our own.
 ColorProperty* TableColour(const char* name);
+// The grid the tables beside a chart rule their cells with: dotted one-pixel lines in the settings'
+// row and column line colours.
+TableLinePen TableGridPen();
 // The colour a value's leading marker character gives it: rise, fall, the broker shades or unchanged.
 COLORREF MarkerColour(char marker);
 

@@ -43,7 +43,7 @@ int CDrawRStockTitle::Build(CUOView* view) {
     ColorProperty* nameColour = TableColour("名称文本");
     const TableLine column(0, "股票名称", 0x900, 2, nameColour, nullptr, 0);
     const TableLine row(0, "股票代码", 0x8a00, 0, nameColour, TableColour("代码文本"), 0);
-    const TableLinePen pen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen pen = TableGridPen();
     Setup(0, 1, 1, 1, "名称标题文本", pen, {column}, {row}, view);
     itemCount = 1;
     rowCaptionWidth = 0;
