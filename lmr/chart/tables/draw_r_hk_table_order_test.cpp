@@ -27,11 +27,7 @@ protected:
         PaneTest::SetUp();
         PrepareChartSettings();
         RegisterHKAndForexMarkets();
-        for (const auto& [name, colour] : {std::pair{"港股买盘标题背景", kBidBar}, std::pair{"港股卖盘标题背景", kAskBar}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(nullptr, entry) << name;
-            entry->colour = colour;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"港股买盘标题背景", kBidBar}, {"港股卖盘标题背景", kAskBar}}));
         panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
         ASSERT_NE(nullptr, stock);

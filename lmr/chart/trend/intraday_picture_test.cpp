@@ -50,16 +50,15 @@ class IntradayPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const auto& [name, colour] :
-             {std::pair{"分时图, 价格线", kPriceLine}, std::pair{"均线", kAverageLine}, std::pair{"成交量涨", kBarUp},
-              std::pair{"成交量跌", kBarDown}, std::pair{"量比指标", kRatioLine}, std::pair{"上涨", kRise},
-              std::pair{"下跌", kFall}, std::pair{"分时图, 中间横线", kCentreLine}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-            entry->width = 1;
-            entry->penStyle = PS_SOLID;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"分时图, 价格线", kPriceLine},
+                                              {"均线", kAverageLine},
+                                              {"成交量涨", kBarUp},
+                                              {"成交量跌", kBarDown},
+                                              {"量比指标", kRatioLine},
+                                              {"上涨", kRise},
+                                              {"下跌", kFall},
+                                              {"分时图, 中间横线", kCentreLine}},
+                                             InkPens::kSolid));
         pane.stock.code.market = 0x1101;
         pane.stock.prevClose = day.prevClose;
         const CRect rects[] = {CRect(0, 0, kPictureWidth, 300), CRect(0, 300, kPictureWidth, 450),

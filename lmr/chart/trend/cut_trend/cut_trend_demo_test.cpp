@@ -51,15 +51,11 @@ protected:
         if (HasFatalFailure())
             return;
         view.GetPageRecord()->flags = 49;
-        for (const auto& [name, colour] :
-             {std::pair{"分时图, 价格线", kTrendDemoPriceLine}, std::pair{"均线", kTrendDemoAverageLine},
-              std::pair{"成交量涨", kTrendDemoBarUp}, std::pair{"成交量跌", kTrendDemoBarDown}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-            entry->width = 1;
-            entry->penStyle = PS_SOLID;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"分时图, 价格线", kTrendDemoPriceLine},
+                                              {"均线", kTrendDemoAverageLine},
+                                              {"成交量涨", kTrendDemoBarUp},
+                                              {"成交量跌", kTrendDemoBarDown}},
+                                             InkPens::kSolid));
     }
 
     // The stock's trend pane over the canvas, its request set sent by the dispatcher.
