@@ -291,11 +291,15 @@ BOOL CCutBase::AttachToView(CUOView* view, BOOL addSelf) {
     }
     if (addSelf)
         m_view->AddObject(this);
+    MakeCursorAids();
+    return TRUE;
+}
+
+void CCutBase::MakeCursorAids() {
     if (m_bCursorTips)
         CreateCursorTips(m_view);
     if (m_dwInfoBoxFlags != 0)
         EnsureInfoBox(m_dwInfoBoxFlags);
-    return TRUE;
 }
 
 BOOL CCutBase::AddChildToView(CUOBase* child) {
@@ -305,10 +309,7 @@ BOOL CCutBase::AddChildToView(CUOBase* child) {
     m_view->AddObject(child);
     RemoveStyle(kStyleHidden);
     m_view->AddObject(this);
-    if (m_bCursorTips)
-        CreateCursorTips(m_view);
-    if (m_dwInfoBoxFlags != 0)
-        EnsureInfoBox(m_dwInfoBoxFlags);
+    MakeCursorAids();
     return TRUE;
 }
 
@@ -360,15 +361,7 @@ int CCutBase::OnEscape() {
     }
     OnCursorIndex(-1, -1, m_view);
     m_nCursorMode = 0;
-    m_ptCross = POINT{-1, -1};
-    RepaintRect(m_rcTimeLabel);
-    RepaintRect(m_rcValueLabel);
-    m_rcTimeLabel = RECT{};
-    m_rcValueLabel = RECT{};
-    for (CDrawTip* tip : {m_pTimeTip, m_pValueTip}) {
-        if (tip != nullptr)
-            tip->SetTipText(CString());
-    }
+    ClearCrossLabels();
     GetPublicData()->ClearOptionBits(kCrossOption, 0);
     return previous == 2 ? 0 : previous;
 }

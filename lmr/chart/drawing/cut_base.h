@@ -110,8 +110,12 @@ public:
     int OfferToButtons(ButtonHandler handler, int x, int y);
     void EnsureInfoBox(DWORD flags);
     void CreateCursorTips(CUOView* view);
+    // The cursor tips and the information box the pane is set to carry, made for its view.
+    void MakeCursorAids();
     void RepaintRect(RECT& rect);
     void EraseCursorCross();
+    // Forgets the cross's place and clears its axis labels and tips.
+    void ClearCrossLabels();
     void DrawCursorCross(CDC* dc, POINT& point);
     // Moves the cross drawn on the view's window to the pointer at (x, y).
     void MoveCursorCrossTo(int x, int y);

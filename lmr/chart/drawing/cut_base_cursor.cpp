@@ -166,6 +166,11 @@ void CCutBase::EraseCursorCross() {
 
 int CCutBase::HideCursor() {
     EraseCursorCross();
+    ClearCrossLabels();
+    return 1;
+}
+
+void CCutBase::ClearCrossLabels() {
     m_ptCross = POINT{-1, -1};
     RepaintRect(m_rcTimeLabel);
     RepaintRect(m_rcValueLabel);
@@ -175,7 +180,6 @@ int CCutBase::HideCursor() {
         if (tip != nullptr)
             tip->SetTipText(CString());
     }
-    return 1;
 }
 
 int CCutBase::HideCursorIfOutside() {

@@ -49,6 +49,21 @@ public:
     // Whether count records of size bytes each, from the byte offset on, lie within the packet; a
     // negative count never does.
     bool Holds(size_t offset, long long count, size_t size) const;
+    // Hands each the body (what follows the code) of every entry for the code in a list of count
+    // entries of entrySize bytes from the byte offset, until an entry the packet cuts short or each
+    // answers false.
+    template <typename Each>
+    void ForEachEntryOfCode(size_t offset, long long count, size_t entrySize, const CodeInfo& code,
+                            Each each) const {
+        for (long long i = 0; i < count; ++i) {
+            const BoundedBytes entry = Part(offset + static_cast<size_t>(i) * entrySize, entrySize);
+            if (!entry.Holds(0, entrySize))
+                return;
+            if (entry.Field<CodeInfo>(0) == code &&
+                !each(entry.Part(sizeof(CodeInfo), entrySize - sizeof(CodeInfo))))
+                return;
+        }
+    }
 
 private:
     AnswerView(const BYTE* data, size_t length);

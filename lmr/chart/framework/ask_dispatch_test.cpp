@@ -1,3 +1,4 @@
+#include "lmr/chart/framework/ask_container_test_support.h"
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/uo_base.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
@@ -51,20 +52,6 @@ WORD WordAt(const std::vector<BYTE>& bytes, size_t at) {
     return value;
 }
 
-// The packets of a plain container, in slot order.
-std::vector<AskPacket> SlotsOf(const std::vector<BYTE>& container) {
-    std::vector<AskPacket> slots;
-    const WORD count = WordAt(container, 16);
-    size_t at = 18 + 2u * count;
-    for (WORD i = 0; i < count; ++i) {
-        const WORD length = WordAt(container, 18 + 2u * i);
-        slots.emplace_back(container.begin() + static_cast<long>(at),
-                           container.begin() + static_cast<long>(at + length));
-        at += length;
-    }
-    return slots;
-}
-
 } // namespace
 
 class AskDispatchTest : public ::testing::Test {
@@ -93,7 +80,7 @@ namespace {
 
 // The container that holds only the empty pair of subscription requests.
 bool IsEmptySubscriptionPair(const SentAskContainer& sent) {
-    const std::vector<AskPacket> slots = SlotsOf(sent.bytes);
+    const std::vector<AskPacket> slots = pane_testing::ContainerPackets(sent.bytes);
     return sent.bytes.size() == 18 + 4 + 28 + 28 && slots.size() == 2 && WordAt(slots[0], 0) == 0x0A01 &&
            WordAt(slots[1], 0) == 0x0A0A && sent.bytes[3] == 0 && sent.channel == 1;
 }
@@ -121,7 +108,7 @@ TEST_F(AskDispatchTest, AtOncePassesTheSignedBitsToTheContainer) {
         const SentAskContainer& data = frame.sent[1];
         EXPECT_EQ(c.containerFlag, data.bytes[3]);
         EXPECT_EQ(c.flags, data.flags);
-        const std::vector<AskPacket> slots = SlotsOf(data.bytes);
+        const std::vector<AskPacket> slots = pane_testing::ContainerPackets(data.bytes);
         ASSERT_EQ(3u, slots.size());
         EXPECT_EQ(c.sentByte3, slots[0][3]);
         // The stock appears once in the quote subscription, with the batch serial and channel 1.
@@ -140,7 +127,7 @@ TEST_F(AskDispatchTest, StockListAloneAndNoSubscriptions) {
     EXPECT_TRUE(frame.sent.empty());
     SendAskBatch(3, none, stocks, 0);
     ASSERT_EQ(1u, frame.sent.size());
-    const std::vector<AskPacket> slots = SlotsOf(frame.sent[0].bytes);
+    const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[0].bytes);
     ASSERT_EQ(2u, slots.size());
     EXPECT_EQ(0x0A01, WordAt(slots[0], 0));
     EXPECT_EQ(1, WordAt(slots[0], 16));
@@ -158,7 +145,7 @@ TEST_F(AskDispatchTest, OneWindowTwiceSendsOnlyItsSecondBatch) {
     EXPECT_TRUE(IsEmptySubscriptionPair(frame.sent[1]));
     ExpireWaiting();
     ASSERT_EQ(3u, frame.sent.size());
-    const std::vector<AskPacket> slots = SlotsOf(frame.sent[2].bytes);
+    const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[2].bytes);
     ASSERT_EQ(3u, slots.size());
     EXPECT_EQ(0x0202, WordAt(slots[0], 0));
 }
@@ -173,7 +160,7 @@ TEST_F(AskDispatchTest, TwoWindowsInsideTheDelayBothGetTheirAnswers) {
     SendAskBatch(serialB, b, stocks, 0);
     ExpireWaiting();
     ASSERT_EQ(3u, frame.sent.size());
-    const std::vector<AskPacket> slots = SlotsOf(frame.sent[2].bytes);
+    const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[2].bytes);
     ASSERT_EQ(4u, slots.size());
     EXPECT_EQ(0x0201, WordAt(slots[0], 0));
     EXPECT_EQ(0x0202, WordAt(slots[1], 0));
@@ -195,7 +182,7 @@ TEST_F(AskDispatchTest, SameSerialKeepsTheWaitingBatch) {
     SendAskBatch(9, second, stocks, kAskKeepWaitingSameSerial);
     ExpireWaiting();
     ASSERT_EQ(3u, frame.sent.size());
-    EXPECT_EQ(0x0201, WordAt(SlotsOf(frame.sent[2].bytes)[0], 0));
+    EXPECT_EQ(0x0201, WordAt(pane_testing::ContainerPackets(frame.sent[2].bytes)[0], 0));
 }
 
 TEST_F(AskDispatchTest, SeveralServersSortByChannelAndDropUnknown) {
@@ -205,7 +192,7 @@ TEST_F(AskDispatchTest, SeveralServersSortByChannelAndDropUnknown) {
     EXPECT_TRUE(packets[0].empty());
     ASSERT_EQ(1u, frame.sent.size());
     EXPECT_EQ(3, frame.sent[0].channel);
-    const std::vector<AskPacket> slots = SlotsOf(frame.sent[0].bytes);
+    const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[0].bytes);
     ASSERT_EQ(1u, slots.size());
     EXPECT_EQ(0, slots[0][3]);
 }
@@ -289,7 +276,7 @@ TEST_F(AskDispatchTest, ForeignSubscriptionsFollowTheChannelsMarketSwitch) {
         SendAskBatch(5, packets, stocks, kAskSendAtOnce);
         for (const SentAskContainer& sent : frame.sent)
             if (sent.channel == 2)
-                for (const AskPacket& slot : SlotsOf(sent.bytes))
+                for (const AskPacket& slot : pane_testing::ContainerPackets(sent.bytes))
                     if (WordAt(slot, 0) == kAskSubscribeForeign)
                         return static_cast<int>(WordAt(slot, 16));
         return -1;
@@ -340,7 +327,7 @@ TEST_F(AskDispatchTest, AWaitingBatchOutlivesTheInstrumentsItWasGiven) {
     table.reset();
     ExpireWaiting();
     ASSERT_EQ(2u, frame.sent.size());
-    const std::vector<AskPacket> slots = SlotsOf(frame.sent[1].bytes);
+    const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[1].bytes);
     ASSERT_EQ(3u, slots.size());
     EXPECT_EQ(0x0A01, WordAt(slots[1], 0));
     EXPECT_EQ(1, WordAt(slots[1], 16));

@@ -4,6 +4,7 @@
 // for the button folder, and the K-line requests found in the sent containers.
 #include "lmr/chart/drawing/cut_base.h"
 #include "lmr/chart/framework/answer_test_support.h"
+#include "lmr/chart/framework/ask_container_test_support.h"
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/uo_base.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
@@ -30,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pane_testing {
@@ -55,24 +57,23 @@ public:
     BOOL container = FALSE;
 };
 
+// Every packet of every sent container, in sending order.
+inline std::vector<AskPacket> SentPackets(const AskRecordingFrame& frame) {
+    std::vector<AskPacket> packets;
+    for (const std::vector<BYTE>& container : frame.sent)
+        for (AskPacket& packet : ContainerPackets(container))
+            packets.push_back(std::move(packet));
+    return packets;
+}
+
 // The K-line requests of every sent container, in sending order.
 inline std::vector<KLineAsk> SentKLineAsks(const AskRecordingFrame& frame) {
     std::vector<KLineAsk> asks;
-    for (const std::vector<BYTE>& container : frame.sent) {
-        WORD count = 0;
-        std::memcpy(&count, container.data() + 16, 2);
-        size_t at = 18 + 2u * count;
-        for (WORD i = 0; i < count; ++i) {
-            WORD length = 0;
-            std::memcpy(&length, container.data() + 18 + 2u * i, 2);
-            WORD type = 0;
-            std::memcpy(&type, container.data() + at, 2);
-            if (type == kKLineAskType && length == sizeof(KLineAsk)) {
-                KLineAsk ask{};
-                std::memcpy(&ask, container.data() + at, sizeof(ask));
-                asks.push_back(ask);
-            }
-            at += length;
+    for (const AskPacket& packet : SentPackets(frame)) {
+        if (packet.size() == sizeof(KLineAsk) && ReadField<WORD>(packet.data(), 0) == kKLineAskType) {
+            KLineAsk ask{};
+            std::memcpy(&ask, packet.data(), sizeof(ask));
+            asks.push_back(ask);
         }
     }
     return asks;

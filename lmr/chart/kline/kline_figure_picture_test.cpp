@@ -13,14 +13,10 @@
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/chart/kline/kline_pane_test_support.h"
 
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 using kline_testing::BarSeries;
 using kline_testing::FormulaEngine;
@@ -37,15 +33,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
 void WritePicture(const ChartCanvas& canvas, const std::string& path) {
-    platform::ArgbImage image(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const COLORREF c = canvas.At(x, y);
-            image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-    std::string bytes;
-    ASSERT_TRUE(platform::EncodePng(image, bytes));
-    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_TRUE(canvas.WritePng(path));
 }
 
 class KLinePictureTest : public ::testing::Test {

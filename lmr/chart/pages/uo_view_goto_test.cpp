@@ -28,6 +28,11 @@ using namespace kline_answers;
 
 namespace {
 
+// Whether the pane is of the class.
+template <typename Pane> bool IsA(CUODrawObj* pane) {
+    return dynamic_cast<Pane*>(pane) != nullptr;
+}
+
 class ViewOpenTest : public KLineAnswerTest {
 protected:
     // The pane keeps its own copy of its instrument.
@@ -114,22 +119,14 @@ TEST_F(PageOpenTest, EachPageTypeOpensItsPaneAndIndexesTheirIndexPage) {
         int viewType;
         bool (*isPane)(CUODrawObj*);
     } cases[] = {
-        {"a stock's trend", 96, bank, 96, 3,
-         [](CUODrawObj* p) { return dynamic_cast<CCutStockTrend*>(p) != nullptr; }},
-        {"an index's trend is its index page", 96, index, 18, 9,
-         [](CUODrawObj* p) { return dynamic_cast<CCutMajorIndexTrend*>(p) != nullptr; }},
-        {"an index's breadth", 21, index, 21, 7,
-         [](CUODrawObj* p) { return dynamic_cast<CCutMajorIndexADLBBI*>(p) != nullptr; }},
-        {"the class indexes", 24, index, 24, 8,
-         [](CUODrawObj* p) { return dynamic_cast<CCutMulIndex*>(p) != nullptr; }},
-        {"both exchanges' indexes", 34, index, 34, 8,
-         [](CUODrawObj* p) { return dynamic_cast<CCutSHSZIndex*>(p) != nullptr; }},
-        {"basic information", 132, bank, 132, 1,
-         [](CUODrawObj* p) { return dynamic_cast<CDrawRBasicInfo*>(p) != nullptr; }},
-        {"the Gann tools", 116, bank, 116, 17,
-         [](CUODrawObj* p) { return dynamic_cast<CCutGannAnalysis*>(p) != nullptr; }},
-        {"the star field", 114, bank, 114, 15,
-         [](CUODrawObj* p) { return dynamic_cast<CCutStarField*>(p) != nullptr; }},
+        {"a stock's trend", 96, bank, 96, 3, &IsA<CCutStockTrend>},
+        {"an index's trend is its index page", 96, index, 18, 9, &IsA<CCutMajorIndexTrend>},
+        {"an index's breadth", 21, index, 21, 7, &IsA<CCutMajorIndexADLBBI>},
+        {"the class indexes", 24, index, 24, 8, &IsA<CCutMulIndex>},
+        {"both exchanges' indexes", 34, index, 34, 8, &IsA<CCutSHSZIndex>},
+        {"basic information", 132, bank, 132, 1, &IsA<CDrawRBasicInfo>},
+        {"the Gann tools", 116, bank, 116, 17, &IsA<CCutGannAnalysis>},
+        {"the star field", 114, bank, 114, 15, &IsA<CCutStarField>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -163,6 +163,11 @@ BYTE* CCutRBottom::MakeTickAsk(StockUserInfo** stockOut, BYTE serial, int* outLe
 BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int askId,
                               std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                               std::vector<int>* lengths) {
+    // The ask of a table or pane the tab holds, none while it is not made.
+    const auto askOf = [&](auto* table) -> BYTE* {
+        return table != nullptr ? table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                                : nullptr;
+    };
     switch (tabId) {
     case kBottomFormCommand:
     case kBottomHKQuoteCommand:
@@ -195,9 +200,7 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     case kBottomLevel2TicksCommand:
         return MakeDetailAsk(kNumberedTicksAsk, stockOut, serial, outLength);
     case kBottomHKOrderCommand:
-        return hkOrder != nullptr
-                   ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                   : nullptr;
+        return askOf(hkOrder);
     case kBottomHKStaticCommand:
     case kBottomHKValueCommand:
     case kBottomHKWarrantStaticCommand:
@@ -206,17 +209,12 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         return table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
     }
     case kBottomFuturesValueCommand:
-        return futuresValue != nullptr
-                   ? futuresValue->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                   : nullptr;
+        return askOf(futuresValue);
     case kBottomBuyBrokersCommand:
     case kBottomSellBrokersCommand:
     case kBottomBuyBrokerNamesCommand:
-    case kBottomSellBrokerNamesCommand: {
-        CDrawRHKTableBorker* table = hkBrokers[tabId - kBottomBrokerCommands.first];
-        return table != nullptr ? table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                                : nullptr;
-    }
+    case kBottomSellBrokerNamesCommand:
+        return askOf(hkBrokers[tabId - kBottomBrokerCommands.first]);
     case kBottomTicksCommand:
     case kBottomFullTicksCommand:
     case kBottomFuturesTicksCommand: {
@@ -234,9 +232,7 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         return packet;
     }
     case kMinuteChartCommand: {
-        BYTE* packet = trendPane != nullptr
-                           ? trendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                           : nullptr;
+        BYTE* packet = askOf(trendPane);
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
@@ -247,13 +243,9 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     case kBottomMovesCommand:
         return GetDisplayPanel(tabId)->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
     case kBottomPriceTableCommand:
-        return spreadPanel != nullptr
-                   ? spreadPanel->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                   : nullptr;
+        return askOf(spreadPanel);
     case kBottomIndexCommand:
-        return indexTrendPane != nullptr
-                   ? indexTrendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                   : nullptr;
+        return askOf(indexTrendPane);
     case kBottomOrderBookCommand:
     case kBottomLargeOrdersCommand:
     case kBottomValueCommand: {

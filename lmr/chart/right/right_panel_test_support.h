@@ -10,6 +10,7 @@
 #include "lmr/chart/tables/draw_r_answers.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace right_panel_testing {
@@ -68,23 +69,7 @@ inline void Deliver(CUOBase& object, const std::vector<BYTE>& packet, CUOView* v
     DeliverAnswer(object, &event, view);
 }
 
-// Every request packet of the sent containers, in sending order.
-inline std::vector<std::vector<BYTE>> SentPackets(const pane_testing::AskRecordingFrame& frame) {
-    std::vector<std::vector<BYTE>> out;
-    for (const std::vector<BYTE>& container : frame.sent) {
-        WORD count = 0;
-        std::memcpy(&count, container.data() + 16, 2);
-        size_t at = 18 + 2u * count;
-        for (WORD i = 0; i < count; ++i) {
-            WORD length = 0;
-            std::memcpy(&length, container.data() + 18 + 2u * i, 2);
-            out.emplace_back(container.begin() + static_cast<long>(at),
-                             container.begin() + static_cast<long>(at + length));
-            at += length;
-        }
-    }
-    return out;
-}
+using pane_testing::SentPackets;
 
 inline WORD PacketType(const std::vector<BYTE>& packet) {
     WORD type = 0;
@@ -122,6 +107,19 @@ public:
     int pageKind = 0;
     BOOL updateMark = FALSE;
 };
+
+// The table shown in the panel view for the stock: its cells built with the arguments, the stock given
+// and the rectangle placed, the view's redraws so far forgotten.
+template <typename Table, typename... Build>
+std::unique_ptr<Table> ShownTable(std::unique_ptr<Table> table, PanelView& view, StockUserInfo* stock,
+                                  const RECT& rect, Build... build) {
+    table->SetView(&view);
+    table->BuildCells(&view, build...);
+    table->SetStocks(stock, 1, &view);
+    table->SetRect(rect, &view);
+    view.redrawn.clear();
+    return table;
+}
 
 // Paints the shown objects of the view in their order, as the view does.
 inline void PaintShownObjects(CUOView& view, CDC* dc) {

@@ -32,15 +32,12 @@ template <typename Table> Table* FindPanel(const CCutRBottom& panel) {
     return nullptr;
 }
 
-class HKBottomPanelTest : public pane_testing::PaneTest {
+class HKBottomPanelTest : public HKTableTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        RegisterHKAndForexMarkets();
-        panelView.SetMainFrame(&frame);
-        stock = Stock(kHKStockMarket, "00001");
-        ASSERT_NE(nullptr, stock);
+        HKTableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         stock->prevClose = 10000;
     }
     std::unique_ptr<CCutRBottom> Panel(StockUserInfo* instrument) {
@@ -52,8 +49,6 @@ protected:
         return panel;
     }
     static constexpr RECT kRect{0, 0, 240, 700};
-    PanelView panelView;
-    StockUserInfo* stock = nullptr;
 };
 
 TEST_F(HKBottomPanelTest, AHongKongStockShowsItsFormAndTheOrderBookTabBelowIt) {

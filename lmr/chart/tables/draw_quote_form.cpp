@@ -138,7 +138,7 @@ CDrawRStockForm::CDrawRStockForm(const RECT& rect, int formKind) : CDrawRTable(r
 }
 
 int CDrawRStockForm::BuildRows(CUOView* view) {
-    const TableLinePen pen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen pen = TableGridPen();
     ColorProperty* fixed = TableColour("固定文本");
     const bool fewSeparators = GetPublicData()->TestWindowStyle(kPageStyleFewSeparators) != 0;
     std::vector<TableLine> rowFormats;

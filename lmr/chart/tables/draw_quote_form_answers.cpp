@@ -147,7 +147,5 @@ void CDrawRStockForm::OnAnswer(const AnswerView& received, CUOView* view) {
     // the page's answers itself, so they are never the page's active objects.
     if (!redrawAlways && !IsVisible())
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

@@ -33,7 +33,7 @@ CDrawRForeignForm::CDrawRForeignForm(const RECT& rect) : CDrawRStockForm(rect, k
 
 int CDrawRForeignForm::BuildCells(CUOView* view, int value) {
     arrangement = static_cast<SHORT>(value);
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     ColorProperty* fixed = TableColour("固定文本");
     std::vector<TableLine> labels;
     for (const char* label : kForeignLabels)

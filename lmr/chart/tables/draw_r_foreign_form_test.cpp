@@ -35,14 +35,8 @@ std::vector<BYTE> ForexAnswer(const CodeInfo& code, const ForexQuote& q, LONG re
     return Answer(0x0201, code, 1, entry);
 }
 
-class ForeignFormTest : public pane_testing::PaneTest {
+class ForeignFormTest : public HKMarketsTest {
 protected:
-    void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        RegisterHKAndForexMarkets();
-        panelView.SetMainFrame(&frame);
-    }
     std::unique_ptr<CDrawRForeignForm> Form(StockUserInfo* instrument) {
         auto form = std::make_unique<CDrawRForeignForm>(RECT{0, 0, 220, 200});
         form->SetView(&panelView);
@@ -56,8 +50,6 @@ protected:
             out.emplace_back(table.GetCellText(0, item).GetString());
         return out;
     }
-
-    PanelView panelView;
 };
 
 TEST_F(ForeignFormTest, AQuoteFillsSevenCellsAndTheHeaderAgainstTheSentReference) {

@@ -169,7 +169,7 @@ CDrawRFuturesForm::CDrawRFuturesForm(const RECT& rect) : CDrawRTable(rect) {
 int CDrawRFuturesForm::BuildCells(CUOView* view, const StockUserInfo* stock) {
     std::memset(lastTrade, 0, sizeof lastTrade);
     const WORD market = stock != nullptr ? stock->code.market : 0;
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     ColorProperty* fixed = TableColour("固定文本");
     std::vector<TableLine> labels;
     items.clear();
@@ -432,16 +432,12 @@ void CDrawRFuturesForm::OnAnswer(const AnswerView& received, CUOView* view) {
         const LONG count = received.Read<LONG>(16).value_or(0);
         if (pastDay || !received.Holds(0, 1, kFuturesHead) || count < 1)
             return;
-        for (LONG i = 0; i < count; ++i) {
-            const BoundedBytes entry =
-                received.Part(kFuturesHead + static_cast<size_t>(i) * kFuturesLevelEntry, kFuturesLevelEntry);
-            if (!entry.Holds(0, kFuturesLevelEntry))
-                break;
-            if (entry.Field<CodeInfo>(0) == stock->code) {
-                FillOrderLevels(entry.Part(sizeof(CodeInfo), kLevelRecordSize));
-                break;
-            }
-        }
+        // Only the first entry for the instrument counts.
+        received.ForEachEntryOfCode(kFuturesHead, count, kFuturesLevelEntry, stock->code,
+                                    [this](const BoundedBytes& levels) {
+                                        FillOrderLevels(levels);
+                                        return false;
+                                    });
     } else {
         const auto fill = [this](const BoundedBytes& quote, const BoundedBytes& trade) {
             std::memset(lastTrade, 0, sizeof lastTrade);
@@ -458,7 +454,5 @@ void CDrawRFuturesForm::OnAnswer(const AnswerView& received, CUOView* view) {
                 FillOrderLevels(received.Part(28, kLevelRecordSize));
         }
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,13 +36,8 @@ protected:
         StockUserInfo* stock = Stock(market, code);
         EXPECT_NE(nullptr, stock) << code;
         mainPane.SetStock(stock);
-        auto form = std::make_unique<CDrawRFuturesForm>(RECT{0, 0, 220, 500});
-        form->SetView(&panelView);
-        form->BuildCells(&panelView, stock);
-        form->SetStocks(stock, 1, &panelView);
-        form->SetRect(RECT{0, 0, 220, 500}, &panelView);
-        panelView.redrawn.clear();
-        return form;
+        const RECT rect{0, 0, 220, 500};
+        return ShownTable(std::make_unique<CDrawRFuturesForm>(rect), panelView, stock, rect, stock);
     }
     static std::string Cell(const CDrawRFuturesForm& form, Value value, int level = 0) {
         const int item = form.ItemOf(value, level);
@@ -50,6 +46,22 @@ protected:
     static std::string Label(const CDrawRFuturesForm& form, Value value, int level = 0) {
         const int item = form.ItemOf(value, level);
         return item >= 0 ? form.RowFormat(item)->caption : "(none)";
+    }
+
+    // The daily limits the form shows for one quote of a tick-group contract under the settings.
+    struct LimitCase {
+        const char* settings;
+        const char* up;
+        const char* down;
+    };
+    void ExpectLimits(std::initializer_list<LimitCase> cases) {
+        for (const LimitCase& c : cases) {
+            WriteFuturesSettings(c.settings);
+            auto form = Form(kTickGroupMarket, "SR2501");
+            Deliver(*form, FuturesQuoteAnswer(form->GetStock()->code, FuturesDay()), &panelView);
+            EXPECT_EQ(c.up, Cell(*form, Value::kLimitUp)) << c.settings;
+            EXPECT_EQ(c.down, Cell(*form, Value::kLimitDown)) << c.settings;
+        }
     }
 
     CCutBase mainPane;
@@ -161,11 +173,7 @@ TEST_F(FuturesFormTest, AQuoteOfAnInstrumentTheViewDoesNotShowIsNotDrawn) {
 }
 
 TEST_F(FuturesFormTest, DailyLimitsComeFromTheContractOrItsProduct) {
-    const struct {
-        const char* settings;
-        const char* up;
-        const char* down;
-    } cases[] = {
+    ExpectLimits({
         {"[code]\nSR2501=5\n", "+105.0", "-95.0"},
         {"[code]\nSR=4\n", "+104.0", "-96.0"},
         {"[code]\nSR=4\nSR2501=6\n", "+106.0", "-94.0"},
@@ -173,35 +181,17 @@ TEST_F(FuturesFormTest, DailyLimitsComeFromTheContractOrItsProduct) {
         {"[code]\nSR2501=abc\n", "", ""},
         {"[code]\nSR2501=-3\n", "", ""},
         {"[min]\nSR2501=1\n", "", ""},
-    };
-    for (const auto& c : cases) {
-        WriteFuturesSettings(c.settings);
-        auto form = Form(kTickGroupMarket, "SR2501");
-        Deliver(*form, FuturesQuoteAnswer(form->GetStock()->code, FuturesDay()), &panelView);
-        EXPECT_EQ(c.up, Cell(*form, Value::kLimitUp)) << c.settings;
-        EXPECT_EQ(c.down, Cell(*form, Value::kLimitDown)) << c.settings;
-    }
+    });
 }
 
 TEST_F(FuturesFormTest, TheExchangeTickMovesTheLimitsOntoItsSteps) {
-    const struct {
-        const char* settings;
-        const char* up;
-        const char* down;
-    } cases[] = {
+    ExpectLimits({
         // 103.5 and 96.5 lie between the steps of 0.2: up rounds up, down rounds down.
         {"[code]\nSR=3.5\n[min]\nSR=0.2\n", "+103.6", "-96.4"},
         {"[code]\nSR=3.5\n", "+103.5", "-96.5"},
         // A tick of less than half a price unit is no step: nothing is rounded.
         {"[code]\nSR=3.5\n[min]\nSR=0.04\n", "+103.5", "-96.5"},
-    };
-    for (const auto& c : cases) {
-        WriteFuturesSettings(c.settings);
-        auto form = Form(kTickGroupMarket, "SR2501");
-        Deliver(*form, FuturesQuoteAnswer(form->GetStock()->code, FuturesDay()), &panelView);
-        EXPECT_EQ(c.up, Cell(*form, Value::kLimitUp)) << c.settings;
-        EXPECT_EQ(c.down, Cell(*form, Value::kLimitDown)) << c.settings;
-    }
+    });
 }
 
 TEST_F(FuturesFormTest, EachOrderLevelLandsInTheRowNamingIt) {

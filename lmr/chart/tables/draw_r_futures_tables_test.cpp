@@ -32,13 +32,7 @@ protected:
         stock->prevClose = 995;
     }
     template <typename Table> std::unique_ptr<Table> Make(const RECT& rect = RECT{0, 0, 200, 300}) {
-        auto table = std::make_unique<Table>(rect);
-        table->SetView(&panelView);
-        table->BuildCells(&panelView);
-        table->SetStocks(stock, 1, &panelView);
-        table->SetRect(rect, &panelView);
-        panelView.redrawn.clear();
-        return table;
+        return ShownTable(std::make_unique<Table>(rect), panelView, stock, rect);
     }
     static std::vector<std::string> Cells(const CDrawRTable& table) {
         std::vector<std::string> out;

@@ -40,7 +40,7 @@ CDrawRFuturesTotalTable::CDrawRFuturesTotalTable(const RECT& rect) : CDrawRTable
 
 int CDrawRFuturesTotalTable::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (int i = 0; i < kItems; ++i) {
         labels.emplace_back(0, kTotalRows[i].label, kTotalRows[i].format, 2, fixed, nullptr, 0);
@@ -67,9 +67,7 @@ void CDrawRFuturesTotalTable::OnAnswer(const AnswerView& received, CUOView* view
     };
     if (DispatchFuturesQuote(*this, received, view, fill) != FuturesAnswer::kTaken)
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRFuturesTotalTable::FillValues(const BoundedBytes& q, const BoundedBytes& t) {

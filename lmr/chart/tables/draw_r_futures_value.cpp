@@ -32,7 +32,7 @@ CDrawRFuturesValue::CDrawRFuturesValue(const RECT& rect) : CDrawRTable(rect) {
 int CDrawRFuturesValue::BuildCells(CUOView* view) {
     const bool twoBlocks = GetPublicData()->TestWindowStyle(kFuturesValuePageStyle) != 0;
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const char* label : kFuturesValueLabels)
         labels.emplace_back(0, (twoBlocks ? CString("  ") + label : CString(label)).GetString(), 0xA00, 2,
@@ -69,9 +69,7 @@ void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
                FuturesAnswer::kTaken) {
         return;
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRFuturesValue::FillValues(const AnswerView& received) {

@@ -98,7 +98,7 @@ int CDrawRHKForm::FormatLevelVolume(CString& text, LONG volume, int orders, int 
 }
 
 int CDrawRHKForm::BuildRows(CUOView* view) {
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     ColorProperty* fixed = TableColour("固定文本");
     std::vector<TableLine> labels;
     for (const HKFormRow& row : kHKFormRows)

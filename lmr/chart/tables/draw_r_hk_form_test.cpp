@@ -18,15 +18,12 @@ namespace {
 using namespace right_panel_testing;
 using namespace hk_table_testing;
 
-class HKFormTest : public pane_testing::PaneTest {
+class HKFormTest : public HKTableTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        RegisterHKAndForexMarkets();
-        panelView.SetMainFrame(&frame);
-        stock = Stock(kHKStockMarket, "00001");
-        ASSERT_NE(nullptr, stock);
+        HKTableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         stock->prevClose = 1000;
         stock->avgVolume5 = 0;
     }
@@ -52,9 +49,6 @@ protected:
         r.iep = 1000;
         return r;
     }
-
-    PanelView panelView;
-    StockUserInfo* stock = nullptr;
 };
 
 TEST_F(HKFormTest, SeventeenRowsInTwoBlocks) {

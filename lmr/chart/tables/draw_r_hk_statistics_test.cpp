@@ -58,13 +58,7 @@ protected:
         PaneTest::TearDown();
     }
     template <typename Table, typename... Build> std::unique_ptr<Table> Make(Table* made, Build... build) {
-        std::unique_ptr<Table> table(made);
-        table->SetView(&panelView);
-        table->BuildCells(&panelView, build...);
-        table->SetStocks(stock, 1, &panelView);
-        table->SetRect(RECT{0, 0, 220, 420}, &panelView);
-        panelView.redrawn.clear();
-        return table;
+        return ShownTable(std::unique_ptr<Table>(made), panelView, stock, RECT{0, 0, 220, 420}, build...);
     }
     static std::vector<std::string> Cells(const CDrawRTable& table) {
         std::vector<std::string> out;

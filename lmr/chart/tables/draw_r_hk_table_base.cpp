@@ -43,9 +43,7 @@ void CDrawRHKTableBase::ShowPage(int page) {
         if (cell < cellTexts.size())
             cellTexts[cell] = item < items.size() ? items[item] : CString();
     }
-    m_redrawRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
+    RepaintWhole(m_view);
 }
 
 void CDrawRHKTableBase::NextPage() {

@@ -63,7 +63,7 @@ int CDrawRHKTableBorker::BuildCells(CUOView* view, int showMode) {
     mode = static_cast<SHORT>(showMode);
     const int columns = showMode == kNumbers ? 4 : 2;
     const int rows = hkBrokerRowsPerPage;
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> columnFormats(static_cast<size_t>(columns),
                                          TableLine(0, "123456", 0x0A00, 0, nullptr, nullptr, 0));
     const TableLine row(0, "", 0, 2, nullptr, nullptr, 0);

@@ -62,13 +62,11 @@ protected:
                                          "[BROKER]\r\nNUM=2\r\n[DETAIL]\r\n"
                                          "NC0=高盛\r\nNE0=Goldman\r\nCS0=1000\r\nCE0=1002\r\nCO0=2001\r\n"
                                          "NC1=汇丰\r\nNE1=HSBC\r\nCS1=3000\r\nCE1=3000\r\n");
-        for (const auto& [name, colour] :
-             {std::pair{"可翻页箭头色", kEnabledArrow}, std::pair{"不可翻页箭头色", kDisabledArrow},
-              std::pair{"经纪名色一", kLevelOne}, std::pair{"经纪名色二", kLevelTwo}, std::pair{"经纪名色三", kLevelThree}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(nullptr, entry) << name;
-            entry->colour = colour;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"可翻页箭头色", kEnabledArrow},
+                                              {"不可翻页箭头色", kDisabledArrow},
+                                              {"经纪名色一", kLevelOne},
+                                              {"经纪名色二", kLevelTwo},
+                                              {"经纪名色三", kLevelThree}}));
         panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
         ASSERT_NE(nullptr, stock);

@@ -55,7 +55,7 @@ CDrawRHKTableLine::CDrawRHKTableLine(const RECT& rect) : CDrawRHKTableBase(rect)
 
 int CDrawRHKTableLine::BuildCells(CUOView* view, int rows) {
     contentRows = std::max(rows, 1);
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     const std::vector<TableLine> columnFormats(4, TableLine(0, "123456", 0x0B00, 0, nullptr, nullptr, 0));
     const TableLine row(0, "", 0, 2, nullptr, nullptr, 0);
     itemCount = contentRows + 3;

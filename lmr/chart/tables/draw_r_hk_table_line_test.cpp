@@ -25,15 +25,12 @@ using namespace hk_table_testing;
 constexpr COLORREF kLinePaper = RGB(1, 2, 3);
 constexpr COLORREF kFooterColour = RGB(0, 90, 90);
 
-class RelatedListTest : public pane_testing::PaneTest {
+class RelatedListTest : public HKTableTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        RegisterHKAndForexMarkets();
-        panelView.SetMainFrame(&frame);
-        stock = Stock(kHKStockMarket, "00001");
-        ASSERT_NE(nullptr, stock);
+        HKTableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (int i = 0; i < 12; ++i)
             codes.push_back(HKCode(kHKWarrantMarket, std::to_string(20000 + i).c_str()));
         codes[0] = HKCode(kHKWarrantMarket, "123456");
@@ -68,8 +65,6 @@ protected:
         return table.OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2, &panelView);
     }
 
-    PanelView panelView;
-    StockUserInfo* stock = nullptr;
     std::vector<CodeInfo> codes;
 };
 

@@ -66,7 +66,7 @@ CDrawRHKTableOrder::CDrawRHKTableOrder(const RECT& rect) : CDrawRTable(rect) {
 
 int CDrawRHKTableOrder::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     const TableLine value(0, "", 0x8A00, 2, fixed, nullptr, 0);
     std::vector<TableLine> items;
     for (const HKOrderItem& item : kHKOrderItems) {
@@ -115,9 +115,7 @@ void CDrawRHKTableOrder::OnAnswer(const AnswerView& received, CUOView* view) {
     };
     if (!DispatchHKAnswer(*this, received, fill))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 CString CDrawRHKTableOrder::FormatLevel(LONG v, LONG c) {

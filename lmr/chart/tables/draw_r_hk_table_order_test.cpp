@@ -27,11 +27,7 @@ protected:
         PaneTest::SetUp();
         PrepareChartSettings();
         RegisterHKAndForexMarkets();
-        for (const auto& [name, colour] : {std::pair{"港股买盘标题背景", kBidBar}, std::pair{"港股卖盘标题背景", kAskBar}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(nullptr, entry) << name;
-            entry->colour = colour;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"港股买盘标题背景", kBidBar}, {"港股卖盘标题背景", kAskBar}}));
         panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
         ASSERT_NE(nullptr, stock);
@@ -43,13 +39,7 @@ protected:
         PaneTest::TearDown();
     }
     std::unique_ptr<CDrawRHKTableOrder> Table(const RECT& rect = RECT{0, 100, 240, 400}) {
-        auto table = std::make_unique<CDrawRHKTableOrder>(rect);
-        table->SetView(&panelView);
-        table->BuildCells(&panelView);
-        table->SetStocks(stock, 1, &panelView);
-        table->SetRect(rect, &panelView);
-        panelView.redrawn.clear();
-        return table;
+        return ShownTable(std::make_unique<CDrawRHKTableOrder>(rect), panelView, stock, rect);
     }
     RECT Item(const CDrawRHKTableOrder& table, int item) {
         RECT r{};

@@ -73,7 +73,7 @@ CDrawRHKTableQuote::CDrawRHKTableQuote(const RECT& rect, int stockRows)
 
 int CDrawRHKTableQuote::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     const TableLine value(0, "", 0x0300, 1, nullptr, nullptr, 0);
     std::vector<TableLine> labels;
     for (const HKQuoteRow& row : kHKQuoteRows) {
@@ -107,9 +107,7 @@ void CDrawRHKTableQuote::OnAnswer(const AnswerView& received, CUOView* view) {
     };
     if (!DispatchHKAnswer(*this, received, fill))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRHKTableQuote::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t, int reference) {

@@ -18,14 +18,12 @@ namespace {
 using namespace right_panel_testing;
 using namespace hk_table_testing;
 
-class HKQuoteTableTest : public pane_testing::PaneTest {
+class HKQuoteTableTest : public HKTableTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        RegisterHKAndForexMarkets();
-        panelView.SetMainFrame(&frame);
-        stock = Stock(kHKStockMarket, "00001");
+        HKTableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         warrant = Stock(kHKWarrantMarket, "123456");
         ASSERT_NE(nullptr, stock);
         ASSERT_NE(nullptr, warrant);
@@ -42,8 +40,6 @@ protected:
     }
     static std::string Cell(const CDrawRTable& table, int row) { return table.GetCellText(0, row).GetString(); }
 
-    PanelView panelView;
-    StockUserInfo* stock = nullptr;
     StockUserInfo* warrant = nullptr;
 };
 

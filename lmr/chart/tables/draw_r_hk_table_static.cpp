@@ -65,7 +65,7 @@ CDrawRHKTableStatic::CDrawRHKTableStatic(const RECT& rect, int givenValue)
 
 int CDrawRHKTableStatic::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const HKStaticRow& row : kHKStaticRows)
         labels.emplace_back(0, row.label, row.format, 2, fixed, nullptr, 0);
@@ -88,9 +88,7 @@ void CDrawRHKTableStatic::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
     if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 // The rows per trade stay as the statistics answer left them: a quote carries no number of trades.

@@ -56,7 +56,7 @@ CDrawRHKValue::CDrawRHKValue(const RECT& rect) : CDrawRTable(rect) {
 int CDrawRHKValue::BuildCells(CUOView* view, int rows) {
     stockRows = rows;
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const HKValueRow& row : kHKValueRows) {
         const bool warrant = !stockRows && row.warrantLabel != nullptr;
@@ -87,9 +87,7 @@ void CDrawRHKValue::OnAnswer(const AnswerView& received, CUOView* view) {
     const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
     if (!DispatchHKStatistics(*this, received, quote, statistics))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 // The rows counting trades stay as the statistics answer left them: a quote carries no number of

@@ -61,7 +61,7 @@ int CDrawRIndexForm::Build(CUOView* view) {
         rowFormats.emplace_back(0, row.caption, i == 1 ? kIndexArrowRowStyle : kIndexRowStyle, 2, fixed,
                                 row.colour != nullptr ? TableColour(row.colour) : nullptr, 0);
     }
-    const TableLinePen pen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen pen = TableGridPen();
     itemCount = kRows;
     return Setup(0, 1, 11, 2, "固定文本", pen, {column}, rowFormats, view);
 }
@@ -207,7 +207,5 @@ void CDrawRIndexForm::OnAnswer(const AnswerView& received, CUOView* view) {
             return;
         TakeAnswer(received);
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

@@ -53,7 +53,7 @@ CDrawRStockBSTen::CDrawRStockBSTen(const RECT& rect, int value) : CDrawRTable(re
 
 int CDrawRStockBSTen::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     TableLine price(0, "价格", 0x8800, 1, nullptr, nullptr, 0);
     price.minSize = 40;
     const TableLine change(0, "涨跌", 0x8A00, 1, nullptr, nullptr, 0);
@@ -118,15 +118,7 @@ void CDrawRStockBSTen::HandleTenLevels(const AnswerView& received, CDC*) {
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
-    const int count = TenListCount(received);
-    for (int i = 0; i < count; ++i) {
-        const BoundedBytes entry =
-            received.Part(kTenListHead + static_cast<size_t>(i) * kLevelEntrySize, kLevelEntrySize);
-        if (!entry.Holds(0, kLevelEntrySize))
-            break;
-        if (!(entry.Field<CodeInfo>(0) == stock->code))
-            continue;
-        const BoundedBytes levels = entry.Part(sizeof(CodeInfo), kLevelEntrySize - sizeof(CodeInfo));
+    const auto writeLevels = [&](const BoundedBytes& levels) {
         for (int level = 6; level <= 10; ++level) {
             const int bidAt = 8 * (level - 6);
             const int askAt = 40 + 8 * (level - 6);
@@ -135,7 +127,10 @@ void CDrawRStockBSTen::HandleTenLevels(const AnswerView& received, CDC*) {
             WriteLevel(kRows / 2 - 1 + level, levels.Field<LONG>(bidAt), levels.Field<LONG>(bidAt + 4),
                        stock->prevClose);
         }
-    }
+        return true;
+    };
+    received.ForEachEntryOfCode(kTenListHead, TenListCount(received), kLevelEntrySize, stock->code,
+                                writeLevels);
 }
 
 void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
@@ -153,7 +148,5 @@ void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
         if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

@@ -97,7 +97,7 @@ CDrawRStockExtInfo::CDrawRStockExtInfo(const RECT& rect, int givenValue)
 
 int CDrawRStockExtInfo::BuildCells(CUOView* view) {
     ColorProperty* fixed = TableColour("固定文本");
-    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen grid = TableGridPen();
     std::vector<TableLine> labels;
     for (const auto& block : kExtLabels) {
         for (int row = 0; row < kRows; ++row) {
@@ -180,14 +180,7 @@ void CDrawRStockExtInfo::HandleExtension(const AnswerView& received) {
     const int decimals = GetCodeDecimals(&stock->code);
     const LONG count = received.Read<LONG>(16).value_or(0);
     CString text;
-    for (LONG i = 0; i < count; ++i) {
-        const BoundedBytes entry =
-            received.Part(kExtListHead + static_cast<size_t>(i) * kEntrySize, kEntrySize);
-        if (!entry.Holds(0, kEntrySize))
-            break;
-        if (!(entry.Field<CodeInfo>(0) == stock->code))
-            continue;
-        const BoundedBytes record = entry.Part(sizeof(CodeInfo), kEntrySize - sizeof(CodeInfo));
+    const auto fill = [&](const BoundedBytes& record) {
         totalAsk = static_cast<float>(record.Field<LONG>(92));
         FormatDouble(totalAsk, 0, 10000, 2, text, 0);
         SetCellText(0, Item(1, kAskTotal), text + "万");
@@ -203,7 +196,9 @@ void CDrawRStockExtInfo::HandleExtension(const AnswerView& received) {
         SetCellText(0, Item(0, kTrades), text);
         FormatLong(trades != 0 ? totalVolume / trades : 0, 0, 1, 0, text, 0);
         SetCellText(0, Item(1, kPerTrade), text);
-    }
+        return true;
+    };
+    received.ForEachEntryOfCode(kExtListHead, count, kEntrySize, stock->code, fill);
 }
 
 void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
@@ -221,9 +216,7 @@ void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
         if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsVisible()))
             return;
     }
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CDrawRStockExtInfo::DrawBar(CDC* dc, int row, int top, int bottom, int percent, COLORREF dark,

@@ -44,13 +44,8 @@ protected:
         stock->avgVolume5 = 0;
     }
     std::unique_ptr<CDrawRStockExtInfo> Table() {
-        auto table = std::make_unique<CDrawRStockExtInfo>(RECT{0, 0, 240, 420}, 0);
-        table->SetView(&panelView);
-        table->BuildCells(&panelView);
-        table->SetStocks(stock, 1, &panelView);
-        table->SetRect(RECT{0, 0, 240, 420}, &panelView);
-        panelView.redrawn.clear();
-        return table;
+        const RECT rect{0, 0, 240, 420};
+        return ShownTable(std::make_unique<CDrawRStockExtInfo>(rect, 0), panelView, stock, rect);
     }
     std::vector<BYTE> Quote(const QuoteBytes& quote = DayQuote()) {
         QuoteSupplement supplement{};

@@ -97,6 +97,10 @@ ColorProperty* TableColour(const char* name) {
     return entry != nullptr ? entry : BlackTableCell();
 }
 
+TableLinePen TableGridPen() {
+    return TableLinePen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+}
+
 TableLine::TableLine() {
     linePen.horizontal = BlackTableCell();
     linePen.vertical = BlackTableCell();
@@ -439,6 +443,12 @@ void CDrawRTable::RepaintCell(int index, CUOView* view) {
         view->RedrawObject(this);
 }
 
+void CDrawRTable::RepaintWhole(CUOView* view) {
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
 int CDrawRTable::SelectCell(int index, CUOView* view) {
     if (!HasStyle(kCellSelection))
         return -1;
@@ -490,9 +500,7 @@ void CDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView* vi
             SetCellText(0, i, stocks[static_cast<size_t>(i)].GetName());
     }
     ScrollTo(view, 0, 0);
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
     SetQuoteTexts("0.00", "0.00", "0.00%");
     if (view != nullptr) {
         isDelayed = 0;

@@ -61,6 +61,9 @@ BOOL IsSettlementReferenceMarket(WORD market);
 
 // A colour entry by name for formats and pens: the settings' entry, else a black cell of our own.
 ColorProperty* TableColour(const char* name);
+// The grid the tables beside a chart rule their cells with: dotted one-pixel lines in the settings'
+// row and column line colours.
+TableLinePen TableGridPen();
 // The colour a value's leading marker character gives it: rise, fall, the broker shades or unchanged.
 COLORREF MarkerColour(char marker);
 
@@ -170,6 +173,8 @@ protected:
     CFont* TableFont() const;
     int TextHeight(CUOView* view) const;
     void RepaintCell(int index, CUOView* view);
+    // Asks the view, where there is one, to repaint the whole table.
+    void RepaintWhole(CUOView* view);
     void DrawCells(CDC* dc, const RECT& clip, CUOView* view);
     void DrawQuoteBar(CDC* dc);
     void DrawPercentBar(CDC* dc, const RECT& textRect, const CString& text);

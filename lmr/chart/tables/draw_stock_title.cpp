@@ -43,7 +43,7 @@ int CDrawRStockTitle::Build(CUOView* view) {
     ColorProperty* nameColour = TableColour("名称文本");
     const TableLine column(0, "股票名称", 0x900, 2, nameColour, nullptr, 0);
     const TableLine row(0, "股票代码", 0x8a00, 0, nameColour, TableColour("代码文本"), 0);
-    const TableLinePen pen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen pen = TableGridPen();
     Setup(0, 1, 1, 1, "名称标题文本", pen, {column}, {row}, view);
     itemCount = 1;
     rowCaptionWidth = 0;
@@ -59,9 +59,7 @@ void CDrawRStockTitle::SetStocks(const StockUserInfo* records, int count, CUOVie
         row->SetCaption(code);
     }
     SetCellText(0, 0, given ? records[0].GetName().Left(64) : CString());
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 BOOL CDrawRStockTitle::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
@@ -149,7 +147,5 @@ void CDrawRStockTitle::OnAnswer(const AnswerView& received, CUOView* view) {
         return;
     if (!AnswerRepaints(packet, length))
         return;
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }

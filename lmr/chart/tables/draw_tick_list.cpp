@@ -92,7 +92,7 @@ int CDrawRStockTick::SetColumnSet(CUOView* view, int set) {
         columnFormats.emplace_back(0, column.caption, column.style, column.align, captionColour,
                                    column.colour != nullptr ? TableColour(column.colour) : nullptr, 0);
     const TableLine row(0, "", 0, 2, captionColour, nullptr, 0);
-    const TableLinePen pen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    const TableLinePen pen = TableGridPen();
     return Setup(0xFFFF, static_cast<int>(columnFormats.size()), 1, 1, "固定文本", pen, columnFormats, {row},
                  view);
 }

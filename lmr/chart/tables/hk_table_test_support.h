@@ -156,4 +156,30 @@ inline void WriteHKStatic(const std::vector<HKStaticFixture>& records) {
     platform::testing::WriteTestFile("Setting\\hkstatic.dat", data);
 }
 
+// A test of a table of these markets: the chart settings and the markets ready, the panel view in
+// the frame.
+class HKMarketsTest : public pane_testing::PaneTest {
+protected:
+    void SetUp() override {
+        PaneTest::SetUp();
+        PrepareChartSettings();
+        RegisterHKAndForexMarkets();
+        panelView.SetMainFrame(&frame);
+    }
+
+    right_panel_testing::PanelView panelView;
+};
+
+// A Hong Kong table's test: the markets ready and the market's stock looked up.
+class HKTableTest : public HKMarketsTest {
+protected:
+    void SetUp() override {
+        HKMarketsTest::SetUp();
+        stock = Stock(kHKStockMarket, "00001");
+        ASSERT_NE(nullptr, stock);
+    }
+
+    StockUserInfo* stock = nullptr;
+};
+
 } // namespace hk_table_testing

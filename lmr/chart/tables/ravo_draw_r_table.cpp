@@ -70,9 +70,7 @@ void CRavoDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView
     if (records == nullptr || count <= 0)
         return;
     CopyStockRecords(records, count);
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 LONG CRavoDrawRTable::QuoteSlot(int slot) const {
@@ -195,9 +193,7 @@ void CRavoDrawRTable::DrawPairRow(CDC* dc, RECT rect, int letterWidth, const cha
 void CRavoDrawRTable::TakeQuote(const BYTE* record, int bodySize, CUOView* view) {
     const int copied = std::clamp(bodySize, 0, kQuoteBufferSize - kQuoteOffset);
     std::memcpy(quote.data() + kQuoteOffset, record + kQuoteOffset, static_cast<size_t>(copied));
-    m_redrawRect = m_rect;
-    if (view != nullptr)
-        view->RedrawObject(this);
+    RepaintWhole(view);
 }
 
 void CRavoDrawRTable::OnAnswer(const AnswerView& received, CUOView* view) {

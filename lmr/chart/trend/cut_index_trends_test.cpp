@@ -22,20 +22,9 @@ namespace {
 // Every packet of the type inside the sent containers, in sending order.
 std::vector<std::vector<BYTE>> SentPacketsOfType(const pane_testing::AskRecordingFrame& frame, WORD wanted) {
     std::vector<std::vector<BYTE>> found;
-    for (const std::vector<BYTE>& container : frame.sent) {
-        WORD count = 0;
-        std::memcpy(&count, container.data() + 16, 2);
-        size_t at = 18 + 2u * count;
-        for (WORD i = 0; i < count; ++i) {
-            WORD length = 0;
-            std::memcpy(&length, container.data() + 18 + 2u * i, 2);
-            WORD type = 0;
-            std::memcpy(&type, container.data() + at, 2);
-            if (type == wanted)
-                found.emplace_back(container.data() + at, container.data() + at + length);
-            at += length;
-        }
-    }
+    for (AskPacket& packet : pane_testing::SentPackets(frame))
+        if (packet.size() >= 2 && ReadField<WORD>(packet.data(), 0) == wanted)
+            found.push_back(std::move(packet));
     return found;
 }
 

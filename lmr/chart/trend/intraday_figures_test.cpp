@@ -84,12 +84,8 @@ class IntradayFigureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const auto& [name, colour] : {std::pair{"成交量涨", kVolumeUp}, std::pair{"成交量跌", kVolumeDown},
-                                           std::pair{"成交量纵坐标文本", kVolumeTitle}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks(
+            {{"成交量涨", kVolumeUp}, {"成交量跌", kVolumeDown}, {"成交量纵坐标文本", kVolumeTitle}}));
     }
 
     TestTrendPane pane;

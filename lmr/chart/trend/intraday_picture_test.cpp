@@ -13,14 +13,10 @@
 #include "lmr/chart/trend/draw_trend_volume.h"
 #include "lmr/chart/trend/intraday_test_support.h"
 
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -39,15 +35,7 @@ constexpr COLORREF kOverlayLine = RGB(255, 0, 255);
 constexpr int kShownMinutes = 120;
 
 void WriteIntradayPicture(const ChartCanvas& canvas, const std::string& path) {
-    platform::ArgbImage image(kPictureWidth, kPictureHeight);
-    for (int y = 0; y < kPictureHeight; ++y)
-        for (int x = 0; x < kPictureWidth; ++x) {
-            const COLORREF c = canvas.At(x, y);
-            image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-    std::string bytes;
-    ASSERT_TRUE(platform::EncodePng(image, bytes));
-    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_TRUE(canvas.WritePng(path));
 }
 
 bool ColourWithinOnePixel(const ChartCanvas& canvas, int x, int y, COLORREF colour) {
@@ -62,16 +50,15 @@ class IntradayPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const auto& [name, colour] :
-             {std::pair{"分时图, 价格线", kPriceLine}, std::pair{"均线", kAverageLine}, std::pair{"成交量涨", kBarUp},
-              std::pair{"成交量跌", kBarDown}, std::pair{"量比指标", kRatioLine}, std::pair{"上涨", kRise},
-              std::pair{"下跌", kFall}, std::pair{"分时图, 中间横线", kCentreLine}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-            entry->width = 1;
-            entry->penStyle = PS_SOLID;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"分时图, 价格线", kPriceLine},
+                                              {"均线", kAverageLine},
+                                              {"成交量涨", kBarUp},
+                                              {"成交量跌", kBarDown},
+                                              {"量比指标", kRatioLine},
+                                              {"上涨", kRise},
+                                              {"下跌", kFall},
+                                              {"分时图, 中间横线", kCentreLine}},
+                                             InkPens::kSolid));
         pane.stock.code.market = 0x1101;
         pane.stock.prevClose = day.prevClose;
         const CRect rects[] = {CRect(0, 0, kPictureWidth, 300), CRect(0, 300, kPictureWidth, 450),

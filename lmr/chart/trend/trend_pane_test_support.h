@@ -110,26 +110,10 @@ inline std::string HistoryDayAnswer(WORD type, const CUOBase* pane, const CodeIn
     return bytes;
 }
 
-// Every record of every sent container, in sending order.
-inline std::vector<std::vector<BYTE>> SentRecords(const pane_testing::AskRecordingFrame& frame) {
-    std::vector<std::vector<BYTE>> records;
-    for (const std::vector<BYTE>& container : frame.sent) {
-        const auto count = ReadField<WORD>(container.data(), 16);
-        size_t at = 18 + 2u * count;
-        for (WORD i = 0; i < count; ++i) {
-            const auto length = ReadField<WORD>(container.data(), 18 + 2u * i);
-            records.emplace_back(container.begin() + static_cast<long>(at),
-                                 container.begin() + static_cast<long>(at + length));
-            at += length;
-        }
-    }
-    return records;
-}
-
 // The sent records but the automatic quote subscriptions.
 inline std::vector<std::vector<BYTE>> SentTrendRecords(const pane_testing::AskRecordingFrame& frame) {
     std::vector<std::vector<BYTE>> records;
-    for (std::vector<BYTE>& record : SentRecords(frame)) {
+    for (std::vector<BYTE>& record : pane_testing::SentPackets(frame)) {
         const auto type = ReadField<WORD>(record.data(), 0);
         if (type != 0x0A01 && type != 0x0A0A)
             records.push_back(std::move(record));

@@ -25,11 +25,7 @@ protected:
         PrepareChartSettings();
         *GetMoveCostGlobal() = saved;
         GetMoveCostGlobal()->mode = 2;
-        graphics.RemoveStyle(0xFFFFFFFF);
-        graphics.CalcAxisMargins(nullptr, 0, nullptr);
-        graphics.SetLogicalRange(0, 0, 200, 100);
-        graphics.SetDrawRect(CRect(0, 0, 200, 100));
-        graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        LayPlainPlot(graphics, 200, 100);
         for (int i = 0; i < kChipBars; ++i)
             bars[i] = StockDay{static_cast<DWORD>(20240000 + i), 50, 50, 50, 50, 0, 0, 0, 0, 0};
         source.financeRecord.valid = 1;

@@ -18,6 +18,7 @@
 
 #include "platform/window/win_messages.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -553,6 +554,17 @@ private:
     void CreateMainData(const StockUserInfo* stock);
     // Every figure of the pane as a K-line figure.
     std::vector<CDrawTechKLine*> KLineFigures() const;
+    // A press offered to the visible figures in turn: once one takes it, or the pointer is over a
+    // selected line, the rest only lose a hover the pointer left; the figure under the pointer
+    // answers through press.
+    enum class FigureAnswer { kPassed, kTook, kConsumed };
+    struct FigurePressResult {
+        bool taken = false;      // a figure or a selected line holds the press
+        bool figureTook = false; // a figure under the pointer took it
+        bool consumed = false;   // a figure finished the press: nothing more is done with it
+    };
+    FigurePressResult OfferPressToFigures(int x, int y,
+                                          const std::function<FigureAnswer(CDrawTechKLine*)>& press);
     CDrawTechKLine* FigureWithId(DWORD id) const;
     CDragObjManager* GroupHolding(DWORD id) const;
     // The figure a move really goes to: a position stands for a group's first figure and a splitter
@@ -622,6 +634,9 @@ private:
     int ApplyCommonIndicator(UINT id);
     void MarkSpecialIndicators(CMenu* menu);
     void ApplyCustomPeriodText(int period);
+    // Takes the multi-period settings into the ask (multiple and server period) and the period's
+    // name and kind; the multiple.
+    int TakeMultiPeriodSettings(int period);
     void ShiftByQuarterScreen(bool left);
     void ShowReciprocalPrices();
     int PassMenuToFigures(UINT id);

@@ -60,6 +60,15 @@ StockUserInfo* StockOfHolder(const OverlayStockData* holder) {
 
 } // namespace
 
+int CCutTechAnalysis::TakeMultiPeriodSettings(int period) {
+    int multiple = 1;
+    WORD unit = 0;
+    GetMultiPeriodInfo(period, &multiple, &unit, &m_strPeriodName, &m_nCustomPeriodKind);
+    m_askBody.multiplier = static_cast<WORD>(multiple);
+    m_askBody.serverPeriod = unit;
+    return multiple;
+}
+
 int CCutTechAnalysis::ChangePeriod(int period, StockUserInfo* stock, CUOView* view, int forceReload) {
     m_nCursorBar = -1;
     if (m_bForceReload == 0)
@@ -70,15 +79,10 @@ int CCutTechAnalysis::ChangePeriod(int period, StockUserInfo* stock, CUOView* vi
             view->SetPeriod(static_cast<SHORT>(period & 0xFFFF));
         m_nVolumeUnit = 1;
         m_nCustomPeriodKind = 0;
-        if (period == kMultiPeriodType) {
-            int multiple = 1;
-            WORD unit = 0;
-            GetMultiPeriodInfo(period, &multiple, &unit, &m_strPeriodName, &m_nCustomPeriodKind);
-            m_askBody.multiplier = static_cast<WORD>(multiple);
-            m_askBody.serverPeriod = unit;
-        } else {
+        if (period == kMultiPeriodType)
+            TakeMultiPeriodSettings(period);
+        else
             m_strPeriodName = PeriodCaption(period);
-        }
     }
     for (CUODrawObj* object : m_arFigures) {
         auto* figure = dynamic_cast<CDrawTechKLine*>(object);

@@ -204,12 +204,7 @@ CString& CCutTechAnalysis::GetBarTimeText(CString& out, DWORD time, int period, 
     int custom = 0;
     if (period == kMultiPeriodType) {
         // The multi-period settings may have changed since the pane last asked.
-        int multiple = 1;
-        WORD unit = 0;
-        GetMultiPeriodInfo(period, &multiple, &unit, &m_strPeriodName, &m_nCustomPeriodKind);
-        m_askBody.multiplier = static_cast<WORD>(multiple);
-        m_askBody.serverPeriod = unit;
-        custom = multiple;
+        custom = TakeMultiPeriodSettings(period);
     }
     const WORD market = m_pMainData != nullptr ? m_pMainData->GetCode().market : 0;
     const MarketKindEntry* entry = m_view != nullptr ? SessionEntry() : nullptr;

@@ -11,12 +11,8 @@
 #include "common/stock/market_kind.h"
 #include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "lmr/chart/framework/code_lookups.h"
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace kline_answers;
 
@@ -27,19 +23,6 @@ constexpr COLORREF kLibraryRiseLine = RGB(250, 100, 100);
 constexpr COLORREF kLibraryFallLine = RGB(100, 250, 100);
 constexpr int kLibraryWidth = 800;
 constexpr int kLibraryHeight = 600;
-
-// The picture beside the test program, to look at when a check fails.
-void WriteLibraryPicture(const ChartCanvas& canvas, const char* name) {
-    platform::ArgbImage image(kLibraryWidth, kLibraryHeight);
-    for (int y = 0; y < kLibraryHeight; ++y)
-        for (int x = 0; x < kLibraryWidth; ++x) {
-            const COLORREF c = canvas.At(x, y);
-            image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-    std::string bytes;
-    if (platform::EncodePng(image, bytes))
-        std::ofstream(name, std::ios::binary) << bytes;
-}
 
 struct StoredFormula {
     const char* name;
@@ -157,6 +140,26 @@ protected:
         return sum / n;
     }
 
+    // The first line of the averages passes through the five-day means of the closes, in price
+    // units, at every seventh shown bar before end; candles drawn later may cover a few points.
+    void ExpectAveragesOnTheirLine(CCutTechAnalysis& pane, int end) {
+        CDrawTechKLine* main = pane.m_pMainFigure;
+        CDrawTechKLine* averages = FigureOfFormula(pane, "MA");
+        ASSERT_NE(nullptr, averages);
+        const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
+        ASSERT_NE(nullptr, ma1);
+        int onLine = 0;
+        int checked = 0;
+        for (int i = main->GetFirstVisible() + 5; i < end; i += 7) {
+            const int x = static_cast<int>(main->GetBarX(i));
+            const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
+            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
+            ++checked;
+        }
+        ASSERT_GT(checked, 10);
+        EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+    }
+
     LibraryFormulaTables library;
     std::vector<StockDay> bars;
     ChartCanvas canvas{kLibraryWidth, kLibraryHeight, kLibraryPaper};
@@ -167,25 +170,12 @@ TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCa
         library.Store(formula);
     auto pane = AnsweredPane();
     Paint(*pane);
-    WriteLibraryPicture(canvas, "kline_library_formulas.png");
+    // The picture beside the test program, to look at when a check fails.
+    canvas.WritePng("kline_library_formulas.png");
 
-    // The averages lie on the candles' own scale: five-day means of the closes, in price units.
+    // The averages lie on the candles' own scale.
     CDrawTechKLine* main = pane->m_pMainFigure;
-    CDrawTechKLine* averages = FigureOfFormula(*pane, "MA");
-    ASSERT_NE(nullptr, averages);
-    const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
-    ASSERT_NE(nullptr, ma1);
-    int onLine = 0;
-    int checked = 0;
-    for (int i = main->GetFirstVisible() + 5; i < main->GetVisibleEnd(); i += 7) {
-        const int x = static_cast<int>(main->GetBarX(i));
-        const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
-        onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
-        ++checked;
-    }
-    ASSERT_GT(checked, 10);
-    // Candles drawn later may cover a few points of the line.
-    EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+    ASSERT_NO_FATAL_FAILURE(ExpectAveragesOnTheirLine(*pane, main->GetVisibleEnd()));
 
     // Volume sticks stand from each bar's volume down to the figure's foot, in the bar's colour.
     CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
@@ -226,7 +216,7 @@ TEST_F(KLineLibraryFormulasTest, AFigureWhoseFormulaIsMissingShowsNoScale) {
     library.Store(kMacd);
     auto pane = AnsweredPane();
     Paint(*pane);
-    WriteLibraryPicture(canvas, "kline_library_formulas_missing.png");
+    canvas.WritePng("kline_library_formulas_missing.png");
     CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
     CDrawTechKLine* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
     ASSERT_NE(nullptr, volume);
@@ -308,24 +298,11 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         }
         ClearCanvas();
         Paint(*pane);
-        WriteLibraryPicture(canvas, "kline_library_formulas_joined.png");
+        canvas.WritePng("kline_library_formulas_joined.png");
 
         CDrawTechKLine* main = pane->m_pMainFigure;
-        CDrawTechKLine* averages = FigureOfFormula(*pane, "MA");
-        ASSERT_NE(nullptr, averages);
-        const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
-        ASSERT_NE(nullptr, ma1);
         ASSERT_GE(main->GetFirstVisible(), 300) << "the chart goes on showing the newest bars";
-        int onLine = 0;
-        int checked = 0;
-        for (int i = main->GetFirstVisible() + 5; i < std::min<int>(main->GetVisibleEnd(), 600); i += 7) {
-            const int x = static_cast<int>(main->GetBarX(i));
-            const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
-            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
-            ++checked;
-        }
-        ASSERT_GT(checked, 10);
-        EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+        ASSERT_NO_FATAL_FAILURE(ExpectAveragesOnTheirLine(*pane, std::min<int>(main->GetVisibleEnd(), 600)));
 
         // The highest and the lowest bar shown reach into the top and the bottom sixth of the plot.
         const CRect plot = main->GetGraphics()->GetChartRect();
@@ -484,7 +461,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
     pane->SetMainChartType("CLOSE", &view);
     ClearCanvas();
     Paint(*pane);
-    WriteLibraryPicture(canvas, "kline_library_close_line.png");
+    canvas.WritePng("kline_library_close_line.png");
     EXPECT_EQ(0, wickInk()) << "a close line has none";
     int onLine = 0;
     for (int i : spikes)
@@ -500,7 +477,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
     // The caption of the period at the foot of the last figure, in its scale column (left here).
     ClearCanvas();
     pane->DrawPeriodText(&canvas.dc);
-    WriteLibraryPicture(canvas, "kline_library_period_caption.png");
+    canvas.WritePng("kline_library_period_caption.png");
     RECT last{};
     pane->m_pLastFigure->GetRect(&last);
     const CGraphics* lastGraphics = pane->m_pLastFigure->GetGraphics();

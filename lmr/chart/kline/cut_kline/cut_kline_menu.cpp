@@ -313,13 +313,8 @@ void CCutTechAnalysis::MarkSpecialIndicators(CMenu* menu) {
 
 void CCutTechAnalysis::ApplyCustomPeriodText(int period) {
     m_askBody.multiplier = 1;
-    if (period != kMultiPeriodType)
-        return;
-    int multiple = 1;
-    WORD unit = 0;
-    GetMultiPeriodInfo(period, &multiple, &unit, &m_strPeriodName, &m_nCustomPeriodKind);
-    m_askBody.multiplier = static_cast<WORD>(multiple);
-    m_askBody.serverPeriod = unit;
+    if (period == kMultiPeriodType)
+        TakeMultiPeriodSettings(period);
 }
 
 void CCutTechAnalysis::ShiftByQuarterScreen(bool left) {

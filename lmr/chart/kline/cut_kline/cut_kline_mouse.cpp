@@ -155,43 +155,26 @@ BOOL CCutTechAnalysis::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     ClearFigureSelection();
     MoveHint hint;
     CDrawTechKLine* hit = nullptr;
-    bool taken = false;
-    bool figureTook = false;
-    for (CDrawTechKLine* figure : KLineFigures()) {
-        if (!figure->IsVisible())
-            continue;
-        RECT r{};
-        if (taken) {
-            figure->ClearHoverIfOut(x, y);
-            continue;
-        }
-        if (figure->IsOverSelectedLine(x, y)) {
-            taken = true;
-            continue;
-        }
-        if (::PtInRect(figure->GetRect(&r), POINT{x, y})) {
-            hit = figure;
-            if (figure->OnLButtonDown(flags, x, y, &hint)) {
-                if (hint.kind == kHintConsumed || hint.kind == kHintConsumedToo ||
-                    hint.kind == kHintConsumedPress)
-                    return TRUE;
-                if (m_view != nullptr)
-                    m_view->RedrawObject(this);
-                const CTechAnalysisObj* indicator = figure->GetIndicator();
-                if (!RedrawsPane(hint.kind) && indicator != nullptr && !indicator->HasStyle(kPressSignStyles))
-                    return TRUE;
-                taken = true;
-                figureTook = true;
-            }
-        } else {
-            figure->ClearHoverIfOut(x, y);
-        }
-    }
+    const FigurePressResult pressed = OfferPressToFigures(x, y, [&](CDrawTechKLine* figure) {
+        hit = figure;
+        if (!figure->OnLButtonDown(flags, x, y, &hint))
+            return FigureAnswer::kPassed;
+        if (hint.kind == kHintConsumed || hint.kind == kHintConsumedToo || hint.kind == kHintConsumedPress)
+            return FigureAnswer::kConsumed;
+        if (m_view != nullptr)
+            m_view->RedrawObject(this);
+        const CTechAnalysisObj* indicator = figure->GetIndicator();
+        if (!RedrawsPane(hint.kind) && indicator != nullptr && !indicator->HasStyle(kPressSignStyles))
+            return FigureAnswer::kConsumed;
+        return FigureAnswer::kTook;
+    });
+    if (pressed.consumed)
+        return TRUE;
     hint.kind = m_pLastFigure != nullptr ? CDrawTechKLine::kPanHint : kHintPlain;
     bool lineSelected = false;
     for (CDrawTechKLine* figure : KLineFigures())
         lineSelected = lineSelected || (figure->IsVisible() && figure->HasSelectedLine());
-    if (!taken && hit != nullptr) {
+    if (!pressed.taken && hit != nullptr) {
         hit->dragged = 0;
         if (!lineSelected && m_nCursorMode == 0) {
             for (CDrawTechKLine* figure : KLineFigures())
@@ -212,7 +195,7 @@ BOOL CCutTechAnalysis::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     if (active != nullptr && !lineSelected && !drag && active->HasKLineIndicator())
         SwitchCrossAt(active, x, y);
     TrackingCrossOn = m_nCursorMode;
-    return figureTook ? TRUE : FALSE;
+    return pressed.figureTook ? TRUE : FALSE;
 }
 
 BOOL CCutTechAnalysis::PressCloseIcon(int x, int y) {
@@ -341,6 +324,37 @@ void CCutTechAnalysis::DrawTradeProfit(CDC* dc) {
     m_rcProfitText = RECT{};
 }
 
+CCutTechAnalysis::FigurePressResult
+CCutTechAnalysis::OfferPressToFigures(int x, int y,
+                                      const std::function<FigureAnswer(CDrawTechKLine*)>& press) {
+    FigurePressResult result;
+    for (CDrawTechKLine* figure : KLineFigures()) {
+        if (!figure->IsVisible())
+            continue;
+        RECT r{};
+        if (result.taken) {
+            figure->ClearHoverIfOut(x, y);
+            continue;
+        }
+        if (figure->IsOverSelectedLine(x, y)) {
+            result.taken = true;
+            continue;
+        }
+        if (!::PtInRect(figure->GetRect(&r), POINT{x, y})) {
+            figure->ClearHoverIfOut(x, y);
+            continue;
+        }
+        const FigureAnswer answer = press(figure);
+        if (answer == FigureAnswer::kConsumed) {
+            result.consumed = true;
+            return result;
+        }
+        if (answer == FigureAnswer::kTook)
+            result.taken = result.figureTook = true;
+    }
+    return result;
+}
+
 BOOL CCutTechAnalysis::OnRButtonDown(UINT flags, int x, int y, CUOView* view, int*) {
     m_ptRightClick = POINT{x, y};
     if (HitInfoBox(x, y))
@@ -348,37 +362,21 @@ BOOL CCutTechAnalysis::OnRButtonDown(UINT flags, int x, int y, CUOView* view, in
     ClearFigureSelection();
     m_pRightClickFigure = nullptr;
     MoveHint hint;
-    bool taken = false;
-    bool figureTook = false;
-    for (CDrawTechKLine* figure : KLineFigures()) {
-        if (!figure->IsVisible())
-            continue;
-        RECT r{};
-        if (taken) {
-            figure->ClearHoverIfOut(x, y);
-            continue;
-        }
-        if (figure->IsOverSelectedLine(x, y)) {
-            taken = true;
-            continue;
-        }
-        if (!::PtInRect(figure->GetRect(&r), POINT{x, y})) {
-            figure->ClearHoverIfOut(x, y);
-            continue;
-        }
+    const FigurePressResult pressed = OfferPressToFigures(x, y, [&](CDrawTechKLine* figure) {
         m_pRightClickFigure = figure;
-        if (figure->OnRButtonDown(flags, x, y, view, &hint)) {
-            if (hint.kind == kHintConsumed || hint.kind == kHintConsumedToo)
-                return TRUE;
-            if (m_view != nullptr)
-                m_view->RedrawObject(RedrawsPane(hint.kind) ? static_cast<CUOBase*>(this) : figure);
-            taken = true;
-            figureTook = true;
-        }
-    }
+        if (!figure->OnRButtonDown(flags, x, y, view, &hint))
+            return FigureAnswer::kPassed;
+        if (hint.kind == kHintConsumed || hint.kind == kHintConsumedToo)
+            return FigureAnswer::kConsumed;
+        if (m_view != nullptr)
+            m_view->RedrawObject(RedrawsPane(hint.kind) ? static_cast<CUOBase*>(this) : figure);
+        return FigureAnswer::kTook;
+    });
+    if (pressed.consumed)
+        return TRUE;
     hint.kind = m_pLastFigure != nullptr && IsOnTimeAxis(x, y) ? CDrawTechKLine::kTimeAxisHint : kHintPlain;
-    if (taken || m_pRightClickFigure == nullptr)
-        return figureTook ? TRUE : FALSE;
+    if (pressed.taken || m_pRightClickFigure == nullptr)
+        return pressed.figureTook ? TRUE : FALSE;
     if (!m_pRightClickFigure->OnRButtonDown(flags, x, y, view, &hint))
         return FALSE;
     if (hint.kind == CDrawTechKLine::kBarMenuHint) {

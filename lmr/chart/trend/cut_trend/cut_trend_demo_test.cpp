@@ -51,17 +51,22 @@ protected:
         if (HasFatalFailure())
             return;
         view.GetPageRecord()->flags = 49;
-        for (const auto& [name, colour] :
-             {std::pair{"分时图, 价格线", kTrendDemoPriceLine}, std::pair{"均线", kTrendDemoAverageLine},
-              std::pair{"成交量涨", kTrendDemoBarUp}, std::pair{"成交量跌", kTrendDemoBarDown}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-            entry->width = 1;
-            entry->penStyle = PS_SOLID;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"分时图, 价格线", kTrendDemoPriceLine},
+                                              {"均线", kTrendDemoAverageLine},
+                                              {"成交量涨", kTrendDemoBarUp},
+                                              {"成交量跌", kTrendDemoBarDown}},
+                                             InkPens::kSolid));
     }
 
+    // The stock's trend pane over the canvas, its request set sent by the dispatcher.
+    std::unique_ptr<CCutStockTrend> AskedPane() {
+        const CRect rect(0, 0, kTrendDemoWidth, kTrendDemoHeight);
+        auto pane = std::make_unique<CCutStockTrend>(rect, &view, stock, 0x3000);
+        pane->SetRect(rect, &view);
+        pane->SendAsk();
+        AdvanceAndPump(kAskCoalesceMillis);
+        return pane;
+    }
     // Hands every container sent since the last call to the demo market and its answers to the pane.
     void Serve(CUOBase& pane) {
         for (const std::string& answer : NewAnswers())
@@ -129,11 +134,7 @@ protected:
 
 TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     GetPublicData()->SetOptionBits(0, 0x2);
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
-                                                 0x3000);
-    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
-    pane->SendAsk();
-    AdvanceAndPump(kAskCoalesceMillis);
+    auto pane = AskedPane();
 
     // One set, byte for byte.
     const std::vector<std::vector<BYTE>> records = SentTrendRecords(frame);
@@ -231,11 +232,7 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
 }
 
 TEST_F(TrendDemoTest, TheScalesCarryPricesPercentagesAndClockTimes) {
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
-                                                 0x3000);
-    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
-    pane->SendAsk();
-    AdvanceAndPump(kAskCoalesceMillis);
+    auto pane = AskedPane();
     Serve(*pane);
     ASSERT_GT(pane->filledCount, 1);
     Paint(*pane);
@@ -348,11 +345,7 @@ TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
 }
 
 TEST_F(LiveTrendDemoTest, TheLiveDaysPushesMoveItsLastMinuteAndThenTheNextNotTheClose) {
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
-                                                 0x3000);
-    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
-    pane->SendAsk();
-    AdvanceAndPump(kAskCoalesceMillis);
+    auto pane = AskedPane();
     Serve(*pane);
     EXPECT_EQ(61, pane->filledCount) << "the minutes from 9:30 through 10:30";
 

@@ -9,6 +9,7 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/chart/trend/cut_trend/cut_trend_index.h"
+#include "lmr/chart/trend/cut_trend/trend_slot_info.h"
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/tables/command_ids.h"
 
@@ -84,21 +85,10 @@ void CCutMajorIndexTrend::MarkInfoPoints(std::vector<TrendMinuteRecord>* slots, 
 }
 
 BOOL CCutMajorIndexTrend::OpenSlotItem(int slot) {
-    if (!infoList || slot < 0 || slot >= std::min(filledCount, static_cast<int>(minutes.size())) ||
-        (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
-        return FALSE;
-    const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
-    if (entry == nullptr || entry->arrRecords.GetSize() == 0)
-        return FALSE;
-    InfoPopupRequest request;
-    request.window = m_view != nullptr ? m_view->GetSafeHwnd() : nullptr;
-    request.item = entry->arrRecords[0];
-    request.stock = GetStock();
-    request.list = infoList.get();
-    request.pathFile = "infopath.ini";
-    request.keyFormat = "%s分时资讯路径";
-    ShowInfoPopup(request);
-    return TRUE;
+    return OpenTrendSlotItem(infoList.get(), minutes, filledCount, slot,
+                             m_view != nullptr ? m_view->GetSafeHwnd() : nullptr, GetStock())
+               ? TRUE
+               : FALSE;
 }
 
 BOOL CCutMajorIndexTrend::OnLButtonDblClk(UINT, int x, int y, CUOView*) {

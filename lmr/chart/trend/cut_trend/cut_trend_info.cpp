@@ -6,6 +6,7 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/trend_slot_info.h"
 #include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/chart/trend/trend_market_tests.h"
 
@@ -104,21 +105,10 @@ int CCutStockTrend::OpenSlotInformation(int x, int y) {
 }
 
 int CCutStockTrend::OpenSlotItem(int slot) {
-    if (!infoList || slot < 0 || slot >= std::min(filledCount, static_cast<int>(minutes.size())) ||
-        (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
-        return 0;
-    const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
-    if (entry == nullptr || entry->arrRecords.GetSize() == 0)
-        return 0;
-    InfoPopupRequest request;
-    request.window = m_view != nullptr ? m_view->GetSafeHwnd() : nullptr;
-    request.item = entry->arrRecords[0];
-    request.stock = GetStock();
-    request.list = infoList.get();
-    request.pathFile = "infopath.ini";
-    request.keyFormat = "%s分时资讯路径";
-    ShowInfoPopup(request);
-    return 1;
+    return OpenTrendSlotItem(infoList.get(), minutes, filledCount, slot,
+                             m_view != nullptr ? m_view->GetSafeHwnd() : nullptr, GetStock())
+               ? 1
+               : 0;
 }
 
 int CCutStockTrend::InfoKey() {

@@ -20,12 +20,10 @@ protected:
     void SetUp() override {
         TrendPaneTest::SetUp();
         PrepareChartSettings();
-        for (const auto& [name, colour] : {std::pair{"分时图, 价格线", kMarksPrice}, std::pair{"均线", kMarksAverage},
-                                           std::pair{"上涨", kMarksUp}, std::pair{"下跌", kMarksDown}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"分时图, 价格线", kMarksPrice},
+                                              {"均线", kMarksAverage},
+                                              {"上涨", kMarksUp},
+                                              {"下跌", kMarksDown}}));
         pane = MakePane();
         // A day rising by ten per minute on even volume: the average lags far behind the price.
         std::vector<Item> items;

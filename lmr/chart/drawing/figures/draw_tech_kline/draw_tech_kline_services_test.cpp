@@ -33,6 +33,24 @@ public:
     CUODataSource* source = nullptr;
 };
 
+// A figure of the intraday pane over 241 seeded bars, showing the formula registered as HIGHS.
+struct IntradayFigure {
+    IntradayFigure(const char* formula, CUOView* view)
+        : highs(engine.Register("HIGHS", formula)), series(SeededBars(241)),
+          figure(CRect(0, 0, 400, 200), CRect(), -1, 0) {
+        trend.source = series.source.get();
+        figure.SetParent(&trend);
+        figure.SetView(view);
+        figure.SetDataCount(241);
+        figure.SetIndicatorByName("", highs);
+    }
+    FormulaEngine engine;
+    CExpression* highs;
+    BarSeries series;
+    FakeTrendPane trend;
+    CDrawTechKLine figure;
+};
+
 class KLineServicesTest : public DemoMarketsTest {
 protected:
     void SetUp() override {
@@ -213,17 +231,10 @@ TEST_F(KLineServicesTest, ASnapshotLeavesTheLayoutAsItWas) {
 }
 
 TEST_F(KLineServicesTest, IntradayIndicatorsFollowTheirData) {
-    FormulaEngine engine;
-    CExpression* highs = engine.Register("HIGHS", "HH:HIGH;");
-    ASSERT_NE(highs, nullptr) << engine.lastError;
-    BarSeries series(SeededBars(241));
-    FakeTrendPane trend;
-    trend.source = series.source.get();
-    CDrawTechKLine figure(CRect(0, 0, 400, 200), CRect(), -1, 0);
-    figure.SetParent(&trend);
-    figure.SetView(&view);
-    figure.SetDataCount(241);
-    figure.SetIndicatorByName("", highs);
+    IntradayFigure on("HH:HIGH;", &view);
+    ASSERT_NE(on.highs, nullptr) << on.engine.lastError;
+    CDrawTechKLine& figure = on.figure;
+    BarSeries& series = on.series;
     ASSERT_NE(figure.GetIndicator(), nullptr);
     EXPECT_EQ(figure.GetDataSource(), series.source.get()) << "the intraday pane's source";
 
@@ -245,18 +256,10 @@ TEST_F(KLineServicesTest, IntradayIndicatorsFollowTheirData) {
 }
 
 TEST_F(KLineServicesTest, OnTheIntradayScaleGivenBoundsWidenTheRange) {
-    FormulaEngine engine;
-    CExpression* highs = engine.Register("HIGHS", "HH:HIGH/1000;");
-    ASSERT_NE(highs, nullptr) << engine.lastError;
-    BarSeries series(SeededBars(241));
-    FakeTrendPane trend;
-    trend.source = series.source.get();
-    CDrawTechKLine figure(CRect(0, 0, 400, 200), CRect(), -1, 0);
-    figure.SetParent(&trend);
-    figure.SetView(&view);
-    figure.SetDataCount(241);
-    figure.SetIndicatorByName("", highs);
-    figure.UpdateIndicatorData(series.Update(), &view, 0);
+    IntradayFigure on("HH:HIGH/1000;", &view);
+    ASSERT_NE(on.highs, nullptr) << on.engine.lastError;
+    CDrawTechKLine& figure = on.figure;
+    figure.UpdateIndicatorData(on.series.Update(), &view, 0);
     ChartCanvas canvas(400, 200, RGB(0, 0, 0));
 
     const struct {
@@ -264,7 +267,7 @@ TEST_F(KLineServicesTest, OnTheIntradayScaleGivenBoundsWidenTheRange) {
         bool widened;
     } cases[] = {{-1, false}, {99000, true}};
     for (const auto& c : cases) {
-        figure.DrawOnScale(&canvas.dc, 0, &trend, TRUE, 241, c.givenMax, -1, 12000);
+        figure.DrawOnScale(&canvas.dc, 0, &on.trend, TRUE, 241, c.givenMax, -1, 12000);
         const double high = figure.GetIndicator()->GetMaxValue();
         if (c.widened)
             EXPECT_NEAR(figure.valueMax, 99, 1.0);

@@ -24,6 +24,11 @@ struct Figure {
         figure.SetView(&view);
         figure.RecalcLayout(0);
     }
+    // The bars handed to the figure as an answer of the kind brings them.
+    void Show(BarSeries& series, SHORT kind = SeriesUpdate::kKLineAnswer) {
+        figure.SetStockData(&series.holder);
+        figure.SetData(series.Update(kind), &view, FALSE, -1);
+    }
     RecordingUOView view;
     CDrawTechKLine figure;
 };
@@ -80,8 +85,7 @@ TEST_F(KLineFigureTest, ShortSeriesCapTheWindow) {
 TEST_F(KLineFigureTest, BlankSlotsHaveNoBarX) {
     BarSeries series(SeededBars(50));
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(), &f.view, FALSE, -1);
+    f.Show(series);
     f.figure.SetFirstVisible(&f.view, 10, TRUE);
     f.figure.rightBlankBars = 3;
     EXPECT_EQ(f.figure.GetBarX(10), -1) << "the first bar of the window stands in a blank slot";
@@ -94,8 +98,7 @@ TEST_F(KLineFigureTest, BlankSlotsHaveNoBarX) {
 TEST_F(KLineFigureTest, FirstVisibleStaysInsideTheSeries) {
     BarSeries series(SeededBars(60));
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(), &f.view, FALSE, -1);
+    f.Show(series);
     f.figure.SetFirstVisible(&f.view, -5, FALSE);
     EXPECT_EQ(f.figure.firstVisible, 0);
     f.figure.SetFirstVisible(&f.view, 70, FALSE);
@@ -105,8 +108,7 @@ TEST_F(KLineFigureTest, FirstVisibleStaysInsideTheSeries) {
 TEST_F(KLineFigureTest, EmptyDeliveryChangesNothing) {
     BarSeries series(SeededBars(80));
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(), &f.view, FALSE, -1);
+    f.Show(series);
     const int first = f.figure.firstVisible;
     const double top = f.figure.valueMax;
     SeriesUpdate empty = series.Update();
@@ -137,8 +139,7 @@ TEST_F(KLineFigureTest, SameLengthDeliveriesComputeOnceInThreeSeconds) {
     Figure f(400);
     auto* counting = new CountingIndicator;
     f.figure.SetIndicator(counting, 0, nullptr);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(), &f.view, FALSE, -1);
+    f.Show(series);
     counting->computed = 0;
     f.figure.SetData(series.Update(), &f.view, FALSE, -1);
     clock.Advance(2000);
@@ -232,8 +233,7 @@ TEST_F(KLineFigureTest, LocalExtremesMatchTheDirectSearch) {
 TEST_F(KLineFigureTest, CoordinatesRoundTrip) {
     BarSeries series(SeededBars(100));
     Figure f(600);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(), &f.view, FALSE, -1);
+    f.Show(series);
     const int first = f.figure.firstVisible;
     const POINT centre{static_cast<int>(f.figure.GetBarX(first + 5)), 100};
     EXPECT_EQ(f.figure.IndexAtPoint(centre, FALSE), first + 5);
@@ -266,8 +266,7 @@ namespace {
 TEST_F(KLineFigureTest, CursorMovesTheWindowOnlyWhenItLeavesIt) {
     BarSeries series(SeededBars(200));
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.Show(series, 0);
     f.figure.SetFirstVisible(&f.view, 0, TRUE);
     f.figure.MoveCursorTo(-1, &f.view, nullptr);
     EXPECT_EQ(f.figure.cursorIndex, -1);
@@ -281,8 +280,7 @@ TEST_F(KLineFigureTest, CursorMovesTheWindowOnlyWhenItLeavesIt) {
 TEST_F(KLineFigureTest, PointsLeftOfTheFirstSlotTruncateTowardZero) {
     BarSeries series(SeededBars(200));
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.Show(series, 0);
     f.figure.SetFirstVisible(&f.view, 50, TRUE);
     const int x0 = static_cast<int>(f.figure.slotX[0].x);
     const int half = static_cast<int>(f.figure.barWidth / 2);
@@ -296,8 +294,7 @@ TEST_F(KLineFigureTest, ADojiIsHitOnOnePixelRow) {
     bars[45].open = bars[45].close;
     BarSeries series(bars);
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.Show(series, 0);
     const int x = static_cast<int>(f.figure.GetBarX(45));
     const int y = f.figure.ValueToY(bars[45].close);
     EXPECT_EQ(f.figure.HitTestBar(x, y, FALSE), 45);
@@ -308,8 +305,7 @@ TEST_F(KLineFigureTest, ADojiIsHitOnOnePixelRow) {
 TEST_F(KLineFigureTest, PagingRunsTheCursorThroughTheWindow) {
     BarSeries series(SeededBars(200));
     Figure f(400);
-    f.figure.SetStockData(&series.holder);
-    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.Show(series, 0);
     f.figure.SetFirstVisible(&f.view, 50, TRUE);
     EXPECT_EQ(f.figure.PageCursor(0, TRUE), 0) << "nothing to reset";
     f.figure.PageCursor(1, FALSE);

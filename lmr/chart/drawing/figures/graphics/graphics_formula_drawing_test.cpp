@@ -22,11 +22,7 @@ class FormulaDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        graphics.RemoveStyle(0xFFFFFFFF);
-        graphics.CalcAxisMargins(nullptr, 0, nullptr);
-        graphics.SetLogicalRange(0, 0, 100, 100);
-        graphics.SetDrawRect(CRect(0, 0, 100, 100));
-        graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        LayPlainPlot(graphics, 100, 100);
         graphics.BeginDraw(&canvas.dc);
         canvas.dc.SelectObject(&pen);
     }

@@ -21,11 +21,7 @@ class SeriesRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        graphics.RemoveStyle(0xFFFFFFFF);
-        graphics.CalcAxisMargins(nullptr, 0, nullptr);
-        graphics.SetLogicalRange(0, 0, 200, 100);
-        graphics.SetDrawRect(CRect(0, 0, 200, 100));
-        graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        LayPlainPlot(graphics, 200, 100);
         graphics.BeginDraw(&canvas.dc);
     }
     void TearDown() override { graphics.EndDraw(); }
@@ -426,11 +422,7 @@ protected:
     void SetUp() override {
         SeriesRendererTest::SetUp();
         graphics.EndDraw();
-        recording.RemoveStyle(0xFFFFFFFF);
-        recording.CalcAxisMargins(nullptr, 0, nullptr);
-        recording.SetLogicalRange(0, 0, 200, 100);
-        recording.SetDrawRect(CRect(0, 0, 200, 100));
-        recording.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        LayPlainPlot(recording, 200, 100);
         recording.BeginDraw(&canvas.dc);
     }
     void TearDown() override { recording.EndDraw(); }

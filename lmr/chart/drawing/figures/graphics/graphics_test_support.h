@@ -17,12 +17,43 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
+
+// Lays the coordinate system over a width x height plot at (0, 0) without axis areas: one logical
+// unit per pixel, values 0 to 100.
+inline void LayPlainPlot(CGraphics& graphics, int width, int height) {
+    graphics.RemoveStyle(0xFFFFFFFF);
+    graphics.CalcAxisMargins(nullptr, 0, nullptr);
+    graphics.SetLogicalRange(0, 0, width, height);
+    graphics.SetDrawRect(CRect(0, 0, width, height));
+    graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+}
 
 // Rectangles in failure messages.
 inline void PrintTo(const CRect& rect, std::ostream* out) {
     *out << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
+}
+
+// A colour entry of the chart's settings and the ink a test gives it.
+struct ChartInk {
+    const char* name;
+    COLORREF colour;
+};
+// Whether the entries keep their pens or draw with solid one-pixel ones.
+enum class InkPens { kKept, kSolid };
+// Gives the entries their inks.
+inline void SetChartInks(std::initializer_list<ChartInk> inks, InkPens pens = InkPens::kKept) {
+    for (const ChartInk& ink : inks) {
+        ColorProperty* entry = FindChartColor(ink.name);
+        ASSERT_NE(nullptr, entry) << ink.name;
+        entry->colour = ink.colour;
+        if (pens == InkPens::kSolid) {
+            entry->penStyle = PS_SOLID;
+            entry->width = 1;
+        }
+    }
 }
 
 // The test's own program folder, the settings built afresh from it (with the built-in window style,
@@ -32,37 +63,29 @@ inline void PrepareChartSettings() {
     UseTestProgramFolder();
     GetPublicData()->InitDefaults();
     GetPublicData()->m_windowStyle = WindowStyle();
-    const struct {
-        const char* name;
-        COLORREF colour;
-    } colours[] = {
-        {"图形背景", RGB(10, 20, 30)},
-        {"图形边框线", RGB(200, 0, 0)},
-        {"分时图，网格竖线", RGB(0, 200, 0)},
-        {"分时图，网格横线", RGB(0, 0, 200)},
-        {"图形坐标刻度线", RGB(200, 200, 0)},
-        {"日线纵坐标文本", RGB(0, 200, 200)},
-        {"日线横坐标文本", RGB(200, 0, 200)},
-        {"分时图, 中间横线", RGB(100, 50, 0)},
-        {"上涨", RGB(255, 0, 0)},
-        {"下跌", RGB(0, 255, 0)},
-        {"平盘", RGB(0, 0, 255)},
-        {"背景", RGB(0, 0, 0)},
-        {"成交量纵坐标文本", RGB(150, 150, 0)},
-        {"历史分时背景", RGB(60, 60, 60)},
-        {"历史分时分割线", RGB(90, 0, 90)},
-        {"固定文本", RGB(0, 90, 90)},
-        {"加亮背景颜色", RGB(40, 0, 0)},
-        {"上涨线(阳线)", RGB(250, 100, 100)},
-        {"下跌线(阴线)", RGB(100, 250, 100)},
-    };
-    for (const auto& c : colours) {
-        ColorProperty* entry = FindChartColor(c.name);
-        ASSERT_NE(nullptr, entry) << c.name;
-        entry->colour = c.colour;
-        entry->penStyle = PS_SOLID;
-        entry->width = 1;
-    }
+    ASSERT_NO_FATAL_FAILURE(SetChartInks(
+        {
+            {"图形背景", RGB(10, 20, 30)},
+            {"图形边框线", RGB(200, 0, 0)},
+            {"分时图，网格竖线", RGB(0, 200, 0)},
+            {"分时图，网格横线", RGB(0, 0, 200)},
+            {"图形坐标刻度线", RGB(200, 200, 0)},
+            {"日线纵坐标文本", RGB(0, 200, 200)},
+            {"日线横坐标文本", RGB(200, 0, 200)},
+            {"分时图, 中间横线", RGB(100, 50, 0)},
+            {"上涨", RGB(255, 0, 0)},
+            {"下跌", RGB(0, 255, 0)},
+            {"平盘", RGB(0, 0, 255)},
+            {"背景", RGB(0, 0, 0)},
+            {"成交量纵坐标文本", RGB(150, 150, 0)},
+            {"历史分时背景", RGB(60, 60, 60)},
+            {"历史分时分割线", RGB(90, 0, 90)},
+            {"固定文本", RGB(0, 90, 90)},
+            {"加亮背景颜色", RGB(40, 0, 0)},
+            {"上涨线(阳线)", RGB(250, 100, 100)},
+            {"下跌线(阴线)", RGB(100, 250, 100)},
+        },
+        InkPens::kSolid));
     GetPublicData()->ClearOptionBits(0xFFFFFFFF, 0);
     platform::SetTextAntialiasing(false);
 }

@@ -138,12 +138,8 @@ BOOL CDrawLine::IsButtonRelease(CUOView* view) {
 
 int CDrawLine::DragTwoPoints(int handle, int x, int y, CUOView* view) {
     const BOOL release = view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
-    if (handle > 0 && release) {
-        if (drawState == kLastPlacementClick)
-            drawState = kNormal;
-        if (snapAnchor != 0)
-            m_rect = trackRect;
-    }
+    if (handle > 0 && release)
+        SettleReleasedHandle(kLastPlacementClick);
     RECT rect = m_rect;
     if (handle == 0)
         return 0;
@@ -159,16 +155,10 @@ int CDrawLine::DragTwoPoints(int handle, int x, int y, CUOView* view) {
         snapAnchor = handle == 1 ? 1 : 2;
         return TrackTo(rect, view);
     }
-    if (release) {
-        OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return EndTrack(rect, view);
-    }
-    rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
+    if (release)
+        return EndTrack(MovedSincePress(x, y), view);
     snapAnchor = -1;
-    return TrackTo(rect, view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
 LinePropertyTags CDrawLine::BaseTags(const char* key) {

@@ -222,9 +222,26 @@ protected:
     // The magnet run on the snap anchor when a drag ends; tools that keep their anchors together
     // snap both.
     virtual void SnapEndedAnchor();
+    // The clamped rectangle and its anchors for a rectangle the mouse placed: false without a view
+    // or a host, or where the rectangle has no place on the time axis.
+    bool PlaceOnTimeAxis(const RECT& rect, CUOView* view, RECT* clamped, DrawLineAnchors* converted);
+    // Ends a drag whose anchors and rectangle are stored: snaps the ended anchor, makes the tracked
+    // place the kept one, redraws and saves.
+    void FinishDrag(CUOView* view);
+    // The line's rectangle moved by the pointer's way since the press; the pointer is the next start.
+    RECT MovedSincePress(int x, int y);
+    // A handle let go: the placement click awaited in that state is done, and a snapped handle keeps
+    // its tracked place.
+    void SettleReleasedHandle(int awaitedState);
+    // The tracked rectangle moved by the pointer's way since the last move; the pointer is the next
+    // start.
+    RECT MovedSinceLastMove(int x, int y);
     // The rectangle an arrow key moves the line to: 1 moved, 0 a step key handled, -1 not handled
     // (an unknown key, a locked line, no host or no bar width).
     int KeyMoveRect(UINT key, RECT* rect);
+    // The anchors of a key move's rectangle, adjusted and clamped to the time axis once the view
+    // dropped the line's old place: false where they have no place or fall on one time.
+    bool PlaceKeyMove(RECT* rect, CUOView* view, DrawLineAnchors* converted);
     // Keeps a key move's rectangle and anchors, redraws and saves.
     void StoreKeyMove(const RECT& rect, const DrawLineAnchors& moved, CUOView* view);
     // Tells the figure its lines changed: they are saved.

@@ -85,12 +85,8 @@ int CDrawLArrow::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*f
 BOOL CDrawLArrow::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
     if (startPoint.x == -1 && startPoint.y == -1)
         return 0;
-    if (handle >= 1 && handle <= 8) {
-        RECT rect = m_rect;
-        OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return EndTrack(rect, view);
-    }
+    if (handle >= 1 && handle <= 8)
+        return EndTrack(MovedSincePress(x, y), view);
     if (handle >= 0)
         return 0;
     if (IsButtonRelease(view)) {
@@ -98,10 +94,7 @@ BOOL CDrawLArrow::MoveHandle(int handle, int x, int y, CUOView* view, int /*flag
         OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
         return EndTrack(rect, view);
     }
-    RECT rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
-    return TrackTo(rect, view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
 void CDrawLArrow::EditProperties(int /*handle*/, CUOView* view) {

@@ -33,12 +33,8 @@ CDrawLDipStick::CDrawLDipStick(const RECT& rect, DrawLineHost* host) : CDrawLTre
 
 BOOL CDrawLDipStick::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
     const BOOL release = view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
-    if (handle > 0 && release) {
-        if (drawState == kLastPlacementClick)
-            drawState = kNormal;
-        if (snapAnchor != 0)
-            m_rect = trackRect;
-    }
+    if (handle > 0 && release)
+        SettleReleasedHandle(kLastPlacementClick);
     if (handle == 0)
         return 0;
     if (!release) {
@@ -52,18 +48,14 @@ BOOL CDrawLDipStick::MoveHandle(int handle, int x, int y, CUOView* view, int /*f
             snapAnchor = handle == 1 ? 1 : 2;
             drawState = kLastPlacementClick;
         } else {
-            rect = trackRect;
-            OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-            trackStart = POINT{x, y};
+            rect = MovedSinceLastMove(x, y);
             snapAnchor = -1;
         }
         TrackTo(rect, view);
         return 1;
     }
-    if (handle < 0) {
-        OffsetRect(&m_rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-    }
+    if (handle < 0)
+        m_rect = MovedSincePress(x, y);
     if (host != nullptr)
         host->EndCurrentLine(view, this);
     return 1;

@@ -115,16 +115,9 @@ BOOL CDrawLRorovoziLine::MoveHandle(int handle, int x, int y, CUOView* view, int
     AdjustMoveRect(&m_rect);
     if (handle >= 0)
         return 0;
-    if (IsButtonRelease(view)) {
-        RECT rect = m_rect;
-        OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return SetRect(rect, view);
-    }
-    RECT rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
-    return TrackTo(rect, view);
+    if (IsButtonRelease(view))
+        return SetRect(MovedSincePress(x, y), view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
 void CDrawLRorovoziLine::EditProperties(int /*handle*/, CUOView* view) {

@@ -32,12 +32,8 @@ HCURSOR CDrawLPointLine::GetHandleCursor(int handle) {
 
 BOOL CDrawLPointLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
     const BOOL release = IsButtonRelease(view);
-    if (handle > 0 && release) {
-        if (drawState == releasedState)
-            drawState = kNormal;
-        if (snapAnchor != 0)
-            m_rect = trackRect;
-    }
+    if (handle > 0 && release)
+        SettleReleasedHandle(releasedState);
     if (handle == 0 || handle > draggedHandles)
         return 0;
     RECT rect = m_rect;
@@ -52,17 +48,12 @@ BOOL CDrawLPointLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*
         return TrackTo(rect, view);
     }
     if (release) {
-        OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
         if (clearSnapOnMove)
             snapAnchor = 0;
-        return EndTrack(rect, view);
+        return EndTrack(MovedSincePress(x, y), view);
     }
-    rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
     snapAnchor = -1;
-    return TrackTo(rect, view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
 BOOL CDrawLPointLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* view) {

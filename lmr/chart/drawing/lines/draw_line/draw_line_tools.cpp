@@ -128,18 +128,13 @@ BOOL CDrawLLevelLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*
     AdjustMoveRect(&m_rect);
     if (handle >= 0)
         return 0;
-    RECT rect = m_rect;
     if (view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP)) {
-        OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
+        RECT rect = MovedSincePress(x, y);
         AdjustMoveRect(&rect);
         return EndTrack(rect, view);
     }
-    rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
     snapAnchor = -1;
-    return TrackTo(rect, view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
 void CDrawLLevelLine::EditProperties(int /*handle*/, CUOView* view) {
@@ -189,15 +184,9 @@ BOOL CDrawLAttribute::MoveHandle(int handle, int x, int y, CUOView* view, int /*
     }
     if (handle >= 0)
         return 0;
-    if (view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP)) {
-        OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return EndTrack(rect, view);
-    }
-    rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
-    return TrackTo(rect, view);
+    if (view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP))
+        return EndTrack(MovedSincePress(x, y), view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
 void CDrawLAttribute::EditProperties(int /*handle*/, CUOView* view) {

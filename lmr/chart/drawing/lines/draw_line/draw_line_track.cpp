@@ -108,18 +108,35 @@ void CDrawLine::BeginTrack(int x, int y, CUOView* /*view*/) {
 }
 
 int CDrawLine::EndWholeDrag(int x, int y, CUOView* view) {
-    OffsetRect(&m_rect, x - startPoint.x, y - startPoint.y);
-    startPoint = POINT{x, y};
+    m_rect = MovedSincePress(x, y);
     return EndTrack(m_rect, view);
 }
 
 int CDrawLine::DragWhole(int x, int y, CUOView* view) {
     if (IsButtonRelease(view))
         return EndWholeDrag(x, y, view);
+    return TrackTo(MovedSinceLastMove(x, y), view);
+}
+
+void CDrawLine::SettleReleasedHandle(int awaitedState) {
+    if (drawState == awaitedState)
+        drawState = kNormal;
+    if (snapAnchor != 0)
+        m_rect = trackRect;
+}
+
+RECT CDrawLine::MovedSincePress(int x, int y) {
+    RECT rect = m_rect;
+    OffsetRect(&rect, x - startPoint.x, y - startPoint.y);
+    startPoint = POINT{x, y};
+    return rect;
+}
+
+RECT CDrawLine::MovedSinceLastMove(int x, int y) {
     RECT rect = trackRect;
     OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
     trackStart = POINT{x, y};
-    return TrackTo(rect, view);
+    return rect;
 }
 
 int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
@@ -127,12 +144,9 @@ int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
         snapAnchor = 0;
         return 0;
     }
-    if (view == nullptr || host == nullptr)
-        return 0;
-    RECT clamped = rect;
-    host->ClampRectToTimeAxis(&clamped);
+    RECT clamped{};
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(clamped, &converted))
+    if (!PlaceOnTimeAxis(rect, view, &clamped, &converted))
         return 0;
     trackAnchors = converted;
     trackRect = clamped;
@@ -140,16 +154,26 @@ int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
     return 1;
 }
 
-int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
+bool CDrawLine::PlaceOnTimeAxis(const RECT& rect, CUOView* view, RECT* clamped, DrawLineAnchors* converted) {
     if (view == nullptr || host == nullptr)
-        return 0;
-    RECT clamped = rect;
-    host->ClampRectToTimeAxis(&clamped);
+        return false;
+    *clamped = rect;
+    host->ClampRectToTimeAxis(clamped);
+    return ScreenToAnchors(*clamped, converted) != 0;
+}
+
+int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
+    RECT clamped{};
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(clamped, &converted))
+    if (!PlaceOnTimeAxis(rect, view, &clamped, &converted))
         return 0;
     anchors = converted;
     m_rect = clamped;
+    FinishDrag(view);
+    return 1;
+}
+
+void CDrawLine::FinishDrag(CUOView* view) {
     SnapEndedAnchor();
     trackStart = startPoint;
     trackAnchors = anchors;
@@ -160,7 +184,6 @@ int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
     view->RedrawObject(host->GetFigure());
     snapAnchor = 0;
     SaveLines();
-    return 1;
 }
 
 void CDrawLine::SnapEndedAnchor() {
@@ -249,15 +272,19 @@ BOOL CDrawLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* vi
     RECT rect{};
     if (const int moved = KeyMoveRect(key, &rect); moved <= 0)
         return moved == 0;
-    if (view != nullptr)
-        view->RedrawObject(nullptr);
-    AdjustMoveRect(&rect);
-    host->ClampRectToTimeAxis(&rect);
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(rect, &converted) || converted.first.x == converted.second.x)
+    if (!PlaceKeyMove(&rect, view, &converted))
         return 0;
     StoreKeyMove(rect, converted, view);
     return 1;
+}
+
+bool CDrawLine::PlaceKeyMove(RECT* rect, CUOView* view, DrawLineAnchors* converted) {
+    if (view != nullptr)
+        view->RedrawObject(nullptr);
+    AdjustMoveRect(rect);
+    host->ClampRectToTimeAxis(rect);
+    return ScreenToAnchors(*rect, converted) && converted->first.x != converted->second.x;
 }
 
 int CDrawLine::SaveLines() {

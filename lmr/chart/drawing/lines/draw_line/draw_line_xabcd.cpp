@@ -287,16 +287,7 @@ int CDrawLXABCDLine::CommitMove(const RECT& rect, const std::vector<POINT>& pts,
         entry.trackValue = entry.value;
         entry.trackPoint = entry.point;
     }
-    SnapEndedAnchor();
-    trackStart = startPoint;
-    trackAnchors = anchors;
-    trackRect = m_rect;
-    tracking = 0;
-    committed = 1;
-    RedrawNow(view);
-    view->RedrawObject(host->GetFigure());
-    snapAnchor = 0;
-    SaveLines();
+    FinishDrag(view);
     return 1;
 }
 
@@ -324,12 +315,8 @@ BOOL CDrawLXABCDLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOVi
         return moved == 0;
     // Without Ctrl the whole figure moves; with it everything but the first anchor does.
     const int dx = rect.right - m_rect.right, dy = rect.bottom - m_rect.bottom;
-    if (view != nullptr)
-        view->RedrawObject(nullptr);
-    AdjustMoveRect(&rect);
-    host->ClampRectToTimeAxis(&rect);
     DrawLineAnchors converted;
-    if (!ScreenToAnchors(rect, &converted) || converted.first.x == converted.second.x)
+    if (!PlaceKeyMove(&rect, view, &converted))
         return 0;
     std::vector<PointDate> moved = points;
     for (PointDate& entry : moved) {
