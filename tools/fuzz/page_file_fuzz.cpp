@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/config/archive_file.h"
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr uint8_t kSplitUnitBit = 0x10;
 
 // The page's block read from the input after its first byte.
 void ReadPage(CViewCutPage* page, const uint8_t* data, size_t size) {
-    ReadArchive(data + 1, size - 1, [page](CArchive& ar) { page->Serialize(ar); });
+    LoadArchiveBytes(data + 1, size - 1, [page](CArchive& ar) { page->Serialize(ar); });
 }
 
 CWnd* PageParent() {
