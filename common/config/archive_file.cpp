@@ -2,7 +2,10 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/exception.h"
+#include "platform/base/mem_file.h"
 #include "platform/window/mirror_file.h"
+
+#include <vector>
 
 BOOL SaveArchiveFile(LPCSTR path, const std::function<void(CArchive&)>& write) {
     CMirrorFile file;
@@ -33,10 +36,11 @@ BOOL SaveArchiveFile(LPCSTR path, const std::function<void(CArchive&)>& write) {
     return TRUE;
 }
 
-BOOL LoadArchiveFile(LPCSTR path, const std::function<void(CArchive&)>& read) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
-        return FALSE;
+namespace {
+
+// Reads the open file with read(ar), ar a loading archive over it; a broken file's exception is
+// taken and the archive aborted.
+BOOL ReadThroughArchive(CFile& file, const std::function<void(CArchive&)>& read) {
     CArchive ar(&file, CArchive::load);
     try {
         read(ar);
@@ -46,4 +50,19 @@ BOOL LoadArchiveFile(LPCSTR path, const std::function<void(CArchive&)>& read) {
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+BOOL LoadArchiveFile(LPCSTR path, const std::function<void(CArchive&)>& read) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+        return FALSE;
+    return ReadThroughArchive(file, read);
+}
+
+BOOL LoadArchiveBytes(const BYTE* data, size_t size, const std::function<void(CArchive&)>& read) {
+    std::vector<BYTE> bytes(data, data + size);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    return ReadThroughArchive(file, read);
 }

@@ -3,9 +3,7 @@
 #include "common/config/archive_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/archive.h"
-#include "platform/base/exception.h"
 #include "platform/base/locked_rewrite.h"
-#include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
 
 #include <string>
@@ -21,29 +19,24 @@ CString UniteColumnFilePath() {
 std::optional<std::vector<UniteColData>> ReadUniteColumnFile(const BYTE* bytes, size_t size) {
     if (bytes == nullptr || size == 0 || size > 0xFFFFFFFFu)
         return std::nullopt;
-    std::vector<BYTE> copy(bytes, bytes + size);
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load);
     std::vector<UniteColData> columns;
-    try {
+    bool refused = false;
+    const BOOL read = LoadArchiveBytes(bytes, size, [&](CArchive& ar) {
         LONG count = 0;
         ar >> count;
         // Every column takes at least three bytes, so a count the bytes cannot hold is refused at once.
         if (count > 0 && static_cast<size_t>(count) > size / 3) {
-            ar.Abort();
-            return std::nullopt;
+            refused = true;
+            return;
         }
         for (LONG i = 0; i < count; ++i) {
             UniteColData column;
             ar >> column.id >> column.caption;
             columns.push_back(std::move(column));
         }
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
+    });
+    if (!read || refused)
         return std::nullopt;
-    }
-    ar.Close();
     return columns;
 }
 

@@ -66,29 +66,29 @@ protected:
     }
 };
 
-// Element-wise within a small tolerance; missing must match missing exactly.
-inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vector<double>& expected,
-                             const std::string& what) {
+// Element-wise within tolerance(expected element); missing must match missing exactly.
+template <class Tolerance>
+void ExpectSeriesWithin(const std::vector<double>& actual, const std::vector<double>& expected,
+                        const std::string& what, Tolerance tolerance) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (size_t i = 0; i < expected.size(); ++i) {
         if (expected[i] == M)
             EXPECT_EQ(actual[i], M) << what << " bar " << i;
         else
-            EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " bar " << i;
+            EXPECT_NEAR(actual[i], expected[i], tolerance(expected[i])) << what << " bar " << i;
     }
 }
 
-// Element-wise to 1e-12 relative (absolute near 0); missing must match missing exactly.
+// Element-wise within a small tolerance.
+inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                             const std::string& what) {
+    ExpectSeriesWithin(actual, expected, what, [](double) { return 1e-9; });
+}
+
+// Element-wise to 1e-12 relative (absolute near 0).
 inline void ExpectSeriesClose(const std::vector<double>& actual, const std::vector<double>& expected,
                               const std::string& what) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] == M)
-            EXPECT_EQ(actual[i], M) << what << " bar " << i;
-        else
-            EXPECT_NEAR(actual[i], expected[i], 1e-12 * std::max(1.0, std::fabs(expected[i])))
-                << what << " bar " << i;
-    }
+    ExpectSeriesWithin(actual, expected, what, [](double e) { return 1e-12 * std::max(1.0, std::fabs(e)); });
 }
 
 // A reference table of testdata/: one row of numbers per line after the header, an empty field

@@ -445,44 +445,41 @@ template <class P>
 FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                         int* ok) {
     // The sliding averages write every bar they reach, so the others alone are made missing.
-    PairCall call(result, expr, args, param, ok, true, typename PairCall<P>::Overwrite{});
-    if (!call.ready)
-        return result;
-    const auto& roles = call.roles;
-    auto* out = call.out;
-    const auto* x = roles.data->Series();
-    const long long count = std::min(roles.data->Count(), roles.n);
-    const auto& period = *roles.period;
-    if (!period.IsSeries()) {
-        const double m = std::max(period.number, 1.0) - 1;
-        const long long start = std::max(0LL, TruncIndex(FirstValidIndex(x, roles.data->Count()) + m));
-        if (m >= 1 && m == std::floor(m) && m < static_cast<double>(count)) {
-            FillMissing(out, 0, std::min(start, count));
-            IntegralPeriodAverages(x, start, count, static_cast<long long>(m), out);
-            FillMissing(out, count, roles.n);
-            return SeriesAnswer(result);
+    return OverwriteFromDataAndPeriod(result, expr, args, param, ok, [](const auto& call) {
+        auto* out = call.out;
+        const auto* x = call.x;
+        const long long count = call.count;
+        const auto& period = call.period;
+        if (!period.IsSeries()) {
+            const double m = std::max(period.number, 1.0) - 1;
+            const long long start = std::max(0LL, TruncIndex(FirstValidIndex(x, call.count) + m));
+            if (m >= 1 && m == std::floor(m) && m < static_cast<double>(count)) {
+                FillMissing(out, 0, std::min(start, count));
+                IntegralPeriodAverages(x, start, count, static_cast<long long>(m), out);
+                FillMissing(out, count, call.n);
+                return;
+            }
+            FillMissing(out, 0, call.n);
+            SlidingWindowSum window(x);
+            for (long long i = start; i < count; ++i) {
+                const long long from = TruncIndex(static_cast<double>(i) - m);
+                if (from < 0)
+                    continue;
+                window.MoveTo(from, i);
+                if (window.AnyPresent())
+                    out[i].value = window.Sum() / (m + 1);
+            }
+            return;
         }
-        FillMissing(out, 0, roles.n);
-        SlidingWindowSum window(x);
-        for (long long i = start; i < count; ++i) {
-            const long long from = TruncIndex(static_cast<double>(i) - m);
-            if (from < 0)
-                continue;
-            window.MoveTo(from, i);
-            if (window.AnyPresent())
-                out[i].value = window.Sum() / (m + 1);
+        FillMissing(out, 0, call.n);
+        for (int i = FirstValidIndex(period.Series(), period.Count()); i < call.n; ++i) {
+            const double ni = period.At(i);
+            const long long p = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);
+            const long long from = i - p + 1;
+            if (from >= 0 && i < count)
+                WindowAverage(x, from, i, static_cast<double>(p), out[i]);
         }
-        return SeriesAnswer(result);
-    }
-    FillMissing(out, 0, roles.n);
-    for (int i = FirstValidIndex(period.Series(), period.Count()); i < roles.n; ++i) {
-        const double ni = period.At(i);
-        const long long p = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);
-        const long long from = i - p + 1;
-        if (from >= 0 && i < count)
-            WindowAverage(x, from, i, static_cast<double>(p), out[i]);
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 // The period and weight are plain numbers taken from the caller's own record.
@@ -510,28 +507,23 @@ FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNode
 template <class P>
 FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    const auto& roles = call.roles;
-    auto* out = call.out;
-    const auto& data = *roles.data;
-    const auto& factor = *roles.period;
-    bool seeded = false;
-    double r = 0;
-    for (int i = 0; i < roles.n; ++i) {
-        const double xi = data.At(i);
-        const double ai = factor.IsSeries() ? factor.At(i) : factor.number;
-        if (IsMissing(xi) || (factor.IsSeries() && IsMissing(ai)))
-            continue;
-        if (!seeded) {
-            r = xi;
-            seeded = true;
+    return FillFromDataAndPeriod(result, expr, args, param, ok, [](const auto& call) {
+        const auto& factor = call.period;
+        bool seeded = false;
+        double r = 0;
+        for (int i = 0; i < call.n; ++i) {
+            const double xi = call.data.At(i);
+            const double ai = factor.IsSeries() ? factor.At(i) : factor.number;
+            if (IsMissing(xi) || (factor.IsSeries() && IsMissing(ai)))
+                continue;
+            if (!seeded) {
+                r = xi;
+                seeded = true;
+            }
+            r = r * (1 - ai) + xi * ai;
+            call.out[i].value = r;
         }
-        r = r * (1 - ai) + xi * ai;
-        out[i].value = r;
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinMa);

@@ -32,32 +32,28 @@ FormulaValue& FillFromSeriesArgument(FormulaValue& result, CExpression* expr, Ex
 template <class P>
 FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    const BuiltinArgOf<P>& data = *call.roles.data;
-    const BuiltinArgOf<P>& period = *call.roles.period;
-    const auto* x = data.Series();
-    const long long n = call.roles.n;
-    const long long count = data.Count();
-    if (!period.IsSeries()) {
-        if (!IsMissing(period.number)) {
-            const long long k = TruncIndex(period.number);
-            const long long end = std::min(n, count + k);
-            for (long long i = std::max(0LL, k); i < end; ++i)
-                CopyElement(call.out[i], x[i - k]);
+    return FillFromDataAndPeriod(result, expr, args, param, ok, [](const auto& call) {
+        const auto& period = call.period;
+        const long long n = call.n;
+        const long long count = call.count;
+        if (!period.IsSeries()) {
+            if (!IsMissing(period.number)) {
+                const long long k = TruncIndex(period.number);
+                const long long end = std::min(n, count + k);
+                for (long long i = std::max(0LL, k); i < end; ++i)
+                    CopyElement(call.out[i], call.x[i - k]);
+            }
+            return;
         }
-        return SeriesAnswer(result);
-    }
-    for (long long i = 0; i < n; ++i) {
-        const double back = period.At(static_cast<int>(i));
-        if (IsMissing(back))
-            continue;
-        const long long j = i - TruncIndex(back);
-        if (j >= 0 && j < n && j < count)
-            CopyElement(call.out[i], x[j]);
-    }
-    return SeriesAnswer(result);
+        for (long long i = 0; i < n; ++i) {
+            const double back = period.At(static_cast<int>(i));
+            if (IsMissing(back))
+                continue;
+            const long long j = i - TruncIndex(back);
+            if (j >= 0 && j < n && j < count)
+                CopyElement(call.out[i], call.x[j]);
+        }
+    });
 }
 
 // A reference past the last bar reads the last bar; one before the first bar reads nothing.
@@ -87,88 +83,83 @@ FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNod
 template <class P>
 FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    const BuiltinArgOf<P>& data = *call.roles.data;
-    const BuiltinArgOf<P>& period = *call.roles.period;
-    // The bars from coveredFrom to coveredTo are already marked; a later window that starts inside
-    // them only marks the bars after them.
-    long long coveredFrom = 0;
-    long long coveredTo = -1;
-    for (int i = 0; i < call.roles.n; ++i) {
-        const double xi = data.At(i);
-        const double ni = period.IsSeries() ? period.At(i) : period.number;
-        if (IsMissing(xi) || IsMissing(ni))
-            continue;
-        if (xi == 0) {
-            call.out[i].value = 0;
-            continue;
+    return FillFromDataAndPeriod(result, expr, args, param, ok, [](const auto& call) {
+        const auto& data = call.data;
+        const auto& period = call.period;
+        // The bars from coveredFrom to coveredTo are already marked; a later window that starts
+        // inside them only marks the bars after them.
+        long long coveredFrom = 0;
+        long long coveredTo = -1;
+        for (int i = 0; i < call.n; ++i) {
+            const double xi = data.At(i);
+            const double ni = period.IsSeries() ? period.At(i) : period.number;
+            if (IsMissing(xi) || IsMissing(ni))
+                continue;
+            if (xi == 0) {
+                call.out[i].value = 0;
+                continue;
+            }
+            const long long p = TruncIndex(ni);
+            const long long j = i - p + 1;
+            if (p <= 0 || j < 0)
+                continue;
+            const long long from = j >= coveredFrom ? std::max(j, coveredTo + 1) : j;
+            for (long long k = from; k <= i; ++k)
+                if (!IsMissing(data.At(static_cast<int>(k))))
+                    call.out[k].value = 1;
+            coveredFrom = j;
+            coveredTo = i;
         }
-        const long long p = TruncIndex(ni);
-        const long long j = i - p + 1;
-        if (p <= 0 || j < 0)
-            continue;
-        const long long from = j >= coveredFrom ? std::max(j, coveredTo + 1) : j;
-        for (long long k = from; k <= i; ++k)
-            if (!IsMissing(data.At(static_cast<int>(k))))
-                call.out[k].value = 1;
-        coveredFrom = j;
-        coveredTo = i;
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 // A scalar period blanks N bars after a signal, a series period N - 1.
 template <class P>
 FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                             int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    const BuiltinArgOf<P>& data = *call.roles.data;
-    const BuiltinArgOf<P>& period = *call.roles.period;
-    const int n = call.roles.n;
-    auto* out = call.out;
-    const auto* x = data.Series();
-    const int count = data.Count();
-    if (!period.IsSeries()) {
-        const double m = std::max(period.number, 1.0) - 1;
-        for (int i = 0; i < n && i < count;) {
-            if (m <= 0) {
-                if (!IsMissing(x[i].value))
+    return FillFromDataAndPeriod(result, expr, args, param, ok, [](const auto& call) {
+        const auto& period = call.period;
+        const int n = call.n;
+        auto* out = call.out;
+        const auto* x = call.x;
+        const int count = call.count;
+        if (!period.IsSeries()) {
+            const double m = std::max(period.number, 1.0) - 1;
+            for (int i = 0; i < n && i < count;) {
+                if (m <= 0) {
+                    if (!IsMissing(x[i].value))
+                        CopyElement(out[i], x[i]);
+                    ++i;
+                    continue;
+                }
+                const double xi = x[i].value;
+                out[i].value = IsMissing(xi) || xi == 0 ? 0 : 1;
+                ++i;
+                if (out[i - 1].value == 0)
+                    continue;
+                for (int blanked = 0; blanked < m + 1 && i < n; ++blanked, ++i)
+                    out[i].value = 0;
+            }
+            return;
+        }
+        for (int i = FirstValidIndex(period.Series(), period.Count()); i < n;) {
+            const double ni = period.At(i);
+            const long long a = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);
+            const double xi = call.data.At(i);
+            if (a == 1) {
+                if (i < count)
                     CopyElement(out[i], x[i]);
                 ++i;
                 continue;
             }
-            const double xi = x[i].value;
             out[i].value = IsMissing(xi) || xi == 0 ? 0 : 1;
             ++i;
             if (out[i - 1].value == 0)
                 continue;
-            for (int blanked = 0; blanked < m + 1 && i < n; ++blanked, ++i)
+            for (long long blanked = 0; blanked < a - 1 && i < n; ++blanked, ++i)
                 out[i].value = 0;
         }
-        return SeriesAnswer(result);
-    }
-    for (int i = FirstValidIndex(period.Series(), period.Count()); i < n;) {
-        const double ni = period.At(i);
-        const long long a = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);
-        const double xi = data.At(i);
-        if (a == 1) {
-            if (i < count)
-                CopyElement(out[i], x[i]);
-            ++i;
-            continue;
-        }
-        out[i].value = IsMissing(xi) || xi == 0 ? 0 : 1;
-        ++i;
-        if (out[i - 1].value == 0)
-            continue;
-        for (long long blanked = 0; blanked < a - 1 && i < n; ++blanked, ++i)
-            out[i].value = 0;
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 template <class P>

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 struct nodElement;
 
@@ -245,6 +246,52 @@ private:
                ResolveRoles(args[0], args[1], swap, roles);
     }
 };
+
+// What the body of a data-and-period built-in reads: the arguments in their roles, the data's
+// elements (count of them, never more than the result holds) and the result series of n elements.
+template <class P> struct DataAndPeriodBody {
+    const BuiltinArgOf<P>& data;
+    const BuiltinArgOf<P>& period;
+    const ElementOf<P>* x;
+    int count;
+    int n;
+    ElementOf<P>* out;
+};
+
+// A data-and-period built-in, either argument order: fill(body) writes the result series and the
+// answer is that series. A fill that returns bool gives up with false, which leaves result as it is;
+// so does a call that already has its answer.
+template <class P, class Fill>
+FormulaValue& FillPairCall(FormulaValue& result, PairCall<P>& call, Fill fill) {
+    if (!call.ready)
+        return result;
+    const DataAndPeriodBody<P> body{*call.roles.data,
+                                    *call.roles.period,
+                                    call.roles.data->Series(),
+                                    std::min(call.roles.data->Count(), call.roles.n),
+                                    call.roles.n,
+                                    call.out};
+    if constexpr (std::is_same_v<decltype(fill(body)), bool>) {
+        if (!fill(body))
+            return result;
+    } else {
+        fill(body);
+    }
+    return SeriesAnswer(result);
+}
+template <class P, class Fill>
+FormulaValue& FillFromDataAndPeriod(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                    P* param, int* ok, Fill fill) {
+    PairCall<P> call(result, expr, list, param, ok, true);
+    return FillPairCall(result, call, fill);
+}
+// The same for a body that writes every element of the result itself.
+template <class P, class Fill>
+FormulaValue& OverwriteFromDataAndPeriod(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                         P* param, int* ok, Fill fill) {
+    PairCall<P> call(result, expr, list, param, ok, true, typename PairCall<P>::Overwrite{});
+    return FillPairCall(result, call, fill);
+}
 
 // Sum of the present elements of x[from..to] in bar order; false when none is present.
 template <class E> inline bool SumPresent(const E* x, long long from, long long to, double& sum) {

@@ -110,38 +110,36 @@ inline void WriteRegression(E& out, const RegressionSums& s, double n, long long
 template <class P, bool Forecast>
 FormulaValue& BuiltinRegression(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                                 int* ok) {
-    PairCall call(result, expr, list, param, ok, true);
-    if (!call.ready)
-        return result;
-    const BuiltinArgOf<P>& data = *call.roles.data;
-    const BuiltinArgOf<P>& period = *call.roles.period;
-    const int n = call.roles.n;
-    if (period.IsSeries()) {
-        for (int i = FirstValidIndex(period.Series(), period.Count()); i < n; ++i) {
-            const double pi = period.At(i);
-            const long long p = IsMissing(pi) ? 1 : TruncIndex(pi);
-            if (p < 2 || i - p + 1 < 0)
-                continue;
-            const RegressionSums sums(data, i - p + 1, i);
-            if (sums.any)
-                WriteRegression<Forecast>(call.out[i], sums, static_cast<double>(p), i);
+    return FillFromDataAndPeriod(result, expr, list, param, ok, [](const auto& call) {
+        const auto& data = call.data;
+        const auto& period = call.period;
+        const int n = call.n;
+        if (period.IsSeries()) {
+            for (int i = FirstValidIndex(period.Series(), period.Count()); i < n; ++i) {
+                const double pi = period.At(i);
+                const long long p = IsMissing(pi) ? 1 : TruncIndex(pi);
+                if (p < 2 || i - p + 1 < 0)
+                    continue;
+                const RegressionSums sums(data, i - p + 1, i);
+                if (sums.any)
+                    WriteRegression<Forecast>(call.out[i], sums, static_cast<double>(p), i);
+            }
+            return;
         }
-        return SeriesAnswer(result);
-    }
-    const double p = period.number;
-    const double w = std::max(p, 1.0) - 1;
-    if (w <= 0)
-        return SeriesAnswer(result);
-    const double first = FirstValidIndex(data.Series(), data.Count());
-    for (long long i = TruncIndex(first + w); i < n; ++i) {
-        const long long from = TruncIndex(static_cast<double>(i) - w);
-        if (from < 0)
-            continue;
-        const RegressionSums sums(data, from, i);
-        if (sums.any)
-            WriteRegression<Forecast>(call.out[i], sums, p, i);
-    }
-    return SeriesAnswer(result);
+        const double p = period.number;
+        const double w = std::max(p, 1.0) - 1;
+        if (w <= 0)
+            return;
+        const double first = FirstValidIndex(call.x, call.count);
+        for (long long i = TruncIndex(first + w); i < n; ++i) {
+            const long long from = TruncIndex(static_cast<double>(i) - w);
+            if (from < 0)
+                continue;
+            const RegressionSums sums(data, from, i);
+            if (sums.any)
+                WriteRegression<Forecast>(call.out[i], sums, p, i);
+        }
+    });
 }
 
 // 1 where no present high within p bars on either side is beyond this bar's high (above it for

@@ -121,44 +121,41 @@ struct Ranked {
 template <class P, bool High, bool Bars>
 FormulaValue& BuiltinExtreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, P* param,
                              int* ok) {
-    PairCall call(result, expr, list, param, ok, true);
-    if (!call.ready)
-        return result;
-    const auto& roles = call.roles;
-    auto* out = call.out;
-    const auto* x = roles.data->Series();
-    const int count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArgOf<P>& period = *roles.period;
-    if (!period.IsSeries()) {
-        const double p = period.number;
-        const int start = FirstValidIndex(x, roles.data->Count());
-        BestQueue<High> queue(count);
+    return FillFromDataAndPeriod(result, expr, list, param, ok, [](const auto& call) {
+        auto* out = call.out;
+        const auto* x = call.x;
+        const int count = call.count;
+        const auto& period = call.period;
+        if (!period.IsSeries()) {
+            const double p = period.number;
+            const int start = FirstValidIndex(x, count);
+            BestQueue<High> queue(count);
+            for (int i = 0; i < count; ++i) {
+                if (Candidate<High, Bars>(x[i].value))
+                    queue.Push(x, i);
+                if (i < start)
+                    continue;
+                const long long j = ExtremeStart<Bars>(i, p);
+                queue.DropBefore(j);
+                if (j >= 0 && !queue.Empty())
+                    WriteExtreme<Bars>(out[i], x, i, queue.Front());
+            }
+            return;
+        }
         for (int i = 0; i < count; ++i) {
-            if (Candidate<High, Bars>(x[i].value))
-                queue.Push(x, i);
-            if (i < start)
+            const double p = period.At(i);
+            if (IsMissing(p))
                 continue;
             const long long j = ExtremeStart<Bars>(i, p);
-            queue.DropBefore(j);
-            if (j >= 0 && !queue.Empty())
-                WriteExtreme<Bars>(out[i], x, i, queue.Front());
+            long long best = -1;
+            for (long long k = std::max(j, 0LL); j >= 0 && k <= i; ++k)
+                if (Candidate<High, Bars>(x[k].value) &&
+                    (best < 0 || BestQueue<High>::Beats(x[k].value, x[best].value)))
+                    best = k;
+            if (best >= 0)
+                WriteExtreme<Bars>(out[i], x, i, best);
         }
-        return SeriesAnswer(result);
-    }
-    for (int i = 0; i < count; ++i) {
-        const double p = period.At(i);
-        if (IsMissing(p))
-            continue;
-        const long long j = ExtremeStart<Bars>(i, p);
-        long long best = -1;
-        for (long long k = std::max(j, 0LL); j >= 0 && k <= i; ++k)
-            if (Candidate<High, Bars>(x[k].value) &&
-                (best < 0 || BestQueue<High>::Beats(x[k].value, x[best].value)))
-                best = k;
-        if (best >= 0)
-            WriteExtreme<Bars>(out[i], x, i, best);
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 // Run lengths of TOPRANGE (High) and LOWRANGE: how far back the earlier bars stay at most (more
@@ -297,81 +294,74 @@ FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNode
 template <class P>
 FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    const auto& roles = call.roles;
-    auto* out = call.out;
-    const auto* x = roles.data->Series();
-    const int count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArgOf<P>& period = *roles.period;
-    if (!period.IsSeries()) {
-        if (!WindowStartKept(param, expr, args->GetAt(0), x, roles.data->Count()))
-            return result;
-        const double m = std::max(period.number, 1.0) - 1;
-        const long long start = TruncIndex(FirstValidIndex(x, roles.data->Count()) + m);
-        // Bars from `from` to i that count; the window start only moves forward.
-        long long from = 0;
-        int hits = 0;
-        for (int i = 0; i < count; ++i) {
-            hits += Counts(x[i].value);
-            if (i < start)
-                continue;
-            const long long j = m > 0 ? TruncIndex(static_cast<double>(i) - m) : 0;
+    return FillFromDataAndPeriod(result, expr, args, param, ok, [&](const auto& call) {
+        auto* out = call.out;
+        const auto* x = call.x;
+        const int count = call.count;
+        const auto& period = call.period;
+        if (!period.IsSeries()) {
+            if (!WindowStartKept(param, expr, args->GetAt(0), x, count))
+                return false;
+            const double m = std::max(period.number, 1.0) - 1;
+            const long long start = TruncIndex(FirstValidIndex(x, count) + m);
+            // Bars from `from` to i that count; the window start only moves forward.
+            long long from = 0;
+            int hits = 0;
+            for (int i = 0; i < count; ++i) {
+                hits += Counts(x[i].value);
+                if (i < start)
+                    continue;
+                const long long j = m > 0 ? TruncIndex(static_cast<double>(i) - m) : 0;
+                if (j < 0)
+                    continue;
+                for (; from < j; ++from)
+                    hits -= Counts(x[from].value);
+                if (hits > 0)
+                    out[i].value = hits;
+            }
+            return true;
+        }
+        for (int i = FirstValidIndex(period.Series(), period.Count()); i < count; ++i) {
+            const double ni = period.At(i);
+            const long long p = IsMissing(ni) ? 0 : TruncIndex(ni);
+            const long long j = p <= 0 ? 0 : i - p;
             if (j < 0)
                 continue;
-            for (; from < j; ++from)
-                hits -= Counts(x[from].value);
+            int hits = 0;
+            for (long long k = j; k <= i; ++k)
+                hits += Counts(x[k].value);
             if (hits > 0)
                 out[i].value = hits;
         }
-        return SeriesAnswer(result);
-    }
-    for (int i = FirstValidIndex(period.Series(), period.Count()); i < count; ++i) {
-        const double ni = period.At(i);
-        const long long p = IsMissing(ni) ? 0 : TruncIndex(ni);
-        const long long j = p <= 0 ? 0 : i - p;
-        if (j < 0)
-            continue;
-        int hits = 0;
-        for (long long k = j; k <= i; ++k)
-            hits += Counts(x[k].value);
-        if (hits > 0)
-            out[i].value = hits;
-    }
-    return SeriesAnswer(result);
+        return true;
+    });
 }
 
 template <class P>
 FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                              int* ok) {
-    PairCall call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    const auto& roles = call.roles;
-    auto* out = call.out;
-    const auto* x = roles.data->Series();
-    const int count = std::min(roles.data->Count(), roles.n);
-    const BuiltinArgOf<P>& target = *roles.period;
-    const int start = target.IsSeries() ? 0 : FirstValidIndex(x, roles.data->Count());
-    for (int i = start; i < count; ++i) {
-        const double a = target.IsSeries() ? target.At(i) : target.number;
-        if (target.IsSeries() && IsMissing(a))
-            continue;
-        double sum = 0;
-        int bars = 0;
-        for (int k = i; k >= 0; --k) {
-            if (!IsMissing(x[k].value)) {
-                sum += x[k].value;
-                ++bars;
-            }
-            if (sum >= a) {
-                out[i].value = bars;
-                break;
+    return FillFromDataAndPeriod(result, expr, args, param, ok, [](const auto& call) {
+        const auto* x = call.x;
+        const auto& target = call.period;
+        const int start = target.IsSeries() ? 0 : FirstValidIndex(x, call.count);
+        for (int i = start; i < call.count; ++i) {
+            const double a = target.IsSeries() ? target.At(i) : target.number;
+            if (target.IsSeries() && IsMissing(a))
+                continue;
+            double sum = 0;
+            int bars = 0;
+            for (int k = i; k >= 0; --k) {
+                if (!IsMissing(x[k].value)) {
+                    sum += x[k].value;
+                    ++bars;
+                }
+                if (sum >= a) {
+                    call.out[i].value = bars;
+                    break;
+                }
             }
         }
-    }
-    return SeriesAnswer(result);
+    });
 }
 
 // A period as a series has no product: the answer is the plain 0.

@@ -33,24 +33,6 @@ bool ContainsBlock(const nodElement* node) {
     return ContainsOp(node, blocks, 2);
 }
 
-// Runs a statement node as the element evaluator runs its handler: one fresh record per operand,
-// and no exception leaves it.
-template <class Handler> double RunWithOperands(ColumnParam* param, Handler handler) {
-    try {
-        ColumnParam leftParam;
-        ColumnParam rightParam;
-        leftParam.InitFrom(param);
-        rightParam.InitFrom(param);
-        double left = Missing;
-        double right = Missing;
-        return handler(&leftParam, &rightParam, &left, &right);
-    } catch (CException* e) {
-        e->Delete();
-    } catch (...) {
-    }
-    return Missing;
-}
-
 // A value followed by its drawing attributes: the value's series, or the first number given.
 double Comma(CExpression* self, nodElement* node, ColumnParam* result, ColumnParam* leftParam,
              ColumnParam* rightParam, double* left, double* right) {

@@ -7,7 +7,6 @@
 #include "common/formula/value_kinds.h"
 
 #include "platform/base/archive.h"
-#include "platform/base/file.h"
 #include "platform/controls/combo_box.h"
 
 #include <memory>
@@ -99,18 +98,10 @@ void ReadFormulaStoreRecord(CArchive& ar, CMapVariabile& table, void* unused1, v
 
 int LoadFormulaStore(CMapVariabile& table, const CString& path, void* unused1, void* unused2, CComboBox* keys,
                      FormulaLoadNotify loadNotify, FormulaRecordNotify recordNotify) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
-        return 0;
-    CArchive ar(&file, CArchive::load);
-    try {
+    const BOOL read = LoadArchiveFile(path, [&](CArchive& ar) {
         ReadFormulaStore(ar, table, unused1, unused2, keys, loadNotify, recordNotify);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-        return 0;
-    }
-    return 1;
+    });
+    return read ? 1 : 0;
 }
 
 } // namespace

@@ -131,19 +131,9 @@ template <class P> const std::array<HandlerOf<P>, 256>& HandlerTable() {
 
 template <class P, class Handler>
 double RunHandler(Handler handler, CExpressionBase* formula, nodElement* node, P* param) {
-    try {
-        P leftParam;
-        P rightParam;
-        leftParam.InitFrom(param);
-        rightParam.InitFrom(param);
-        double left = Missing;
-        double right = Missing;
-        return handler(node, param, formula, &left, &right, &leftParam, &rightParam);
-    } catch (CException* e) {
-        e->Delete();
-    } catch (...) {
-    }
-    return Missing;
+    return RunWithOperands(param, [&](P* leftParam, P* rightParam, double* left, double* right) {
+        return handler(node, param, formula, left, right, leftParam, rightParam);
+    });
 }
 
 template <class P>

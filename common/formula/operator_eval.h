@@ -2,6 +2,8 @@
 // Evaluation of the operator nodes of a formula tree: arithmetic, comparison, logic, constants and
 // the first steps of a formula's node evaluation (checking the node and dispatching on its op).
 // Operands are evaluated column-wise: each is one number or a series of one value per bar.
+#include "common/formula/formula_value.h"
+#include "platform/base/exception.h"
 #include "platform/base/win_types.h"
 
 class CExpressionBase;
@@ -13,6 +15,25 @@ struct nodElement;
 // evaluates the children, the places for the two operand scalars and one fresh record per operand.
 typedef double (*OperatorHandler)(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
                                   double* right, CalcParam* leftParam, CalcParam* rightParam);
+
+// Calls run(leftParam, rightParam, left, right) with two fresh records made from param, one per
+// operand, and the places for the two operand scalars, both missing; any exception gives the
+// missing marker. Either evaluator's record serves as P.
+template <class P, class Run> double RunWithOperands(P* param, Run run) {
+    try {
+        P leftParam;
+        P rightParam;
+        leftParam.InitFrom(param);
+        rightParam.InitFrom(param);
+        double left = MissingValue;
+        double right = MissingValue;
+        return run(&leftParam, &rightParam, &left, &right);
+    } catch (CException* e) {
+        e->Delete();
+    } catch (...) {
+    }
+    return MissingValue;
+}
 
 // Calls the handler with two fresh records made from param, one per operand; any exception gives
 // the missing marker.

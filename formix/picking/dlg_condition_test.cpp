@@ -15,7 +15,7 @@ namespace {
 using picking_testing::ActivateOnlySearchResult;
 using picking_testing::Choose;
 using picking_testing::Entries;
-using picking_testing::Find;
+using picking_testing::FindItemByText;
 using picking_testing::InstalledFieldDictionary;
 using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
@@ -248,8 +248,8 @@ TEST_F(ConditionPickingTest, FieldConditionsListTheDictionaryAndSendTheFieldId) 
 TEST_F(ConditionPickingTest, RankingGivesTheBlockEveryInstrumentReported) {
     Open(CDlgCondition::kModeRanking, [&](CDlgCondition& dialog) {
         EXPECT_FALSE(Shown(dialog, CDlgCondition::kToBlock));
-        EXPECT_EQ(Find(*dialog.Tree(), "UP12"), nullptr) << "indicators only";
-        EXPECT_EQ(Find(*dialog.Tree(), "组合条件"), nullptr);
+        EXPECT_EQ(FindItemByText(*dialog.Tree(), "UP12"), nullptr) << "indicators only";
+        EXPECT_EQ(FindItemByText(*dialog.Tree(), "组合条件"), nullptr);
         Choose(dialog, "CLOSES");
         EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "按下面条件对指标进行排序:");
         EXPECT_FALSE(Shown(dialog, CDlgCondition::kCompareList));

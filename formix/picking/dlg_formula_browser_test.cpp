@@ -64,7 +64,8 @@ TEST_F(FormulaBrowserTest, PickFormsHandTheFormulaBackTheirWay) {
         WPARAM code;
     };
     const Case cases[] = {
-        {0x711, true, 0x1004}, {0x721, false, 29870}, {0x731, false, 29871}, {0x741, true, 0x1003}, {0x700, true, 0x1003},
+        {0x711, true, 0x1004}, {0x721, false, 29870}, {0x731, false, 29871},
+        {0x741, true, 0x1003}, {0x700, true, 0x1003},
     };
     // The form 0x10 lists only formulas of the flag 8.
     closes->flags |= 8;
@@ -136,10 +137,10 @@ TEST_F(FormulaBrowserTest, APickRequestShowsItsKindsItsFormulaAndItsCaption) {
         CString title;
         dialog.GetWindowText(title);
         EXPECT_EQ(title, "选择指标");
-        EXPECT_NE(picking_testing::Find(*dialog.Tree(), "CLOSES"), nullptr);
-        EXPECT_EQ(picking_testing::Find(*dialog.Tree(), "ONELINE"), nullptr);
-        EXPECT_EQ(picking_testing::Find(*dialog.Tree(), "UP12"), nullptr);
-        EXPECT_EQ(picking_testing::Find(*dialog.Tree(), "SYSTEM"), nullptr);
+        EXPECT_NE(picking_testing::FindItemByText(*dialog.Tree(), "CLOSES"), nullptr);
+        EXPECT_EQ(picking_testing::FindItemByText(*dialog.Tree(), "ONELINE"), nullptr);
+        EXPECT_EQ(picking_testing::FindItemByText(*dialog.Tree(), "UP12"), nullptr);
+        EXPECT_EQ(picking_testing::FindItemByText(*dialog.Tree(), "SYSTEM"), nullptr);
         EXPECT_EQ(dialog.Tree()->GetItemText(dialog.Tree()->GetSelectedItem()), "CLOSES");
         EXPECT_EQ(static_cast<CTabCtrl*>(dialog.GetDlgItem(CDlgFormulaBrowser::kTabs))->GetItemCount(), 0);
         // The pick mode edits no condition.
@@ -155,7 +156,8 @@ TEST_F(FormulaBrowserTest, WithoutAFormulaOkAsksForOneAndStaysOpen) {
                   [&](CDlgFormulaBrowser& dialog) {
                       // Without kind bits every kind is listed.
                       for (const char* formula : {"CLOSES", "UP12", "SYSTEM", "COLOURS"})
-                          EXPECT_NE(picking_testing::Find(*dialog.Tree(), formula), nullptr) << formula;
+                          EXPECT_NE(picking_testing::FindItemByText(*dialog.Tree(), formula), nullptr)
+                              << formula;
                       Choose(dialog, "技术指标");
                       dialog.SendMessage(WM_COMMAND, IDOK, 0);
                   }),
@@ -300,7 +302,8 @@ TEST_F(FormulaBrowserTest, TheFieldRootListsFieldsAndStoresTheId) {
         Choose(dialog, kCurrentPickingRoot);
         EXPECT_FALSE(Shown(dialog, CDlgFormulaBrowser::kPeriodList));
         EXPECT_EQ(Text(dialog, CDlgFormulaBrowser::kLineLabel), "财务指标");
-        EXPECT_EQ(Entries(dialog, CDlgFormulaBrowser::kLineList), (std::vector<std::string>{"流通股", "每股收益"}));
+        EXPECT_EQ(Entries(dialog, CDlgFormulaBrowser::kLineList),
+                  (std::vector<std::string>{"流通股", "每股收益"}));
         EXPECT_EQ(Text(dialog, CDlgFormulaBrowser::kLineList), "流通股");
         EXPECT_EQ(Entries(dialog, CDlgFormulaBrowser::kCompareList),
                   (std::vector<std::string>{"大于", "小于", "等于", "介于"}));
@@ -328,7 +331,9 @@ TEST_F(FormulaBrowserTest, ConditionModeWithoutAFormulaAsksForOne) {
 TEST_F(FormulaBrowserTest, TheNotesButtonShowsAnUnlockedFormulasNotes) {
     struct NotesTrees : KindTrees {
         using KindTrees::KindTrees;
-        void ShowNotesText(LPCSTR text, LPCSTR title) override { shown.push_back(std::string(title) + ":" + text); }
+        void ShowNotesText(LPCSTR text, LPCSTR title) override {
+            shown.push_back(std::string(title) + ":" + text);
+        }
         std::vector<std::string> shown;
     };
     trees.reset();

@@ -5,6 +5,7 @@
 // does. Everything it was sent is recorded.
 #include "formix/picking/picking_codes.h"
 #include "formix/picking/picking_settings.h"
+#include "formix/tree/formula_tree_test_support.h"
 #include "formix/tree/library_host_window.h"
 
 #include "common/config/config_test_support.h"
@@ -341,18 +342,9 @@ private:
 };
 
 // A user's steps in a picking dialog: choosing in its formula tree, its lists and its boxes.
-inline HTREEITEM Find(CTreeCtrlFormula& tree, const std::string& text, HTREEITEM first = nullptr) {
-    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
-        if (text == tree.GetItemText(item).GetString())
-            return item;
-        if (HTREEITEM child = tree.GetChildItem(item))
-            if (HTREEITEM found = Find(tree, text, child))
-                return found;
-    }
-    return nullptr;
-}
+using formula_tree_testing::FindItemByText;
 template <typename Dialog> void Choose(Dialog& dialog, const std::string& text) {
-    HTREEITEM item = Find(*dialog.Tree(), text);
+    HTREEITEM item = FindItemByText(*dialog.Tree(), text);
     ASSERT_NE(item, nullptr) << text;
     dialog.Tree()->SelectItem(item);
 }

@@ -14,7 +14,7 @@ protected:
         ExchValues() = ExchEngineValues();
         first.SetName("FIRST");
         first.kind = FormulaKindSystem;
-        first.AddParam("N", systest_testing::DriverParameter(2, 1, 10, 1));
+        first.AddParam("N", tradetest_testing::FormulaParameter(2, 1, 10, 1));
         second.SetName("SECOND");
         second.kind = FormulaKindSystem;
         MemoryExchHost::SignalAt(host.Add(0x1101, "600000", std::vector<LONG>(15, 1000)), {1});

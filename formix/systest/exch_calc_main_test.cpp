@@ -10,9 +10,9 @@
 
 namespace {
 
-using systest_testing::DriverParameter;
 using systest_testing::MemoryExchHost;
 using systest_testing::MemoryInstrument;
+using tradetest_testing::FormulaParameter;
 
 std::vector<LONG> FlatCloses(size_t count, LONG close) {
     return std::vector<LONG>(count, close);
@@ -22,8 +22,8 @@ class ExchDriverRunTest : public systest_testing::ExchDriverTest {
 protected:
     // Two parameters of 3 and 2 values, both chosen.
     void ChooseTwoParameters() {
-        formula.AddParam("FAST", DriverParameter(2, 1, 3, 1));
-        formula.AddParam("SLOW", DriverParameter(12, 10, 15, 5));
+        formula.AddParam("FAST", FormulaParameter(2, 1, 3, 1));
+        formula.AddParam("SLOW", FormulaParameter(12, 10, 15, 5));
         TExchOptimize optimize;
         optimize.InitFromFormula(&formula, false);
         optimize.selected[0] = optimize.selected[1] = 'y';
@@ -137,7 +137,7 @@ TEST_F(ExchDriverRunTest, EndCodes) {
 }
 
 TEST_F(ExchDriverRunTest, WithoutChosenParametersOneResultWithIdZero) {
-    formula.AddParam("N", DriverParameter(5, 1, 10, 1));
+    formula.AddParam("N", FormulaParameter(5, 1, 10, 1));
     MemoryExchHost::SignalAt(host.Add(0x1101, "600000", FlatCloses(15, 1000)), {1});
     Run();
     ASSERT_EQ(driver->ResultCount(), 1);

@@ -92,8 +92,8 @@ protected:
         system = std::make_unique<CExpression>();
         system->SetName("MACROSS");
         system->kind = FormulaKindSystem;
-        system->AddParam("FAST", systest_testing::DriverParameter(5, 2, 20, 1));
-        system->AddParam("SLOW", systest_testing::DriverParameter(10, 5, 60, 1));
+        system->AddParam("FAST", tradetest_testing::FormulaParameter(5, 2, 20, 1));
+        system->AddParam("SLOW", tradetest_testing::FormulaParameter(10, 5, 60, 1));
         ASSERT_EQ(
             system->Compile("ENTERLONG:CROSS(MA(C,FAST),MA(C,SLOW));EXITLONG:CROSS(MA(C,SLOW),MA(C,FAST));"),
             0);

@@ -9,6 +9,7 @@
 #include "common/formula/value_kinds.h"
 #include "common/stock/stock_user_info.h"
 #include "common/tradetest/exch_values.h"
+#include "common/tradetest/tradetest_test_support.h"
 #include "formix/systest/exch_calc_main.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -169,15 +170,6 @@ private:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
 };
-
-inline CNumericValue* DriverParameter(double current, double minimum, double maximum, double step) {
-    auto* value = new CNumericValue;
-    value->SetCurrent(current);
-    value->SetMinimum(minimum);
-    value->SetMaximum(maximum);
-    value->SetStep(step);
-    return value;
-}
 
 // A driver over the memory host with a recorder; the settings default to a day test of 30 days
 // whose buy line crosses 0.5, closing after 3 periods.

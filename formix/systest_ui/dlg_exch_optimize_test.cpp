@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         WizardTest::SetUp();
         zeta = trees->Add("ZETA", FormulaKindSystem, "ENTERLONG:CROSS(C,MA(C,N));EXITLONG:CROSS(MA(C,N),C);",
-                          {{"N", systest_testing::DriverParameter(5, 3, 7, 2)}});
+                          {{"N", tradetest_testing::FormulaParameter(5, 3, 7, 2)}});
         alpha = trees->Add("ALPHA", FormulaKindSystem, "ENTERLONG:C>REF(C,1);EXITLONG:C<REF(C,1);");
     }
     // Runs the dialog over the host (the program's when none is given); act plays inside it.

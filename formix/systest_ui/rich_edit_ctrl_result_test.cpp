@@ -148,9 +148,9 @@ protected:
         params = std::make_unique<CExpression>();
         params->SetName("MA3");
         params->kind = FormulaKindIndicator;
-        params->AddParam("A", systest_testing::DriverParameter(5, 1, 10, 1));
-        params->AddParam("B", systest_testing::DriverParameter(10, 1, 20, 1));
-        params->AddParam("C", systest_testing::DriverParameter(20, 1, 40, 1));
+        params->AddParam("A", tradetest_testing::FormulaParameter(5, 1, 10, 1));
+        params->AddParam("B", tradetest_testing::FormulaParameter(10, 1, 20, 1));
+        params->AddParam("C", tradetest_testing::FormulaParameter(20, 1, 40, 1));
     }
     void UseStocks(int count, int perStock = 1) {
         TExchModel model;
@@ -251,7 +251,7 @@ TEST_F(ReportSettingsTest, AnOptimisedParameterAloneKeepsBothBrackets) {
     CExpression lone;
     lone.SetName("ONE");
     lone.kind = FormulaKindIndicator;
-    lone.AddParam("N", systest_testing::DriverParameter(5, 1, 10, 1));
+    lone.AddParam("N", tradetest_testing::FormulaParameter(5, 1, 10, 1));
     TExchExp exp;
     exp.formula = &lone;
     driver->SetParam(exp);

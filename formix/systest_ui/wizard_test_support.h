@@ -81,8 +81,8 @@ protected:
         trees = std::make_unique<ManagerTrees>(hostWindow->hwnd);
         system = trees->Add("MACROSS", FormulaKindSystem,
                             "ENTERLONG:CROSS(MA(C,FAST),MA(C,SLOW));EXITLONG:CROSS(MA(C,SLOW),MA(C,FAST));",
-                            {{"FAST", systest_testing::DriverParameter(5, 2, 20, 1)},
-                             {"SLOW", systest_testing::DriverParameter(10, 5, 60, 1)}});
+                            {{"FAST", tradetest_testing::FormulaParameter(5, 2, 20, 1)},
+                             {"SLOW", tradetest_testing::FormulaParameter(10, 5, 60, 1)}});
         indicator = trees->Add("TWOMA", FormulaKindIndicator, "MA5:MA(C,5);MA10:MA(C,10);");
         single = trees->Add("ONELINE", FormulaKindIndicator, "MA(C,5);");
         hostWindow->Add(0x1201, "000001", SwingingBars(300, 11));

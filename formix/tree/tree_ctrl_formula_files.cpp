@@ -9,6 +9,7 @@
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
+#include "common/config/archive_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_store.h"
@@ -81,28 +82,24 @@ int CTreeCtrlFormula::LoadOneFile(const CString& path, IFormulaTreeManager* mana
     std::vector<BYTE> archive;
     if (!ReadFormulaFileArchive(path, archive))
         return 0;
-    CMemFile file(archive.data(), static_cast<UINT>(archive.size()));
-    CArchive ar(&file, CArchive::load);
-    try {
+    // On damage the records read before it stay in the tree.
+    bool received = false;
+    const BOOL read = LoadArchiveBytes(archive.data(), archive.size(), [&](CArchive& ar) {
         FormulaFileHeader header;
         header.Serialize(ar);
         if (!header.IsValid() || header.count < 0)
-            return 0;
+            return;
         CTreeCtrlFormula* receiver = target ? target : this;
         if (manager)
             receiver = manager->FindTreeByTitle(header.signature);
         if (!receiver)
-            return 0;
+            return;
         if (m_mode == kTreeModeCheckBoxes)
             notice = LoadNotice::Silent;
         receiver->ReadRecords(ar, header.count, options, notice);
-    } catch (CException* e) {
-        // The records read before the damage stay in the tree.
-        e->Delete();
-        ar.Abort();
-        return 0;
-    }
-    return 1;
+        received = true;
+    });
+    return read && received ? 1 : 0;
 }
 
 void CTreeCtrlFormula::ReadRecords(CArchive& ar, int count, int options, LoadNotice notice) {

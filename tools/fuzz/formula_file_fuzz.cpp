@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/config/archive_file.h"
 #include "common/formula/formula_store.h"
 #include "common/formula/value_kinds.h"
 #include "formix/tree/formula_file_io.h"
 #include "formix/tree/formula_item_record.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 #include "tools/fuzz/fuzz_program_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<BYTE> archive;
     if (!ReadFormulaFileArchive(path, archive))
         return 0;
-    ReadArchive(archive.data(), archive.size(), [](CArchive& ar) {
+    LoadArchiveBytes(archive.data(), archive.size(), [](CArchive& ar) {
         FormulaFileHeader header;
         header.Serialize(ar);
         for (int i = 0; header.IsValid() && i < header.count; ++i) {

@@ -3,17 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/config/archive_file.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_store.h"
 #include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     CMapVariabile table;
-    ReadArchive(data + 1, size - 1, [&](CArchive& ar) {
+    LoadArchiveBytes(data + 1, size - 1, [&](CArchive& ar) {
         switch (data[0] % 3) {
         case 0:
             ReadFormulaStore(ar, table, nullptr, nullptr, nullptr, nullptr, nullptr);

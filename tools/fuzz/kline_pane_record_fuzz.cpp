@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/config/archive_file.h"
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
@@ -17,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetPageFileVersion(data[0] & 7);
     auto pane =
         std::make_unique<CCutTechAnalysis>(RECT{0, 0, 400, 300}, nullptr, nullptr, 3, 6, 0, 0, nullptr);
-    ReadArchive(data + 1, size - 1, [&](CArchive& ar) { pane->Serialize(ar); });
+    LoadArchiveBytes(data + 1, size - 1, [&](CArchive& ar) { pane->Serialize(ar); });
     return 0;
 }

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/config/archive_file.h"
 #include "common/formula/stock_link_param.h"
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr uint8_t kSplitUnitBit = 0x10;
 
 // The page's block read from the input after its first byte.
 void ReadPage(CViewCutPage* page, const uint8_t* data, size_t size) {
-    ReadArchive(data + 1, size - 1, [page](CArchive& ar) { page->Serialize(ar); });
+    LoadArchiveBytes(data + 1, size - 1, [page](CArchive& ar) { page->Serialize(ar); });
 }
 
 CWnd* PageParent() {
@@ -36,6 +37,15 @@ CWnd* PageParent() {
     return top;
 }
 
+// A page that is a window: made on the parent, read, then destroyed; the window goes with its grid
+// and cells, and the view deletes itself with its window.
+template <class View> void ReadPageInWindow(UINT id, const uint8_t* data, size_t size) {
+    auto* view = new View;
+    view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), id, nullptr);
+    ReadPage(view, data, size);
+    view->DestroyWindow();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,11 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     SetPageFileVersion(data[0] & 7);
     if ((data[0] & kSplitUnitBit) != 0) {
-        auto* unit = new CUOSplitViewBase;
-        unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), 0xE901,
-                     nullptr);
-        ReadPage(unit, data, size);
-        unit->DestroyWindow();
+        ReadPageInWindow<CUOSplitViewBase>(0xE901, data, size);
         return 0;
     }
     if ((data[0] & kMultiChartPageBit) == 0) {
@@ -55,11 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadPage(page.get(), data, size);
         return 0;
     }
-    // The window goes with its grid and cells; the view deletes itself with its window.
-    auto* multi = new CViewMulti;
-    multi->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), PageParent(), 0xE900,
-                  nullptr);
-    ReadPage(multi, data, size);
-    multi->DestroyWindow();
+    ReadPageInWindow<CViewMulti>(0xE900, data, size);
     return 0;
 }

@@ -2,8 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/config/archive_file.h"
 #include "common/formula/stock_link_param.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
@@ -11,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetPageFileVersion(data[0] & 1);
     StockLinkParam link;
     link.Init();
-    ReadArchive(data + 1, size - 1, [&](CArchive& ar) { link.Serialize(ar); });
+    LoadArchiveBytes(data + 1, size - 1, [&](CArchive& ar) { link.Serialize(ar); });
     return 0;
 }

@@ -19,6 +19,16 @@ public:
     explicit FuzzTrendFile(StockPositionMap* map) { m_map = map; }
 };
 
+template <class Visit> void ForEachEntry(StockPositionMap& map, Visit visit) {
+    POSITION pos = map.GetStartPosition();
+    while (pos) {
+        CString key;
+        NewStockPosition* entry = nullptr;
+        map.GetNextAssoc(pos, key, entry);
+        visit(entry);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -56,25 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CodeFileHeader header = CodeFileHeader::Initial();
         header.date = storedDate;
         file.BuildIndex(&header, instruments, FALSE);
-        POSITION pos = map.GetStartPosition();
-        while (pos) {
-            CString key;
-            NewStockPosition* entry = nullptr;
-            map.GetNextAssoc(pos, key, entry);
+        ForEachEntry(map, [&](NewStockPosition* entry) {
             ByteBuffer buffer;
             StockPositionRecord record{};
             entry->ReadData(file.GetFile(), &buffer, &record, sizeof(record));
-        }
+        });
         int entries = 0;
         file.ReadAllRecords(&entries);
     }
-    POSITION pos = map.GetStartPosition();
-    while (pos) {
-        CString key;
-        NewStockPosition* entry = nullptr;
-        map.GetNextAssoc(pos, key, entry);
-        delete entry;
-    }
+    ForEachEntry(map, [](NewStockPosition* entry) { delete entry; });
     unlink(path);
     return 0;
 }

@@ -7,10 +7,11 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 
+#include "common/config/archive_file.h"
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
-#include "tools/fuzz/fuzz_archive.h"
+#include "platform/base/archive.h"
 #include "tools/fuzz/fuzz_run_state.h"
 
 #include <memory>
@@ -39,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     SetPageFileVersion(data[0] & 7);
     auto pane = std::make_unique<CCutStockTrend>(RECT{0, 0, 400, 400}, &targets.view, targets.stock, 0x3000);
-    ReadArchive(data + 1, size - 1, [&](CArchive& ar) { pane->Serialize(ar); });
+    LoadArchiveBytes(data + 1, size - 1, [&](CArchive& ar) { pane->Serialize(ar); });
     return 0;
 }
