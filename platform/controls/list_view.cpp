@@ -147,10 +147,6 @@ private:
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
@@ -1712,10 +1708,10 @@ const ListView::Table& ListView::Messages() {
         {WM_NOTIFY, &ListView::OnNotify},
         {WM_PAINT, &ListView::OnPaint},
         {WM_GETDLGCODE, &ListView::OnGetDlgCode},
-        {WM_LBUTTONDOWN, &ListView::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &ListView::OnLButtonDblClk},
-        {WM_MOUSEMOVE, &ListView::OnMouseMoveMessage},
-        {WM_LBUTTONUP, &ListView::OnLButtonUp},
+        {WM_LBUTTONDOWN, &ListView::AtPointWithKeys<&ListView::OnButtonDown, false>},
+        {WM_LBUTTONDBLCLK, &ListView::AtPointWithKeys<&ListView::OnButtonDown, true>},
+        {WM_MOUSEMOVE, &ListView::AtPointWithKeys<&ListView::OnMouseMove>},
+        {WM_LBUTTONUP, &ListView::AtPointWithKeys<&ListView::OnButtonUp>},
         {WM_RBUTTONDOWN, &ListView::OnRButtonDown},
         {WM_RBUTTONUP, &ListView::OnRButtonUp},
         {WM_RBUTTONDBLCLK, &ListView::OnRButtonDblClk},
@@ -1834,26 +1830,6 @@ LRESULT ListView::OnPaint(WPARAM, LPARAM) {
 
 LRESULT ListView::OnGetDlgCode(WPARAM, LPARAM) {
     return DLGC_WANTARROWS | DLGC_WANTCHARS;
-}
-
-LRESULT ListView::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), wParam, false);
-    return 0;
-}
-
-LRESULT ListView::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), wParam, true);
-    return 0;
-}
-
-LRESULT ListView::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
-    OnMouseMove(PointOf(lParam), wParam);
-    return 0;
-}
-
-LRESULT ListView::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
-    OnButtonUp(PointOf(lParam), wParam);
-    return 0;
 }
 
 LRESULT ListView::OnRButtonDown(WPARAM wParam, LPARAM lParam) {

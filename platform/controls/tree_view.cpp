@@ -131,12 +131,6 @@ private:
     static LRESULT ColorAnswer(COLORREF color);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnButtonUpMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
@@ -1219,13 +1213,13 @@ const TreeView::Table& TreeView::Messages() {
     static const Table table{
         {WM_SIZE, &TreeView::OnSize},
         {WM_GETDLGCODE, &TreeView::OnGetDlgCode},
-        {WM_LBUTTONDOWN, &TreeView::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &TreeView::OnLButtonDblClk},
-        {WM_RBUTTONDOWN, &TreeView::OnRButtonDown},
-        {WM_RBUTTONDBLCLK, &TreeView::OnRButtonDblClk},
-        {WM_MOUSEMOVE, &TreeView::OnMouseMoveMessage},
-        {WM_LBUTTONUP, &TreeView::OnButtonUpMessage},
-        {WM_RBUTTONUP, &TreeView::OnButtonUpMessage},
+        {WM_LBUTTONDOWN, &TreeView::AtPoint<&TreeView::OnButtonDown, false, false>},
+        {WM_LBUTTONDBLCLK, &TreeView::AtPoint<&TreeView::OnButtonDown, false, true>},
+        {WM_RBUTTONDOWN, &TreeView::AtPoint<&TreeView::OnButtonDown, true, false>},
+        {WM_RBUTTONDBLCLK, &TreeView::AtPoint<&TreeView::OnButtonDown, true, true>},
+        {WM_MOUSEMOVE, &TreeView::AtPointWithKeys<&TreeView::OnMouseMove>},
+        {WM_LBUTTONUP, &TreeView::AtPoint<&TreeView::OnButtonUp>},
+        {WM_RBUTTONUP, &TreeView::AtPoint<&TreeView::OnButtonUp>},
         {WM_CAPTURECHANGED, &TreeView::OnCaptureChanged},
         {WM_TIMER, &TreeView::OnTimer},
         {WM_KEYDOWN, &TreeView::OnKeyDownMessage},
@@ -1280,36 +1274,6 @@ LRESULT TreeView::OnSize(WPARAM, LPARAM) {
 
 LRESULT TreeView::OnGetDlgCode(WPARAM, LPARAM) {
     return DLGC_WANTARROWS | DLGC_WANTCHARS;
-}
-
-LRESULT TreeView::OnLButtonDown(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), false, false);
-    return 0;
-}
-
-LRESULT TreeView::OnLButtonDblClk(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), false, true);
-    return 0;
-}
-
-LRESULT TreeView::OnRButtonDown(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), true, false);
-    return 0;
-}
-
-LRESULT TreeView::OnRButtonDblClk(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), true, true);
-    return 0;
-}
-
-LRESULT TreeView::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
-    OnMouseMove(PointOf(lParam), wParam);
-    return 0;
-}
-
-LRESULT TreeView::OnButtonUpMessage(WPARAM, LPARAM lParam) {
-    OnButtonUp(PointOf(lParam));
-    return 0;
 }
 
 LRESULT TreeView::OnCaptureChanged(WPARAM, LPARAM) {
