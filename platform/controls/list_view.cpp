@@ -640,30 +640,7 @@ void ListView::ScrollOrigin(POINT to) {
 
 // Where a scroll bar request moves a position kept in `line` steps and `page` pages, up to `end`.
 int ListView::ScrollTarget(bool vertical, int code, int pos, int line, int page, int end) {
-    switch (code) {
-    case SB_LINEUP:
-        return pos - line;
-    case SB_LINEDOWN:
-        return pos + line;
-    case SB_PAGEUP:
-        return pos - page;
-    case SB_PAGEDOWN:
-        return pos + page;
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return end;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd, vertical ? SB_VERT : SB_HORZ, &si);
-        return si.nTrackPos;
-    }
-    default:
-        return pos;
-    }
+    return ScrollRequestTarget(code, {pos, line, page, end, ScrollTrackPos(hwnd, vertical ? SB_VERT : SB_HORZ)});
 }
 
 void ListView::OnGridScroll(bool vertical, int code) {

@@ -1299,39 +1299,10 @@ LRESULT TreeView::OnMouseWheel(WPARAM wParam, LPARAM) {
 }
 
 LRESULT TreeView::OnVScroll(WPARAM wParam, LPARAM) {
-    int pos = top_;
-    switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-        --pos;
-        break;
-    case SB_LINEDOWN:
-        ++pos;
-        break;
-    case SB_PAGEUP:
-        pos -= RowsPerPage();
-        break;
-    case SB_PAGEDOWN:
-        pos += RowsPerPage();
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd, SB_VERT, &si);
-        pos = si.nTrackPos;
-        break;
-    }
-    case SB_TOP:
-        pos = 0;
-        break;
-    case SB_BOTTOM:
-        pos = static_cast<int>(Rows().size());
-        break;
-    default:
-        break;
-    }
-    ScrollTo(pos);
+    ScrollTo(ScrollRequestTarget(LOWORD(wParam), {.pos = top_,
+                                                  .page = RowsPerPage(),
+                                                  .end = static_cast<int>(Rows().size()),
+                                                  .thumb = ScrollTrackPos(hwnd, SB_VERT)}));
     return 0;
 }
 
