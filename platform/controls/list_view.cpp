@@ -640,7 +640,8 @@ void ListView::ScrollOrigin(POINT to) {
 
 // Where a scroll bar request moves a position kept in `line` steps and `page` pages, up to `end`.
 int ListView::ScrollTarget(bool vertical, int code, int pos, int line, int page, int end) {
-    return ScrollRequestTarget(code, {pos, line, page, end, ScrollTrackPos(hwnd, vertical ? SB_VERT : SB_HORZ)});
+    const int thumb = ScrollTrackPos(hwnd, vertical ? SB_VERT : SB_HORZ);
+    return ScrollRequestTarget(code, {pos, line, page, end, thumb});
 }
 
 void ListView::OnGridScroll(bool vertical, int code) {
