@@ -95,6 +95,8 @@ private:
     void InvalidateNode(Node* node);
 
     // Items.
+    // The fields that inserting and changing an item set the same way (the state each sets its own way).
+    void SetPlainFields(Node* node, const TVITEM& in);
     Node* Insert(const TVINSERTSTRUCT& in);
     void Delete(Node* node);
     void DeleteChildren(Node* node);
@@ -473,6 +475,19 @@ void TreeView::InvalidateNode(Node* node) {
 // ---------------------------------------------------------------------------------------------------
 // Items.
 
+void TreeView::SetPlainFields(Node* node, const TVITEM& in) {
+    if (in.mask & TVIF_TEXT)
+        node->text.Set(in.pszText);
+    if (in.mask & TVIF_IMAGE)
+        node->image = in.iImage;
+    if (in.mask & TVIF_SELECTEDIMAGE)
+        node->selectedImage = in.iSelectedImage;
+    if (in.mask & TVIF_CHILDREN)
+        node->cChildren = in.cChildren == I_CHILDRENCALLBACK ? I_CHILDRENCALLBACK : in.cChildren ? 1 : 0;
+    if (in.mask & TVIF_PARAM)
+        node->lParam = in.lParam;
+}
+
 Node* TreeView::Insert(const TVINSERTSTRUCT& in) {
     Node* parent = in.hParent == nullptr || in.hParent == TVI_ROOT ? &root_ : Find(in.hParent);
     if (!parent)
@@ -482,16 +497,7 @@ Node* TreeView::Insert(const TVINSERTSTRUCT& in) {
     node->id = nextId_++;
     node->parent = parent;
     const TVITEM& item = in.item;
-    if (item.mask & TVIF_TEXT)
-        node->text.Set(item.pszText);
-    if (item.mask & TVIF_IMAGE)
-        node->image = item.iImage;
-    if (item.mask & TVIF_SELECTEDIMAGE)
-        node->selectedImage = item.iSelectedImage;
-    if (item.mask & TVIF_CHILDREN)
-        node->cChildren = item.cChildren == I_CHILDRENCALLBACK ? I_CHILDRENCALLBACK : item.cChildren ? 1 : 0;
-    if (item.mask & TVIF_PARAM)
-        node->lParam = item.lParam;
+    SetPlainFields(node, item);
     if (item.mask & TVIF_STATE)
         node->state = item.state & item.stateMask & ~static_cast<UINT>(TVIS_SELECTED | TVIS_FOCUSED);
     if (in.itemex.mask & TVIF_INTEGRAL)
@@ -565,16 +571,7 @@ BOOL TreeView::SetItem(const TVITEM& in) {
     Node* node = Find(in.hItem);
     if (!node)
         return FALSE;
-    if (in.mask & TVIF_TEXT)
-        node->text.Set(in.pszText);
-    if (in.mask & TVIF_IMAGE)
-        node->image = in.iImage;
-    if (in.mask & TVIF_SELECTEDIMAGE)
-        node->selectedImage = in.iSelectedImage;
-    if (in.mask & TVIF_CHILDREN)
-        node->cChildren = in.cChildren == I_CHILDRENCALLBACK ? I_CHILDRENCALLBACK : in.cChildren ? 1 : 0;
-    if (in.mask & TVIF_PARAM)
-        node->lParam = in.lParam;
+    SetPlainFields(node, in);
     if (in.mask & TVIF_STATE) {
         UINT mask = in.stateMask;
         // Expansion goes through its own path so the rows are laid out again. The selected bit is
