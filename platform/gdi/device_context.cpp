@@ -212,47 +212,48 @@ bool DeviceContext::PaintRectsSolid(const std::vector<RECT>& rects, COLORREF col
     return true;
 }
 
-void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
-    BitmapObject* target = Target();
-    if (!target || area.Empty())
+template <typename PaintRow>
+void DeviceContext::ForDrawableRows(BitmapObject& target, const Region& area, PaintRow paintRow) {
+    if (area.Empty())
         return;
     const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
-    const bool mono = target->Mono();
-    target->BeginAccess();
+    target.BeginAccess();
     for (const RECT& r : pixels.Rects())
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = target->Row(y + origin_.y);
-            for (int x = r.left; x < r.right; ++x) {
-                uint32_t p;
-                if (!source(x, y, &p))
-                    continue;
-                if (mono)
-                    p = MonoPixel(p);
-                uint32_t& d = row[x + origin_.x];
-                d = Rop2(rop2, p, d & 0xFFFFFFu);
-            }
+        for (int y = r.top; y < r.bottom; ++y)
+            paintRow(r, y, target.Row(y + origin_.y) + origin_.x);
+    target.EndAccess();
+}
+
+void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
+    BitmapObject* target = Target();
+    if (!target)
+        return;
+    const bool mono = target->Mono();
+    ForDrawableRows(*target, area, [&](const RECT& r, int y, uint32_t* row) {
+        for (int x = r.left; x < r.right; ++x) {
+            uint32_t p;
+            if (!source(x, y, &p))
+                continue;
+            if (mono)
+                p = MonoPixel(p);
+            row[x] = Rop2(rop2, p, row[x] & 0xFFFFFFu);
         }
-    target->EndAccess();
+    });
 }
 
 void DeviceContext::BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour,
                               BYTE alpha) {
     BitmapObject* target = Target();
-    if (!target || area.Empty())
+    if (!target)
         return;
-    const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
     const bool mono = target->Mono();
-    target->BeginAccess();
-    for (const RECT& r : pixels.Rects())
-        for (int y = r.top; y < r.bottom; ++y) {
-            const uint32_t over = ColorToPixel(rowColour(y));
-            uint32_t* row = target->Row(y + origin_.y) + origin_.x;
-            for (int x = r.left; x < r.right; ++x) {
-                const uint32_t mixed = MixPixel(row[x] & 0xFFFFFFu, over, alpha);
-                row[x] = mono ? MonoPixel(mixed) : mixed;
-            }
+    ForDrawableRows(*target, area, [&](const RECT& r, int y, uint32_t* row) {
+        const uint32_t over = ColorToPixel(rowColour(y));
+        for (int x = r.left; x < r.right; ++x) {
+            const uint32_t mixed = MixPixel(row[x] & 0xFFFFFFu, over, alpha);
+            row[x] = mono ? MonoPixel(mixed) : mixed;
         }
-    target->EndAccess();
+    });
 }
 
 void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
@@ -260,16 +261,9 @@ void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
     // Plain fills of colour surfaces are most of every repaint: whole runs, no call per pixel.
     BitmapObject* target = Target();
     if (rop2 == R2_COPYPEN && target != nullptr && !target->Mono()) {
-        if (area.Empty())
-            return;
-        const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
-        target->BeginAccess();
-        for (const RECT& r : pixels.Rects())
-            for (int y = r.top; y < r.bottom; ++y) {
-                uint32_t* row = target->Row(y + origin_.y) + origin_.x;
-                std::fill(row + r.left, row + r.right, pixel);
-            }
-        target->EndAccess();
+        ForDrawableRows(*target, area, [pixel](const RECT& r, int, uint32_t* row) {
+            std::fill(row + r.left, row + r.right, pixel);
+        });
         return;
     }
     Paint(
