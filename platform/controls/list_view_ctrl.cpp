@@ -5,16 +5,9 @@ namespace {
 // A list item as the calls that take its parts one by one describe it.
 LVITEM listItemOf(UINT mask, int item, int subItem, LPCTSTR text, int image, UINT state, UINT stateMask,
                   LPARAM lParam) {
-    LVITEM out{};
-    out.mask = mask;
-    out.iItem = item;
-    out.iSubItem = subItem;
-    out.pszText = const_cast<LPSTR>(text);
-    out.iImage = image;
-    out.state = state;
-    out.stateMask = stateMask;
-    out.lParam = lParam;
-    return out;
+    return LVITEM{.mask = mask, .iItem = item, .iSubItem = subItem, .state = state, .stateMask = stateMask,
+                  .pszText = const_cast<LPSTR>(text), .cchTextMax = 0, .iImage = image, .lParam = lParam,
+                  .iIndent = 0};
 }
 
 } // namespace
