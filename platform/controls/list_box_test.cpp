@@ -10,15 +10,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::DoubleClick;
-using platform::testing::KeyDown;
-using platform::testing::KeyUp;
-using platform::testing::Log;
-using platform::testing::PressKey;
-using platform::testing::RunUntilIdle;
-using platform::testing::TypeText;
+using namespace platform::testing;
 
 class ListBoxTest : public ControlParentTest {
 protected:
