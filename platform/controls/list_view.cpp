@@ -77,6 +77,9 @@ private:
     RECT CellRect(int i, int column);
     int HitTest(LVHITTESTINFO* info, bool subItems);
     void UpdateScrollBars();
+    // After a change of the columns, the rows or the scroll position: the header placed again, the
+    // bars updated and the whole control repainted.
+    void Relayout();
     void MeasureOwnerRows();
     void ScrollTo(int top, int x);
     void EnsureVisible(int i);
@@ -121,6 +124,8 @@ private:
     LRESULT NotifyActivate(UINT code, int i, int subItem, POINT pt);
 
     // Columns.
+    // The text, image and order a column asks for, added to the header item that shows it.
+    static void AddHeaderFields(HDITEM& hd, const LVCOLUMN& col);
     int InsertColumn(int index, const LVCOLUMN& col);
     BOOL SetColumn(int index, const LVCOLUMN& col);
     BOOL GetColumn(int index, LVCOLUMN* out) const;
@@ -470,6 +475,12 @@ void ListView::UpdateScrollBars() {
         SetScrollInfo(hwnd, SB_HORZ, &si, TRUE);
 }
 
+void ListView::Relayout() {
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void ListView::ScrollTo(int top, int x) {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -479,9 +490,7 @@ void ListView::ScrollTo(int top, int x) {
         return;
     top_ = top;
     scrollX_ = x;
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
 }
 
 void ListView::EnsureVisible(int i) {
@@ -1047,12 +1056,7 @@ BOOL ListView::Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex) {
 // ---------------------------------------------------------------------------------------------------
 // Columns, kept by the header: its items are the columns, their order the display order.
 
-int ListView::InsertColumn(int index, const LVCOLUMN& col) {
-    index = std::clamp(index, 0, Columns());
-    HDITEM hd{};
-    hd.mask = HDI_FORMAT | HDI_WIDTH;
-    hd.fmt = HDF_STRING | (col.mask & LVCF_FMT ? col.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT);
-    hd.cxy = col.mask & LVCF_WIDTH ? col.cx : 0;
+void ListView::AddHeaderFields(HDITEM& hd, const LVCOLUMN& col) {
     if (col.mask & LVCF_TEXT) {
         hd.mask |= HDI_TEXT;
         hd.pszText = col.pszText;
@@ -1060,20 +1064,28 @@ int ListView::InsertColumn(int index, const LVCOLUMN& col) {
     if (col.mask & LVCF_IMAGE) {
         hd.mask |= HDI_IMAGE;
         hd.iImage = col.iImage;
-        hd.fmt |= HDF_IMAGE;
     }
     if (col.mask & LVCF_ORDER) {
         hd.mask |= HDI_ORDER;
         hd.iOrder = col.iOrder;
     }
+}
+
+int ListView::InsertColumn(int index, const LVCOLUMN& col) {
+    index = std::clamp(index, 0, Columns());
+    HDITEM hd{};
+    hd.mask = HDI_FORMAT | HDI_WIDTH;
+    hd.fmt = HDF_STRING | (col.mask & LVCF_FMT ? col.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT);
+    hd.cxy = col.mask & LVCF_WIDTH ? col.cx : 0;
+    AddHeaderFields(hd, col);
+    if (col.mask & LVCF_IMAGE)
+        hd.fmt |= HDF_IMAGE;
     int at = static_cast<int>(
         SendMessage(header_, HDM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)));
     if (at < 0)
         return -1;
     subItemOf_.insert(subItemOf_.begin() + at, col.mask & LVCF_SUBITEM ? col.iSubItem : at);
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return at;
 }
 
@@ -1089,25 +1101,12 @@ BOOL ListView::SetColumn(int index, const LVCOLUMN& col) {
         hd.mask |= HDI_WIDTH;
         hd.cxy = col.cx;
     }
-    if (col.mask & LVCF_TEXT) {
-        hd.mask |= HDI_TEXT;
-        hd.pszText = col.pszText;
-    }
-    if (col.mask & LVCF_IMAGE) {
-        hd.mask |= HDI_IMAGE;
-        hd.iImage = col.iImage;
-    }
-    if (col.mask & LVCF_ORDER) {
-        hd.mask |= HDI_ORDER;
-        hd.iOrder = col.iOrder;
-    }
+    AddHeaderFields(hd, col);
     if (col.mask & LVCF_SUBITEM)
         subItemOf_[static_cast<size_t>(index)] = col.iSubItem;
     BOOL ok = static_cast<BOOL>(
         SendMessage(header_, HDM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)));
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return ok;
 }
 
@@ -1148,9 +1147,7 @@ BOOL ListView::DeleteColumn(int index) {
             if (s > sub)
                 --s;
     }
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return TRUE;
 }
 
@@ -1188,9 +1185,7 @@ BOOL ListView::SetColumnWidth(int index, int width) {
     hd.mask = HDI_WIDTH;
     hd.cxy = width;
     SendMessage(header_, HDM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return TRUE;
 }
 
@@ -1429,9 +1424,7 @@ void ListView::MeasureOwnerRows() {
     measure.itemHeight = static_cast<UINT>(RowHeight());
     SendMessage(GetParent(hwnd), WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
     ownerRowHeight_ = static_cast<int>(measure.itemHeight);
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
 }
 
 LRESULT ListView::OnHeaderNotify(NMHDR* hdr) {
@@ -2083,9 +2076,7 @@ LRESULT ListView::OnRedrawItems(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ListView::OnUpdate(WPARAM, LPARAM) {
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return TRUE;
 }
 
