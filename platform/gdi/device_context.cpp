@@ -39,6 +39,15 @@ int Scale(int value, int to, int from) {
     return static_cast<int>((n < 0) != (from < 0) ? -q : q);
 }
 
+// A point carried from one side of the mapping (window or viewport) to the other: taken off its
+// side's origin, scaled by the ratio of the extents (not in MM_TEXT, one to one), onto the other's.
+POINT Carry(POINT p, int mapMode, POINT fromOrg, SIZE fromExt, POINT toOrg, SIZE toExt) {
+    if (mapMode == MM_TEXT)
+        return POINT{p.x - fromOrg.x + toOrg.x, p.y - fromOrg.y + toOrg.y};
+    return POINT{Scale(p.x - fromOrg.x, toExt.cx, fromExt.cx) + toOrg.x,
+                 Scale(p.y - fromOrg.y, toExt.cy, fromExt.cy) + toOrg.y};
+}
+
 // A new memory DC holds a one-pixel monochrome bitmap, as GDI's do: one stock object for all of
 // them, as GDI's is, so that the handle a DC hands out when another bitmap is selected into it (and
 // takes back before it is deleted) is no new object each time, left in the table after the DC.
@@ -74,21 +83,11 @@ BitmapObject* DeviceContext::Target() const {
 }
 
 POINT DeviceContext::ToDevice(POINT p) const {
-    if (state.mapMode == MM_TEXT)
-        return POINT{p.x - state.windowOrg.x + state.viewportOrg.x,
-                     p.y - state.windowOrg.y + state.viewportOrg.y};
-    return POINT{
-        Scale(p.x - state.windowOrg.x, state.viewportExt.cx, state.windowExt.cx) + state.viewportOrg.x,
-        Scale(p.y - state.windowOrg.y, state.viewportExt.cy, state.windowExt.cy) + state.viewportOrg.y};
+    return Carry(p, state.mapMode, state.windowOrg, state.windowExt, state.viewportOrg, state.viewportExt);
 }
 
 POINT DeviceContext::ToLogical(POINT p) const {
-    if (state.mapMode == MM_TEXT)
-        return POINT{p.x - state.viewportOrg.x + state.windowOrg.x,
-                     p.y - state.viewportOrg.y + state.windowOrg.y};
-    return POINT{
-        Scale(p.x - state.viewportOrg.x, state.windowExt.cx, state.viewportExt.cx) + state.windowOrg.x,
-        Scale(p.y - state.viewportOrg.y, state.windowExt.cy, state.viewportExt.cy) + state.windowOrg.y};
+    return Carry(p, state.mapMode, state.viewportOrg, state.viewportExt, state.windowOrg, state.windowExt);
 }
 
 RECT DeviceContext::ToDevice(const RECT& r) const {
