@@ -53,7 +53,20 @@ public:
     }
 };
 
-class GtkWebViewOwnProcess : public GtkWindowTest {};
+class GtkWebViewOwnProcess : public GtkWindowTest {
+protected:
+    // A popup window with a web view over most of it showing `page`, its events told to `events`;
+    // null where no view could be made.
+    std::unique_ptr<WebView> ShowInPopup(HWND& host, WebViewEvents* events, const std::string& page) {
+        host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+        std::unique_ptr<WebView> view = CreateWebView(host, events);
+        if (view) {
+            view->Place({0, 0, 320, 240});
+            view->Navigate(page);
+        }
+        return view;
+    }
+};
 
 TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsOnTheScreen) {
     const std::string page =
@@ -61,12 +74,10 @@ TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsO
                       "<html><head><meta charset='gbk'></head><body style='background:#ff0000;margin:0' "
                       "onload=\"setTimeout(function(){document.getElementById('k').click();},50)\">"
                       "<a id='k' href='x&amp;工具条&amp;-105'>刷新</a></body></html>");
-    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    HWND host = nullptr;
     NavigationLog log;
-    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    std::unique_ptr<WebView> view = ShowInPopup(host, &log, page);
     ASSERT_NE(view, nullptr);
-    view->Place({0, 0, 320, 240});
-    view->Navigate(page);
     ASSERT_TRUE(Until([&] { return log.asked.size() >= 2; })) << "the page's click reached the program";
     EXPECT_TRUE(log.asked[0].byProgram);
     EXPECT_TRUE(log.asked[0].mainFrame);
@@ -137,12 +148,10 @@ std::vector<pid_t> ChildProcesses(const std::string& namePrefix) {
 TEST_F(GtkWebViewOwnProcess, APageWhoseEngineDiedIsLoadedAgain) {
     const std::string page =
         WriteTestFile("SelfMenu\\engine.htm", "<html><body style='background:#ff0000;margin:0'></body></html>");
-    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    HWND host = nullptr;
     NavigationLog log;
-    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    std::unique_ptr<WebView> view = ShowInPopup(host, &log, page);
     ASSERT_NE(view, nullptr);
-    view->Place({0, 0, 320, 240});
-    view->Navigate(page);
     ASSERT_TRUE(Until([&] { return log.completed.size() == 1; })) << "the page is loaded";
     const std::vector<pid_t> engines = ChildProcesses("WebKitWebProces");
     ASSERT_FALSE(engines.empty()) << "the page's engine runs in a process of its own";
@@ -172,12 +181,10 @@ TEST_F(GtkWebViewOwnProcess, NewWindowsSubFramesAndThePagesHistoryAreNeverThePro
         "<iframe src='inner.htm'></iframe>"
         "<script>history.pushState({},'','#pushed');"
         "window.onpopstate=function(){location.href='after-back.htm';};</script></body></html>");
-    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    HWND host = nullptr;
     NavigationLog log;
-    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    std::unique_ptr<WebView> view = ShowInPopup(host, &log, page);
     ASSERT_NE(view, nullptr);
-    view->Place({0, 0, 320, 240});
-    view->Navigate(page);
     ASSERT_TRUE(Until([&] { return log.AskedFor("from-frame.htm") != nullptr; }));
     GdkWindow* top = gtk_widget_get_window(static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(host));
     for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
@@ -218,7 +225,7 @@ TEST_F(GtkWebViewOwnProcess, ALocalHtmPageWithAnXhtmlDoctypeIsShownAsHtmlInItsOw
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\" /><title>新闻快讯</title>"
         "</head> <body bgcolor=#000000><a href=x&amp;新闻>沪指上涨</a><br/></body></html>");
     const std::string other = WriteTestFile("Setting\\other.htm", "<html><body>另一页</body></html>");
-    HWND host = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 40, 360, 280});
+    HWND host = nullptr;
     // Every navigation loads here: going back is the reader's.
     struct LoadingEverything : NavigationLog {
         int begun = 0;
@@ -227,10 +234,8 @@ TEST_F(GtkWebViewOwnProcess, ALocalHtmPageWithAnXhtmlDoctypeIsShownAsHtmlInItsOw
         }
         void OnWebLoadBegin() override { ++begun; }
     } log;
-    std::unique_ptr<WebView> view = CreateWebView(host, &log);
+    std::unique_ptr<WebView> view = ShowInPopup(host, &log, flash);
     ASSERT_NE(view, nullptr);
-    view->Place({0, 0, 320, 240});
-    view->Navigate(flash);
     ASSERT_TRUE(Until([&] { return !log.completed.empty(); }));
     ASSERT_EQ(log.completed.size(), 1u) << "one load, reported once";
     EXPECT_EQ(log.begun, 1);

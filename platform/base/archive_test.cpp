@@ -10,9 +10,7 @@
 #include <functional>
 #include <memory>
 
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::WriteTestFile;
+using namespace platform::testing;
 
 namespace {
 

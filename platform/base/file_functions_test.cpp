@@ -11,10 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::TestProgramFolder;
-using platform::testing::WriteTestFile;
+using namespace platform::testing;
 
 TEST(FileFunctions, MoveFileRefusesAnExistingTargetUnlessReplacing) {
     std::string a = WriteTestFile("a.txt", "A");

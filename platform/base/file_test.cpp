@@ -9,10 +9,7 @@
 
 #include <sys/stat.h>
 
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::TestProgramFolder;
-using platform::testing::WriteTestFile;
+using namespace platform::testing;
 
 namespace {
 

@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::WriteTestFile;
+using namespace platform::testing;
 
 namespace {
 

@@ -50,12 +50,13 @@ HKEY create(HKEY parent, const char* path) {
     return key;
 }
 
-std::vector<std::string> subkeyNames(HKEY key) {
+// The names an enumeration call (subkeys or values) gives, index by index until it has no more.
+template <typename EnumCall> std::vector<std::string> enumeratedNames(HKEY key, EnumCall enumerate) {
     std::vector<std::string> names;
     char name[256];
     for (DWORD i = 0;; ++i) {
         DWORD size = sizeof(name);
-        LONG result = RegEnumKeyEx(key, i, name, &size, nullptr, nullptr, nullptr, nullptr);
+        LONG result = enumerate(key, i, name, &size, nullptr, nullptr, nullptr, nullptr);
         if (result == ERROR_NO_MORE_ITEMS)
             break;
         EXPECT_EQ(result, ERROR_SUCCESS);
@@ -64,18 +65,12 @@ std::vector<std::string> subkeyNames(HKEY key) {
     return names;
 }
 
+std::vector<std::string> subkeyNames(HKEY key) {
+    return enumeratedNames(key, RegEnumKeyEx);
+}
+
 std::vector<std::string> valueNames(HKEY key) {
-    std::vector<std::string> names;
-    char name[256];
-    for (DWORD i = 0;; ++i) {
-        DWORD size = sizeof(name);
-        LONG result = RegEnumValue(key, i, name, &size, nullptr, nullptr, nullptr, nullptr);
-        if (result == ERROR_NO_MORE_ITEMS)
-            break;
-        EXPECT_EQ(result, ERROR_SUCCESS);
-        names.emplace_back(name, size);
-    }
-    return names;
+    return enumeratedNames(key, RegEnumValue);
 }
 
 // Runs `check` in a new process, whose caches start empty, so it sees only what is on disk.

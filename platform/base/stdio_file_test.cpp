@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::WriteTestFile;
+using namespace platform::testing;
 
 TEST(StdioFile, TextModeWritesCrLf) {
     std::string path = InProgramFolder("t.txt");

@@ -8,11 +8,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::DoubleClick;
-using platform::testing::Log;
-using platform::testing::PressKey;
+using namespace platform::testing;
 
 class ButtonTest : public ControlParentTest {};
 

@@ -6,21 +6,12 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::KeyDown;
-using platform::testing::KeyUp;
-using platform::testing::Log;
-using platform::testing::PressKey;
-using platform::testing::TypeText;
+using namespace platform::testing;
 
 class ComboTest : public ControlParentTest {
 protected:
     HWND MakeCombo(DWORD style, std::initializer_list<const char*> items = {}) {
-        HWND c = Make("COMBOBOX", "", style, {10, 10, 160, 150}, 8);
-        for (const char* item : items)
-            SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-        return c;
+        return MakeWithItems("COMBOBOX", style, {10, 10, 160, 150}, 8, CB_ADDSTRING, items);
     }
     static HWND DropList() { return FindWindow(WC_COMBOLBOX, nullptr); }
 };

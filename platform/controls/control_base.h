@@ -114,6 +114,18 @@ public:
     }
 
 protected:
+    // A table's handler for a mouse message whose work is a member taking the point it carries,
+    // then the constants the table binds (a double click: &X::AtPoint<&X::Press, true>).
+    template <auto Member, auto... Bound> LRESULT AtPoint(WPARAM, LPARAM lParam) {
+        (static_cast<T*>(this)->*Member)(PointOf(lParam), Bound...);
+        return 0;
+    }
+    // As AtPoint, for a member that takes the key state (the message's wParam) after the point.
+    template <auto Member, auto... Bound> LRESULT AtPointWithKeys(WPARAM wParam, LPARAM lParam) {
+        (static_cast<T*>(this)->*Member)(PointOf(lParam), wParam, Bound...);
+        return 0;
+    }
+
     // Sees every message before the table does (mouse messages relayed to tips, a click taken by
     // a link); true when it has answered the message itself.
     virtual bool Intercept(UINT, WPARAM, LPARAM, LRESULT& /*result*/) { return false; }

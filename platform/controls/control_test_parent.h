@@ -2,6 +2,7 @@
 // A parent window for control tests: it records the notifications, owner-draw records and scroll
 // messages its children send, in order, and answers the ones a test wants answered.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,15 @@ protected:
                                 r.right - r.left, r.bottom - r.top, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         RunUntilIdle();
+        return h;
+    }
+    // A list of strings made as Make makes a control, then filled by sending `add` (LB_ADDSTRING,
+    // CB_ADDSTRING) with each item in turn.
+    HWND MakeWithItems(LPCSTR cls, DWORD style, RECT r, int id, UINT add,
+                       std::initializer_list<const char*> items) {
+        HWND h = Make(cls, "", style, r, id);
+        for (const char* item : items)
+            SendMessage(h, add, 0, reinterpret_cast<LPARAM>(item));
         return h;
     }
     // Sends a message and returns the result as an int.

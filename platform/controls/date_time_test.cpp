@@ -9,12 +9,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::KeyDown;
-using platform::testing::KeyUp;
-using platform::testing::NotifyParent;
-using platform::testing::PressKey;
-using platform::testing::TypeText;
+using namespace platform::testing;
 
 const UINT kPickerId = 10259;
 

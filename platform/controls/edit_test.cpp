@@ -10,13 +10,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::KeyDown;
-using platform::testing::KeyUp;
-using platform::testing::Log;
-using platform::testing::PressKey;
-using platform::testing::TypeText;
+using namespace platform::testing;
 
 class EditTest : public ControlParentTest {
 protected:

@@ -91,11 +91,7 @@ private:
     LRESULT OnOrderToIndex(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetOrderArray(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetOrderArray(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     void PaintItem(HDC dc, int index, COLORREF textColor);
@@ -457,11 +453,11 @@ const Header::Table& Header::Messages() {
         {HDM_ORDERTOINDEX, &Header::OnOrderToIndex},
         {HDM_GETORDERARRAY, &Header::OnGetOrderArray},
         {HDM_SETORDERARRAY, &Header::OnSetOrderArray},
-        {WM_LBUTTONDOWN, &Header::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &Header::OnLButtonDblClk},
+        {WM_LBUTTONDOWN, &Header::AtPoint<&Header::OnButtonDown, false>},
+        {WM_LBUTTONDBLCLK, &Header::AtPoint<&Header::OnButtonDown, true>},
         {WM_SETCURSOR, &Header::OnSetCursor},
-        {WM_MOUSEMOVE, &Header::OnMouseMoveMessage},
-        {WM_LBUTTONUP, &Header::OnLButtonUp},
+        {WM_MOUSEMOVE, &Header::AtPoint<&Header::OnMouseMove>},
+        {WM_LBUTTONUP, &Header::AtPoint<&Header::OnButtonUp>},
         {WM_RBUTTONUP, &Header::OnRButtonUp},
         {WM_CAPTURECHANGED, &Header::OnCaptureChanged},
     };
@@ -551,32 +547,12 @@ LRESULT Header::OnSetOrderArray(WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-LRESULT Header::OnLButtonDown(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), false);
-    return 0;
-}
-
-LRESULT Header::OnLButtonDblClk(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), true);
-    return 0;
-}
-
 LRESULT Header::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(lParam) == HTCLIENT && OverDivider()) {
         SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
         return TRUE;
     }
     return DefWindowProc(hwnd, WM_SETCURSOR, wParam, lParam);
-}
-
-LRESULT Header::OnMouseMoveMessage(WPARAM, LPARAM lParam) {
-    OnMouseMove(PointOf(lParam));
-    return 0;
-}
-
-LRESULT Header::OnLButtonUp(WPARAM, LPARAM lParam) {
-    OnButtonUp(PointOf(lParam));
-    return 0;
 }
 
 LRESULT Header::OnRButtonUp(WPARAM, LPARAM) {

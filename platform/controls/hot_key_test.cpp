@@ -6,10 +6,7 @@
 
 namespace {
 
-using platform::testing::ControlParentTest;
-using platform::testing::KeyDown;
-using platform::testing::KeyUp;
-using platform::testing::PressKey;
+using namespace platform::testing;
 
 class HotKeyTest : public ControlParentTest {};
 

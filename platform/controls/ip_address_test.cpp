@@ -12,9 +12,7 @@
 
 namespace {
 
-using platform::testing::NotifyParent;
-using platform::testing::PressKey;
-using platform::testing::TypeText;
+using namespace platform::testing;
 
 const UINT kIpId = 3001;
 

@@ -311,30 +311,6 @@ void scrollColumns(HWND hwnd, ListBox& lb, int columns) {
     scrollTo(hwnd, lb, (lb.top / rows + columns) * rows);
 }
 
-// Where a scroll bar request takes the first line shown (an item, or a column of a multi-column list)
-// of `count`, `page` of them to a page.
-int scrollTarget(int code, int first, int page, int count, int thumb) {
-    switch (code) {
-    case SB_LINEUP:
-        return first - 1;
-    case SB_LINEDOWN:
-        return first + 1;
-    case SB_PAGEUP:
-        return first - page;
-    case SB_PAGEDOWN:
-        return first + page;
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return count;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        return thumb;
-    default:
-        return first;
-    }
-}
-
 // Tells the combo box its open list is done, with or without a choice.
 void closeDropped(HWND hwnd, ListBox& lb, bool chosen) {
     lb.dropped = false;
@@ -908,17 +884,21 @@ LRESULT ListBox::OnMouseWheel(WPARAM wParam, LPARAM) {
 LRESULT ListBox::OnHScroll(WPARAM wParam, LPARAM) {
     if (multiColumn(hwnd)) {
         int rows = rowsPerColumn(hwnd, *this);
-        scrollTo(hwnd, *this,
-                 scrollTarget(LOWORD(wParam), top / rows, visibleColumns(hwnd, *this),
-                              columnCount(hwnd, *this), HIWORD(wParam)) *
-                     rows);
+        int column = ScrollRequestTarget(LOWORD(wParam), {.pos = top / rows,
+                                                          .page = visibleColumns(hwnd, *this),
+                                                          .end = columnCount(hwnd, *this),
+                                                          .thumb = HIWORD(wParam)});
+        scrollTo(hwnd, *this, column * rows);
     }
     return 0;
 }
 
 LRESULT ListBox::OnVScroll(WPARAM wParam, LPARAM) {
     scrollTo(hwnd, *this,
-             scrollTarget(LOWORD(wParam), top, visibleCount(hwnd, *this), Count(), HIWORD(wParam)));
+             ScrollRequestTarget(LOWORD(wParam), {.pos = top,
+                                                  .page = visibleCount(hwnd, *this),
+                                                  .end = Count(),
+                                                  .thumb = HIWORD(wParam)}));
     return 0;
 }
 

@@ -10,23 +10,12 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::DoubleClick;
-using platform::testing::KeyDown;
-using platform::testing::KeyUp;
-using platform::testing::Log;
-using platform::testing::PressKey;
-using platform::testing::RunUntilIdle;
-using platform::testing::TypeText;
+using namespace platform::testing;
 
 class ListBoxTest : public ControlParentTest {
 protected:
     HWND MakeList(DWORD style, std::initializer_list<const char*> items = {}) {
-        HWND lb = Make("LISTBOX", "", style, {10, 10, 160, 170}, 6);
-        for (const char* item : items)
-            SendMessage(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-        return lb;
+        return MakeWithItems("LISTBOX", style, {10, 10, 160, 170}, 6, LB_ADDSTRING, items);
     }
     static std::string ItemText(HWND lb, int i) {
         char buffer[64] = {};

@@ -77,6 +77,9 @@ private:
     RECT CellRect(int i, int column);
     int HitTest(LVHITTESTINFO* info, bool subItems);
     void UpdateScrollBars();
+    // After a change of the columns, the rows or the scroll position: the header placed again, the
+    // bars updated and the whole control repainted.
+    void Relayout();
     void MeasureOwnerRows();
     void ScrollTo(int top, int x);
     void EnsureVisible(int i);
@@ -121,6 +124,8 @@ private:
     LRESULT NotifyActivate(UINT code, int i, int subItem, POINT pt);
 
     // Columns.
+    // The text, image and order a column asks for, added to the header item that shows it.
+    static void AddHeaderFields(HDITEM& hd, const LVCOLUMN& col);
     int InsertColumn(int index, const LVCOLUMN& col);
     BOOL SetColumn(int index, const LVCOLUMN& col);
     BOOL GetColumn(int index, LVCOLUMN* out) const;
@@ -147,10 +152,6 @@ private:
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
@@ -474,6 +475,12 @@ void ListView::UpdateScrollBars() {
         SetScrollInfo(hwnd, SB_HORZ, &si, TRUE);
 }
 
+void ListView::Relayout() {
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void ListView::ScrollTo(int top, int x) {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -483,9 +490,7 @@ void ListView::ScrollTo(int top, int x) {
         return;
     top_ = top;
     scrollX_ = x;
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
 }
 
 void ListView::EnsureVisible(int i) {
@@ -644,30 +649,8 @@ void ListView::ScrollOrigin(POINT to) {
 
 // Where a scroll bar request moves a position kept in `line` steps and `page` pages, up to `end`.
 int ListView::ScrollTarget(bool vertical, int code, int pos, int line, int page, int end) {
-    switch (code) {
-    case SB_LINEUP:
-        return pos - line;
-    case SB_LINEDOWN:
-        return pos + line;
-    case SB_PAGEUP:
-        return pos - page;
-    case SB_PAGEDOWN:
-        return pos + page;
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return end;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd, vertical ? SB_VERT : SB_HORZ, &si);
-        return si.nTrackPos;
-    }
-    default:
-        return pos;
-    }
+    const int thumb = ScrollTrackPos(hwnd, vertical ? SB_VERT : SB_HORZ);
+    return ScrollRequestTarget(code, {pos, line, page, end, thumb});
 }
 
 void ListView::OnGridScroll(bool vertical, int code) {
@@ -1073,12 +1056,7 @@ BOOL ListView::Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex) {
 // ---------------------------------------------------------------------------------------------------
 // Columns, kept by the header: its items are the columns, their order the display order.
 
-int ListView::InsertColumn(int index, const LVCOLUMN& col) {
-    index = std::clamp(index, 0, Columns());
-    HDITEM hd{};
-    hd.mask = HDI_FORMAT | HDI_WIDTH;
-    hd.fmt = HDF_STRING | (col.mask & LVCF_FMT ? col.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT);
-    hd.cxy = col.mask & LVCF_WIDTH ? col.cx : 0;
+void ListView::AddHeaderFields(HDITEM& hd, const LVCOLUMN& col) {
     if (col.mask & LVCF_TEXT) {
         hd.mask |= HDI_TEXT;
         hd.pszText = col.pszText;
@@ -1086,20 +1064,28 @@ int ListView::InsertColumn(int index, const LVCOLUMN& col) {
     if (col.mask & LVCF_IMAGE) {
         hd.mask |= HDI_IMAGE;
         hd.iImage = col.iImage;
-        hd.fmt |= HDF_IMAGE;
     }
     if (col.mask & LVCF_ORDER) {
         hd.mask |= HDI_ORDER;
         hd.iOrder = col.iOrder;
     }
+}
+
+int ListView::InsertColumn(int index, const LVCOLUMN& col) {
+    index = std::clamp(index, 0, Columns());
+    HDITEM hd{};
+    hd.mask = HDI_FORMAT | HDI_WIDTH;
+    hd.fmt = HDF_STRING | (col.mask & LVCF_FMT ? col.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT);
+    hd.cxy = col.mask & LVCF_WIDTH ? col.cx : 0;
+    AddHeaderFields(hd, col);
+    if (col.mask & LVCF_IMAGE)
+        hd.fmt |= HDF_IMAGE;
     int at = static_cast<int>(
         SendMessage(header_, HDM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)));
     if (at < 0)
         return -1;
     subItemOf_.insert(subItemOf_.begin() + at, col.mask & LVCF_SUBITEM ? col.iSubItem : at);
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return at;
 }
 
@@ -1115,25 +1101,12 @@ BOOL ListView::SetColumn(int index, const LVCOLUMN& col) {
         hd.mask |= HDI_WIDTH;
         hd.cxy = col.cx;
     }
-    if (col.mask & LVCF_TEXT) {
-        hd.mask |= HDI_TEXT;
-        hd.pszText = col.pszText;
-    }
-    if (col.mask & LVCF_IMAGE) {
-        hd.mask |= HDI_IMAGE;
-        hd.iImage = col.iImage;
-    }
-    if (col.mask & LVCF_ORDER) {
-        hd.mask |= HDI_ORDER;
-        hd.iOrder = col.iOrder;
-    }
+    AddHeaderFields(hd, col);
     if (col.mask & LVCF_SUBITEM)
         subItemOf_[static_cast<size_t>(index)] = col.iSubItem;
     BOOL ok = static_cast<BOOL>(
         SendMessage(header_, HDM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)));
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return ok;
 }
 
@@ -1174,9 +1147,7 @@ BOOL ListView::DeleteColumn(int index) {
             if (s > sub)
                 --s;
     }
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return TRUE;
 }
 
@@ -1214,9 +1185,7 @@ BOOL ListView::SetColumnWidth(int index, int width) {
     hd.mask = HDI_WIDTH;
     hd.cxy = width;
     SendMessage(header_, HDM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return TRUE;
 }
 
@@ -1455,9 +1424,7 @@ void ListView::MeasureOwnerRows() {
     measure.itemHeight = static_cast<UINT>(RowHeight());
     SendMessage(GetParent(hwnd), WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
     ownerRowHeight_ = static_cast<int>(measure.itemHeight);
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
 }
 
 LRESULT ListView::OnHeaderNotify(NMHDR* hdr) {
@@ -1712,10 +1679,10 @@ const ListView::Table& ListView::Messages() {
         {WM_NOTIFY, &ListView::OnNotify},
         {WM_PAINT, &ListView::OnPaint},
         {WM_GETDLGCODE, &ListView::OnGetDlgCode},
-        {WM_LBUTTONDOWN, &ListView::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &ListView::OnLButtonDblClk},
-        {WM_MOUSEMOVE, &ListView::OnMouseMoveMessage},
-        {WM_LBUTTONUP, &ListView::OnLButtonUp},
+        {WM_LBUTTONDOWN, &ListView::AtPointWithKeys<&ListView::OnButtonDown, false>},
+        {WM_LBUTTONDBLCLK, &ListView::AtPointWithKeys<&ListView::OnButtonDown, true>},
+        {WM_MOUSEMOVE, &ListView::AtPointWithKeys<&ListView::OnMouseMove>},
+        {WM_LBUTTONUP, &ListView::AtPointWithKeys<&ListView::OnButtonUp>},
         {WM_RBUTTONDOWN, &ListView::OnRButtonDown},
         {WM_RBUTTONUP, &ListView::OnRButtonUp},
         {WM_RBUTTONDBLCLK, &ListView::OnRButtonDblClk},
@@ -1834,26 +1801,6 @@ LRESULT ListView::OnPaint(WPARAM, LPARAM) {
 
 LRESULT ListView::OnGetDlgCode(WPARAM, LPARAM) {
     return DLGC_WANTARROWS | DLGC_WANTCHARS;
-}
-
-LRESULT ListView::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), wParam, false);
-    return 0;
-}
-
-LRESULT ListView::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), wParam, true);
-    return 0;
-}
-
-LRESULT ListView::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
-    OnMouseMove(PointOf(lParam), wParam);
-    return 0;
-}
-
-LRESULT ListView::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
-    OnButtonUp(PointOf(lParam), wParam);
-    return 0;
 }
 
 LRESULT ListView::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
@@ -2129,9 +2076,7 @@ LRESULT ListView::OnRedrawItems(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ListView::OnUpdate(WPARAM, LPARAM) {
-    Layout();
-    UpdateScrollBars();
-    InvalidateRect(hwnd, nullptr, TRUE);
+    Relayout();
     return TRUE;
 }
 

@@ -146,7 +146,6 @@ private:
     LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnTrack(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
@@ -306,8 +305,8 @@ const MonthCalendar::Table& MonthCalendar::Messages() {
         {WM_CREATE, &MonthCalendar::OnCreate},
         {WM_GETDLGCODE, &MonthCalendar::OnGetDlgCode},
         {WM_MOUSEACTIVATE, &MonthCalendar::OnMouseActivate},
-        {WM_LBUTTONDOWN, &MonthCalendar::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &MonthCalendar::OnLButtonDown},
+        {WM_LBUTTONDOWN, &MonthCalendar::AtPoint<&MonthCalendar::Click>},
+        {WM_LBUTTONDBLCLK, &MonthCalendar::AtPoint<&MonthCalendar::Click>},
         {WM_KEYDOWN, &MonthCalendar::OnKeyDown},
         {kMonthCalTrack, &MonthCalendar::OnTrack},
         {WM_CAPTURECHANGED, &MonthCalendar::OnCaptureChanged},
@@ -337,11 +336,6 @@ LRESULT MonthCalendar::OnGetDlgCode(WPARAM, LPARAM) {
 LRESULT MonthCalendar::OnMouseActivate(WPARAM wParam, LPARAM lParam) {
     // A dropped calendar leaves the activation and the focus with its owner.
     return tracking_ ? MA_NOACTIVATE : DefWindowProc(hwnd, WM_MOUSEACTIVATE, wParam, lParam);
-}
-
-LRESULT MonthCalendar::OnLButtonDown(WPARAM, LPARAM lParam) {
-    Click(PointOf(lParam));
-    return 0;
 }
 
 LRESULT MonthCalendar::OnKeyDown(WPARAM wParam, LPARAM) {

@@ -13,9 +13,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::NotifyParent;
-using platform::testing::PressKey;
+using namespace platform::testing;
 
 const int kCalendarId = 4101;
 

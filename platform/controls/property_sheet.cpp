@@ -388,6 +388,23 @@ void addButtonRow(DialogTemplate& t, const std::vector<std::pair<int, LPCSTR>>& 
     }
 }
 
+// The row of buttons along the bottom of a sheet whose content ends above y, right-aligned; the
+// template grows to hold it.
+void addBottomRow(DialogTemplate& t, const std::vector<std::pair<int, LPCSTR>>& buttons, short y) {
+    t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
+    addButtonRow(t, buttons, static_cast<short>(t.cx - kSheetMargin), y);
+}
+
+// The buttons of a sheet that is not a wizard, as its flags ask for them.
+std::vector<std::pair<int, LPCSTR>> sheetButtons(DWORD flags) {
+    std::vector<std::pair<int, LPCSTR>> row = {{IDOK, "确定"}, {IDCANCEL, "取消"}};
+    if (!(flags & PSH_NOAPPLYNOW))
+        row.push_back({ID_APPLY_NOW, "应用(&A)"});
+    if (flags & PSH_HASHELP)
+        row.push_back({IDHELP, "帮助"});
+    return row;
+}
+
 } // namespace
 
 void CPropertySheet::LayOutTemplate(DialogTemplate& t, SIZE page) {
@@ -396,14 +413,13 @@ void CPropertySheet::LayOutTemplate(DialogTemplate& t, SIZE page) {
         m_pageArea = RECT{0, 0, cx, cy};
         short y = static_cast<short>(cy + kSheetMargin);
         t.cx = cx;
-        t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
         std::vector<std::pair<int, LPCSTR>> row = {{ID_WIZBACK, "< 上一步(&B)"},
                                                    {ID_WIZNEXT, "下一步(&N) >"},
                                                    {ID_WIZFINISH, "完成"},
                                                    {IDCANCEL, "取消"}};
         if (m_psh.dwFlags & PSH_HASHELP)
             row.push_back({IDHELP, "帮助"});
-        addButtonRow(t, row, static_cast<short>(t.cx - kSheetMargin), y);
+        addBottomRow(t, row, y);
         return;
     }
     short tabCx = static_cast<short>(cx + 2 * kTabInset),
@@ -416,13 +432,7 @@ void CPropertySheet::LayOutTemplate(DialogTemplate& t, SIZE page) {
         RECT{kSheetMargin + kTabInset, kSheetMargin + kTabHeader, kSheetMargin + kTabInset + cx, kSheetMargin + kTabHeader + cy};
     short y = static_cast<short>(kSheetMargin + tabCy + kSheetMargin);
     t.cx = static_cast<short>(tabCx + 2 * kSheetMargin);
-    t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
-    std::vector<std::pair<int, LPCSTR>> row = {{IDOK, "确定"}, {IDCANCEL, "取消"}};
-    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
-        row.push_back({ID_APPLY_NOW, "应用(&A)"});
-    if (m_psh.dwFlags & PSH_HASHELP)
-        row.push_back({IDHELP, "帮助"});
-    addButtonRow(t, row, static_cast<short>(t.cx - kSheetMargin), y);
+    addBottomRow(t, sheetButtons(m_psh.dwFlags), y);
 }
 
 RECT CPropertySheet::PageRect() const {
@@ -724,13 +734,7 @@ void CTreePropSheet::LayOutTemplate(DialogTemplate& t, SIZE page) {
     m_pageArea = RECT{pageLeft, kSheetMargin + captionCy, pageLeft + cx, kSheetMargin + captionCy + cy};
     short y = static_cast<short>(kSheetMargin + captionCy + cy + kSheetMargin);
     t.cx = static_cast<short>(pageLeft + cx + kSheetMargin);
-    t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
-    std::vector<std::pair<int, LPCSTR>> row = {{IDOK, "确定"}, {IDCANCEL, "取消"}};
-    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
-        row.push_back({ID_APPLY_NOW, "应用(&A)"});
-    if (m_psh.dwFlags & PSH_HASHELP)
-        row.push_back({IDHELP, "帮助"});
-    addButtonRow(t, row, static_cast<short>(t.cx - kSheetMargin), y);
+    addBottomRow(t, sheetButtons(m_psh.dwFlags), y);
 }
 
 RECT CTreePropSheet::PageRect() const {

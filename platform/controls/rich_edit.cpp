@@ -812,32 +812,12 @@ LRESULT RichEdit::OnChar(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT RichEdit::OnVScroll(WPARAM wParam, LPARAM) {
-    switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-        ScrollTo(first_ - 1);
-        break;
-    case SB_LINEDOWN:
-        ScrollTo(first_ + 1);
-        break;
-    case SB_PAGEUP:
-        ScrollTo(first_ - VisibleLines());
-        break;
-    case SB_PAGEDOWN:
-        ScrollTo(first_ + VisibleLines());
-        break;
-    case SB_TOP:
-        ScrollTo(0);
-        break;
-    case SB_BOTTOM:
-        ScrollTo(static_cast<int>(Lines().size()));
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        ScrollTo(static_cast<int>(static_cast<short>(HIWORD(wParam))));
-        break;
-    default:
-        break;
-    }
+    int line = ScrollRequestTarget(LOWORD(wParam), {.pos = first_,
+                                                    .page = VisibleLines(),
+                                                    .end = static_cast<int>(Lines().size()),
+                                                    .thumb = static_cast<short>(HIWORD(wParam))});
+    if (line != first_)
+        ScrollTo(line);
     return 0;
 }
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::DoubleClick;
-using platform::testing::Log;
+using namespace platform::testing;
 
 class StaticTest : public ControlParentTest {};
 

@@ -80,9 +80,6 @@ private:
     LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
@@ -503,9 +500,9 @@ const Toolbar::Table& Toolbar::Messages() {
         {WM_CREATE, &Toolbar::OnCreate},
         {WM_NOTIFY, &Toolbar::OnNotify},
         {WM_SIZE, &Toolbar::OnSize},
-        {WM_LBUTTONDOWN, &Toolbar::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &Toolbar::OnLButtonDblClk},
-        {WM_LBUTTONUP, &Toolbar::OnLButtonUp},
+        {WM_LBUTTONDOWN, &Toolbar::AtPoint<&Toolbar::PressAt, false>},
+        {WM_LBUTTONDBLCLK, &Toolbar::AtPoint<&Toolbar::PressAt, true>},
+        {WM_LBUTTONUP, &Toolbar::AtPoint<&Toolbar::Release>},
         {WM_MOUSEMOVE, &Toolbar::OnMouseMove},
         {WM_MOUSELEAVE, &Toolbar::OnMouseLeave},
         {WM_CAPTURECHANGED, &Toolbar::OnCaptureChanged},
@@ -599,16 +596,6 @@ LRESULT Toolbar::OnSize(WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT Toolbar::OnLButtonDown(WPARAM, LPARAM lParam) {
-    PressAt(PointOf(lParam), false);
-    return 0;
-}
-
-LRESULT Toolbar::OnLButtonDblClk(WPARAM, LPARAM lParam) {
-    PressAt(PointOf(lParam), true);
-    return 0;
-}
-
 void Toolbar::PressAt(POINT pt, bool dbl) {
     Layout();
     int i = HitTest(pt);
@@ -621,11 +608,6 @@ void Toolbar::PressAt(POINT pt, bool dbl) {
     }
     if (i >= 0)
         Press(i, pt);
-}
-
-LRESULT Toolbar::OnLButtonUp(WPARAM, LPARAM lParam) {
-    Release(PointOf(lParam));
-    return 0;
 }
 
 LRESULT Toolbar::OnMouseMove(WPARAM, LPARAM lParam) {

@@ -95,6 +95,8 @@ private:
     void InvalidateNode(Node* node);
 
     // Items.
+    // The fields that inserting and changing an item set the same way (the state each sets its own way).
+    void SetPlainFields(Node* node, const TVITEM& in);
     Node* Insert(const TVINSERTSTRUCT& in);
     void Delete(Node* node);
     void DeleteChildren(Node* node);
@@ -131,12 +133,6 @@ private:
     static LRESULT ColorAnswer(COLORREF color);
     LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnButtonUpMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam);
@@ -479,6 +475,19 @@ void TreeView::InvalidateNode(Node* node) {
 // ---------------------------------------------------------------------------------------------------
 // Items.
 
+void TreeView::SetPlainFields(Node* node, const TVITEM& in) {
+    if (in.mask & TVIF_TEXT)
+        node->text.Set(in.pszText);
+    if (in.mask & TVIF_IMAGE)
+        node->image = in.iImage;
+    if (in.mask & TVIF_SELECTEDIMAGE)
+        node->selectedImage = in.iSelectedImage;
+    if (in.mask & TVIF_CHILDREN)
+        node->cChildren = in.cChildren == I_CHILDRENCALLBACK ? I_CHILDRENCALLBACK : in.cChildren ? 1 : 0;
+    if (in.mask & TVIF_PARAM)
+        node->lParam = in.lParam;
+}
+
 Node* TreeView::Insert(const TVINSERTSTRUCT& in) {
     Node* parent = in.hParent == nullptr || in.hParent == TVI_ROOT ? &root_ : Find(in.hParent);
     if (!parent)
@@ -488,16 +497,7 @@ Node* TreeView::Insert(const TVINSERTSTRUCT& in) {
     node->id = nextId_++;
     node->parent = parent;
     const TVITEM& item = in.item;
-    if (item.mask & TVIF_TEXT)
-        node->text.Set(item.pszText);
-    if (item.mask & TVIF_IMAGE)
-        node->image = item.iImage;
-    if (item.mask & TVIF_SELECTEDIMAGE)
-        node->selectedImage = item.iSelectedImage;
-    if (item.mask & TVIF_CHILDREN)
-        node->cChildren = item.cChildren == I_CHILDRENCALLBACK ? I_CHILDRENCALLBACK : item.cChildren ? 1 : 0;
-    if (item.mask & TVIF_PARAM)
-        node->lParam = item.lParam;
+    SetPlainFields(node, item);
     if (item.mask & TVIF_STATE)
         node->state = item.state & item.stateMask & ~static_cast<UINT>(TVIS_SELECTED | TVIS_FOCUSED);
     if (in.itemex.mask & TVIF_INTEGRAL)
@@ -571,16 +571,7 @@ BOOL TreeView::SetItem(const TVITEM& in) {
     Node* node = Find(in.hItem);
     if (!node)
         return FALSE;
-    if (in.mask & TVIF_TEXT)
-        node->text.Set(in.pszText);
-    if (in.mask & TVIF_IMAGE)
-        node->image = in.iImage;
-    if (in.mask & TVIF_SELECTEDIMAGE)
-        node->selectedImage = in.iSelectedImage;
-    if (in.mask & TVIF_CHILDREN)
-        node->cChildren = in.cChildren == I_CHILDRENCALLBACK ? I_CHILDRENCALLBACK : in.cChildren ? 1 : 0;
-    if (in.mask & TVIF_PARAM)
-        node->lParam = in.lParam;
+    SetPlainFields(node, in);
     if (in.mask & TVIF_STATE) {
         UINT mask = in.stateMask;
         // Expansion goes through its own path so the rows are laid out again. The selected bit is
@@ -1219,13 +1210,13 @@ const TreeView::Table& TreeView::Messages() {
     static const Table table{
         {WM_SIZE, &TreeView::OnSize},
         {WM_GETDLGCODE, &TreeView::OnGetDlgCode},
-        {WM_LBUTTONDOWN, &TreeView::OnLButtonDown},
-        {WM_LBUTTONDBLCLK, &TreeView::OnLButtonDblClk},
-        {WM_RBUTTONDOWN, &TreeView::OnRButtonDown},
-        {WM_RBUTTONDBLCLK, &TreeView::OnRButtonDblClk},
-        {WM_MOUSEMOVE, &TreeView::OnMouseMoveMessage},
-        {WM_LBUTTONUP, &TreeView::OnButtonUpMessage},
-        {WM_RBUTTONUP, &TreeView::OnButtonUpMessage},
+        {WM_LBUTTONDOWN, &TreeView::AtPoint<&TreeView::OnButtonDown, false, false>},
+        {WM_LBUTTONDBLCLK, &TreeView::AtPoint<&TreeView::OnButtonDown, false, true>},
+        {WM_RBUTTONDOWN, &TreeView::AtPoint<&TreeView::OnButtonDown, true, false>},
+        {WM_RBUTTONDBLCLK, &TreeView::AtPoint<&TreeView::OnButtonDown, true, true>},
+        {WM_MOUSEMOVE, &TreeView::AtPointWithKeys<&TreeView::OnMouseMove>},
+        {WM_LBUTTONUP, &TreeView::AtPoint<&TreeView::OnButtonUp>},
+        {WM_RBUTTONUP, &TreeView::AtPoint<&TreeView::OnButtonUp>},
         {WM_CAPTURECHANGED, &TreeView::OnCaptureChanged},
         {WM_TIMER, &TreeView::OnTimer},
         {WM_KEYDOWN, &TreeView::OnKeyDownMessage},
@@ -1282,36 +1273,6 @@ LRESULT TreeView::OnGetDlgCode(WPARAM, LPARAM) {
     return DLGC_WANTARROWS | DLGC_WANTCHARS;
 }
 
-LRESULT TreeView::OnLButtonDown(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), false, false);
-    return 0;
-}
-
-LRESULT TreeView::OnLButtonDblClk(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), false, true);
-    return 0;
-}
-
-LRESULT TreeView::OnRButtonDown(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), true, false);
-    return 0;
-}
-
-LRESULT TreeView::OnRButtonDblClk(WPARAM, LPARAM lParam) {
-    OnButtonDown(PointOf(lParam), true, true);
-    return 0;
-}
-
-LRESULT TreeView::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
-    OnMouseMove(PointOf(lParam), wParam);
-    return 0;
-}
-
-LRESULT TreeView::OnButtonUpMessage(WPARAM, LPARAM lParam) {
-    OnButtonUp(PointOf(lParam));
-    return 0;
-}
-
 LRESULT TreeView::OnCaptureChanged(WPARAM, LPARAM) {
     pressing_ = false;
     return 0;
@@ -1335,39 +1296,10 @@ LRESULT TreeView::OnMouseWheel(WPARAM wParam, LPARAM) {
 }
 
 LRESULT TreeView::OnVScroll(WPARAM wParam, LPARAM) {
-    int pos = top_;
-    switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-        --pos;
-        break;
-    case SB_LINEDOWN:
-        ++pos;
-        break;
-    case SB_PAGEUP:
-        pos -= RowsPerPage();
-        break;
-    case SB_PAGEDOWN:
-        pos += RowsPerPage();
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd, SB_VERT, &si);
-        pos = si.nTrackPos;
-        break;
-    }
-    case SB_TOP:
-        pos = 0;
-        break;
-    case SB_BOTTOM:
-        pos = static_cast<int>(Rows().size());
-        break;
-    default:
-        break;
-    }
-    ScrollTo(pos);
+    ScrollTo(ScrollRequestTarget(LOWORD(wParam), {.pos = top_,
+                                                  .page = RowsPerPage(),
+                                                  .end = static_cast<int>(Rows().size()),
+                                                  .thumb = ScrollTrackPos(hwnd, SB_VERT)}));
     return 0;
 }
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-using platform::testing::Click;
-using platform::testing::ControlParentTest;
-using platform::testing::Log;
-using platform::testing::PressKey;
+using namespace platform::testing;
 
 class UpDownTest : public ControlParentTest {
 protected:

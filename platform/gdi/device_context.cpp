@@ -39,6 +39,15 @@ int Scale(int value, int to, int from) {
     return static_cast<int>((n < 0) != (from < 0) ? -q : q);
 }
 
+// A point carried from one side of the mapping (window or viewport) to the other: taken off its
+// side's origin, scaled by the ratio of the extents (not in MM_TEXT, one to one), onto the other's.
+POINT Carry(POINT p, int mapMode, POINT fromOrg, SIZE fromExt, POINT toOrg, SIZE toExt) {
+    if (mapMode == MM_TEXT)
+        return POINT{p.x - fromOrg.x + toOrg.x, p.y - fromOrg.y + toOrg.y};
+    return POINT{Scale(p.x - fromOrg.x, toExt.cx, fromExt.cx) + toOrg.x,
+                 Scale(p.y - fromOrg.y, toExt.cy, fromExt.cy) + toOrg.y};
+}
+
 // A new memory DC holds a one-pixel monochrome bitmap, as GDI's do: one stock object for all of
 // them, as GDI's is, so that the handle a DC hands out when another bitmap is selected into it (and
 // takes back before it is deleted) is no new object each time, left in the table after the DC.
@@ -74,21 +83,11 @@ BitmapObject* DeviceContext::Target() const {
 }
 
 POINT DeviceContext::ToDevice(POINT p) const {
-    if (state.mapMode == MM_TEXT)
-        return POINT{p.x - state.windowOrg.x + state.viewportOrg.x,
-                     p.y - state.windowOrg.y + state.viewportOrg.y};
-    return POINT{
-        Scale(p.x - state.windowOrg.x, state.viewportExt.cx, state.windowExt.cx) + state.viewportOrg.x,
-        Scale(p.y - state.windowOrg.y, state.viewportExt.cy, state.windowExt.cy) + state.viewportOrg.y};
+    return Carry(p, state.mapMode, state.windowOrg, state.windowExt, state.viewportOrg, state.viewportExt);
 }
 
 POINT DeviceContext::ToLogical(POINT p) const {
-    if (state.mapMode == MM_TEXT)
-        return POINT{p.x - state.viewportOrg.x + state.windowOrg.x,
-                     p.y - state.viewportOrg.y + state.windowOrg.y};
-    return POINT{
-        Scale(p.x - state.viewportOrg.x, state.windowExt.cx, state.viewportExt.cx) + state.windowOrg.x,
-        Scale(p.y - state.viewportOrg.y, state.windowExt.cy, state.viewportExt.cy) + state.windowOrg.y};
+    return Carry(p, state.mapMode, state.viewportOrg, state.viewportExt, state.windowOrg, state.windowExt);
 }
 
 RECT DeviceContext::ToDevice(const RECT& r) const {
@@ -212,47 +211,48 @@ bool DeviceContext::PaintRectsSolid(const std::vector<RECT>& rects, COLORREF col
     return true;
 }
 
-void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
-    BitmapObject* target = Target();
-    if (!target || area.Empty())
+template <typename PaintRow>
+void DeviceContext::ForDrawableRows(BitmapObject& target, const Region& area, PaintRow paintRow) {
+    if (area.Empty())
         return;
     const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
-    const bool mono = target->Mono();
-    target->BeginAccess();
+    target.BeginAccess();
     for (const RECT& r : pixels.Rects())
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = target->Row(y + origin_.y);
-            for (int x = r.left; x < r.right; ++x) {
-                uint32_t p;
-                if (!source(x, y, &p))
-                    continue;
-                if (mono)
-                    p = MonoPixel(p);
-                uint32_t& d = row[x + origin_.x];
-                d = Rop2(rop2, p, d & 0xFFFFFFu);
-            }
+        for (int y = r.top; y < r.bottom; ++y)
+            paintRow(r, y, target.Row(y + origin_.y) + origin_.x);
+    target.EndAccess();
+}
+
+void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
+    BitmapObject* target = Target();
+    if (!target)
+        return;
+    const bool mono = target->Mono();
+    ForDrawableRows(*target, area, [&](const RECT& r, int y, uint32_t* row) {
+        for (int x = r.left; x < r.right; ++x) {
+            uint32_t p;
+            if (!source(x, y, &p))
+                continue;
+            if (mono)
+                p = MonoPixel(p);
+            row[x] = Rop2(rop2, p, row[x] & 0xFFFFFFu);
         }
-    target->EndAccess();
+    });
 }
 
 void DeviceContext::BlendRows(const Region& area, const std::function<COLORREF(int y)>& rowColour,
                               BYTE alpha) {
     BitmapObject* target = Target();
-    if (!target || area.Empty())
+    if (!target)
         return;
-    const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
     const bool mono = target->Mono();
-    target->BeginAccess();
-    for (const RECT& r : pixels.Rects())
-        for (int y = r.top; y < r.bottom; ++y) {
-            const uint32_t over = ColorToPixel(rowColour(y));
-            uint32_t* row = target->Row(y + origin_.y) + origin_.x;
-            for (int x = r.left; x < r.right; ++x) {
-                const uint32_t mixed = MixPixel(row[x] & 0xFFFFFFu, over, alpha);
-                row[x] = mono ? MonoPixel(mixed) : mixed;
-            }
+    ForDrawableRows(*target, area, [&](const RECT& r, int y, uint32_t* row) {
+        const uint32_t over = ColorToPixel(rowColour(y));
+        for (int x = r.left; x < r.right; ++x) {
+            const uint32_t mixed = MixPixel(row[x] & 0xFFFFFFu, over, alpha);
+            row[x] = mono ? MonoPixel(mixed) : mixed;
         }
-    target->EndAccess();
+    });
 }
 
 void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
@@ -260,16 +260,9 @@ void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
     // Plain fills of colour surfaces are most of every repaint: whole runs, no call per pixel.
     BitmapObject* target = Target();
     if (rop2 == R2_COPYPEN && target != nullptr && !target->Mono()) {
-        if (area.Empty())
-            return;
-        const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
-        target->BeginAccess();
-        for (const RECT& r : pixels.Rects())
-            for (int y = r.top; y < r.bottom; ++y) {
-                uint32_t* row = target->Row(y + origin_.y) + origin_.x;
-                std::fill(row + r.left, row + r.right, pixel);
-            }
-        target->EndAccess();
+        ForDrawableRows(*target, area, [pixel](const RECT& r, int, uint32_t* row) {
+            std::fill(row + r.left, row + r.right, pixel);
+        });
         return;
     }
     Paint(

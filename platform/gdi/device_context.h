@@ -86,6 +86,11 @@ public:
     bool ReadPixel(int x, int y, uint32_t* pixel) const;
 
 private:
+    // Hands `paintRow(r, y, row)` every row of the drawable part of `area`, as the rectangle r of
+    // that part and its row y, with `row` at the surface pixel of device x 0 (row[x] is pixel x).
+    template <typename PaintRow>
+    void ForDrawableRows(BitmapObject& target, const Region& area, PaintRow paintRow);
+
     bool memory_;
     std::shared_ptr<BitmapObject> window_; // a window DC's surface
     POINT origin_{0, 0};

@@ -8,9 +8,7 @@
 
 using platform::ArgbImage;
 using platform::DecodedImage;
-using platform::testing::Canvas;
-using platform::testing::InProgramFolder;
-using platform::testing::WriteTestFile;
+using namespace platform::testing;
 
 namespace {
 

@@ -69,6 +69,15 @@ bool TakePath(HDC dc, std::vector<Figure>& figures) {
     });
 }
 
+// Draws the finished path, which the DC gives up; FALSE when there is none to draw.
+template <typename Draw> BOOL DrawTakenPath(HDC dc, Draw draw) {
+    std::vector<Figure> figures;
+    if (!TakePath(dc, figures))
+        return FALSE;
+    draw(figures);
+    return TRUE;
+}
+
 bool Collecting(HDC dc, const std::function<void(std::vector<Figure>&)>& add) {
     if (openPaths.load() == 0)
         return false;
@@ -190,26 +199,16 @@ BOOL CloseFigure(HDC dc) {
 }
 
 BOOL FillPath(HDC dc) {
-    std::vector<Figure> figures;
-    if (!TakePath(dc, figures))
-        return FALSE;
-    Fill(dc, figures);
-    return TRUE;
+    return DrawTakenPath(dc, [dc](const std::vector<Figure>& figures) { Fill(dc, figures); });
 }
 
 BOOL StrokePath(HDC dc) {
-    std::vector<Figure> figures;
-    if (!TakePath(dc, figures))
-        return FALSE;
-    Stroke(dc, figures);
-    return TRUE;
+    return DrawTakenPath(dc, [dc](const std::vector<Figure>& figures) { Stroke(dc, figures); });
 }
 
 BOOL StrokeAndFillPath(HDC dc) {
-    std::vector<Figure> figures;
-    if (!TakePath(dc, figures))
-        return FALSE;
-    Fill(dc, figures);
-    Stroke(dc, figures);
-    return TRUE;
+    return DrawTakenPath(dc, [dc](const std::vector<Figure>& figures) {
+        Fill(dc, figures);
+        Stroke(dc, figures);
+    });
 }

@@ -26,38 +26,31 @@ void* CButtonUI::GetInterface(LPCSTR name) {
 }
 
 void CButtonUI::SetNormalImage(LPCSTR image) {
-    m_normalImage = image;
-    Invalidate();
+    SetAndRepaint(m_normalImage, image);
 }
 
 void CButtonUI::SetHotImage(LPCSTR image) {
-    m_hotImage = image;
-    Invalidate();
+    SetAndRepaint(m_hotImage, image);
 }
 
 void CButtonUI::SetPushedImage(LPCSTR image) {
-    m_pushedImage = image;
-    Invalidate();
+    SetAndRepaint(m_pushedImage, image);
 }
 
 void CButtonUI::SetFocusedImage(LPCSTR image) {
-    m_focusedImage = image;
-    Invalidate();
+    SetAndRepaint(m_focusedImage, image);
 }
 
 void CButtonUI::SetDisabledImage(LPCSTR image) {
-    m_disabledImage = image;
-    Invalidate();
+    SetAndRepaint(m_disabledImage, image);
 }
 
 void CButtonUI::SetHotTextColor(DWORD argb) {
-    m_hotTextColor = argb;
-    Invalidate();
+    SetAndRepaint(m_hotTextColor, argb);
 }
 
 void CButtonUI::SetPushedTextColor(DWORD argb) {
-    m_pushedTextColor = argb;
-    Invalidate();
+    SetAndRepaint(m_pushedTextColor, argb);
 }
 
 void CButtonUI::Activate() {
@@ -187,23 +180,19 @@ void COptionUI::Selected(bool selected) {
 }
 
 void COptionUI::SetSelectedImage(LPCSTR image) {
-    m_selectedImage = image;
-    Invalidate();
+    SetAndRepaint(m_selectedImage, image);
 }
 
 void COptionUI::SetSelectedHotImage(LPCSTR image) {
-    m_selectedHotImage = image;
-    Invalidate();
+    SetAndRepaint(m_selectedHotImage, image);
 }
 
 void COptionUI::SetSelectedTextColor(DWORD argb) {
-    m_selectedTextColor = argb;
-    Invalidate();
+    SetAndRepaint(m_selectedTextColor, argb);
 }
 
 void COptionUI::SetSelectedBkColor(DWORD argb) {
-    m_selectedBkColor = argb;
-    Invalidate();
+    SetAndRepaint(m_selectedBkColor, argb);
 }
 
 void COptionUI::Activate() {

@@ -231,18 +231,15 @@ void CComboUI::ItemEvent(TEventUI& event) {
 }
 
 void CComboUI::SetNormalImage(LPCSTR image) {
-    m_normalImage = image;
-    Invalidate();
+    SetAndRepaint(m_normalImage, image);
 }
 
 void CComboUI::SetTextColor(DWORD argb) {
-    m_textColor = argb;
-    Invalidate();
+    SetAndRepaint(m_textColor, argb);
 }
 
 void CComboUI::SetTextPadding(RECT padding) {
-    m_textPadding = padding;
-    Invalidate();
+    SetAndRepaint(m_textPadding, padding);
 }
 
 bool CComboUI::ShowDropDown() {

@@ -77,28 +77,23 @@ void CControlUI::SetText(LPCSTR text) {
 }
 
 void CControlUI::SetBkColor(DWORD argb) {
-    m_bkColor = argb;
-    Invalidate();
+    SetAndRepaint(m_bkColor, argb);
 }
 
 void CControlUI::SetBkImage(LPCSTR image) {
-    m_bkImage = image;
-    Invalidate();
+    SetAndRepaint(m_bkImage, image);
 }
 
 void CControlUI::SetBorderColor(DWORD argb) {
-    m_borderColor = argb;
-    Invalidate();
+    SetAndRepaint(m_borderColor, argb);
 }
 
 void CControlUI::SetBorderSize(int size) {
-    m_borderSize = std::clamp(size, 0, 100);
-    Invalidate();
+    SetAndRepaint(m_borderSize, std::clamp(size, 0, 100));
 }
 
 void CControlUI::SetBorderRound(SIZE round) {
-    m_borderRound = SIZE{extent(round.cx), extent(round.cy)};
-    Invalidate();
+    SetAndRepaint(m_borderRound, SIZE{extent(round.cx), extent(round.cy)});
 }
 
 void CControlUI::SetPos(RECT rect) {
@@ -168,8 +163,7 @@ void CControlUI::SetVisible(bool visible) {
 }
 
 void CControlUI::SetEnabled(bool enabled) {
-    m_enabled = enabled;
-    Invalidate();
+    SetAndRepaint(m_enabled, enabled);
 }
 
 bool CControlUI::IsFocused() const {

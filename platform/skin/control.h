@@ -4,6 +4,7 @@
 // position) and the events the paint manager aims at it. Controls draw themselves into the window's
 // off-screen picture; none of them is a window of its own.
 #include <functional>
+#include <utility>
 
 #include "platform/base/cstring.h"
 #include "platform/base/win_geometry.h"
@@ -106,6 +107,11 @@ public:
     CControlUI* FindSubControl(LPCSTR name);
 
     void Invalidate();
+    // Sets a value the control is drawn with, then repaints it.
+    template <typename Field, typename Value> void SetAndRepaint(Field& field, Value&& value) {
+        field = std::forward<Value>(value);
+        Invalidate();
+    }
     // The layout changes: the window lays itself out again before it paints or takes input.
     void NeedUpdate();
     void NeedParentUpdate();

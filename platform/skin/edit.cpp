@@ -104,18 +104,15 @@ void CEditUI::SetMaxChar(UINT bytes) {
 }
 
 void CEditUI::SetReadOnly(bool on) {
-    m_readOnly = on;
-    Invalidate();
+    SetAndRepaint(m_readOnly, on);
 }
 
 void CEditUI::SetPasswordMode(bool on) {
-    m_password = on;
-    Invalidate();
+    SetAndRepaint(m_password, on);
 }
 
 void CEditUI::SetPasswordChar(char ch) {
-    m_passwordChar = ch;
-    Invalidate();
+    SetAndRepaint(m_passwordChar, ch);
 }
 
 void CEditUI::GetSel(long& start, long& end) const {

@@ -41,33 +41,27 @@ void* CLabelUI::GetInterface(LPCSTR name) {
 }
 
 void CLabelUI::SetTextColor(DWORD argb) {
-    m_textColor = argb;
-    Invalidate();
+    SetAndRepaint(m_textColor, argb);
 }
 
 void CLabelUI::SetDisabledTextColor(DWORD argb) {
-    m_disabledTextColor = argb;
-    Invalidate();
+    SetAndRepaint(m_disabledTextColor, argb);
 }
 
 void CLabelUI::SetFont(int id) {
-    m_font = id;
-    Invalidate();
+    SetAndRepaint(m_font, id);
 }
 
 void CLabelUI::SetTextStyle(UINT style) {
-    m_textStyle = style;
-    Invalidate();
+    SetAndRepaint(m_textStyle, style);
 }
 
 void CLabelUI::SetTextPadding(RECT padding) {
-    m_textPadding = padding;
-    Invalidate();
+    SetAndRepaint(m_textPadding, padding);
 }
 
 void CLabelUI::SetShowHtml(bool on) {
-    m_showHtml = on;
-    Invalidate();
+    SetAndRepaint(m_showHtml, on);
 }
 
 void CLabelUI::SetClickable(bool on) {
@@ -78,8 +72,7 @@ void CLabelUI::SetClickable(bool on) {
 }
 
 void CLabelUI::SetHotBkColor(DWORD argb) {
-    m_hotBkColor = argb;
-    Invalidate();
+    SetAndRepaint(m_hotBkColor, argb);
 }
 
 bool CLabelUI::SetAttribute(LPCSTR name, LPCSTR value) {

@@ -24,33 +24,27 @@ void* CProgressUI::GetInterface(LPCSTR name) {
 }
 
 void CProgressUI::SetMinValue(int value) {
-    m_min = value;
-    Invalidate();
+    SetAndRepaint(m_min, value);
 }
 
 void CProgressUI::SetMaxValue(int value) {
-    m_max = value;
-    Invalidate();
+    SetAndRepaint(m_max, value);
 }
 
 void CProgressUI::SetValue(int value) {
-    m_value = value;
-    Invalidate();
+    SetAndRepaint(m_value, value);
 }
 
 void CProgressUI::SetHorizontal(bool on) {
-    m_horizontal = on;
-    Invalidate();
+    SetAndRepaint(m_horizontal, on);
 }
 
 void CProgressUI::SetForeImage(LPCSTR image) {
-    m_foreImage = image;
-    Invalidate();
+    SetAndRepaint(m_foreImage, image);
 }
 
 void CProgressUI::SetForeColor(DWORD argb) {
-    m_foreColor = argb;
-    Invalidate();
+    SetAndRepaint(m_foreColor, argb);
 }
 
 bool CProgressUI::SetAttribute(LPCSTR name, LPCSTR value) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/cdc.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/view.h"
 #include "platform/window/window_test_support.h"
 
@@ -22,6 +23,17 @@ inline CRect RectInParent(HWND child) {
 
 inline CRect RectInParent(const CWnd& child) {
     return RectInParent(child.m_hWnd);
+}
+
+// A 300 by 200 popup frame with the title, and a view of the class in its pane (the view is V).
+template <typename V>
+void CreateFramedView(LPCSTR title, CRuntimeClass* viewClass, CFrameWnd*& frame, V*& view) {
+    frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, title, WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200)));
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    view = dynamic_cast<V*>(frame->CreateView(&context));
+    ASSERT_NE(view, nullptr);
 }
 
 } // namespace platform::testing

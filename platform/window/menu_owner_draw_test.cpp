@@ -45,6 +45,16 @@ public:
 // The window's part while its menu is tracked: the step run at the first idle of the loop.
 std::function<void(HWND popup)> onOwnerDrawIdle;
 
+// A window's WM_ENTERIDLE: the step set for the open menu runs once, with the menu's popup.
+LRESULT RunOwnerDrawIdle(WPARAM wParam, LPARAM lParam) {
+    if (wParam == MSGF_MENU && onOwnerDrawIdle) {
+        auto step = std::move(onOwnerDrawIdle);
+        onOwnerDrawIdle = nullptr;
+        step(reinterpret_cast<HWND>(lParam));
+    }
+    return 0;
+}
+
 // A window that paints item 7 itself and leaves every other owner-drawn item to the default
 // handling, as a window with a menu look of its own does.
 class CLookWnd : public CWnd {
@@ -64,14 +74,7 @@ public:
         }
         FillItem(*dis, kRed);
     }
-    LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam) {
-        if (wParam == MSGF_MENU && onOwnerDrawIdle) {
-            auto step = std::move(onOwnerDrawIdle);
-            onOwnerDrawIdle = nullptr;
-            step(reinterpret_cast<HWND>(lParam));
-        }
-        return 0;
-    }
+    LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam) { return RunOwnerDrawIdle(wParam, lParam); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -84,14 +87,7 @@ END_MESSAGE_MAP()
 // A plain window: the owner-drawn items meet only the class library's defaults.
 class CPlainWnd : public CWnd {
 public:
-    LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam) {
-        if (wParam == MSGF_MENU && onOwnerDrawIdle) {
-            auto step = std::move(onOwnerDrawIdle);
-            onOwnerDrawIdle = nullptr;
-            step(reinterpret_cast<HWND>(lParam));
-        }
-        return 0;
-    }
+    LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam) { return RunOwnerDrawIdle(wParam, lParam); }
     DECLARE_MESSAGE_MAP()
 };
 

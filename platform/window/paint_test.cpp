@@ -12,9 +12,7 @@ namespace {
 
 using platform::WindowPixel;
 
-using platform::testing::kBlue;
-using platform::testing::kGreen;
-using platform::testing::kRed;
+using namespace platform::testing;
 
 // Each window paints its client area in the colour kept in its user data, and counts its paints.
 int paints = 0;

@@ -463,6 +463,36 @@ void TrackScrollBar(HWND hwnd, int bar, POINT pt) {
         notify(hwnd, bar, SB_ENDSCROLL);
 }
 
+int ScrollRequestTarget(int code, const ScrollSteps& steps) {
+    switch (code) {
+    case SB_LINEUP:
+        return steps.pos - steps.line;
+    case SB_LINEDOWN:
+        return steps.pos + steps.line;
+    case SB_PAGEUP:
+        return steps.pos - steps.page;
+    case SB_PAGEDOWN:
+        return steps.pos + steps.page;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return steps.end;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return steps.thumb;
+    default:
+        return steps.pos;
+    }
+}
+
+int ScrollTrackPos(HWND hwnd, int bar) {
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(hwnd, bar, &si);
+    return si.nTrackPos;
+}
+
 int ScrollRequestForKey(UINT vk) {
     switch (vk) {
     case VK_UP:

@@ -141,6 +141,20 @@ void DrawScrollBar(HDC dc, HWND hwnd, int bar);
 void TrackScrollBar(HWND hwnd, int bar, POINT pt);
 // A key on a focused scroll-bar control: the request it makes, or -1.
 int ScrollRequestForKey(UINT vk);
+// What a scrolled position needs to follow a request: where it stands, how far a line and a page
+// take it, where its far end is and where the thumb is being dragged to.
+struct ScrollSteps {
+    int pos = 0;
+    int line = 1;
+    int page = 1;
+    int end = 0;
+    int thumb = 0;
+};
+// Where a request (SB_*) takes the position: a line or a page either way, SB_TOP to 0, SB_BOTTOM to
+// the end, the thumb's requests to the thumb; the others leave it. The caller keeps it in range.
+int ScrollRequestTarget(int code, const ScrollSteps& steps);
+// Where the thumb of a window's bar is being dragged to.
+int ScrollTrackPos(HWND hwnd, int bar);
 // The SBM_* messages of a scroll-bar control, answered from the store the window bars share.
 LRESULT ScrollBarControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Sends a request (SB_*) as the bar does: WM_HSCROLL/WM_VSCROLL to the window, or to a control's parent

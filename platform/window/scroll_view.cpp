@@ -4,6 +4,7 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/window/message_map.h"
+#include "platform/window/scroll_bars.h"
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
@@ -115,25 +116,8 @@ BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll) {
 BOOL CScrollView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {
     // The low byte is the horizontal code, the high byte the vertical one (0xFF: none).
     auto step = [&](UINT code, int bar, int current, int line, int pageSize) {
-        switch (code) {
-        case SB_LINEUP:
-            return current - line;
-        case SB_LINEDOWN:
-            return current + line;
-        case SB_PAGEUP:
-            return current - pageSize;
-        case SB_PAGEDOWN:
-            return current + pageSize;
-        case SB_TOP:
-            return 0;
-        case SB_BOTTOM:
-            return GetScrollLimit(bar);
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            return static_cast<int>(nPos);
-        default:
-            return current;
-        }
+        return ScrollRequestTarget(static_cast<int>(code), {current, line, pageSize, GetScrollLimit(bar),
+                                                            static_cast<int>(nPos)});
     };
     CPoint at = GetScrollPosition();
     CRect client;

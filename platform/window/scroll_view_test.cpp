@@ -35,12 +35,7 @@ class ScrollViewTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "滚动", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200)));
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(SquareScrollView);
-        view = dynamic_cast<SquareScrollView*>(frame->CreateView(&context));
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CreateFramedView("滚动", RUNTIME_CLASS(SquareScrollView), frame, view));
         view->ModifyStyle(WS_BORDER, WS_HSCROLL | WS_VSCROLL, SWP_FRAMECHANGED);
         frame->RecalcLayout();
         frame->InitialUpdateFrame(nullptr, TRUE);

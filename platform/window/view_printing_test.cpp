@@ -36,12 +36,7 @@ class ViewPrinting : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        frame = new CFrameWnd;
-        ASSERT_TRUE(frame->Create(nullptr, "打印", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200)));
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(PagedView);
-        view = dynamic_cast<PagedView*>(frame->CreateView(&context));
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CreateFramedView("打印", RUNTIME_CLASS(PagedView), frame, view));
     }
     void TearDown() override {
         frame->DestroyWindow();

@@ -9,9 +9,7 @@ namespace {
 
 using platform::WindowPixel;
 
-using platform::testing::kBlue;
-using platform::testing::kGreen;
-using platform::testing::kRed;
+using namespace platform::testing;
 
 const COLORREF kYellow = RGB(255, 255, 0), kFrame = RGB(1, 2, 3);
 
