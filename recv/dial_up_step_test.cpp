@@ -135,13 +135,6 @@ protected:
         ::GetDlgItemText(dialog, id, text, sizeof text);
         return text;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
     FakeDialSystem system;
     platform::testing::ModalAnswers answers;
@@ -238,7 +231,7 @@ TEST_F(DialUpStepTest, FailedAndCancelledDialsLeaveNoConnection) {
     ConfirmParameters();
     WatchProgress();
     EXPECT_EQ(0, RunDialUpStep("ISP"));
-    EXPECT_EQ(std::vector<std::string>{"线路忙"}, Messages());
+    EXPECT_EQ(std::vector<std::string>{"线路忙"}, answers.MessageBoxTexts());
     EXPECT_EQ(std::vector<DWORD>{kNewConnection}, system.hungUp);
     EXPECT_EQ(0u, LibraryDialConnection());
     system.dialThread.join();
@@ -249,7 +242,7 @@ TEST_F(DialUpStepTest, FailedAndCancelledDialsLeaveNoConnection) {
     ConfirmParameters();
     WatchProgress();
     EXPECT_EQ(0, RunDialUpStep("ISP"));
-    EXPECT_EQ((std::vector<std::string>{"线路忙", "线路忙"}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"线路忙", "线路忙"}), answers.MessageBoxTexts());
     EXPECT_EQ(0u, LibraryDialConnection());
 
     // The user cancels while the line is dialled.

@@ -92,9 +92,8 @@ protected:
         ModalAnswers modals;
         modals.Act(ModalKind::Dialog, act, IDCANCEL, CPhaseSortItem::kTemplateId);
         const INT_PTR result = ranking.DoModal();
-        for (const auto& request : modals.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                messages.push_back(request.text);
+        const std::vector<std::string> shown = modals.MessageBoxTexts();
+        messages.insert(messages.end(), shown.begin(), shown.end());
         return result;
     }
     static void Choose(HWND dialog, int button) { ::SendDlgItemMessage(dialog, button, BM_CLICK, 0, 0); }
