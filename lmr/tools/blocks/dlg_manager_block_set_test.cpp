@@ -113,9 +113,10 @@ TEST_F(BlockTabsTest, ADeleteRemovesTheTabAndTheBlockAndProtectedBlocksStay) {
         answers.Return(ModalKind::MessageBox, IDYES);
         Press(dialog, CDlgManagerBlockSet::kDeleteBlock);
     });
-    EXPECT_EQ(answers.MessageBoxTexts(), (std::vector<std::string>{"请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
-                                              "请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
-                                              "请确认是否删除？"}));
+    EXPECT_EQ(answers.MessageBoxTexts(),
+              (std::vector<std::string>{"请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
+                                        "请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
+                                        "请确认是否删除？"}));
     EXPECT_EQ(TabLines(), (std::vector<std::string>{"自选商品=82;300;6000;自选", "悬浮看盘板块=1;2;3;4"}));
     EXPECT_FALSE(BlockFileExists("关注一"));
     EXPECT_TRUE(BlockFileExists("自选商品"));

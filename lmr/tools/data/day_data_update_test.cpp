@@ -444,7 +444,8 @@ TEST_F(DayDataUpdateSiteChannelTest, TheBarGoesOnTheChannelTheSiteNames) {
     answers.Return(ModalKind::MessageBox, IDYES);
     Press(editor, CDayDataUpdate::kSendToServer);
     ASSERT_TRUE(platform::PumpUntil([&] { return !ModifyRequests().empty(); }, 10000));
-    EXPECT_EQ(std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?"}, answers.MessageBoxTexts());
+    EXPECT_EQ(std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?"},
+              answers.MessageBoxTexts());
 }
 
 } // namespace
