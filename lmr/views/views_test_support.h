@@ -287,7 +287,8 @@ protected:
     virtual void PrepareProgram() {}
     void TearDown() override {
         SetLastActiveChildFrame(nullptr);
-        if (::IsWindow(main->m_hWnd))
+        // Preparing may have ended the set-up before the windows were made.
+        if (main != nullptr && ::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         WindowTest::TearDown();
     }
