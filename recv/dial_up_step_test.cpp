@@ -143,13 +143,6 @@ protected:
         ::GetDlgItemText(dialog, id, text, sizeof text);
         return text;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
     FakeDialSystem system;
     platform::testing::ModalAnswers answers;
@@ -246,7 +239,7 @@ TEST_F(DialUpStepTest, FailedAndCancelledDialsLeaveNoConnection) {
     ConfirmParameters();
     WatchProgress();
     EXPECT_EQ(0, RunDialUpStep("ISP"));
-    EXPECT_EQ(std::vector<std::string>{"线路忙"}, Messages());
+    EXPECT_EQ(std::vector<std::string>{"线路忙"}, answers.MessageBoxTexts());
     EXPECT_EQ(std::vector<DWORD>{kNewConnection}, system.hungUp);
     EXPECT_EQ(0u, LibraryDialConnection());
     if (system.dialThread.joinable())
@@ -258,7 +251,7 @@ TEST_F(DialUpStepTest, FailedAndCancelledDialsLeaveNoConnection) {
     ConfirmParameters();
     WatchProgress();
     EXPECT_EQ(0, RunDialUpStep("ISP"));
-    EXPECT_EQ((std::vector<std::string>{"线路忙", "线路忙"}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"线路忙", "线路忙"}), answers.MessageBoxTexts());
     EXPECT_EQ(0u, LibraryDialConnection());
 
     // The user cancels while the line is dialled.

@@ -35,14 +35,6 @@ protected:
             IDCANCEL, Dlg::kTemplateId);
         return dlg.DoModal();
     }
-    // The texts of the message boxes shown so far.
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
     platform::testing::ModalAnswers answers;
 };
 
@@ -76,10 +68,10 @@ TEST_F(AddServerTest, EachMissingValueKeepsTheDialogOpenWithItsMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const size_t before = Messages().size();
+        const size_t before = answers.MessageBoxTexts().size();
         Dlg dlg(nullptr, Dlg::kModeAdd, 1);
         EXPECT_EQ(IDCANCEL, Run(dlg, c.name, c.address, c.port));
-        const auto messages = Messages();
+        const auto messages = answers.MessageBoxTexts();
         ASSERT_EQ(before + 1, messages.size());
         EXPECT_EQ(std::string(c.message), messages.back());
     }
@@ -88,8 +80,8 @@ TEST_F(AddServerTest, EachMissingValueKeepsTheDialogOpenWithItsMessage) {
 TEST_F(AddServerTest, ANameOfSixtyFiveCharactersIsRefusedByTheLengthCheck) {
     Dlg dlg(nullptr, Dlg::kModeAdd, 1);
     EXPECT_EQ(IDCANCEL, Run(dlg, std::string(65, 'n').c_str(), "1.2.3.4", "9988"));
-    ASSERT_EQ(1u, Messages().size());
-    EXPECT_EQ(std::string::npos, Messages()[0].find("请输入")) << Messages()[0];
+    ASSERT_EQ(1u, answers.MessageBoxTexts().size());
+    EXPECT_EQ(std::string::npos, answers.MessageBoxTexts()[0].find("请输入")) << answers.MessageBoxTexts()[0];
 }
 
 TEST_F(AddServerTest, AcceptedValuesComeBackWithTheSectionName) {
@@ -110,7 +102,7 @@ TEST_F(AddServerTest, AcceptedValuesComeBackWithTheSectionName) {
     EXPECT_EQ(IDOK, Run(modify, "ABC", "10.0.0.2", "80"));
     EXPECT_EQ(CString("行情-ABC"), modify.m_strName);
     EXPECT_EQ(2, modify.m_nLineType);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(answers.MessageBoxTexts().empty());
 }
 
 } // namespace add_server_test

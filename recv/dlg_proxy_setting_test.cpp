@@ -57,13 +57,6 @@ protected:
         CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
         return site;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
     // Fills the proxy dialog and presses OK; it ends with Cancel when OK left it open.
     void AnswerProxyDialog(const char* name, const char* address, const char* port,
                            std::function<void(HWND)> before = [](HWND) {}) {
@@ -119,7 +112,7 @@ TEST_F(ProxyDialogsTest, TheChecksRunInOrderAndANewEntryOpensEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const size_t before = Messages().size();
+        const size_t before = answers.MessageBoxTexts().size();
         AnswerProxyDialog(c.name, c.address, c.port, [](HWND hwnd) {
             char port[16] = {};
             ::GetDlgItemText(hwnd, Dlg::kPortEdit, port, sizeof port);
@@ -129,8 +122,8 @@ TEST_F(ProxyDialogsTest, TheChecksRunInOrderAndANewEntryOpensEmpty) {
         });
         Dlg dlg;
         EXPECT_EQ(IDCANCEL, dlg.DoModal());
-        ASSERT_EQ(before + 1, Messages().size());
-        EXPECT_EQ(std::string(c.message), Messages().back());
+        ASSERT_EQ(before + 1, answers.MessageBoxTexts().size());
+        EXPECT_EQ(std::string(c.message), answers.MessageBoxTexts().back());
     }
 }
 
@@ -141,7 +134,7 @@ TEST_F(ProxyDialogsTest, ARenameOntoAnotherEntryIsRefusedButAChangeOfCaseIsNot) 
     Dlg rename;
     rename.m_strName = "Office";
     EXPECT_EQ(IDCANCEL, rename.DoModal());
-    EXPECT_EQ((std::vector<std::string>{"该名称已经存在!"}), Messages());
+    EXPECT_EQ((std::vector<std::string>{"该名称已经存在!"}), answers.MessageBoxTexts());
 
     AnswerProxyDialog("OFFICE", "10.0.0.1", "1080");
     Dlg recase;

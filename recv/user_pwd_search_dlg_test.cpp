@@ -38,16 +38,10 @@ protected:
                     SendMessage(dialog, WM_COMMAND, IDOK, 0);
                 focusAfter = GetFocus();
                 stillOpen = IsWindow(dialog);
-                pumpUntil([&] { return boxCount() == boxes; });
+                pumpUntil([&] { return answers.MessageBoxTexts().size() == boxes; });
             },
             IDCANCEL, CUserPwdSearchDlg::kTemplateId);
         EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, nullptr, 0x100, nullptr), 0);
-    }
-    size_t boxCount() const {
-        size_t count = 0;
-        for (const auto& request : answers.Requests())
-            count += request.kind == ModalKind::MessageBox;
-        return count;
     }
     // Makes the peer the account service; the library keeps the address it read last, which may
     // be an earlier test's.
@@ -55,13 +49,6 @@ protected:
         WriteVerifierAddress(1, "127.0.0.1", std::to_string(port));
         CString host, portText;
         CUserCheck::GetVerifierAddress(host, portText, TRUE);
-    }
-    std::vector<std::string> boxTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
     }
 
     platform::testing::ModalAnswers answers;
@@ -88,7 +75,7 @@ TEST_F(PasswordQueryTest, EmptyAccountKeepsTheDialogAndFocusesTheAccount) {
     query("", 1, 0);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(focusAfter, accountEdit);
-    EXPECT_EQ(boxCount(), 0u);
+    EXPECT_EQ(answers.MessageBoxTexts().size(), 0u);
 }
 
 TEST_F(PasswordQueryTest, TheRequestByteForByteAndTheTrimmedAnswer) {
@@ -97,7 +84,7 @@ TEST_F(PasswordQueryTest, TheRequestByteForByteAndTheTrimmedAnswer) {
     useVerifier(peer.Port());
     query(account, 1, 1);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"abc"});
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{"abc"});
     ASSERT_EQ(peer.Packets().size(), 1u);
     const std::string sent = peer.Packets()[0].body;
     const std::vector<BYTE> expected = BuildPasswordQuery("", account.c_str());
@@ -112,18 +99,18 @@ TEST_F(PasswordQueryTest, TwoPressesTwoWorkersTwoBoxes) {
     useVerifier(peer.Port());
     query("li", 2, 2);
     EXPECT_EQ(peer.Connections(), 2);
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"one", "one"}));
+    EXPECT_EQ(answers.MessageBoxTexts(), (std::vector<std::string>{"one", "one"}));
 }
 
 TEST_F(PasswordQueryTest, ShortAnswersShowWhatTheyHoldAndFailuresShowTheirText) {
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith("xy", 90)).Silence());
     useVerifier(peer.Port());
     query("li", 1, 1);
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"xy"});
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{"xy"});
 
     useVerifier(peers::RefusingPort());
     query("li", 1, 2);
-    EXPECT_EQ(boxTexts().back(), "请重试连接，原因：连接站点失败");
+    EXPECT_EQ(answers.MessageBoxTexts().back(), "请重试连接，原因：连接站点失败");
 }
 
 // Tracing whole packets stays off for the account service: neither the trace nor the logs hold
@@ -136,7 +123,7 @@ TEST_F(PasswordQueryTest, TheAnswerNeverReachesTheTraceOrTheLogs) {
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith(secret)).Silence());
     useVerifier(peer.Port());
     query("li", 1, 1);
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{secret});
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{secret});
     bool traced = false;
     for (const auto& file :
          std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder())) {

@@ -105,10 +105,7 @@ TEST_F(BlockImportTest, AFileThatCannotBeOpenedIsReportedAndACancelDoesNothing) 
     frame->ImportBlockFromText(nullptr);
     answers.Choose(platform::ModalKind::OpenFile, {});
     frame->ImportBlockFromText(nullptr);
-    std::vector<std::string> boxes;
-    for (const auto& request : answers.Requests())
-        if (request.kind == platform::ModalKind::MessageBox)
-            boxes.push_back(request.text);
+    const std::vector<std::string> boxes = answers.MessageBoxTexts();
     EXPECT_EQ(boxes, std::vector<std::string>{"导入板块失败, 请重试!"});
     EXPECT_FALSE(BlockExists("自选股"));
 }

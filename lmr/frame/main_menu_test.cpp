@@ -514,10 +514,7 @@ TEST_F(MainMenuKeysTest,
     EXPECT_TRUE(chord({VK_CONTROL, VK_SHIFT}, VK_RETURN)) << "Ctrl+Shift+Enter is taken and does nothing";
     EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_BACK));
     EXPECT_TRUE(chord({VK_CONTROL, VK_MENU, VK_SHIFT}, VK_RETURN));
-    std::vector<std::string> boxes;
-    for (const auto& request : answers.Requests())
-        if (request.kind == platform::ModalKind::MessageBox)
-            boxes.push_back(request.text);
+    const std::vector<std::string> boxes = answers.MessageBoxTexts();
     EXPECT_EQ(boxes, (std::vector<std::string>{"关闭版面设置！", "打开版面设置！"}))
         << "each press of the chord switches the page's settings and says which way";
     EXPECT_EQ(GetPublicData()->TestOptionBits(0, kLayoutDesignOption), 0)

@@ -167,10 +167,7 @@ TEST_F(DeviceCheckTest, TheServicesInvalidShowsWhyAndEndsTheProgramAnythingElseR
         EXPECT_EQ(requests.back().method, "POST");
         EXPECT_EQ(requests.back().body, kSignedForm);
         EXPECT_EQ(ends, c.ended ? 1 : 0);
-        std::vector<std::string> shown;
-        for (const platform::ModalRequest& request : answers.Requests())
-            if (request.kind == platform::ModalKind::MessageBox)
-                shown.push_back(request.text);
+        const std::vector<std::string> shown = answers.MessageBoxTexts();
         EXPECT_EQ(shown, c.ended ? std::vector<std::string>{"您的账号已在别的设备登录"}
                                  : std::vector<std::string>{});
     }

@@ -183,25 +183,15 @@ public:
     }
 };
 
-class RankMenuTest : public platform::testing::WindowTest {
+class RankMenuTest : public views_testing::FramedPageTest<MenuFrame> {
 protected:
+    void PrepareProgram() override { UseTestProgramFolder(); }
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new MenuFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
+        FramedPageTest::SetUp();
         page = new CViewCutPage;
         ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame,
                                  0xE900, nullptr));
         frame->currentPage = page;
-    }
-    void TearDown() override {
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
     }
     void WriteRanking(const char* key, LONG column, LONG up, LONG down, const char* upText,
                       const char* downText) {
@@ -224,8 +214,6 @@ protected:
         grid->SortBy(1, direction);
     }
 
-    CMDIFrameWnd* main = nullptr;
-    MenuFrame* frame = nullptr;
     CViewCutPage* page = nullptr;
 };
 

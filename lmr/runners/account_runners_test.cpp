@@ -17,6 +17,7 @@
 #include "lmr/info/publish/info_publish_openers.h"
 #include "lmr/info/publish/info_send.h"
 #include "lmr/info/web/html_info_dlg.h"
+#include "lmr/runners/demo_quotes_channel_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/loop_wait_test_support.h"
@@ -191,12 +192,8 @@ protected:
     }
     // Channel 1 connected to the demo.
     bool ConnectToTheDemo() {
-        if (!quotes.Listening() || !WriteDemoServerSettings(quotes.Port()))
-            return false;
-        CCommDataManager& manager = GetCommDataManager();
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        return RunLoopUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; });
+        runners_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd);
+        return !HasFatalFailure();
     }
     // The demo user logged in to the information service, channel 1 connected to the demo.
     bool ConnectAsTheDemoUser() {

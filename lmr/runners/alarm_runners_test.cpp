@@ -15,6 +15,7 @@
 #include "lmr/frame/alarm_list_window.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/runners/demo_quotes_channel_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/loop_wait_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
@@ -101,14 +102,6 @@ protected:
         PageFrameTest::TearDown();
         DemoForgetStore();
     }
-    void ConnectQuotes() {
-        ASSERT_TRUE(quotes.Listening());
-        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-        CCommDataManager& manager = GetCommDataManager();
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(RunLoopUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
-    }
     HqAlarmStockPriData StoredAlarm() {
         std::string bytes;
         platform::ReadWholeFile(platform::NativePath(static_cast<LPCSTR>(PriceAlarmFilePath())), bytes);
@@ -124,7 +117,7 @@ protected:
 };
 
 TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
-    ASSERT_NO_FATAL_FAILURE(ConnectQuotes());
+    ASSERT_NO_FATAL_FAILURE(runners_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const StockUserInfo* stock = GetStockUserInfo(&kPufa, FALSE);
     ASSERT_NE(stock, nullptr);
     const double previous = GetPrevClosePrice(&kPufa, true);

@@ -99,10 +99,7 @@ TEST_F(LibraryBlockDialogsTest, CreatingABlockRefusesAnEmptyNameAndOneWhoseFileI
             },
             IDCANCEL, CDlgNewBlock::kTemplateId);
         frame->SendMessage(WM_COMMAND, kCreateBlockCommand, 0);
-        std::vector<std::string> told;
-        for (const platform::ModalRequest& request : answers.Requests())
-            if (request.kind == platform::ModalKind::MessageBox)
-                told.push_back(request.text);
+        const std::vector<std::string> told = answers.MessageBoxTexts();
         EXPECT_EQ(told,
                   c.refusal != nullptr ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
         const CString tab = ReadIniText(kSelfSelectSection, c.typed, "", ReportTabFile());

@@ -7,6 +7,7 @@
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/runners/demo_quotes_channel_test_support.h"
 #include "lmr/services/service_slot.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/loop_wait_test_support.h"
@@ -70,7 +71,7 @@ protected:
         column = AddPage<CViewUserDefIndex>();
         column->MoveWindow(0, 0, 200, 400);
         SetPageLoadComplete(1);
-        ASSERT_NO_FATAL_FAILURE(ConnectQuotes());
+        ASSERT_NO_FATAL_FAILURE(runners_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
         RunUntilIdle();
     }
     void TearDown() override {
@@ -79,14 +80,6 @@ protected:
         PageFrameTest::TearDown();
         GetPublicData()->UpdateBlock(kFloatBlock, Recreate, nullptr, "", FALSE);
         DemoForgetStore();
-    }
-    void ConnectQuotes() {
-        ASSERT_TRUE(quotes.Listening());
-        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-        CCommDataManager& manager = GetCommDataManager();
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(RunLoopUntil([] { return GetCommDataManager().FindConnectedChannel(1) != nullptr; }));
     }
     // The instrument's day in the demo market.
     static DemoQuoteState DemoStateOf(const CodeInfo& code, int* instrument) {

@@ -693,7 +693,6 @@ TEST_F(DrawingRoadTest, TheGannSquaresSettingsRefuseACommaAndTakeAPoint) {
     RunUntilIdle();
     auto* pane = dynamic_cast<CCutGannAnalysis*>(ShownPage()->GetCurrentCut());
     ASSERT_NE(pane, nullptr) << "江恩正方 shows the Gann page";
-    std::vector<std::string> refusals;
     const auto fill = [&](const char* step) {
         answers.Act(ModalKind::Dialog, [step](HWND dialog) {
             ::SetDlgItemText(dialog, CDlgGannSquareParam::kStep, step);
@@ -704,10 +703,7 @@ TEST_F(DrawingRoadTest, TheGannSquaresSettingsRefuseACommaAndTakeAPoint) {
     answers.Return(ModalKind::MessageBox, IDOK);
     ShownPage()->SendMessage(WM_COMMAND, kGannSettingsCommand, 0);
     RunUntilIdle();
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == ModalKind::MessageBox)
-            refusals.push_back(request.text);
-    EXPECT_EQ(refusals, std::vector<std::string>{"步长输入不合法!"});
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{"步长输入不合法!"});
     fill("1.5");
     ShownPage()->SendMessage(WM_COMMAND, kGannSettingsCommand, 0);
     RunUntilIdle();

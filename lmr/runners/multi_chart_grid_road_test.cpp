@@ -199,10 +199,7 @@ TEST_F(MultiChartGridRoadTest, AGridOfMoreThanNineChartsRefusesTheMultiDayTrend)
     answers.Return(platform::ModalKind::MessageBox, IDOK);
     Frame()->SendMessage(WM_COMMAND, kThreeDaysCommand, 0);
     platform::testing::RunUntilIdle();
-    std::vector<std::string> messages;
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == platform::ModalKind::MessageBox)
-            messages.push_back(request.text);
+    const std::vector<std::string> messages = answers.MessageBoxTexts();
     EXPECT_EQ(messages, std::vector<std::string>{"超过3*3提示无法进行多日分时切换"});
     EXPECT_EQ(TrendDays(), before) << "no chart changed";
 }

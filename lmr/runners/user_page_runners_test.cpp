@@ -6,7 +6,6 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/dlg_saved_pages.h"
 #include "lmr/ui/saved_page_folder.h"
-#include "lmr/ui/ui_dialog_test_support.h"
 #include "lmr/views/uo_doc.h"
 
 #include "platform/base/native_path.h"
@@ -111,7 +110,7 @@ TEST_F(UserPageRunnersTest, PagesThatCannotBeKeptAreRefusedAndNothingIsWritten) 
         if (c.asks)
             AnswerSave(answers, "组合2", "");
         Run(kSaveUserPageCommand);
-        EXPECT_EQ(ui_testing::MessageBoxTexts(answers), std::vector<std::string>{"当前窗口不支持保存"});
+        EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{"当前窗口不支持保存"});
         EXPECT_TRUE(SavedFiles().empty());
     }
 }
@@ -134,7 +133,7 @@ TEST_F(UserPageRunnersTest, OpeningAPageWhoseDefinitionIsGoneSaysSo) {
         },
         IDCANCEL, CDlgOpenMulti::kTemplateId);
     EXPECT_EQ(Run(kOpenUserPageCommand), CommandResult::Taken);
-    EXPECT_EQ(ui_testing::MessageBoxTexts(answers), std::vector<std::string>{"读取版面信息失败"});
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{"读取版面信息失败"});
 }
 
 } // namespace

@@ -21,22 +21,12 @@ namespace {
 // Page frames keep their sizing border and carry their own title bar.
 constexpr WORD kPagesWithOwnTitle = 0x0002 | 0x0010;
 
-class PageTitleBarTest : public platform::testing::WindowTest {
+class PageTitleBarTest : public main_frame_testing::MainWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
+        MainWindowTest::SetUp();
         services.Fill(PageTitleBarMaker, &CDialogBarTitle::CreateOnFrame);
-        main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
-        WindowTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(CreateMainWindow(new CMainFrame));
     }
     CChildFrame* OpenFrame(WORD mainStyle) {
         main->SetFrameStyle(mainStyle);
@@ -55,8 +45,6 @@ protected:
         return place;
     }
 
-    CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
     ServiceSet services;
 };
 

@@ -70,7 +70,6 @@ protected:
         dialog.m_section = kSection;
         return ui_testing::RunWithAct(answers, dialog, templateId, act);
     }
-    std::vector<std::string> Boxes() const { return ui_testing::MessageBoxTexts(answers); }
 
     std::string file;
     StockUserInfo stock;
@@ -93,7 +92,7 @@ TEST_F(IndicatorTemplateDialogTest, SaveListsWhatAppliesAndAsksBeforeOverwriting
     EXPECT_EQ((std::vector<std::string>{"标准", "A"}), rows) << "the 0x1201 template is not for 0x1101";
     EXPECT_STREQ("\"平安银行\" 个股专用模板", radio);
     EXPECT_EQ(IDCANCEL, result);
-    EXPECT_EQ((std::vector<std::string>{"模板文件已存在,是否覆盖?"}), Boxes());
+    EXPECT_EQ((std::vector<std::string>{"模板文件已存在,是否覆盖?"}), answers.MessageBoxTexts());
 }
 
 TEST_F(IndicatorTemplateDialogTest, AStockTemplateIsListedForItsOwnInstrumentAndSelectsItsType) {
@@ -158,7 +157,7 @@ TEST_F(IndicatorTemplateDialogTest, ManageRenamesThroughTheRenameDialogKeepingTh
     EXPECT_EQ("RSI|1,4609,000001", Value("S"));
     EXPECT_EQ("MA|0,0,x", Value("标准"));
     EXPECT_EQ((std::vector<std::string>{"模板名称已存在!", "默认模板不可重命名!", "默认模板不可删除!"}),
-              Boxes());
+              answers.MessageBoxTexts());
 }
 
 } // namespace

@@ -63,7 +63,6 @@ protected:
     INT_PTR Run(CDlgSavedPageList& dialog, UINT templateId, std::function<void()> act) {
         return ui_testing::RunWithAct(answers, dialog, templateId, act);
     }
-    std::vector<std::string> Boxes() const { return ui_testing::MessageBoxTexts(answers); }
     static void Press(CWnd& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, id, 0); }
     static void SelectRow(CListCtrl& list, int row) {
         list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -89,7 +88,7 @@ TEST_F(SavedPageDialogTest, OpenListsNamesUpToTheLastDotWithTheirComments) {
     });
     EXPECT_EQ((std::map<std::string, std::string>{{"x.y", "c"}, {"bare", ""}}), rows);
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ((std::vector<std::string>{"请选择一个页面"}), Boxes());
+    EXPECT_EQ((std::vector<std::string>{"请选择一个页面"}), answers.MessageBoxTexts());
     EXPECT_TRUE(dialog.ChosenName() == "x.y" || dialog.ChosenName() == "bare");
 }
 
@@ -126,7 +125,7 @@ TEST_F(SavedPageDialogTest, SaveRefusesBadNamesAndAsksBeforeOverwritingAPage) {
             },
             IDCANCEL, CDlgSaveMulti::kTemplateId);
         EXPECT_EQ(c.result, dialog.DoModal());
-        EXPECT_EQ(c.boxes, ui_testing::MessageBoxTexts(local));
+        EXPECT_EQ(c.boxes, local.MessageBoxTexts());
         if (c.result == IDOK) {
             EXPECT_STREQ(c.name, dialog.PageName());
             EXPECT_STREQ("注", dialog.Comment());
@@ -154,7 +153,7 @@ TEST_F(SavedPageDialogTest, ARowOrHeaderClickTakesItsNameAndDeleteRemovesBothFil
     });
     EXPECT_STREQ("x.y", name);
     EXPECT_STREQ("我的注", comment);
-    EXPECT_EQ((std::vector<std::string>{"您真的确定删除选中项？"}), Boxes());
+    EXPECT_EQ((std::vector<std::string>{"您真的确定删除选中项？"}), answers.MessageBoxTexts());
     EXPECT_FALSE(Exists(SavedPagePath("x.y", ".pgn")));
     EXPECT_FALSE(Exists(SavedPagePath("x.y", ".ini")));
 }

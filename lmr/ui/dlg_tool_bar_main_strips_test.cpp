@@ -28,26 +28,16 @@ protected:
     void PostNcDestroy() override { delete this; }
 };
 
-class MainToolBarStripsTest : public platform::testing::WindowTest {
+class MainToolBarStripsTest : public main_frame_testing::MainWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
+        MainWindowTest::SetUp();
         services.Fill(MainToolBarsMaker, [this](CFrameWnd* frame) {
             top = CDlgToolBarMainEx::CreateOnMainFrame(frame, Kit());
             left = CDlgToolBarMainLeft::CreateOnMainFrame(frame, Kit());
         });
-        main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 600)));
-        app.m_pMainWnd = main;
+        ASSERT_NO_FATAL_FAILURE(CreateMainWindow(new CMainFrame, 900));
         GiveMainClientWidth(800);
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
-        WindowTest::TearDown();
     }
     ButtonStripKit Kit() {
         ButtonStripKit kit;
@@ -84,8 +74,6 @@ protected:
         return place;
     }
 
-    CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
     CDlgToolBarMainEx* top = nullptr;
     CDlgToolBarMainLeft* left = nullptr;
     std::map<int, int> widths{{11, 40}, {12, 60}, {14, 30}, {13, 30},  {22, 50}, {15, 20},

@@ -126,28 +126,16 @@ TEST_F(MainFrmTopTitleTest, TheLeftMenuRemembersTheEntryChosenAsTheStartPage) {
 namespace {
 
 // The program installs the strip into its main window, which docks it along its top edge.
-class MainWindowStripTest : public platform::testing::WindowTest {
+class MainWindowStripTest : public main_frame_testing::MainWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
+        MainWindowTest::SetUp();
         services.Fill(MainTitleStripMaker, &CMainFrmTopTitle::CreateOnMainFrame);
     }
     void OpenMainWindow(const char* hypertextTitle) {
         ::WritePrivateProfileString("选项", "是否使用超文本标题条", hypertextTitle, FilterMenuPath());
-        main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
+        CreateMainWindow(new CMainFrame);
     }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
-        WindowTest::TearDown();
-    }
-    CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
     ServiceSet services;
 };
 

@@ -30,17 +30,14 @@ std::vector<std::string> MenuItems(HMENU menu) {
 
 using MenuFrame = ScriptedMenuFrame<MenuItems>;
 
-class MarketTabMenuTest : public platform::testing::WindowTest {
+class MarketTabMenuTest : public views_testing::FramedPageTest<MenuFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void PrepareProgram() override {
         UseTestProgramFolder();
         EmptyBourseRegistry();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new MenuFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
+    }
+    void SetUp() override {
+        FramedPageTest::SetUp();
         RegisterBourse(0x1100, {{"上证A股", 0x1101, 30}, {"上证B股", 0x1102, 4}}, 26747);
         RegisterBourse(0x1200, {{"深证A股", 0x1201, 20}}, 26767);
         RegisterBourse(0x2100, {{"港股主板", 0x2101, 12}, {"港股创业板", 0x2102, 6}}, 26900);
@@ -48,13 +45,9 @@ protected:
         RegisterBourse(0x5100, {{"全球指数", 0x5101, 9}}, 27000);
     }
     void TearDown() override {
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        FramedPageTest::TearDown();
         FreeAllBourseInfo();
-        WindowTest::TearDown();
     }
-    CMDIFrameWnd* main = nullptr;
-    MenuFrame* frame = nullptr;
 };
 
 TEST_F(MarketTabMenuTest, AMarketTabDropsItsClassesKindsDownAndTheFrameTakesTheChoice) {

@@ -28,28 +28,16 @@ std::vector<std::string> MenuItems(HMENU menu) {
 
 using MenuFrame = views_testing::ScriptedMenuFrame<MenuItems>;
 
-class StatusConnectionMenuTest : public platform::testing::WindowTest {
+class StatusConnectionMenuTest : public views_testing::FramedPageTest<MenuFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new MenuFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-    }
     void TearDown() override {
-        SetLastActiveChildFrame(nullptr);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        FramedPageTest::TearDown();
         platform::BringStatesToRest();
-        WindowTest::TearDown();
     }
-    CMDIFrameWnd* main = nullptr;
-    MenuFrame* frame = nullptr;
 };
 
 TEST_F(StatusConnectionMenuTest, TheSettingsAndReconnectItemsRunTheirFrameCommandsAndNoFrameShowsNothing) {
+    SetLastActiveChildFrame(nullptr);
     frame->script = {VK_DOWN, VK_RETURN};
     CUOStatusWnd::ShowConnectionMenu(CPoint(40, 40), frame);
     EXPECT_TRUE(frame->shown.empty()) << "without an active page frame nothing is shown";

@@ -26,25 +26,15 @@ public:
     std::vector<std::string> requests;
 };
 
-class StripTest : public platform::testing::WindowTest {
+class StripTest : public views_testing::FramedPageTest<RequestFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void PrepareProgram() override {
         UseTestProgramFolder();
         GetPublicData()->InitDefaults();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new RequestFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        SetLastActiveChildFrame(frame);
     }
     void TearDown() override {
-        SetLastActiveChildFrame(nullptr);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        FramedPageTest::TearDown();
         platform::BringStatesToRest();
-        WindowTest::TearDown();
     }
     // The shipped button files and skin pictures, in this test's program folder.
     static void UseShippedButtons() {
@@ -53,9 +43,6 @@ protected:
                 std::string(LMR_RUNTIME_DIR) + "/" + folder, platform::testing::InProgramFolder(folder),
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
-
-    CMDIFrameWnd* main = nullptr;
-    RequestFrame* frame = nullptr;
 };
 
 } // namespace self_button_testing

@@ -24,14 +24,11 @@ namespace {
 using self_button_testing::WriteButtonPictures;
 using self_button_testing::WriteSettingFile;
 
-class TopRowStripsTest : public platform::testing::WindowTest {
+class TopRowStripsTest : public main_frame_testing::MainWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
+        MainWindowTest::SetUp();
         GetPublicData()->InitDefaults();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
         WriteButtonPictures("行情", 0x3060C0, 0);
         WriteButtonPictures("日线", 0xC06030, 0, 30, 20);
         WriteButtonPictures("周线", 0x30C060, 0, 25, 20);
@@ -43,17 +40,13 @@ protected:
         services.Fill(MainToolBarsMaker, [this](CFrameWnd* frame) {
             top = CDlgToolBarMainEx::CreateOnMainFrame(frame, TitleStripKit());
         });
-        main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 600)));
-        app.m_pMainWnd = main;
+        ASSERT_NO_FATAL_FAILURE(CreateMainWindow(new CMainFrame, 900));
         platform::testing::RunUntilIdle();
         ASSERT_NE(top, nullptr);
     }
     void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
+        MainWindowTest::TearDown();
         platform::BringStatesToRest();
-        WindowTest::TearDown();
     }
     // The strip of a group on the row.
     CWnd* StripOf(int group) {
@@ -75,8 +68,6 @@ protected:
         return list;
     }
 
-    CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
     CDlgToolBarMainEx* top = nullptr;
     ServiceSet services;
 };

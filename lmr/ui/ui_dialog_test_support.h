@@ -1,6 +1,5 @@
 #pragma once
-// What the dialog tests of this folder share: running a dialog with an act inside its loop, and the
-// texts of the message boxes it asked.
+// What the dialog tests of this folder share: running a dialog with an act inside its loop.
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_wnd.h"
 
@@ -9,14 +8,6 @@
 #include <vector>
 
 namespace ui_testing {
-
-inline std::vector<std::string> MessageBoxTexts(const platform::testing::ModalAnswers& answers) {
-    std::vector<std::string> texts;
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == platform::ModalKind::MessageBox)
-            texts.push_back(request.text);
-    return texts;
-}
 
 // Runs the dialog; act runs inside it; the result is what the dialog ended with (2 when act left it
 // open).

@@ -10,7 +10,6 @@
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/ui/ui_dialog_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -263,7 +262,7 @@ TEST_F(VividTreeTest, DropsThatWouldDuplicateOrBreakASortedOrderAreRefused) {
         Drag(Row("A", 1), Row("B", 1));
         EXPECT_EQ((std::vector<std::string>{"600000", "600004"}), RowCodes("A")) << c.name;
         EXPECT_EQ((std::vector<std::string>{"600004", "500003"}), BlockCodes("B")) << c.name;
-        const std::vector<std::string> texts = ui_testing::MessageBoxTexts(answers);
+        const std::vector<std::string> texts = answers.MessageBoxTexts();
         ASSERT_GT(texts.size(), asked) << c.name;
         EXPECT_EQ(c.message, texts.back()) << c.name;
         display->DestroyWindow();

@@ -270,21 +270,25 @@ public:
     std::deque<UINT> script;
 };
 
-// A main window with one page frame, which is the active one.
-class PageFrameTest : public platform::testing::WindowTest {
+// A main window with one page frame of the class, which is the active one.
+template <typename Frame> class FramedPageTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(PrepareProgram());
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new RecordingFrame;
+        frame = new Frame;
         ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                   CRect(0, 0, 600, 400), main));
         SetLastActiveChildFrame(frame);
     }
+    // What the windows need before they are made: a program folder, settings, markets.
+    virtual void PrepareProgram() {}
     void TearDown() override {
         SetLastActiveChildFrame(nullptr);
-        if (::IsWindow(main->m_hWnd))
+        // Preparing may have ended the set-up before the windows were made.
+        if (main != nullptr && ::IsWindow(main->m_hWnd))
             main->DestroyWindow();
         WindowTest::TearDown();
     }
@@ -298,8 +302,11 @@ protected:
     }
 
     CMDIFrameWnd* main = nullptr;
-    RecordingFrame* frame = nullptr;
+    Frame* frame = nullptr;
 };
+
+// The page frame that records what reaches it.
+class PageFrameTest : public FramedPageTest<RecordingFrame> {};
 
 // The page-frame opener of a test: it notes the page ids asked for and answers one report frame,
 // made on first use, whose current page keeps the record it is told to show.

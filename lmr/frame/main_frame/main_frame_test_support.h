@@ -177,27 +177,44 @@ public:
     std::vector<UINT> commands;
 };
 
-class MainFrameTest : public WindowTest {
+// A test of the program's main window: the test's own program folder with the formula library, page
+// frames that start as in a fresh process, and the main window, made by the test, closed as the
+// program ends.
+class MainWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
         PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
-        // The formula library is handed the settings' tables once, when it first asks: a fresh start's
-        // settings, as the program's own start has.
-        ResetPublicData();
-        main = MakeMainFrame();
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    }
+    // The frame made the application's main window, as wide as asked.
+    void CreateMainWindow(CMainFrame* frame, int width = 800) {
+        main = frame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, 600)));
         app.m_pMainWnd = main;
     }
-    // The frame the test runs; a test of the frame's own overrides makes its own kind.
-    virtual CMainFrame* MakeMainFrame() { return new CMainFrame; }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
         CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
+
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+};
+
+class MainFrameTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The formula library is handed the settings' tables once, when it first asks: a fresh start's
+        // settings, as the program's own start has.
+        ResetPublicData();
+        ASSERT_NO_FATAL_FAILURE(CreateMainWindow(MakeMainFrame()));
+    }
+    // The frame the test runs; a test of the frame's own overrides makes its own kind.
+    virtual CMainFrame* MakeMainFrame() { return new CMainFrame; }
     // A page frame of the kind, made the active one.
     template <class Frame = LoggingPageFrame> Frame* OpenPage() {
         auto* page = new Frame;
@@ -207,9 +224,6 @@ protected:
         page->seen.clear();
         return page;
     }
-
-    CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
 };
 
 } // namespace main_frame_testing

@@ -47,13 +47,6 @@ protected:
         dialog.GetDlgItem(id)->GetWindowText(text);
         return text;
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> texts;
-        for (const platform::ModalRequest& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
     CWinApp app{"测试"};
     platform::testing::ModalAnswers answers;
@@ -79,7 +72,7 @@ TEST_F(RelationDialogTest, AddingNeedsANameAndAStringAndLeavesTheListAsItWas) {
             listed = static_cast<int>(
                 dialog.GetDlgItem(CUOIERelationStrSetDlg::kNameBox)->SendMessage(CB_GETCOUNT));
         });
-        EXPECT_EQ(Boxes().back(), c.message) << c.name;
+        EXPECT_EQ(answers.MessageBoxTexts().back(), c.message) << c.name;
         EXPECT_EQ(std::string(ReadBrowserRelation("行情")), c.stored) << c.name;
         EXPECT_EQ(listed, 0) << "the list is not updated";
     }
@@ -105,7 +98,7 @@ TEST_F(RelationDialogTest, DeletingWithoutASelectionOnlyClearsAndWithOneRemovesT
     });
     EXPECT_EQ(std::string(ReadBrowserRelation("甲")), "http://127.0.0.1/a/%s");
     EXPECT_EQ(std::string(ReadBrowserRelation("乙")), "");
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(answers.MessageBoxTexts().empty());
 }
 
 TEST_F(RelationDialogTest, ACallersPairIsStoredShownAndHandedBackOnOkOnly) {

@@ -31,10 +31,8 @@ protected:
             IDCANCEL, CDlgHQAlarmParam::kTemplateId);
         CDlgHQAlarmParam dialog(nullptr, &record);
         *result = dialog.DoModal();
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                return request.text;
-        return {};
+        const std::vector<std::string> boxes = answers.MessageBoxTexts();
+        return boxes.empty() ? std::string() : boxes.front();
     }
 };
 

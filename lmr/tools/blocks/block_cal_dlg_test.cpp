@@ -116,7 +116,6 @@ TEST_F(BlockCalTest, TheResultIsPrunedAndAddedToTheChosenBlockInOrder) {
 
 TEST_F(BlockCalTest, ComputingWithoutBothBlocksSaysWhichIsMissing) {
     CBlockCalDlg dialog(nullptr);
-    std::vector<std::string> told;
     Run(dialog, [&] {
         dialog.GetDlgItem(CBlockCalDlg::kCompute)->EnableWindow(TRUE);
         Press(dialog, CBlockCalDlg::kCompute);
@@ -125,10 +124,7 @@ TEST_F(BlockCalTest, ComputingWithoutBothBlocksSaysWhichIsMissing) {
         dialog.GetDlgItem(CBlockCalDlg::kCompute)->EnableWindow(TRUE);
         Press(dialog, CBlockCalDlg::kCompute);
     });
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == ModalKind::MessageBox)
-            told.push_back(request.text);
-    EXPECT_EQ(told, (std::vector<std::string>{"请选择两个股票组合!", "请选择组合二!"}));
+    EXPECT_EQ(answers.MessageBoxTexts(), (std::vector<std::string>{"请选择两个股票组合!", "请选择组合二!"}));
     EXPECT_TRUE(Rows(dialog.ResultList()).empty());
 }
 

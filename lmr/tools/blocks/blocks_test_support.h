@@ -85,25 +85,21 @@ public:
     LRESULT answer = 0;
 };
 
-class BlockDialogTest : public platform::testing::WindowTest {
+class BlockDialogTest : public views_testing::FramedPageTest<BlockFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void PrepareProgram() override {
         UseTestProgramFolder();
         DemoPrepareStoreFolder();
         ASSERT_TRUE(PlaceDemoStore(model));
         GetPublicData()->InitDefaults();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new BlockFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
+    }
+    void SetUp() override {
+        FramedPageTest::SetUp();
         page = new StockPage;
         ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
                                  0xE900, nullptr));
         page->stock = Stock(DemoFollowBlockCodes(model)[0]);
         frame->currentPage = page;
-        SetLastActiveChildFrame(frame);
         // The active page's instrument stands for the selection, as in the program.
         services.Fill(GetSettingsHooks().getSelectedStocks, [this](StockInfoArray& selected) {
             if (page->stock == nullptr)
@@ -115,14 +111,11 @@ protected:
     }
     void TearDown() override {
         notify.DestroyWindow();
-        SetLastActiveChildFrame(nullptr);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        FramedPageTest::TearDown();
         platform::testing::RunUntilIdle();
         DemoForgetStore();
         // Placing the store loads the market tables, which build the report columns.
         FreeColumnDictionary();
-        WindowTest::TearDown();
     }
 
     // Runs the dialog; act sees it open, then it is cancelled as a user would unless act ended it.
@@ -196,8 +189,6 @@ protected:
     DemoModel model{7, kDemoTradeDate};
     CWinApp app{"测试"};
     platform::testing::ModalAnswers answers;
-    CMDIFrameWnd* main = nullptr;
-    BlockFrame* frame = nullptr;
     StockPage* page = nullptr;
     NotifyWindow notify;
     ServiceSet services;

@@ -247,9 +247,7 @@ TEST_F(BlockManagerTest, AProtectedOrUnsafeBlockIsNeitherDeletedNorRenamed) {
             Press(dialog, CDlgBlockManager::kRenameBlock);
             EXPECT_EQ(dialog.BlockList().GetEditControl(), nullptr) << block;
         }
-        for (const platform::ModalRequest& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                told.push_back(request.text);
+        told = answers.MessageBoxTexts();
     });
     EXPECT_EQ(told,
               (std::vector<std::string>{"请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",

@@ -102,7 +102,6 @@ TEST_F(BlockTabsTest, ARenameMovesTheFileTheKeyAndTheTabLine) {
 
 TEST_F(BlockTabsTest, ADeleteRemovesTheTabAndTheBlockAndProtectedBlocksStay) {
     CDlgManagerBlockSet dialog(nullptr);
-    std::vector<std::string> told;
     Run(dialog, [&] {
         for (int row : {0, 2}) {
             Select(dialog.TabList(), row);
@@ -114,12 +113,10 @@ TEST_F(BlockTabsTest, ADeleteRemovesTheTabAndTheBlockAndProtectedBlocksStay) {
         answers.Return(ModalKind::MessageBox, IDYES);
         Press(dialog, CDlgManagerBlockSet::kDeleteBlock);
     });
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == ModalKind::MessageBox)
-            told.push_back(request.text);
-    EXPECT_EQ(told, (std::vector<std::string>{"请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
-                                              "请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
-                                              "请确认是否删除？"}));
+    EXPECT_EQ(answers.MessageBoxTexts(),
+              (std::vector<std::string>{"请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
+                                        "请确认是否删除？", "系统板块不能删除!", "系统板块不能改名!",
+                                        "请确认是否删除？"}));
     EXPECT_EQ(TabLines(), (std::vector<std::string>{"自选商品=82;300;6000;自选", "悬浮看盘板块=1;2;3;4"}));
     EXPECT_FALSE(BlockFileExists("关注一"));
     EXPECT_TRUE(BlockFileExists("自选商品"));

@@ -60,31 +60,19 @@ public:
     std::vector<std::string> dropped;
 };
 
-class PickerTest : public platform::testing::WindowTest {
+class PickerTest : public views_testing::FramedPageTest<PickerFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void PrepareProgram() override {
         UseTestProgramFolder();
         GetPublicData()->InitDefaults();
         RegisterPickerMarkets();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new PickerFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        SetLastActiveChildFrame(frame);
     }
     void TearDown() override {
-        SetLastActiveChildFrame(nullptr);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        FramedPageTest::TearDown();
         platform::testing::RunUntilIdle();
         FreeAllBourseInfo();
-        WindowTest::TearDown();
     }
 
-    CMDIFrameWnd* main = nullptr;
-    PickerFrame* frame = nullptr;
     platform::testing::ModalAnswers answers;
 };
 

@@ -254,10 +254,7 @@ TEST_F(BlockWizardTest, ABlockThatCannotBeWrittenIsToldAndTheWizardStaysOpen) {
     });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_TRUE(openAfterFinish);
-    std::vector<std::string> told;
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == ModalKind::MessageBox)
-            told.push_back(request.text);
+    const std::vector<std::string> told = answers.MessageBoxTexts();
     EXPECT_EQ(std::vector<std::string>{"板块保存失败！"}, told);
     // The other blocks keep what they held.
     EXPECT_EQ((std::vector<std::string>{"EURUSD"}), BlockCodes("我的"));

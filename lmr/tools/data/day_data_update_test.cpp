@@ -100,13 +100,6 @@ protected:
         editor->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                             reinterpret_cast<LPARAM>(editor->GetDlgItem(id)->m_hWnd));
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
     CString EditFolder() const { return GetUserPath(21, 0) + "日线\\"; }
 
     CommandRunnerSet runners;
@@ -192,8 +185,8 @@ TEST_F(DayDataUpdateTest, APriceBeyondThirtyTwoBitsIsRefusedNotWrapped) {
     editor->SetDlgItemText(CDayDataUpdate::kClose, "99999999");
     Press(editor, CDayDataUpdate::kSaveEdit);
     EXPECT_EQ(10500, Series().GetSourceBars()[1].close);
-    ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ("输入的数值超出范围！", Boxes()[0]);
+    ASSERT_EQ(1u, answers.MessageBoxTexts().size());
+    EXPECT_EQ("输入的数值超出范围！", answers.MessageBoxTexts()[0]);
 }
 
 TEST_F(DayDataUpdateTest, ASavedFileLoadsBackIntoAFreshPane) {
@@ -215,7 +208,7 @@ TEST_F(DayDataUpdateTest, ASavedFileLoadsBackIntoAFreshPane) {
     Press(editor, CDayDataUpdate::kLoadFile);
     EXPECT_EQ(std::vector<DWORD>({20240102, 20240103, 20240104}), Dates(Series()));
     EXPECT_EQ(11000, Series().GetSourceBars()[2].close);
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(answers.MessageBoxTexts().empty());
 }
 
 TEST_F(DayDataUpdateTest, ABadFileIsRefusedAndKeptAndTheSeriesStays) {
@@ -237,7 +230,7 @@ TEST_F(DayDataUpdateTest, ABadFileIsRefusedAndKeptAndTheSeriesStays) {
     for (const CString& path : {shortFile, unordered}) {
         answers.Choose(ModalKind::OpenFile, {std::string(path)});
         Press(editor, CDayDataUpdate::kLoadFile);
-        EXPECT_EQ("无效的文件格式！", Boxes().back()) << path;
+        EXPECT_EQ("无效的文件格式！", answers.MessageBoxTexts().back()) << path;
         EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributes(path)) << "the file stays: " << path;
         EXPECT_EQ(std::vector<DWORD>({20240102, 20240103, 20240104}), Dates(Series()));
     }
@@ -261,8 +254,8 @@ TEST_F(DayDataUpdateTest, PeriodsWithoutBarFilesAndUnknownCodesAreTold) {
         CDayDataUpdate* editor = Open();
         ASSERT_NE(editor, nullptr);
         Press(editor, c.button);
-        ASSERT_FALSE(Boxes().empty()) << c.period;
-        EXPECT_EQ(c.box, Boxes().back()) << c.period;
+        ASSERT_FALSE(answers.MessageBoxTexts().empty()) << c.period;
+        EXPECT_EQ(c.box, answers.MessageBoxTexts().back()) << c.period;
         editor->DestroyWindow();
     }
     MakePane(kEditDay);
@@ -277,7 +270,7 @@ TEST_F(DayDataUpdateTest, PeriodsWithoutBarFilesAndUnknownCodesAreTold) {
     ASSERT_NE(editor, nullptr);
     answers.Choose(ModalKind::OpenFile, {std::string(path)});
     Press(editor, CDayDataUpdate::kLoadFile);
-    EXPECT_EQ("无此代码！", Boxes().back());
+    EXPECT_EQ("无此代码！", answers.MessageBoxTexts().back());
     EXPECT_EQ(3, Series().GetRawCount());
 }
 
@@ -305,8 +298,8 @@ TEST_F(DayDataUpdateTest, WithoutAConnectionNothingIsSentToTheServer) {
     ASSERT_NE(editor, nullptr);
     editor->SetDlgItemText(CDayDataUpdate::kPassword, "1234");
     Press(editor, CDayDataUpdate::kSendToServer);
-    ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ("没有连接服务器，请关闭重新打开!", Boxes()[0]);
+    ASSERT_EQ(1u, answers.MessageBoxTexts().size());
+    EXPECT_EQ("没有连接服务器，请关闭重新打开!", answers.MessageBoxTexts()[0]);
 }
 
 // The editor's "修改到服务器" against a quote server on loopback, through the communication library,
@@ -420,7 +413,7 @@ TEST_F(DayDataUpdatePeerTest, NoAnEmptyPasswordOrAMultiPeriodPaneSendsNothing) {
     EXPECT_EQ((std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?",
                                         "您执行了修改服务器数据的操作，确认是否继续?", "密码不能为空",
                                         "多周期数据不能上传!"}),
-              Boxes());
+              answers.MessageBoxTexts());
     // A confirmed bar after them arrives alone: none of the refusals sent one before it.
     editor->DestroyWindow();
     MakePane(kEditDay);
@@ -451,7 +444,8 @@ TEST_F(DayDataUpdateSiteChannelTest, TheBarGoesOnTheChannelTheSiteNames) {
     answers.Return(ModalKind::MessageBox, IDYES);
     Press(editor, CDayDataUpdate::kSendToServer);
     ASSERT_TRUE(platform::PumpUntil([&] { return !ModifyRequests().empty(); }, 10000));
-    EXPECT_EQ(std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?"}, Boxes());
+    EXPECT_EQ(std::vector<std::string>{"您执行了修改服务器数据的操作，确认是否继续?"},
+              answers.MessageBoxTexts());
 }
 
 } // namespace

@@ -147,13 +147,6 @@ protected:
             Press(&page, CDataBuildData::kGenerate);
         });
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
     platform::testing::FakeClock clock;
     platform::testing::ModalAnswers answers;
@@ -246,7 +239,7 @@ TEST_F(DownloadDataSheetTest, TheChecksRefuseWhatCannotBeGenerated) {
          " 您输入的数值太大,导致了时间越界,请重新调整！ "},
     };
     for (const auto& c : cases) {
-        const size_t before = Boxes().size();
+        const size_t before = answers.MessageBoxTexts().size();
         RunSheet(0, [&](CPropertySheet&, CPropertyPage& page) {
             for (const char* code : c.codes)
                 DropStock(&page, 0x1101, code);
@@ -265,7 +258,7 @@ TEST_F(DownloadDataSheetTest, TheChecksRefuseWhatCannotBeGenerated) {
             Press(&page, CDataBuildData::kGenerate);
             EXPECT_TRUE(page.IsWindowVisible()) << c.what << ": the sheet stays open";
         });
-        const std::vector<std::string> boxes = Boxes();
+        const std::vector<std::string> boxes = answers.MessageBoxTexts();
         ASSERT_EQ(before + 1, boxes.size()) << c.what;
         EXPECT_EQ(c.box, boxes.back()) << c.what;
     }
@@ -316,7 +309,7 @@ TEST_F(DownloadDataSheetTest, AGeneratedFileInstalledIntoAnEmptyStoreGivesTheSam
     Generate(path, {"600000"}, 20240101, 20240131);
     EXPECT_EQ(1u, frame->jobs.size());
     EXPECT_EQ("指定文件: " + std::string(path) + " 已经存在，如果继续，文件将被覆盖，继续吗？",
-              Boxes().back());
+              answers.MessageBoxTexts().back());
 
     const CString other = GetAppPath() + "other\\";
     CreateDirectories(other, TRUE);
@@ -379,8 +372,8 @@ TEST_F(DownloadDataSheetTest, WithoutAPageFrameTheSheetSaysNothingStartedAndStay
         EXPECT_TRUE(page.IsWindowVisible());
     });
     SetLastActiveChildFrame(frame);
-    ASSERT_FALSE(Boxes().empty());
-    EXPECT_EQ("没有打开的页面窗口，数据任务没有开始！", Boxes().back());
+    ASSERT_FALSE(answers.MessageBoxTexts().empty());
+    EXPECT_EQ("没有打开的页面窗口，数据任务没有开始！", answers.MessageBoxTexts().back());
     EXPECT_TRUE(frame->jobs.empty());
 }
 

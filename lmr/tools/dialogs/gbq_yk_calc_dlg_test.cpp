@@ -208,10 +208,7 @@ TEST_F(GbqYKCalcDlgTest, AHistorySavedAndLoadedIsSavedAgainByteForByte) {
     EXPECT_EQ(platform::testing::ReadTestFile(first.GetString()),
               platform::testing::ReadTestFile(second.GetString()));
     EXPECT_FALSE(platform::testing::ReadTestFile(first.GetString()).empty());
-    std::vector<std::string> messages;
-    for (const platform::ModalRequest& request : answers.Requests())
-        if (request.kind == platform::ModalKind::MessageBox)
-            messages.push_back(request.text);
+    const std::vector<std::string> messages = answers.MessageBoxTexts();
     EXPECT_EQ(std::vector<std::string>{"打开文档有误!"}, messages);
 }
 

@@ -71,13 +71,6 @@ protected:
     static int ListCount(HWND dialog) {
         return static_cast<int>(::SendDlgItemMessage(dialog, CDialogCustom::kMoreList, LB_GETCOUNT, 0, 0));
     }
-    std::vector<std::string> Refusals() const {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
     ModalAnswers answers;
 };
@@ -121,9 +114,10 @@ TEST_F(DialogCustomTest, TheMoreListRefusesRepeatsAndATwentySixthMarket) {
                 ::SendMessage(dialog, WM_COMMAND, CDialogCustom::kAddButton, 0);
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
-    EXPECT_EQ(Refusals(), (std::vector<std::string>{"已在按键中添加该行情板块,请重新选择!",
-                                                    "已在更多菜单中添加该行情板块,请重新选择!", "不存在",
-                                                    "不存在", "行情数目过大,请删除之后,继续添加!"}));
+    EXPECT_EQ(answers.MessageBoxTexts(),
+              (std::vector<std::string>{"已在按键中添加该行情板块,请重新选择!",
+                                        "已在更多菜单中添加该行情板块,请重新选择!", "不存在", "不存在",
+                                        "行情数目过大,请删除之后,继续添加!"}));
     const Lines stored = Stored("更多行情");
     ASSERT_EQ(stored.size(), 26u);
     EXPECT_EQ(stored[24], "港股.bmp,0,2,102,5600,黄金,黄金,黄金")

@@ -27,9 +27,8 @@ protected:
         modals.Act(ModalKind::Dialog, act, IDCANCEL, CDlgSelDatetime::kTemplateId);
         CDlgSelDatetime dialog(nullptr, &params, &areas);
         const INT_PTR result = dialog.DoModal();
-        for (const auto& request : modals.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                messages.push_back(request.text);
+        const std::vector<std::string> shown = modals.MessageBoxTexts();
+        messages.insert(messages.end(), shown.begin(), shown.end());
         return result;
     }
     static void Ok(HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); }

@@ -133,11 +133,7 @@ TEST_F(KeyboardPageTest, SaveAsRefusesATakenNameAndDeleteAsksNothing) {
     EXPECT_FALSE(Exists("甲"));
     EXPECT_TRUE(Exists("乙"));
     EXPECT_EQ(CurrentTemplate(), CString("乙")) << "deleting leaves the current name alone";
-    std::vector<std::string> boxes;
-    for (const auto& request : modals->Requests())
-        if (request.kind == ModalKind::MessageBox)
-            boxes.push_back(request.text);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"该命名已经存在，请重新输入"}));
+    EXPECT_EQ(modals->MessageBoxTexts(), (std::vector<std::string>{"该命名已经存在，请重新输入"}));
 }
 
 TEST_F(KeyboardPageTest, ASetKeyShowsInItsRowAndCancelOfTheSheetSavesNothing) {

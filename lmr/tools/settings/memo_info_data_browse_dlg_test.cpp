@@ -33,30 +33,22 @@ public:
     std::vector<WPARAM> updates;
 };
 
-class MemoNotebookTest : public WindowTest {
+class MemoNotebookTest : public views_testing::PageFrameTest {
 protected:
+    void PrepareProgram() override { UseTestProgramFolder(); }
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new views_testing::RecordingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
+        PageFrameTest::SetUp();
         page = new MemoPage;
         ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
                                  0xE900, nullptr));
         page->stock.code = Code("600000");
         frame->currentPage = page;
-        SetLastActiveChildFrame(frame);
     }
     void TearDown() override {
         if (CMemoInfoDataBrowseDlg* open = GetMemoNotebook())
             open->DestroyWindow();
-        SetLastActiveChildFrame(nullptr);
-        main->DestroyWindow();
+        PageFrameTest::TearDown();
         RunUntilIdle();
-        WindowTest::TearDown();
     }
     static CodeInfo Code(const char* text) {
         CodeInfo code{};
@@ -88,8 +80,6 @@ protected:
         return std::string(text);
     }
 
-    CMDIFrameWnd* main = nullptr;
-    views_testing::RecordingFrame* frame = nullptr;
     MemoPage* page = nullptr;
 };
 

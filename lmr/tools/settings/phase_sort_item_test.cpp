@@ -55,46 +55,39 @@ protected:
     CExpression* PickFormula() override { return answer; }
 };
 
-class IntervalRankingTest : public WindowTest {
+class IntervalRankingTest : public views_testing::FramedPageTest<RankingFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void PrepareProgram() override {
         UseTestProgramFolder();
         services.Fill(GetSettingsHooks().hasMainFrame, [] { return true; });
         CUOBourseInfo* futures = BuildDemoMarket(0x4000, "期货市场", DemoFuturesKinds());
         if (!RegisterBourseInfo(futures))
             delete futures;
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new RankingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
+    }
+    void SetUp() override {
+        FramedPageTest::SetUp();
         page = new InstrumentPage;
         ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
                                  0xE900, nullptr));
         page->stock.code.market = 0x4000;
         frame->currentPage = page;
-        SetLastActiveChildFrame(frame);
         formula.name = "MYSORT";
         formula.description = "自编";
     }
     void TearDown() override {
-        SetLastActiveChildFrame(nullptr);
-        main->DestroyWindow();
+        FramedPageTest::TearDown();
         RunUntilIdle();
         FreeAllBourseInfo();
         platform::BringStatesToRest();
         ResetPublicData();
-        WindowTest::TearDown();
     }
     // Runs the dialog with act inside it; its result.
     INT_PTR Run(PickingRanking& ranking, const std::function<void(HWND)>& act) {
         ModalAnswers modals;
         modals.Act(ModalKind::Dialog, act, IDCANCEL, CPhaseSortItem::kTemplateId);
         const INT_PTR result = ranking.DoModal();
-        for (const auto& request : modals.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                messages.push_back(request.text);
+        const std::vector<std::string> shown = modals.MessageBoxTexts();
+        messages.insert(messages.end(), shown.begin(), shown.end());
         return result;
     }
     static void Choose(HWND dialog, int button) { ::SendDlgItemMessage(dialog, button, BM_CLICK, 0, 0); }
@@ -108,8 +101,6 @@ protected:
         return std::to_string(now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay());
     }
 
-    CMDIFrameWnd* main = nullptr;
-    RankingFrame* frame = nullptr;
     InstrumentPage* page = nullptr;
     CExpression formula;
     std::vector<std::string> messages;

@@ -122,13 +122,6 @@ protected:
             marks += page.GetDlgItem(id)->IsWindowEnabled() ? '1' : '0';
         return marks;
     }
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& request : modals->Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 };
 
 TEST_F(IndicatorCombinationTest, AnEmptySectionGetsTheDefaultWhichCannotBeEdited) {
@@ -210,7 +203,7 @@ TEST_F(IndicatorCombinationTest, RefusedChoicesChangeNothing) {
             rows = Rows(page);
         });
         EXPECT_EQ(rows, (std::vector<std::string>{"VOL-成交量", "MACD-平滑异同平均"})) << c.formula;
-        EXPECT_EQ(MessageTexts().back(), c.message);
+        EXPECT_EQ(modals->MessageBoxTexts().back(), c.message);
         EXPECT_EQ(Stored("我的"), "VOL;MACD");
     }
 }
@@ -225,7 +218,7 @@ TEST_F(IndicatorCombinationTest, TheDefaultNameIsRefusedForANewCombination) {
         page.SendMessage(WM_COMMAND, CTechUnionDlg::kChooseButton, 0);
     });
     EXPECT_EQ(prompts, (std::vector<std::string>{"指标组合名称："}));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"不能使用:缺省 作为指标组合名！"}));
+    EXPECT_EQ(modals->MessageBoxTexts(), (std::vector<std::string>{"不能使用:缺省 作为指标组合名！"}));
     EXPECT_EQ(Stored("我的"), "VOL;MACD");
     EXPECT_EQ(Stored("缺省"), "VOL;MACD");
 }

@@ -121,10 +121,7 @@ TEST_F(FuturesCalcDialogTest, TheRateSettingsAddAVarietyKeepARefusedFieldOpenAnd
         EXPECT_EQ(calculator.GetSettings().GetCount(), 3);
     }
     EXPECT_EQ(settingsShown, (std::vector<std::string>{"10", "1", "10"}));
-    std::vector<std::string> texts;
-    for (const auto& request : answers.Requests())
-        if (request.kind == ModalKind::MessageBox)
-            texts.push_back(request.text);
+    const std::vector<std::string> texts = answers.MessageBoxTexts();
     // Back in the calculator the variety at the stored index is calculated, without hands.
     EXPECT_EQ(texts, (std::vector<std::string>{"对不起，此名称已使用!", "不合法的交易手续费!", "计算失败"}));
     EXPECT_EQ(std::string(ReadIniText("futures", "金", "", file)), "12.500;2.000;1000.000000;0;0.000;0");

@@ -45,14 +45,6 @@ protected:
         WindowTest::TearDown();
     }
     void Press(UINT id) { ::SendMessage(tool, WM_COMMAND, id, 0); }
-    // The texts of the message boxes asked so far.
-    static std::vector<std::string> Boxes(const ModalAnswers& answers) {
-        std::vector<std::string> texts;
-        for (const auto& request : answers.Requests())
-            if (request.kind == ModalKind::MessageBox)
-                texts.push_back(request.text);
-        return texts;
-    }
 
     CWinApp app{"测试"};
     CNotiFyBase* slot = nullptr;
@@ -99,7 +91,7 @@ TEST_F(OrderToolTest, EachConfirmedOpenOrderTakesALineNumberAndIsRefused) {
     auto* tools = static_cast<CDrawLineForXiaDanTools*>(slot);
     Press(CDrawLineForXiaDanTools::kOpenLongButton);
     EXPECT_EQ(caption, "画线下单-开仓");
-    EXPECT_EQ(Boxes(answers), std::vector<std::string>(3, "提交开仓数据到交易失败"));
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>(3, "提交开仓数据到交易失败"));
     EXPECT_EQ(app.GetProfileInt("画线交易", "起始编号", 0), 3u);
     const OrderLineRecord& record = tools->GetRecord();
     EXPECT_EQ(+record.lineNumber, 3);
@@ -189,7 +181,7 @@ TEST_F(OrderToolTest, ACloseOrderNeedsAClosableQuantity) {
         IDCANCEL, CDrawLineForXiaDan::kCloseTemplateId);
     answers.Return(ModalKind::MessageBox, IDOK);
     Press(CDrawLineForXiaDanTools::kCloseShortButton);
-    EXPECT_EQ(Boxes(answers), std::vector<std::string>{"可平仓数为 0，无法平仓。"});
+    EXPECT_EQ(answers.MessageBoxTexts(), std::vector<std::string>{"可平仓数为 0，无法平仓。"});
     EXPECT_EQ(static_cast<CDrawLineForXiaDanTools*>(slot)->GetRecord().closeFlags + 0, 0);
 }
 
