@@ -368,44 +368,10 @@ BOOL CToolBarEx::IsAnchored() const {
 
 LRESULT CToolBarEx::OnSizeParent(WPARAM, LPARAM lParam) {
     auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-    if (layout == nullptr)
+    CRect rect;
+    DWORD mode = 0;
+    if (layout == nullptr || !TakeLayoutSpace(layout, &rect, &mode))
         return 0;
-    const DWORD style = RecalcDelayShow(layout);
-    if (!(style & WS_VISIBLE) || !(m_dwStyle & CBRS_ALIGN_ANY))
-        return 0;
-    CRect rect(layout->rect);
-    const CSize avail = rect.Size();
-    DWORD mode = layout->bStretch ? LM_STRETCH : 0;
-    if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && (m_dwStyle & CBRS_FLOATING))
-        mode |= LM_HORZ | LM_MRUWIDTH;
-    else if (m_dwStyle & CBRS_ORIENT_HORZ)
-        mode |= LM_HORZ | LM_HORZDOCK;
-    else
-        mode |= LM_VERTDOCK;
-    CSize size = CalcDynamicLayout(-1, mode);
-    size.cx = std::clamp<LONG>(size.cx, 0, avail.cx);
-    size.cy = std::clamp<LONG>(size.cy, 0, avail.cy);
-    if (m_dwStyle & CBRS_ORIENT_HORZ) {
-        layout->sizeTotal.cy += size.cy;
-        layout->sizeTotal.cx = std::max(layout->sizeTotal.cx, size.cx);
-        if (m_dwStyle & CBRS_ALIGN_TOP) {
-            layout->rect.top += size.cy;
-        } else {
-            rect.top = rect.bottom - size.cy;
-            layout->rect.bottom -= size.cy;
-        }
-    } else {
-        layout->sizeTotal.cx += size.cx;
-        layout->sizeTotal.cy = std::max(layout->sizeTotal.cy, size.cy);
-        if (m_dwStyle & CBRS_ALIGN_LEFT) {
-            layout->rect.left += size.cx;
-        } else {
-            rect.left = rect.right - size.cx;
-            layout->rect.right -= size.cx;
-        }
-    }
-    rect.right = rect.left + size.cx;
-    rect.bottom = rect.top + size.cy;
     if (layout->hDWP == nullptr)
         return 0;
     // The laid-out buttons go to the control once the bar is really placed.

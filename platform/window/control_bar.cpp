@@ -173,23 +173,20 @@ DWORD CControlBar::RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout) {
     return style;
 }
 
-LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
-    auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-    if (!layout)
-        return 0;
-    DWORD style = RecalcDelayShow(layout);
+bool CControlBar::TakeLayoutSpace(AFX_SIZEPARENTPARAMS* layout, CRect* rect, DWORD* mode) {
+    const DWORD style = RecalcDelayShow(layout);
     if (!(style & WS_VISIBLE) || !(m_dwStyle & CBRS_ALIGN_ANY))
-        return 0;
-    CRect rect(layout->rect);
-    CSize avail = rect.Size();
-    DWORD mode = layout->bStretch ? LM_STRETCH : 0;
+        return false;
+    *rect = layout->rect;
+    const CSize avail = rect->Size();
+    *mode = layout->bStretch ? LM_STRETCH : 0;
     if ((m_dwStyle & CBRS_SIZE_DYNAMIC) && (m_dwStyle & CBRS_FLOATING))
-        mode |= LM_HORZ | LM_MRUWIDTH;
+        *mode |= LM_HORZ | LM_MRUWIDTH;
     else if (m_dwStyle & CBRS_ORIENT_HORZ)
-        mode |= LM_HORZ | LM_HORZDOCK;
+        *mode |= LM_HORZ | LM_HORZDOCK;
     else
-        mode |= LM_VERTDOCK;
-    CSize size = CalcDynamicLayout(-1, mode);
+        *mode |= LM_VERTDOCK;
+    CSize size = CalcDynamicLayout(-1, *mode);
     size.cx = std::max<LONG>(0, std::min(size.cx, avail.cx));
     size.cy = std::max<LONG>(0, std::min(size.cy, avail.cy));
     if (m_dwStyle & CBRS_ORIENT_HORZ) {
@@ -198,7 +195,7 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
         if (m_dwStyle & CBRS_ALIGN_TOP) {
             layout->rect.top += size.cy;
         } else {
-            rect.top = rect.bottom - size.cy;
+            rect->top = rect->bottom - size.cy;
             layout->rect.bottom -= size.cy;
         }
     } else {
@@ -207,13 +204,21 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
         if (m_dwStyle & CBRS_ALIGN_LEFT) {
             layout->rect.left += size.cx;
         } else {
-            rect.left = rect.right - size.cx;
+            rect->left = rect->right - size.cx;
             layout->rect.right -= size.cx;
         }
     }
-    rect.right = rect.left + size.cx;
-    rect.bottom = rect.top + size.cy;
-    AfxRepositionWindow(layout, m_hWnd, &rect);
+    rect->right = rect->left + size.cx;
+    rect->bottom = rect->top + size.cy;
+    return true;
+}
+
+LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
+    auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    CRect rect;
+    DWORD mode = 0;
+    if (layout != nullptr && TakeLayoutSpace(layout, &rect, &mode))
+        AfxRepositionWindow(layout, m_hWnd, &rect);
     return 0;
 }
 

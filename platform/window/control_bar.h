@@ -104,6 +104,10 @@ public:
 protected:
     // The window's styles and the bar's, split from one creation style word.
     void SetBarStyleFromCreate(DWORD dwStyle);
+    // The bar's share of its parent's layout: the layout's free rectangle loses the bar's size on the
+    // bar's side, rect gets the bar's place and mode the layout mode the size was asked with; false
+    // when the bar is hidden or docked nowhere.
+    bool TakeLayoutSpace(AFX_SIZEPARENTPARAMS* layout, CRect* rect, DWORD* mode);
     // The state DelayShow asked for, applied at the next layout: 0 none, else the WS_VISIBLE wanted
     // with a flag that one is pending.
     DWORD m_dwDelayedShow = 0;
