@@ -151,10 +151,12 @@ TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsF
 TEST_F(WindowInputOwnProcess, AfterTheRefusalOfABadPriceReturnReachesThePriceAlarmDialogAgain) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
     ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151}));
-    const auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr->Output();
-    // Input sent before the manager gives the new dialog the keyboard goes elsewhere.
+    ASSERT_TRUE(desktop.WaitForWindow("设置预警")) << lmr->Output();
+    // Input sent before the manager gives the new dialog the keyboard goes elsewhere. The dialog's
+    // place is read once it has the keyboard: a loaded manager may frame and place it after it shows.
     ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
+    const auto dialog = desktop.WaitForWindow("设置预警");
+    ASSERT_TRUE(dialog);
     const RECT& d = dialog->rect;
     desktop.Click(POINT{d.left + 157, d.top + 105}); // 下破价
     desktop.Keys("End");
