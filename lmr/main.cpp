@@ -117,6 +117,7 @@
 #include "lmr/views/external_order_menu.h"
 #include "lmr/views/menu_action.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_frame_of.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/report_tab_list_host.h"
@@ -140,13 +141,6 @@ namespace {
 // with the sanitizers leave the fatal signals to them.
 const CrashReportHandler g_crashReportHandler;
 #endif
-
-CWnd* PageFrameOf(const CWnd* window) {
-    for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
-        if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
-            return frame;
-    return nullptr;
-}
 
 // The channel of the quotes.
 constexpr int kQuotesChannel = 1;
@@ -371,7 +365,7 @@ void WireGrid(ServiceSet& services) {
     InstallTableOpening(services);
     GridFrameHooks& grids = GetGridFrameHooks();
     services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
-    services.Fill(grids.childFrameOf, &PageFrameOf);
+    services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* { return PageFrameOf(window); });
     services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
     services.Fill(grids.trackSkinnedPopupMenu,
                   [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {

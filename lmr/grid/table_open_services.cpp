@@ -7,6 +7,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/linked_window_notice.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_frame_of.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 CViewCutPage* AsPage(CWnd* window) {
     return dynamic_cast<CViewCutPage*>(window);
-}
-
-CPageFrameBase* PageFrameOf(const CWnd* window) {
-    for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
-        if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
-            return frame;
-    return nullptr;
 }
 
 // The page gets the instrument under the link type its own type calls for.

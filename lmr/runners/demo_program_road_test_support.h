@@ -21,6 +21,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_frame_of.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -251,12 +252,7 @@ private:
         InstallTableOpening(services);
         GridFrameHooks& grids = GetGridFrameHooks();
         services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
-        services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* {
-            for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
-                if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
-                    return frame;
-            return nullptr;
-        });
+        services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* { return PageFrameOf(window); });
         services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
         services.Fill(grids.trackSkinnedPopupMenu,
                       [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
