@@ -2,6 +2,7 @@
 // and the keyboard until an item is chosen or the menu is dismissed.
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/base/last_error.h"
 #include "platform/gdi/sys_metrics.h"
@@ -88,6 +89,19 @@ std::vector<RECT> BarItemRects(HWND hwnd, const std::vector<MenuItem>& items) {
 
 class Tracker;
 thread_local Tracker* activeTracker = nullptr;
+
+// A menu opened on a press is chosen from after the button goes up over it, and its loop takes that
+// release, so the window under the menu never sees it. A menu answered without being shown takes the
+// release waiting in the queue the same way: otherwise the window would open its menu again on it.
+void TakeReleaseOfHeldButtons() {
+    const std::pair<int, UINT> buttons[] = {
+        {VK_LBUTTON, WM_LBUTTONUP}, {VK_RBUTTON, WM_RBUTTONUP}, {VK_MBUTTON, WM_MBUTTONUP}};
+    for (const auto& [key, release] : buttons) {
+        MSG msg;
+        if (GetKeyState(key) & 0x8000)
+            PeekMessage(&msg, nullptr, release, release, PM_REMOVE);
+    }
+}
 
 // What a test answers for the menu about to be tracked (see modal_answers.h).
 std::optional<ModalAnswer> AskMenuAnswer(HWND owner) {
@@ -684,6 +698,7 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, LPTPMPAR
     const bool notify = !(flags & (TPM_RETURNCMD | TPM_NONOTIFY));
     UINT chosen = 0;
     if (answer && !answer->act) {
+        TakeReleaseOfHeldButtons();
         chosen = static_cast<UINT>(answer->result);
         if (notify && chosen != 0)
             PostMessage(owner, WM_COMMAND, chosen, 0);

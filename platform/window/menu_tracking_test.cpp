@@ -304,6 +304,45 @@ TEST_F(MenuTracking, AnAnsweredMenuEndsWithTheAnswersCommandOnceItsActIsDone) {
     EXPECT_EQ(seen[0].wParam, 111u);
 }
 
+// A window that opens its menu on the right button's press, as a chart does over a bar.
+HMENU pressMenu = nullptr;
+int releasesSeen = 0;
+
+LRESULT CALLBACK PressMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_RBUTTONDOWN)
+        TrackPopupMenu(pressMenu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 150, 150, 0, hwnd, nullptr);
+    if (message == WM_RBUTTONUP)
+        ++releasesSeen;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(MenuTracking, AMenuOpenedOnAPressTakesThatButtonsReleaseShownOrAnswered) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = PressMenuProc;
+    wc.lpszClassName = "PressMenuOwner";
+    RegisterClass(&wc);
+    HWND window = platform::testing::CreateTestWindow("PressMenuOwner", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+    pressMenu = file;
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown for an act" : "answered without showing");
+        platform::testing::ModalAnswers answers;
+        if (shown)
+            answers.Act(platform::ModalKind::Menu, [](HWND) {}, 0);
+        else
+            answers.Return(platform::ModalKind::Menu, 0);
+        releasesSeen = 0;
+        platform::testing::Click(window, POINT{40, 40}, WM_RBUTTONDOWN);
+        EXPECT_EQ(releasesSeen, 0);
+        EXPECT_EQ(answers.Requests().size(), 1u) << "one menu for one click";
+        EXPECT_FALSE(GetKeyState(VK_RBUTTON) & 0x8000) << "the button is up again";
+        // The next release the window gets without a menu is its own.
+        InjectMouse(WM_RBUTTONUP, POINT{140, 140});
+        platform::testing::RunUntilIdle();
+        EXPECT_EQ(releasesSeen, 1);
+    }
+    DestroyWindow(window);
+}
+
 TEST_F(MenuTracking, AMenuNothingAnswersRunsForTheOwnersScriptUnlessThereIsAFallback) {
     platform::testing::ModalAnswers answers;
     script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_RETURN); }};
