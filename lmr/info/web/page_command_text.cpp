@@ -1,7 +1,9 @@
 #include "lmr/info/web/page_command_text.h"
 
 #include "common/config/letter_pairs.h"
+#include "platform/base/native_path.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <strings.h>
 
@@ -131,4 +133,45 @@ CString DecodeHexText(const CString& text) {
         bytes += byte;
     }
     return CString(bytes.c_str());
+}
+
+namespace {
+
+std::string WithEscapesRead(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string LocalPathOfAddress(std::string address) {
+    if (StartsWithNoCase(address, "file://"))
+        address.erase(0, 7);
+    else if (StartsWithNoCase(address, "file:"))
+        address.erase(0, 5);
+    if (address.empty() || address.find("://") != std::string::npos)
+        return {};
+    if (address.size() > 2 && address[0] == '/' && address[2] == ':')
+        address.erase(0, 1);
+    return platform::NativePath(address);
+}
+
+bool IsSameAddress(const std::string& one, const std::string& other) {
+    if (EqualsNoCase(one, other))
+        return true;
+    const bool oneIsFile = StartsWithNoCase(one, "file:");
+    if (oneIsFile == StartsWithNoCase(other, "file:"))
+        return false;
+    const std::string path = LocalPathOfAddress(oneIsFile ? other : one);
+    const std::string file = LocalPathOfAddress(WithEscapesRead(oneIsFile ? one : other));
+    return !path.empty() && EqualsNoCase(path, file);
 }

@@ -31,3 +31,10 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 // The full-width "？" and "＆" of a page's argument as "?" and "&", GBK characters kept whole; with
 // bars every "|" becomes "/" as well.
 std::string NormalizeCommandArgument(const std::string& text, bool bars);
+// The native path of a "file:" address or of a plain path (a drive's "/C:" keeps its letter first);
+// empty for an address of any other scheme. Local pages are asked for by their path and come back
+// from the browser as file addresses.
+std::string LocalPathOfAddress(std::string address);
+// True when the two name the same page, letter case ignored: the same text, or a local page named
+// once by its path and once by its file address (its escapes read).
+bool IsSameAddress(const std::string& one, const std::string& other);

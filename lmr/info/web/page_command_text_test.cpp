@@ -82,4 +82,32 @@ TEST(PageCommandTextTest, NumbersThatAreNotNumbersReadZero) {
     EXPECT_EQ(ReadHexadecimal("zz"), 0);
 }
 
+TEST(PageAddressTest, ALocalPageIsTheSameByItsPathAndByItsFileAddress) {
+    struct Case {
+        const char* one;
+        const char* other;
+        bool same;
+    };
+    const Case cases[] = {
+        {"/opt/lmr/Face/1/4/PopupMsg.htm", "file:///opt/lmr/Face/1/4/PopupMsg.htm", true},
+        {"file:///opt/lmr/Face/1/4/PopupMsg.htm", "/opt/lmr/Face/1/4/popupmsg.htm", true},
+        {"/opt/lmr/My Pages/a.htm", "file:///opt/lmr/My%20Pages/a.htm", true},
+        {"/opt/lmr/Face/a.htm", "file:///opt/lmr/Face/b.htm", false},
+        {"/opt/lmr/Face/a.htm", "http://opt/lmr/Face/a.htm", false},
+        {"http://host/a.htm", "HTTP://HOST/a.htm", true},
+        {"http://host/a.htm", "http://host/b.htm", false},
+        {"", "file://", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSameAddress(c.one, c.other), c.same) << c.one << " ~ " << c.other;
+}
+
+TEST(PageAddressTest, TheLocalPathOfAnAddressIsEmptyForOtherSchemes) {
+    EXPECT_EQ(LocalPathOfAddress("file:///opt/a.htm"), "/opt/a.htm");
+    EXPECT_EQ(LocalPathOfAddress("file:/opt/a.htm"), "/opt/a.htm");
+    EXPECT_EQ(LocalPathOfAddress("/opt/a.htm"), "/opt/a.htm");
+    EXPECT_EQ(LocalPathOfAddress("https://host/a.htm"), "");
+    EXPECT_EQ(LocalPathOfAddress("file://"), "");
+}
+
 } // namespace

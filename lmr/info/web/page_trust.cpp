@@ -19,16 +19,11 @@ std::string NormalPath(const std::string& path) {
     return std::filesystem::path(platform::NativePath(path)).lexically_normal().string();
 }
 
-bool IsTrustedLocalPage(std::string origin) {
-    if (StartsWithNoCase(origin, "file://"))
-        origin.erase(0, 7);
-    else if (StartsWithNoCase(origin, "file:"))
-        origin.erase(0, 5);
-    if (origin.empty() || origin.find("://") != std::string::npos)
+bool IsTrustedLocalPage(const std::string& origin) {
+    const std::string path = LocalPathOfAddress(origin);
+    if (path.empty())
         return false;
-    if (origin.size() > 2 && origin[0] == '/' && origin[2] == ':')
-        origin.erase(0, 1);
-    const std::string page = NormalPath(origin);
+    const std::string page = NormalPath(path);
     for (const char* folder : kTrustedFolders) {
         const std::string root = NormalPath(static_cast<LPCSTR>(GetAppPath() + folder)) + "/";
         if (page.size() > root.size() && page.compare(0, root.size(), root) == 0)

@@ -106,7 +106,7 @@ BOOL CUOHtmlView::CheckNavigation(LPCTSTR address) {
     if (HandleAppUrl(&m_menuManager, address, &cancel) == 1)
         return cancel;
     if (m_pOwner != nullptr && address != nullptr && *address != '\0' &&
-        m_homeAddress.CompareNoCase(address) != 0 &&
+        !IsSameAddress(static_cast<LPCSTR>(m_homeAddress), address) &&
         m_pOwner->SendMessage(messages::HtmlClickUrlMessage(), 0, reinterpret_cast<LPARAM>(address)) != 0)
         return TRUE;
     const CString express = ExtractCommandTail(address, "ZovExpressCommand", "-");

@@ -6,6 +6,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_control_app.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -125,6 +126,10 @@ TEST_F(UOHtmlViewTest, TheOwnerHearsOfClicksAndFinishedPagesAndMayTakeAClickOver
     owner.answer = 1;
     PageOf(view)->InjectNavigation({home, "", true, false});
     EXPECT_EQ(owner.reports, (std::vector<std::string>{"complete"})) << "the home address goes unreported";
+    owner.reports.clear();
+    // The browser names the home page it loads by its file address, as a page that reloads itself does.
+    PageOf(view)->InjectNavigation({"file://" + platform::NativePath(home), "", true, false});
+    EXPECT_EQ(owner.reports, (std::vector<std::string>{"complete"})) << "the home page's file address goes unreported";
     owner.reports.clear();
     const std::string missing = InProgramFolder("SelfMenu/missing.htm");
     PageOf(view)->InjectNavigation({missing, "", true, false});
