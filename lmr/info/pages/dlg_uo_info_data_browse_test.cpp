@@ -82,6 +82,27 @@ protected:
             texts.emplace_back(browser->TitleList().GetItemText(row, 0).GetString());
         return texts;
     }
+    // A page item of the publishing system, as its lists carry it: its kind first, its form last.
+    static InfoIndex PublishedItem(const char* title) {
+        InfoIndex item = MakeInfoRecord(20240105, 93000, title);
+        BYTE* head = reinterpret_cast<BYTE*>(&item);
+        head[0] = published_item::kKind;
+        head[255] = published_item::kFormHtml;
+        return item;
+    }
+    // The browser as the publishing frame opens it on the list, whose records are deleted after.
+    static Browser* ShowPublishedList(InfoIndexArray& list) {
+        InfoBrowseRequest request;
+        request.caption = "发布";
+        request.listName = "%s特色资讯路径";
+        request.sourcePath = "上证";
+        request.sourceName = "公告";
+        request.configFile = "infopath.ini";
+        request.indexList = &list;
+        Browser* browser = ShowInfoBrowser(request);
+        DeleteInfoRecords(list);
+        return browser;
+    }
     static CString FavouritesFile(const char* name) { return GetFavoritesPath("") + name; }
     // A favourites file of the items, each appended as the browser would.
     static CString WriteFavourites(const char* name, const std::vector<InfoIndex>& items) {
@@ -505,23 +526,12 @@ TEST_F(InfoBrowserTest, AnAttachmentOfThePublishedItemOnShowComesThroughTheDownl
     // The dialog makes a connection of its own.
     std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
     // A published page item with one attachment.
-    InfoIndex item = MakeInfoRecord(20240105, 93000, "年报");
-    BYTE* head = reinterpret_cast<BYTE*>(&item);
-    head[0] = published_item::kKind;
-    head[255] = published_item::kFormHtml;
+    InfoIndex item = PublishedItem("年报");
     const int32_t stamp = 5001;
-    std::memcpy(head + 211, &stamp, sizeof stamp);
+    std::memcpy(reinterpret_cast<BYTE*>(&item) + 211, &stamp, sizeof stamp);
     InfoIndexArray list;
     list.Add(new InfoIndex(item));
-    InfoBrowseRequest request;
-    request.caption = "发布";
-    request.listName = "%s特色资讯路径";
-    request.sourcePath = "上证";
-    request.sourceName = "公告";
-    request.configFile = "infopath.ini";
-    request.indexList = &list;
-    Browser* browser = ShowInfoBrowser(request);
-    DeleteInfoRecords(list);
+    Browser* browser = ShowPublishedList(list);
     ASSERT_NE(browser, nullptr);
     frame->requests.clear();
     browser->SendMessage(Browser::kListEvent, 21, static_cast<LPARAM>(browser->TitleList().GetItemData(0)));
@@ -561,24 +571,14 @@ TEST_F(InfoBrowserTest, PublishedItemsShowTheirStarsAndAnItemWithoutFlagsTheUser
     };
     InfoIndexArray list;
     for (const Case& c : cases) {
-        InfoIndex item = MakeInfoRecord(20240105, 93000, c.title);
+        InfoIndex item = PublishedItem(c.title);
         BYTE* head = reinterpret_cast<BYTE*>(&item);
-        head[0] = published_item::kKind;
-        head[255] = published_item::kFormHtml;
         // A published item names itself at 11 and keeps its flag word at 207.
         std::memcpy(head + 11, c.title, std::strlen(c.title));
         std::memcpy(head + 207, &c.flags, sizeof c.flags);
         list.Add(new InfoIndex(item));
     }
-    InfoBrowseRequest request;
-    request.caption = "发布";
-    request.listName = "%s特色资讯路径";
-    request.sourcePath = "上证";
-    request.sourceName = "公告";
-    request.configFile = "infopath.ini";
-    request.indexList = &list;
-    Browser* browser = ShowInfoBrowser(request);
-    DeleteInfoRecords(list);
+    Browser* browser = ShowPublishedList(list);
     ClearLoginAccount();
     ASSERT_NE(browser, nullptr);
     auto& rows = browser->TitleList();
