@@ -90,16 +90,22 @@ protected:
         head[255] = published_item::kFormHtml;
         return item;
     }
+    // A request for the featured list of an information source, the records given.
+    static InfoBrowseRequest FeaturedListRequest(const char* caption, const char* sourcePath,
+                                                 const char* sourceName, const char* configFile,
+                                                 const InfoIndexArray& list) {
+        InfoBrowseRequest request;
+        request.caption = caption;
+        request.listName = "%s特色资讯路径";
+        request.sourcePath = sourcePath;
+        request.sourceName = sourceName;
+        request.configFile = configFile;
+        request.indexList = &list;
+        return request;
+    }
     // The browser as the publishing frame opens it on the list, whose records are deleted after.
     static Browser* ShowPublishedList(InfoIndexArray& list) {
-        InfoBrowseRequest request;
-        request.caption = "发布";
-        request.listName = "%s特色资讯路径";
-        request.sourcePath = "上证";
-        request.sourceName = "公告";
-        request.configFile = "infopath.ini";
-        request.indexList = &list;
-        Browser* browser = ShowInfoBrowser(request);
+        Browser* browser = ShowInfoBrowser(FeaturedListRequest("发布", "上证", "公告", "infopath.ini", list));
         DeleteInfoRecords(list);
         return browser;
     }
@@ -300,14 +306,9 @@ TEST_F(InfoBrowserTest, AColumnsTitlesOnTheTreePageSelectThePushedItemOnceByItsP
          {MakeInfoRecord(20240105, 93000, "丙 成交放大"), MakeInfoRecord(20240105, 100000, "甲 板块轮动"),
           MakeInfoRecord(20240105, 103000, "乙 资金流入")})
         titles.Add(new InfoIndex(item));
-    InfoBrowseRequest column;
-    column.listName = "%s特色资讯路径";
-    column.caption = "_系统信息_-要闻";
-    column.sourcePath = "_系统信息_";
-    column.sourceName = "要闻";
-    column.configFile = "InfoTree.ini";
+    InfoBrowseRequest column =
+        FeaturedListRequest("_系统信息_-要闻", "_系统信息_", "要闻", "InfoTree.ini", titles);
     column.itemToSelect = titles[0];
-    column.indexList = &titles;
     auto selectedTitle = [&] {
         const int selected = browser->TitleList().GetNextItem(-1, LVNI_SELECTED);
         return selected >= 0 ? std::string(browser->TitleList().GetItemText(selected, 0).GetString())
