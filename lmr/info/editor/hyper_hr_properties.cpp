@@ -1,22 +1,14 @@
 #include "lmr/info/editor/hyper_hr_properties.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
 using H = CHyperHrProperties;
 
-const platform::DialogResource kRuleTemplate(platform::DialogTemplate{
-    H::kTemplateId,
-    "分隔符属性",
-    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    180,
-    100,
-    "宋体",
-    9,
+const platform::DialogResource kRuleTemplate(TerminalDialogTable(
+    H::kTemplateId, "分隔符属性", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 180, 100,
     {
         {-1, "STATIC", "长度（像素，％）", WS_VISIBLE, 10, 12, 70, 10},
         {H::kWidthId, "EDIT", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 84, 10, 80, 13},
@@ -28,7 +20,7 @@ const platform::DialogResource kRuleTemplate(platform::DialogTemplate{
         {H::kShadingId, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_VISIBLE | WS_TABSTOP, 84, 64, 80,
          60},
         {IDOK, "BUTTON", "确定", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 114, 82, 50, 14},
-    }});
+    }));
 } // namespace
 
 CHyperHrProperties::CHyperHrProperties(CWnd* owner) : CZovBaseDialog(kTemplateId, owner) {}

@@ -1,5 +1,6 @@
 #include "lmr/info/editor/hyper_table_properties.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/combo_box.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -7,17 +8,8 @@
 namespace {
 using T = CHyperTableProperties;
 
-const platform::DialogResource kTableTemplate(platform::DialogTemplate{
-    T::kTemplateId,
-    "表格属性",
-    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    230,
-    196,
-    "宋体",
-    9,
+const platform::DialogResource kTableTemplate(TerminalDialogTable(
+    T::kTemplateId, "表格属性", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 230, 196,
     {
         {-1, "BUTTON", "大小", BS_GROUPBOX | WS_VISIBLE, 7, 4, 216, 32},
         {-1, "STATIC", "行数", WS_VISIBLE, 14, 18, 30, 10},
@@ -42,7 +34,7 @@ const platform::DialogResource kTableTemplate(platform::DialogTemplate{
         {T::kRulesId, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_VISIBLE | WS_TABSTOP, 166, 52, 52,
          80},
         {IDOK, "BUTTON", "确定", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 173, 176, 50, 14},
-    }});
+    }));
 
 const char* const kRulesTexts[] = {"所有的线和边框", "水平线和边框", "垂直线和边框", "仅仅边框"};
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/config/program_utilities.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
@@ -28,17 +29,8 @@ constexpr const char* kStartText = "开始检索";
 constexpr const char* kStopText = "停止检索";
 constexpr const char* kDateSearchMark = "时间查找：从";
 
-const platform::DialogResource kSearchTemplate(platform::DialogTemplate{
-    SearchDlg::kTemplateId,
-    "资讯检索",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    250,
-    122,
-    "宋体",
-    9,
+const platform::DialogResource kSearchTemplate(TerminalDialogTable(
+    SearchDlg::kTemplateId, "资讯检索", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 250, 122,
     {
         {SearchDlg::kByDate, "Button", "按时间检索：", kRadio | WS_GROUP, 7, 8, 60, 10},
         {SearchDlg::kFromPicker, DATETIMEPICK_CLASS, "", WS_TABSTOP | WS_VISIBLE, 70, 6, 84, 12},
@@ -51,7 +43,7 @@ const platform::DialogResource kSearchTemplate(platform::DialogTemplate{
         {SearchDlg::kStatusLine, "Static", "", SS_LEFT | SS_ENDELLIPSIS | WS_VISIBLE, 7, 68, 235, 20},
         {IDOK, "Button", kStartText, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 130, 100, 54, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 188, 100, 54, 14},
-    }});
+    }));
 
 int32_t DateOf(const CTime& time) {
     return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();

@@ -12,6 +12,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/program_utilities.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/file_dialog.h"
@@ -38,37 +39,20 @@ constexpr int kToolBarWidth = 112;
 constexpr LPARAM kWizardKeyMark = 0x1000;
 constexpr const char* kSection = "信息地雷";
 
-const platform::DialogResource kFloatingTemplate(platform::DialogTemplate{
-    BrowseDlg::kFloatingTemplate,
-    "资讯浏览",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-    0,
-    0,
-    0,
-    333,
-    352,
-    "宋体",
-    9,
+const platform::DialogResource kFloatingTemplate(TerminalDialogTable(
+    BrowseDlg::kFloatingTemplate, "资讯浏览",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 333, 352,
     {
         {BrowseDlg::kTitleLine, "Static", "", kTitleStyle, 0, 0, 258, 12},
         {BrowseDlg::kTitleList, "SysListView32", "", kListStyle, 0, 12, 333, 66},
-    }});
+    }));
 
-const platform::DialogResource kEmbeddedTemplate(platform::DialogTemplate{
-    BrowseDlg::kEmbeddedTemplate,
-    "",
-    WS_CHILD | WS_VISIBLE,
-    0,
-    0,
-    0,
-    333,
-    352,
-    "宋体",
-    9,
+const platform::DialogResource kEmbeddedTemplate(TerminalDialogTable(
+    BrowseDlg::kEmbeddedTemplate, "", WS_CHILD | WS_VISIBLE, 333, 352,
     {
         {BrowseDlg::kTitleLine, "Static", "", kTitleStyle, 0, 0, 258, 12},
         {BrowseDlg::kTitleList, "SysListView32", "", kListStyle & ~LVS_NOCOLUMNHEADER, 0, 12, 333, 66},
-    }});
+    }));
 
 const platform::ToolBarResource kButtons(BrowseDlg::kToolBarResource, {23, 22}, {16, 15},
                                          {BrowseDlg::kAddToFavourites, BrowseDlg::kSaveAs, BrowseDlg::kUnused,

@@ -82,6 +82,33 @@ protected:
             texts.emplace_back(browser->TitleList().GetItemText(row, 0).GetString());
         return texts;
     }
+    // A page item of the publishing system, as its lists carry it: its kind first, its form last.
+    static InfoIndex PublishedItem(const char* title) {
+        InfoIndex item = MakeInfoRecord(20240105, 93000, title);
+        BYTE* head = reinterpret_cast<BYTE*>(&item);
+        head[0] = published_item::kKind;
+        head[255] = published_item::kFormHtml;
+        return item;
+    }
+    // A request for the featured list of an information source, the records given.
+    static InfoBrowseRequest FeaturedListRequest(const char* caption, const char* sourcePath,
+                                                 const char* sourceName, const char* configFile,
+                                                 const InfoIndexArray& list) {
+        InfoBrowseRequest request;
+        request.caption = caption;
+        request.listName = "%s特色资讯路径";
+        request.sourcePath = sourcePath;
+        request.sourceName = sourceName;
+        request.configFile = configFile;
+        request.indexList = &list;
+        return request;
+    }
+    // The browser as the publishing frame opens it on the list, whose records are deleted after.
+    static Browser* ShowPublishedList(InfoIndexArray& list) {
+        Browser* browser = ShowInfoBrowser(FeaturedListRequest("发布", "上证", "公告", "infopath.ini", list));
+        DeleteInfoRecords(list);
+        return browser;
+    }
     static CString FavouritesFile(const char* name) { return GetFavoritesPath("") + name; }
     // A favourites file of the items, each appended as the browser would.
     static CString WriteFavourites(const char* name, const std::vector<InfoIndex>& items) {
@@ -279,14 +306,9 @@ TEST_F(InfoBrowserTest, AColumnsTitlesOnTheTreePageSelectThePushedItemOnceByItsP
          {MakeInfoRecord(20240105, 93000, "丙 成交放大"), MakeInfoRecord(20240105, 100000, "甲 板块轮动"),
           MakeInfoRecord(20240105, 103000, "乙 资金流入")})
         titles.Add(new InfoIndex(item));
-    InfoBrowseRequest column;
-    column.listName = "%s特色资讯路径";
-    column.caption = "_系统信息_-要闻";
-    column.sourcePath = "_系统信息_";
-    column.sourceName = "要闻";
-    column.configFile = "InfoTree.ini";
+    InfoBrowseRequest column =
+        FeaturedListRequest("_系统信息_-要闻", "_系统信息_", "要闻", "InfoTree.ini", titles);
     column.itemToSelect = titles[0];
-    column.indexList = &titles;
     auto selectedTitle = [&] {
         const int selected = browser->TitleList().GetNextItem(-1, LVNI_SELECTED);
         return selected >= 0 ? std::string(browser->TitleList().GetItemText(selected, 0).GetString())
@@ -505,23 +527,12 @@ TEST_F(InfoBrowserTest, AnAttachmentOfThePublishedItemOnShowComesThroughTheDownl
     // The dialog makes a connection of its own.
     std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
     // A published page item with one attachment.
-    InfoIndex item = MakeInfoRecord(20240105, 93000, "年报");
-    BYTE* head = reinterpret_cast<BYTE*>(&item);
-    head[0] = published_item::kKind;
-    head[255] = published_item::kFormHtml;
+    InfoIndex item = PublishedItem("年报");
     const int32_t stamp = 5001;
-    std::memcpy(head + 211, &stamp, sizeof stamp);
+    std::memcpy(reinterpret_cast<BYTE*>(&item) + 211, &stamp, sizeof stamp);
     InfoIndexArray list;
     list.Add(new InfoIndex(item));
-    InfoBrowseRequest request;
-    request.caption = "发布";
-    request.listName = "%s特色资讯路径";
-    request.sourcePath = "上证";
-    request.sourceName = "公告";
-    request.configFile = "infopath.ini";
-    request.indexList = &list;
-    Browser* browser = ShowInfoBrowser(request);
-    DeleteInfoRecords(list);
+    Browser* browser = ShowPublishedList(list);
     ASSERT_NE(browser, nullptr);
     frame->requests.clear();
     browser->SendMessage(Browser::kListEvent, 21, static_cast<LPARAM>(browser->TitleList().GetItemData(0)));
@@ -561,24 +572,14 @@ TEST_F(InfoBrowserTest, PublishedItemsShowTheirStarsAndAnItemWithoutFlagsTheUser
     };
     InfoIndexArray list;
     for (const Case& c : cases) {
-        InfoIndex item = MakeInfoRecord(20240105, 93000, c.title);
+        InfoIndex item = PublishedItem(c.title);
         BYTE* head = reinterpret_cast<BYTE*>(&item);
-        head[0] = published_item::kKind;
-        head[255] = published_item::kFormHtml;
         // A published item names itself at 11 and keeps its flag word at 207.
         std::memcpy(head + 11, c.title, std::strlen(c.title));
         std::memcpy(head + 207, &c.flags, sizeof c.flags);
         list.Add(new InfoIndex(item));
     }
-    InfoBrowseRequest request;
-    request.caption = "发布";
-    request.listName = "%s特色资讯路径";
-    request.sourcePath = "上证";
-    request.sourceName = "公告";
-    request.configFile = "infopath.ini";
-    request.indexList = &list;
-    Browser* browser = ShowInfoBrowser(request);
-    DeleteInfoRecords(list);
+    Browser* browser = ShowPublishedList(list);
     ClearLoginAccount();
     ASSERT_NE(browser, nullptr);
     auto& rows = browser->TitleList();

@@ -6,6 +6,7 @@
 
 #include "common/config/file_name_check.h"
 #include "common/config/hq_time_man.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_text.h"
 #include "common/store/data_manager_base.h"
 #include "platform/base/resting_state.h"
@@ -23,8 +24,8 @@
 namespace {
 
 // A pop-up with caption, system menu and sizing border, in 9-point "宋体".
-const platform::DialogResource kCommentaryTemplate(platform::DialogTemplate{
-    CUOFloatWnd::kTemplateId, "", 0x80CC0000, 0, 0, 0, 96, 128, "宋体", 9, {}});
+const platform::DialogResource kCommentaryTemplate(TerminalDialogTable(CUOFloatWnd::kTemplateId, "",
+                                                                       0x80CC0000, 96, 128, {}));
 
 constexpr const char* kProfileSection = "UserData";
 constexpr const char* kOpenKey = "RealtimeInfoOpen";

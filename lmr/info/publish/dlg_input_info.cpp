@@ -1,5 +1,6 @@
 #include "lmr/info/publish/dlg_input_info.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/file.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/file_dialog.h"
@@ -10,17 +11,8 @@
 
 namespace {
 
-const platform::DialogResource inputTemplate(platform::DialogTemplate{
-    CDLGInputInfo::kTemplateId,
-    "输入信息",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource inputTemplate(TerminalDialogTable(
+    CDLGInputInfo::kTemplateId, "输入信息", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 200,
     {
         {CDLGInputInfo::kLabel, "Static", "静态", WS_VISIBLE | SS_LEFT, 7, 7, 286, 10},
         {CDLGInputInfo::kText, "Edit", "",
@@ -30,7 +22,7 @@ const platform::DialogResource inputTemplate(platform::DialogTemplate{
         {CDLGInputInfo::kExport, "Button", "导出", WS_VISIBLE | WS_TABSTOP, 61, 178, 50, 14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 189, 178, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 243, 178, 50, 14},
-    }});
+    }));
 
 } // namespace
 

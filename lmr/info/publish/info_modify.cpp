@@ -12,6 +12,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_data_manager.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/date_time.h"
 #include "platform/window/dialog_template.h"
@@ -29,17 +30,8 @@ constexpr DWORD kDropList = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNL
 constexpr DWORD kReport = WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 
-const platform::DialogResource maintenanceTemplate(platform::DialogTemplate{
-    CInfoModify::kTemplateId,
-    "资讯维护",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-    0,
-    0,
-    0,
-    674,
-    457,
-    "宋体",
-    9,
+const platform::DialogResource maintenanceTemplate(TerminalDialogTable(
+    CInfoModify::kTemplateId, "资讯维护", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 674, 457,
     {
         {-1, "Static", "栏目：", kLabel, 5, 7, 24, 10},
         {CInfoModify::kCategoryBox, "ComboBox", "", kDropList, 30, 5, 120, 160},
@@ -82,7 +74,7 @@ const platform::DialogResource maintenanceTemplate(platform::DialogTemplate{
         {CInfoModify::kSaveAttachments, "Button", "保存附件", kHiddenButton, 560, 5, 50, 14},
         {CInfoModify::kDownloadAttachments, "Button", "下载附件", kHiddenButton, 560, 5, 50, 14},
         {CInfoModify::kContentEdit, "Edit", "", ES_MULTILINE, 560, 5, 50, 14},
-    }});
+    }));
 
 constexpr DWORD kPublishRights = 0xF0000000;
 

@@ -15,6 +15,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/file.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
@@ -56,17 +57,8 @@ const platform::MenuTableRegistrar
                                      {CInfoSend::kToggleToolBarCommand, "隐藏/显示工具条"},
                                      {CInfoSend::kExitCommand, "退出"}});
 
-const platform::DialogResource composeTemplate(platform::DialogTemplate{
-    CInfoSend::kTemplateId,
-    "资讯录入",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-    0,
-    0,
-    0,
-    636,
-    445,
-    "宋体",
-    9,
+const platform::DialogResource composeTemplate(TerminalDialogTable(
+    CInfoSend::kTemplateId, "资讯录入", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 636, 445,
     {
         {CInfoSend::kItemList, WC_LISTVIEW, "", kReport | LVS_SINGLESEL, 5, 5, 520, 90},
         {CInfoSend::kRefresh, "Button", "刷新", kButton, 532, 5, 50, 14},
@@ -105,7 +97,7 @@ const platform::DialogResource composeTemplate(platform::DialogTemplate{
         {CInfoSend::kSubmit, "Button", "递交审核", kButton, 470, 424, 50, 14},
         {CInfoSend::kMaintenance, "Button", "审核界面", kButton, 524, 424, 50, 14},
         {CInfoSend::kClose, "Button", "退出", kButton, 580, 424, 50, 14},
-    }});
+    }));
 
 constexpr char kTitleSeparator[] = ";,?.";
 constexpr char kTitleSection[] = "SendInfoSaveTitle";

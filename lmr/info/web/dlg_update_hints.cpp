@@ -9,6 +9,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_metrics.h"
@@ -30,19 +31,8 @@ constexpr int kCloseHoverFrom = 5;
 constexpr int kCloseHoverTo = 25;
 constexpr int kEdge = 8;
 
-const platform::DialogResource updateHintsTemplate(platform::DialogTemplate{
-    CDlgUpdateHints::kTemplate,
-    "软件更新",
-    WS_POPUP,
-    0,
-    0,
-    0,
-    615,
-    345,
-    "宋体",
-    9,
-    {},
-});
+const platform::DialogResource updateHintsTemplate(TerminalDialogTable(CDlgUpdateHints::kTemplate, "软件更新",
+                                                                       WS_POPUP, 615, 345, {}));
 
 // The process's one window and its browser; the browser outlives the window's hiding.
 CDlgUpdateHints* g_window = nullptr;

@@ -2,6 +2,7 @@
 
 #include "lmr/info/web/profile_entry_names.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -20,17 +21,8 @@ namespace {
 constexpr DWORD kButtonStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kLabelStyle = SS_LEFT | WS_VISIBLE;
 
-const platform::DialogResource relationTemplate(platform::DialogTemplate{
-    CUOIERelationStrSetDlg::kTemplateId,
-    "设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    222,
-    108,
-    "宋体",
-    9,
+const platform::DialogResource relationTemplate(TerminalDialogTable(
+    CUOIERelationStrSetDlg::kTemplateId, "设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 222, 108,
     {
         {0, "Static", "关联名称:", kLabelStyle, 7, 9, 40, 10},
         {CUOIERelationStrSetDlg::kNameBox, "ComboBox", "",
@@ -43,7 +35,7 @@ const platform::DialogResource relationTemplate(platform::DialogTemplate{
         {0, "Static", "注：关联字串可用%s代替当前的代码。", kLabelStyle, 7, 50, 208, 10},
         {IDOK, "Button", "确定", kButtonStyle | BS_DEFPUSHBUTTON, 111, 87, 50, 14},
         {IDCANCEL, "Button", "取消", kButtonStyle, 165, 87, 50, 14},
-    }});
+    }));
 
 } // namespace
 

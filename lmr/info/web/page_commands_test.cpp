@@ -222,25 +222,41 @@ public:
 };
 IMPLEMENT_DYNCREATE(RecordShowingPage, CViewCutPage)
 
-// The program's own main menu page in an HTML view of a page frame, with a page template behind the
-// default and the report page ids.
-class MainMenuPageTest : public platform::testing::WindowTest {
+// The program around the main menu page: a main window with a page template behind the default and
+// the report page ids, and the active page frame the menu page lives in.
+template <typename WindowFixture> class MenuPageProgramTest : public WindowFixture {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+    void OpenProgram(const CRect& mainRect, const CRect& frameRect) {
         UseTestProgramFolder();
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
         ShownRecords().clear();
         main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, mainRect));
         app.m_pMainWnd = main;
         frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame),
                                        RUNTIME_CLASS(RecordShowingPage));
         menuFrame = new CUOChildFrame;
         ASSERT_TRUE(menuFrame->Create(nullptr, "主菜单", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                      CRect(0, 0, 600, 400), main));
+                                      frameRect, main));
         main->MDIActivate(menuFrame);
+    }
+    void CloseProgram() {
+        app.m_pMainWnd = nullptr;
+        main_frame_testing::CloseTestMainWindow(main);
+    }
+
+    CUOControlApp app;
+    CMDIFrameWnd* main = nullptr;
+    CUOChildFrame* menuFrame = nullptr;
+};
+
+// The program's own main menu page in an HTML view of that page frame.
+class MainMenuPageTest : public MenuPageProgramTest<platform::testing::WindowTest> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenProgram(CRect(0, 0, 800, 600), CRect(0, 0, 600, 400)));
         std::filesystem::create_directories(platform::testing::InProgramFolder("SelfMenu"));
         std::filesystem::copy_file(std::filesystem::path(LMR_RUNTIME_DIR) / "SelfMenu" / "webmenu.htm",
                                    platform::testing::InProgramFolder("SelfMenu/webmenu.htm"));
@@ -251,15 +267,11 @@ protected:
         RunUntilIdle();
     }
     void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        main_frame_testing::CloseTestMainWindow(main);
+        CloseProgram();
         WindowTest::TearDown();
     }
     platform::HeadlessWebView* Page() { return platform::AsHeadless(view->GetWebView()); }
 
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* menuFrame = nullptr;
     CUOHtmlView* view = nullptr;
 };
 
@@ -367,39 +379,22 @@ TEST_F(MainMenuPageTest, TheChartWordsReadTheirDefaultsAndOnlyTheLowWordOfTheFla
 namespace {
 
 // The same page on the display, under WebKitGTK: the page's own script clicks the K-line link.
-class MainMenuPageOwnProcess : public platform::testing::GtkWindowTest {
+class MainMenuPageOwnProcess : public MenuPageProgramTest<platform::testing::GtkWindowTest> {
 protected:
     void SetUp() override {
         GtkWindowTest::SetUp();
         if (IsSkipped())
             return;
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        ShownRecords().clear();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 480)));
-        app.m_pMainWnd = main;
-        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame),
-                                       RUNTIME_CLASS(RecordShowingPage));
-        menuFrame = new CUOChildFrame;
-        ASSERT_TRUE(menuFrame->Create(nullptr, "主菜单", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                      CRect(0, 0, 600, 420), main));
-        main->MDIActivate(menuFrame);
+        ASSERT_NO_FATAL_FAILURE(OpenProgram(CRect(0, 0, 640, 480), CRect(0, 0, 600, 420)));
     }
     void TearDown() override {
         if (!IsSkipped()) {
             // The engine's threads serve every web view of the process until it ends.
             platform::testing::AcceptThreadsForTheProcess();
-            app.m_pMainWnd = nullptr;
-            main_frame_testing::CloseTestMainWindow(main);
+            CloseProgram();
         }
         GtkWindowTest::TearDown();
     }
-
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* menuFrame = nullptr;
 };
 
 TEST_F(MainMenuPageOwnProcess, AScriptedClickOnTheKLineLinkOpensTheChartOverAPaintedPage) {

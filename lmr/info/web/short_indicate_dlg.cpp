@@ -3,6 +3,7 @@
 #include "lmr/info/web/quick_alert_manager.h"
 
 #include "common/config/period_info.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/condition_texts.h"
 #include "common/stock/fixed_text.h"
 #include "common/stock/stock_user_info.h"
@@ -18,23 +19,15 @@ constexpr DWORD kAlertListStyle =
     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kAlertButtonStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource alertListTemplate(platform::DialogTemplate{
-    CShortIndicateDlg::kTemplateId,
-    "快速预警列表",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    280,
+const platform::DialogResource alertListTemplate(TerminalDialogTable(
+    CShortIndicateDlg::kTemplateId, "快速预警列表", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 280,
     180,
-    "宋体",
-    9,
     {
         {CShortIndicateDlg::kList, "SysListView32", "", kAlertListStyle, 7, 7, 266, 146},
         {CShortIndicateDlg::kDeleteButton, "Button", "删除", kAlertButtonStyle, 109, 159, 50, 14},
         {CShortIndicateDlg::kDeleteAllButton, "Button", "删除所有", kAlertButtonStyle, 166, 159, 50, 14},
         {IDCANCEL, "Button", "关闭", kAlertButtonStyle, 223, 159, 50, 14},
-    }});
+    }));
 
 struct Column {
     const char* caption;

@@ -7,6 +7,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
@@ -23,17 +24,8 @@ namespace {
 constexpr LPCSTR kPlaceSection = "Favorite";
 constexpr DWORD kButtonStyle = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource favouritesTemplate(platform::DialogTemplate{
-    CUODialogFavHis::kTemplateId,
-    "收藏夹",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    166,
-    263,
-    "宋体",
-    9,
+const platform::DialogResource favouritesTemplate(TerminalDialogTable(
+    CUODialogFavHis::kTemplateId, "收藏夹", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 166, 263,
     {
         {CUODialogFavHis::kFavouritesButton, "Button", "收藏", kButtonStyle, 2, 2, 38, 14},
         {CUODialogFavHis::kHistoryButton, "Button", "历史", kButtonStyle, 42, 2, 38, 14},
@@ -44,7 +36,7 @@ const platform::DialogResource favouritesTemplate(platform::DialogTemplate{
          TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP |
              WS_VISIBLE,
          0, 18, 166, 245},
-    }});
+    }));
 
 struct PlaceKey {
     LPCSTR key;

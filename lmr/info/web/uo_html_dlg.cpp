@@ -6,6 +6,7 @@
 
 #include "common/config/letter_pairs.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
@@ -27,20 +28,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const platform::DialogResource htmlDialogTemplate(platform::DialogTemplate{
-    CUOHtmlDlg::kTemplateId,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    317,
-    204,
-    "宋体",
-    9,
+const platform::DialogResource htmlDialogTemplate(TerminalDialogTable(
+    CUOHtmlDlg::kTemplateId, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME, 317, 204,
     {
         {CUOHtmlDlg::kTabId, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 317, 204},
-    }});
+    }));
 
 // The tab bar's header and the view's client edge lie above the page.
 constexpr int kPageTopGap = 2;

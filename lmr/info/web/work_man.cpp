@@ -8,6 +8,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/native_path.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -49,17 +50,8 @@ constexpr DWORD kLabelStyle = SS_LEFT | WS_VISIBLE;
 constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS |
                              LVS_NOCOLUMNHEADER | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource workManTemplate(platform::DialogTemplate{
-    CWorkMan::kTemplateId,
-    "设置/打开工作区...",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    330,
-    210,
-    "宋体",
-    9,
+const platform::DialogResource workManTemplate(TerminalDialogTable(
+    CWorkMan::kTemplateId, "设置/打开工作区...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 330, 210,
     {
         {0, "Static", "所有工作区：", kLabelStyle, 7, 7, 120, 10},
         {CWorkMan::kWorkspaceList, "SysListView32", "", kListStyle, 7, 19, 120, 140},
@@ -76,7 +68,7 @@ const platform::DialogResource workManTemplate(platform::DialogTemplate{
         {CWorkMan::kShowAtStartCheck, "Button", "启动时显示", BS_AUTOCHECKBOX | WS_TABSTOP, 7, 189, 60, 10},
         {IDOK, "Button", "打开", kButtonStyle | BS_DEFPUSHBUTTON, 219, 189, 50, 14},
         {IDCANCEL, "Button", "关闭", kButtonStyle, 273, 189, 50, 14},
-    }});
+    }));
 
 // The settings service writes only into a file that is there: without one nothing is stored.
 void WriteEntry(LPCSTR workspace, LPCSTR key, LPCSTR value) {

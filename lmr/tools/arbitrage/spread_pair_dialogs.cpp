@@ -4,6 +4,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/message_map.h"
@@ -18,18 +19,18 @@ std::vector<platform::DialogItem> WithButtons(std::vector<platform::DialogItem> 
     return items;
 }
 
-const platform::DialogResource pageTemplate(platform::DialogTemplate{
-    CTLFXFDlgEx::kTemplateId, "", WS_CHILD | DS_CONTROL, 0, 0, 0, 244, 150, "宋体", 9,
-    CSpreadPairForm::Controls("第一合约:", "第二合约:", 2)});
+const platform::DialogResource
+    pageTemplate(TerminalDialogTable(CTLFXFDlgEx::kTemplateId, "", WS_CHILD | DS_CONTROL, 244, 150,
+                                     CSpreadPairForm::Controls("第一合约:", "第二合约:", 2)));
 
-const platform::DialogResource chooserTemplate(platform::DialogTemplate{
-    CDlgChooseTLFX::kTemplateId, "添加套利合约", kDialogStyle, 0, 0, 0, 256, 196, "宋体", 9,
+const platform::DialogResource chooserTemplate(TerminalDialogTable(
+    CDlgChooseTLFX::kTemplateId, "添加套利合约", kDialogStyle, 256, 196,
     WithButtons({{CDlgChooseTLFX::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 4, 4, 248, 168}},
-                176)});
+                176)));
 
-const platform::DialogResource changeTemplate(platform::DialogTemplate{
-    CDlgTLFXSetInfo::kTemplateId, "修改套利分析", kDialogStyle, 0, 0, 0, 244, 170, "宋体", 9,
-    WithButtons(CSpreadPairForm::Controls("品种1:", "品种2:", 2), 150)});
+const platform::DialogResource
+    changeTemplate(TerminalDialogTable(CDlgTLFXSetInfo::kTemplateId, "修改套利分析", kDialogStyle, 244, 170,
+                                       WithButtons(CSpreadPairForm::Controls("品种1:", "品种2:", 2), 150)));
 
 } // namespace
 

@@ -70,43 +70,6 @@ const platform::DialogResource selStockTemplate(TerminalDialogTable(
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 284, 194, 44, 14},
     }));
 
-constexpr FixedMarketRow kMarketRows[] = {
-    {"直盘", 0x8100},
-    {"交叉盘", 0x8200},
-    {"其他美元货币", 0x8400},
-    {"人民币汇率中间价", 0x8700},
-    {"虚拟货币", 0x8800},
-    {"大连商品交易所", 0x4110},
-    {"上海期货交易所", 0x4210},
-    {"郑州商品交易所", 0x4310},
-    {"中国金融交易所", 0x4510},
-    {"上海能源", 0x4400},
-    {"伦敦金属交易所", 0x5210},
-    {"芝加哥商品期货交易所", 0x5300},
-    {"纽约商业交易所", 0x5400},
-    {"纽约商品交易所", 0x5500},
-    {"纽约期货交易所", 0x5810},
-    {"伦敦洲际交易所", 0x5700},
-    {"香港HKEx市场", 0x5D80},
-    {"东京商品交易所", 0x5DD0},
-    {"新加坡交易所", 0x5E10},
-    {"国际债券", 0x5310},
-    {"芝加哥CBOE", 0x5350},
-    {"芝加哥CME", 0x5360},
-    {"欧洲期货交易所", 0x53A0},
-    {"全球原油", 0x53B0},
-    {"全球ETF", 0x53D0},
-    {"国债期货", 0x53E0},
-    {"上海黄金交易所", 0x5900},
-    {"国际黄金", 0x5C00},
-    {"工商银行", 0x5600, 0x5601},
-    {"建设银行", 0x5610, 0x5610},
-    {"农业银行", 0x5620, 0x5620},
-    {"中国银行", 0x5640, 0x5640},
-    {"金店报价", 0x5650, 0x5650},
-    {"全球指数", 0x5110},
-};
-
 // What the category-only mode lists for the kind its record asks for, under which tab caption.
 struct CategoryChoice {
     LONG kind;
@@ -241,7 +204,8 @@ void CDlgSelStock::FillCategoryList(LONG listKind) {
 }
 
 void CDlgSelStock::FillMarketList() {
-    AppendMarketRows(m_categories, kMarketRows, kCategoryImage);
+    for (const auto& exchanges : kFullNameExchanges)
+        AppendMarketRows(m_categories, exchanges, kCategoryImage);
 }
 
 void CDlgSelStock::BuildBlockTree() {

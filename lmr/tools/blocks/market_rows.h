@@ -4,6 +4,7 @@
 // first kind, or for a word of its own (the bank rows of the gold market).
 #include "platform/base/win_types.h"
 
+#include <span>
 #include <vector>
 
 class CListCtrl;
@@ -19,12 +20,13 @@ struct FixedMarketRow {
 // The market word a row stands for; 0 when no descriptor answers its lookup (by group, else class).
 WORD ResolveMarketRow(const FixedMarketRow& row);
 
+// The exchanges and groups the pickers name in full, a list per market class: forex, domestic
+// futures, foreign futures, gold with its banks, world indexes.
+extern const std::span<const FixedMarketRow> kFullNameExchanges[5];
+
 // Appends the rows that resolve, numbered on from the list's last row, each with the image and its
 // market word as item data; the count appended.
-int AppendMarketRows(CListCtrl& list, const FixedMarketRow* rows, int count, int image);
-template <int N> int AppendMarketRows(CListCtrl& list, const FixedMarketRow (&rows)[N], int image) {
-    return AppendMarketRows(list, rows, N, image);
-}
+int AppendMarketRows(CListCtrl& list, std::span<const FixedMarketRow> rows, int image);
 
 // The instruments of a market as the active page frame lists them (none without a frame); with the
 // market's group of kinds when asked.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -27,47 +28,12 @@ struct MarketChoice {
     WORD market;
 };
 
-// The market classes, and by position the exchanges or groups each offers.
+// The market classes, whose exchanges or groups are by position those the pickers name in full.
 constexpr MarketChoice kMarketClasses[] = {
     {"外汇市场", 0x8000}, {"国内期货", 0x4000}, {"外盘期货", 0x5000},
     {"黄金市场", 0x5000}, {"全球指数", 0x5000},
 };
-const std::vector<MarketChoice> kExchangesOfClass[] = {
-    {{"直盘", 0x8100},
-     {"交叉盘", 0x8200},
-     {"其他美元货币", 0x8400},
-     {"人民币汇率中间价", 0x8700},
-     {"虚拟货币", 0x8800}},
-    {{"大连商品交易所", 0x4110},
-     {"上海期货交易所", 0x4210},
-     {"郑州商品交易所", 0x4310},
-     {"中国金融交易所", 0x4510},
-     {"上海能源", 0x4400}},
-    {{"伦敦金属交易所", 0x5210},
-     {"芝加哥商品期货交易所", 0x5300},
-     {"纽约商业交易所", 0x5400},
-     {"纽约商品交易所", 0x5500},
-     {"纽约期货交易所", 0x5810},
-     {"伦敦洲际交易所", 0x5700},
-     {"香港HKEx市场", 0x5D80},
-     {"东京商品交易所", 0x5DD0},
-     {"新加坡交易所", 0x5E10},
-     {"国际债券", 0x5310},
-     {"芝加哥CBOE", 0x5350},
-     {"芝加哥CME", 0x5360},
-     {"欧洲期货交易所", 0x53A0},
-     {"全球原油", 0x53B0},
-     {"全球ETF", 0x53D0},
-     {"国债期货", 0x53E0}},
-    {{"上海黄金交易所", 0x5900},
-     {"国际黄金", 0x5C00},
-     {"工商银行", 0x5600},
-     {"建设银行", 0x5610},
-     {"农业银行", 0x5620},
-     {"中国银行", 0x5640},
-     {"金店报价", 0x5650}},
-    {{"全球指数", 0x5110}},
-};
+static_assert(std::size(kMarketClasses) == std::extent_v<decltype(kFullNameExchanges)>);
 // The bank whose quotes are listed under the market word of its first kind, 0x5601.
 constexpr WORD kFirstBankMarket = 0x5600;
 constexpr WORD kFirstBankKindMarket = 0x5601;
@@ -142,13 +108,13 @@ BOOL WEPBlockPPageT::IsSystemBlock() const {
 void WEPBlockPPageT::FillRorovoziCombo() {
     m_exchanges.ResetContent();
     const int position = m_classes.GetCurSel();
-    if (position < 0 || position >= static_cast<int>(std::size(kExchangesOfClass)))
+    if (position < 0 || position >= static_cast<int>(std::size(kFullNameExchanges)))
         return;
-    for (const MarketChoice& choice : kExchangesOfClass[position]) {
-        CUOBourseInfo* bourse = FindBourseInfo(choice.market);
+    for (const FixedMarketRow& choice : kFullNameExchanges[position]) {
+        CUOBourseInfo* bourse = FindBourseInfo(choice.lookup);
         if (bourse == nullptr)
             continue;
-        if (choice.market == kFirstBankMarket)
+        if (choice.lookup == kFirstBankMarket)
             bourse->kinds[0].market = kFirstBankKindMarket;
         AddContractChoice(m_exchanges, choice.text, bourse->kinds[0].market);
     }

@@ -3,6 +3,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/profile.h"
 #include "platform/controls/color_dialog.h"
 #include "platform/window/dialog_template.h"
@@ -27,8 +28,7 @@ std::vector<platform::DialogItem> PenItems(const CLinePenPage::Controls& c) {
 }
 
 platform::DialogTemplate PageTemplate(UINT id, const char* caption, std::vector<platform::DialogItem> items) {
-    return platform::DialogTemplate{id,     caption, WS_CHILD | WS_CAPTION, 0, 0, 0, 200, 110,
-                                    "宋体", 9,       std::move(items)};
+    return TerminalDialogTable(id, caption, WS_CHILD | WS_CAPTION, 200, 110, std::move(items));
 }
 
 platform::DialogTemplate StyleTemplate() {

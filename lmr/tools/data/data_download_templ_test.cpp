@@ -16,10 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace {
 
 constexpr platform::Ipv4Route kRouteEverywhere{0, 0, 0x0100007F, 1, 0};
@@ -33,21 +29,6 @@ std::string Bytes(std::initializer_list<int> values) {
     return bytes;
 }
 
-// The lines of every "chushihua" log, in order.
-std::string InitLog() {
-    std::string all;
-    const std::string folder = platform::testing::InProgramFolder("ExternExeProgram");
-    if (!std::filesystem::exists(folder))
-        return all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().filename() != "chushihua.txt")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return all;
-}
-
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -55,20 +36,12 @@ size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class DataDownloadTemplTest : public CommLibraryTest {
+class DataDownloadTemplTest : public MarketDataCommTest {
 protected:
     void SetUp() override {
-        CommLibraryTest::SetUp();
-        ResetDataFolders();
+        MarketDataCommTest::SetUp();
         network.SetRoutes({kRouteEverywhere});
         WriteQuoteServers({}, "demo", "any");
-    }
-    void TearDown() override {
-        CloseAllBourseTrendFiles();
-        FreeAllBourseInfo();
-        ReleaseFinanceData(1);
-        ReleaseExRightsData(1);
-        CommLibraryTest::TearDown();
     }
 
     static LRESULT Notify(CDataDownloadTempl& worker, DWORD type, DWORD dataKind = 0,

@@ -20,8 +20,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -44,37 +42,14 @@ std::string InitPacket() {
     return BuildInitPacket(DemoExchangeInitEntries(), &names);
 }
 
-bool LogLineWritten(const std::string& line) {
-    const std::string folder = platform::testing::InProgramFolder("ExternExeProgram");
-    if (!std::filesystem::exists(folder))
-        return false;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().filename() != "chushihua.txt")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (content.find(line) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-class LoginEndToEndTest : public CommLibraryTest {
+class LoginEndToEndTest : public MarketDataCommTest {
 protected:
     void SetUp() override {
-        CommLibraryTest::SetUp();
-        ResetDataFolders();
+        MarketDataCommTest::SetUp();
         WriteSplashPictures(400, 250, RGB(0, 0, 255), RGB(255, 0, 0));
         WriteLoginPos("Pos_HTML=20,20,360,180\r\nCLOSE=372,6,20,20\r\n");
         InstallLoginConnectionWorker(services);
         SetPageLoadComplete(0);
-    }
-    void TearDown() override {
-        CloseAllBourseTrendFiles();
-        FreeAllBourseInfo();
-        ReleaseFinanceData(1);
-        ReleaseExRightsData(1);
-        CommLibraryTest::TearDown();
     }
 
     // No route anywhere: a loopback server needs none.
@@ -125,7 +100,7 @@ TEST_F(LoginEndToEndTest, TheSplashLogsInAndInitialisesTheMarkets) {
         EXPECT_TRUE(std::filesystem::exists(platform::testing::InProgramFolder(table))) << table;
     }
     EXPECT_EQ(1, GetPageLoadComplete());
-    EXPECT_TRUE(LogLineWritten(" CDataDownloadTempl::SendAll 请求成功  "));
+    EXPECT_NE(InitLog().find(" CDataDownloadTempl::SendAll 请求成功  "), std::string::npos);
 
     // The password went out only in its cipher form, and no file holds it in clear.
     for (const peers::QuoteFrame& frame : packets)

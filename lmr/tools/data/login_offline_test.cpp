@@ -39,22 +39,14 @@ WORD RefusingPort() {
     return ntohs(address.sin_port);
 }
 
-class LoginOfflineTest : public CommLibraryTest {
+class LoginOfflineTest : public MarketDataCommTest {
 protected:
     void SetUp() override {
-        CommLibraryTest::SetUp();
-        ResetDataFolders();
+        MarketDataCommTest::SetUp();
         WriteSplashPictures(400, 250, RGB(0, 0, 255), RGB(255, 0, 0));
         InstallLoginConnectionWorker(services);
         SetPageLoadComplete(0);
         network.SetRoutes({kEverywhere});
-    }
-    void TearDown() override {
-        CloseAllBourseTrendFiles();
-        FreeAllBourseInfo();
-        ReleaseFinanceData(1);
-        ReleaseExRightsData(1);
-        CommLibraryTest::TearDown();
     }
     size_t QuestionsAsked() const {
         size_t asked = 0;

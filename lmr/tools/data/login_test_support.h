@@ -7,6 +7,10 @@
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
+#include "common/store/local_data_path.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/splash_test_support.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -20,6 +24,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,6 +46,38 @@ protected:
     }
     void TearDown() override { platform::BringStatesToRest(); }
 };
+
+// A communication test that loads market data: the data folders fresh, and the markets, their trend
+// files and the finance and ex-rights tables let go when it ends.
+class MarketDataCommTest : public CommLibraryTest {
+protected:
+    void SetUp() override {
+        CommLibraryTest::SetUp();
+        ResetDataFolders();
+    }
+    void TearDown() override {
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+        ReleaseFinanceData(1);
+        ReleaseExRightsData(1);
+        CommLibraryTest::TearDown();
+    }
+};
+
+// The lines of every "chushihua" log in the program folder, in order.
+inline std::string InitLog() {
+    std::string all;
+    const std::string folder = platform::testing::InProgramFolder("ExternExeProgram");
+    if (!std::filesystem::exists(folder))
+        return all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() != "chushihua.txt")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return all;
+}
 
 struct QuoteServerEntry {
     const char* name;

@@ -122,13 +122,16 @@ END_MESSAGE_MAP()
 CAreaStatisticsDlg::CAreaStatisticsDlg(const StockUserInfo* stock, const OverlayStockData* bars, int mode,
                                        CWnd* parent)
     : CZovBaseDialog(kBarTemplateId, parent), m_bars(bars), m_mode(mode) {
-    if (stock != nullptr) {
-        m_stock.CopyFrom(stock);
-        m_hasStock = true;
-        const int unit = GetCodePriceUnit(&m_stock.code);
-        m_unit = unit > 0 ? unit : 1;
-        m_decimals = GetCodeDecimals(&m_stock.code);
-    }
+    if (stock != nullptr)
+        TakeStock(stock);
+}
+
+void CAreaStatisticsDlg::TakeStock(const StockUserInfo* stock) {
+    m_stock.CopyFrom(stock);
+    m_hasStock = true;
+    const int unit = GetCodePriceUnit(&m_stock.code);
+    m_unit = unit > 0 ? unit : 1;
+    m_decimals = GetCodeDecimals(&m_stock.code);
 }
 
 CAreaStatisticsDlg::~CAreaStatisticsDlg() = default;

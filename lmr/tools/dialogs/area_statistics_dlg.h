@@ -86,6 +86,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The instrument whose prices the dialog shows, with its price unit and decimals.
+    void TakeStock(const StockUserInfo* stock);
     bool IsTickVariant() const { return m_tickVariant; }
     void InitTickVariant();
     void SendTickRequest();

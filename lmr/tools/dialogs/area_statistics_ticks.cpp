@@ -114,11 +114,7 @@ CRect LabelRect(POINT anchor, POINT centre, SIZE size) {
 CAreaStatisticsDlg::CAreaStatisticsDlg(const StockUserInfo* stock, CZovBaseDialog** ownerSlot, CWnd* parent)
     : CZovBaseDialog(kTickTemplateId, parent), m_tickVariant(true), m_requester(NewAskRequesterToken()) {
     if (stock != nullptr) {
-        m_stock.CopyFrom(stock);
-        m_hasStock = true;
-        const int unit = GetCodePriceUnit(&m_stock.code);
-        m_unit = unit > 0 ? unit : 1;
-        m_decimals = GetCodeDecimals(&m_stock.code);
+        TakeStock(stock);
         if (const MarketKindEntry* kind = GetMarketTypeEntry(m_stock.code.market)) {
             m_tradingMinutes = kind->totalMinutes;
             MinuteIndexToTime(m_dayStart, m_stock.code.market, 0, FALSE);

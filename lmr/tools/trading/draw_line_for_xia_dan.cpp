@@ -6,6 +6,7 @@
 
 #include "lmr/chart/framework/uo_view.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/win_time.h"
@@ -60,9 +61,8 @@ std::vector<platform::DialogItem> Joined(std::vector<platform::DialogItem> first
     return first;
 }
 
-const platform::DialogResource openTemplate(platform::DialogTemplate{
-    D::kOpenTemplateId, "画线下单-开仓", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 260,
-    200, "宋体", 9,
+const platform::DialogResource openTemplate(TerminalDialogTable(
+    D::kOpenTemplateId, "画线下单-开仓", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 260, 200,
     Joined(OrderRows("买入", "卖出", "开仓价"),
            {
                {0xFFFF, "Static", "买卖", kLabel, 8, 10, 40, 10},
@@ -89,18 +89,17 @@ const platform::DialogResource openTemplate(platform::DialogTemplate{
                {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 178, 52, 14},
                {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 178, 52, 14},
                {0xFFFF, "Button", "下列条件之一成立，则平仓：", WS_VISIBLE | BS_GROUPBOX, 6, 62, 248, 102},
-           })});
+           })));
 
-const platform::DialogResource closeTemplate(platform::DialogTemplate{
-    D::kCloseTemplateId, "画线下单-平仓", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 260,
-    90, "宋体", 9,
+const platform::DialogResource closeTemplate(TerminalDialogTable(
+    D::kCloseTemplateId, "画线下单-平仓", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 260, 90,
     Joined(OrderRows("卖出", "买入", "平仓价"),
            {
                {0xFFFF, "Static", "可平仓", kLabel, 8, 64, 40, 10},
                {D::kClosable, "Edit", "", kReadOnly, 50, 62, 70, 12},
                {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140, 70, 52, 14},
                {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 200, 70, 52, 14},
-           })});
+           })));
 
 // The order-submission service of this program: it takes no order and says so.
 CString SubmitLineOpenOrder(const OrderLineRecord&) {

@@ -4,27 +4,18 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/info/news/flash/news_fetch.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
-
 namespace {
-const platform::DialogResource kPanelTemplate(platform::DialogTemplate{
-    CRSSDataBrowser::kTemplateId,
-    "",
-    WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-    0,
-    0,
-    0,
-    300,
-    150,
-    "宋体",
-    9,
+const platform::DialogResource kPanelTemplate(TerminalDialogTable(
+    CRSSDataBrowser::kTemplateId, "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 300, 150,
     {{CRSSDataBrowser::kListId, "SysListView32", "",
       LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, 0, 0,
-      300, 150}}});
+      300, 150}}));
 
 struct ColumnSpec {
     const char* caption;

@@ -3,6 +3,7 @@
 // definition names the market group, the skin folder the program ships, and a loopback content
 // service over HTTPS for the lists.
 #include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/info/news/flash/flash_news_item.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -102,6 +103,29 @@ protected:
 
     peers::TestCa ca{TestProgramFolder()};
     peers::HttpPeer peer{peers::HttpPeer::Tls, &ca};
+};
+
+// The service's latest pushed news made the given one for a test; the record it held comes back
+// when the test lets it go.
+class PushedNews {
+public:
+    PushedNews(const char* columns, const char* newsId, int kind, const char* text, int timeStamp)
+        : m_kept(LatestFlashNews()) {
+        LatestFlashNewsRecord& pushed = LatestFlashNews();
+        pushed = {};
+        pushed.columns = columns;
+        pushed.newsId = newsId;
+        pushed.kind = kind;
+        pushed.text = text;
+        pushed.timeStamp = timeStamp;
+    }
+    ~PushedNews() { LatestFlashNews() = m_kept; }
+    PushedNews(const PushedNews&) = delete;
+    PushedNews& operator=(const PushedNews&) = delete;
+    LatestFlashNewsRecord& Record() { return LatestFlashNews(); }
+
+private:
+    const LatestFlashNewsRecord m_kept;
 };
 
 } // namespace news_tables_testing

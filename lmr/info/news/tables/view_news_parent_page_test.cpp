@@ -115,14 +115,9 @@ TEST_F(NewsParentPageTest, TheNewsListPagesFromTheContentServiceNewestFirst) {
         << "the market's questions come with the first page";
 
     // Pushed news of the column takes its place by time; broadcasts and repeats stay out.
-    LatestFlashNewsRecord& pushed = LatestFlashNews();
-    const LatestFlashNewsRecord kept = pushed;
-    pushed = {};
-    pushed.columns = "7";
-    pushed.newsId = "P1";
-    pushed.kind = 0;
-    pushed.text = "【快讯 标题】正文";
-    pushed.timeStamp = static_cast<int>(ListTimeSeconds("2026-03-05 12:00:00"));
+    PushedNews news("7", "P1", 0, "【快讯 标题】正文",
+                    static_cast<int>(ListTimeSeconds("2026-03-05 12:00:00")));
+    LatestFlashNewsRecord& pushed = news.Record();
     view->ShowPushedNews();
     ASSERT_EQ(12, list->GetCount());
     int at = -1;
@@ -137,7 +132,6 @@ TEST_F(NewsParentPageTest, TheNewsListPagesFromTheContentServiceNewestFirst) {
     pushed.columns = "7,10451";
     view->ShowPushedNews();
     EXPECT_EQ(12, list->GetCount()) << "a market-timer broadcast is not shown";
-    pushed = kept;
 }
 
 TEST_F(NewsParentPageTest, TheFuturesGroupsWithoutAListNameTakeTheMembersOfTheirGroup) {

@@ -151,14 +151,8 @@ TEST_F(StockNewsTest, TheSchemeOfTheColourTemplateAndPushedNewsOfTheColumn) {
     }
 
     window->SetColumn(8);
-    LatestFlashNewsRecord& pushed = LatestFlashNews();
-    const LatestFlashNewsRecord kept = pushed;
-    pushed = {};
-    pushed.columns = "8";
-    pushed.newsId = "P9";
-    pushed.kind = 1;
-    pushed.text = "经济数据公布";
-    pushed.timeStamp = 1767225600;
+    PushedNews news("8", "P9", 1, "经济数据公布", 1767225600);
+    LatestFlashNewsRecord& pushed = news.Record();
     view->ShowPushedNews();
     ASSERT_EQ(1, list->GetCount()) << "the waiting entry gives way";
     EXPECT_EQ("经济数据公布", Text(0, 0));
@@ -167,7 +161,6 @@ TEST_F(StockNewsTest, TheSchemeOfTheColourTemplateAndPushedNewsOfTheColumn) {
     pushed.columns = "9";
     view->ShowPushedNews();
     EXPECT_EQ(1, list->GetCount()) << "another column";
-    pushed = kept;
 }
 
 namespace {
