@@ -2,6 +2,7 @@
 // Test support of the intraday trend pane: a pane on a demo stock in a view whose page frame records
 // the sent containers, the trend answers as a server sends them, and the records found in the sent
 // containers.
+#include "lmr/chart/drawing/figures/bar_information.h"
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
@@ -160,6 +161,19 @@ protected:
     }
 
     StockUserInfo* stock = nullptr;
+};
+
+// A page that notes the tips its panes ask for, each as its title, a colon and its text.
+class TipNotingView : public pane_testing::SplitPageView {
+public:
+    int OnPaneMessage(int type, void* record) override {
+        if (type == 30010) {
+            const auto* tip = static_cast<const TextPair*>(record);
+            tips.push_back(std::string(tip->title) + ":" + std::string(tip->text));
+        }
+        return 1;
+    }
+    std::vector<std::string> tips;
 };
 
 // The index panes of the index pages, on the Shanghai composite closed at 3000 the day before.

@@ -233,17 +233,7 @@ TEST_F(TrendInfoTest, F9WithCtrlOpensTheCursorsMinuteAndWithShiftAsksForTheInfor
 }
 
 TEST_F(TrendInfoTest, HoveringNearAMarkedMinuteTipsTheTitlesOfThatMinute) {
-    // A page that notes the tips its panes ask for.
-    struct TipView : pane_testing::SplitPageView {
-        int OnPaneMessage(int type, void* record) override {
-            if (type == 30010) {
-                const auto* tip = static_cast<const TextPair*>(record);
-                tips.push_back(std::string(tip->title) + ":" + std::string(tip->text));
-            }
-            return 1;
-        }
-        std::vector<std::string> tips;
-    } tipView;
+    TipNotingView tipView;
     tipView.SetMainFrame(&frame);
     tipView.GetPageRecord()->flags = 49;
     auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &tipView, stock, 0x3000);
