@@ -126,13 +126,6 @@ protected:
         CRect all(0, 0, kLibraryWidth, kLibraryHeight);
         canvas.dc.FillRect(&all, &paper);
     }
-    bool ColourNear(int x, int y, COLORREF colour) const {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (canvas.At(x + dx, y + dy) == colour)
-                    return true;
-        return false;
-    }
     double CloseAverage(int last, int n) const {
         double sum = 0;
         for (int i = last - n + 1; i <= last; ++i)
@@ -153,7 +146,7 @@ protected:
         for (int i = main->GetFirstVisible() + 5; i < end; i += 7) {
             const int x = static_cast<int>(main->GetBarX(i));
             const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
-            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
+            onLine += canvas.ColourNear(x, y, ma1->style.colour) ? 1 : 0;
             ++checked;
         }
         ASSERT_GT(checked, 10);
