@@ -12,6 +12,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/real_time_record.h"
+#include "platform/gdi/cdc.h"
 
 #include <climits>
 #include <cstring>
@@ -177,6 +178,18 @@ protected:
         fields.key = AskRequesterId(&pane);
         fields.code = stock->code;
         Deliver(pane, KLineAnswerBytes(fields, bars), local);
+    }
+    // The pane's visible figures as the view draws them, each in a context state of its own, then
+    // what the pane draws around them.
+    void PaintAsView(CCutTechAnalysis& pane, CDC& dc) {
+        for (CUODrawObj* figure : pane.m_arFigures) {
+            if (figure->IsVisible()) {
+                const int saved = dc.SaveDC();
+                figure->Draw(&dc, &view);
+                dc.RestoreDC(saved);
+            }
+        }
+        pane.Draw(&dc, &view);
     }
     static std::vector<DWORD> Dates(const OverlayStockData& holder) {
         std::vector<DWORD> dates;
