@@ -7,6 +7,7 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
+#include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 
 #include "common/config/comm_notify_record.h"
@@ -162,6 +163,18 @@ protected:
 
     StockUserInfo* stock = nullptr;
 };
+
+// The items the information window was asked to open, each as its title, key format and path file.
+inline std::vector<std::string>& OpenedItems() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+inline int NoteOpenedItem(const InfoPopupRequest& request) {
+    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" +
+                            request.pathFile);
+    return 1;
+}
 
 // A page that notes the tips its panes ask for, each as its title, a colon and its text.
 class TipNotingView : public pane_testing::SplitPageView {

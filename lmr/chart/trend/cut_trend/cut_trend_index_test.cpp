@@ -85,16 +85,6 @@ void DecodeMinuteReports(const BYTE*, int, InfoMineList* list) {
     list->Add(std::move(entry));
 }
 
-std::vector<std::string>& OpenedTitles() {
-    static std::vector<std::string> opened;
-    return opened;
-}
-
-int NoteOpenedTitle(const InfoPopupRequest& request) {
-    OpenedTitles().push_back(request.item->szTitle);
-    return 1;
-}
-
 void PushInfo(CUOBase& pane, WORD type, BYTE serial, CUOView* view) {
     std::string bytes(64, '\0');
     Put(bytes, 0, type);
@@ -266,8 +256,8 @@ TEST_F(IndexTrendTest, PushedItemsMarkTheirMinutesUntilTheIndexChanges) {
 
 TEST_F(IndexTrendTest, HoveringNearAMarkedMinuteTipsItsTrimmedTitlesAndADoubleClickOpensTheEntry) {
     ServiceHandle decoder = InfoPushDecoder.Fill(DecodeMinuteReports);
-    ServiceHandle opener = InfoPopupOpener.Fill(NoteOpenedTitle);
-    OpenedTitles().clear();
+    ServiceHandle opener = InfoPopupOpener.Fill(NoteOpenedItem);
+    OpenedItems().clear();
     TipNotingView tipView;
     tipView.SetMainFrame(&frame);
     auto pane = std::make_unique<CCutMajorIndexTrend>(CRect(0, 0, 600, 400), index, &tipView);
@@ -289,15 +279,16 @@ TEST_F(IndexTrendTest, HoveringNearAMarkedMinuteTipsItsTrimmedTitlesAndADoubleCl
         const char* what;
         int cursor;
         std::vector<std::string> opened;
-    } clicks[] = {{"far from every mark", 30, {}}, {"a minute after the mark", 62, {"opening  "}}};
+    } clicks[] = {{"far from every mark", 30, {}},
+                  {"a minute after the mark", 62, {"opening  |%s分时资讯路径|infopath.ini"}}};
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.what);
-        OpenedTitles().clear();
+        OpenedItems().clear();
         pane->m_nCursorIndex = c.cursor;
         pane->OnLButtonDblClk(0, xOf(c.cursor), y, &tipView);
-        EXPECT_EQ(c.opened, OpenedTitles());
+        EXPECT_EQ(c.opened, OpenedItems());
     }
-    OpenedTitles().clear();
+    OpenedItems().clear();
 }
 
 } // namespace trend_testing

@@ -42,18 +42,6 @@ void DecodeOneItem(const BYTE*, int, InfoMineList* list) {
     list->Add(std::move(entry));
 }
 
-// The items the information window was asked to open.
-std::vector<std::string>& OpenedItems() {
-    static std::vector<std::string> opened;
-    return opened;
-}
-
-int NoteOpenedItem(const InfoPopupRequest& request) {
-    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" +
-                            request.pathFile);
-    return 1;
-}
-
 class TrendInfoTest : public TrendPaneTest {
 protected:
     void TearDown() override {
