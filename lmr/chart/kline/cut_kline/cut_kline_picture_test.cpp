@@ -87,11 +87,6 @@ protected:
                 n += canvas.IsPaper(x, y) ? 0 : 1;
         return n;
     }
-    static CRect RectOf(const CUOBase* object) {
-        RECT r{};
-        object->GetRect(&r);
-        return CRect(r);
-    }
 
     // The columns of the time axis's ticks under the last figure.
     static std::vector<int> TickColumns(const ChartCanvas& canvas, CCutTechAnalysis& pane) {
