@@ -1,6 +1,7 @@
 #pragma once
-// The information item a trend pane's minute slot opens: both intraday panes mark the minutes of
-// their information items in the slots and open the first item of a marked minute alike.
+// The information items of a trend pane's minute slots: both intraday panes take their item lists
+// from answers and pushes, mark the minutes of the items in the slots, tip a marked minute's titles
+// and open the first item of a marked minute alike.
 #include "lmr/chart/trend/intraday_pane.h"
 
 #include "platform/base/cstring.h"
