@@ -9,10 +9,10 @@
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/kline/kline_answer_reader.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/real_time_record.h"
-#include "platform/gdi/cdc.h"
 
 #include <climits>
 #include <cstring>
@@ -179,18 +179,7 @@ protected:
         fields.code = stock->code;
         Deliver(pane, KLineAnswerBytes(fields, bars), local);
     }
-    // The pane's visible figures as the view draws them, each in a context state of its own, then
-    // what the pane draws around them.
-    void PaintAsView(CCutTechAnalysis& pane, CDC& dc) {
-        for (CUODrawObj* figure : pane.m_arFigures) {
-            if (figure->IsVisible()) {
-                const int saved = dc.SaveDC();
-                figure->Draw(&dc, &view);
-                dc.RestoreDC(saved);
-            }
-        }
-        pane.Draw(&dc, &view);
-    }
+    void PaintAsView(CCutTechAnalysis& pane, CDC& dc) { kline_testing::PaintPaneAsView(pane, dc, view); }
     static std::vector<DWORD> Dates(const OverlayStockData& holder) {
         std::vector<DWORD> dates;
         for (int i = 0; i < holder.GetCount(); ++i)

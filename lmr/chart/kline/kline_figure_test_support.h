@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/framework/chart_data_source.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/builtin_functions.h"
@@ -14,6 +15,7 @@
 #include "common/formula/host_memory.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "platform/gdi/cdc.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -152,5 +154,18 @@ struct BarSeries {
     OverlayStockData holder;
     BarSourcePtr source;
 };
+
+// Paints the pane as its view does: the visible figures, each in a context state of its own, then
+// what the pane draws around them.
+inline void PaintPaneAsView(CCutTechAnalysis& pane, CDC& dc, CUOView& view) {
+    for (CUODrawObj* figure : pane.m_arFigures) {
+        if (figure->IsVisible()) {
+            const int saved = dc.SaveDC();
+            figure->Draw(&dc, &view);
+            dc.RestoreDC(saved);
+        }
+    }
+    pane.Draw(&dc, &view);
+}
 
 } // namespace kline_testing
