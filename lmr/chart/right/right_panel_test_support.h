@@ -100,7 +100,6 @@ public:
         int id;
         int kind;
     };
-
     std::vector<Notice> notices;
     int tabAreaFlag = -1;
     RECT tabArea{};
