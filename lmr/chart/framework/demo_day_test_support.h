@@ -22,7 +22,9 @@
 
 namespace right_panel_testing {
 
-template <class View> class DemoDayFixture : public ::testing::Test {
+// The frame records what the panes send; the day is the demo model's trade date (yyyymmdd).
+template <class View, class Frame = pane_testing::AskRecordingFrame, int TradeDate = 20240105>
+class DemoDayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -34,7 +36,7 @@ protected:
         session.loggedIn = true;
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
-        clock.SetLocal(2024, 1, 5, 10, 30, 0);
+        clock.SetLocal(TradeDate / 10000, TradeDate / 100 % 100, TradeDate % 100, 10, 30, 0);
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(stock, nullptr);
     }
@@ -67,10 +69,10 @@ protected:
 
     platform::testing::FakeClock clock;
     std::unique_ptr<StandInApp> app;
-    DemoModel model{7, 20240105};
+    DemoModel model{7, TradeDate};
     std::unique_ptr<DemoQuoteServer> server;
     DemoQuoteServer::Session session;
-    pane_testing::AskRecordingFrame frame;
+    Frame frame;
     View view;
     size_t served = 0;
     const CodeInfo code = MakeInitCode(0x1101, "600000");

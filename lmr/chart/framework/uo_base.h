@@ -257,3 +257,11 @@ private:
     // The answer lookups of the views the object listens with; a view may go first.
     std::vector<std::weak_ptr<AnswerReceivers>> m_answerReceivers;
 };
+
+// Where an object stands now; an empty rectangle for no object.
+inline RECT RectOf(const CUOBase* object) {
+    RECT r{};
+    if (object != nullptr)
+        object->GetRect(&r);
+    return r;
+}

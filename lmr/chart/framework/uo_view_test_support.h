@@ -40,10 +40,3 @@ public:
 private:
     int* m_deletions;
 };
-
-// Where an object stands now.
-inline RECT RectOf(const CUOBase* object) {
-    RECT r{};
-    object->GetRect(&r);
-    return r;
-}

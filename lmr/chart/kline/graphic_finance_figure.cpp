@@ -2,6 +2,7 @@
 // its date at the bottom, its bar above and its value on the bar, all sized from the items alone.
 #include "lmr/chart/kline/graphic_finance_figure.h"
 
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -31,8 +32,7 @@ SIZE MeasuredText(CDC* dc, CFont* font, const CString& text) {
     if (text.IsEmpty())
         return SIZE{0, 0};
     platform::ScopedSelect selected(*dc, static_cast<HFONT>(*font));
-    SIZE size{};
-    GetTextExtentPoint32(*dc, text, text.GetLength(), &size);
+    const SIZE size = TextExtentOf(*dc, text);
     return SIZE{size.cx + 3, size.cy + 3};
 }
 

@@ -9,6 +9,7 @@
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/kline/kline_answer_reader.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/real_time_record.h"
@@ -178,6 +179,7 @@ protected:
         fields.code = stock->code;
         Deliver(pane, KLineAnswerBytes(fields, bars), local);
     }
+    void PaintAsView(CCutTechAnalysis& pane, CDC& dc) { kline_testing::PaintPaneAsView(pane, dc, view); }
     static std::vector<DWORD> Dates(const OverlayStockData& holder) {
         std::vector<DWORD> dates;
         for (int i = 0; i < holder.GetCount(); ++i)

@@ -79,14 +79,6 @@ protected:
             WritePicture(canvas, std::string(LMR_CHART_TESTDATA) + "/kline_figures.png");
     }
 
-    // Whether the colour is within one pixel of the point.
-    bool ColourNear(int x, int y, COLORREF colour) const {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (canvas.At(x + dx, y + dy) == colour)
-                    return true;
-        return false;
-    }
     bool InkIn(const CRect& box) const {
         for (int y = box.top; y < box.bottom; ++y)
             for (int x = box.left; x < box.right; ++x)
@@ -135,7 +127,7 @@ TEST_F(KLinePictureTest, CandlesFillTheirBodiesAndDrawTheirWicks) {
     });
     ASSERT_GE(wick, 0);
     const COLORREF pen = bars[wick].close > bars[wick].open ? kRiseLine : kFallLine;
-    EXPECT_TRUE(ColourNear(BarX(main, wick), main.ValueToY(bars[wick].high) + 2, pen));
+    EXPECT_TRUE(canvas.ColourNear(BarX(main, wick), main.ValueToY(bars[wick].high) + 2, pen));
 }
 
 TEST_F(KLinePictureTest, IndicatorLinesPassThroughTheirPoints) {
@@ -145,8 +137,9 @@ TEST_F(KLinePictureTest, IndicatorLinesPassThroughTheirPoints) {
                         average.ValueToY(static_cast<int>(LineValue(average, 1, i)))) > 4;
     });
     ASSERT_GE(bar, 0);
-    EXPECT_TRUE(ColourNear(BarX(average, bar), average.ValueToY(static_cast<int>(LineValue(average, 0, bar))),
-                           ma5->style.colour));
+    EXPECT_TRUE(canvas.ColourNear(BarX(average, bar),
+                                  average.ValueToY(static_cast<int>(LineValue(average, 0, bar))),
+                                  ma5->style.colour));
     const CLineProperty* diff = macd.GetIndicator()->GetLineProperty(0);
     const int diffBar = FindBar(macd, [&](int i) {
         const int y = macd.ValueToY(static_cast<int>(LineValue(macd, 0, i)));
@@ -156,8 +149,9 @@ TEST_F(KLinePictureTest, IndicatorLinesPassThroughTheirPoints) {
                std::abs(y - macd.ValueToY(static_cast<int>(LineValue(macd, 1, i)))) > 3;
     });
     ASSERT_GE(diffBar, 0);
-    EXPECT_TRUE(ColourNear(BarX(macd, diffBar), macd.ValueToY(static_cast<int>(LineValue(macd, 0, diffBar))),
-                           diff->style.colour));
+    EXPECT_TRUE(canvas.ColourNear(BarX(macd, diffBar),
+                                  macd.ValueToY(static_cast<int>(LineValue(macd, 0, diffBar))),
+                                  diff->style.colour));
 }
 
 TEST_F(KLinePictureTest, MacdSticksRiseAndFallFromZero) {

@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/framework/chart_data_source.h"
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/builtin_functions.h"
@@ -14,6 +15,7 @@
 #include "common/formula/host_memory.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "platform/gdi/cdc.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -22,6 +24,24 @@
 #include <vector>
 
 namespace kline_testing {
+
+// The dates of n bars on a test calendar of 28-day months, one a day from the first date (yyyymmdd).
+inline std::vector<DWORD> TestCalendarDates(int n, DWORD first) {
+    std::vector<DWORD> dates;
+    int year = static_cast<int>(first / 10000), month = static_cast<int>(first / 100 % 100),
+        day = static_cast<int>(first % 100);
+    for (int i = 0; i < n; ++i) {
+        dates.push_back(static_cast<DWORD>(year * 10000 + month * 100 + day));
+        if (++day > 28) {
+            day = 1;
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+    }
+    return dates;
+}
 
 // n daily bars from 2024-01-02 on (calendar days, no weekends skipped): a random walk of closes
 // around 12.000 in price units of 1000, the same for the same seed.
@@ -33,25 +53,19 @@ inline std::vector<StockDay> SeededBars(int n, uint32_t seed = 20240102) {
         return static_cast<int>((state >> 8) % 1000);
     };
     LONG close = 12000;
-    int year = 2024, month = 1, day = 2;
-    for (StockDay& bar : bars) {
+    const std::vector<DWORD> dates = TestCalendarDates(n, 20240102);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        StockDay& bar = bars[i];
         const LONG open = close + (next() - 500) / 5;
         close = std::max<LONG>(1000, open + (next() - 500) / 2);
         bar = StockDay{};
-        bar.date = static_cast<DWORD>(year * 10000 + month * 100 + day);
+        bar.date = dates[i];
         bar.open = open;
         bar.close = close;
         bar.high = std::max(open, close) + next() / 10;
         bar.low = std::min(open, close) - next() / 10;
         bar.volume = static_cast<DWORD>(1000 + next() * 10);
         bar.amount = static_cast<LONG>(bar.volume) * close / 1000;
-        if (++day > 28) {
-            day = 1;
-            if (++month > 12) {
-                month = 1;
-                ++year;
-            }
-        }
     }
     return bars;
 }
@@ -140,5 +154,18 @@ struct BarSeries {
     OverlayStockData holder;
     BarSourcePtr source;
 };
+
+// Paints the pane as its view does: the visible figures, each in a context state of its own, then
+// what the pane draws around them.
+inline void PaintPaneAsView(CCutTechAnalysis& pane, CDC& dc, CUOView& view) {
+    for (CUODrawObj* figure : pane.m_arFigures) {
+        if (figure->IsVisible()) {
+            const int saved = dc.SaveDC();
+            figure->Draw(&dc, &view);
+            dc.RestoreDC(saved);
+        }
+    }
+    pane.Draw(&dc, &view);
+}
 
 } // namespace kline_testing

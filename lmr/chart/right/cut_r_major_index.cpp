@@ -39,15 +39,8 @@ constexpr WPARAM kOpenPageKind = 0x1000;
 constexpr int kTitleNameLength = 64;
 constexpr UINT kTitleFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
-RECT IndexRectOf(const CUOBase* object) {
-    RECT r{};
-    if (object != nullptr)
-        object->GetRect(&r);
-    return r;
-}
-
 bool IndexContains(const CUOBase* object, int x, int y) {
-    const RECT r = IndexRectOf(object);
+    const RECT r = RectOf(object);
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
@@ -149,7 +142,7 @@ BOOL CCutRMajorIndexTech::SetRect(const RECT& rect, CUOView* view) {
 int CCutRMajorIndexTech::Layout(const RECT& rect, CUOView* view, int proportional) {
     if (title == nullptr || form == nullptr || trend == nullptr)
         return 0;
-    const int titleHeight = IndexRectOf(title).bottom - IndexRectOf(title).top;
+    const int titleHeight = RectOf(title).bottom - RectOf(title).top;
     title->SetRect(RECT{rect.left, rect.top, rect.right, rect.top + titleHeight}, view);
     const RECT below{rect.left, rect.top + titleHeight, rect.right, rect.bottom};
     const int height = below.bottom - below.top;
@@ -158,17 +151,17 @@ int CCutRMajorIndexTech::Layout(const RECT& rect, CUOView* view, int proportiona
         return 1;
     }
     int formHeight = height / 2;
-    const RECT current = IndexRectOf(form);
+    const RECT current = RectOf(form);
     if (proportional && !::IsRectEmpty(&current)) {
         RECT both{};
-        const RECT trendRect = IndexRectOf(trend);
+        const RECT trendRect = RectOf(trend);
         ::UnionRect(&both, &current, &trendRect);
         if (both.bottom > both.top)
             formHeight = static_cast<int>(static_cast<double>(height) * (current.bottom - current.top) /
                                           (both.bottom - both.top));
     }
     form->SetRect(RECT{below.left, below.top, below.right, below.top + formHeight}, view);
-    trend->SetRect(RECT{below.left, IndexRectOf(form).bottom + kTrendGapBelowForm, below.right,
+    trend->SetRect(RECT{below.left, RectOf(form).bottom + kTrendGapBelowForm, below.right,
                         below.bottom - kTrendBottomGap},
                    view);
     return 1;
@@ -249,10 +242,10 @@ int CCutRMajorIndexTrend::Layout(const RECT& rect, CUOView* view, int) {
     if (title == nullptr)
         return 0;
     title->SetRect(RECT{rect.left, rect.top, rect.right, rect.top + titleHeight}, view);
-    const int formHeight = IndexRectOf(form).bottom - IndexRectOf(form).top;
+    const int formHeight = RectOf(form).bottom - RectOf(form).top;
     const int formTop = rect.top + titleHeight;
     form->SetRect(RECT{rect.left, formTop, rect.right, formTop + formHeight}, view);
-    ticks->SetRect(RECT{rect.left, IndexRectOf(form).bottom, rect.right, rect.bottom}, view);
+    ticks->SetRect(RECT{rect.left, RectOf(form).bottom, rect.right, rect.bottom}, view);
     return 1;
 }
 

@@ -38,12 +38,10 @@ public:
     std::vector<int> commands;
 };
 
-class RightIndexPaneTest : public pane_testing::PaneTest {
+class RightIndexPaneTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        panelView.SetMainFrame(&frame);
+        PanelPaneTest::SetUp();
         ASSERT_TRUE(frameWindow.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
         ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
         frame.window = frameWindow.GetSafeHwnd();
@@ -57,7 +55,7 @@ protected:
         program.m_pMainWnd = nullptr;
         mainWindow.DestroyWindow();
         frameWindow.DestroyWindow();
-        PaneTest::TearDown();
+        PanelPaneTest::TearDown();
     }
     template <typename Pane> std::unique_ptr<Pane> Make(StockUserInfo* instrument) {
         auto pane = std::make_unique<Pane>(kIndexPaneRect, instrument, &panelView);
@@ -97,7 +95,6 @@ protected:
         return true;
     }
 
-    PanelView panelView;
     CommandWindow frameWindow;
     CWnd mainWindow;
     CWinApp program{"测试"};

@@ -16,12 +16,10 @@ namespace {
 
 using namespace right_panel_testing;
 
-class UserPaneTest : public pane_testing::PaneTest {
+class UserPaneTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        panelView.SetMainFrame(&frame);
+        PanelPaneTest::SetUp();
         stock = Stock(0x1101, "600000");
         ASSERT_NE(nullptr, stock);
     }
@@ -30,7 +28,6 @@ protected:
         pane->CreateChild(tab, &list, &host);
         return pane;
     }
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
     std::vector<CUODrawObj*> list;
     CUODrawObj host;

@@ -302,20 +302,8 @@ public:
     StarPictures() {
         CImageListEx& images = icons.List();
         images.Create(16, 16, ILC_COLOR32, 97, 1);
-        for (int i = 0; i < 97; ++i) {
-            platform::testing::Canvas icon(16, 16, Colour(i));
-            CBitmap picture;
-            picture.Attach(::CreateBitmap(16, 16, 1, 32, nullptr));
-            CDC source;
-            source.Attach(icon.dc);
-            CDC target;
-            target.CreateCompatibleDC(&source);
-            CBitmap* old = target.SelectObject(&picture);
-            target.BitBlt(0, 0, 16, 16, &source, 0, 0, SRCCOPY);
-            target.SelectObject(old);
-            source.Detach();
-            images.Add(&picture, static_cast<CBitmap*>(nullptr));
-        }
+        for (int i = 0; i < 97; ++i)
+            AddSolidIcon(images, Colour(i));
     }
     static COLORREF Colour(int index) { return RGB(index, 255 - index, 7); }
 

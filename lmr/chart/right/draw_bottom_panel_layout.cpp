@@ -42,13 +42,6 @@ int HeightOf(const CUOBase* object) {
     return r.bottom - r.top;
 }
 
-RECT RectOf(const CUOBase* object) {
-    RECT r{};
-    if (object != nullptr)
-        object->GetRect(&r);
-    return r;
-}
-
 void Collapse(RECT* r) {
     if (r->bottom - r->top <= 0)
         r->top = r->bottom;

@@ -64,12 +64,10 @@ constexpr int kTech = static_cast<int>(RightIndexPaneKind::Tech);
 constexpr int kTrend = static_cast<int>(RightIndexPaneKind::Trend);
 constexpr int kAdl = static_cast<int>(RightIndexPaneKind::Adl);
 
-class PanelManagerTest : public pane_testing::PaneTest {
+class PanelManagerTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        panelView.SetMainFrame(&frame);
+        PanelPaneTest::SetUp();
         services.Fill(RightIndexPaneFactory, MakeStubIndexPane);
         stock = Stock(0x1101, "600000");
         index = Stock(0x1100, "1A0001");
@@ -81,7 +79,6 @@ protected:
         return std::make_unique<CCutRMainManager>(mode, instrument, &panelView);
     }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
     StockUserInfo* index = nullptr;
     ServiceSet services;

@@ -2,6 +2,7 @@
 // Test support of the right-hand panels: a day's quote with the previous close at 10.00, answers as
 // the servers send them, the request packets found in the sent containers, and a view that records
 // the panels' notices.
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
@@ -106,6 +107,18 @@ public:
     CUODrawObj* mainPane = nullptr;
     int pageKind = 0;
     BOOL updateMark = FALSE;
+};
+
+// A pane test with the chart settings prepared and a panel view on the test's frame for its panes.
+class PanelPaneTest : public pane_testing::PaneTest {
+protected:
+    void SetUp() override {
+        PaneTest::SetUp();
+        PrepareChartSettings();
+        panelView.SetMainFrame(&frame);
+    }
+
+    PanelView panelView;
 };
 
 // The table shown in the panel view for the stock: its cells built with the arguments, the stock given

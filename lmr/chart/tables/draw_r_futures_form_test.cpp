@@ -18,18 +18,16 @@ using namespace right_panel_testing;
 using namespace futures_table_testing;
 using Value = CDrawRFuturesForm::Value;
 
-class FuturesFormTest : public pane_testing::PaneTest {
+class FuturesFormTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
+        PanelPaneTest::SetUp();
         RegisterFuturesMarkets();
-        panelView.SetMainFrame(&frame);
         panelView.SetCurrentCut(&mainPane);
     }
     void TearDown() override {
         panelView.SetCurrentCut(nullptr);
-        PaneTest::TearDown();
+        PanelPaneTest::TearDown();
     }
     // A form for the instrument, which the view shows too.
     std::unique_ptr<CDrawRFuturesForm> Form(WORD market, const char* code) {
@@ -65,7 +63,6 @@ protected:
     }
 
     CCutBase mainPane;
-    PanelView panelView;
 };
 
 TEST_F(FuturesFormTest, RowsFollowTheMarket) {

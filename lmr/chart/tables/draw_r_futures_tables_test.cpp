@@ -20,13 +20,11 @@ namespace {
 using namespace right_panel_testing;
 using namespace futures_table_testing;
 
-class FuturesTablesTest : public pane_testing::PaneTest {
+class FuturesTablesTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
+        PanelPaneTest::SetUp();
         RegisterFuturesMarkets();
-        panelView.SetMainFrame(&frame);
         stock = Stock(kTickGroupMarket, "SR2501");
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 995;
@@ -50,7 +48,6 @@ protected:
         return Answer(0x060A, code, 1, body);
     }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
 };
 

@@ -40,22 +40,20 @@ std::vector<BYTE> Statistics(const CodeInfo& code) {
     return packet;
 }
 
-class HKStatisticsTest : public pane_testing::PaneTest {
+class HKStatisticsTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
+        PanelPaneTest::SetUp();
         RegisterHKAndForexMarkets();
         savedStyle = GetPublicData()->m_windowStyle.m_id;
         GetPublicData()->m_windowStyle.m_id = 0;
-        panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;
     }
     void TearDown() override {
         GetPublicData()->m_windowStyle.m_id = savedStyle;
-        PaneTest::TearDown();
+        PanelPaneTest::TearDown();
     }
     template <typename Table, typename... Build> std::unique_ptr<Table> Make(Table* made, Build... build) {
         return ShownTable(std::unique_ptr<Table>(made), panelView, stock, RECT{0, 0, 220, 420}, build...);
@@ -67,7 +65,6 @@ protected:
         return out;
     }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
     int savedStyle = 0;
 };

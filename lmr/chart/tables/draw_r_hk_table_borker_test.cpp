@@ -52,11 +52,10 @@ std::vector<BYTE> BrokerAnswer(const CodeInfo& head, const std::vector<std::pair
     return Answer(0x0A05, head, static_cast<SHORT>(records.size()), body);
 }
 
-class BrokerQueueTest : public pane_testing::PaneTest {
+class BrokerQueueTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
+        PanelPaneTest::SetUp();
         RegisterHKAndForexMarkets();
         platform::testing::WriteTestFile("Setting\\broker.ini",
                                          "[BROKER]\r\nNUM=2\r\n[DETAIL]\r\n"
@@ -67,7 +66,6 @@ protected:
                                               {"经纪名色一", kLevelOne},
                                               {"经纪名色二", kLevelTwo},
                                               {"经纪名色三", kLevelThree}}));
-        panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
         ASSERT_NE(nullptr, stock);
     }
@@ -109,7 +107,6 @@ protected:
                 {"4001", 1, 2}, {"4002", 1, 2}, {"4003", 1, 2}, {"4004", 1, 2}, {"4005", 1, 2}, {"4006", 1, 2}};
     }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 
 #include "common/formula/output_line.h"
@@ -213,8 +214,7 @@ void CDrawRHKTableOrder::DrawTitle(CDC* dc, const RECT& item2) {
     RECT codeBox = title;
     {
         ScopedFont font(dc->m_hDC, FindChartFont("标题代码字体"));
-        SIZE size{0, 0};
-        ::GetTextExtentPoint32(dc->m_hDC, code, code.GetLength(), &size);
+        SIZE size = TextExtentOf(dc->m_hDC, code);
         codeBox.right = std::min(title.right, title.left + size.cx + 1);
         HKDrawText(dc, code, codeBox, DT_CENTER);
     }

@@ -21,14 +21,12 @@ constexpr COLORREF kBidBar = RGB(200, 10, 10);
 constexpr COLORREF kAskBar = RGB(10, 10, 200);
 constexpr COLORREF kPaper = RGB(1, 2, 3);
 
-class HKOrderBookTest : public pane_testing::PaneTest {
+class HKOrderBookTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
+        PanelPaneTest::SetUp();
         RegisterHKAndForexMarkets();
         ASSERT_NO_FATAL_FAILURE(SetChartInks({{"港股买盘标题背景", kBidBar}, {"港股卖盘标题背景", kAskBar}}));
-        panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10190;
@@ -36,7 +34,7 @@ protected:
     }
     void TearDown() override {
         hkOrderBookSwitch = 0;
-        PaneTest::TearDown();
+        PanelPaneTest::TearDown();
     }
     std::unique_ptr<CDrawRHKTableOrder> Table(const RECT& rect = RECT{0, 100, 240, 400}) {
         return ShownTable(std::make_unique<CDrawRHKTableOrder>(rect), panelView, stock, rect);
@@ -47,7 +45,6 @@ protected:
         return r;
     }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
 };
 

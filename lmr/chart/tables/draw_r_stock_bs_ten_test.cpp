@@ -49,12 +49,10 @@ public:
     DWORD shownDate = 0;
 };
 
-class TenLevelTest : public pane_testing::PaneTest {
+class TenLevelTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        panelView.SetMainFrame(&frame);
+        PanelPaneTest::SetUp();
         stock = Stock(0x1101, "600000");
         other = Stock(0x1101, "600004");
         ASSERT_NE(nullptr, stock);
@@ -82,7 +80,6 @@ protected:
     }
     size_t Redraws() const { return panelView.redrawn.size(); }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
     StockUserInfo* other = nullptr;
 };

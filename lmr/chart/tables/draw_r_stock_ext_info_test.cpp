@@ -32,12 +32,10 @@ std::vector<BYTE> ExtensionEntry(const CodeInfo& code, LONG bids, LONG bidAverag
     return entry;
 }
 
-class ExtInfoTest : public pane_testing::PaneTest {
+class ExtInfoTest : public PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        panelView.SetMainFrame(&frame);
+        PanelPaneTest::SetUp();
         stock = Stock(0x1101, "600000");
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;
@@ -64,7 +62,6 @@ protected:
         return out;
     }
 
-    PanelView panelView;
     StockUserInfo* stock = nullptr;
 };
 

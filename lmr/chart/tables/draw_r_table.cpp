@@ -3,6 +3,7 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -57,12 +58,6 @@ private:
     CDC m_dc;
     HGDIOBJ m_previous = nullptr;
 };
-
-SIZE RTableTextExtent(HDC dc, const char* text, int count) {
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(dc, text, count, &size);
-    return size;
-}
 
 BOOL IsNumberText(const CString& text) {
     const CString trimmed = CString(text).Trim();
@@ -168,7 +163,7 @@ int CDrawRTable::Setup(WORD style, int columnTotal, int rowTotal, int groups, co
         for (const TableLine& format : rowFormats) {
             auto line = std::make_unique<TableLine>(format);
             const int length = static_cast<int>(std::strlen(line->caption));
-            const SIZE extent = RTableTextExtent(dc, line->caption, length + 1);
+            const SIZE extent = TextExtentOf(dc, line->caption, length + 1);
             if (line->size < metrics.tmHeight) {
                 line->size = extent.cy + 2 * (extent.cy / 5);
                 line->minSize = extent.cy + (rightPanelLook ? 5 : 1);
@@ -182,7 +177,7 @@ int CDrawRTable::Setup(WORD style, int columnTotal, int rowTotal, int groups, co
         }
         for (const TableLine& format : columnFormats) {
             auto line = std::make_unique<TableLine>(format);
-            const SIZE extent = RTableTextExtent(dc, line->caption, static_cast<int>(std::strlen(line->caption)));
+            const SIZE extent = TextExtentOf(dc, line->caption, static_cast<int>(std::strlen(line->caption)));
             if (line->size < extent.cx) {
                 line->size = extent.cx + 5;
                 line->minSize = 0;

@@ -4,6 +4,7 @@
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -62,9 +63,7 @@ void FrameBox(CDC* dc, const RECT& box, COLORREF colour) {
 }
 
 int TextWidth(CDC* dc, const CString& text) {
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
-    return size.cx;
+    return TextExtentOf(dc->m_hDC, text).cx;
 }
 
 } // namespace
@@ -82,8 +81,7 @@ void CDrawRTable::PlaceCellText(RECT* rect, int index, CDC* dc) {
     CString text = GetCellTextAt(index);
     if (!(format->style & TableLine::kKeepMarker))
         text = text.Mid(1);
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
+    SIZE size = TextExtentOf(dc->m_hDC, text);
     const int spareHeight = (rect->bottom - rect->top - size.cy) / 2;
     rect->top += spareHeight;
     rect->bottom -= spareHeight;
@@ -380,8 +378,7 @@ void CDrawRTable::DrawQuoteBar(CDC* dc) {
     RECT priceBox = r;
     {
         ScopedFont priceFont(dc->m_hDC, FindChartFont("右小图报价字体"));
-        SIZE size{0, 0};
-        ::GetTextExtentPoint32(dc->m_hDC, price, price.GetLength(), &size);
+        SIZE size = TextExtentOf(dc->m_hDC, price);
         priceBox.right = size.cx + 5 >= 35 ? size.cx + 10 : 35;
         priceBox.right += r.left;
         priceBox.bottom = priceBox.top + size.cy;
@@ -390,8 +387,7 @@ void CDrawRTable::DrawQuoteBar(CDC* dc) {
     }
     {
         ScopedFont changeFont(dc->m_hDC, FindChartFont("右小图涨跌/涨跌幅"));
-        SIZE size{0, 0};
-        ::GetTextExtentPoint32(dc->m_hDC, quoteChangeText, quoteChangeText.GetLength(), &size);
+        SIZE size = TextExtentOf(dc->m_hDC, quoteChangeText);
         int left = priceBox.right;
         const int top = priceBox.bottom - size.cy;
         if (arrow != 0) {

@@ -4,6 +4,7 @@
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 
 #include "common/formula/output_line.h"
@@ -48,12 +49,6 @@ bool SpreadMeets(const RECT& a, const RECT& b) {
 void SpreadLine(CDC* dc, int x0, int y0, int x1, int y1) {
     dc->MoveTo(x0, y0);
     dc->LineTo(x1, y1);
-}
-
-SIZE SpreadTextSize(CDC* dc, const CString& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
-    return size;
 }
 
 void SpreadFillBar(CDC* dc, RECT bar, COLORREF colour) {
@@ -254,7 +249,7 @@ void CDrawSpread::DrawPriceLabels(CDC* dc) {
         const char* entry = j < centreRow ? "下跌" : (j == centreRow ? "平盘" : "上涨");
         ScopedTextColor colour(dc->m_hDC, ChartColor(entry));
         const CString text = FormatPrice(price);
-        const SIZE size = SpreadTextSize(dc, text);
+        const SIZE size = TextExtentOf(*dc, text);
         const int y = m_rowLines[static_cast<size_t>(j)];
         ::TextOut(dc->m_hDC, m_plot.left - gap - size.cx, y - size.cy / 2, text, text.GetLength());
     }
@@ -270,7 +265,7 @@ void CDrawSpread::DrawVolumeLabels(CDC* dc) {
         CString text;
         text.Format("%ld", static_cast<long>(volume / m_volumeUnit + 0.5));
         ScopedTextColor colour(dc->m_hDC, i == centre ? RGB(255, 255, 255) : ChartColor("图元内顶部标题文本"));
-        const SIZE size = SpreadTextSize(dc, text);
+        const SIZE size = TextExtentOf(*dc, text);
         ::TextOut(dc->m_hDC, m_columnLines[static_cast<size_t>(i)] - size.cx / 2,
                   m_plot.bottom + kSpreadVolumeLabelDrop, text, text.GetLength());
     }
@@ -382,7 +377,7 @@ void CDrawSpread::DrawHeader(CDC* dc) {
     const auto put = [&](int column, const CString& text, const char* entry, const char* fontName, int gap) {
         ScopedFont font(dc->m_hDC, FindChartFont(fontName));
         ScopedTextColor colour(dc->m_hDC, ChartColor(entry));
-        const SIZE size = SpreadTextSize(dc, text);
+        const SIZE size = TextExtentOf(*dc, text);
         ::TextOut(dc->m_hDC, columns[column].right - gap - size.cx, middle - size.cy / 2, text, text.GetLength());
     };
     const bool decimals = m_priceDecimals > 0;

@@ -4,6 +4,7 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_r_answers.h"
 #include "lmr/settings/public_data.h"
@@ -91,8 +92,7 @@ void CDrawRStockTitle::Draw(CDC* dc, CUOView*) {
     if (isDelayed) {
         const CString mark("(延时)");
         std::unique_ptr<CFont> markFont(CUOTools::CreateFontByName("微软雅黑", 12, 0));
-        SIZE width{0, 0};
-        ::GetTextExtentPoint32(dc->m_hDC, mark, mark.GetLength(), &width);
+        SIZE width = TextExtentOf(dc->m_hDC, mark);
         {
             ScopedFont smaller(dc->m_hDC, markFont.get());
             ScopedTextColor red(dc->m_hDC, RGB(255, 0, 0));
@@ -104,8 +104,7 @@ void CDrawRStockTitle::Draw(CDC* dc, CUOView*) {
     CString code;
     GetPublicData()->GetCodeText(code, &stock->code);
     const CString codeText = " " + code;
-    SIZE codeSize{0, 0};
-    ::GetTextExtentPoint32(dc->m_hDC, codeText, codeText.GetLength(), &codeSize);
+    SIZE codeSize = TextExtentOf(dc->m_hDC, codeText);
     RECT codeBox{area.left, area.top, area.left + codeSize.cx + 1, area.bottom};
     DrawCellText(dc, codeText, -1, &codeBox, format);
     ScopedFont nameFont(dc->m_hDC, TableFont());

@@ -158,16 +158,12 @@ inline void WriteHKStatic(const std::vector<HKStaticFixture>& records) {
 
 // A test of a table of these markets: the chart settings and the markets ready, the panel view in
 // the frame.
-class HKMarketsTest : public pane_testing::PaneTest {
+class HKMarketsTest : public right_panel_testing::PanelPaneTest {
 protected:
     void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
+        PanelPaneTest::SetUp();
         RegisterHKAndForexMarkets();
-        panelView.SetMainFrame(&frame);
     }
-
-    right_panel_testing::PanelView panelView;
 };
 
 // A Hong Kong table's test: the markets ready and the market's stock looked up.

@@ -6,6 +6,7 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_r_answers.h"
@@ -37,12 +38,6 @@ constexpr COLORREF kValueInk = RGB(0, 0, 0);
 
 std::unique_ptr<CFont> MakeFont(const char* face, int pixels, int flags) {
     return std::unique_ptr<CFont>(CUOTools::CreateFontByName(face, pixels, flags));
-}
-
-SIZE TextSize(CDC* dc, const CString& text) {
-    SIZE size{};
-    GetTextExtentPoint32(*dc, text, text.GetLength(), &size);
-    return size;
 }
 
 void DrawLine(CDC* dc, const CString& text, RECT rect, UINT align) {
@@ -125,7 +120,7 @@ void CRavoDrawRTable::Draw(CDC* dc, CUOView* view) {
         line.right -= kMargin;
         DrawLine(dc, title, line, DT_RIGHT);
     }
-    int top = area.top + TextSize(dc, title).cy * 3 / 2 + kMargin;
+    int top = area.top + TextExtentOf(*dc, title).cy * 3 / 2 + kMargin;
     if (GetCurrentMainFrame(view) == nullptr) {
         dc->SetBkMode(oldMode);
         return;
@@ -134,8 +129,8 @@ void CRavoDrawRTable::Draw(CDC* dc, CUOView* view) {
     // The price pair, centred as one line and measured in the title font.
     const CString first = PriceText(QuoteSlot(4));
     const CString second = PriceText(QuoteSlot(5));
-    const SIZE firstSize = TextSize(dc, first);
-    const SIZE secondSize = TextSize(dc, second);
+    const SIZE firstSize = TextExtentOf(*dc, first);
+    const SIZE secondSize = TextExtentOf(*dc, second);
     const int left = area.left + (area.Width() - (firstSize.cx + secondSize.cx + kMargin)) / 2;
     {
         ScopedTextColor ink(*dc, kValueInk);
@@ -151,13 +146,13 @@ void CRavoDrawRTable::Draw(CDC* dc, CUOView* view) {
     {
         ScopedFont font(*dc, changeFont.get());
         ScopedTextColor ink(*dc, QuoteSlot(3) - stock.prevClose < 1 ? kFallInk : kRiseInk);
-        const int height = TextSize(dc, change).cy;
+        const int height = TextExtentOf(*dc, change).cy;
         DrawLine(dc, change, CRect(area.left, top + height / 2, area.right, top + height / 2 + height),
                  DT_CENTER);
         top += height / 2 + height * 3 / 2 + kMargin;
     }
 
-    const SIZE letter = TextSize(dc, "A");
+    const SIZE letter = TextExtentOf(*dc, "A");
     DrawPairRow(dc, CRect(area.left, top, area.right, top + letter.cy), letter.cx, "最高",
                 PriceText(QuoteSlot(1)), "最低", PriceText(QuoteSlot(2)));
     top += letter.cy + kMargin;

@@ -28,15 +28,7 @@ std::vector<BYTE> AlertEventsAsk(BYTE serial, DWORD key, int mask) {
     return bytes;
 }
 
-class DisplayPanelTest : public pane_testing::PaneTest {
-protected:
-    void SetUp() override {
-        PaneTest::SetUp();
-        PrepareChartSettings();
-        panelView.SetMainFrame(&frame);
-    }
-    PanelView panelView;
-};
+class DisplayPanelTest : public PanelPaneTest {};
 
 TEST_F(DisplayPanelTest, OnlyTheAlertTabAsksAndOnlyOnce) {
     for (int kind : {40036, 40037, 40038}) {

@@ -38,14 +38,6 @@ void WriteIntradayPicture(const ChartCanvas& canvas, const std::string& path) {
     ASSERT_TRUE(canvas.WritePng(path));
 }
 
-bool ColourWithinOnePixel(const ChartCanvas& canvas, int x, int y, COLORREF colour) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (canvas.At(x + dx, y + dy) == colour)
-                return true;
-    return false;
-}
-
 class IntradayPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -102,11 +94,11 @@ protected:
 TEST_F(IntradayPictureTest, PriceAndAverageLinesPassThroughEveryMinute) {
     for (int i = 0; i < kShownMinutes; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(ColourWithinOnePixel(canvas, X(price, i), PriceY(day.PriceAt(i)), kPriceLine));
+        EXPECT_TRUE(canvas.ColourNear(X(price, i), PriceY(day.PriceAt(i)), kPriceLine));
         // Where the two lines cross the price line, drawn last, covers the average.
         const int y = PriceY(day.average[static_cast<size_t>(i)]);
-        EXPECT_TRUE(ColourWithinOnePixel(canvas, X(price, i), y, kAverageLine) ||
-                    ColourWithinOnePixel(canvas, X(price, i), y, kPriceLine));
+        EXPECT_TRUE(canvas.ColourNear(X(price, i), y, kAverageLine) ||
+                    canvas.ColourNear(X(price, i), y, kPriceLine));
     }
     // Nothing after the last minute with data.
     const CRect plot = price.GetGraphics()->GetChartRect();
@@ -156,8 +148,7 @@ TEST_F(IntradayPictureTest, TheRatioLineAndItsLegend) {
         const double v = day.ratio[static_cast<size_t>(i)];
         const int y = plot.bottom -
                       static_cast<int>(plot.Height() * (v - ratio.valueMin) / (ratio.valueMax - ratio.valueMin));
-        EXPECT_TRUE(ColourWithinOnePixel(canvas, X(ratio, i), std::clamp(y, plot.top + 1, plot.bottom - 1),
-                                         kRatioLine));
+        EXPECT_TRUE(canvas.ColourNear(X(ratio, i), std::clamp(y, plot.top + 1, plot.bottom - 1), kRatioLine));
     }
     const CRect strip = ratio.GetGraphics()->GetTitleRect();
     int legend = 0;
@@ -218,7 +209,7 @@ TEST_F(IntradayPictureTest, IndexStrengthSticksStandAboveAndBelowTheMiddle) {
         const double v = indexDay.average[static_cast<size_t>(i)];
         const int y = plot.bottom - static_cast<int>(plot.Height() * (v - index.GetScaleBottom()) /
                                                      (index.GetScaleTop() - index.GetScaleBottom()));
-        lead += ColourWithinOnePixel(picture, static_cast<int>(index.GetSlotX(i)), y, kAverageLine);
+        lead += picture.ColourNear(static_cast<int>(index.GetSlotX(i)), y, kAverageLine);
     }
     EXPECT_GT(lead, kShownMinutes * 3 / 4);
 }

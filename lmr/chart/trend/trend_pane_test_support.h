@@ -2,10 +2,12 @@
 // Test support of the intraday trend pane: a pane on a demo stock in a view whose page frame records
 // the sent containers, the trend answers as a server sends them, and the records found in the sent
 // containers.
+#include "lmr/chart/drawing/figures/bar_information.h"
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
+#include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 
 #include "common/config/comm_notify_record.h"
@@ -160,6 +162,31 @@ protected:
     }
 
     StockUserInfo* stock = nullptr;
+};
+
+// The items the information window was asked to open, each as its title, key format and path file.
+inline std::vector<std::string>& OpenedItems() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+inline int NoteOpenedItem(const InfoPopupRequest& request) {
+    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" +
+                            request.pathFile);
+    return 1;
+}
+
+// A page that notes the tips its panes ask for, each as its title, a colon and its text.
+class TipNotingView : public pane_testing::SplitPageView {
+public:
+    int OnPaneMessage(int type, void* record) override {
+        if (type == 30010) {
+            const auto* tip = static_cast<const TextPair*>(record);
+            tips.push_back(std::string(tip->title) + ":" + std::string(tip->text));
+        }
+        return 1;
+    }
+    std::vector<std::string> tips;
 };
 
 // The index panes of the index pages, on the Shanghai composite closed at 3000 the day before.

@@ -4,10 +4,28 @@
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/argb_image.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/gdi_test_canvas.h"
 
 #include <cstdint>
 #include <memory>
+
+// Adds an icon of 16 x 16 pixels wholly in the colour to the list; the icon's index, or -1.
+inline int AddSolidIcon(CImageListEx& images, COLORREF colour) {
+    platform::testing::Canvas icon(16, 16, colour);
+    CBitmap picture;
+    picture.Attach(::CreateBitmap(16, 16, 1, 32, nullptr));
+    CDC source;
+    source.Attach(icon.dc);
+    CDC target;
+    target.CreateCompatibleDC(&source);
+    CBitmap* old = target.SelectObject(&picture);
+    target.BitBlt(0, 0, 16, 16, &source, 0, 0, SRCCOPY);
+    target.SelectObject(old);
+    source.Detach();
+    return images.Add(&picture, static_cast<CBitmap*>(nullptr));
+}
 
 class ScopedChartIcons {
 public:

@@ -5,6 +5,7 @@
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 
 #include "common/formula/output_line.h"
 #include "platform/gdi/gdi_classes.h"
@@ -29,12 +30,6 @@ constexpr int kHoldTicks = 20;
 
 int Trunc(double value) {
     return static_cast<int>(value);
-}
-
-SIZE TextExtent(HDC dc, const CString& text) {
-    SIZE size{};
-    GetTextExtentPoint32(dc, text, text.GetLength(), &size);
-    return size;
 }
 
 void Line(HDC dc, int x0, int y0, int x1, int y1) {
@@ -354,7 +349,7 @@ void C2DLineGraph::DrawValueLabels(HDC dc, const Frame& f, COLORREF ink) const {
     CString text;
     text.Format(format, f.max);
     const int length = std::max(text.GetLength(), 1);
-    const int perLetter = std::max<int>(TextExtent(dc, text).cx / length, 1);
+    const int perLetter = std::max<int>(TextExtentOf(dc, text).cx / length, 1);
     const int fit = labelX / perLetter;
     const int excess = text.GetLength() - fit;
     const int divisor = excess > 0 ? Trunc(std::pow(10.0, excess)) : 1;
@@ -375,7 +370,7 @@ void C2DLineGraph::DrawCategoryLabels(HDC dc, const Frame& f) const {
         return;
     platform::ScopedSelect font(dc, axisFont != nullptr ? static_cast<HFONT>(*axisFont) : nullptr);
     const int y = f.axisY + Trunc(height * 0.01);
-    const int lastWidth = TextExtent(dc, categories.back().label).cx;
+    const int lastWidth = TextExtentOf(dc, categories.back().label).cx;
     double x = f.x0;
     double gap = -1;
     for (const GraphCategory& category : categories) {
@@ -383,7 +378,7 @@ void C2DLineGraph::DrawCategoryLabels(HDC dc, const Frame& f) const {
             WriteText(dc, Trunc(f.plot), y, categories.back().label);
             return;
         }
-        if (gap == -1 || gap > TextExtent(dc, category.label).cx) {
+        if (gap == -1 || gap > TextExtentOf(dc, category.label).cx) {
             WriteText(dc, Trunc(f.slot / 2 + x), y, category.label);
             gap = 0;
         }
@@ -511,7 +506,7 @@ void C2DLineGraph::DrawSeriesBySeries(HDC dc, const Frame& f) {
 
 void C2DLineGraph::DrawLegend(HDC dc) {
     platform::ScopedSelect font(dc, axisFont != nullptr ? static_cast<HFONT>(*axisFont) : nullptr);
-    const int lineHeight = TextExtent(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZ").cy;
+    const int lineHeight = TextExtentOf(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZ").cy;
     const int q = (height - seriesCount * lineHeight) / 2;
     {
         CBrush back(legendBkColour);
@@ -530,7 +525,7 @@ void C2DLineGraph::DrawLegend(HDC dc) {
         CString name;
         name.Format("%s", one.name.GetString());
         WriteText(dc, x + 15 + Trunc(width * 0.01), y, name);
-        y += TextExtent(dc, name).cy;
+        y += TextExtentOf(dc, name).cy;
     }
     SetBkMode(dc, oldMode);
 }

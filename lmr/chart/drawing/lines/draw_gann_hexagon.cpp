@@ -2,6 +2,7 @@
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 
 // The object base releases its stock copy inline.
@@ -35,12 +36,6 @@ POINT GannPolar(POINT c, double length, double degrees) {
 void GannLine(CDC* dc, POINT from, POINT to) {
     dc->MoveTo(from);
     dc->LineTo(to);
-}
-
-SIZE GannHexTextSize(CDC* dc, const CString& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
-    return size;
 }
 
 // The text's left (or top): after the point when it lies past the origin, centred when level, before
@@ -157,7 +152,7 @@ void CDrawGannHexagon::DrawSpokes(CDC* dc, POINT c) {
         CString label;
         const int month = (f + 3) % 12;
         label.Format("21/%d", month == 0 ? 12 : month);
-        const SIZE size = GannHexTextSize(dc, label);
+        const SIZE size = TextExtentOf(*dc, label);
         int x = end.x;
         int y = end.y;
         if (end.x < c.x)
@@ -211,7 +206,7 @@ void CDrawGannHexagon::DrawRings(CDC* dc, const RECT& clip) {
                     continue;
                 CString text;
                 text.Format("%d", number.number);
-                const SIZE size = GannHexTextSize(dc, text);
+                const SIZE size = TextExtentOf(*dc, text);
                 RECT box{GannPlace(at.x, origin.x, size.cx), GannPlace(at.y, origin.y, size.cy), 0, 0};
                 box.right = box.left + size.cx;
                 box.bottom = box.top + size.cy;

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 
 #include "platform/gdi/cdc.h"
@@ -24,12 +25,6 @@ constexpr int kGannCellInset = 2;
 
 bool GannSquareCountFits(int count) {
     return count >= 1 && count <= CDrawGannSquare::kMaxCount && count % 2 == 1;
-}
-
-SIZE GannTextSize(CDC* dc, const CString& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
-    return size;
 }
 
 } // namespace
@@ -187,13 +182,13 @@ void CDrawGannSquare::DrawCells(CDC* dc) {
         label.Format("%.3f", static_cast<double>(widest));
     {
         ScopedFont settings(dc->m_hDC, FindChartFont("横向坐标"));
-        const SIZE size = GannTextSize(dc, label);
+        const SIZE size = TextExtentOf(*dc, label);
         pricesFit = 1;
         ReplaceOwnFont(cellWidth < size.cx, FALSE);
     }
     ScopedFont own(dc->m_hDC, m_ownFont.get());
     if (!showNumbers)
-        pricesFit = cellWidth - 2 >= GannTextSize(dc, label).cx ? 1 : 0;
+        pricesFit = cellWidth - 2 >= TextExtentOf(*dc, label).cx ? 1 : 0;
     ScopedTextColor text(dc->m_hDC, ChartColor("固定文本"));
     const COLORREF frame = ChartColor("竖线");
     const CRect area = DrawingArea();

@@ -8,6 +8,7 @@
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
+#include "lmr/chart/framework/demo_day_test_support.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
@@ -34,30 +35,17 @@ public:
     BOOL local = TRUE;
 };
 
-class KLineAfterLoginTest : public ::testing::Test {
+class KLineAfterLoginTest
+    : public right_panel_testing::DemoDayFixture<RecordingUOView, LocalOrServerFrame,
+                                                 static_cast<int>(kAfterLoginTradeDate)> {
 protected:
     void SetUp() override {
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
-        PrepareChartSettings();
-        DemoPrepareStoreFolder();
-        ASSERT_TRUE(PlaceDemoStore(model));
-        server = std::make_unique<DemoQuoteServer>(model);
-        session.loggedIn = true;
-        SetAskTimingWrapper(false);
-        view.SetMainFrame(&frame);
-        stock = GetStockUserInfo(&code, FALSE);
-        ASSERT_NE(stock, nullptr);
+        DemoDayFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::vector<StockDay>& bars = model.DayBars(model.Find(code.market, "600000"));
         for (const StockDay& bar : bars)
             modelDates.push_back(bar.date);
-    }
-    void TearDown() override {
-        server.reset();
-        DemoForgetStore();
-        app.reset();
-        ResetUserPathCaches();
-        ResetDataFolders();
     }
 
     // The page's requests as its frame collects and sends them: every pane's request set in one batch.
@@ -73,10 +61,7 @@ protected:
         packets.insert(packets.begin(), AskPacket(main.get(), main.get() + length));
         SendAskBatch(serial, packets, stocks, 2);
         // The dispatcher holds a batch back for its coalescing wait.
-        clock.Advance(kAskCoalesceMillis);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        Pump();
     }
     // The K-line asks sent since the last call, answered by the local store or by the server.
     void AnswerAsks(CCutTechAnalysis& pane, BOOL local) {
@@ -120,17 +105,8 @@ protected:
         return std::vector<DWORD>(modelDates.end() - static_cast<std::ptrdiff_t>(count), modelDates.end());
     }
 
-    platform::testing::FakeClock clock{2026, 12, 16, 10, 30, 0};
-    std::unique_ptr<StandInApp> app;
-    DemoModel model{7, static_cast<int>(kAfterLoginTradeDate)};
-    std::unique_ptr<DemoQuoteServer> server;
-    DemoQuoteServer::Session session;
     DemoStoreAnswers store;
-    LocalOrServerFrame frame;
-    RecordingUOView view;
     size_t answered = 0;
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
-    StockUserInfo* stock = nullptr;
     std::vector<DWORD> modelDates;
 };
 

@@ -6,6 +6,7 @@
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/public_data.h"
@@ -36,9 +37,7 @@ constexpr int kSideSettingsFolder = 50;
 constexpr int kFoldedRowShift = 20;
 
 int TextWidth(CDC* dc, const char* text) {
-    SIZE size{};
-    GetTextExtentPoint32(dc->m_hDC, text, static_cast<int>(CString(text).GetLength()), &size);
-    return size.cx;
+    return TextExtentOf(dc->m_hDC, CString(text)).cx;
 }
 
 } // namespace

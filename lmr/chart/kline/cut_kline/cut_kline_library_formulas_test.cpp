@@ -111,27 +111,10 @@ protected:
         pane->ArrangeFigures(RECT{0, 0, kLibraryWidth, kLibraryHeight}, &view, 0);
         return pane;
     }
-    void Paint(CCutTechAnalysis& pane) {
-        for (CUODrawObj* figure : pane.m_arFigures) {
-            if (figure->IsVisible()) {
-                const int saved = canvas.dc.SaveDC();
-                figure->Draw(&canvas.dc, &view);
-                canvas.dc.RestoreDC(saved);
-            }
-        }
-        pane.Draw(&canvas.dc, &view);
-    }
     void ClearCanvas() {
         CBrush paper(kLibraryPaper);
         CRect all(0, 0, kLibraryWidth, kLibraryHeight);
         canvas.dc.FillRect(&all, &paper);
-    }
-    bool ColourNear(int x, int y, COLORREF colour) const {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (canvas.At(x + dx, y + dy) == colour)
-                    return true;
-        return false;
     }
     double CloseAverage(int last, int n) const {
         double sum = 0;
@@ -153,7 +136,7 @@ protected:
         for (int i = main->GetFirstVisible() + 5; i < end; i += 7) {
             const int x = static_cast<int>(main->GetBarX(i));
             const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
-            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
+            onLine += canvas.ColourNear(x, y, ma1->style.colour) ? 1 : 0;
             ++checked;
         }
         ASSERT_GT(checked, 10);
@@ -169,7 +152,7 @@ TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCa
     for (const StoredFormula& formula : {kAverages, kVolume, kMacd})
         library.Store(formula);
     auto pane = AnsweredPane();
-    Paint(*pane);
+    PaintAsView(*pane, canvas.dc);
     // The picture beside the test program, to look at when a check fails.
     canvas.WritePng("kline_library_formulas.png");
 
@@ -215,7 +198,7 @@ TEST_F(KLineLibraryFormulasTest, AFigureWhoseFormulaIsMissingShowsNoScale) {
     library.Store(kAverages);
     library.Store(kMacd);
     auto pane = AnsweredPane();
-    Paint(*pane);
+    PaintAsView(*pane, canvas.dc);
     canvas.WritePng("kline_library_formulas_missing.png");
     CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
     CDrawTechKLine* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
@@ -277,7 +260,7 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         pane->ArrangeFigures(RECT{0, 0, kLibraryWidth, kLibraryHeight}, &view, 0);
         Answer(*pane, bank, newer, {.newest = 1704326400, .period = 6}, TRUE);
         ASSERT_EQ(300, pane->m_pMainData->GetCount());
-        Paint(*pane);
+        PaintAsView(*pane, canvas.dc);
         Answer(*pane, bank, older, {.newest = 1704326400, .period = 6}, FALSE);
         ASSERT_EQ(600, pane->m_pMainData->GetCount());
         if (c.cursorOnNewest)
@@ -297,7 +280,7 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
             ASSERT_EQ(601, pane->m_pMainData->GetCount()) << "the trading day's bar opens";
         }
         ClearCanvas();
-        Paint(*pane);
+        PaintAsView(*pane, canvas.dc);
         canvas.WritePng("kline_library_formulas_joined.png");
 
         CDrawTechKLine* main = pane->m_pMainFigure;
@@ -433,7 +416,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
     auto pane = AnsweredPane();
     CDrawTechKLine* main = pane->m_pMainFigure;
     const int first = main->GetFirstVisible();
-    Paint(*pane);
+    PaintAsView(*pane, canvas.dc);
     const auto y = [&](LONG price) { return main->ValueToY(price); };
     const auto closeOf = [&](int k) { return bars[static_cast<size_t>(k)].close; };
     // Bars whose high stands well above their own close, their open and both neighbouring closes.
@@ -460,7 +443,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
 
     pane->SetMainChartType("CLOSE", &view);
     ClearCanvas();
-    Paint(*pane);
+    PaintAsView(*pane, canvas.dc);
     canvas.WritePng("kline_library_close_line.png");
     EXPECT_EQ(0, wickInk()) << "a close line has none";
     int onLine = 0;
@@ -491,7 +474,7 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
 
     pane->SetMainChartType("KLINE", &view);
     ClearCanvas();
-    Paint(*pane);
+    PaintAsView(*pane, canvas.dc);
     EXPECT_GE(wickInk(), most) << "candles again";
 }
 

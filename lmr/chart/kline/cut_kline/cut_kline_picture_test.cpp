@@ -69,17 +69,6 @@ protected:
         pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
         return pane;
     }
-    // The figures as the view draws them, then what the pane draws around them.
-    void Paint(CCutTechAnalysis& pane, ChartCanvas& canvas) {
-        for (CUODrawObj* figure : pane.m_arFigures) {
-            if (figure->IsVisible()) {
-                const int saved = canvas.dc.SaveDC();
-                figure->Draw(&canvas.dc, &view);
-                canvas.dc.RestoreDC(saved);
-            }
-        }
-        pane.Draw(&canvas.dc, &view);
-    }
     std::string StoredBytes() const {
         return platform::testing::ReadTestFile(platform::NativePath(std::string(
             BuildLocalPath(&body.code, 16, 0, CString(), reinterpret_cast<const BarRequestBody*>(&body)))));
@@ -97,11 +86,6 @@ protected:
             for (int x = box.left; x < box.right; ++x)
                 n += canvas.IsPaper(x, y) ? 0 : 1;
         return n;
-    }
-    static CRect RectOf(const CUOBase* object) {
-        RECT r{};
-        object->GetRect(&r);
-        return CRect(r);
     }
 
     // The columns of the time axis's ticks under the last figure.
@@ -156,10 +140,10 @@ TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPr
 
     GetPublicData()->ClearOptionBits(0, 2);
     ChartCanvas plain(kPaneWidth, kPaneHeight, kPanePaper);
-    Paint(*pane, plain);
+    PaintAsView(*pane, plain.dc);
     GetPublicData()->SetOptionBits(0, 2);
     ChartCanvas withPrice(kPaneWidth, kPaneHeight, kPanePaper);
-    Paint(*pane, withPrice);
+    PaintAsView(*pane, withPrice.dc);
 
     CDrawTechKLine* main = pane->m_pMainFigure;
     const CRect mainPlot = main->GetGraphics()->GetChartRect();
@@ -232,7 +216,7 @@ TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved
             << i;
     pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
     ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
-    Paint(*pane, canvas);
+    PaintAsView(*pane, canvas.dc);
     EXPECT_GT(InkIn(canvas, pane->m_pMainFigure->GetGraphics()->GetChartRect()), 500);
     EXPECT_EQ(before, StoredBytes());
 }
@@ -275,7 +259,7 @@ TEST_F(KLinePanePictureTest, TheMainTitleNamesThePeriodInItsHighlightColour) {
     CDrawTechKLine* main = pane->m_pMainFigure;
     const auto titleInk = [&] {
         ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
-        Paint(*pane, canvas);
+        PaintAsView(*pane, canvas.dc);
         const CRect plot = main->GetGraphics()->GetChartRect();
         return CountIn(canvas, CRect(plot.left, plot.top - 20, plot.right, plot.top), kPeriodInk);
     };
@@ -298,7 +282,7 @@ TEST_F(KLinePanePictureTest, TheAveragesTitleAfterTheKLinesTakesTheIndicatorIcon
     CDrawTechKLine* main = pane->m_pMainFigure;
     const auto iconInk = [&] {
         ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
-        Paint(*pane, canvas);
+        PaintAsView(*pane, canvas.dc);
         const CRect outer = RectOf(main);
         return CountIn(canvas,
                        CRect(outer.left, outer.top, outer.right, main->GetGraphics()->GetChartRect().top),
@@ -315,7 +299,7 @@ TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOn
     auto pane = AnsweredYearPane();
     GetPublicData()->SetOptionBits(0, 2);
     ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
-    Paint(*pane, canvas);
+    PaintAsView(*pane, canvas.dc);
 
     CDrawTechKLine* main = pane->m_pMainFigure;
     const CRect mainRect = RectOf(main);
@@ -358,7 +342,7 @@ TEST_F(KLinePanePictureTest, TheFrameLineAboveAFiguresTitleStaysThroughRepaints)
     ASSERT_NE(nullptr, below) << "a figure whose title strip starts on the main figure's bottom line";
     for (int picture = 1; picture <= 2; ++picture) {
         ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
-        Paint(*pane, canvas);
+        PaintAsView(*pane, canvas.dc);
         const CRect title = below->GetTitleRect();
         ASSERT_GT(title.Width(), 40) << "the title is written";
         const int row = main->GetPlotRect().bottom;

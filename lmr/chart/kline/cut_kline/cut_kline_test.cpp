@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -46,18 +47,11 @@ std::vector<CDrawYSplitter*> Splitters(const CCutTechAnalysis& pane) {
 // n day bars from 2010 on, closes 1000 + index.
 std::vector<StockDay> DayBars(int n) {
     std::vector<StockDay> bars(static_cast<size_t>(n));
-    int year = 2010, month = 1, day = 1;
+    const std::vector<DWORD> dates = kline_testing::TestCalendarDates(n, 20100101);
     for (int i = 0; i < n; ++i) {
         StockDay& bar = bars[static_cast<size_t>(i)];
-        bar.date = static_cast<DWORD>(year * 10000 + month * 100 + day);
+        bar.date = dates[static_cast<size_t>(i)];
         bar.open = bar.high = bar.low = bar.close = 1000 + i;
-        if (++day > 28) {
-            day = 1;
-            if (++month > 12) {
-                month = 1;
-                ++year;
-            }
-        }
     }
     return bars;
 }

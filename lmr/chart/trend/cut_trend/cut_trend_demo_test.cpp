@@ -36,14 +36,6 @@ constexpr COLORREF kTrendDemoAverageLine = RGB(255, 255, 0);
 constexpr COLORREF kTrendDemoBarUp = RGB(255, 60, 60);
 constexpr COLORREF kTrendDemoBarDown = RGB(60, 255, 60);
 
-bool TrendDemoNearColour(const ChartCanvas& canvas, int x, int y, COLORREF colour) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (canvas.At(x + dx, y + dy) == colour)
-                return true;
-    return false;
-}
-
 class TrendDemoTest : public right_panel_testing::DemoDayFixture<RecordingUOView> {
 protected:
     void SetUp() override {
@@ -179,11 +171,11 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
         const int priceY = yOf(Price(*pane, i));
         const int y = yOf(pane->minuteAvgPrice[static_cast<size_t>(i)]);
         if (std::abs(priceY - lastY) > 1) {
-            EXPECT_TRUE(TrendDemoNearColour(canvas, x, priceY, kTrendDemoPriceLine));
+            EXPECT_TRUE(canvas.ColourNear(x, priceY, kTrendDemoPriceLine));
         }
         if (std::abs(y - lastY) > 1) {
-            EXPECT_TRUE(TrendDemoNearColour(canvas, x, y, kTrendDemoAverageLine) ||
-                        TrendDemoNearColour(canvas, x, y, kTrendDemoPriceLine));
+            EXPECT_TRUE(canvas.ColourNear(x, y, kTrendDemoAverageLine) ||
+                        canvas.ColourNear(x, y, kTrendDemoPriceLine));
         }
     }
     CDrawTVolume& bars = *pane->volumeFigure;

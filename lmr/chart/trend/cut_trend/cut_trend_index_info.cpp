@@ -3,7 +3,6 @@
 // minute of its clock time. The pointer near a marked minute shows the titles of its items; a double
 // click there, or Ctrl+Enter on the cursor's minute, opens the minute's first item in the
 // information window.
-#include "lmr/chart/drawing/figures/bar_information.h"
 #include "lmr/chart/framework/answer_view.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/uo_view.h"
@@ -11,14 +10,11 @@
 #include "lmr/chart/trend/cut_trend/cut_trend_index.h"
 #include "lmr/chart/trend/cut_trend/trend_slot_info.h"
 #include "lmr/chart/trend/draw_trend_index.h"
-#include "lmr/tables/command_ids.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/minute_axis.h"
 #include "platform/window/win_messages.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -39,8 +35,8 @@ BOOL CCutMajorIndexTrend::TakeInfoAnswer(const AnswerView& received) {
     const StockUserInfo* index = GetStock();
     if (!(received.Code() == indexInfo.code) && (index == nullptr || !(received.Code() == index->code)))
         return FALSE;
-    auto list = std::make_unique<InfoMineList>();
-    if (!list->TakeIndexAnswer(received.Record()))
+    std::unique_ptr<InfoMineList> list = TakeTrendInfoAnswer(received);
+    if (!list)
         return FALSE;
     infoLoaded = 1;
     infoList = std::move(list);
@@ -49,9 +45,7 @@ BOOL CCutMajorIndexTrend::TakeInfoAnswer(const AnswerView& received) {
 }
 
 void CCutMajorIndexTrend::OnPush(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    std::unique_ptr<InfoMineList> list = TakeIntradayInfoPush(packet, length, CurrentInfoAskSerial());
+    std::unique_ptr<InfoMineList> list = TakeTrendInfoPush(event);
     if (!list)
         return;
     infoList = std::move(list);
@@ -68,18 +62,7 @@ int CCutMajorIndexTrend::SlotOfItem(const InfoIndex& item) const {
 void CCutMajorIndexTrend::MarkInfoPoints(std::vector<TrendMinuteRecord>* slots, int count) {
     if (!infoList || slots == nullptr || count <= 0)
         return;
-    const int n = std::min(count, static_cast<int>(slots->size()));
-    for (int e = 0; e < infoList->GetCount(); ++e) {
-        const InfoIndexSub* entry = infoList->GetEntry(e);
-        for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
-            const int slot = SlotOfItem(*entry->arrRecords[k]);
-            if (slot >= n)
-                continue;
-            TrendMinuteRecord& marked = (*slots)[static_cast<size_t>(slot)];
-            marked.spare = static_cast<SHORT>(marked.spare | 1);
-            marked.volume = InfoMineList::TokenOf(e);
-        }
-    }
+    MarkTrendInfoSlots(*infoList, slots, count, [this](const InfoIndex& item) { return SlotOfItem(item); });
     if (m_view != nullptr)
         RedrawPane();
 }
@@ -122,31 +105,21 @@ int CCutMajorIndexTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
         !trendFigure->GetGraphics()->GetChartRect().PtInRect(POINT{x, y}))
         return 0;
     const int slot = LinkedSlotNear(trendFigure->IndexAtPoint(POINT{x, y}, FALSE));
-    if (slot < 0 || (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
-        return 0;
-    const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
+    const InfoIndexSub* entry = FlaggedSlotEntry(infoList.get(), minutes, slot);
     if (entry == nullptr)
         return 0;
-    TextPair tip;
-    tip.title = "大盘信息地雷";
-    tip.first = x;
-    tip.second = y;
+    CString lines;
     int number = 0;
     for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
         const InfoIndex& item = *entry->arrRecords[k];
         if (SlotOfItem(item) != slot)
             continue;
-        CString line;
-        line.Format(
-            "%i、%s", ++number,
-            CString(item.szTitle, static_cast<int>(strnlen(item.szTitle, sizeof(item.szTitle)))).GetString());
+        CString line = TrendInfoTipLine(++number, item);
         line.Trim();
         // The entry holds the items of other minutes too: the lines are joined, none trails.
         if (number > 1)
-            tip.text += "\r\n";
-        tip.text += line;
+            lines += "\r\n";
+        lines += line;
     }
-    if (tip.text.IsEmpty())
-        return 0;
-    return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &tip);
+    return ShowTrendInfoTip(m_view, "大盘信息地雷", x, y, lines);
 }

@@ -75,6 +75,16 @@ void DecodeIndexReports(const BYTE*, int, InfoMineList* list) {
     list->Add(std::move(entry));
 }
 
+// Two reports of 10:31, the first title padded with blanks, and one of 16:00 in one day's entry.
+void DecodeMinuteReports(const BYTE*, int, InfoMineList* list) {
+    auto entry = std::make_unique<InfoIndexSub>();
+    entry->lGroupKey = 20240105;
+    entry->arrRecords.Add(new InfoIndex(MakeInfoRecord(20240105, 103120, "opening  ")));
+    entry->arrRecords.Add(new InfoIndex(MakeInfoRecord(20240105, 103145, "flows")));
+    entry->arrRecords.Add(new InfoIndex(MakeInfoRecord(20240105, 160000, "evening")));
+    list->Add(std::move(entry));
+}
+
 void PushInfo(CUOBase& pane, WORD type, BYTE serial, CUOView* view) {
     std::string bytes(64, '\0');
     Put(bytes, 0, type);
@@ -242,6 +252,43 @@ TEST_F(IndexTrendTest, PushedItemsMarkTheirMinutesUntilTheIndexChanges) {
     EXPECT_EQ(nullptr, pane->GetInfoList());
     EXPECT_TRUE(MarkedSlots(*pane).empty());
     EXPECT_EQ(0, pane->infoLoaded);
+}
+
+TEST_F(IndexTrendTest, HoveringNearAMarkedMinuteTipsItsTrimmedTitlesAndADoubleClickOpensTheEntry) {
+    ServiceHandle decoder = InfoPushDecoder.Fill(DecodeMinuteReports);
+    ServiceHandle opener = InfoPopupOpener.Fill(NoteOpenedItem);
+    OpenedItems().clear();
+    TipNotingView tipView;
+    tipView.SetMainFrame(&frame);
+    auto pane = std::make_unique<CCutMajorIndexTrend>(CRect(0, 0, 600, 400), index, &tipView);
+    pane->SetRect(CRect(0, 0, 600, 400), &tipView);
+    Deliver(*pane, TrendIndexIndexDayAnswer(0x0703, pane.get(), index->code,
+                                            std::vector<TrendIndexIndexPoint>(70, {300000, 100}), 0));
+    PushInfo(*pane, 0x0103, NextInfoAskSerial(), &tipView);
+    ASSERT_EQ((std::vector<int>{0, 61}), MarkedSlots(*pane));
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    const int y = chart.CenterPoint().y;
+    const auto xOf = [&](int slot) { return static_cast<int>(pane->trendFigure->GetSlotX(slot)); };
+    // The pointer two minutes after the mark, then far from every mark, then below the chart.
+    for (const POINT at : {POINT{xOf(63), y}, POINT{xOf(30), y}, POINT{xOf(61), chart.bottom + 5}})
+        pane->HitTestHandles(at.x, at.y, &tipView, WM_MOUSEMOVE, 0);
+    EXPECT_EQ((std::vector<std::string>{"大盘信息地雷:1、opening\r\n2、flows"}), tipView.tips)
+        << "the minute's own items, each line trimmed, none trailing";
+
+    const struct {
+        const char* what;
+        int cursor;
+        std::vector<std::string> opened;
+    } clicks[] = {{"far from every mark", 30, {}},
+                  {"a minute after the mark", 62, {"opening  |%s分时资讯路径|infopath.ini"}}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        OpenedItems().clear();
+        pane->m_nCursorIndex = c.cursor;
+        pane->OnLButtonDblClk(0, xOf(c.cursor), y, &tipView);
+        EXPECT_EQ(c.opened, OpenedItems());
+    }
+    OpenedItems().clear();
 }
 
 } // namespace trend_testing

@@ -1,6 +1,5 @@
 // The trend pane's information items: the instrument's list arrives by answer or by push, and each
 // item marks the minute of its time, so the price chart can show that news came out then.
-#include "lmr/chart/drawing/figures/bar_information.h"
 #include "lmr/chart/framework/answer_view.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view.h"
@@ -10,7 +9,6 @@
 #include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/chart/trend/trend_market_tests.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/tables/command_ids.h"
@@ -18,7 +16,6 @@
 #include "platform/window/message_api.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -38,8 +35,8 @@ bool InfoKeyHeld(int vk) {
 BOOL CCutStockTrend::TakeInfoAnswer(const AnswerView& received) {
     if (!IsAnswerForStock(received.Data(), received.Length(), nullptr))
         return FALSE;
-    auto list = std::make_unique<InfoMineList>();
-    if (!list->TakeIndexAnswer(received.Record()))
+    std::unique_ptr<InfoMineList> list = TakeTrendInfoAnswer(received);
+    if (!list)
         return FALSE;
     infoLoaded = infoShown = 1;
     infoList = std::move(list);
@@ -50,9 +47,7 @@ BOOL CCutStockTrend::TakeInfoAnswer(const AnswerView& received) {
 void CCutStockTrend::OnPush(void* event, CUOView*) {
     if (m_view == nullptr || m_view->IsSpecialMode() || HasStyle(kNoPushStyles))
         return;
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    std::unique_ptr<InfoMineList> list = TakeIntradayInfoPush(packet, length, CurrentInfoAskSerial());
+    std::unique_ptr<InfoMineList> list = TakeTrendInfoPush(event);
     if (!list)
         return;
     infoList = std::move(list);
@@ -69,17 +64,9 @@ void CCutStockTrend::PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int c
         slot.spare = 0;
         slot.volume = 0;
     }
-    for (int e = 0; e < infoList->GetCount(); ++e) {
-        const InfoIndexSub* entry = infoList->GetEntry(e);
-        for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
-            const int slot = ClockTimeToMinuteIndex(Market(), entry->arrRecords[k]->lSecondKey / 100);
-            if (slot < 0 || slot >= n)
-                continue;
-            TrendMinuteRecord& marked = (*slots)[static_cast<size_t>(slot)];
-            marked.spare = static_cast<SHORT>(marked.spare | 1);
-            marked.volume = InfoMineList::TokenOf(e);
-        }
-    }
+    MarkTrendInfoSlots(*infoList, slots, count, [this](const InfoIndex& item) {
+        return ClockTimeToMinuteIndex(Market(), static_cast<int>(item.lSecondKey / 100));
+    });
     RedrawPane();
 }
 
@@ -149,30 +136,19 @@ int CCutStockTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
         if (SlotLink(minutes[static_cast<size_t>(s)]) != 0)
             slot = s;
     }
-    if (slot < 0 || (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
-        return 0;
-    const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
+    const InfoIndexSub* entry = FlaggedSlotEntry(infoList.get(), minutes, slot);
     if (entry == nullptr)
         return 0;
     const int minute = HasStyle(TrendStyleMultiDay) ? slot % (pointsPerDay + 1) : slot;
-    TextPair tip;
-    tip.title = "个股信息地雷";
-    tip.first = x;
-    tip.second = y;
+    CString lines;
     int number = 0;
     for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
         const InfoIndex* item = entry->arrRecords[k];
         if (ClockTimeToMinuteIndex(Market(), item->lSecondKey / 100) != minute)
             continue;
-        CString line;
-        line.Format("%i、%s", ++number,
-                    CString(item->szTitle, static_cast<int>(strnlen(item->szTitle, sizeof(item->szTitle))))
-                        .GetString());
-        if (number > 1)
-            tip.text += "\r\n";
-        tip.text += line;
+        if (++number > 1)
+            lines += "\r\n";
+        lines += TrendInfoTipLine(number, *item);
     }
-    if (number == 0)
-        return 0;
-    return m_view->OnPaneMessage(static_cast<int>(kPaneTipCommand), &tip);
+    return ShowTrendInfoTip(m_view, "个股信息地雷", x, y, lines);
 }

@@ -42,18 +42,6 @@ void DecodeOneItem(const BYTE*, int, InfoMineList* list) {
     list->Add(std::move(entry));
 }
 
-// The items the information window was asked to open.
-std::vector<std::string>& OpenedItems() {
-    static std::vector<std::string> opened;
-    return opened;
-}
-
-int NoteOpenedItem(const InfoPopupRequest& request) {
-    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" +
-                            request.pathFile);
-    return 1;
-}
-
 class TrendInfoTest : public TrendPaneTest {
 protected:
     void TearDown() override {
@@ -233,17 +221,7 @@ TEST_F(TrendInfoTest, F9WithCtrlOpensTheCursorsMinuteAndWithShiftAsksForTheInfor
 }
 
 TEST_F(TrendInfoTest, HoveringNearAMarkedMinuteTipsTheTitlesOfThatMinute) {
-    // A page that notes the tips its panes ask for.
-    struct TipView : pane_testing::SplitPageView {
-        int OnPaneMessage(int type, void* record) override {
-            if (type == 30010) {
-                const auto* tip = static_cast<const TextPair*>(record);
-                tips.push_back(std::string(tip->title) + ":" + std::string(tip->text));
-            }
-            return 1;
-        }
-        std::vector<std::string> tips;
-    } tipView;
+    TipNotingView tipView;
     tipView.SetMainFrame(&frame);
     tipView.GetPageRecord()->flags = 49;
     auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &tipView, stock, 0x3000);

@@ -37,13 +37,6 @@ int TrendLayoutHeight(const RECT& r) {
     return r.bottom - r.top;
 }
 
-RECT TrendLayoutRectOf(const CUOBase* object) {
-    RECT r{};
-    if (object != nullptr)
-        object->GetRect(&r);
-    return r;
-}
-
 void TrendLayoutShow(CUOBase* figure, BOOL shown, CUOView* view) {
     if (figure != nullptr)
         figure->SetVisible(shown, view, TRUE);
@@ -59,7 +52,7 @@ void TrendLayoutRestyle(CIntradayFigure* figure, DWORD remove, DWORD add) {
 // The new height of a figure: its share of the union when the layout keeps proportions and the
 // figure was laid out before, else the first-layout height.
 int TrendLayoutShareOf(const CUOBase* figure, const RECT& unionRect, int proportional, int whole, int first) {
-    const RECT r = TrendLayoutRectOf(figure);
+    const RECT r = RectOf(figure);
     if (!proportional || ::IsRectEmpty(&r) || TrendLayoutHeight(unionRect) <= 0)
         return first;
     return static_cast<int>(whole * (static_cast<float>(TrendLayoutHeight(r)) / static_cast<float>(TrendLayoutHeight(unionRect))));
@@ -77,8 +70,8 @@ BOOL CCutStockTrend::SetRect(const RECT& rect, CUOView* view) {
 void CCutStockTrend::PlaceLayoutCode48(const RECT& r, int proportional, int* trendBottom, int* volumeBottom) {
     const int h = TrendLayoutHeight(r);
     RECT u{};
-    const RECT trendRect = TrendLayoutRectOf(trendFigure);
-    const RECT volumeRect = TrendLayoutRectOf(volumeFigure);
+    const RECT trendRect = RectOf(trendFigure);
+    const RECT volumeRect = RectOf(volumeFigure);
     ::UnionRect(&u, &trendRect, &volumeRect);
     const int first = indicatorShown ? h / 5 * 3 : h / 3 * 2;
     const int trendHeight = TrendLayoutShareOf(trendFigure, u, proportional, h, first);
@@ -143,7 +136,7 @@ void CCutStockTrend::PlaceLayoutCode48(const RECT& r, int proportional, int* tre
     }
     if (!HasStyle(TrendStyleSmall)) {
         TrendLayoutShow(totalHoldingFigure, IsFuturesOrForeign(), m_view);
-        totalHoldingFigure->MoveTo(TrendLayoutRectOf(volumeFigure));
+        totalHoldingFigure->MoveTo(RectOf(volumeFigure));
     }
 }
 
@@ -152,7 +145,7 @@ void CCutStockTrend::PlaceLayoutBottomChart(const RECT& r, int proportional, int
     RECT u{};
     for (const CUOBase* figure : std::initializer_list<const CUOBase*>{
              volumeRatioFigure, trendFigure, buySellPowerFigure, totalHoldingFigure, compareTrendFigure, newsInfoFigure}) {
-        const RECT fr = TrendLayoutRectOf(figure);
+        const RECT fr = RectOf(figure);
         RECT joined{};
         ::UnionRect(&joined, &u, &fr);
         u = joined;
@@ -184,7 +177,7 @@ void CCutStockTrend::PlaceLayoutBottomChart(const RECT& r, int proportional, int
     if (code == 53) {
         if (IsFuturesOrForeign()) {
             TrendLayoutShow(totalHoldingFigure, TRUE, m_view);
-            totalHoldingFigure->MoveTo(TrendLayoutRectOf(volumeFigure));
+            totalHoldingFigure->MoveTo(RectOf(volumeFigure));
         }
         mainVolumeFigure = volumeFigure;
     }

@@ -16,16 +16,6 @@
 
 namespace trend_testing {
 
-namespace {
-
-CRect TrendLayoutRectOf(const CUOBase* figure) {
-    RECT r{};
-    figure->GetRect(&r);
-    return CRect(r);
-}
-
-} // namespace
-
 TEST_F(TrendPaneTest, FirstLayoutsShareThePaneByBottomChart) {
     struct Case {
         const char* name;
@@ -48,19 +38,19 @@ TEST_F(TrendPaneTest, FirstLayoutsShareThePaneByBottomChart) {
         pane->bottomChart = c.bottomChart;
         pane->indicatorShown = c.indicatorShown;
         pane->SetRect(CRect(0, 0, 800, c.height), &view);
-        EXPECT_EQ(c.price, TrendLayoutRectOf(pane->trendFigure));
+        EXPECT_EQ(c.price, RectOf(pane->trendFigure));
         if (c.bottomChart == 48 && c.indicatorShown) {
-            EXPECT_EQ(c.volume, TrendLayoutRectOf(pane->volumeFigure));
-            EXPECT_EQ(c.bottom, TrendLayoutRectOf(pane->indicatorFigure));
+            EXPECT_EQ(c.volume, RectOf(pane->volumeFigure));
+            EXPECT_EQ(c.bottom, RectOf(pane->indicatorFigure));
             EXPECT_TRUE(pane->indicatorFigure->IsVisible());
         } else if (c.bottomChart == 48) {
             EXPECT_FALSE(pane->volumeFigure->IsVisible());
             EXPECT_FALSE(pane->indicatorFigure->IsVisible());
         } else {
-            EXPECT_EQ(c.volume, TrendLayoutRectOf(pane->volumeFigure));
+            EXPECT_EQ(c.volume, RectOf(pane->volumeFigure));
             CUOBase* bottom = c.bottomChart == 50 ? static_cast<CUOBase*>(pane->volumeRatioFigure)
                                                   : static_cast<CUOBase*>(pane->buySellPowerFigure);
-            EXPECT_EQ(c.bottom, TrendLayoutRectOf(bottom));
+            EXPECT_EQ(c.bottom, RectOf(bottom));
             EXPECT_TRUE(bottom->IsVisible());
         }
     }
@@ -74,9 +64,9 @@ TEST_F(TrendPaneTest, ADraggedSplitKeepsItsShareOnAProportionalLayout) {
     pane->volumeFigure->MoveTo(RECT{0, 300, 800, 350});
     pane->volumeRatioFigure->MoveTo(RECT{0, 350, 800, 400});
     pane->Layout(CRect(0, 0, 800, 800), &view, 1);
-    EXPECT_EQ(600, TrendLayoutRectOf(pane->trendFigure).Height());
+    EXPECT_EQ(600, CRect(RectOf(pane->trendFigure)).Height());
     pane->SetRect(CRect(0, 0, 800, 400), &view);
-    EXPECT_EQ(200, TrendLayoutRectOf(pane->trendFigure).Height()) << "a placement starts from the first shares";
+    EXPECT_EQ(200, CRect(RectOf(pane->trendFigure)).Height()) << "a placement starts from the first shares";
 }
 
 TEST_F(TrendPaneTest, BottomChartChoicesAndKeys) {

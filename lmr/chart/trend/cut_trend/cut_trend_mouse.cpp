@@ -2,6 +2,7 @@
 // page's way back, the double click, and the small operations the split and multi-chart views call.
 #include "lmr/chart/drawing/figures/graphics/graphics.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_bit_but.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
@@ -44,9 +45,7 @@ int TrendMouseTitleTextWidth(const CString& text) {
     if (!dc.CreateCompatibleDC(nullptr))
         return 0;
     ScopedFont font(dc, CGraphics::GetFont(kTrendMouseTitleFont));
-    SIZE size{};
-    GetTextExtentPoint32(dc, text, text.GetLength(), &size);
-    return size.cx;
+    return TextExtentOf(dc, text).cx;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "lmr/chart/drawing/figures/graphics/graphics_owner.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/settings/public_data.h"
 
 #include "lmr/tables/command_ids.h"
@@ -239,8 +240,7 @@ void CGraphics::DrawMaxMinMark(const CDispMaxMinValue& mark, int x, int markY, B
                                BarState& state) {
     CString label;
     FormatValue(m_valueDecimals, label, m_valueUnit != 0 ? mark.value / m_valueUnit : mark.value);
-    SIZE size{};
-    GetTextExtentPoint32(*m_dc, label, label.GetLength(), &size);
+    SIZE size = TextExtentOf(*m_dc, label);
     const int w = size.cx;
     const int h = size.cy;
     // The label stays inside the plot: centred half its height in from an edge it would cross.

@@ -8,6 +8,7 @@
 #include "lmr/chart/drawing/figures/trend_pictures.h"
 #include "lmr/chart/drawing/figures/uo_minute_figure.h"
 #include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/program_logs.h"
@@ -134,10 +135,7 @@ BOOL IsSafeFormulaPicture(const CString& name) {
 namespace {
 
 SIZE TextSize(CDC* dc, const CString& text) {
-    SIZE size{};
-    const CString measured = text.IsEmpty() ? CString("A") : text;
-    ::GetTextExtentPoint32(*dc, measured, measured.GetLength(), &size);
-    return size;
+    return TextExtentOf(*dc, text.IsEmpty() ? CString("A") : text);
 }
 
 } // namespace

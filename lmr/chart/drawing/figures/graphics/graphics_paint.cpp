@@ -3,6 +3,7 @@
 #include "lmr/chart/drawing/figures/graphics/graphics.h"
 
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"
@@ -16,9 +17,7 @@ namespace {
 // The extent of a text in a font, the context's own font restored after.
 SIZE PaintTextExtent(CDC* dc, CFont* font, const char* text) {
     ScopedFont select(*dc, font);
-    SIZE size{};
-    GetTextExtentPoint32(*dc, text, static_cast<int>(std::char_traits<char>::length(text)), &size);
-    return size;
+    return TextExtentOf(*dc, text, static_cast<int>(std::char_traits<char>::length(text)));
 }
 
 } // namespace

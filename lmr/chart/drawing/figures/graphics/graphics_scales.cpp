@@ -7,6 +7,7 @@
 #include "lmr/chart/drawing/figures/graphics/graphics_owner.h"
 #include "lmr/chart/drawing/figures/value_scale.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 
 #include "common/formula/output_line.h"
 
@@ -116,8 +117,7 @@ int CGraphics::MeasureTopLabel(CDC* dc, int packed) {
     ScopedFont font(*dc, GetFont(6));
     CString label;
     FormatValue(m_valueDecimals, label, m_valueUnit != 0 ? m_rangeMax / m_valueUnit : m_rangeMax);
-    SIZE size{};
-    GetTextExtentPoint32(*dc, label, label.GetLength(), &size);
+    SIZE size = TextExtentOf(*dc, label);
     if (!packed)
         return m_tickLen[kLeft] + size.cx;
     const int width = label.IsEmpty() ? 8 : static_cast<int>(size.cx);
@@ -384,8 +384,7 @@ bool CGraphics::DrawBottomLabel(int d, int x, bool edge, bool ordinary, int step
             v /= m_xStep;
         FormatValue(m_xDecimals, text, v);
     }
-    SIZE size{};
-    GetTextExtentPoint32(*m_dc, text, text.GetLength(), &size);
+    SIZE size = TextExtentOf(*m_dc, text);
     if (size.cx == 0 || (lastX != kNoLabel && x - lastX < size.cx + 1))
         return false;
     if (!(lastIndex == d - m_xTicksPerGrid * (step - 1) && step >= 2 && d != m_xTicks))

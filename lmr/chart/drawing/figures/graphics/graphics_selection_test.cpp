@@ -1,6 +1,7 @@
 #include "lmr/chart/drawing/figures/graphics/graphics.h"
 
 #include "lmr/chart/drawing/figures/chart_icons.h"
+#include "lmr/chart/drawing/figures/chart_icons_test_support.h"
 
 #include "common/formula/output_line.h"
 #include "platform/gdi/cdc.h"
@@ -135,22 +136,9 @@ TEST(GraphicsSelectionTest, ItemIconsAreDrawnCentredOnTheirValuesAndMissingOnesS
     SetUpSelectionGraphics(graphics);
     graphics.SetScaleParams(0, 100, 0, 0, 1, 0, 0);
     graphics.SetValueRange(0, 100, 0, 0, 1, 0, 0);
-    platform::testing::Canvas icon(16, 16, RGB(255, 0, 0));
-    CBitmap picture;
-    picture.Attach(::CreateBitmap(16, 16, 1, 32, nullptr));
-    {
-        CDC source;
-        source.Attach(icon.dc);
-        CDC target;
-        target.CreateCompatibleDC(&source);
-        CBitmap* old = target.SelectObject(&picture);
-        target.BitBlt(0, 0, 16, 16, &source, 0, 0, SRCCOPY);
-        target.SelectObject(old);
-        source.Detach();
-    }
     CImageListEx images;
     ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 1, 1));
-    ASSERT_EQ(0, images.Add(&picture, static_cast<CBitmap*>(nullptr)));
+    ASSERT_EQ(0, AddSolidIcon(images, RGB(255, 0, 0)));
     platform::testing::Canvas canvas(200, 200, RGB(255, 255, 255));
     CDC dc;
     dc.Attach(canvas.dc);

@@ -125,6 +125,15 @@ public:
 
     COLORREF At(int x, int y) const { return GetPixel(canvas.dc, x, y); }
     bool IsPaper(int x, int y) const { return At(x, y) == m_paper; }
+    // Whether the colour is within one pixel of the point, for lines whose exact pixel rounding may
+    // fall either way.
+    bool ColourNear(int x, int y, COLORREF colour) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (At(x + dx, y + dy) == colour)
+                    return true;
+        return false;
+    }
     // The smallest rectangle holding every pixel not in the paper colour; empty without any.
     CRect InkBox() const {
         CRect box(m_width, m_height, -1, -1);

@@ -7,6 +7,7 @@
 #include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 
 #include "lmr/settings/public_data.h"
 
@@ -44,12 +45,6 @@ constexpr int kSelectionIcon = 22;
 constexpr int kTradingIcon = 24;
 constexpr int kColourKLineIcon = 21;
 constexpr int kPlainIcon = 12;
-
-SIZE TextExtent(CDC& dc, const CString& text) {
-    SIZE size{};
-    GetTextExtentPoint32(dc, text, text.GetLength(), &size);
-    return size;
-}
 
 // The text without its last character, a double-byte one taken whole.
 CString DropLastCharacter(const CString& text) {
@@ -124,7 +119,7 @@ int CGraphics::DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef
         keepIconRoom();
         const CString name =
             formula.TestFlag(kDisplayName) && !formula.text2.IsEmpty() ? formula.text2 : formula.name;
-        const SIZE size = TextExtent(*m_dc, name);
+        const SIZE size = TextExtentOf(*m_dc, name);
         if (strip.right >= x + size.cx + kTitleGap + kNameReserve) {
             ScopedTextColor colour(*m_dc, ink);
             DrawTextEx(x, y, name, kPlainText);
@@ -182,8 +177,8 @@ int CGraphics::WriteDescription(const IndicatorLineDef& formula, COLORREF colour
         highlighted = text.Mid(bracket);
         text = DropLastCharacter(text.Left(bracket));
     }
-    const SIZE plain = TextExtent(*m_dc, text);
-    const SIZE marked = TextExtent(*m_dc, highlighted);
+    const SIZE plain = TextExtentOf(*m_dc, text);
+    const SIZE marked = TextExtentOf(*m_dc, highlighted);
     if (right < x + plain.cx + marked.cx)
         return x;
     {
@@ -207,10 +202,10 @@ int CGraphics::WriteLineValues(CTechAnalysisObj* indicator, const IndicatorLineD
     // Writes text shortened from its end until it fits; false when it had to be shortened.
     const auto write = [&](CString text) {
         bool whole = true;
-        SIZE size = TextExtent(*m_dc, text);
+        SIZE size = TextExtentOf(*m_dc, text);
         while (!text.IsEmpty() && right < x + size.cx) {
             text = DropLastCharacter(text);
-            size = TextExtent(*m_dc, text);
+            size = TextExtentOf(*m_dc, text);
             whole = false;
         }
         DrawTextEx(x, y, text, kPlainText);

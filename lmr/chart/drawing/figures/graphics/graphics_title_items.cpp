@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/figures/chart_icons.h"
 #include "lmr/chart/drawing/figures/toptext_type.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
@@ -26,12 +27,6 @@ constexpr DWORD kRightAxisArea = 0x40000;
 constexpr DWORD kLeftAxisArea = 0x10000;
 constexpr DWORD kDarkIconOption = 0x80;
 
-SIZE TextSize(CDC& dc, const CString& text) {
-    SIZE size{};
-    GetTextExtentPoint32(dc, text, text.GetLength(), &size);
-    return size;
-}
-
 // The icons of the title row in order: the flag that shows each and the image it draws.
 struct TitleIcon {
     int flag;
@@ -50,7 +45,7 @@ int CGraphics::DrawTopTexts(const std::vector<CToptextType>& items) {
     int x = m_plotLeft + 1;
     for (const CToptextType& item : items) {
         ScopedTextColor colour(*m_dc, item.color);
-        const SIZE caption = TextSize(*m_dc, item.text);
+        const SIZE caption = TextExtentOf(*m_dc, item.text);
         if (strip.right < x + caption.cx + kFitReserve)
             break;
         if (item.flags & CToptextType::kHighlighted) {
@@ -72,7 +67,7 @@ int CGraphics::DrawTopTexts(const std::vector<CToptextType>& items) {
             DrawMarker(x, y, value.Left(1) == "-" ? kDownTriangle : kUpTriangle, kMarkSize, CString());
             x += 8;
         }
-        const SIZE size = TextSize(*m_dc, value);
+        const SIZE size = TextExtentOf(*m_dc, value);
         if (strip.right < x + size.cx + kFitReserve)
             break;
         DrawTextEx(x, y, value, kPlainText);
@@ -93,7 +88,7 @@ int CGraphics::DrawTitleItems(std::initializer_list<const CToptextType*> items) 
         if (item == nullptr)
             break;
         ScopedTextColor colour(*m_dc, item->color);
-        const SIZE caption = TextSize(*m_dc, item->text);
+        const SIZE caption = TextExtentOf(*m_dc, item->text);
         if (strip.right < x + caption.cx + kFitReserve)
             break;
         const bool blue = (item->flags & 3) == 3;
@@ -117,7 +112,7 @@ int CGraphics::DrawTitleItems(std::initializer_list<const CToptextType*> items) 
             x += 8;
         }
         DrawTextEx(x, y, value, kPlainText);
-        x += TextSize(*m_dc, value).cx + kItemGap;
+        x += TextExtentOf(*m_dc, value).cx + kItemGap;
     }
     return x;
 }

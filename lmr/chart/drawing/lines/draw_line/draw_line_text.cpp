@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -30,9 +31,7 @@ constexpr int kMostMeasuredLines = 21;
 constexpr int kFewestEditChars = 18;
 
 SIZE ExtentOf(CDC* dc, std::string_view piece) {
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(dc->m_hDC, piece.data(), static_cast<int>(piece.size()), &size);
-    return size;
+    return TextExtentOf(*dc, piece.data(), static_cast<int>(piece.size()));
 }
 
 // Keys that never open the edit box: Tab, Esc, space to Help (paging, arrows, Insert, Delete) and

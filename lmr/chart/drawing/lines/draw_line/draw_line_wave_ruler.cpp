@@ -2,6 +2,7 @@
 
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -152,8 +153,7 @@ void CDrawLWaveRulerLine::DrawShape(CDC* dc) {
         text.Format("%.3f", levels.ratios[k]);
         if (const CString price = FormatLevelValue(levelPrice); !price.IsEmpty())
             text += " \\ " + price;
-        SIZE size{0, 0};
-        ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
+        SIZE size = TextExtentOf(dc->m_hDC, text);
         RECT box{chart.right - size.cx - kTextGap, end.y - size.cy - 1, chart.right, end.y};
         ::DrawText(dc->m_hDC, text, text.GetLength(), &box, DT_RIGHT | DT_SINGLELINE | DT_NOCLIP);
     }

@@ -3,6 +3,7 @@
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/framework/scoped_drawing.h"
+#include "lmr/chart/framework/text_extent.h"
 #include "lmr/chart/framework/uo_view.h"
 
 #include "platform/base/archive.h"
@@ -23,8 +24,7 @@ constexpr int kRatioPadding = 6;
 
 // The extent of a text; an empty text is one line of the font high.
 SIZE PatternTextSize(CDC* dc, const CString& text) {
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(dc->m_hDC, text, text.GetLength(), &size);
+    SIZE size = TextExtentOf(*dc, text);
     if (size.cy == 0) {
         TEXTMETRIC metrics{};
         ::GetTextMetrics(dc->m_hDC, &metrics);
