@@ -112,11 +112,18 @@ TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys)
 // leaves nothing of itself behind; its fields take clicks and keys, 确定 checks them and 取消 closes.
 TEST_F(WindowInputOwnProcess, ThePriceAlarmDialogMovesWithItsCaptionAndTakesItsFields) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
+    const DesktopPicture behind = desktop.Picture();
     ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151}));
+    ASSERT_TRUE(desktop.WaitForWindow("设置预警")) << lmr->Output();
+    // A loaded machine frames, places and paints the dialog a while after it shows: its place is read
+    // once it has the keyboard, its caption's colour once the caption covers what was behind it.
+    ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
     auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr->Output();
+    ASSERT_TRUE(dialog);
     const RECT before = dialog->rect;
     const POINT grip{before.left + 100, before.top + 10};
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Pixel(grip) != behind.Pixel(grip); }))
+        << "the dialog's caption is painted";
     const COLORREF caption = desktop.Pixel(grip);
 
     constexpr POINT kMove{500, 300};
