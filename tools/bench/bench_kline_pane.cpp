@@ -176,14 +176,7 @@ public:
     }
     void Paint(CCutTechAnalysis& pane, CUOView& view) {
         dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-        for (CUODrawObj* figure : pane.m_arFigures) {
-            if (figure->IsVisible()) {
-                const int before = dc.SaveDC();
-                figure->Draw(&dc, &view);
-                dc.RestoreDC(before);
-            }
-        }
-        pane.Draw(&dc, &view);
+        kline_testing::PaintPaneAsView(pane, dc, view);
     }
     // The same paint clipped to the parts, as a paint of an update region of several rectangles.
     void PaintParts(CCutTechAnalysis& pane, CUOView& view, const std::vector<RECT>& parts) {
