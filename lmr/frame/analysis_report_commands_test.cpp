@@ -35,42 +35,19 @@ public:
 };
 IMPLEMENT_DYNCREATE(ReportAnalysisStandIn, CViewCutPage)
 
-class AnalysisReportCommandsTest : public WindowTest {
+class AnalysisReportCommandsTest : public frame_testing::PageProgramTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
         ShownReports().clear();
         // The pages open page frames as the program routes them.
         InstallPageRoutes(services);
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-        auto* reports = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CUOChildFrame),
-                                                RUNTIME_CLASS(ReportAnalysisStandIn));
-        app.AddDocTemplate(reports);
-        app.GetUODocManager()->RegisterTemplate(26024, reports);
-        caller = new CUOChildFrame;
-        ASSERT_TRUE(caller->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                   CRect(0, 0, 600, 400), main));
-        auto* page = new CViewCutPage;
-        ASSERT_TRUE(
-            page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), caller, 0xE900, nullptr));
-        caller->SetPageView(page);
-        main->MDIActivate(caller);
+        PageProgramTest::SetUp();
+        frame_testing::AddPageTemplate(app, 26024, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(ReportAnalysisStandIn));
+        AddPage<CViewCutPage>();
     }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
-    }
-    void Run(UINT id) { caller->RunMenuCommand(id, {CommandSource::Kind::Menu, nullptr}); }
 
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* caller = nullptr;
+    void Run(UINT id) { frame->RunMenuCommand(id, {CommandSource::Kind::Menu, nullptr}); }
+
     ServiceSet services;
 };
 

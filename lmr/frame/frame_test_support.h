@@ -82,6 +82,27 @@ protected:
     Frame* frame = nullptr;
 };
 
+// A program of the test's own around the page frame: the application with the main window as its
+// main window and the frame active in it, so that the page commands find both as in the program.
+// A test adds its page templates with AddPageTemplate.
+class PageProgramTest : public PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        app.m_pMainWnd = main;
+        main->MDIActivate(frame);
+    }
+    void TearDown() override {
+        // Not the application's main window any more, so that its end posts no quit to later tests.
+        app.m_pMainWnd = nullptr;
+        PageFrameTest::TearDown();
+    }
+
+    CUOControlApp app;
+};
+
 // The instrument 600000 as the page's selection while the object lives, and whether a block holds it.
 class SelectedInstrument {
 public:

@@ -75,42 +75,23 @@ public:
     int enabled = -1;
 };
 
-class MarketListTest : public WindowTest {
+class MarketListTest : public frame_testing::PageProgramTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
         OpenedRecords().clear();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-        auto* pageTemplate = new CUOMultiDocTemplate(
-            0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(ReportRecordingPage));
-        app.AddDocTemplate(pageTemplate);
-        app.GetUODocManager()->RegisterTemplate(26201, pageTemplate);
-        caller = new CUOChildFrame;
-        ASSERT_TRUE(caller->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                   CRect(0, 0, 600, 400), main));
-        main->MDIActivate(caller);
+        PageProgramTest::SetUp();
+        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(ReportRecordingPage));
     }
     void TearDown() override {
         FreeAllBourseInfo();
-        app.m_pMainWnd = nullptr;
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
+        PageProgramTest::TearDown();
     }
     // 1 enabled, 0 greyed, -1 left alone.
     int Enabled(UINT id) {
         EnableState state(id);
-        caller->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
         return state.enabled;
     }
-
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* caller = nullptr;
 };
 
 TEST_F(MarketListTest, EachQuoteEntryOpensItsMarketInTheOneQuoteReportPage) {
@@ -123,7 +104,7 @@ TEST_F(MarketListTest, EachQuoteEntryOpensItsMarketInTheOneQuoteReportPage) {
     };
     for (const auto& c : cases) {
         OpenedRecords().clear();
-        caller->SendMessage(WM_COMMAND, c.id, 0);
+        frame->SendMessage(WM_COMMAND, c.id, 0);
         ASSERT_EQ(OpenedRecords().size(), 1u) << c.id;
         const StockLinkParam& record = OpenedRecords()[0];
         EXPECT_EQ(record.type, 130) << c.id;
@@ -141,11 +122,11 @@ TEST_F(MarketListTest, AMarketReportDragOpensTheListOfItsMarketClassInTheQuoteRe
     const DWORD value = 0x52101;
     std::memcpy(&item.code, &value, sizeof value);
     item.link.code.market = 0x1101;
-    caller->OnCompileDragData(4122, reinterpret_cast<LPARAM>(&item));
+    frame->OnCompileDragData(4122, reinterpret_cast<LPARAM>(&item));
     ASSERT_EQ(OpenedRecords().size(), 1u);
     EXPECT_EQ(OpenedRecords()[0].type, 130);
     EXPECT_EQ(OpenedRecords()[0].code.market, 0x2000);
-    EXPECT_EQ(caller->OnCompileDragData(4122, 0), 0) << "no item, nothing opened";
+    EXPECT_EQ(frame->OnCompileDragData(4122, 0), 0) << "no item, nothing opened";
     EXPECT_EQ(OpenedRecords().size(), 1u);
 }
 
@@ -206,11 +187,11 @@ TEST_F(IndicatorGroupTest, TheGroupsEntriesAreOfferedAndTheChosenFormulaIsDroppe
         const size_t asked = answers.Requests().size();
         if (c.items > 0)
             answers.Return(platform::ModalKind::Menu, c.choice);
-        caller->SendMessage(WM_COMMAND, c.id, 0);
+        frame->SendMessage(WM_COMMAND, c.id, 0);
         EXPECT_EQ(answers.Requests().size() - asked, c.items > 0 ? 1u : 0u) << c.id << "/" << c.choice;
         ASSERT_EQ(Drops().size(), c.dropped ? 1u : 0u) << c.id << "/" << c.choice;
         if (c.dropped) {
-            EXPECT_NE(Drops()[0].page->GetParentFrame(), caller) << "the default page frame's chart takes it";
+            EXPECT_NE(Drops()[0].page->GetParentFrame(), frame) << "the default page frame's chart takes it";
             EXPECT_EQ(Drops()[0].kind, 0x1002u);
             EXPECT_EQ(reinterpret_cast<CExpression*>(Drops()[0].item), average->GetExpression());
         }
@@ -252,14 +233,14 @@ TEST_F(OperatorAddressTest, OnlyWebAddressesOfTheSettingsOpenInTheBrowser) {
     for (const auto& c : cases) {
         opened.clear();
         app.WriteProfileString("system", std::to_string(c.id).c_str(), c.address);
-        caller->SendMessage(WM_COMMAND, c.id, 0);
+        frame->SendMessage(WM_COMMAND, c.id, 0);
         EXPECT_EQ(opened, c.opened) << c.id;
     }
 }
 
 TEST_F(OperatorAddressTest, TheFeedbackAddressComesFromTheProgramsSettings) {
     WriteTestFile("Setting\\Quillmere.ini", "[用户反馈]\r\n用户反馈=https://127.0.0.1/feedback\r\n");
-    caller->SendMessage(WM_COMMAND, 28793, 0);
+    frame->SendMessage(WM_COMMAND, 28793, 0);
     EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/feedback"});
 }
 
@@ -270,9 +251,9 @@ TEST_F(IndicatorGroupTest, TheChartToolBarsNamedIndicatorsApplyTheirColouredCand
     auto* lights = new CExpValue(formula);
     ASSERT_NE(AddFormula(GetPublicData()->m_formulaTable, "红绿灯", lights), nullptr);
     ASSERT_NE(::OpenPageFrame(26201, 1), nullptr) << "the active page frame, whose chart takes the formula";
-    caller->SendMessage(WM_COMMAND, 29254, 0);
+    frame->SendMessage(WM_COMMAND, 29254, 0);
     EXPECT_TRUE(Drops().empty()) << "no such formula: nothing";
-    caller->SendMessage(WM_COMMAND, 29253, 0);
+    frame->SendMessage(WM_COMMAND, 29253, 0);
     RemoveFormula(GetPublicData()->m_formulaTable, "红绿灯", formula);
     delete lights;
     ASSERT_EQ(Drops().size(), 1u);

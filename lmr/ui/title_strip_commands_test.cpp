@@ -5,6 +5,7 @@
 
 #include "common/formula/stock_link_param.h"
 #include "lmr/account/web_login_state.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
@@ -116,38 +117,17 @@ public:
 IMPLEMENT_DYNCREATE(ReportListPage, CViewCutPage)
 
 // The strips' market entries as the program's page frame carries them out.
-class StripMarketPageTest : public platform::testing::WindowTest {
+class StripMarketPageTest : public frame_testing::PageProgramTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        main_frame_testing::PutFormulaLibraryInProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
         ReportListPage::Shown().clear();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-        auto* pageTemplate = new CUOMultiDocTemplate(
-            0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(ReportListPage));
-        app.AddDocTemplate(pageTemplate);
-        app.GetUODocManager()->RegisterTemplate(26201, pageTemplate);
-        frame = new CUOChildFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        main->MDIActivate(frame);
+        PageProgramTest::SetUp();
+        frame_testing::AddPageTemplate(app, 26201, RUNTIME_CLASS(CUOChildFrame), RUNTIME_CLASS(ReportListPage));
     }
     void TearDown() override {
         ReportListPage::Shown().clear();
-        app.m_pMainWnd = nullptr;
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        platform::BringStatesToRest();
-        WindowTest::TearDown();
+        PageProgramTest::TearDown();
     }
-
-    CUOControlApp app;
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* frame = nullptr;
 };
 
 TEST_F(StripMarketPageTest, AMarketEntryOpensTheReportOfItsMarketClass) {
