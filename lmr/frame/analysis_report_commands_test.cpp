@@ -35,7 +35,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(ReportAnalysisStandIn, CViewCutPage)
 
-class AnalysisReportCommandsTest : public frame_testing::PageProgramTest {
+class AnalysisReportCommandsTest : public frame_testing::PageProgramTest<> {
 protected:
     void SetUp() override {
         ShownReports().clear();

@@ -85,19 +85,19 @@ protected:
 // A program of the test's own around the page frame: the application with the main window as its
 // main window and the frame active in it, so that the page commands find both as in the program.
 // A test adds its page templates with AddPageTemplate.
-class PageProgramTest : public PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+template <typename Frame = CUOChildFrame> class PageProgramTest : public PageFrameTest<CMDIFrameWnd, Frame> {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        if (HasFatalFailure())
+        PageFrameTest<CMDIFrameWnd, Frame>::SetUp();
+        if (this->HasFatalFailure())
             return;
-        app.m_pMainWnd = main;
-        main->MDIActivate(frame);
+        app.m_pMainWnd = this->main;
+        this->main->MDIActivate(this->frame);
     }
     void TearDown() override {
         // Not the application's main window any more, so that its end posts no quit to later tests.
         app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
+        PageFrameTest<CMDIFrameWnd, Frame>::TearDown();
     }
 
     CUOControlApp app;

@@ -75,7 +75,7 @@ public:
     int enabled = -1;
 };
 
-class MarketListTest : public frame_testing::PageProgramTest {
+class MarketListTest : public frame_testing::PageProgramTest<> {
 protected:
     void SetUp() override {
         OpenedRecords().clear();

@@ -56,20 +56,13 @@ public:
     using CZovCoolTab::OpenTabLink;
 };
 
-class PageRoutesTest : public frame_testing::PageFrameTest<CMDIFrameWnd, LinkFrame> {
+class PageRoutesTest : public frame_testing::PageProgramTest<LinkFrame> {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
         Opened().clear();
         InstallPageRoutes(services);
-        app.m_pMainWnd = main;
-        main->MDIActivate(frame);
+        PageProgramTest::SetUp();
     }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
-    CUOControlApp app;
     ServiceSet services;
 };
 

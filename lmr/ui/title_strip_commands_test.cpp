@@ -117,7 +117,7 @@ public:
 IMPLEMENT_DYNCREATE(ReportListPage, CViewCutPage)
 
 // The strips' market entries as the program's page frame carries them out.
-class StripMarketPageTest : public frame_testing::PageProgramTest {
+class StripMarketPageTest : public frame_testing::PageProgramTest<> {
 protected:
     void SetUp() override {
         ReportListPage::Shown().clear();
