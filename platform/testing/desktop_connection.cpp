@@ -442,6 +442,22 @@ void DesktopConnection::Click(POINT pt, int button) {
     XTestFakeButtonEvent(dpy(display_), button, True, CurrentTime);
     XTestFakeButtonEvent(dpy(display_), button, False, CurrentTime);
     flush();
+    waitForButtonsUp();
+}
+
+// A window manager that sees a press first (to raise or focus the window under it) holds the
+// pointer's later events until it lets the press through, and a release held so is reported where
+// the pointer is when it goes on: at the next click's place when input moved on meanwhile, which no
+// hand does. The server has the buttons up again once it has taken the release.
+void DesktopConnection::waitForButtonsUp() {
+    Display* d = dpy(display_);
+    WaitUntil([&] {
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned int mask = 0;
+        XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &x, &y, &mask);
+        return (mask & (Button1Mask | Button2Mask | Button3Mask)) == 0;
+    });
 }
 
 void DesktopConnection::DoubleClick(POINT pt) {
@@ -463,6 +479,7 @@ void DesktopConnection::Release(POINT pt) {
     MoveTo(pt);
     XTestFakeButtonEvent(dpy(display_), 1, False, CurrentTime);
     flush();
+    waitForButtonsUp();
 }
 
 void DesktopConnection::Drag(POINT from, POINT to, int steps) {

@@ -103,7 +103,8 @@ public:
     // Polls the condition until it holds or the bound passes.
     bool WaitUntil(const std::function<bool()>& done, int waitMs = kDesktopWaitMs) const;
 
-    // Input as X events, in the X server once these return. Buttons: 1 left, 2 middle, 3 right.
+    // Input as X events, in the X server once these return; a click or a release once the server
+    // has taken it (the buttons are up again). Buttons: 1 left, 2 middle, 3 right.
     void MoveTo(POINT screenPt);
     void Click(POINT screenPt, int button = 1);
     void RightClick(POINT screenPt) { Click(screenPt, 3); }
@@ -135,6 +136,7 @@ public:
 private:
     void key(unsigned long keysym, bool down);
     void flush();
+    void waitForButtonsUp();
 
     void* display_ = nullptr; // Display*
     SIZE screen_{};
