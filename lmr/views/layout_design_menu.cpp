@@ -3,6 +3,7 @@
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/page_content.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/ini_file.h"
@@ -88,6 +89,9 @@ int BuildLayoutDesignMenu(CMenu* menu, CUOView* page, int designMode) {
         menu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup->m_hMenu), "窗口操作");
         BuiltPopups().push_back(std::move(popup));
     }
+    // The catalogue's menu goes in as a copy: the caller's menu takes what it holds down with it. The
+    // frame hands a content chosen here to its active unit.
+    menu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(CopyPageContentMenu()->GetSafeHmenu()), "插入内容");
     menu->AppendMenu(MF_SEPARATOR);
     menu->AppendMenu(MF_STRING, kLinkSettingsCommand, "联动设置...");
     menu->AppendMenu(MF_SEPARATOR);

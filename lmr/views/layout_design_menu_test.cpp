@@ -5,6 +5,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
+#include "lmr/views/page_content.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
@@ -65,14 +66,29 @@ TEST_F(LayoutDesignMenuTest, InDesignModeTheUnitOperationsAndLayoutItemsReplaceT
     WriteIniInt("拆分许可", "不许可", 0, quillmere);
     ASSERT_EQ(BuildLayoutDesignMenu(&menu, nullptr, 1), 1);
     const std::vector<std::string> items = Items(&menu);
-    ASSERT_EQ(items.size(), 8u);
+    ASSERT_EQ(items.size(), 9u);
     EXPECT_EQ(MenuItemText(&menu, 0), "窗口操作");
-    EXPECT_EQ(std::vector<std::string>(items.begin() + 1, items.end()),
+    EXPECT_EQ(MenuItemText(&menu, 1), "插入内容");
+    EXPECT_EQ(std::vector<std::string>(items.begin() + 2, items.end()),
               (std::vector<std::string>{"-", "联动设置...#40509", "-", "退出设计版面#40501", "版面保存#40504",
                                         "版面另存为...#40505", "版面设置...#40515"}));
     CMenu* units = menu.GetSubMenu(0);
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(units->GetMenuItemCount(), 12u) << "every unit operation without a page to narrow them";
+
+    CMenu* contents = menu.GetSubMenu(1);
+    ASSERT_NE(contents, nullptr);
+    CMenu* catalogue = GetPageContentMenu();
+    EXPECT_NE(contents->GetSafeHmenu(), catalogue->GetSafeHmenu());
+    std::vector<std::string> offered, catalogued;
+    for (UINT i = 0; i < contents->GetMenuItemCount(); ++i)
+        offered.emplace_back(MenuItemText(contents, static_cast<int>(i)));
+    for (UINT i = 0; i < catalogue->GetMenuItemCount(); ++i)
+        catalogued.emplace_back(MenuItemText(catalogue, static_cast<int>(i)));
+    EXPECT_FALSE(offered.empty());
+    EXPECT_EQ(offered, catalogued) << "every content kind the units can take";
+    menu.DestroyMenu();
+    EXPECT_TRUE(::IsMenu(catalogue->GetSafeHmenu())) << "the catalogue outlives the menu that showed it";
 }
 
 } // namespace

@@ -147,9 +147,10 @@ constexpr CatalogueRow kCatalogue[] = {
     {40580, "外汇信息", "CViewRight", 0, 0, 0x1101, "9001", "", kTop, kForexInfo},
 };
 
-// A menu lets go of its items before it goes, so that no menu is destroyed through another.
+// A menu lets go of its items before it goes, so that no menu is destroyed through another. A copy
+// shown in a menu that was destroyed is gone already, and has nothing left to let go of.
 void ReleaseMenu(CMenu* menu) {
-    while (menu->GetMenuItemCount() > 0)
+    while (::IsMenu(menu->GetSafeHmenu()) && menu->GetMenuItemCount() > 0)
         menu->RemoveMenu(0, MF_BYPOSITION);
 }
 

@@ -352,6 +352,8 @@ TEST_F(PageMenusTest, InLayoutDesignTheChartMenuOfADesignedPageIsTheDesignMenu) 
     ASSERT_EQ(1u, menuFrame->shown.size());
     const std::string& text = menuFrame->shown[0][0];
     EXPECT_EQ(0u, text.find("[窗口操作: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("[插入内容: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("沪深报价")) << "the content kinds a unit can take: " << text;
     EXPECT_NE(std::string::npos, text.find("40501 退出设计版面, 40504 版面保存")) << text;
     EXPECT_EQ(std::string::npos, text.find("30013")) << "the page's own items give way: " << text;
 }
