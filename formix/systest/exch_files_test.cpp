@@ -14,24 +14,11 @@
 namespace {
 
 using systest_testing::MemoryExchHost;
+using tradetest_testing::ArchiveBytes;
 
 std::vector<BYTE> ExchFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
-}
-
-template <class Store> std::vector<BYTE> ExchStreamBytes(Store store) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
 }
 
 class ExchFilesTest : public systest_testing::ExchDriverTest {
@@ -173,12 +160,12 @@ TEST_F(ExchFilesTest, ResultFileReadsBackThroughTheRecordLoaders) {
     EXPECT_EQ(loadedSell.closeAfterPeriods, 3);
     TCaclAllStockResult summary;
     summary.Serialize(ar);
-    EXPECT_EQ(ExchStreamBytes([&](CArchive& out) { summary.Serialize(out); }),
-              ExchStreamBytes([&](CArchive& out) { driver->GetSummary(-1)->Serialize(out); }));
+    EXPECT_EQ(ArchiveBytes([&](CArchive& out) { summary.Serialize(out); }),
+              ArchiveBytes([&](CArchive& out) { driver->GetSummary(-1)->Serialize(out); }));
     TDealFlowList flows;
     flows.Serialize(ar);
-    EXPECT_EQ(ExchStreamBytes([&](CArchive& out) { flows.Serialize(out); }),
-              ExchStreamBytes([&](CArchive& out) { driver->GetDealFlows(-1)->Serialize(out); }));
+    EXPECT_EQ(ArchiveBytes([&](CArchive& out) { flows.Serialize(out); }),
+              ArchiveBytes([&](CArchive& out) { driver->GetDealFlows(-1)->Serialize(out); }));
     ASSERT_EQ(flows.Count(), 2);
     EXPECT_EQ(flows.At(0)->DealCount(), 2);
     TExchOptimize optimize;
