@@ -1,6 +1,7 @@
 #include "formix/systest/exch_test_support.h"
 
 #include "common/formula/formula_keys.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
@@ -27,9 +28,7 @@ protected:
         ExchDriverTest::SetUp();
         folder = std::filesystem::temp_directory_path() / ("exch_files_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        SetGlobalTables(tables);
+        formula_testing::InstallFormulaTables(tables, formula_testing::TableContents::Empty);
         stored = new CExpression;
         stored->SetName("CROSSMA");
         stored->kind = FormulaKindSystem;
@@ -37,9 +36,7 @@ protected:
     }
     void TearDown() override {
         ExchDriverTest::TearDown();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(tables);
         std::filesystem::remove_all(folder);
     }
     std::string PathOf(const char* name) const { return (folder / name).string(); }
