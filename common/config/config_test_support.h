@@ -4,6 +4,7 @@
 #include "common/config/user_path.h"
 #include "platform/base/app_profile.h"
 #include "platform/base/file_functions.h"
+#include "platform/gdi/gdi_api.h"
 #include "platform/testing/test_environment.h"
 
 // The program folder in Windows form, made the one GetAppPath answers.
@@ -11,6 +12,16 @@ inline CString UseTestProgramFolder() {
     ResetUserPathCaches();
     SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
     return GetAppPath();
+}
+
+// The colour of one pixel of a bitmap, read through a memory device context.
+inline COLORREF BitmapPixel(HGDIOBJ bitmap, int x, int y) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return colour;
 }
 
 // The application as the main program provides it, with its profile in "Setting\Quillmere.ini".

@@ -12,6 +12,7 @@
 #include "common/config/bounded_file_read.h"
 #include "common/config/info_index_records.h"
 #include "common/config/info_provider.h"
+#include "common/config/run_and_close_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
@@ -51,16 +52,11 @@ int writeFavourite(const InfoIndex& record, const CodeInfo* pCode, LPCSTR lpszKe
     const CString descriptor = JoinFields(lpszKeyPattern, lpszSection, lpszKey, lpszIniFile);
     memcpy(favourite.szDescriptor, descriptor.GetString(),
            std::min(sizeof(favourite.szDescriptor), static_cast<size_t>(descriptor.GetLength())));
-    try {
+    const bool written = RunAndCloseFile(file, [&] {
         file.SeekToEnd();
         file.Write(&favourite, sizeof(favourite));
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        return 0;
-    }
-    return 1;
+    });
+    return written ? 1 : 0;
 }
 
 } // namespace
@@ -90,7 +86,7 @@ InfoFavouriteRecord* ReadFavouriteRecords(int& nCount, LPCSTR lpszFile) {
         return nullptr;
     std::unique_ptr<InfoFavouriteRecord[]> records;
     bool empty = false;
-    try {
+    const bool read = RunAndCloseFile(file, [&] {
         const ULONGLONG length = file.GetLength();
         empty = length == 0;
         if (length > 0 && length % kFavouriteSize == 0 &&
@@ -102,10 +98,8 @@ InfoFavouriteRecord* ReadFavouriteRecords(int& nCount, LPCSTR lpszFile) {
             else
                 records.reset();
         }
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
+    });
+    if (!read) {
         records.reset();
         nCount = 0;
     }

@@ -1,5 +1,6 @@
 #include "common/config/info_list_entry.h"
 
+#include "common/config/run_and_close_file.h"
 #include "common/stock/fixed_text.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/file.h"
@@ -26,15 +27,7 @@ BOOL ReplaceFileWith(LPCSTR path, const void* bytes, size_t length) {
     CFile file;
     if (!file.Open(writing, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return FALSE;
-    bool written = false;
-    try {
-        file.Write(bytes, static_cast<UINT>(length));
-        file.Close();
-        written = true;
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-    }
+    const bool written = RunAndCloseFile(file, [&] { file.Write(bytes, static_cast<UINT>(length)); });
     if (written && MoveFileEx(writing, path, MOVEFILE_REPLACE_EXISTING))
         return TRUE;
     DeleteFile(writing);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/config/bounded_file_read.h"
+#include "common/config/run_and_close_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/file.h"
 
@@ -175,16 +176,11 @@ int ExportProgramIcon(LPCSTR lpszProgram, LPCSTR lpszTarget) {
     CFile file;
     if (!file.Open(lpszTarget, CFile::modeCreate | CFile::modeWrite))
         return 0;
-    try {
+    const bool written = RunAndCloseFile(file, [&] {
         file.Write(icon.data(), static_cast<UINT>(icon.size()));
         file.Write(images.data(), static_cast<UINT>(images.size()));
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        return 0;
-    }
-    return 1;
+    });
+    return written ? 1 : 0;
 }
 
 int CompareIconShape(LPCSTR lpszReference, LPCSTR lpszIconFile) {
@@ -278,14 +274,9 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
         memcpy(image.data() + findResource(icons, id)->offset, icon.data() + next, newSize);
         next += newSize;
     }
-    try {
+    const bool written = RunAndCloseFile(program, [&] {
         program.SeekToBegin();
         program.Write(image.data(), static_cast<UINT>(image.size()));
-        program.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        program.Abort();
-        return kIconProgramUnreadable;
-    }
-    return kIconDone;
+    });
+    return written ? kIconDone : kIconProgramUnreadable;
 }

@@ -1,5 +1,6 @@
 #include "common/config/ui_data.h"
 
+#include "common/config/config_test_support.h"
 #include "common/config/screen_dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
@@ -13,15 +14,6 @@ LOGBRUSH describeBrush(HGDIOBJ brush) {
     LOGBRUSH log{};
     EXPECT_EQ(static_cast<int>(sizeof log), GetObject(brush, sizeof log, &log));
     return log;
-}
-
-COLORREF pixelOf(HBITMAP bitmap, int x, int y) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return colour;
 }
 
 } // namespace
@@ -87,7 +79,7 @@ TEST(UiDataTest, DitherBitmapAlternatesFaceAndHighlight) {
     ASSERT_NE(nullptr, dither);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ((x + y) % 2 ? RGB(250, 251, 252) : RGB(1, 2, 3), pixelOf(dither, x, y))
+            EXPECT_EQ((x + y) % 2 ? RGB(250, 251, 252) : RGB(1, 2, 3), BitmapPixel(dither, x, y))
                 << x << "," << y;
     DeleteObject(dither);
 }

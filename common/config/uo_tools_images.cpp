@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/config/bounded_file_read.h"
+#include "common/config/run_and_close_file.h"
 #include "common/config/screen_dc.h"
 #include "common/config/uo_tools.h"
 #include "platform/base/file.h"
@@ -120,17 +121,12 @@ int CUOTools::WriteDibFile(LPCTSTR lpszFile, HGLOBAL hDib) {
     fileHeader.bfSize = static_cast<DWORD>(blockSize + kFileHeaderSize);
     fileHeader.bfOffBits = static_cast<DWORD>(
         header.biSize + colourTableEntries(header.biBitCount) * sizeof(RGBQUAD) + kFileHeaderSize);
-    int result = 1;
-    try {
+    const bool written = RunAndCloseFile(file, [&] {
         file.Write(&fileHeader, kFileHeaderSize);
         file.Write(block, static_cast<UINT>(blockSize));
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        result = 0;
-    }
+    });
     GlobalUnlock(hDib);
-    return result;
+    return written ? 1 : 0;
 }
 
 int CUOTools::SaveWindowImage(LPCTSTR lpszFile, HWND hWnd) {

@@ -41,15 +41,6 @@ void paintKnownColours(HDC dc) {
             SetPixel(dc, x, y, expectedColour(x, y));
 }
 
-COLORREF bitmapPixel(CBitmap& bitmap, int x, int y) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return colour;
-}
-
 // A BMP file of 8 bits per pixel with a three-colour table, 2 x 1 pixels.
 std::string eightBitFile(DWORD usedColours) {
     std::string data(14 + 40 + 4 * 3 + 4, '\0');
@@ -112,7 +103,7 @@ TEST_F(UoToolsImagesTest, SavedWindowPictureLoadsBackWithTheSamePixels) {
     EXPECT_EQ(kPictureHeight, info.bmHeight);
     for (int y = 0; y < kPictureHeight; ++y)
         for (int x = 0; x < kPictureWidth; ++x)
-            EXPECT_EQ(expectedColour(x, y), bitmapPixel(bitmap, x, y)) << x << "," << y;
+            EXPECT_EQ(expectedColour(x, y), BitmapPixel(bitmap, x, y)) << x << "," << y;
     // A 32-bit picture has no colour table to hand back.
     EXPECT_EQ(0, colours.GetSize());
 }
@@ -124,8 +115,8 @@ TEST_F(UoToolsImagesTest, ColourTableOfAPaletteFile) {
     ASSERT_EQ(1, CUOTools::LoadBitmapFile(bitmap, app + "eight.bmp", &colours));
     ASSERT_EQ(3, colours.GetSize());
     EXPECT_EQ(200, colours[2].rgbBlue);
-    EXPECT_EQ(RGB(0, 100, 200), bitmapPixel(bitmap, 0, 0));
-    EXPECT_EQ(RGB(60, 50, 40), bitmapPixel(bitmap, 1, 0));
+    EXPECT_EQ(RGB(0, 100, 200), BitmapPixel(bitmap, 0, 0));
+    EXPECT_EQ(RGB(60, 50, 40), BitmapPixel(bitmap, 1, 0));
 }
 
 TEST_F(UoToolsImagesTest, FilesThatLieAreRefused) {

@@ -1,5 +1,6 @@
 #include "common/config/window_bitmap.h"
 
+#include "common/config/run_and_close_file.h"
 #include "platform/base/file.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/dib_bits.h"
@@ -39,14 +40,9 @@ BOOL WritePicture(LPCSTR fileName, const platform::ArgbImage& picture) {
     CFile file;
     if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite))
         return FALSE;
-    try {
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    const bool written =
+        RunAndCloseFile(file, [&] { file.Write(bytes.data(), static_cast<UINT>(bytes.size())); });
+    return written ? TRUE : FALSE;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/config/file_name_check.h"
+#include "common/config/run_and_close_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/cstring.h"
 #include "platform/base/file.h"
@@ -90,7 +91,7 @@ bool extractCurrent(void* archive, const CString& target, unsigned long long& bu
         return false;
     }
     std::vector<char> buffer(kReadChunk);
-    try {
+    const bool written = RunAndCloseFile(file, [&] {
         for (int read; (read = unzReadCurrentFile(archive, buffer.data(), kReadChunk)) != 0;) {
             if (read < 0 || static_cast<unsigned long long>(read) > budget) {
                 ok = false;
@@ -99,13 +100,8 @@ bool extractCurrent(void* archive, const CString& target, unsigned long long& bu
             budget -= static_cast<unsigned long long>(read);
             file.Write(buffer.data(), static_cast<UINT>(read));
         }
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        ok = false;
-    }
-    return unzCloseCurrentFile(archive) == UNZ_OK && ok;
+    });
+    return unzCloseCurrentFile(archive) == UNZ_OK && ok && written;
 }
 
 int extractArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder, unsigned long long maxBytes, bool received) {

@@ -16,29 +16,38 @@ COLORREF toneButtonPixel(COLORREF colour, PictureShade shade) {
     return RGB(darker(r), darker(g), darker(b));
 }
 
-// Copies a bitmap, changing each pixel the keep test rejects. Null on failure.
-template <typename KeepPixel>
-HBITMAP tonedButtonCopy(HBITMAP source, int width, int height, PictureShade shade, KeepPixel keep) {
+// A new bitmap of the size and depth given whose pixels are made one by one, each from the source's
+// pixel at the same place; the maker is handed a device context holding the source, which it may
+// also paint. Null on failure.
+template <typename MakePixel>
+HBITMAP BitmapFromPixels(HBITMAP source, int width, int height, UINT bitsPerPixel, MakePixel make) {
     HDC from = CreateCompatibleDC(nullptr), to = CreateCompatibleDC(nullptr);
-    HBITMAP copy = CreateBitmap(width, height, 1, 32, nullptr);
-    if (!from || !to || !copy) {
-        if (copy)
-            DeleteObject(copy);
+    HBITMAP made = CreateBitmap(width, height, 1, bitsPerPixel, nullptr);
+    if (!from || !to || !made) {
+        if (made)
+            DeleteObject(made);
         DeleteDC(from);
         DeleteDC(to);
         return nullptr;
     }
-    HGDIOBJ oldFrom = SelectObject(from, source), oldTo = SelectObject(to, copy);
+    HGDIOBJ oldFrom = SelectObject(from, source), oldTo = SelectObject(to, made);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            COLORREF pixel = GetPixel(from, x, y);
-            SetPixel(to, x, y, keep(pixel) ? pixel : toneButtonPixel(pixel, shade));
-        }
+        for (int x = 0; x < width; ++x)
+            SetPixel(to, x, y, make(from, x, y));
     SelectObject(from, oldFrom);
     SelectObject(to, oldTo);
     DeleteDC(from);
     DeleteDC(to);
-    return copy;
+    return made;
+}
+
+// Copies a bitmap, changing each pixel the keep test rejects. Null on failure.
+template <typename KeepPixel>
+HBITMAP tonedButtonCopy(HBITMAP source, int width, int height, PictureShade shade, KeepPixel keep) {
+    return BitmapFromPixels(source, width, height, 32, [&](HDC from, int x, int y) {
+        const COLORREF pixel = GetPixel(from, x, y);
+        return keep(pixel) ? pixel : toneButtonPixel(pixel, shade);
+    });
 }
 
 } // namespace
@@ -99,26 +108,10 @@ HBITMAP TransparencyMask(HBITMAP bitmap, COLORREF transparent) {
     SIZE size{};
     if (!BitmapSize(bitmap, &size))
         return nullptr;
-    HBITMAP mask = CreateBitmap(size.cx, size.cy, 1, 1, nullptr);
-    HDC picture = CreateCompatibleDC(nullptr), masking = CreateCompatibleDC(nullptr);
-    if (!mask || !picture || !masking) {
-        if (mask)
-            DeleteObject(mask);
-        DeleteDC(picture);
-        DeleteDC(masking);
-        return nullptr;
-    }
-    HGDIOBJ oldPicture = SelectObject(picture, bitmap), oldMask = SelectObject(masking, mask);
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            bool see = GetPixel(picture, x, y) == transparent;
-            SetPixel(masking, x, y, see ? RGB(255, 255, 255) : RGB(0, 0, 0));
-            if (see)
-                SetPixel(picture, x, y, RGB(0, 0, 0));
-        }
-    SelectObject(picture, oldPicture);
-    SelectObject(masking, oldMask);
-    DeleteDC(picture);
-    DeleteDC(masking);
-    return mask;
+    return BitmapFromPixels(bitmap, size.cx, size.cy, 1, [&](HDC picture, int x, int y) {
+        const bool see = GetPixel(picture, x, y) == transparent;
+        if (see)
+            SetPixel(picture, x, y, RGB(0, 0, 0));
+        return see ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    });
 }

@@ -379,20 +379,14 @@ void CUODataTip::refitIntoOwner(HWND owner, int x, int y) {
     InflateRect(&r, 4, 2);
     RECT ownerRect;
     ::GetWindowRect(owner, &ownerRect);
-    if (r.right > ownerRect.right) {
-        m_offset.x = ownerRect.right - r.right - 12;
-        m.flipX = 10;
-    } else {
-        m_offset.x = defaultOffset.x;
-        m.flipX = 0;
-    }
-    if (r.bottom > ownerRect.bottom) {
-        m_offset.y = ownerRect.bottom - r.bottom - 12;
-        m.flipY = 10;
-    } else {
-        m_offset.y = defaultOffset.y;
-        m.flipY = 0;
-    }
+    // On each axis a tip that would pass the owner's edge is pulled back inside it, and flipped.
+    auto fit = [](LONG end, LONG ownerEnd, LONG standard, LONG& offset, short& flip) {
+        const bool past = end > ownerEnd;
+        offset = past ? ownerEnd - end - 12 : standard;
+        flip = past ? 10 : 0;
+    };
+    fit(r.right, ownerRect.right, defaultOffset.x, m_offset.x, m.flipX);
+    fit(r.bottom, ownerRect.bottom, defaultOffset.y, m_offset.y, m.flipY);
 }
 
 void CUODataTip::SetTipText(const CString& text) {

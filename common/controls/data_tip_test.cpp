@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/config/user_path.h"
+#include "common/controls/plain_dialog_test_support.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
@@ -18,24 +19,6 @@ namespace {
 using platform::testing::AdvanceClock;
 using platform::testing::MoveMouse;
 using platform::testing::PressKey;
-
-constexpr UINT kTipDialogTemplate = 309;
-
-const platform::DialogResource tipDialogTemplate(platform::DialogTemplate{
-    kTipDialogTemplate,
-    "设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    120,
-    60,
-    "宋体",
-    9,
-    {
-        {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 40, 40, 14},
-    },
-});
 
 // The owner covers the screen's top-left 400 by 300 pixels.
 class DataTipTest : public platform::testing::WindowTest {
@@ -208,8 +191,8 @@ TEST_F(DataTipTest, LockButtonKeepsTheTipAndCloseButtonHidesIt) {
 }
 
 TEST_F(DataTipTest, DialogTipsSeedTheFileWithTheCaptionAndShowTheEditedText) {
-    CZovBaseDialog dialog(kTipDialogTemplate, nullptr);
-    ASSERT_TRUE(dialog.Create(kTipDialogTemplate));
+    CZovBaseDialog dialog(kPlainDialogTemplate, nullptr);
+    ASSERT_TRUE(dialog.Create(kPlainDialogTemplate));
     CWnd* ok = dialog.GetDlgItem(IDOK);
     MoveMouse(ownerHwnd, {100, 100});
     ShowDialogTip(0, 0, "", "", kTipFromDialogFile, ok, FALSE);

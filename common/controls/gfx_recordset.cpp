@@ -4,46 +4,41 @@
 #include <cstdio>
 #include <cstdlib>
 
-GfxValue GfxValue::Int(int32_t value) {
+namespace {
+
+// A value of the kind with the one field that kind uses set.
+template <class Field, class T>
+GfxValue ValueWith(GfxValue::Kind kind, Field GfxValue::*field, const T& value) {
     GfxValue made;
-    made.kind = Kind::Int32;
-    made.integer = value;
+    made.kind = kind;
+    made.*field = value;
     return made;
+}
+
+} // namespace
+
+GfxValue GfxValue::Int(int32_t value) {
+    return ValueWith(Kind::Int32, &GfxValue::integer, value);
 }
 
 GfxValue GfxValue::Text(const CString& value) {
-    GfxValue made;
-    made.kind = Kind::Text;
-    made.text = value;
-    return made;
+    return ValueWith(Kind::Text, &GfxValue::text, value);
 }
 
 GfxValue GfxValue::Boolean(bool value) {
-    GfxValue made;
-    made.kind = Kind::Bool;
-    made.integer = value ? 1 : 0;
-    return made;
+    return ValueWith(Kind::Bool, &GfxValue::integer, value ? 1 : 0);
 }
 
 GfxValue GfxValue::Real(double value) {
-    GfxValue made;
-    made.kind = Kind::Double;
-    made.number = value;
-    return made;
+    return ValueWith(Kind::Double, &GfxValue::number, value);
 }
 
 GfxValue GfxValue::Money(int64_t tenThousandths) {
-    GfxValue made;
-    made.kind = Kind::Currency;
-    made.integer = tenThousandths;
-    return made;
+    return ValueWith(Kind::Currency, &GfxValue::integer, tenThousandths);
 }
 
 GfxValue GfxValue::Moment(time_t value) {
-    GfxValue made;
-    made.kind = Kind::Date;
-    made.date = value;
-    return made;
+    return ValueWith(Kind::Date, &GfxValue::date, value);
 }
 
 bool GfxValue::operator==(const GfxValue& other) const {

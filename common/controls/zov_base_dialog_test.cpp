@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/controls/plain_dialog_test_support.h"
 #include "common/controls/shade_button.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
@@ -26,7 +27,6 @@ using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
 constexpr UINT kManagedTemplate = 30901;
-constexpr UINT kPlainTemplate = 309;
 constexpr int kFlat = 301, kCheck = 302, kRadio = 303, kGroup = 304, kBound = 305, kUser = 306, kNested = 307;
 constexpr UINT kShowExRequest = WM_APP + 1;
 
@@ -51,22 +51,6 @@ const platform::DialogResource managedTemplate(platform::DialogTemplate{
         {kBound, "Button", "绑", WS_VISIBLE | BS_PUSHBUTTON, 10, 50, 40, 14},
         {kUser, "Button", "用", WS_VISIBLE | 0x8, 60, 50, 40, 14},
         {kNested, "#32770", "", WS_VISIBLE, 110, 50, 60, 30},
-    },
-});
-
-const platform::DialogResource plainTemplate(platform::DialogTemplate{
-    kPlainTemplate,
-    "设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    120,
-    60,
-    "宋体",
-    9,
-    {
-        {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 40, 40, 14},
     },
 });
 
@@ -104,7 +88,7 @@ protected:
 // code running while the dialog is up does.
 class CShowDlg : public CZovBaseDialog {
 public:
-    CShowDlg() : CZovBaseDialog(kPlainTemplate, nullptr) {}
+    CShowDlg() : CZovBaseDialog(kPlainDialogTemplate, nullptr) {}
     bool m_requestInLoop = false;
 
 protected:
@@ -174,7 +158,7 @@ TEST_F(ZovBaseDialogTest, MissingTemplateAndQuitDuringTheLoopGiveMinusOne) {
     CShowDlg dlg;
     ModalAnswers answers;
     answers.Act(
-        ModalKind::Dialog, [](HWND) { ::PostQuitMessage(7); }, IDOK, kPlainTemplate);
+        ModalKind::Dialog, [](HWND) { ::PostQuitMessage(7); }, IDOK, kPlainDialogTemplate);
     EXPECT_EQ(dlg.DoModal(), -1);
     MSG msg;
     ASSERT_TRUE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
@@ -184,7 +168,7 @@ TEST_F(ZovBaseDialogTest, MissingTemplateAndQuitDuringTheLoopGiveMinusOne) {
 
 TEST_F(ZovBaseDialogTest, ShowExShowsWithANestedLoopHidesWithoutDestroyingAndDestroysWhenClosed) {
     CShowDlg dlg;
-    ASSERT_TRUE(dlg.Create(kPlainTemplate));
+    ASSERT_TRUE(dlg.Create(kPlainDialogTemplate));
     HWND h = dlg.m_hWnd;
     struct Step {
         int show;
@@ -221,7 +205,7 @@ TEST_F(ZovBaseDialogTest, FirstShowExRunsTheDialogModally) {
     ModalAnswers answers;
     answers.Act(
         ModalKind::Dialog, [](HWND d) { ::PostMessage(d, kShowExRequest, CZovBaseDialog::kShowCancel, 0); },
-        IDOK, kPlainTemplate);
+        IDOK, kPlainDialogTemplate);
     EXPECT_EQ(dlg.ShowEx(SW_HIDE), IDCANCEL);
     EXPECT_TRUE(dlg.IsClosed());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
@@ -229,11 +213,11 @@ TEST_F(ZovBaseDialogTest, FirstShowExRunsTheDialogModally) {
 
 TEST_F(ZovBaseDialogTest, AShownDialogsNestedLoopIsOfferedToTheModalAnswers) {
     CShowDlg dlg;
-    ASSERT_TRUE(dlg.Create(kPlainTemplate));
+    ASSERT_TRUE(dlg.Create(kPlainDialogTemplate));
     ModalAnswers answers;
     HWND actedIn = nullptr;
     answers.Act(
-        ModalKind::Dialog, [&](HWND d) { actedIn = d; }, IDOK, kPlainTemplate);
+        ModalKind::Dialog, [&](HWND d) { actedIn = d; }, IDOK, kPlainDialogTemplate);
     EXPECT_EQ(dlg.ShowEx(SW_SHOW), 0);
     RunUntilIdle();
     EXPECT_EQ(actedIn, dlg.m_hWnd) << "the act runs inside the loop, in the dialog";
@@ -254,14 +238,14 @@ TEST_F(ZovBaseDialogTest, ADialogItsActLeavesOpenEndsAtTheNextRestEvenWhenNothin
             shown = ::IsWindowVisible(d) != FALSE;
             RunUntilIdle();
         },
-        IDRETRY, kPlainTemplate);
+        IDRETRY, kPlainDialogTemplate);
     EXPECT_EQ(dlg.DoModal(), IDRETRY);
     EXPECT_TRUE(shown);
 }
 
 TEST_F(ZovBaseDialogTest, MinimisedDialogIsRestoredWhenShown) {
     CShowDlg dlg;
-    ASSERT_TRUE(dlg.Create(kPlainTemplate));
+    ASSERT_TRUE(dlg.Create(kPlainDialogTemplate));
     dlg.ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(::IsIconic(dlg.m_hWnd));
     dlg.ShowDialogWindow(SW_SHOWMINNOACTIVE);
@@ -275,7 +259,7 @@ TEST_F(ZovBaseDialogTest, MinimisedDialogIsRestoredWhenShown) {
 // The modal loop shows a dialog as ShowDialogWindow does: one made minimised comes up restored.
 TEST_F(ZovBaseDialogTest, AModalLoopShowsAMinimisedDialogRestored) {
     constexpr UINT kMinimisedTemplate = 30902;
-    platform::DialogTemplate minimised = *platform::FindDialogTemplate(kPlainTemplate);
+    platform::DialogTemplate minimised = *platform::FindDialogTemplate(kPlainDialogTemplate);
     minimised.id = kMinimisedTemplate;
     minimised.style |= WS_MINIMIZE;
     const platform::DialogResource resource(minimised);
@@ -321,7 +305,7 @@ TEST_F(ZovBaseDialogTest, AnItemThatCannotBeBoundKeepsTheDialogUpAndTheFocusWher
 
 TEST_F(ZovBaseDialogTest, OwnerPointerModeDestroysTheDialogAndClearsTheOwnersPointer) {
     CZovBaseDialog* owned = new CShowDlg;
-    ASSERT_TRUE(owned->Create(kPlainTemplate));
+    ASSERT_TRUE(owned->Create(kPlainDialogTemplate));
     owned->SetExtraData(&owned);
     HWND h = owned->m_hWnd;
     ::SendMessage(h, WM_COMMAND, IDCANCEL, 0);
@@ -330,7 +314,7 @@ TEST_F(ZovBaseDialogTest, OwnerPointerModeDestroysTheDialogAndClearsTheOwnersPoi
     EXPECT_FALSE(::IsWindow(h));
 
     CShowDlg kept; // without an owner slot Cancel only ends the dialog
-    ASSERT_TRUE(kept.Create(kPlainTemplate));
+    ASSERT_TRUE(kept.Create(kPlainDialogTemplate));
     kept.ShowWindow(SW_SHOW);
     ::SendMessage(kept.m_hWnd, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(::IsWindow(kept.m_hWnd));
@@ -357,7 +341,7 @@ TEST_F(ZovBaseDialogTest, F1IsSwallowedUnlessShiftIsDownAndTheIdentityNamesModul
             platform::InjectKey(VK_SHIFT, false);
             answer = ::SendMessage(d, messages::OpenDataTipMessage(), 0, reinterpret_cast<LPARAM>(&identity));
         },
-        IDOK, kPlainTemplate);
+        IDOK, kPlainDialogTemplate);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(f1KeysAtFocus, std::vector<bool>{true});
     EXPECT_EQ(answer, reinterpret_cast<LRESULT>(&identity));
@@ -366,7 +350,7 @@ TEST_F(ZovBaseDialogTest, F1IsSwallowedUnlessShiftIsDownAndTheIdentityNamesModul
 
 class CIconDlg : public CZovBaseDialog {
 public:
-    CIconDlg() : CZovBaseDialog(kPlainTemplate, nullptr) {}
+    CIconDlg() : CZovBaseDialog(kPlainDialogTemplate, nullptr) {}
     std::vector<std::pair<WPARAM, HICON>> m_icons;
 
 protected:
@@ -393,7 +377,7 @@ TEST_F(ZovBaseDialogTest, TheApplicationsIconBecomesTheDialogsBigAndSmallIcon) {
         CIconDlg withoutApp;
         ModalAnswers answers;
         answers.Act(
-            ModalKind::Dialog, [](HWND) {}, IDOK, kPlainTemplate);
+            ModalKind::Dialog, [](HWND) {}, IDOK, kPlainDialogTemplate);
         ASSERT_EQ(withoutApp.DoModal(), IDOK);
         EXPECT_TRUE(withoutApp.m_icons.empty()) << "no application to ask";
     }
@@ -402,7 +386,7 @@ TEST_F(ZovBaseDialogTest, TheApplicationsIconBecomesTheDialogsBigAndSmallIcon) {
     CIconDlg dlg;
     ModalAnswers answers;
     answers.Act(
-        ModalKind::Dialog, [](HWND) {}, IDOK, kPlainTemplate);
+        ModalKind::Dialog, [](HWND) {}, IDOK, kPlainDialogTemplate);
     ASSERT_EQ(dlg.DoModal(), IDOK);
     HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(10111));
     ASSERT_NE(icon, nullptr);

@@ -3,14 +3,13 @@
 #include "common/formula/builtin_drawing.h"
 
 #include "common/formula/builtin_functions.h"
+#include "common/formula/output_line.h"
 #include "platform/base/cstring.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr LONG kColouredKLine = -10001;
-constexpr LONG kPlainKLine = -10000;
 constexpr LONG kStyleColourMark = 5;
 // A run of the condition is marked when it is this long and does not end before this bar.
 constexpr int kShortestMarkedRun = 9;

@@ -111,9 +111,7 @@ FormulaValue& BuiltinPriorExtreme(FormulaValue& result, CExpression* expr, Expre
     const BuiltinArgOf<P>& period = c.Period();
     if (!data.IsSeries())
         return SetResultNumber(result, data.number);
-    const auto* x = data.Series();
-    const int n = data.Count();
-    auto* out = MakeResultSeries(param, n);
+    const auto [x, n, out] = MakeResultAlong(param, data);
     if (!out)
         return result;
     const double start = High ? 2.2250738585072014e-308 : 1.7976931348623157e308;
@@ -191,9 +189,7 @@ FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNod
     AverageCall c(result, expr, args, param, ok, false);
     if (!c.ready || !c.Data().IsSeries())
         return result;
-    const auto* x = c.Data().Series();
-    const int n = c.Data().Count();
-    auto* out = MakeResultSeries(param, n);
+    const auto [x, n, out] = MakeResultAlong(param, c.Data());
     if (!out)
         return result;
     for (long long i = 0; i < n; ++i) {
@@ -219,9 +215,7 @@ FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNod
         return result;
     if (!c.Data().IsSeries())
         return SetResultNumber(result, c.Data().number);
-    const auto* x = c.Data().Series();
-    const int n = c.Data().Count();
-    auto* out = MakeResultSeries(param, n);
+    const auto [x, n, out] = MakeResultAlong(param, c.Data());
     if (!out)
         return result;
     for (long long i = 0; i < n; ++i) {

@@ -297,9 +297,7 @@ FormulaValue& BuiltinExponentialAverage(FormulaValue& result, CExpression* expr,
     BuiltinArgOf<P> a[2];
     if (!SmoothingArguments(result, expr, args, param, ok, a))
         return result;
-    const auto* x = a[0].Series();
-    const int n = a[0].Count();
-    auto* out = MakeResultSeries(param, n);
+    const auto [x, n, out] = MakeResultAlong(param, a[0]);
     if (!out)
         return result;
     const BuiltinArgOf<P>& period = a[1];

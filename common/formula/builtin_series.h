@@ -134,6 +134,18 @@ template <class P> ElementOf<P>* MakeResultSeries(P* param, int n) {
     return param->series;
 }
 
+// A result computed element by element along a series argument: the argument's elements and count,
+// and the result series of as many missing elements (null when none could be made).
+template <class P> struct ResultAlong {
+    const ElementOf<P>* x;
+    int n;
+    ElementOf<P>* out;
+};
+template <class P> ResultAlong<P> MakeResultAlong(P* param, const BuiltinArgOf<P>& arg) {
+    const int n = arg.Count();
+    return {arg.Series(), n, MakeResultSeries(param, n)};
+}
+
 // MakeResultSeries for a caller that writes every value itself: a column's values are left unset,
 // elements are made missing as MakeResultSeries makes them (their flags need it).
 inline ColumnElement* MakeResultToOverwrite(ColumnParam* param, int n) {

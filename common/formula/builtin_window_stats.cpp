@@ -169,9 +169,7 @@ FormulaValue& BuiltinRangeRun(FormulaValue& result, CExpression* expr, Expressio
     const BuiltinArgOf<P>& arg = call.args[0];
     if (!arg.IsSeries())
         return SetResultNumber(result, IsMissing(arg.number) ? MissingValue : 0);
-    const auto* x = arg.Series();
-    const int n = arg.Count();
-    auto* out = MakeResultSeries(param, n);
+    const auto [x, n, out] = MakeResultAlong(param, arg);
     if (!out)
         return result;
     std::vector<int> stack;
@@ -207,9 +205,7 @@ FormulaValue& BuiltinFindRanked(FormulaValue& result, CExpression* expr, Express
         return result;
     if (!var.IsSeries())
         return SetResultNumber(result, var.number);
-    const auto* x = var.Series();
-    const int n = var.Count();
-    auto* out = MakeResultSeries(param, n);
+    const auto [x, n, out] = MakeResultAlong(param, var);
     if (!out)
         return result;
     std::vector<Ranked> records;

@@ -52,11 +52,8 @@ double Comma(CExpression* self, nodElement* node, ColumnParam* result, ColumnPar
     for (int i = 0; result->series && i < source->count && i < result->count; ++i)
         result->series[i] = source->series[i];
     result->AddFlag(source->TestFlag(CalcDrawResult));
-    for (LONG mark : {leftParam->index, rightParam->index})
-        if (mark == -10000 || mark == -10001) {
-            result->index = mark;
-            break;
-        }
+    if (const LONG mark = KLineMarkOf(leftParam->index, rightParam->index))
+        result->index = mark;
     return SeriesResult;
 }
 
@@ -116,13 +113,6 @@ double Name(CExpression* self, nodElement* node, ColumnParam* param) {
     param->BorrowSeries(const_cast<ColumnElement*>(column) + (param->first - columnFirst),
                         count - param->first);
     return SeriesResult;
-}
-
-// The last position a write over first..end may touch, as the element evaluator's write.
-int WritableEnd(CLineProperty* line, int end) {
-    if (!line->series)
-        line->SetSeriesSize(end, 0);
-    return std::min(end, line->count);
 }
 
 inline void WriteNumber(FormulaValue& element, double value) {
@@ -363,7 +353,7 @@ bool FormulaColumnRun::EvaluateInto(CExpression* formula, CLineProperty* line, i
         for (int i = first; i < limit; ++i)
             if (!param.series[i].IsMissing())
                 WriteNumber(line->series[i], param.series[i].value);
-        if (end == param.count && (param.index == -10000 || param.index == -10001))
+        if (end == param.count && IsKLineMark(param.index))
             line->int1 = param.index;
         return true;
     }
@@ -443,7 +433,7 @@ bool FormulaColumnRun::ComputeLine(CExpValue* entry, CLineProperty* line, int ba
         m_linesLeft.push_back({line, seriesAnswer ? param.series : nullptr, written, fill, first});
     else
         WriteLineElements(line, param.series, written, fill, first);
-    if (seriesAnswer && bars - first == param.count && (param.index == -10000 || param.index == -10001))
+    if (seriesAnswer && bars - first == param.count && IsKLineMark(param.index))
         line->int1 = param.index;
     entry->lastResult.series = line->series;
     if (keepsColumn) {

@@ -43,14 +43,6 @@ bool MaskAllows(const CalcParam* mask, int position) {
     return !IsMissing(flag) && flag != 0;
 }
 
-// The last position a write over first..end may touch. A line without a series is first sized to
-// the range, and a line shorter than the range is written only as far as it reaches.
-int WritableEnd(CLineProperty* line, int end) {
-    if (!line->series)
-        line->SetSeriesSize(end, 0);
-    return std::min(end, line->count);
-}
-
 // The line takes a result series of its own size instead of a copy of it, and the result record
 // frees the line's old series. Where the result is missing the line keeps what it held, exactly as
 // when present elements are copied over it.
@@ -110,7 +102,7 @@ int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcP
                     line->series[i].Assign(&param.series[i]);
             }
         }
-        if (!mask && end == param.count && (param.index == -10000 || param.index == -10001))
+        if (!mask && end == param.count && IsKLineMark(param.index))
             line->int1 = param.index;
         return 1;
     }

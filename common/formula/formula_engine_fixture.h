@@ -5,6 +5,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_driver.h"
 #include "common/formula/formula_errors.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/formula_test_util.h"
 #include "common/formula/formula_tree_fixture.h"
 #include "common/formula/output_line.h"
@@ -27,18 +28,13 @@ class FormulaEngineTest : public CountingHostTest {
 protected:
     void SetUp() override {
         CountingHostTest::SetUp();
-        for (CMapVariabile*& table : m_tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&m_tables[2]);
-        SetGlobalTables(m_tables);
+        formula_testing::InstallFormulaTables(m_tables, formula_testing::TableContents::Builtins);
         ClearErrors();
     }
     void TearDown() override {
         ClearErrors();
         SetDefaultDataSource(nullptr);
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : m_tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(m_tables);
         CountingHostTest::TearDown();
     }
 

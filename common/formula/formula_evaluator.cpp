@@ -226,11 +226,8 @@ double StatementHandlers::Comma(nodElement* node, CalcParam* result, CExpression
     for (int i = 0; result->series && i < source->count && i < result->count; ++i)
         result->series[i].Assign(&source->series[i]);
     result->AddFlag(source->TestFlag(CalcDrawResult));
-    for (LONG mark : {leftParam->index, rightParam->index})
-        if (mark == -10000 || mark == -10001) {
-            result->index = mark;
-            break;
-        }
+    if (const LONG mark = KLineMarkOf(leftParam->index, rightParam->index))
+        result->index = mark;
     return SeriesResult;
 }
 

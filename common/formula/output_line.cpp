@@ -3,6 +3,7 @@
 #include "common/formula/calc_param.h"
 #include "platform/base/exception.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -225,4 +226,10 @@ CString SeriesText(const CalcParam* param) {
             text += *attachment->text;
     }
     return text;
+}
+
+int WritableEnd(CLineProperty* line, int end) {
+    if (!line->series)
+        line->SetSeriesSize(end, 0);
+    return std::min(end, line->count);
 }

@@ -11,6 +11,18 @@
 struct CalcParam;
 class CUODataSource;
 
+// The result codes a K-line drawing leaves in its evaluation record's index, which the line then
+// keeps: plain or coloured K-lines.
+constexpr LONG kPlainKLine = -10000;
+constexpr LONG kColouredKLine = -10001;
+inline bool IsKLineMark(LONG code) {
+    return code == kPlainKLine || code == kColouredKLine;
+}
+// The first of two result codes that is a K-line mark; 0 when neither is.
+inline LONG KLineMarkOf(LONG first, LONG second) {
+    return IsKLineMark(first) ? first : IsKLineMark(second) ? second : 0;
+}
+
 struct ColorProperty {
     SHORT id;
     COLORREF colour;
@@ -57,7 +69,7 @@ public:
     LONG count = 0;
     LONG capacity = 0;
     WORD word1 = 0;
-    // Result code of the evaluation: -10000 or -10001 ask for coloured K-lines.
+    // Result code of the evaluation: a K-line mark asks for plain or coloured K-lines.
     LONG int1 = 0;
     LONG drawFlags = 0;
     ColorProperty style;
@@ -102,6 +114,10 @@ public:
     // The text shown for one value of the line.
     CString FormatValue(const FormulaValue& value) const;
 };
+
+// The last position a write over first..end may touch. A line without a series is first sized to
+// the range, and a line shorter than the range is written only as far as it reaches.
+int WritableEnd(CLineProperty* line, int end);
 
 struct IndicatorLineDef {
     CString name;

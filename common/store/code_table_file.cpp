@@ -2,6 +2,7 @@
 
 #include "common/config/bounded_file_read.h"
 #include "common/config/code_table_path.h"
+#include "common/config/run_and_close_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
@@ -66,11 +67,11 @@ int SaveBourseCodeTable(CUOBourseInfo* bourse) {
     if (!file.Open(GetCodeTablePath(*bourse, "int"),
                    CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyNone | CFile::typeBinary))
         return 0;
-    try {
+    const LONG count = bourse->GetStockCount();
+    const bool written = RunAndCloseFile(file, [&] {
         const LONG version = kCodeTableVersion;
         file.Write(&version, 4);
         file.Write(static_cast<const BourseInfoHeader*>(bourse), sizeof(BourseInfoHeader));
-        const LONG count = bourse->GetStockCount();
         file.Write(&count, 4);
         const int size = bourse->GetRecordSize();
         std::string records;
@@ -79,13 +80,8 @@ int SaveBourseCodeTable(CUOBourseInfo* bourse) {
             records += stock ? CodeTableRecordBytes(*stock, size) : std::string(size, '\0');
         }
         file.Write(records.data(), static_cast<UINT>(records.size()));
-        file.Close();
-        return count > 0 ? 1 : 0;
-    } catch (CFileException* error) {
-        error->Delete();
-        file.Abort();
-        return 0;
-    }
+    });
+    return written && count > 0 ? 1 : 0;
 }
 
 int SaveBourseCodeTableOfMarket(WORD market) {

@@ -12,6 +12,7 @@
 #include "common/store/market_extra_file.h"
 #include "common/store/tick_files.h"
 #include "common/store/uo_disk.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file.h"
 #include "platform/base/pointer_token.h"
 
@@ -323,25 +324,23 @@ void StoreAnswer(const BYTE* bytes, int length) {
     }
 }
 
+StoreSendRecord ReadStoreSendRecord(const BYTE* record) {
+    const BoundedBytes bytes(record, kStoreRecordSize);
+    return {bytes.Field<WORD>(0), bytes.Field<LONG>(6), bytes.Field<DWORD>(10), bytes.Field<LONG>(14)};
+}
+
 void CDataManagerBase::StoreAnswerRecord(const BYTE* record, int length) {
     if (!record || length < kStoreRecordSize)
         return;
-    WORD kind = 0;
-    LONG first = 0;
-    DWORD token = 0;
-    LONG second = 0;
-    std::memcpy(&kind, record, 2);
-    std::memcpy(&first, record + 6, 4);
-    std::memcpy(&token, record + 10, 4);
-    std::memcpy(&second, record + 14, 4);
-    if (kind != kStoreRecordKind || first <= 0 || first != second)
+    const StoreSendRecord sent = ReadStoreSendRecord(record);
+    if (sent.kind != kStoreRecordKind || sent.length <= 0 || sent.length != sent.flag)
         return;
     // The answer's address travels as a token of this process.
-    const auto* answer = static_cast<const BYTE*>(platform::PointerFromToken(token));
+    const auto* answer = static_cast<const BYTE*>(platform::PointerFromToken(sent.token));
     if (!answer)
         return;
     try {
-        StoreAnswer(answer, first);
+        StoreAnswer(answer, sent.length);
     } catch (CException* e) {
         e->Delete();
     } catch (const std::exception&) {

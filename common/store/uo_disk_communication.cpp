@@ -87,21 +87,14 @@ int CUODiskCommunication::SendData(DWORD handle, const void* record, int) {
     int result = 0;
     if (record) {
         const auto* bytes = static_cast<const BYTE*>(record);
-        WORD kind = 0;
-        LONG length = 0;
-        DWORD token = 0;
-        LONG flag = 0;
-        std::memcpy(&kind, bytes, 2);
-        std::memcpy(&length, bytes + 6, 4);
-        std::memcpy(&token, bytes + 10, 4);
-        std::memcpy(&flag, bytes + 14, 4);
-        const auto* data = static_cast<const BYTE*>(platform::PointerFromToken(token));
-        if (kind == kSendStoreRecord)
+        const StoreSendRecord sent = ReadStoreSendRecord(bytes);
+        const auto* data = static_cast<const BYTE*>(platform::PointerFromToken(sent.token));
+        if (sent.kind == kSendStoreRecord)
             CDataManagerBase::StoreAnswerRecord(bytes, kStoreRecordSize);
-        else if (kind == kSendRequestWithFlag)
-            result = data ? store->AnswerRequest(data, length, flag) : 0;
-        else if (kind != kSendNothing)
-            result = data ? store->AnswerRequest(data, length, 1) : 0;
+        else if (sent.kind == kSendRequestWithFlag)
+            result = data ? store->AnswerRequest(data, sent.length, sent.flag) : 0;
+        else if (sent.kind != kSendNothing)
+            result = data ? store->AnswerRequest(data, sent.length, 1) : 0;
     }
     if (result == 0)
         DiskConnectionError() = "一般性错误";

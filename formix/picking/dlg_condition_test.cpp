@@ -15,6 +15,7 @@ namespace {
 using picking_testing::ActivateOnlySearchResult;
 using picking_testing::Choose;
 using picking_testing::Entries;
+using picking_testing::ExpectLineCompared;
 using picking_testing::FindItemByText;
 using picking_testing::InstalledFieldDictionary;
 using picking_testing::KindTrees;
@@ -239,10 +240,7 @@ TEST_F(ConditionPickingTest, FieldConditionsListTheDictionaryAndSendTheFieldId) 
     });
     const SingleSelCondition& sent = host->startedSingle;
     EXPECT_EQ(sent.type, 18);
-    EXPECT_EQ(sent.lineName, "11151");
-    EXPECT_EQ(sent.compare.kind, 3);
-    EXPECT_EQ(sent.compare.operand1, "1");
-    EXPECT_EQ(sent.compare.operand2, "9");
+    ExpectLineCompared(sent, "11151", 3, "1", "9");
 }
 
 TEST_F(ConditionPickingTest, RankingGivesTheBlockEveryInstrumentReported) {

@@ -11,6 +11,7 @@ namespace {
 
 using picking_testing::Choose;
 using picking_testing::Entries;
+using picking_testing::ExpectLineCompared;
 using picking_testing::InstalledFieldDictionary;
 using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
@@ -244,10 +245,7 @@ TEST_F(FormulaBrowserTest, AnIndicatorConditionComparesItsLines) {
     });
     const SingleSelCondition& got = browser.Condition();
     EXPECT_EQ(got.type, 1);
-    EXPECT_EQ(got.lineName, "Y");
-    EXPECT_EQ(got.compare.kind, 3);
-    EXPECT_EQ(got.compare.operand1, "X");
-    EXPECT_EQ(got.compare.operand2, "20");
+    ExpectLineCompared(got, "Y", 3, "X", "20");
 }
 
 TEST_F(FormulaBrowserTest, AnUnnamedLineIsOfferedAsTheFirstLineAndStoredEmpty) {
@@ -285,11 +283,8 @@ TEST_F(FormulaBrowserTest, AnEditedConditionIsShownAsItStands) {
         dialog.SendMessage(WM_COMMAND, IDOK, 0);
     });
     const SingleSelCondition& got = browser.Condition();
-    EXPECT_EQ(got.lineName, "X");
     EXPECT_EQ(got.period, 5);
-    EXPECT_EQ(got.compare.kind, 3);
-    EXPECT_EQ(got.compare.operand1, "1");
-    EXPECT_EQ(got.compare.operand2, "9");
+    ExpectLineCompared(got, "X", 3, "1", "9");
 }
 
 // The kind-18 root lists the share and finance fields (a few left out, no quote fields) and stores

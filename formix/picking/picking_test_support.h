@@ -10,6 +10,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/formula/formula_definition.h"
+#include "common/formula/selection_conditions.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -373,6 +374,15 @@ inline std::vector<std::string> Entries(CWnd& dialog, int list) {
         out.push_back(text.GetString());
     }
     return out;
+}
+
+// The line a single condition reads and its comparison: the kind and both operands.
+inline void ExpectLineCompared(const SingleSelCondition& got, LPCSTR line, int kind, LPCSTR first,
+                               LPCSTR second) {
+    EXPECT_EQ(got.lineName, line);
+    EXPECT_EQ(got.compare.kind, kind);
+    EXPECT_EQ(got.compare.operand1, first);
+    EXPECT_EQ(got.compare.operand2, second);
 }
 
 // The program's field dictionary while it lives: a share field, a finance field and a quote field,

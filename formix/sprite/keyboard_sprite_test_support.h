@@ -9,6 +9,7 @@
 #include "common/formula/express_request.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
@@ -41,9 +42,7 @@ class KeyboardSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        SetGlobalTables(tables);
+        formula_testing::InstallFormulaTables(tables, formula_testing::TableContents::Empty);
         page = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {500, 400, 800, 600});
         pages()[page] = this;
         previousProc = reinterpret_cast<WNDPROC>(
@@ -60,9 +59,7 @@ protected:
         pages().erase(page);
         ::DestroyWindow(page);
         KeyboardShared() = KeyboardSpriteShared{};
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(tables);
     }
 
     CWndKeyboard& MakeSprite() {

@@ -2,6 +2,7 @@
 #include "formix/systest/exch_test_support.h"
 
 #include "common/formula/builtin_functions.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/formula_test_util.h"
 
 #include <cmath>
@@ -85,10 +86,7 @@ protected:
     void SetUp() override {
         CountingHostTest::SetUp();
         ExchValues() = ExchEngineValues();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&tables[2]);
-        SetGlobalTables(tables);
+        formula_testing::InstallFormulaTables(tables, formula_testing::TableContents::Builtins);
         system = std::make_unique<CExpression>();
         system->SetName("MACROSS");
         system->kind = FormulaKindSystem;
@@ -120,9 +118,7 @@ protected:
         host.reset();
         hostWindow.reset();
         system.reset();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(tables);
         ExchValues() = ExchEngineValues();
         CountingHostTest::TearDown();
     }

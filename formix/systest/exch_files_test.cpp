@@ -1,6 +1,7 @@
 #include "formix/systest/exch_test_support.h"
 
 #include "common/formula/formula_keys.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
@@ -14,24 +15,11 @@
 namespace {
 
 using systest_testing::MemoryExchHost;
+using tradetest_testing::ArchiveBytes;
 
 std::vector<BYTE> ExchFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
-}
-
-template <class Store> std::vector<BYTE> ExchStreamBytes(Store store) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
 }
 
 class ExchFilesTest : public systest_testing::ExchDriverTest {
@@ -40,9 +28,7 @@ protected:
         ExchDriverTest::SetUp();
         folder = std::filesystem::temp_directory_path() / ("exch_files_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        SetGlobalTables(tables);
+        formula_testing::InstallFormulaTables(tables, formula_testing::TableContents::Empty);
         stored = new CExpression;
         stored->SetName("CROSSMA");
         stored->kind = FormulaKindSystem;
@@ -50,9 +36,7 @@ protected:
     }
     void TearDown() override {
         ExchDriverTest::TearDown();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(tables);
         std::filesystem::remove_all(folder);
     }
     std::string PathOf(const char* name) const { return (folder / name).string(); }
@@ -173,12 +157,12 @@ TEST_F(ExchFilesTest, ResultFileReadsBackThroughTheRecordLoaders) {
     EXPECT_EQ(loadedSell.closeAfterPeriods, 3);
     TCaclAllStockResult summary;
     summary.Serialize(ar);
-    EXPECT_EQ(ExchStreamBytes([&](CArchive& out) { summary.Serialize(out); }),
-              ExchStreamBytes([&](CArchive& out) { driver->GetSummary(-1)->Serialize(out); }));
+    EXPECT_EQ(ArchiveBytes([&](CArchive& out) { summary.Serialize(out); }),
+              ArchiveBytes([&](CArchive& out) { driver->GetSummary(-1)->Serialize(out); }));
     TDealFlowList flows;
     flows.Serialize(ar);
-    EXPECT_EQ(ExchStreamBytes([&](CArchive& out) { flows.Serialize(out); }),
-              ExchStreamBytes([&](CArchive& out) { driver->GetDealFlows(-1)->Serialize(out); }));
+    EXPECT_EQ(ArchiveBytes([&](CArchive& out) { flows.Serialize(out); }),
+              ArchiveBytes([&](CArchive& out) { driver->GetDealFlows(-1)->Serialize(out); }));
     ASSERT_EQ(flows.Count(), 2);
     EXPECT_EQ(flows.At(0)->DealCount(), 2);
     TExchOptimize optimize;

@@ -6,13 +6,14 @@
 #include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "common/tradetest/exch_values.h"
-#include "formix/systest/exch_formula_host_test_support.h"
 #include "formix/picking/picking_test_support.h"
+#include "formix/systest/exch_formula_host_test_support.h"
 #include "formix/systest/exch_test_support.h"
 #include "formix/systest_ui/sheet_exch_main.h"
 #include "formix/systest_ui/wiz_page_exch_sel_indicator.h"
@@ -72,10 +73,7 @@ protected:
         ExchValues() = ExchEngineValues();
         HostAlloc = HostMemoryAlloc;
         HostFree = HostMemoryFree;
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&tables[2]);
-        SetGlobalTables(tables);
+        formula_testing::InstallFormulaTables(tables, formula_testing::TableContents::Builtins);
         hostWindow = std::make_unique<systest_testing::FormulaHostWindow>();
         host = std::make_unique<CompileDataHost>(hostWindow->hwnd);
         trees = std::make_unique<ManagerTrees>(hostWindow->hwnd);
@@ -94,9 +92,7 @@ protected:
         trees.reset();
         host.reset();
         hostWindow.reset();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(tables);
         HostAlloc = nullptr;
         HostFree = nullptr;
         ExchValues() = ExchEngineValues();

@@ -9,6 +9,7 @@
 #include "common/config/config_test_support.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/formula_tables_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -113,9 +114,7 @@ class FormulaTreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        SetGlobalTables(tables);
+        formula_testing::InstallFormulaTables(tables, formula_testing::TableContents::Empty);
         parent.Create();
     }
     void TearDown() override {
@@ -123,9 +122,7 @@ protected:
             tree->DestroyWindow();
         trees.clear();
         SetFormulaChangeCallback(nullptr);
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
+        formula_testing::RemoveFormulaTables(tables);
     }
 
     CTreeCtrlFormula& MakeTree(LPCSTR title, DWORD style = 0) {

@@ -32,15 +32,15 @@ constexpr size_t kEntryValue = 12;
 
 // Short-term alarms (0x0A0C): a 16-bit count at 16, 24-byte events from 20.
 namespace short_alarm_answer {
-constexpr size_t kCount = 16;
-constexpr size_t kEvents = 20;
+constexpr size_t kCount = answer_head::kCount;
+constexpr size_t kEvents = answer_head::kBody;
 constexpr size_t kEventSize = 24;
 constexpr size_t kEventFlags = 8;
 } // namespace short_alarm_answer
 
 // Acknowledgements of the usage and user-id reports (0x0E0A, 0x0E0C): 1 at 16, "ok" at 22.
 namespace acknowledgement {
-constexpr size_t kResult = 16;
+constexpr size_t kResult = answer_head::kCount;
 constexpr size_t kText = 22;
 constexpr size_t kSize = 25;
 } // namespace acknowledgement
@@ -78,8 +78,8 @@ constexpr size_t kText = 19;
 // and time, the title. A strategy notice (0x0E0D): the time (seconds since 1970) at 16, the
 // strategy, the publisher, the sender, then the guidance's length and the guidance.
 namespace notice {
-constexpr size_t kTextLength = 16;
-constexpr size_t kText = 20;
+constexpr size_t kTextLength = answer_head::kCount;
+constexpr size_t kText = answer_head::kBody;
 constexpr size_t kNewsSize = 340;
 constexpr size_t kNewsPath = 20;
 constexpr size_t kNewsDate = 87;

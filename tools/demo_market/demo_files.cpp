@@ -1,8 +1,7 @@
 #include "tools/demo_market/demo_files.h"
 
-#include "platform/base/bounded_bytes.h"
 #include "tools/demo_market/demo_account_files.h"
-#include "tools/demo_market/demo_quote_entries.h"
+#include "tools/demo_market/demo_info_index.h"
 
 #include <cstring>
 #include <strings.h>
@@ -10,8 +9,6 @@
 namespace {
 
 constexpr size_t kDemoFileRequestSize = 420;
-constexpr size_t kDemoFileEchoFrom = 20;
-constexpr size_t kDemoFileLengthAt = 416;
 constexpr size_t kDemoFileNameAt = 228;
 constexpr size_t kDemoFileNameWidth = 192;
 
@@ -50,9 +47,5 @@ std::string DemoFileAnswer(const BYTE* request, size_t length, const std::string
             text = file.text;
     if (const size_t mark = text.find(kWebMark); mark != std::string::npos)
         text.replace(mark, sizeof kWebMark - 1, webBase);
-    std::string answer = DemoAnswerHead(BoundedBytes(request, length).Field<WORD>(0), request);
-    answer.append(reinterpret_cast<const char*>(request) + kDemoFileEchoFrom,
-                  kDemoFileLengthAt - answer.size());
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(text.size()));
-    return answer + text;
+    return DemoInfoAnswer(request, length, text);
 }

@@ -155,6 +155,13 @@ bool WriteDemoInfoIndexFiles(const DemoModel& model) {
     return written;
 }
 
+std::string DemoInfoDescriptor(const BYTE* request, size_t length) {
+    if (request == nullptr || length < kDemoInfoRequestSize)
+        return {};
+    const char* descriptor = reinterpret_cast<const char*>(request + kDemoDescriptorAt);
+    return std::string(descriptor, strnlen(descriptor, kDemoDescriptorWidth));
+}
+
 std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, size_t length) {
     if (request == nullptr || length < kDemoInfoRequestSize)
         return {};
@@ -168,10 +175,7 @@ std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, siz
             items = instrument.isIndex ? DemoIndexReports(model, instrument) : DemoAnnouncements(model, at);
         }
     } else {
-        // The descriptor is the key pattern, the tree's section, its caption and the tree file.
-        const char* descriptor = reinterpret_cast<const char*>(request + kDemoDescriptorAt);
-        const std::vector<std::string> fields =
-            DemoSplit(std::string(descriptor, strnlen(descriptor, kDemoDescriptorWidth)), ';');
+        const std::vector<std::string> fields = DemoSplit(DemoInfoDescriptor(request, length), ';');
         items = DemoColumnNews(model, fields.size() > 2 ? fields[2] : "资讯");
     }
     return DemoInfoAnswer(request, length, DemoIndexBlock(items));

@@ -39,10 +39,6 @@ constexpr DemoList kDemoLists[] = {
                                "3|至尊会员"},
 };
 
-// The information request: 420 bytes, its descriptor (pattern;section;key;tree file) at 36.
-constexpr size_t kRequestSize = 420;
-constexpr size_t kDescriptorAt = 36;
-constexpr size_t kDescriptorWidth = 128;
 constexpr char kPublishingSection[] = ";资讯类别;";
 constexpr size_t kListHeadSize = 16;
 constexpr size_t kHeadSize = 256;
@@ -90,10 +86,7 @@ const std::vector<DemoItem>& DemoItems() {
 
 // The request's key when its descriptor names the publishing section, else -1.
 long PublishingKey(const BYTE* request, size_t length) {
-    if (request == nullptr || length < kRequestSize)
-        return -1;
-    const char* descriptor = reinterpret_cast<const char*>(request + kDescriptorAt);
-    const std::string fields(descriptor, strnlen(descriptor, kDescriptorWidth));
+    const std::string fields = DemoInfoDescriptor(request, length);
     const size_t section = fields.find(kPublishingSection);
     if (section == std::string::npos)
         return -1;
