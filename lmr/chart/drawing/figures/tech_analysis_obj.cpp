@@ -230,7 +230,7 @@ BOOL CTechAnalysisObj::UsesFormula(CExpression* formula) const {
 
 BOOL CTechAnalysisObj::HasReferenceLine() const {
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i)
-        if (m_lines[i]->int1 == indicator::kPlainKLineMark || m_lines[i]->int1 == indicator::kColouredKLineMark)
+        if (IsKLineMark(m_lines[i]->int1))
             return TRUE;
     return FALSE;
 }
@@ -386,8 +386,7 @@ void CTechAnalysisObj::DrawLines(CDC* dc, int, CDrawTechKLine* figure, int first
         return;
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
         CLineProperty* line = m_lines[i];
-        if (line->int1 == indicator::kPlainKLineMark || line->int1 == indicator::kColouredKLineMark ||
-            IsLineSuppressed(static_cast<int>(i)) || line->series == nullptr ||
+        if (IsKLineMark(line->int1) || IsLineSuppressed(static_cast<int>(i)) || line->series == nullptr ||
             !line->TestDrawFlag(indicator::kDrawn))
             continue;
         DrawOneLine(dc, figure, line, first, count, static_cast<SHORT>(i));

@@ -34,9 +34,6 @@ constexpr WORD kLinesPending = 0x1000;
 constexpr WORD kOwnDisplay = 0x8000;
 // Formula flag of an overlay formula, drawn on the main chart's scale.
 constexpr DWORD kOverlayFormula = 8;
-// Reference ids of colour K-line lines.
-constexpr LONG kPlainKLineMark = -10000;
-constexpr LONG kColouredKLineMark = -10001;
 } // namespace indicator
 
 class CTechAnalysisObj : public CObject {

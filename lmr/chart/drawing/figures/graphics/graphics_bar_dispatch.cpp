@@ -137,7 +137,7 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
                     continue;
                 painted = true;
                 if (line->GetValueAt(barIndex) != 0)
-                    paintWith(*line, line->int1 == indicator::kColouredKLineMark);
+                    paintWith(*line, line->int1 == kColouredKLine);
             }
         }
     }

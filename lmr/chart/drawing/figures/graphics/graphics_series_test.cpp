@@ -191,7 +191,7 @@ TEST_F(BarDispatchTest, UncolouredBarOfAColourKLineFallsInOutline) {
 
 TEST_F(BarDispatchTest, ColouringStatementWithZeroDrawsNothing) {
     colouring.GetIndicator()->SetStyle(1);
-    line->int1 = indicator::kColouredKLineMark;
+    line->int1 = kColouredKLine;
     line->series[0] = 0.0;
     graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
     EXPECT_EQ(canvas.InkBox(), CRect());
