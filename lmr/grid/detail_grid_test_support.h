@@ -16,7 +16,9 @@
 #include "lmr/settings/public_data.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The test's own program folder with the demo markets, the stock quote fields and the settings'
@@ -115,8 +117,17 @@ protected:
         stock->prevClose = 10000;
     }
     void TearDown() override {
+        for (auto [id, colour] : savedColours)
+            GetPublicData()->m_colors[id].colour = colour;
         GridTableTest::TearDown();
         FreeAllBourseInfo();
+    }
+    // The settings' colours of those ids become the test's own until it ends.
+    void UseColours(std::initializer_list<std::pair<short, COLORREF>> colours) {
+        for (auto [id, colour] : colours) {
+            savedColours.emplace_back(id, GetPublicData()->m_colors[id].colour);
+            GetPublicData()->m_colors[id].colour = colour;
+        }
     }
     static StockUserInfo* Instrument(WORD market, const char* text) {
         const CodeInfo code = DetailCode(market, text);
@@ -173,4 +184,7 @@ protected:
     }
 
     StockUserInfo* stock = nullptr;
+
+private:
+    std::vector<std::pair<short, COLORREF>> savedColours;
 };
