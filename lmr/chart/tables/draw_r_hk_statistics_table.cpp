@@ -29,6 +29,10 @@ BYTE* CDrawRHKStatisticsTable::MakeAsk(StockUserInfo** stockOut, BYTE serial, in
     return ask;
 }
 
+bool CDrawRHKStatisticsTable::ShowsInAMainFrame() {
+    return GetStock() != nullptr && GetCurrentMainFrame(m_view) != nullptr;
+}
+
 BOOL CDrawRHKStatisticsTable::OnLButtonDown(UINT, int, int, CUOView*) {
     return FALSE;
 }
@@ -41,7 +45,8 @@ void CDrawRHKStatisticsTable::OnAnswer(const AnswerView& received, CUOView* view
         return;
     if (received.Type() != kHKStatisticsAnswer) {
         const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues& trade, int) {
-            FillQuote(record, trade);
+            if (ShowsInAMainFrame())
+                FillQuote(record, trade);
         };
         if (!DispatchHKAnswer(*this, received, quote))
             return;
@@ -49,7 +54,7 @@ void CDrawRHKStatisticsTable::OnAnswer(const AnswerView& received, CUOView* view
         if (!IsCurrentAskSerial(packet, length) || !IsSameCode(&received.Code(), &stock->code) ||
             HasStyle(CDrawRTable::kPastDay))
             return;
-        if (length >= kStatisticsSize)
+        if (length >= kStatisticsSize && received.Bytes().Data() != nullptr && ShowsInAMainFrame())
             FillStatistics(received.Bytes());
     }
     RepaintWhole(view);

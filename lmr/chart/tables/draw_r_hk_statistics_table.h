@@ -22,6 +22,11 @@ public:
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
 
 protected:
+    // The fills run only for a stock while a main frame shows the table; the answer redraws it
+    // whatever they filled.
     virtual void FillQuote(const HKQuoteRecord& record, const HKTradeValues& trade) = 0;
     virtual void FillStatistics(const BoundedBytes& answer) = 0;
+
+private:
+    bool ShowsInAMainFrame();
 };

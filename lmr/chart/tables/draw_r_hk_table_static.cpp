@@ -42,8 +42,6 @@ int CDrawRHKTableStatic::BuildCells(CUOView* view) {
 
 // The rows per trade stay as the statistics answer left them: a quote carries no number of trades.
 void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r, const HKTradeValues&) {
-    if (GetStock() == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     CString text;
     FormatLong(ClampToInt((static_cast<long long>(r.high) - r.low) * 100), 0, r.low, 3, text, 0);
     SetCellText(0, 0, text);
@@ -51,8 +49,6 @@ void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r, const HKTradeValues&
 
 void CDrawRHKTableStatic::FillStatistics(const BoundedBytes& s) {
     const StockUserInfo* stock = GetStock();
-    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const LONG reference = s.Field<LONG>(28);

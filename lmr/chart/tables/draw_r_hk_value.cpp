@@ -74,8 +74,6 @@ int CDrawRHKValue::BuildCells(CUOView* view, int rows) {
 // trades.
 void CDrawRHKValue::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t) {
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const WORD market = stock->code.market;
@@ -98,8 +96,6 @@ void CDrawRHKValue::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t) {
 
 void CDrawRHKValue::FillStatistics(const BoundedBytes& s) {
     const StockUserInfo* stock = GetStock();
-    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const WORD market = stock->code.market;
