@@ -14,6 +14,7 @@
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/built_in_settings_test_support.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -25,11 +26,7 @@
 // default colours (set once for the process).
 inline void UseDemoQuoteMarkets() {
     UseTestProgramFolder();
-    static const bool coloured = [] {
-        GetPublicData()->InitDefaults();
-        return true;
-    }();
-    (void)coloured;
+    views_testing::UseBuiltInSettingsOnce();
     SetCurrentColGroup("股票行情字段");
     RegisterDemoMarkets();
 }
