@@ -14,20 +14,19 @@
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/built_in_settings_test_support.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The test's own program folder with the demo markets, the stock quote fields and the settings'
 // default colours (set once for the process).
 inline void UseDemoQuoteMarkets() {
     UseTestProgramFolder();
-    static const bool coloured = [] {
-        GetPublicData()->InitDefaults();
-        return true;
-    }();
-    (void)coloured;
+    views_testing::UseBuiltInSettingsOnce();
     SetCurrentColGroup("股票行情字段");
     RegisterDemoMarkets();
 }
@@ -115,8 +114,17 @@ protected:
         stock->prevClose = 10000;
     }
     void TearDown() override {
+        for (auto [id, colour] : savedColours)
+            GetPublicData()->m_colors[id].colour = colour;
         GridTableTest::TearDown();
         FreeAllBourseInfo();
+    }
+    // The settings' colours of those ids become the test's own until it ends.
+    void UseColours(std::initializer_list<std::pair<short, COLORREF>> colours) {
+        for (auto [id, colour] : colours) {
+            savedColours.emplace_back(id, GetPublicData()->m_colors[id].colour);
+            GetPublicData()->m_colors[id].colour = colour;
+        }
     }
     static StockUserInfo* Instrument(WORD market, const char* text) {
         const CodeInfo code = DetailCode(market, text);
@@ -173,4 +181,7 @@ protected:
     }
 
     StockUserInfo* stock = nullptr;
+
+private:
+    std::vector<std::pair<short, COLORREF>> savedColours;
 };

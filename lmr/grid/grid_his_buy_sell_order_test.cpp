@@ -54,15 +54,7 @@ protected:
     void SetUp() override {
         DetailGridTest::SetUp();
         services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(&window); });
-        for (auto [id, colour] : {std::pair<short, COLORREF>{9, kUp}, {10, kDown}, {13, kQuantity}, {11, kLevel}}) {
-            saved.emplace_back(id, GetPublicData()->m_colors[id].colour);
-            GetPublicData()->m_colors[id].colour = colour;
-        }
-    }
-    void TearDown() override {
-        for (auto [id, colour] : saved)
-            GetPublicData()->m_colors[id].colour = colour;
-        DetailGridTest::TearDown();
+        UseColours({{9, kUp}, {10, kDown}, {13, kQuantity}, {11, kLevel}});
     }
     CGridHisBuySellOrder* Show() { return ShowDetail<CGridHisBuySellOrder>(stock, kDetailSnapshots, 800, 400); }
     std::vector<BYTE> SnapshotAnswer(CUOGridTable* grid, DWORD day, const std::vector<SnapshotRecord>& records) {
@@ -78,7 +70,6 @@ protected:
         std::memcpy(&day, packet.data() + 32, 4);
         return day;
     }
-    std::vector<std::pair<short, COLORREF>> saved;
     ServiceSet services;
 };
 

@@ -16,15 +16,7 @@ class SpreadTest : public DetailGridTest {
 protected:
     void SetUp() override {
         DetailGridTest::SetUp();
-        for (auto [id, colour] : {std::pair<short, COLORREF>{9, kRise}, {10, kFall}, {34, kVolume}}) {
-            saved.emplace_back(id, GetPublicData()->m_colors[id].colour);
-            GetPublicData()->m_colors[id].colour = colour;
-        }
-    }
-    void TearDown() override {
-        for (auto [id, colour] : saved)
-            GetPublicData()->m_colors[id].colour = colour;
-        DetailGridTest::TearDown();
+        UseColours({{9, kRise}, {10, kFall}, {34, kVolume}});
     }
     CGridSpread* ShowDay() {
         CGridSpread* grid = ShowDetail<CGridSpread>(stock, kDetailPriceLevels, 500, 200);
@@ -34,7 +26,6 @@ protected:
                                         DetailTick(3, 0, 10000, 1700, 9990, 10000)}));
         return grid;
     }
-    std::vector<std::pair<short, COLORREF>> saved;
 };
 
 TEST_F(SpreadTest, EachTradedPriceIsARowHighestFirstWithItsShareOfTheDay) {

@@ -5,6 +5,7 @@
 #include "common/config/config_test_support.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/framework/ask_records.h"
+#include "lmr/grid/colour_pixels_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
@@ -125,11 +126,7 @@ protected:
     int CountInCell(int row, int col, COLORREF colour) {
         RECT rect;
         EXPECT_TRUE(Table()->GetCellRect(row, col, &rect));
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                count += platform::WindowPixel(Table()->m_hWnd, {x, y}) == colour;
-        return count;
+        return CountColourIn(Table()->m_hWnd, rect, colour);
     }
     static COLORREF SettingsColour(short id) { return GetPublicData()->m_colors[id].colour; }
 

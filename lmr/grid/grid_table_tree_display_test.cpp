@@ -1,3 +1,4 @@
+#include "lmr/grid/colour_pixels_test_support.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 
@@ -16,6 +17,7 @@
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/built_in_settings_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/fake_clock.h"
@@ -147,11 +149,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        static bool settings = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)settings;
+        views_testing::UseBuiltInSettingsOnce();
         RegisterDemoMarkets();
         services.Fill(TreeQuoteControlFactory, [this](bool) {
             auto tree = std::make_unique<FakeQuoteTree>();
@@ -190,6 +188,10 @@ protected:
         return display;
     }
     FakeQuoteTree* Tree() { return static_cast<FakeQuoteTree*>(display->GetTree()); }
+    // The display's pixels of the colour within the rectangle.
+    int PixelsIn(const RECT& rect, COLORREF colour) const {
+        return CountColourIn(display->m_hWnd, rect, colour);
+    }
     std::vector<HTREEITEM> Children() {
         std::vector<HTREEITEM> items;
         for (HTREEITEM child = Tree()->GetChildItem(Tree()->GetRootItem()); child != nullptr;
@@ -581,19 +583,12 @@ TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
     const stTreeParentName* wrapped = labels.back();
     const COLORREF text = GetPublicData()->m_colors[5].colour;
     const COLORREF lines = GetPublicData()->m_colors[159].colour;
-    auto countIn = [&](const RECT& rect, COLORREF colour) {
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                count += platform::WindowPixel(display->m_hWnd, {x, y}) == colour;
-        return count;
-    };
     display->Invalidate(FALSE);
     RunUntilIdle();
     EXPECT_EQ(40, display->GetHeaderHeight());
     // Collapsed, the second row is the caption row: the label is not drawn over it.
-    const int collapsedText = countIn(wrapped->rect, text);
-    EXPECT_GT(countIn(RECT{client.right - 20, 0, client.right, 20}, text), 0) << "the toggle";
+    const int collapsedText = PixelsIn(wrapped->rect, text);
+    EXPECT_GT(PixelsIn(RECT{client.right - 20, 0, client.right, 20}, text), 0) << "the toggle";
     EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, 20}));
     EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, 39}));
 
@@ -603,7 +598,7 @@ TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
     EXPECT_TRUE(display->IsHeaderExpanded());
     const int height = wrapped->rect.bottom + 20;
     EXPECT_EQ(height, display->GetHeaderHeight());
-    EXPECT_GT(countIn(wrapped->rect, text), collapsedText + 20);
+    EXPECT_GT(PixelsIn(wrapped->rect, text), collapsedText + 20);
     EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 20}));
     EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 1}));
     platform::SetTextAntialiasing(true);
@@ -621,13 +616,6 @@ TEST_F(TreeDisplayTest, HoveringALabelRepaintsTheLabelsOnly) {
     ASSERT_EQ(0, other->state);
     const COLORREF hover = GetPublicData()->m_colors[6].colour;
     const COLORREF marker = RGB(1, 2, 3);
-    auto countIn = [&](const RECT& rect, COLORREF colour) {
-        int count = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                count += platform::WindowPixel(display->m_hWnd, {x, y}) == colour;
-        return count;
-    };
     // Marks outside the labels, and in the label about to be hovered a second time, show what is
     // painted again.
     const RECT outside{other->rect.right + 2, 24, other->rect.right + 12, 34};
@@ -638,8 +626,8 @@ TEST_F(TreeDisplayTest, HoveringALabelRepaintsTheLabelsOnly) {
     display->OnViewMouseMove(0, other->rect.left + 3, other->rect.top + 3);
     RunUntilIdle();
     EXPECT_EQ(1, other->state);
-    EXPECT_GT(countIn(other->rect, hover), 0);
-    EXPECT_EQ(100, countIn(outside, marker)) << "nothing but the labels is painted";
+    EXPECT_GT(PixelsIn(other->rect, hover), 0);
+    EXPECT_EQ(100, PixelsIn(outside, marker)) << "nothing but the labels is painted";
     const RECT inLabel{other->rect.left, other->rect.top, other->rect.left + 2, other->rect.top + 2};
     {
         CClientDC dc(display);
@@ -647,7 +635,7 @@ TEST_F(TreeDisplayTest, HoveringALabelRepaintsTheLabelsOnly) {
     }
     display->OnViewMouseMove(0, other->rect.left + 4, other->rect.top + 3);
     RunUntilIdle();
-    EXPECT_EQ(4, countIn(inLabel, marker)) << "a move within the hovered label paints nothing";
+    EXPECT_EQ(4, PixelsIn(inLabel, marker)) << "a move within the hovered label paints nothing";
     platform::SetTextAntialiasing(true);
 }
 

@@ -1,3 +1,4 @@
+#include "lmr/grid/colour_pixels_test_support.h"
 #include "lmr/grid/table_host_test_support.h"
 
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
@@ -27,14 +28,6 @@ using platform::testing::Click;
 using platform::testing::RunUntilIdle;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
-
-int CountColour(HWND window, const CRect& rect, COLORREF colour) {
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            count += platform::WindowPixel(window, {x, y}) == colour;
-    return count;
-}
 
 CRect ChildRect(CWnd* child, CWnd* parent) {
     CRect rect;
@@ -78,7 +71,7 @@ TEST_F(TableHostPageTest, AnEmptyHostPromptsAndAClickChoosesItsTabs) {
     OpenHostOnPage();
     EXPECT_EQ(nullptr, host->GetGrid());
     Paint();
-    EXPECT_GT(CountColour(host->m_hWnd, HostClient(), kRed), 20);
+    EXPECT_GT(CountColourIn(host->m_hWnd, HostClient(), kRed), 20);
 
     // The settings dialog (a stand-in here) is seeded with the host's lines and answers with two tabs.
     RegisterSmallReport();
@@ -97,7 +90,7 @@ TEST_F(TableHostPageTest, AnEmptyHostPromptsAndAClickChoosesItsTabs) {
     ASSERT_NE(nullptr, host->GetGrid());
     EXPECT_EQ((std::vector<std::string>{"load1101"}), loads);
     Paint();
-    EXPECT_EQ(0, CountColour(host->m_hWnd, HostClient(), kRed));
+    EXPECT_EQ(0, CountColourIn(host->m_hWnd, HostClient(), kRed));
 }
 
 TEST_F(TableHostPageTest, TheGridTakesTheRoomAboveTheTabRow) {
@@ -292,7 +285,7 @@ TEST_F(TableHostTest, TheStartPageShowsTheQuoteReportOfItsFirstTab) {
     RunUntilIdle();
     CRect client;
     pageHost->GetClientRect(&client);
-    EXPECT_EQ(0, CountColour(pageHost->m_hWnd, client, kRed));
+    EXPECT_EQ(0, CountColourIn(pageHost->m_hWnd, client, kRed));
     SetCurrentColGroup("");
 }
 
@@ -366,8 +359,8 @@ TEST_F(TableHostTest, AReportPageAmongOtherViewsShowsTheZoomButtonAboveTheScroll
     RunUntilIdle();
     CRect client;
     pageHost->GetClientRect(&client);
-    EXPECT_EQ(16 * 16, CountColour(pageHost->m_hWnd, CRect(client.right - 16, 0, client.right, 16),
-                                   RGB(0x30, 0x60, 0xA0)));
+    EXPECT_EQ(16 * 16, CountColourIn(pageHost->m_hWnd, CRect(client.right - 16, 0, client.right, 16),
+                                     RGB(0x30, 0x60, 0xA0)));
     frame->GetViewList()->clear();
     SetCurrentColGroup("");
 }

@@ -1,4 +1,5 @@
 #include "common/stock/bourse_registry.h"
+#include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/trend_detail_ticks.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace {
-
-StockTick MakeTick(int minute, int second, LONG price, DWORD volume, LONG bid = 0, LONG ask = 0) {
-    StockTick tick{};
-    tick.minute = static_cast<WORD>(minute);
-    tick.second = static_cast<signed char>(second);
-    tick.price = price;
-    tick.volume = volume;
-    tick.bid = bid;
-    tick.ask = ask;
-    return tick;
-}
 
 std::vector<DWORD> Volumes(const CTrendDetailTicks& list) {
     std::vector<DWORD> volumes;
@@ -39,7 +29,7 @@ std::vector<BYTE> TickAnswer(const std::vector<StockTick>& ticks, LONG count) {
 }
 
 TEST(TickAnswerTest, ReadsOnlyTheTicksThePacketHolds) {
-    const std::vector<StockTick> sent{MakeTick(1, 5, 1000, 300), MakeTick(2, 0, 1010, 500)};
+    const std::vector<StockTick> sent{DetailTick(1, 5, 1000, 300), DetailTick(2, 0, 1010, 500)};
     std::vector<StockTick> read;
     std::vector<BYTE> packet = TickAnswer(sent, 2);
     ASSERT_TRUE(ReadTickAnswer(packet.data(), static_cast<int>(packet.size()), read));
@@ -80,10 +70,10 @@ TEST(TrendDetailTicksTest, CumulativeVolumesBecomePerTradeVolumes) {
     for (const Case& c : cases) {
         std::vector<StockTick> answer;
         for (DWORD volume : c.answer)
-            answer.push_back(MakeTick(static_cast<int>(answer.size()), 0, 1000, volume));
+            answer.push_back(DetailTick(static_cast<int>(answer.size()), 0, 1000, volume));
         CTrendDetailTicks list;
         list.SetVolumeUnit(100);
-        list.Ticks().push_back(MakeTick(0, 0, 1, 1)); // an earlier answer is replaced
+        list.Ticks().push_back(DetailTick(0, 0, 1, 1)); // an earlier answer is replaced
         list.TakeAnswerTicks(answer, 0x1100);
         EXPECT_EQ(c.stored, Volumes(list)) << c.name;
         EXPECT_EQ(c.answer.empty() ? 0u : c.answer.back(), list.GetLastTotalVolume()) << c.name;
@@ -91,8 +81,8 @@ TEST(TrendDetailTicksTest, CumulativeVolumesBecomePerTradeVolumes) {
 }
 
 TEST(TrendDetailTicksTest, HongKongAnswersAreKeptAsSent) {
-    const std::vector<StockTick> answer{MakeTick(0, 0, 1000, 500), MakeTick(1, 0, 1005, 0),
-                                        MakeTick(2, 0, 1010, 300)};
+    const std::vector<StockTick> answer{DetailTick(0, 0, 1000, 500), DetailTick(1, 0, 1005, 0),
+                                        DetailTick(2, 0, 1010, 300)};
     CTrendDetailTicks list;
     list.SetVolumeUnit(100);
     list.TakeAnswerTicks(answer, 0x2100);
@@ -104,24 +94,24 @@ TEST(TrendDetailTicksTest, HongKongAnswersAreKeptAsSent) {
 
 TEST(TrendDetailTicksTest, RealTimeRecordsAppendWhatTheDayTotalMoved) {
     CTrendDetailTicks stock;
-    stock.TakeAnswerTicks({MakeTick(0, 0, 1000, 1000)}, 0x1100);
-    EXPECT_FALSE(stock.AppendRealTime(MakeTick(5, 3, 1010, 0), 1000, 0x1100)); // no trade since
-    EXPECT_FALSE(stock.AppendRealTime(MakeTick(5, 3, 1010, 0), 0, 0x1100));
-    EXPECT_TRUE(stock.AppendRealTime(MakeTick(5, 3, 1010, 0), 1600, 0x1100));
-    EXPECT_FALSE(stock.AppendRealTime(MakeTick(6, 0, 1010, 0), 1500, 0x1100)); // went down
+    stock.TakeAnswerTicks({DetailTick(0, 0, 1000, 1000)}, 0x1100);
+    EXPECT_FALSE(stock.AppendRealTime(DetailTick(5, 3, 1010, 0), 1000, 0x1100)); // no trade since
+    EXPECT_FALSE(stock.AppendRealTime(DetailTick(5, 3, 1010, 0), 0, 0x1100));
+    EXPECT_TRUE(stock.AppendRealTime(DetailTick(5, 3, 1010, 0), 1600, 0x1100));
+    EXPECT_FALSE(stock.AppendRealTime(DetailTick(6, 0, 1010, 0), 1500, 0x1100)); // went down
     EXPECT_EQ((std::vector<DWORD>{1000, 600}), Volumes(stock));
     EXPECT_EQ(1600u, stock.GetLastTotalVolume());
 
     // Futures take their first total as the base and trade from there.
     CTrendDetailTicks futures;
-    EXPECT_FALSE(futures.AppendRealTime(MakeTick(1, 0, 3000, 0), 70, 0x4100));
-    EXPECT_TRUE(futures.AppendRealTime(MakeTick(2, 0, 3001, 0), 90, 0x5100));
+    EXPECT_FALSE(futures.AppendRealTime(DetailTick(1, 0, 3000, 0), 70, 0x4100));
+    EXPECT_TRUE(futures.AppendRealTime(DetailTick(2, 0, 3001, 0), 90, 0x5100));
     EXPECT_EQ((std::vector<DWORD>{20}), Volumes(futures));
 
     // Foreign exchange has no volume: every record is a row.
     CTrendDetailTicks forex;
-    EXPECT_TRUE(forex.AppendRealTime(MakeTick(1, 0, 7100, 0), 0, 0x8100));
-    EXPECT_TRUE(forex.AppendRealTime(MakeTick(2, 0, 7101, 0), 0, 0x8100));
+    EXPECT_TRUE(forex.AppendRealTime(DetailTick(1, 0, 7100, 0), 0, 0x8100));
+    EXPECT_TRUE(forex.AppendRealTime(DetailTick(2, 0, 7101, 0), 0, 0x8100));
     EXPECT_EQ(2u, forex.Ticks().size());
 }
 
@@ -132,24 +122,26 @@ TEST(TrendDetailTicksTest, PushedTicksStopAtAStepBackOrARepeatedPrice) {
         int appended;
     };
     const Case cases[] = {
-        {"new minutes and prices", {MakeTick(10, 0, 1001, 5), MakeTick(11, 0, 1002, 5)}, 2},
-        {"the same price ends the list", {MakeTick(10, 0, 1001, 5), MakeTick(11, 0, 1001, 5), MakeTick(12, 0, 1003, 5)}, 1},
-        {"an earlier minute ends the list", {MakeTick(8, 0, 1001, 5), MakeTick(11, 0, 1002, 5)}, 0},
-        {"the last price of the answer ends it", {MakeTick(11, 0, 1000, 5)}, 0},
+        {"new minutes and prices", {DetailTick(10, 0, 1001, 5), DetailTick(11, 0, 1002, 5)}, 2},
+        {"the same price ends the list",
+         {DetailTick(10, 0, 1001, 5), DetailTick(11, 0, 1001, 5), DetailTick(12, 0, 1003, 5)},
+         1},
+        {"an earlier minute ends the list", {DetailTick(8, 0, 1001, 5), DetailTick(11, 0, 1002, 5)}, 0},
+        {"the last price of the answer ends it", {DetailTick(11, 0, 1000, 5)}, 0},
     };
     for (const Case& c : cases) {
         CTrendDetailTicks list;
-        list.TakeAnswerTicks({MakeTick(9, 0, 1000, 100)}, 0x2100);
+        list.TakeAnswerTicks({DetailTick(9, 0, 1000, 100)}, 0x2100);
         EXPECT_EQ(c.appended, list.AppendPushed(c.pushed.data(), static_cast<int>(c.pushed.size()))) << c.name;
         EXPECT_EQ(1u + c.appended, list.Ticks().size()) << c.name;
     }
     CTrendDetailTicks empty;
-    const StockTick first = MakeTick(3, 0, 1000, 5);
+    const StockTick first = DetailTick(3, 0, 1000, 5);
     EXPECT_EQ(1, empty.AppendPushed(&first, 1));
 }
 
 TEST(TrendDetailTicksTest, TradeDirectionAgainstThePreviousQuote) {
-    const StockTick previous = MakeTick(0, 0, 1000, 1, 998, 1002);
+    const StockTick previous = DetailTick(0, 0, 1000, 1, 998, 1002);
     EXPECT_EQ(' ', GetTradeDirectionMarker(nullptr, 1000));
     EXPECT_EQ('-', GetTradeDirectionMarker(&previous, 998));
     EXPECT_EQ('+', GetTradeDirectionMarker(&previous, 1002));
@@ -183,13 +175,13 @@ protected:
 
 TEST_F(TickTimeTest, AMinuteIsWrittenOnceThenItsSeconds) {
     // Index 1 is 09:31; index 121 the first afternoon minute.
-    EXPECT_EQ("09:31", Text(MakeTick(1, 5, 0, 0), 0x1100, -1));
-    EXPECT_EQ("   .17", Text(MakeTick(1, 17, 0, 0), 0x1100, 1));
-    EXPECT_EQ("09:31", Text(MakeTick(1, 0, 0, 0), 0x1100, 1));
-    EXPECT_EQ("13:01", Text(MakeTick(121, 0, 0, 0), 0x1100, 1));
-    EXPECT_EQ("<none>", Text(MakeTick(0, 0, 0, 0), 0x1300, -1));
+    EXPECT_EQ("09:31", Text(DetailTick(1, 5, 0, 0), 0x1100, -1));
+    EXPECT_EQ("   .17", Text(DetailTick(1, 17, 0, 0), 0x1100, 1));
+    EXPECT_EQ("09:31", Text(DetailTick(1, 0, 0, 0), 0x1100, 1));
+    EXPECT_EQ("13:01", Text(DetailTick(121, 0, 0, 0), 0x1100, 1));
+    EXPECT_EQ("<none>", Text(DetailTick(0, 0, 0, 0), 0x1300, -1));
 
-    StockTick hongKong = MakeTick(1, 5, 0, 0);
+    StockTick hongKong = DetailTick(1, 5, 0, 0);
     hongKong.count = 'A';
     EXPECT_EQ("   .05", Text(hongKong, 0x2100, 1));
     hongKong.count = 'P';
@@ -214,8 +206,8 @@ std::vector<BYTE> PushedTicks(const std::vector<std::pair<LONG, std::vector<Stoc
 }
 
 TEST(PushedTickEntryTest, OnlyEntriesWhoseTicksLieInsideThePacketAreRead) {
-    const std::vector<StockTick> two{MakeTick(1, 0, 1000, 5), MakeTick(2, 0, 1010, 7)};
-    const std::vector<BYTE> packet = PushedTicks({{2, two}, {1, {MakeTick(3, 0, 990, 9)}}});
+    const std::vector<StockTick> two{DetailTick(1, 0, 1000, 5), DetailTick(2, 0, 1010, 7)};
+    const std::vector<BYTE> packet = PushedTicks({{2, two}, {1, {DetailTick(3, 0, 990, 9)}}});
     std::vector<StockTick> read;
     ASSERT_TRUE(ReadPushedTickEntry(packet.data(), static_cast<int>(packet.size()), 0, read));
     EXPECT_EQ(2u, read.size());

@@ -125,6 +125,19 @@ protected:
         platform::testing::RunUntilIdle();
         return view;
     }
+    // The comprehensive page of the stock, its other columns stood in for, its right column the view.
+    CViewCutPage* MakeComprehensivePage() {
+        for (const char* name : {"CGridTableTreeDisplay", "CViewQuote", "CViewStockNewTable"})
+            Shadow(name, RUNTIME_CLASS(OtherColumn));
+        auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 1000, 600));
+        auto* page = MakeView<CViewCutPage>(CRect(0, 0, 1000, 600), unit);
+        page->SetViewType(4);
+        StockLinkParam record{};
+        record.code = stock->code;
+        page->SetPageRecord(&record);
+        page->OnInitialUpdate();
+        return page;
+    }
     void Shadow(const char* name, CRuntimeClass* real) {
         classes.push_back(std::make_unique<CRuntimeClass>(*real));
         classes.back()->m_lpszClassName = name;
@@ -167,15 +180,7 @@ protected:
 };
 
 TEST_F(ViewRightTest, TheComprehensivePagesRightColumnShowsTheQuoteFormOfItsStock) {
-    for (const char* name : {"CGridTableTreeDisplay", "CViewQuote", "CViewStockNewTable"})
-        Shadow(name, RUNTIME_CLASS(OtherColumn));
-    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 1000, 600));
-    auto* page = MakeView<CViewCutPage>(CRect(0, 0, 1000, 600), unit);
-    page->SetViewType(4);
-    StockLinkParam record{};
-    record.code = stock->code;
-    page->SetPageRecord(&record);
-    page->OnInitialUpdate();
+    CViewCutPage* page = MakeComprehensivePage();
     auto* right = dynamic_cast<CViewRight*>(page->m_pRightView);
     ASSERT_NE(nullptr, right);
     EXPECT_EQ(CUOView::kViewTypeRightPanelShown, right->GetViewType(nullptr));
@@ -195,18 +200,10 @@ TEST_F(ViewRightTest, TheComprehensivePagesRightColumnShowsTheQuoteFormOfItsStoc
 }
 
 TEST_F(ViewRightTest, TheFavouriteButtonWritesTheBlockAndHasTheMiniWindowAskForItsListAgain) {
-    for (const char* name : {"CGridTableTreeDisplay", "CViewQuote", "CViewStockNewTable"})
-        Shadow(name, RUNTIME_CLASS(OtherColumn));
     std::vector<std::pair<int, int>> miniRefreshes;
     services.Fill(GetTreeDisplayHooks().refreshMiniWindow,
                   [&](int kind, int extra) { miniRefreshes.emplace_back(kind, extra); });
-    auto* unit = MakeView<CUOSplitViewBase>(CRect(0, 0, 1000, 600));
-    auto* page = MakeView<CViewCutPage>(CRect(0, 0, 1000, 600), unit);
-    page->SetViewType(4);
-    StockLinkParam record{};
-    record.code = stock->code;
-    page->SetPageRecord(&record);
-    page->OnInitialUpdate();
+    CViewCutPage* page = MakeComprehensivePage();
     auto* right = dynamic_cast<CViewRight*>(page->m_pRightView);
     ASSERT_NE(nullptr, right);
     platform::testing::RunUntilIdle();

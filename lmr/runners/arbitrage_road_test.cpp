@@ -11,8 +11,8 @@
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/arbitrage/dlg_set_tlfx.h"
@@ -25,7 +25,6 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
@@ -59,16 +58,12 @@ void PickIn(HWND picker, StockUserInfo* contract) {
     dialog->PickStock(contract);
 }
 
-class ArbitrageRoadTest : public frame_testing::ProgramRoadTest {
+class ArbitrageRoadTest : public runners_testing::StartPageRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
         // The technical analysis is the start page, so the chart commands come from a K-line.
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterArbitrageRunners(runners);
-        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(StartOn("技术分析", RegisterArbitrageRunners));
         first = Contract(1);
         second = Contract(2);
         ASSERT_NE(first, nullptr);
@@ -77,13 +72,6 @@ protected:
             CCutTechAnalysis* pane = ShownPane();
             return pane != nullptr && pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
         })) << "the start page's K-line has its bars";
-    }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        // The settings the program's start read stay the process's.
-        ResetPublicData();
     }
     // The demo's copper contract k months out from the trade month.
     static StockUserInfo* Contract(int k) {
@@ -158,7 +146,6 @@ protected:
     }
 
     platform::testing::FakeClock clock;
-    CommandRunnerSet runners;
     StockUserInfo* first = nullptr;
     StockUserInfo* second = nullptr;
 };

@@ -29,16 +29,13 @@ using frame_testing::RunProgramUntil;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::PumpAsTheProgram;
+using runners_testing::CodeText;
 using runners_testing::ShownPage;
 
 using Codes = std::vector<std::string>;
 
 constexpr UINT kListCommands[] = {kRemoveFromSelfSelectCommand, kMoveToFrontCommand, kMoveToEndCommand,
                                   kExportListCommand};
-
-std::string CodeText(const CodeInfo& code) {
-    return std::string(code.code, strnlen(code.code, sizeof code.code));
-}
 
 class BlockMenuRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:

@@ -5,16 +5,14 @@
 
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu_api.h"
@@ -29,26 +27,16 @@ namespace {
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
-class ChartMenuRoadTest : public frame_testing::ProgramRoadTest {
+class ChartMenuRoadTest : public runners_testing::StartPageRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterSettingsRunners(runners);
-        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(StartOn("技术分析", RegisterSettingsRunners));
         ASSERT_TRUE(frame_testing::RunProgramUntil([] {
             auto* pane = dynamic_cast<CCutTechAnalysis*>(ShownPage() != nullptr ? ShownPage()->GetCurrentCut()
                                                                                 : nullptr);
             return pane != nullptr && pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
         })) << "the start page's K-line has its bars";
-    }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        ResetPublicData();
     }
     static CViewCutPage* ShownPage() {
         CPageFrameBase* frame = GetActiveChildFrame();
@@ -60,8 +48,6 @@ protected:
         platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
         RunUntilIdle();
     }
-
-    CommandRunnerSet runners;
 };
 
 TEST_F(ChartMenuRoadTest, TheCommonIndicatorsLeadWithTheirSettingsWhichOpenTheSystemSettings) {

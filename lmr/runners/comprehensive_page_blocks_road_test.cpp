@@ -30,9 +30,7 @@ using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 
 std::string CodeText(const StockUserInfo* stock) {
-    return stock != nullptr
-               ? std::string(stock->code.code, strnlen(stock->code.code, sizeof stock->code.code))
-               : std::string();
+    return stock != nullptr ? runners_testing::CodeText(stock->code) : std::string();
 }
 
 class ComprehensivePageBlocksRoadTest : public runners_testing::DemoProgramRoadTest {
@@ -137,7 +135,7 @@ TEST_F(ComprehensivePageBlocksRoadTest, AddingToABlockFromThePageAddsTheInstrume
     ASSERT_EQ(answers.Pending(), 0u);
     std::vector<std::string> added;
     for (const BlockFileEntry& entry : LoadBlockFile("关注一").entries)
-        added.emplace_back(entry.code.code, strnlen(entry.code.code, sizeof entry.code.code));
+        added.push_back(runners_testing::CodeText(entry.code));
     EXPECT_EQ(added, std::vector<std::string>{charted});
 }
 

@@ -16,11 +16,8 @@
 
 namespace {
 
+using runners_testing::CodeText;
 using Codes = std::vector<std::string>;
-
-std::string CodeText(const StockUserInfo& stock) {
-    return std::string(stock.code.code, strnlen(stock.code.code, sizeof stock.code.code));
-}
 
 class ComprehensivePageWatchListRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
@@ -35,7 +32,7 @@ protected:
             if (StockUserInfo* share = runners_testing::AShareOf(0x1101, {code});
                 share != nullptr && watched.size() < 2) {
                 watched.push_back(share->code);
-                watchedCodes.push_back(CodeText(*share));
+                watchedCodes.push_back(CodeText(share->code));
             }
         ASSERT_EQ(watched.size(), 2u) << "two Shanghai shares of the store";
         ASSERT_TRUE(WriteBlockFile(kWatchList, watched));
@@ -58,14 +55,14 @@ protected:
         *group = tree.GetItemText(root);
         for (HTREEITEM row = tree.GetChildItem(root); row != nullptr; row = tree.GetNextSiblingItem(row))
             if (const auto* record = reinterpret_cast<const stTreeQuotedata*>(tree.GetItemData(row)))
-                rows.push_back(CodeText(record->stock));
+                rows.push_back(CodeText(record->stock.code));
         return rows;
     }
     static Codes CodesOf(const std::vector<StockUserInfo*>* list) {
         Codes codes;
         if (list != nullptr)
             for (const StockUserInfo* stock : *list)
-                codes.push_back(CodeText(*stock));
+                codes.push_back(CodeText(stock->code));
         return codes;
     }
 

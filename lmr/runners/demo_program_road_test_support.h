@@ -9,7 +9,6 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
@@ -17,16 +16,17 @@
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid/uo_grid_table_open.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_frame_of.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -85,6 +85,11 @@ template <class Window> std::vector<Window*> WindowsUnder(CWnd* top) {
     return found;
 }
 
+// The code's characters, without the padding after them.
+inline std::string CodeText(const CodeInfo& code) {
+    return std::string(code.code, strnlen(code.code, sizeof code.code));
+}
+
 // A share of the market with one of the codes, from the demo store.
 inline StockUserInfo* AShareOf(WORD market, std::initializer_list<const char*> codes) {
     for (const char* code : codes)
@@ -130,9 +135,7 @@ class DemoProgramRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        runners_testing::PrepareDemoStart("技术分析");
         FillProgramServices();
         ASSERT_NO_FATAL_FAILURE(BeforeStart());
         ASSERT_NO_FATAL_FAILURE(StartOnTheKLine());
@@ -199,6 +202,20 @@ protected:
     void Command(UINT id) {
         app->m_pMainWnd->SendMessage(WM_COMMAND, id, 0);
         platform::testing::PumpAsTheProgram();
+    }
+    // The instrument laid over the shown chart, picked in the chooser that 叠加股票 opens.
+    void OverlayThroughTheChooser(StockUserInfo* other) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND picker) {
+                auto* dialog = dynamic_cast<CDlgSelStock*>(CWnd::FromHandlePermanent(picker));
+                ASSERT_NE(nullptr, dialog);
+                dialog->PickStock(other);
+            },
+            IDCANCEL, CDlgSelStock::kTemplateId);
+        Command(kOverlayInstrumentCommand);
+        EXPECT_EQ(0u, answers.Pending());
     }
     // The pop-up of the menu whose name starts so, opened as the menu loop opens it (the main
     // window prepares it first); null when the menu holds none.

@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/tables/command_ids.h"
 
 #include "platform/backend/headless_backend.h"
@@ -151,7 +152,7 @@ TEST_F(DetailTablesRoadTest, ADetailTablePausesTheLiveVideoOnlyBehindTheFloating
 
     Command(kEscapeCommand);
     ASSERT_EQ(ShownPage(), chart) << "back on the K-line";
-    WriteIniString("启动首页", "定制页面", "悬浮看盘", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+    runners_testing::ChooseStartPage("悬浮看盘");
     ASSERT_NE(Open<CGridSpread>(VK_F2, [](const CGridSpread& t) { return t.GetLevels().Levels().size(); }),
               nullptr);
     EXPECT_EQ(pauses, 1);

@@ -12,9 +12,9 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_wave_ruler.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_waves.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/program_road_test_support.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/dlg_set_ltype.h"
@@ -27,7 +27,6 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/property_sheet.h"
 #include "platform/gdi/draw_recorder.h"
@@ -72,9 +71,7 @@ protected:
         std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
                               platform::testing::InProgramFolder("skin"),
                               std::filesystem::copy_options::recursive);
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        runners_testing::PrepareDemoStart("技术分析");
         RegisterChartRunners(runners);
         ASSERT_NO_FATAL_FAILURE(StartWithBars());
     }

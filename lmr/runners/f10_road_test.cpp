@@ -2,10 +2,10 @@
 // start page's K-line it opens the information page on the instrument's company text from the
 // information server, and one Esc brings the K-line back.
 #include "lmr/chart/framework/uo_draw_obj.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/info/pages/view_info.h"
 #include "lmr/info/web/info_text_ctrl.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -25,9 +25,7 @@ class F10RoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        runners_testing::PrepareDemoStart("技术分析");
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
     }

@@ -8,16 +8,13 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/market_rows.h"
 
 #include "common/stock/stock_user_info.h"
-#include "platform/testing/modal_answer.h"
 
 namespace {
 
 using frame_testing::RunProgramUntil;
-using platform::ModalKind;
 using runners_testing::ShownKLine;
 using runners_testing::ShownPage;
 
@@ -31,20 +28,6 @@ protected:
             return;
         ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
         ShownPage()->SetFocus();
-    }
-    // The instrument laid over the chart, by the chooser of 叠加股票.
-    void OverlayThroughTheChooser(StockUserInfo* other) {
-        platform::testing::ModalAnswers answers;
-        answers.Act(
-            ModalKind::Dialog,
-            [&](HWND picker) {
-                auto* dialog = dynamic_cast<CDlgSelStock*>(CWnd::FromHandlePermanent(picker));
-                ASSERT_NE(nullptr, dialog);
-                dialog->PickStock(other);
-            },
-            IDCANCEL, CDlgSelStock::kTemplateId);
-        Command(kOverlayInstrumentCommand);
-        EXPECT_EQ(0u, answers.Pending());
     }
     static const OverlayStockData* OverlayHolder() {
         const CCutTechAnalysis* chart = ShownKLine();

@@ -49,7 +49,7 @@ protected:
         ASSERT_NE(stock, nullptr);
         code = stock->code;
         const DemoModel& model = SharedDemoModel();
-        instrument = model.Find(code.market, std::string(code.code, strnlen(code.code, sizeof code.code)));
+        instrument = model.Find(code.market, runners_testing::CodeText(code));
         ASSERT_GE(instrument, 0);
         state = DemoLiveState(model, DemoLiveWalk(model), instrument);
         // The server tells the newest bar it has, none newer than those the page holds; the first

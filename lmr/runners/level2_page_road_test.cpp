@@ -7,18 +7,15 @@
 #include "lmr/chart/right/right_panel_manager.h"
 #include "lmr/chart/tables/draw_r_stock_ext_info.h"
 #include "lmr/frame/control_bar_registry.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/view_right.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/ui/lvl2_panels.h"
 #include "lmr/ui/tab_right.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
-
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +23,11 @@ namespace {
 
 using frame_testing::RunProgramUntil;
 
-class Level2PageRoadTest : public frame_testing::ProgramRoadTest {
+class Level2PageRoadTest : public runners_testing::StartPageRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "LEVEL2走势",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterLevel2Runners(runners);
-        ASSERT_NO_FATAL_FAILURE(Start());
-    }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        ResetPublicData();
+        ASSERT_NO_FATAL_FAILURE(StartOn("LEVEL2走势", RegisterLevel2Runners));
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
     // The bottom panel of the right-hand page that the frame's side panel of the id hosts.
@@ -53,8 +40,6 @@ protected:
             page != nullptr ? dynamic_cast<CCutRMainManager*>(page->GetRightPanelPane()) : nullptr;
         return manager != nullptr ? manager->GetBottomPanel() : nullptr;
     }
-
-    CommandRunnerSet runners;
 };
 
 TEST_F(Level2PageRoadTest, TheSimplePanelShowsTheExtendedQuoteOfThePagesInstrument) {

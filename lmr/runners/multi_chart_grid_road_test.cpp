@@ -10,11 +10,11 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/kline/key_wizard_text.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
@@ -44,9 +44,7 @@ class MultiChartGridRoadTest : public ClockedProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        runners_testing::PrepareDemoStart("技术分析");
         RegisterMultiChartRunners(runners);
         ASSERT_NO_FATAL_FAILURE(StartProgram());
     }

@@ -4,15 +4,13 @@
 #include "lmr/runners/multi_chart_runners.h"
 
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/view_multi.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 
 #include <gtest/gtest.h>
@@ -24,22 +22,12 @@ namespace {
 
 using frame_testing::RunProgramUntil;
 
-class MultiChartRoadTest : public frame_testing::ProgramRoadTest {
+class MultiChartRoadTest : public runners_testing::StartPageRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterMultiChartRunners(runners);
-        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(StartOn("技术分析", RegisterMultiChartRunners));
         ASSERT_TRUE(RunProgramUntil([] { return GetActiveChildFrame() != nullptr; }));
-    }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        ResetPublicData();
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
     // The sub-charts of every K-line chart of the grid, one text per chart.
@@ -53,7 +41,6 @@ protected:
         }
         return shown;
     }
-    CommandRunnerSet runners;
     static size_t Charts(const std::string& groups) {
         return static_cast<size_t>(std::count(groups.begin(), groups.end(), '|'));
     }

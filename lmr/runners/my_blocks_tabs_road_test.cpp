@@ -8,6 +8,7 @@
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/info/pages/view_mini.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_manager_block_set.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
@@ -16,7 +17,6 @@
 #include "lmr/views/view_report.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -45,8 +45,7 @@ protected:
     // The quote report under a start page, with the sections of "ReportTab.ini" it reads.
     void OpenReportUnder(const char* startPage,
                          const std::vector<std::pair<const char*, Section>>& sections) {
-        WriteIniString("启动首页", "定制页面", startPage,
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        runners_testing::ChooseStartPage(startPage);
         const CString file = CTableBaseWnd::GetReportTabIniPath();
         for (const auto& [section, lines] : sections)
             for (const auto& [caption, definition] : lines)

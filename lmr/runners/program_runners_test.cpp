@@ -101,6 +101,16 @@ protected:
         runners.Clear();
         MainMenuWalkTest::TearDown();
     }
+    // Whether each command of the bar is enabled, once every pop-up was opened as the user would.
+    std::map<UINT, bool> EnabledAfterTheWalk() {
+        std::vector<std::string> idle;
+        WalkBar(&idle);
+        std::map<UINT, bool> enabled;
+        main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
+            enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
+        });
+        return enabled;
+    }
     // The command of the main menu's item with the caption, 0 when there is none.
     UINT CommandCaptioned(const std::string& caption) {
         UINT id = 0;
@@ -328,12 +338,7 @@ TEST_F(ProgramRunnersTest, EveryCommandThatDoesNothingOrThatNothingSendsIsNamedW
 }
 
 TEST_F(ProgramRunnersTest, TheCommandsOfTheProgramsWindowsAreEnabled) {
-    std::vector<std::string> idle;
-    WalkBar(&idle);
-    std::map<UINT, bool> enabled;
-    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
-        enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
-    });
+    std::map<UINT, bool> enabled = EnabledAfterTheWalk();
     for (UINT id :
          {kChooseInstrumentCommand, kOverlayInstrumentCommand, kTipOfTheDayCommand, kGoToTimeCommand})
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
@@ -873,12 +878,7 @@ TEST_F(ProgramRunnersTest, TheMultiChartCommandsLayTheMultiChartPageOutForThePag
 // frame's range of menu commands, stay enabled, and the trading command stays in the tools pop-up
 // when no external program is configured.
 TEST_F(ProgramRunnersTest, TheToolsAndHelpMenusKeepTheirSettingsAndTheHotKeyHelp) {
-    std::vector<std::string> idle;
-    WalkBar(&idle);
-    std::map<UINT, bool> enabled;
-    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
-        enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
-    });
+    std::map<UINT, bool> enabled = EnabledAfterTheWalk();
     for (UINT id : {kFontSettingsCommand, kScreenSettingsCommand, kHotKeyHelpCommand})
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
     EXPECT_EQ(enabled.count(kTradeCommand), 1u);

@@ -9,12 +9,12 @@
 #include "lmr/chart/right/draw_bottom_panel.h"
 #include "lmr/chart/right/right_panel_manager.h"
 #include "lmr/chart/tables/draw_r_table.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/tree_quote_control.h"
 #include "lmr/grid/view_right.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -23,8 +23,6 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_notify_record.h"
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -44,22 +42,12 @@ namespace {
 
 using frame_testing::RunProgramUntil;
 
-class RightBarRoadTest : public frame_testing::ProgramRoadTest {
+class RightBarRoadTest : public runners_testing::StartPageRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-        RegisterLevel2Runners(runners);
-        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(StartOn("技术分析", RegisterLevel2Runners));
         ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
-    }
-    void TearDown() override {
-        Stop();
-        runners.Clear();
-        ProgramRoadTest::TearDown();
-        ResetPublicData();
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
     static StockUserInfo* ChartStock() {
@@ -148,8 +136,6 @@ protected:
     static constexpr WORD kPushedQuotes = 0x0A01;
     static constexpr DWORD kQuoteSession = 0x7777;
     static bool Shown() { return GetPublicData()->TestOptionBits(kRightInfoShownOption, 0) != 0; }
-
-    CommandRunnerSet runners;
 };
 
 TEST_F(RightBarRoadTest, TheChartPageDocksTheBarOnItsRightOnTheChartsInstrument) {

@@ -2,18 +2,17 @@
 // market's store: the shipped split layout opens in a page frame of its own, on the instrument the
 // chart showed before it.
 #include "lmr/chart/framework/uo_draw_obj.h"
-#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/tree_quote_control.h"
 #include "lmr/info/web/tab_manager_wnd.h"
+#include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/ui/vivid_tree.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 #include "lmr/views/zov_tc_item.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
@@ -30,9 +29,7 @@ class TabLayoutRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        frame_testing::GenerateDemoStore();
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        runners_testing::PrepareDemoStart("技术分析");
         services.Fill(PageTabs, tabs);
         // As the program installs it: the split layout's comprehensive page has a quote tree.
         services.Fill(TreeQuoteControlFactory, MakeVividTree);

@@ -9,11 +9,9 @@
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/market_rows.h"
 
 #include "common/stock/stock_user_info.h"
-#include "platform/testing/modal_answer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +21,6 @@
 namespace {
 
 using frame_testing::RunProgramUntil;
-using platform::ModalKind;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 using runners_testing::ShownTrend;
@@ -123,17 +120,7 @@ TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
         if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code) && other == nullptr)
             other = candidate;
     ASSERT_NE(nullptr, other) << "a second instrument of the market";
-    platform::testing::ModalAnswers answers;
-    answers.Act(
-        ModalKind::Dialog,
-        [&](HWND picker) {
-            auto* dialog = dynamic_cast<CDlgSelStock*>(CWnd::FromHandlePermanent(picker));
-            ASSERT_NE(nullptr, dialog);
-            dialog->PickStock(other);
-        },
-        IDCANCEL, CDlgSelStock::kTemplateId);
-    Command(kOverlayInstrumentCommand);
-    EXPECT_EQ(0u, answers.Pending());
+    OverlayThroughTheChooser(other);
     ASSERT_EQ(1, ShownTrend()->HasOverlays()) << "the pick is overlaid";
     CDrawTStockTrendAdd* overlay = ShownTrend()->FindOverlay(other);
     ASSERT_NE(nullptr, overlay);

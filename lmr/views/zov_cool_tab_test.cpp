@@ -1,6 +1,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/views/command_noting_frame_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -604,17 +605,6 @@ TEST_F(CoolTabTest, AGroupTabIsDraggedWithoutMovingAnyTab) {
     }
 }
 
-// A page frame that writes down the commands it gets.
-class CommandFrame : public CPageFrameBase {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CPageFrameBase::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
-};
-
 TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
     CZovCoolTab* bar =
         Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleLayoutButton2 | CZovCoolTab::kStyleAddButton);
@@ -652,7 +642,7 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
 
     auto* main = new CMDIFrameWnd;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
-    auto* frame = new CommandFrame;
+    auto* frame = new CommandNotingFrame;
     ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                               CRect(0, 0, 300, 200), main));
     SetLastActiveChildFrame(frame);

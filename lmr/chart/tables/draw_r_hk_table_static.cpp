@@ -1,20 +1,14 @@
 #include "lmr/chart/tables/draw_r_hk_table_static.h"
 
-#include "lmr/chart/framework/answer_view.h"
-#include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_view.h"
-#include "lmr/chart/tables/draw_r_answers.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/bounded_bytes.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
-
-constexpr WORD kHKStatisticsAnswer = 0x0609;
 
 struct HKStaticRow {
     const char* label;
@@ -29,36 +23,8 @@ const HKStaticRow kHKStaticRows[CDrawRHKTableStatic::kItems] = {
 
 } // namespace
 
-BYTE* MakeHKStatisticsAsk(CDrawRTable& table, StockUserInfo** stockOut, BYTE serial, int* outLength,
-                          std::vector<StockUserInfo*>* stocks) {
-    BYTE* ask = table.CDrawRTable::MakeAsk(stockOut, serial, outLength, 0, nullptr, nullptr, nullptr);
-    if (ask == nullptr)
-        return nullptr;
-    std::memcpy(ask, &kHKStatisticsAnswer, sizeof kHKStatisticsAnswer);
-    if (stocks != nullptr)
-        stocks->push_back(table.GetStock());
-    return ask;
-}
-
-BOOL DispatchHKStatistics(CDrawRTable& table, const AnswerView& received, const HKFill& quote,
-                          const std::function<void(const BoundedBytes& answer)>& statistics) {
-    const BYTE* packet = received.Data();
-    const int length = received.Length();
-    const StockUserInfo* stock = table.GetStock();
-    if (stock == nullptr)
-        return FALSE;
-    if (received.Type() != kHKStatisticsAnswer)
-        return DispatchHKAnswer(table, received, quote);
-    if (!IsCurrentAskSerial(packet, length) || !IsSameCode(&received.Code(), &stock->code) ||
-        table.HasStyle(CDrawRTable::kPastDay))
-        return FALSE;
-    if (length >= CDrawRHKTableStatic::kStatisticsSize)
-        statistics(received.Bytes());
-    return TRUE;
-}
-
 CDrawRHKTableStatic::CDrawRHKTableStatic(const RECT& rect, int givenValue)
-    : CDrawRTable(rect), value(givenValue) {
+    : CDrawRHKStatisticsTable(rect), value(givenValue) {
     AddStyle(0x10009000);
     SetHelpText("[港股-静态数据页]");
 }
@@ -74,27 +40,8 @@ int CDrawRHKTableStatic::BuildCells(CUOView* view) {
     return Setup(0, 1, kItems / 2, 2, "固定文本", grid, {column}, labels, view);
 }
 
-BYTE* CDrawRHKTableStatic::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int,
-                                   std::vector<StockUserInfo*>* stocks, AskPacketList*, std::vector<int>*) {
-    return MakeHKStatisticsAsk(*this, stockOut, serial, outLength, stocks);
-}
-
-BOOL CDrawRHKTableStatic::OnLButtonDown(UINT, int, int, CUOView*) {
-    return FALSE;
-}
-
-void CDrawRHKTableStatic::OnAnswer(const AnswerView& received, CUOView* view) {
-    const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues&, int) { FillQuote(record); };
-    const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
-    if (!DispatchHKStatistics(*this, received, quote, statistics))
-        return;
-    RepaintWhole(view);
-}
-
 // The rows per trade stay as the statistics answer left them: a quote carries no number of trades.
-void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r) {
-    if (GetStock() == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
+void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r, const HKTradeValues&) {
     CString text;
     FormatLong(ClampToInt((static_cast<long long>(r.high) - r.low) * 100), 0, r.low, 3, text, 0);
     SetCellText(0, 0, text);
@@ -102,8 +49,6 @@ void CDrawRHKTableStatic::FillQuote(const HKQuoteRecord& r) {
 
 void CDrawRHKTableStatic::FillStatistics(const BoundedBytes& s) {
     const StockUserInfo* stock = GetStock();
-    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const LONG reference = s.Field<LONG>(28);

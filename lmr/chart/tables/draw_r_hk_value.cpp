@@ -3,7 +3,6 @@
 #include "lmr/chart/framework/answer_view.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_view.h"
-#include "lmr/chart/tables/draw_r_hk_table_static.h"
 #include "lmr/chart/tables/table_scroll_keys.h"
 #include "lmr/settings/public_data.h"
 
@@ -49,7 +48,7 @@ CString HKStepsText(double first, double second) {
 
 } // namespace
 
-CDrawRHKValue::CDrawRHKValue(const RECT& rect) : CDrawRTable(rect) {
+CDrawRHKValue::CDrawRHKValue(const RECT& rect) : CDrawRHKStatisticsTable(rect) {
     AddStyle(0x10000000);
 }
 
@@ -71,31 +70,10 @@ int CDrawRHKValue::BuildCells(CUOView* view, int rows) {
     return Setup(0, 1, kItems, 1, "固定文本", grid, {column}, labels, view);
 }
 
-BYTE* CDrawRHKValue::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int,
-                             std::vector<StockUserInfo*>* stocks, AskPacketList*, std::vector<int>*) {
-    return MakeHKStatisticsAsk(*this, stockOut, serial, outLength, stocks);
-}
-
-BOOL CDrawRHKValue::OnLButtonDown(UINT, int, int, CUOView*) {
-    return FALSE;
-}
-
-void CDrawRHKValue::OnAnswer(const AnswerView& received, CUOView* view) {
-    const auto quote = [this](const HKQuoteRecord& record, const HKTradeValues& trade, int) {
-        FillQuote(record, trade);
-    };
-    const auto statistics = [this](const BoundedBytes& answer) { FillStatistics(answer); };
-    if (!DispatchHKStatistics(*this, received, quote, statistics))
-        return;
-    RepaintWhole(view);
-}
-
 // The rows counting trades stay as the statistics answer left them: a quote carries no number of
 // trades.
 void CDrawRHKValue::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t) {
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const WORD market = stock->code.market;
@@ -118,8 +96,6 @@ void CDrawRHKValue::FillQuote(const HKQuoteRecord& r, const HKTradeValues& t) {
 
 void CDrawRHKValue::FillStatistics(const BoundedBytes& s) {
     const StockUserInfo* stock = GetStock();
-    if (s.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
-        return;
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const WORD market = stock->code.market;

@@ -107,6 +107,15 @@ CString displayText(CString text) {
     return text.IsEmpty() ? CString(" ") : text;
 }
 
+// A cell's parts as the grid draws them, those of mask; item reads mask, which outlives it.
+void fetchDrawItem(CUOGridCtrl& grid, GridItem& item, UINT& mask, int row, int col,
+                   GridColumnDescriptor* column) {
+    item.mask = &mask;
+    item.row = row;
+    item.col = col;
+    grid.GetDrawItem(&item, column, grid.GetItemFormat(row, col));
+}
+
 COLORREF signColour(const CString& text) {
     if (text.IsEmpty())
         return colourOf(kUnchanged);
@@ -461,12 +470,9 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     const int clipEdge = HIWORD(kindAndClip);
     const bool header = row < fixedRowCount;
     const bool printing = isPrinting(dc);
-    GridItem item;
     UINT everything = kItemText | kItemState | kItemFormat | kItemBackground | kItemForeground;
-    item.mask = &everything;
-    item.row = row;
-    item.col = col;
-    GetDrawItem(&item, column, GetItemFormat(row, col));
+    GridItem item;
+    fetchDrawItem(*this, item, everything, row, col, column);
     const CString raw = item.text;
     CString text = displayText(raw);
 
@@ -667,12 +673,9 @@ int CUOGridCtrl::DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     if (graph == 0)
         return 0;
     const bool printing = isPrinting(dc);
-    GridItem item;
     UINT everything = kItemText | kItemState | kItemFormat | kItemForeground;
-    item.mask = &everything;
-    item.row = row;
-    item.col = col;
-    GetDrawItem(&item, column, GetItemFormat(row, col));
+    GridItem item;
+    fetchDrawItem(*this, item, everything, row, col, column);
     const CString text = displayText(item.text);
     const COLORREF colour = item.GetForeground() != kNoItemColour ? item.GetForeground() : signColour(text);
     if (((item.state & kCellInFocusRow) || col == displayParam.sortColumn) && !printing)
@@ -713,12 +716,9 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
                               GridColumnDescriptor* column, CFont* font, const GridItem* flash) {
     const bool printing = isPrinting(dc);
     const UINT mask = column != nullptr ? column->GetMask() : 256;
-    GridItem item;
     UINT everything = kItemText | kItemState | kItemFormat | kItemBackground | kItemForeground;
-    item.mask = &everything;
-    item.row = row;
-    item.col = col;
-    GetDrawItem(&item, column, GetItemFormat(row, col));
+    GridItem item;
+    fetchDrawItem(*this, item, everything, row, col, column);
     const CString raw = item.text;
     CString text = displayText(raw);
     COLORREF textColour = signColour(text);

@@ -1,5 +1,6 @@
 #include "common/config/config_test_support.h"
 #include "common/store/column_dictionary_hook.h"
+#include "lmr/grid/colour_pixels_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/grid/zov_table_col_property.h"
@@ -57,11 +58,9 @@ protected:
     int CountInCell(int row, int col, COLORREF colour) {
         RECT rect;
         EXPECT_TRUE(grid->GetCellRect(row, col, &rect));
-        int count = 0;
-        for (int y = rect.top; y <= rect.bottom; ++y)
-            for (int x = rect.left; x <= rect.right; ++x)
-                count += platform::WindowPixel(grid->m_hWnd, {x, y}) == colour;
-        return count;
+        // The cell's right and bottom edges belong to it here.
+        return CountColourIn(grid->m_hWnd, RECT{rect.left, rect.top, rect.right + 1, rect.bottom + 1},
+                             colour);
     }
     COLORREF CellCorner(int row, int col) {
         RECT rect;

@@ -1,4 +1,5 @@
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/views/built_in_settings_test_support.h"
 
 #include <cstring>
 #include <memory>
@@ -176,11 +177,7 @@ TEST_F(GridTableTest, TypedSettersSkipUnchangedTextsAndWidenColumns) {
 }
 
 TEST(ChangeColoursTest, PriceComparedWithoutItsSign) {
-    static bool coloured = [] {
-        GetPublicData()->InitDefaults();
-        return true;
-    }();
-    (void)coloured;
+    views_testing::UseBuiltInSettingsOnce();
     const COLORREF* rise = &GetPublicData()->m_colors[9].colour;
     const COLORREF* fall = &GetPublicData()->m_colors[10].colour;
     COLORREF own = RGB(1, 2, 3);

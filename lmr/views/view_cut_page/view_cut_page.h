@@ -370,10 +370,13 @@ public:
     void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The own-selection item offers the removal when the page's instrument is in the block.
     void MarkSelfSelectItem(CMenu* menu);
-    // Tracks the chart menu at the screen point. A block of its "加入到板块" list takes the page's
-    // instrument here: the frame reads those ids as its common blocks and page switches. Every
-    // other choice goes to the frame.
-    void TrackChartMenu(CMenu* popup, const CPoint& at);
+    // The first pop-up of menu id, loaded into menu; null when it does not load.
+    static CMenu* LoadFirstPopup(CMenu& menu, UINT id);
+    // Tracks the chart menu at the point (client coordinates). A block of its "加入到板块" list
+    // takes the page's instrument here: the frame reads those ids as its common blocks and page
+    // switches. Every other choice goes to the frame. The sub-menus filled into the pop-up belong
+    // to it: their wrappers let go of them once the menu is closed.
+    void TrackChartMenu(CMenu* popup, int x, int y, std::vector<std::unique_ptr<CMenu>>* subMenus);
     // The frame's current page when it is another page than this one; null otherwise.
     CViewCutPage* ShownPageOfFrame();
     // The trend menu for the trend the pane shows: a tick chart's, or one with its sub-chart.

@@ -390,9 +390,7 @@ void CViewCutPage::AddIndicatorMenus(CMenu* menu) {
 
 HMENU CViewCutPage::BuildPageMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus) {
     const UINT id = PageMenuOfViewType(GetViewType(GetPageRecord()));
-    if (menu == nullptr || !menu->LoadMenu(id))
-        return nullptr;
-    CMenu* popup = menu->GetSubMenu(0);
+    CMenu* popup = menu != nullptr ? LoadFirstPopup(*menu, id) : nullptr;
     if (popup == nullptr)
         return nullptr;
     if (id == kKLinePageMenu)
@@ -448,9 +446,7 @@ int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
         id = PageMenuOfViewType(viewType);
     }
     CMenu menu;
-    if (!menu.LoadMenu(id))
-        return 0;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadFirstPopup(menu, id);
     if (popup == nullptr)
         return 0;
     std::vector<std::unique_ptr<CMenu>> subMenus;
@@ -479,11 +475,7 @@ int CViewCutPage::ShowChartMenu(int x, int y, int kind) {
         popup->CheckMenuItem(kIndexPageCommands.first - static_cast<UINT>(kFirstIndexPageType) +
                                  static_cast<UINT>(GetPageRecord()->type),
                              MF_BYCOMMAND | MF_CHECKED);
-    CPoint at(x, y);
-    ClientToScreen(&at);
-    TrackChartMenu(popup, at);
-    for (std::unique_ptr<CMenu>& sub : subMenus)
-        sub->Detach();
+    TrackChartMenu(popup, x, y, &subMenus);
     return 1;
 }
 
@@ -505,13 +497,21 @@ void CViewCutPage::AdjustTrendMenu(CMenu* popup) {
         trend->UpdateMenu(popup);
 }
 
-void CViewCutPage::TrackChartMenu(CMenu* popup, const CPoint& at) {
+CMenu* CViewCutPage::LoadFirstPopup(CMenu& menu, UINT id) {
+    return menu.LoadMenu(id) ? menu.GetSubMenu(0) : nullptr;
+}
+
+void CViewCutPage::TrackChartMenu(CMenu* popup, int x, int y, std::vector<std::unique_ptr<CMenu>>* subMenus) {
+    CPoint at(x, y);
+    ClientToScreen(&at);
     CWnd* frame = GetPageChildFrame();
     std::set<UINT> listedBlocks;
     if (const CMenu* blocks = FindSubMenuByText(popup, kAddToBlockMenu))
         for (UINT i = 0; i < blocks->GetMenuItemCount(); ++i)
             listedBlocks.insert(blocks->GetMenuItemID(static_cast<int>(i)));
     const UINT chosen = TrackSkinnedPopupMenu(frame, popup, at.x, at.y, TPM_RIGHTBUTTON | TPM_RETURNCMD, 0);
+    for (std::unique_ptr<CMenu>& sub : *subMenus)
+        sub->Detach();
     if (chosen == 0)
         return;
     if (listedBlocks.count(chosen) != 0)

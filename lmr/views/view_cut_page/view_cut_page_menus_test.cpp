@@ -101,6 +101,25 @@ protected:
         CUOBourseInfo* bourse = GetBourseInfo(market);
         return bourse->GetStockAt(bourse->FindCodePosition(code, market, SearchByCode));
     }
+    // The page as a trend page on the pane.
+    void ShowOnTrendPage(CUODrawObj* trend) {
+        StockLinkParam record = *page->GetPageRecord();
+        record.type = 96;
+        page->SetPageRecord(&record);
+        page->SetCurrentCut(trend);
+    }
+    // The one chart menu the page shows at (50, 50), as its text.
+    void ShowOneChartMenu(CViewCutPage* shower, std::string* text) {
+        menuFrame->shown.clear();
+        EXPECT_EQ(1, shower->ShowChartMenu(50, 50, 0));
+        ASSERT_EQ(1u, menuFrame->shown.size());
+        *text = menuFrame->shown[0][0];
+    }
+    void ExpectNoChartMenu() {
+        menuFrame->shown.clear();
+        EXPECT_EQ(0, page->ShowChartMenu(50, 50, 0));
+        EXPECT_TRUE(menuFrame->shown.empty());
+    }
     void AddIndicators(int count) {
         for (int i = 0; i < count; ++i) {
             const std::string name = "IND" + std::to_string(i);
@@ -480,10 +499,8 @@ TEST_F(PageMenusTest, AReportPagesMenuOffersWhatTheListItShowsAllows) {
         list.record.flags = c.flags;
         list.record.SetName("我的板块");
         list.hasGrid = c.hasGrid;
-        menuFrame->shown.clear();
-        EXPECT_EQ(1, report->ShowChartMenu(50, 50, 0));
-        ASSERT_EQ(1u, menuFrame->shown.size());
-        const std::string& text = menuFrame->shown[0][0];
+        std::string text;
+        ASSERT_NO_FATAL_FAILURE(ShowOneChartMenu(report, &text));
         EXPECT_EQ(0u, text.find("30009 返回\tEsc, -, 30013 分时走势")) << text;
         for (const std::string& item : c.offered)
             EXPECT_NE(text.find(item), std::string::npos) << item << " in " << text;
@@ -498,19 +515,14 @@ TEST_F(PageMenusTest, AReportPagesMenuOffersWhatTheListItShowsAllows) {
 
 TEST_F(PageMenusTest, APageWithoutAPaneOrReportShowsNoMenu) {
     page->SetCurrentCut(nullptr);
-    menuFrame->shown.clear();
-    EXPECT_EQ(0, page->ShowChartMenu(50, 50, 0));
-    EXPECT_TRUE(menuFrame->shown.empty());
+    ExpectNoChartMenu();
     page->SetCurrentCut(pane.get());
 }
 
 // The trend's menu says what its sub-chart item will do; a tick chart's goes without the price table.
 TEST_F(PageMenusTest, TheTrendsMenuHidesOrShowsItsSubChartAndATickChartsHasNoPriceTable) {
     CCutStockTrend trend;
-    StockLinkParam record = *page->GetPageRecord();
-    record.type = 96;
-    page->SetPageRecord(&record);
-    page->SetCurrentCut(&trend);
+    ShowOnTrendPage(&trend);
     const struct {
         const char* trend;
         int indicatorShown;
@@ -524,10 +536,8 @@ TEST_F(PageMenusTest, TheTrendsMenuHidesOrShowsItsSubChartAndATickChartsHasNoPri
         SCOPED_TRACE(c.trend);
         trend.indicatorShown = c.indicatorShown;
         trend.AddStyle(c.style);
-        menuFrame->shown.clear();
-        EXPECT_EQ(1, page->ShowChartMenu(50, 50, 0));
-        ASSERT_EQ(1u, menuFrame->shown.size());
-        const std::string& text = menuFrame->shown[0][0];
+        std::string text;
+        ASSERT_NO_FATAL_FAILURE(ShowOneChartMenu(page, &text));
         EXPECT_NE(text.find(c.offered), std::string::npos) << text;
         EXPECT_EQ(text.find(c.missing), std::string::npos) << text;
     }
@@ -538,10 +548,7 @@ TEST_F(PageMenusTest, TheTrendsMenuHidesOrShowsItsSubChartAndATickChartsHasNoPri
 // chart, and a small trend has no menu at all.
 TEST_F(PageMenusTest, TheTrendsMenuMarksItsBottomChartAndItsDays) {
     CCutStockTrend trend;
-    StockLinkParam record = *page->GetPageRecord();
-    record.type = 96;
-    page->SetPageRecord(&record);
-    page->SetCurrentCut(&trend);
+    ShowOnTrendPage(&trend);
     const struct {
         const char* trend;
         int bottomChart;
@@ -566,10 +573,8 @@ TEST_F(PageMenusTest, TheTrendsMenuMarksItsBottomChartAndItsDays) {
         trend.multiDays = c.multiDays;
         trend.RemoveStyle(CCutStockTrend::TrendStyleMultiDay);
         trend.AddStyle(c.style);
-        menuFrame->shown.clear();
-        EXPECT_EQ(1, page->ShowChartMenu(50, 50, 0));
-        ASSERT_EQ(1u, menuFrame->shown.size());
-        const std::string& text = menuFrame->shown[0][0];
+        std::string text;
+        ASSERT_NO_FATAL_FAILURE(ShowOneChartMenu(page, &text));
         for (const std::string& item : c.marked)
             EXPECT_NE(text.find(item), std::string::npos) << item << " in " << text;
         EXPECT_EQ(c.marked.size(), static_cast<size_t>(std::count(text.begin(), text.end(), '*'))) << text;
@@ -577,8 +582,6 @@ TEST_F(PageMenusTest, TheTrendsMenuMarksItsBottomChartAndItsDays) {
     }
     trend.RemoveStyle(CCutStockTrend::TrendStyleMultiDay);
     trend.AddStyle(CCutStockTrend::TrendStyleSmall);
-    menuFrame->shown.clear();
-    EXPECT_EQ(0, page->ShowChartMenu(50, 50, 0));
-    EXPECT_TRUE(menuFrame->shown.empty());
+    ExpectNoChartMenu();
     page->SetCurrentCut(pane.get());
 }

@@ -34,9 +34,7 @@ int CViewCutPage::ShowReportMenu(int x, int y, int kind) {
     else if (dynamic_cast<CUOGraphicFinanceView*>(this) != nullptr)
         id = kFinanceReportMenu;
     CMenu menu;
-    if (!menu.LoadMenu(id))
-        return 0;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadFirstPopup(menu, id);
     if (popup == nullptr)
         return 0;
     std::vector<std::unique_ptr<CMenu>> subMenus;
@@ -66,10 +64,6 @@ int CViewCutPage::ShowReportMenu(int x, int y, int kind) {
     DropDoubleSeparators(popup);
     MarkSelfSelectItem(popup);
     BuildLayoutDesignMenu(popup, this, 0);
-    CPoint at(x, y);
-    ClientToScreen(&at);
-    TrackChartMenu(popup, at);
-    for (std::unique_ptr<CMenu>& sub : subMenus)
-        sub->Detach();
+    TrackChartMenu(popup, x, y, &subMenus);
     return 1;
 }
