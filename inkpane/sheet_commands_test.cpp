@@ -80,7 +80,7 @@ TEST_F(InkpaneSheets, LinesAndSquaresOnAFullHdScreen) {
     EXPECT_EQ(linien.front(), 71);
     EXPECT_EQ(linien[1], 143);
     EXPECT_EQ(linien.back(), 1079);
-    EXPECT_EQ(Pixel(drawing(), 500, 72), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 500, 72), kFlaecheWeiss);
 
     form_.BlattKariert(48);
     const auto zeilen = GraueZeilen(drawing(), 500);
@@ -103,16 +103,16 @@ TEST_F(InkpaneSheets, StavesDotsAndCounts) {
     form_.BlattLinienAnzahl(20);
     EXPECT_EQ(GraueZeilen(drawing(), 300).front(), 53);
     form_.BlattPunktraster(48);
-    EXPECT_EQ(Pixel(drawing(), 96, 96), kGrau);
-    EXPECT_EQ(Pixel(drawing(), 94, 96), kGrau);
-    EXPECT_EQ(Pixel(drawing(), 96, 98), kFlaecheWeiss) << "the end point is left out";
-    EXPECT_EQ(Pixel(drawing(), 120, 96), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 96, 96), kGrau);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 94, 96), kGrau);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 96, 98), kFlaecheWeiss) << "the end point is left out";
+    EXPECT_EQ(BitmapPixelAt(drawing(), 120, 96), kFlaecheWeiss);
 }
 
 TEST_F(InkpaneSheets, BlackTurnsAMarkerOpaqueAndKeepsAnExtraColour) {
     form_.FarbeWaehlen(2);
     form_.SchwarzesBlatt1Click();
-    EXPECT_EQ(Pixel(drawing(), 1500, 500), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1500, 500), RGB(0, 0, 0));
     EXPECT_EQ(form_.Zustand().FarbMode, 12);
     EXPECT_EQ(form_.Zustand().Smode, PenMode::Copy);
     form_.FarbeWaehlen(23);
@@ -126,16 +126,16 @@ TEST_F(InkpaneSheets, UndoAndTheCurrentScreenBringTheScreenshotBack) {
     form_.CheckPanels();
     const auto annotated = BildPixel(drawing());
     form_.BlattEinfarbig(RGB(255, 255, 255));
-    EXPECT_EQ(Pixel(drawing(), 100, 500), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 100, 500), kFlaecheWeiss);
     form_.RueckgaengigBtnClick();
     form_.CheckPanels();
     EXPECT_EQ(BildPixel(drawing()), annotated);
-    EXPECT_EQ(Pixel(form_.OrigScrBmp(), 100, 500), kFlaecheBlau);
+    EXPECT_EQ(BitmapPixelAt(form_.OrigScrBmp(), 100, 500), kFlaecheBlau);
 
     form_.BlattKariert(48);
     form_.AktuellesBildClick();
-    EXPECT_EQ(Pixel(drawing(), 100, 500), kFlaecheBlau);
-    EXPECT_EQ(Pixel(drawing(), 1200, 500), kFlaecheWeiss) << "without the annotations";
+    EXPECT_EQ(BitmapPixelAt(drawing(), 100, 500), kFlaecheBlau);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1200, 500), kFlaecheWeiss) << "without the annotations";
 }
 
 TEST_F(InkpaneSheets, ASmallPastedPictureLeavesSilverRightAndBelow) {
@@ -143,10 +143,10 @@ TEST_F(InkpaneSheets, ASmallPastedPictureLeavesSilverRightAndBelow) {
     ASSERT_TRUE(BildInZwischenablage(form_.m_hWnd, small));
     DeleteObject(small);
     form_.AusZwischenablage1Click();
-    EXPECT_EQ(Pixel(drawing(), 10, 10), kFlaecheRot);
-    EXPECT_EQ(Pixel(drawing(), 299, 199), kFlaecheBlau);
-    EXPECT_EQ(Pixel(drawing(), 300, 100), RGB(192, 192, 192));
-    EXPECT_EQ(Pixel(drawing(), 100, 200), RGB(192, 192, 192));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 10, 10), kFlaecheRot);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 299, 199), kFlaecheBlau);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 300, 100), RGB(192, 192, 192));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 100, 200), RGB(192, 192, 192));
 }
 
 TEST(InkpaneClipboardPicture, BrokenOrHugeDibsAreRefused) {

@@ -63,13 +63,13 @@ TEST_F(InkpaneStartFertigTest, StartFreezesTheScreenWithoutTheToolWindow) {
     pressStartFertig();
     ASSERT_NE(form_.OrigScrBmp(), nullptr);
     EXPECT_EQ(form_.WinZustand(), 1);
-    EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
-    EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), tool.left + 5, tool.top + 5), RGB(200, 30, 60));
-    EXPECT_NE(testing::Pixel(form_.OrigScrBmp(), 50, 150), RGB(200, 30, 60));
+    EXPECT_EQ(testing::BitmapPixelAt(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
+    EXPECT_EQ(testing::BitmapPixelAt(form_.OrigScrBmp(), tool.left + 5, tool.top + 5), RGB(200, 30, 60));
+    EXPECT_NE(testing::BitmapPixelAt(form_.OrigScrBmp(), 50, 150), RGB(200, 30, 60));
     ASSERT_NE(form_.ScreenForm().m_hWnd, nullptr);
     EXPECT_TRUE(::IsWindowVisible(form_.ScreenForm().m_hWnd));
     EXPECT_TRUE(::IsWindowVisible(form_.m_hWnd));
-    EXPECT_EQ(testing::Pixel(form_.ScreenForm().Zeichnung(), 150, 150), RGB(200, 30, 60));
+    EXPECT_EQ(testing::BitmapPixelAt(form_.ScreenForm().Zeichnung(), 150, 150), RGB(200, 30, 60));
     char caption[32] = {};
     ::GetWindowText(form_.StartFertigBtn().m_hWnd, caption, sizeof caption);
     EXPECT_STREQ(caption, "Fertig");
@@ -132,8 +132,8 @@ TEST_F(InkpaneStartFertigTest, TheSurfaceCoversTheChosenMonitor) {
         ::GetWindowRect(form_.ScreenForm().m_hWnd, &surface);
         EXPECT_EQ(surface.left, c.left);
         EXPECT_EQ(surface.right, c.left + 960);
-        EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
-        EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), 50, 150) == RGB(200, 30, 60), c.left != 0);
+        EXPECT_EQ(testing::BitmapPixelAt(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
+        EXPECT_EQ(testing::BitmapPixelAt(form_.OrigScrBmp(), 50, 150) == RGB(200, 30, 60), c.left != 0);
         pressStartFertig();
     }
     // One monitor: the second is asked for, the one holding the tool window is taken.

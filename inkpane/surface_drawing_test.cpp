@@ -24,11 +24,11 @@ TEST_F(InkpaneSurfaceDrawing, MarkerTintsByAndAndNeverDarkensWhereItCrosses) {
     // A stroke crossing itself on white, then across into the blue half.
     drag({{1200, 500}, {1400, 700}, {1400, 500}, {1200, 700}, {900, 700}});
     form_.CheckPanels();
-    EXPECT_EQ(Pixel(drawing(), 1300, 600), kGelb) << "the crossing";
-    EXPECT_EQ(Pixel(drawing(), 1250, 550), kGelb);
-    EXPECT_EQ(Pixel(drawing(), 1250, 556), kGelb) << "within the stroke width";
-    EXPECT_EQ(Pixel(drawing(), 930, 700), RGB(0, 0, 0)) << "yellow over pure blue";
-    EXPECT_EQ(Pixel(drawing(), 1250, 570), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1300, 600), kGelb) << "the crossing";
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1250, 550), kGelb);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1250, 556), kGelb) << "within the stroke width";
+    EXPECT_EQ(BitmapPixelAt(drawing(), 930, 700), RGB(0, 0, 0)) << "yellow over pure blue";
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1250, 570), kFlaecheWeiss);
     // The same place drawn again stays as it was.
     const auto before = BildPixel(drawing());
     drag({{1200, 500}, {1400, 700}});
@@ -51,7 +51,7 @@ TEST_F(InkpaneSurfaceDrawing, PenSegmentsHaveTheStrokeWidthAndTheSymbolLeavesNoT
     drag({{1100, 400}, {1300, 400}});
     form_.CheckPanels();
     for (int y = 398; y <= 402; ++y)
-        EXPECT_EQ(Pixel(drawing(), 1200, y), y >= 399 && y <= 401 ? RGB(0, 0, 0) : kFlaecheWeiss) << y;
+        EXPECT_EQ(BitmapPixelAt(drawing(), 1200, y), y >= 399 && y <= 401 ? RGB(0, 0, 0) : kFlaecheWeiss) << y;
     form_.DickeWaehlen(4);
     drag({{1100, 800}, {1300, 800}});
     form_.CheckPanels();
@@ -62,16 +62,16 @@ TEST_F(InkpaneSurfaceDrawing, EraserRestoresA121By91BlockAtWidth13) {
     form_.FarbeWaehlen(16);
     form_.WerkzeugWaehlen(kRechteckGefuellt);
     drag({{1100, 300}, {1700, 800}});
-    ASSERT_EQ(Pixel(drawing(), 1400, 500), RGB(0, 0, 0));
+    ASSERT_EQ(BitmapPixelAt(drawing(), 1400, 500), RGB(0, 0, 0));
     form_.WerkzeugWaehlen(kRadierer);
     press(1400, 500);
     release(1400, 500);
     form_.CheckPanels();
     EXPECT_EQ(ZaehleFarbe(drawing(), {1300, 400, 1500, 600}, kFlaecheWeiss), 121 * 91);
-    EXPECT_EQ(Pixel(drawing(), 1340, 455), kFlaecheWeiss);
-    EXPECT_EQ(Pixel(drawing(), 1460, 545), kFlaecheWeiss);
-    EXPECT_EQ(Pixel(drawing(), 1339, 455), RGB(0, 0, 0));
-    EXPECT_EQ(Pixel(drawing(), 1400, 546), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1340, 455), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1460, 545), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1339, 455), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1400, 546), RGB(0, 0, 0));
 }
 
 TEST_F(InkpaneSurfaceDrawing, ShiftMakesARectangleASquareAndRightPressFinishesIt) {
@@ -86,8 +86,8 @@ TEST_F(InkpaneSurfaceDrawing, ShiftMakesARectangleASquareAndRightPressFinishesIt
     release(1200, 350);
     form_.CheckPanels();
     EXPECT_EQ(ZaehleFarbe(drawing(), {1050, 250, 1250, 450}, RGB(0, 0, 0)), 51 * 51);
-    EXPECT_EQ(Pixel(drawing(), 1150, 350), RGB(0, 0, 0));
-    EXPECT_EQ(Pixel(drawing(), 1151, 340), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1150, 350), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1151, 340), kFlaecheWeiss);
 }
 
 TEST_F(InkpaneSurfaceDrawing, ArrowAtWidth13HasItsHeadLinesAndThePreviewLeavesNoTrace) {
@@ -98,12 +98,12 @@ TEST_F(InkpaneSurfaceDrawing, ArrowAtWidth13HasItsHeadLinesAndThePreviewLeavesNo
     move(1200, 500, MK_LBUTTON);
     release(1200, 500);
     form_.CheckPanels();
-    EXPECT_EQ(Pixel(drawing(), 1157, 116 + 400), RGB(0, 0, 0));
-    EXPECT_EQ(Pixel(drawing(), 1157, 84 + 400), RGB(0, 0, 0));
-    EXPECT_EQ(Pixel(drawing(), 1150, 500), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1157, 116 + 400), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1157, 84 + 400), RGB(0, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1150, 500), RGB(0, 0, 0));
     // Nothing of the preview towards (1150, 520) is left.
-    EXPECT_EQ(Pixel(drawing(), 1125, 510), kFlaecheWeiss);
-    EXPECT_EQ(Pixel(drawing(), 1160, 530), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1125, 510), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1160, 530), kFlaecheWeiss);
 }
 
 TEST_F(InkpaneSurfaceDrawing, ATickIsStampedOncePerPress) {
@@ -193,8 +193,8 @@ TEST_F(InkpaneSurfaceDrawing, UndoTwiceEqualsOnceAndLeavesNoTextBar) {
     form_.RueckgaengigBtnClick();
     form_.CheckPanels();
     EXPECT_EQ(BildPixel(drawing()), once);
-    EXPECT_EQ(Pixel(drawing(), 1200, 300), RGB(255, 0, 0));
-    EXPECT_EQ(Pixel(drawing(), 1200, 400), kFlaecheWeiss);
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1200, 300), RGB(255, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(drawing(), 1200, 400), kFlaecheWeiss);
 
     form_.ClearBtnClick();
     EXPECT_EQ(BildPixel(drawing()), background);

@@ -12,6 +12,7 @@
 #include "inkpane/zoom_image.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/bitmap_pixel_testing.h"
 #include "platform/window/control_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
@@ -86,14 +87,7 @@ private:
     std::vector<uint32_t> pixel_;
 };
 
-inline COLORREF Pixel(HBITMAP bitmap, int x, int y) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return colour;
-}
+using platform::testing::BitmapPixelAt;
 
 inline void SurfaceTest::SetUp() {
     if (!platform::testing::Headless())

@@ -66,7 +66,7 @@ protected:
             platform::InjectMouse(WM_MOUSEMOVE, {x, strichY()});
         platform::InjectMouse(WM_LBUTTONUP, {400, strichY()});
         ASSERT_TRUE(Until(
-            [&] { return Pixel(form_.ScreenForm().Zeichnung(), 200, strichY()) == kGelbUeberTuerkis; }));
+            [&] { return BitmapPixelAt(form_.ScreenForm().Zeichnung(), 200, strichY()) == kGelbUeberTuerkis; }));
     }
 
     void TearDown() override {
@@ -100,9 +100,9 @@ TEST_F(InkpaneOnX11, TheStrokeAndTheWindowBelowGoIntoTheScreenshotButNotTheToolW
     CxImage png;
     ASSERT_TRUE(png.Load(platform::NativePath(form_.ChronikDateiList()[0]).c_str()));
     HBITMAP bild = png.MakeBitmap();
-    EXPECT_EQ(Pixel(bild, 200, y), kGelbUeberTuerkis) << "the stroke";
-    EXPECT_EQ(Pixel(bild, 200, y - 40), kTuerkis) << "the window below";
-    EXPECT_EQ(Pixel(bild, toolMitte.x, toolMitte.y), kTuerkis) << "no tool window in the picture";
+    EXPECT_EQ(BitmapPixelAt(bild, 200, y), kGelbUeberTuerkis) << "the stroke";
+    EXPECT_EQ(BitmapPixelAt(bild, 200, y - 40), kTuerkis) << "the window below";
+    EXPECT_EQ(BitmapPixelAt(bild, toolMitte.x, toolMitte.y), kTuerkis) << "no tool window in the picture";
     DeleteObject(bild);
 }
 
@@ -119,9 +119,9 @@ TEST_F(InkpaneOnX11, PicturesGoToAndComeFromTheDisplaysClipboard) {
     platform::ArgbImage fremd(40, 30, 0xFFFF0000);
     platform::testing::OfferDisplayClipboardImage(fremd);
     form_.BefehlAusfuehren(kBefehlAusZwischenablage);
-    EXPECT_EQ(Pixel(form_.ScreenForm().Zeichnung(), 10, 10), RGB(255, 0, 0));
-    EXPECT_EQ(Pixel(form_.ScreenForm().Zeichnung(), 50, 10), RGB(192, 192, 192));
-    EXPECT_EQ(Pixel(form_.ScreenForm().Zeichnung(), 200, strichY()), RGB(192, 192, 192))
+    EXPECT_EQ(BitmapPixelAt(form_.ScreenForm().Zeichnung(), 10, 10), RGB(255, 0, 0));
+    EXPECT_EQ(BitmapPixelAt(form_.ScreenForm().Zeichnung(), 50, 10), RGB(192, 192, 192));
+    EXPECT_EQ(BitmapPixelAt(form_.ScreenForm().Zeichnung(), 200, strichY()), RGB(192, 192, 192))
         << "the stroke is gone";
 }
 

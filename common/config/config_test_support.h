@@ -5,6 +5,7 @@
 #include "platform/base/app_profile.h"
 #include "platform/base/file_functions.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/bitmap_pixel_testing.h"
 #include "platform/testing/test_environment.h"
 
 // The program folder in Windows form, made the one GetAppPath answers.
@@ -14,15 +15,7 @@ inline CString UseTestProgramFolder() {
     return GetAppPath();
 }
 
-// The colour of one pixel of a bitmap, read through a memory device context.
-inline COLORREF BitmapPixel(HGDIOBJ bitmap, int x, int y) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return colour;
-}
+using platform::testing::BitmapPixelAt;
 
 // The application as the main program provides it, with its profile in "Setting\Quillmere.ini".
 class StandInApp : public IMarvaneApp {

@@ -79,7 +79,7 @@ TEST(UiDataTest, DitherBitmapAlternatesFaceAndHighlight) {
     ASSERT_NE(nullptr, dither);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ((x + y) % 2 ? RGB(250, 251, 252) : RGB(1, 2, 3), BitmapPixel(dither, x, y))
+            EXPECT_EQ((x + y) % 2 ? RGB(250, 251, 252) : RGB(1, 2, 3), BitmapPixelAt(dither, x, y))
                 << x << "," << y;
     DeleteObject(dither);
 }

@@ -103,7 +103,7 @@ TEST_F(UoToolsImagesTest, SavedWindowPictureLoadsBackWithTheSamePixels) {
     EXPECT_EQ(kPictureHeight, info.bmHeight);
     for (int y = 0; y < kPictureHeight; ++y)
         for (int x = 0; x < kPictureWidth; ++x)
-            EXPECT_EQ(expectedColour(x, y), BitmapPixel(bitmap, x, y)) << x << "," << y;
+            EXPECT_EQ(expectedColour(x, y), BitmapPixelAt(bitmap, x, y)) << x << "," << y;
     // A 32-bit picture has no colour table to hand back.
     EXPECT_EQ(0, colours.GetSize());
 }
@@ -115,8 +115,8 @@ TEST_F(UoToolsImagesTest, ColourTableOfAPaletteFile) {
     ASSERT_EQ(1, CUOTools::LoadBitmapFile(bitmap, app + "eight.bmp", &colours));
     ASSERT_EQ(3, colours.GetSize());
     EXPECT_EQ(200, colours[2].rgbBlue);
-    EXPECT_EQ(RGB(0, 100, 200), BitmapPixel(bitmap, 0, 0));
-    EXPECT_EQ(RGB(60, 50, 40), BitmapPixel(bitmap, 1, 0));
+    EXPECT_EQ(RGB(0, 100, 200), BitmapPixelAt(bitmap, 0, 0));
+    EXPECT_EQ(RGB(60, 50, 40), BitmapPixelAt(bitmap, 1, 0));
 }
 
 TEST_F(UoToolsImagesTest, FilesThatLieAreRefused) {
