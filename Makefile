@@ -31,17 +31,19 @@ run: packages
 
 TEST_TREE := cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON -DLMR_DEMO_TRUST=ON
 
+# A failed run ends with why each failed test failed (tools/stress/failure_digest.sh), so that the
+# reasons stand at the end of ctest's interleaved output.
 test: packages
 	$(TEST_TREE)
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS) || { ../../tools/stress/failure_digest.sh .; exit 1; }
 
 # The desktop tests alone (make test runs them too): the sanitized tree's programs, each test on an X
 # server and window manager of its own (Xvfb, openbox), worked by X input and pictured by the X server.
 desktop-test: packages
 	$(TEST_TREE)
 	cmake --build build/test -j $(JOBS) --target desktop_test
-	cd build/test && ctest -L desktop --output-on-failure -j $(JOBS)
+	cd build/test && ctest -L desktop --output-on-failure -j $(JOBS) || { ../../tools/stress/failure_digest.sh .; exit 1; }
 
 # The picture tour of the optimised tree: the demo market standing still on a fixed seed and date,
 # lmr headless on the tour's clock, every menu command, page, key and pop-up menu walked; pictures,

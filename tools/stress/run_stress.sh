@@ -29,6 +29,7 @@ for ((round = 1; round <= rounds; ++round)); do
     echo "round $round of $rounds: ctest -j $((2 * cores)) beside $cores busy processes"
     if ! (cd "$tree" && ctest --output-on-failure --schedule-random -j $((2 * cores)) ${STRESS_TESTS:+-R "$STRESS_TESTS"}); then
         failed=$((failed + 1))
+        "$(dirname "$0")/failure_digest.sh" "$tree"
     fi
 done
 echo "$((rounds - failed)) of $rounds rounds passed"
