@@ -98,7 +98,7 @@ protected:
         connect(8001, kConnectOwnAccount | flagsLow, 0);
     }
     static bool pumpUntil(const std::function<bool()>& done) {
-        return platform::testing::ServeUntil(done, 5000);
+        return platform::testing::ServeUntil(done);
     }
 
     HWND host = nullptr;

@@ -12,6 +12,7 @@
 
 #include "platform/base/cstring.h"
 #include "platform/base/file_functions.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 
 // A real program of its own name in the test's program folder, running until the test ends it.
@@ -29,11 +30,10 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         // A copy just written may still be open for writing in a child another thread forked.
         int error = ETXTBSY;
-        for (int i = 0; i < 100 && error == ETXTBSY; ++i) {
+        platform::testing::PollUntil([&] {
             error = posix_spawn(&m_pid, m_path.c_str(), &actions, nullptr, argv, nullptr);
-            if (error == ETXTBSY)
-                usleep(20000);
-        }
+            return error != ETXTBSY;
+        });
         if (error != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
@@ -58,13 +58,13 @@ public:
 private:
     // The process shows its new program only once exec has happened.
     void waitUntilRunning() {
-        std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
-        for (int i = 0; i < 5000 && m_pid > 0; ++i) {
+        if (m_pid <= 0)
+            return;
+        const std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
+        platform::testing::PollUntil([&] {
             std::error_code ec;
-            if (std::filesystem::read_symlink(exe, ec) == m_path)
-                return;
-            usleep(2000);
-        }
+            return std::filesystem::read_symlink(exe, ec) == m_path;
+        });
     }
 
     std::string m_path;

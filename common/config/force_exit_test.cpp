@@ -4,6 +4,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -108,13 +109,11 @@ public:
     }
     // Waits until the process runs the program (its exec has happened).
     bool runs(const std::string& program) const {
-        for (int i = 0; i < 500; ++i) {
+        const std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
+        return platform::testing::PollUntil([&] {
             std::error_code error;
-            if (std::filesystem::read_symlink("/proc/" + std::to_string(m_pid) + "/exe", error) == program)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+            return std::filesystem::read_symlink(exe, error) == program;
+        });
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "common/config/program_utilities.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
 #include "platform/window/window_api.h"
@@ -127,8 +128,7 @@ TEST_F(ProgramUtilitiesTest, GlossmarkIsStartedWithTheFileAsOneArgument) {
                                    ".part'\nmv '" + received + ".part' '" + received + "'\n");
     chmod(InProgramFolder("Glossmark").c_str(), 0755);
     OpenInGlossmark("D:\\my files\\a b.txt\" /evil", reinterpret_cast<HWND>(1234));
-    for (int i = 0; i < 2500 && !std::filesystem::exists(received); ++i)
-        usleep(2000);
+    platform::testing::PollUntil([&] { return std::filesystem::exists(received); });
     EXPECT_EQ("/file:D:\\my files\\a b.txt\" /evil\n/HWND:1234\n", ReadTestFile(received));
 }
 

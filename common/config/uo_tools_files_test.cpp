@@ -4,6 +4,7 @@
 #include "platform/base/native_path.h"
 #include "platform/controls/folder_dialog.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,6 @@ TEST_F(UoToolsFilesTest, LaunchQuillmereStartsTheProgramOfTheProgramFolder) {
     ASSERT_EQ(0, chmod(InProgramFolder("Quillmere").c_str(), 0755));
     CUOTools::LaunchQuillmere("ignored", FALSE);
     CUOTools::LaunchQuillmere("ignored", TRUE);
-    for (int i = 0; i < 2500 && !std::filesystem::exists(started); ++i)
-        usleep(2000);
+    platform::testing::PollUntil([&] { return std::filesystem::exists(started); });
     EXPECT_EQ("started\n", ReadTestFile(started));
 }

@@ -8,6 +8,7 @@
 #include "common/store/store_answer.h"
 #include "common/store/store_test_support.h"
 #include "platform/base/file.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_test_support.h"
@@ -145,8 +146,7 @@ TEST_F(BlockDefImportTest, AReceivedPairRunsTheStoresOwnWorker) {
     }
     const CString path = GetUserPath(0, 0) + "银行.blk";
     // The worker runs on its own thread; its file appears once it is done.
-    for (int wait = 0; wait < 10000 && StoredFileBytes(path) != BlockImportCodes({1, 2}); ++wait)
-        Sleep(1);
+    platform::testing::PollUntil([&] { return StoredFileBytes(path) == BlockImportCodes({1, 2}); });
     EXPECT_EQ(BlockImportCodes({1, 2}), StoredFileBytes(path));
 }
 

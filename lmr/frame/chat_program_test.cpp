@@ -17,6 +17,7 @@
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/poll_until.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/win_app.h"
@@ -107,16 +108,14 @@ protected:
     // moment to leave the process list, so the count is read until it is the one wanted (or long
     // enough that it will not be).
     static int RunningChatPrograms(int wanted) {
-        int count = 0;
-        for (int round = 0; round < 500; ++round) {
-            count = 0;
+        const auto running = [] {
+            int count = 0;
             for (const auto& process : platform::ListProcesses())
                 count += process.parentPid == static_cast<DWORD>(getpid()) && process.name == "sleep" ? 1 : 0;
-            if (count == wanted)
-                break;
-            Sleep(10);
-        }
-        return count;
+            return count;
+        };
+        platform::testing::PollUntil([&] { return running() == wanted; });
+        return running();
     }
     UserRights& Rights() { return *GetPublicData()->m_userRights; }
 

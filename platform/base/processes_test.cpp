@@ -5,6 +5,7 @@
 #include "platform/base/program_folder.h"
 #include "platform/base/sync.h"
 #include "platform/base/threads.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/win_styles.h"
 
@@ -78,12 +79,7 @@ void closeChild(PROCESS_INFORMATION& info) {
 }
 
 bool waitForFile(const std::string& path) {
-    for (int i = 0; i < 1000; ++i) {
-        if (std::filesystem::exists(path))
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
+    return platform::testing::PollUntil([&] { return std::filesystem::exists(path); });
 }
 
 struct SplitCase {
@@ -384,8 +380,8 @@ TEST(ShellExecuteTest, ProgramsAreStartedWithTheirParameters) {
         ShellExecute(nullptr, nullptr, "Inkpane.exe", parameters.c_str(), nullptr, SW_SHOWNORMAL));
     EXPECT_GT(result, 32u);
     ASSERT_TRUE(waitForFile(out));
-    for (int i = 0; i < 500 && platform::testing::ReadTestFile(out).find("/5\n") == std::string::npos; ++i)
-        std::this_thread::sleep_for(10ms);
+    platform::testing::PollUntil(
+        [&] { return platform::testing::ReadTestFile(out).find("/5\n") != std::string::npos; });
     EXPECT_NE(platform::testing::ReadTestFile(out).find("\n/5\n"), std::string::npos);
     EXPECT_TRUE(recorder.targets.empty());
     EXPECT_EQ(reinterpret_cast<uintptr_t>(

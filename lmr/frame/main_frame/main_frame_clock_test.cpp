@@ -7,6 +7,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/poll_until.h"
 #include "tools/peers/http_peer.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,7 @@ protected:
     }
     // The clock's worker runs on its own thread: the test waits for the value it should reach.
     static bool ClockReaches(time_t expected) {
-        for (int i = 0; i < 500 && GetServerClock() != expected; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return GetServerClock() == expected;
+        return platform::testing::PollUntil([&] { return GetServerClock() == expected; });
     }
 
     platform::testing::FakeClock clock;

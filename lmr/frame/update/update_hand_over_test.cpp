@@ -8,6 +8,7 @@
 #include "common/config/file_digest.h"
 
 #include "platform/testing/gbk_text.h"
+#include "platform/testing/poll_until.h"
 
 #include <gtest/gtest.h>
 
@@ -204,8 +205,7 @@ TEST_F(UpdateHandOverOwnProcess, AFileToReplaceStartsTheUpdaterAndEndsThisProces
         [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 3; }, "");
     // The updater runs on after the program it replaces has gone.
     const std::string args = platform::testing::InProgramFolder("updater-args");
-    for (int i = 0; i < 1000 && !std::filesystem::exists(args); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    platform::testing::PollUntil([&] { return std::filesystem::exists(args); });
     const std::string folder = platform::testing::TestProgramFolder();
     EXPECT_EQ(folder + "ConfigUpdate\n/lmr_frame_test\n/1\n" + folder.substr(0, folder.size() - 1) + "\n",
               platform::testing::ReadTestFile(args));

@@ -52,6 +52,7 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using platform::testing::ServeUntil;
 
 using Browser = CDlgUOInfoDataBrowse;
 
@@ -143,14 +144,6 @@ protected:
         browser->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
     static std::vector<BYTE>& lastRequest() { return s_lastRequest; }
-    // Serves the loop until the condition holds, for at most about ten seconds.
-    template <typename Condition> static bool ServeUntil(Condition holds) {
-        for (int round = 0; round < 5000 && !holds(); ++round) {
-            RunUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return holds();
-    }
     static CString Caption(CWnd* window) {
         CString caption;
         window->GetWindowText(caption);
