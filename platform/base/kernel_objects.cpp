@@ -249,35 +249,61 @@ DWORD TryWaitForObjectsLocked(const std::vector<std::shared_ptr<WaitableObject>>
     return result;
 }
 
-DWORD WaitForObjects(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
-                     DWORD timeoutMs) {
-    listenToClockOnce();
+namespace {
+
+constexpr uint64_t kNoDeadline = UINT64_MAX;
+
+DWORD waitForObjectsUntil(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
+                          std::unique_lock<std::mutex>& lock, uint64_t deadline) {
     std::condition_variable changed;
     std::vector<int> ids;
-    std::unique_lock lock(KernelLock());
-    const uint64_t start = Clock().MonotonicMillis();
     DWORD result;
     for (;;) {
         result = TryWaitForObjectsLocked(objects, waitAll, ids);
         if (result != WAIT_TIMEOUT)
             break;
-        uint64_t elapsed = Clock().MonotonicMillis() - start;
-        if (timeoutMs != INFINITE && elapsed >= timeoutMs)
+        const uint64_t now = Clock().MonotonicMillis();
+        if (deadline != kNoDeadline && now >= deadline)
             break;
         if (ids.empty()) {
             for (auto& object : objects)
                 ids.push_back(object->AddWaiterLocked([&changed] { changed.notify_all(); }));
             activeWaits().insert(&changed);
         }
-        if (timeoutMs == INFINITE)
+        // A fake clock's move wakes every wait (listenToClockOnce), so the deadline is read again.
+        if (deadline == kNoDeadline)
             changed.wait(lock);
         else
-            changed.wait_for(lock, std::chrono::milliseconds(timeoutMs - elapsed));
+            changed.wait_for(lock, std::chrono::milliseconds(deadline - now));
     }
     for (size_t i = 0; i < ids.size(); ++i)
         objects[i]->RemoveWaiterLocked(ids[i]);
     activeWaits().erase(&changed);
     return result;
+}
+
+} // namespace
+
+DWORD WaitForObjects(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
+                     DWORD timeoutMs) {
+    listenToClockOnce();
+    std::unique_lock lock(KernelLock());
+    const uint64_t deadline = timeoutMs == INFINITE ? kNoDeadline : Clock().MonotonicMillis() + timeoutMs;
+    return waitForObjectsUntil(objects, waitAll, lock, deadline);
+}
+
+DWORD WaitForObjectsUntil(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
+                          uint64_t deadlineMs) {
+    listenToClockOnce();
+    std::unique_lock lock(KernelLock());
+    return waitForObjectsUntil(objects, waitAll, lock, deadlineMs);
+}
+
+DWORD WaitForSingleObjectUntil(HANDLE handle, uint64_t deadlineMs) {
+    auto object = WaitableFromHandle(handle);
+    if (!object)
+        return WAIT_FAILED;
+    return WaitForObjectsUntil({object}, false, deadlineMs);
 }
 
 void PollUntilDone(std::function<bool()> task) {

@@ -3,6 +3,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Spins (in real time) until a condition holds; tests use it to know a waiter has registered.
-template <class F> bool eventually(F condition) {
-    for (int i = 0; i < 5000; ++i) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(1ms);
-    }
-    return false;
-}
 
 bool hasWaiters(HANDLE handle) {
     auto object = platform::WaitableFromHandle(handle);
@@ -61,7 +52,7 @@ TEST(EventTest, ManualStaysSetAutoReleasesOneWait) {
 TEST(EventTest, SetFromAnotherThreadEndsAnEndlessWait) {
     HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     auto waiter = std::async(std::launch::async, [&] { return WaitForSingleObject(event, INFINITE); });
-    ASSERT_TRUE(eventually([&] { return hasWaiters(event); }));
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return hasWaiters(event); }));
     SetEvent(event);
     EXPECT_EQ(waiter.get(), static_cast<DWORD>(WAIT_OBJECT_0));
     // The auto-reset event was consumed by the waiter.
@@ -74,7 +65,7 @@ TEST(EventTest, PulseReleasesOnlyThePresentWaiter) {
     ASSERT_TRUE(PulseEvent(event)); // nobody waits: the pulse is lost
     EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT));
     auto waiter = std::async(std::launch::async, [&] { return WaitForSingleObject(event, INFINITE); });
-    ASSERT_TRUE(eventually([&] { return hasWaiters(event); }));
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return hasWaiters(event); }));
     ASSERT_TRUE(PulseEvent(event));
     EXPECT_EQ(waiter.get(), static_cast<DWORD>(WAIT_OBJECT_0));
     EXPECT_EQ(WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT));
@@ -119,7 +110,7 @@ TEST(WaitTest, WaitAllTakesEverythingOrNothing) {
     SetEvent(events[0]);
     auto waiter =
         std::async(std::launch::async, [&] { return WaitForMultipleObjects(2, events, TRUE, INFINITE); });
-    ASSERT_TRUE(eventually([&] { return hasWaiters(events[1]); }));
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return hasWaiters(events[1]); }));
     SetEvent(events[1]);
     EXPECT_EQ(waiter.get(), static_cast<DWORD>(WAIT_OBJECT_0));
     EXPECT_EQ(WaitForMultipleObjects(2, events, FALSE, 0), static_cast<DWORD>(WAIT_TIMEOUT));
@@ -155,7 +146,7 @@ TEST(WaitTest, TimedWaitEndsWhenTheFakeClockPassesItsDeadline) {
         done = true;
         return result;
     });
-    ASSERT_TRUE(eventually([&] { return hasWaiters(event); }));
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return hasWaiters(event); }));
     clock.Advance(4999);
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(done);
@@ -164,6 +155,63 @@ TEST(WaitTest, TimedWaitEndsWhenTheFakeClockPassesItsDeadline) {
     // It ended on the fake clock, not after five real seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     CloseHandle(event);
+}
+
+// A clock the test moves, which also moves on by itself once, just after its next reading when
+// told to: a thread held up between reading the clock and starting its wait.
+class LaggingClock : public platform::ClockSource {
+public:
+    LaggingClock() { platform::SetClockSource(this); }
+    ~LaggingClock() override { platform::SetClockSource(nullptr); }
+    int64_t NowMicros() override { return 0; }
+    uint64_t MonotonicMillis() override {
+        const uint64_t now = monotonic_.load();
+        monotonic_ += lag_.exchange(0);
+        return now;
+    }
+    void SleepMillis(uint32_t) override {}
+    void Advance(uint64_t ms) {
+        monotonic_ += ms;
+        platform::NotifyClockAdvanced();
+    }
+    void LagAfterNextReading(uint64_t ms) { lag_ = ms; }
+
+private:
+    std::atomic<uint64_t> monotonic_{1000000};
+    std::atomic<uint64_t> lag_{0};
+};
+
+// A wait for a point of a schedule ends at that point, however long the thread took to start it: a
+// timeout worked out from a reading of the clock would end later by the time the clock moved after it.
+TEST(WaitTest, AWaitUntilAPointEndsThereThoughTheClockMovedAsItStarted) {
+    LaggingClock clock;
+    HANDLE event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    const uint64_t point = platform::Clock().MonotonicMillis() + 1000;
+    clock.LagAfterNextReading(400);
+    std::atomic<bool> done{false};
+    auto waiter = std::async(std::launch::async, [&] {
+        const DWORD result = platform::WaitForSingleObjectUntil(event, point);
+        done = true;
+        return result;
+    });
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return hasWaiters(event); }));
+    clock.Advance(599);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(done) << "the point is not there yet";
+    clock.Advance(1);
+    const bool ended = platform::testing::PollUntil([&] { return done.load(); });
+    if (!ended)
+        SetEvent(event); // lets the waiter go, so that the failure ends the test
+    ASSERT_TRUE(ended) << "ended at the point";
+    EXPECT_EQ(waiter.get(), static_cast<DWORD>(WAIT_TIMEOUT));
+
+    EXPECT_EQ(platform::WaitForSingleObjectUntil(event, point), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "past the point: no wait";
+    SetEvent(event);
+    EXPECT_EQ(platform::WaitForSingleObjectUntil(event, point), static_cast<DWORD>(WAIT_OBJECT_0))
+        << "a signalled object is taken, past the point or not";
+    CloseHandle(event);
+    EXPECT_EQ(platform::WaitForSingleObjectUntil(event, point), static_cast<DWORD>(WAIT_FAILED));
 }
 
 TEST(WaitTest, WaiterHookIsCalledUntilRemoved) {

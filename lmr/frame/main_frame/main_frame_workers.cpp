@@ -64,10 +64,10 @@ void MainFrameWorkers::Start() {
     });
 }
 
+// Waited until the point itself, not for a time worked out from an earlier look at the clock, which
+// would end late by however long the thread took between the look and the wait.
 bool MainFrameWorkers::StopBefore(uint64_t deadline) {
-    const uint64_t now = platform::Clock().MonotonicMillis();
-    const DWORD wait = deadline > now ? static_cast<DWORD>(deadline - now) : 0;
-    return ::WaitForSingleObject(m_stop, wait) == WAIT_OBJECT_0;
+    return platform::WaitForSingleObjectUntil(m_stop, deadline) == WAIT_OBJECT_0;
 }
 
 // Each step has its place on a fixed schedule from the start, so a worker that was held up (a slow
