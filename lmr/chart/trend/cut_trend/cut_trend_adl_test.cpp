@@ -23,11 +23,7 @@ namespace {
 std::string TrendAdlDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
                          const std::vector<std::vector<LONG>>& points) {
     const size_t size = type == 0x0704 ? 12 : 16;
-    std::string bytes;
-    Put(bytes, 0, type);
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
+    std::string bytes = PaneAnswerHead(type, pane, code);
     Put(bytes, 96, static_cast<int>(points.size()));
     bytes.resize(100, '\0');
     for (const std::vector<LONG>& point : points) {
