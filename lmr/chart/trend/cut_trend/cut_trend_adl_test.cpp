@@ -1,5 +1,6 @@
 // The index pane with a third figure: the figure and request by page kind, the day answers that
 // repeat a missing value, and quotes whose volume went back.
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/trend/cut_trend/cut_trend_adl.h"
 #include "lmr/chart/drawing/figures/toptext_type.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
@@ -8,8 +9,6 @@
 #include "lmr/settings/public_data.h"
 
 #include "platform/backend/headless_testing.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -220,15 +219,8 @@ TEST_F(AdlPaneTest, TitlesNameTheThirdFigureAndTheKindGoesToThePageFile) {
         EXPECT_EQ(CString("分时"), items[1].text);
         EXPECT_EQ(CString("成交量"), items[2].text);
         EXPECT_EQ(CString(name), items[3].text);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            pane->Serialize(ar);
-        }
-        file.SeekToBegin();
         CCutMajorIndexADLBBI loaded;
-        CArchive in(&file, CArchive::load);
-        loaded.Serialize(in);
+        LoadStoredBytes(loaded, StoredBytes(*pane));
         EXPECT_EQ(kind, loaded.paneKind);
     }
 }
