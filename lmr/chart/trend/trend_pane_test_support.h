@@ -48,6 +48,17 @@ inline std::string PaneAnswerHead(WORD type, const CUOBase* pane, const CodeInfo
     return bytes;
 }
 
+// A pushed quote list of one instrument's quote at a minute of the day.
+inline std::string QuotePush(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume, LONG open = 10000) {
+    kline_answers::QuoteFields q;
+    q.code = code;
+    q.minute = minute;
+    q.open = open;
+    q.latest = latest;
+    q.volume = volume;
+    return kline_answers::QuoteListBytes({q});
+}
+
 // A day trend answer (0x0301, 0x0E06, 0x0302) for the pane: head, the day block led by the trade
 // date, the quote and the items; count INT_MIN writes the number of items.
 inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
