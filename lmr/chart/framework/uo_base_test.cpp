@@ -17,10 +17,6 @@
 
 #include <vector>
 
-namespace {
-
-} // namespace
-
 TEST(UOBaseTest, ConsecutiveIdsAndAssignedIdsOnlyAboveTheCounter) {
     CUOBase first;
     CUOBase second;

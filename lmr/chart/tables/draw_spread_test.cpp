@@ -69,8 +69,8 @@ protected:
         PaneTest::SetUp();
         PrepareChartSettings();
         constexpr COLORREF kGrey = RGB(90, 90, 90);
-        ASSERT_NO_FATAL_FAILURE(
-            SetChartInks({{"横线", kGrey}, {"移动光标线", kGrey}, {"图元内顶部标题文本", kGrey}}, InkPens::kSolid));
+        ASSERT_NO_FATAL_FAILURE(SetChartInks(
+            {{"横线", kGrey}, {"移动光标线", kGrey}, {"图元内顶部标题文本", kGrey}}, InkPens::kSolid));
         stock = Stock(0x1101, "600000");
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;

@@ -49,7 +49,8 @@ inline std::string PaneAnswerHead(WORD type, const CUOBase* pane, const CodeInfo
 }
 
 // A pushed quote list of one instrument's quote at a minute of the day.
-inline std::string QuotePush(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume, LONG open = 10000) {
+inline std::string QuotePush(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume,
+                             LONG open = 10000) {
     kline_answers::QuoteFields q;
     q.code = code;
     q.minute = minute;

@@ -1,9 +1,9 @@
 // The index pane with a third figure: the figure and request by page kind, the day answers that
 // repeat a missing value, and quotes whose volume went back.
-#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/trend/cut_trend/cut_trend_adl.h"
 #include "lmr/chart/drawing/figures/toptext_type.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 #include "lmr/settings/public_data.h"
