@@ -3,6 +3,7 @@
 #include "lmr/chart/drawing/figures/draw_tip.h"
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/drawing/figures/uo_minute_figure.h"
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/uo_view_test_support.h"
 #include "lmr/chart/tables/draw_box.h"
@@ -14,8 +15,6 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/window_test_support.h"
@@ -340,20 +339,8 @@ TEST(PaneDecimalsTest, ForeignExchangeCodes) {
 class PaneArchiveTest : public DemoMarketsTest {};
 
 TEST_F(PaneArchiveTest, TheInstrumentFollowsTheObjectPartAsOneByte) {
-    const auto store = [](CCutBase& pane) {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            pane.Serialize(ar);
-        }
-        const ULONGLONG length = file.GetLength();
-        std::vector<BYTE> bytes(static_cast<size_t>(length));
-        file.SeekToBegin();
-        file.Read(bytes.data(), static_cast<UINT>(length));
-        return bytes;
-    };
     CCutBase empty;
-    const std::vector<BYTE> bytes = store(empty);
+    const std::vector<BYTE> bytes = StoredBytes(empty);
     ASSERT_EQ(static_cast<size_t>(CUOBase::kArchivedSize + 1), bytes.size());
     EXPECT_EQ(0, bytes.back());
 
@@ -361,15 +348,8 @@ TEST_F(PaneArchiveTest, TheInstrumentFollowsTheObjectPartAsOneByte) {
     StockUserInfo missing;
     missing.code = CodeInfo{0x1101, {'9', '9', '9', '9', '9', '8'}};
     gone.SetStock(&missing);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        gone.Serialize(ar);
-    }
-    file.SeekToBegin();
     CCutBase loaded;
-    CArchive in(&file, CArchive::load);
-    loaded.Serialize(in);
+    LoadStoredBytes(loaded, StoredBytes(gone));
     ASSERT_NE(nullptr, loaded.GetStock());
     EXPECT_EQ(GetDefaultStockUserInfo()->code, loaded.GetStock()->code);
 }

@@ -1,5 +1,6 @@
 #include "lmr/chart/framework/uo_base.h"
 
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/chart/framework/uo_view_test_support.h"
@@ -7,7 +8,6 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
@@ -16,28 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace {
-
-std::vector<BYTE> StoreUOBase(CUOBase& object) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        object.Serialize(ar);
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void LoadUOBase(CUOBase& object, std::vector<BYTE> bytes) {
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    object.Serialize(ar);
-}
-
-} // namespace
 
 TEST(UOBaseTest, ConsecutiveIdsAndAssignedIdsOnlyAboveTheCounter) {
     CUOBase first;
@@ -86,40 +64,40 @@ TEST(UOBaseTest, RecordOfFortyNineBytesReloadsByteForByte) {
     CUOBase object(RECT{10, 20, 110, 60});
     object.SetMinSize(5, 6);
     object.AddStyle(0x0100);
-    const std::vector<BYTE> stored = StoreUOBase(object);
+    const std::vector<BYTE> stored = StoredBytes(object);
     ASSERT_EQ(static_cast<size_t>(CUOBase::kArchivedSize), stored.size());
     const DWORD id = object.GetObjectID();
     EXPECT_EQ(0, std::memcmp(stored.data(), &id, 4));
     EXPECT_EQ(1, stored[48]);
 
     CUOBase loaded;
-    LoadUOBase(loaded, stored);
+    LoadStoredBytes(loaded, stored);
     EXPECT_EQ(id, loaded.GetObjectID());
     RECT rect{};
     loaded.GetRect(&rect);
     EXPECT_EQ(110, rect.right);
-    EXPECT_EQ(stored, StoreUOBase(loaded));
+    EXPECT_EQ(stored, StoredBytes(loaded));
 }
 
 TEST(UOBaseTest, LoadedIdAboveTheCounterIsNeverHandedOutAgain) {
     CUOBase object;
-    std::vector<BYTE> stored = StoreUOBase(object);
+    std::vector<BYTE> stored = StoredBytes(object);
     const DWORD future = CUOBase::CurrentObjectIdCounter() + 100;
     std::memcpy(stored.data(), &future, 4);
-    LoadUOBase(object, stored);
+    LoadStoredBytes(object, stored);
     CUOBase next;
     EXPECT_EQ(future + 1, next.GetObjectID());
 }
 
 TEST(UOBaseTest, ShortRecordRaisesArchiveErrorAndKeepsTheObject) {
     CUOBase object(RECT{1, 2, 3, 4});
-    std::vector<BYTE> stored = StoreUOBase(object);
+    std::vector<BYTE> stored = StoredBytes(object);
     stored.resize(30);
     CUOBase target(RECT{7, 8, 9, 10});
     const DWORD id = target.GetObjectID();
     bool raised = false;
     try {
-        LoadUOBase(target, stored);
+        LoadStoredBytes(target, stored);
     } catch (CArchiveException* e) {
         raised = true;
         e->Delete();

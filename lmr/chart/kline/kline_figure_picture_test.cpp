@@ -40,13 +40,10 @@ class KLinePictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const auto& [name, colour] : {std::pair{"上涨线(阳线)", kRiseLine}, std::pair{"下跌线(阴线)", kFallLine},
-                                           std::pair{"上涨填充(阳线)", kRiseFill},
-                                           std::pair{"下跌填充(阴线)", kFallFill}}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(entry, nullptr) << name;
-            entry->colour = colour;
-        }
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"上涨线(阳线)", kRiseLine},
+                                              {"下跌线(阴线)", kFallLine},
+                                              {"上涨填充(阳线)", kRiseFill},
+                                              {"下跌填充(阴线)", kFallFill}}));
         ASSERT_NE(engine.Register("MA", "MA5:MA(CLOSE,N1);MA10:MA(CLOSE,N2);", {{"N1", 5}, {"N2", 10}}), nullptr)
             << engine.lastError;
         ASSERT_NE(engine.Register("MACD", "DIFF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);DEA:EMA(DIFF,MID);"

@@ -1,6 +1,7 @@
 #include "lmr/chart/right/right_panel_manager.h"
 
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/right/cut_r_major_index.h"
 #include "lmr/chart/right/right_panel_test_support.h"
 #include "lmr/chart/tables/draw_stock_title.h"
@@ -8,8 +9,6 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
 
 #include <gtest/gtest.h>
 
@@ -186,17 +185,8 @@ TEST_F(PanelManagerTest, AStoredManagerComesBackWithItsModeForAnIndexAndTheQuote
     for (StockUserInfo* instrument : {index, stock}) {
         auto stored = Manager(3, instrument);
         stored->SetMode(7);
-        CMemFile file;
-        {
-            CArchive out(&file, CArchive::store);
-            stored->Serialize(out);
-        }
-        file.SeekToBegin();
         CCutRMainManager loaded;
-        {
-            CArchive in(&file, CArchive::load);
-            loaded.Serialize(in);
-        }
+        LoadStoredBytes(loaded, StoredBytes(*stored));
         const bool isIndex = instrument == index;
         EXPECT_EQ(isIndex ? 7 : 3, loaded.GetMode());
         EXPECT_EQ(isIndex ? kAdl : kQuotePanel, ShownKind(loaded));

@@ -152,14 +152,13 @@ TEST_F(RelatedListTest, WithoutAStaticRecordTheListIsEmptyAndBothArrowsAreDisabl
     auto table = Table();
     EXPECT_TRUE(Items(*table).empty());
     EXPECT_TRUE(table->GetFooter().IsEmpty());
-    ColorProperty* disabled = FindChartColor("不可翻页箭头色");
-    ASSERT_NE(nullptr, disabled);
-    disabled->colour = RGB(10, 10, 250);
+    constexpr COLORREF kDisabledArrow = RGB(10, 10, 250);
+    ASSERT_NO_FATAL_FAILURE(SetChartInks({{"不可翻页箭头色", kDisabledArrow}}));
     ChartCanvas canvas(260, 220, kLinePaper);
     table->Draw(&canvas.dc, &panelView);
     const RECT header = Cell(*table, 0, 0);
-    EXPECT_GT(CountColourIn(canvas, RECT{0, header.top, 59, header.bottom}, RGB(10, 10, 250)), 0);
-    EXPECT_GT(CountColourIn(canvas, RECT{180, header.top, 240, header.bottom}, RGB(10, 10, 250)), 0);
+    EXPECT_GT(CountColourIn(canvas, RECT{0, header.top, 59, header.bottom}, kDisabledArrow), 0);
+    EXPECT_GT(CountColourIn(canvas, RECT{180, header.top, 240, header.bottom}, kDisabledArrow), 0);
 }
 
 TEST_F(RelatedListTest, TheFooterIsWrittenBelowTheList) {

@@ -2,6 +2,7 @@
 // tab's request goes to the demo market, its tick list comes back through the panel, the picture is
 // painted and read back, pushes add to the levels, a past day is asked for and the user selects
 // levels by keys and click. The clock stands at 10:30.
+#include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/demo_day_test_support.h"
@@ -79,13 +80,10 @@ protected:
         PanelDemoFixture::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char* name : {"横线", "移动光标线", "图元内顶部标题文本", "名称文本"}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(nullptr, entry) << name;
-            entry->colour = RGB(90, 90, 90);
-            entry->penStyle = PS_SOLID;
-            entry->width = 1;
-        }
+        constexpr COLORREF kGrey = RGB(90, 90, 90);
+        ASSERT_NO_FATAL_FAILURE(SetChartInks(
+            {{"横线", kGrey}, {"移动光标线", kGrey}, {"图元内顶部标题文本", kGrey}, {"名称文本", kGrey}},
+            InkPens::kSolid));
     }
     void TearDown() override {
         historyReferencePrice = 0;

@@ -68,13 +68,9 @@ protected:
     void SetUp() override {
         PaneTest::SetUp();
         PrepareChartSettings();
-        for (const char* name : {"横线", "移动光标线", "图元内顶部标题文本"}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(nullptr, entry) << name;
-            entry->colour = RGB(90, 90, 90);
-            entry->penStyle = PS_SOLID;
-            entry->width = 1;
-        }
+        constexpr COLORREF kGrey = RGB(90, 90, 90);
+        ASSERT_NO_FATAL_FAILURE(SetChartInks(
+            {{"横线", kGrey}, {"移动光标线", kGrey}, {"图元内顶部标题文本", kGrey}}, InkPens::kSolid));
         stock = Stock(0x1101, "600000");
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;

@@ -37,16 +37,35 @@ struct DayQuote {
     DWORD volume = 0;
 };
 
-// A day trend answer (0x0301, 0x0E06, 0x0302) for the pane: head, the day block led by the trade
-// date, the quote and the items; count INT_MIN writes the number of items.
-inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
-                             const std::vector<Item>& items, const DayQuote& quote = {},
-                             LONG tradeDate = 20240105, int count = INT_MIN) {
+// The head of an answer to the pane's last ask: the type, the ask's serial, the pane as the
+// requester and the code at 8.
+inline std::string PaneAnswerHead(WORD type, const CUOBase* pane, const CodeInfo& code) {
     std::string bytes;
     Put(bytes, 0, type);
     Put(bytes, 2, CurrentAskSerial());
     Put(bytes, 4, AskRequesterId(pane));
     Put(bytes, 8, code);
+    return bytes;
+}
+
+// A pushed quote list of one instrument's quote at a minute of the day.
+inline std::string QuotePush(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume,
+                             LONG open = 10000) {
+    kline_answers::QuoteFields q;
+    q.code = code;
+    q.minute = minute;
+    q.open = open;
+    q.latest = latest;
+    q.volume = volume;
+    return kline_answers::QuoteListBytes({q});
+}
+
+// A day trend answer (0x0301, 0x0E06, 0x0302) for the pane: head, the day block led by the trade
+// date, the quote and the items; count INT_MIN writes the number of items.
+inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                             const std::vector<Item>& items, const DayQuote& quote = {},
+                             LONG tradeDate = 20240105, int count = INT_MIN) {
+    std::string bytes = PaneAnswerHead(type, pane, code);
     Put(bytes, 16, count == INT_MIN ? static_cast<int>(items.size()) : count);
     Put(bytes, 20, tradeDate);
     Put(bytes, 44, quote.open);
@@ -65,11 +84,7 @@ inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& cod
 // A series answer of 32-bit values after a head with the count at 16 (0x0303 pairs, 0x060B values).
 inline std::string SeriesAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
                                 const std::vector<LONG>& values, int count) {
-    std::string bytes;
-    Put(bytes, 0, type);
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
+    std::string bytes = PaneAnswerHead(type, pane, code);
     if (type == 0x060B)
         Put(bytes, 16, static_cast<SHORT>(count));
     else
@@ -92,11 +107,7 @@ struct HistoryItem {
 inline std::string HistoryDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date,
                                     LONG prevClose, const std::vector<HistoryItem>& items,
                                     LONG open = 10000) {
-    std::string bytes;
-    Put(bytes, 0, type);
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
+    std::string bytes = PaneAnswerHead(type, pane, code);
     Put(bytes, 16, date);
     Put(bytes, 20, prevClose);
     Put(bytes, 24, open);

@@ -56,11 +56,8 @@ class GannHexagonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        for (const char* name : {"竖线", "名称文本"}) {
-            ColorProperty* entry = FindChartColor(name);
-            ASSERT_NE(nullptr, entry) << name;
-            entry->colour = RGB(120, 120, 120);
-        }
+        constexpr COLORREF kGrey = RGB(120, 120, 120);
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"竖线", kGrey}, {"名称文本", kGrey}}));
         hexagon.SetView(&view);
         hexagon.SetStartDate(20240321, 93000);
     }

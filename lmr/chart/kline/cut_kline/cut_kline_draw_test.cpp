@@ -21,11 +21,7 @@ protected:
         KLineDemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        ColorProperty* pen = FindChartColor("移动光标线");
-        ASSERT_NE(nullptr, pen);
-        pen->colour = kCrossPen;
-        pen->penStyle = PS_SOLID;
-        pen->width = 1;
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"移动光标线", kCrossPen}}, InkPens::kSolid));
         MakePane();
         // The picture as the view draws it, which also lays out the figures' axes.
         ChartCanvas picture(800, 600);

@@ -1,6 +1,7 @@
 // The K-line pane's layout kept across runs: its record in a page file written and read back into a
 // new pane, its block of the page record, the daily initial layout in the profile, the multi-chart
 // list and the remembered period; a damaged record leaves the pane as it was.
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/kline/kline_demo_test_support.h"
 
 #include "lmr/chart/kline/kline_page_settings.h"
@@ -32,17 +33,7 @@ protected:
         KLineDemoTest::TearDown();
     }
     // The pane's record as a page file holds it.
-    std::vector<BYTE> Store(CCutTechAnalysis& from) {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            from.Serialize(ar);
-        }
-        std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-        file.SeekToBegin();
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        return bytes;
-    }
+    std::vector<BYTE> Store(CCutTechAnalysis& from) { return StoredBytes(from); }
     // Reads the bytes into the current pane; false when the record could not be read.
     bool Load(std::vector<BYTE> bytes) {
         CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));

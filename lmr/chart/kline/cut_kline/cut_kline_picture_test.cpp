@@ -34,9 +34,7 @@ protected:
     void SetUp() override {
         KLineAnswerTest::SetUp();
         PrepareChartSettings();
-        ColorProperty* pricePen = FindChartColor("移动光标线");
-        ASSERT_NE(nullptr, pricePen);
-        pricePen->colour = kPricePen;
+        ASSERT_NO_FATAL_FAILURE(SetChartInks({{"移动光标线", kPricePen}}));
         ASSERT_NE(nullptr, engine.Register("VOL", "VOLUME:VOL,VOLSTICK;MA5:MA(VOLUME,5);"))
             << engine.lastError;
         ASSERT_NE(nullptr, engine.Register("MACD", "DIFF:EMA(CLOSE,12)-EMA(CLOSE,26);DEA:EMA(DIFF,9);"
@@ -252,9 +250,7 @@ TEST_F(KLinePanePictureTest, BarsShiftedOffTheMainGroupsLeftEdgeTakeTheirTimeLab
 
 TEST_F(KLinePanePictureTest, TheMainTitleNamesThePeriodInItsHighlightColour) {
     constexpr COLORREF kPeriodInk = RGB(10, 105, 255);
-    ColorProperty* highlight = FindChartColor("日线周期高亮");
-    ASSERT_NE(nullptr, highlight);
-    highlight->colour = kPeriodInk;
+    ASSERT_NO_FATAL_FAILURE(SetChartInks({{"日线周期高亮", kPeriodInk}}));
     auto pane = AnsweredYearPane();
     CDrawTechKLine* main = pane->m_pMainFigure;
     const auto titleInk = [&] {
@@ -329,9 +325,7 @@ TEST_F(KLinePanePictureTest, TheLatestPriceLineRunsBetweenTheAxesAndIsLabelledOn
 // line the figure above draws along the top of that strip is not part of it and stays whole.
 TEST_F(KLinePanePictureTest, TheFrameLineAboveAFiguresTitleStaysThroughRepaints) {
     constexpr COLORREF kFrameInk = RGB(160, 0, 0);
-    ColorProperty* frame = FindChartColor("图形边框线");
-    ASSERT_NE(nullptr, frame);
-    frame->colour = kFrameInk;
+    ASSERT_NO_FATAL_FAILURE(SetChartInks({{"图形边框线", kFrameInk}}));
     auto pane = AnsweredYearPane();
     CDrawTechKLine* main = pane->m_pMainFigure;
     CDrawTechKLine* below = nullptr;

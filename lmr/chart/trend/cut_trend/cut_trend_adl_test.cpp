@@ -3,13 +3,12 @@
 #include "lmr/chart/trend/cut_trend/cut_trend_adl.h"
 #include "lmr/chart/drawing/figures/toptext_type.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/backend/headless_testing.h"
-#include "platform/base/archive.h"
-#include "platform/base/mem_file.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -23,11 +22,7 @@ namespace {
 std::string TrendAdlDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
                          const std::vector<std::vector<LONG>>& points) {
     const size_t size = type == 0x0704 ? 12 : 16;
-    std::string bytes;
-    Put(bytes, 0, type);
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
+    std::string bytes = PaneAnswerHead(type, pane, code);
     Put(bytes, 96, static_cast<int>(points.size()));
     bytes.resize(100, '\0');
     for (const std::vector<LONG>& point : points) {
@@ -224,15 +219,8 @@ TEST_F(AdlPaneTest, TitlesNameTheThirdFigureAndTheKindGoesToThePageFile) {
         EXPECT_EQ(CString("分时"), items[1].text);
         EXPECT_EQ(CString("成交量"), items[2].text);
         EXPECT_EQ(CString(name), items[3].text);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            pane->Serialize(ar);
-        }
-        file.SeekToBegin();
         CCutMajorIndexADLBBI loaded;
-        CArchive in(&file, CArchive::load);
-        loaded.Serialize(in);
+        LoadStoredBytes(loaded, StoredBytes(*pane));
         EXPECT_EQ(kind, loaded.paneKind);
     }
 }

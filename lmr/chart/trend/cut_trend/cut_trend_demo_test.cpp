@@ -78,13 +78,7 @@ protected:
         pane.Draw(&canvas.dc, &view);
     }
     std::string Push(SHORT minute, LONG latest, DWORD volume) const {
-        kline_answers::QuoteFields q;
-        q.code = code;
-        q.minute = minute;
-        q.open = latest;
-        q.latest = latest;
-        q.volume = volume;
-        return kline_answers::QuoteListBytes({q});
+        return QuotePush(code, minute, latest, volume, latest);
     }
 
     ChartCanvas canvas{kTrendDemoWidth, kTrendDemoHeight, kTrendDemoPaper};

@@ -12,11 +12,7 @@ namespace trend_testing {
 namespace {
 
 std::string TrendHistoryTickAnswer(const CUOBase* pane, const CodeInfo& code, int count) {
-    std::string bytes;
-    Put(bytes, 0, static_cast<WORD>(0x0305));
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
+    std::string bytes = PaneAnswerHead(0x0305, pane, code);
     Put(bytes, 152, count);
     bytes.resize(156, '\0');
     for (int i = 0; i < count; ++i) {

@@ -27,11 +27,7 @@ struct TrendIndexIndexPoint {
 
 std::string TrendIndexIndexDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
                                      const std::vector<TrendIndexIndexPoint>& points, LONG open) {
-    std::string bytes;
-    Put(bytes, 0, type);
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
+    std::string bytes = PaneAnswerHead(type, pane, code);
     Put(bytes, 16, open);
     Put(bytes, 96, static_cast<int>(points.size()));
     bytes.resize(100, '\0');

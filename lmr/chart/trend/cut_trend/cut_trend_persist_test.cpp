@@ -2,6 +2,7 @@
 // page file has no formulas; ids outside the line table are dropped and short records refused.
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/drawing/figures/tech_analysis_obj.h"
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
@@ -24,15 +25,7 @@ protected:
     }
     static std::vector<BYTE> Store(CCutStockTrend& pane, WORD version) {
         SetPageFileVersion(version);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            pane.Serialize(ar);
-        }
-        std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-        file.SeekToBegin();
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        return bytes;
+        return StoredBytes(pane);
     }
     // Loads the bytes into the pane; false when the archive refused them.
     static bool Load(CCutStockTrend& pane, const std::vector<BYTE>& bytes, WORD version) {

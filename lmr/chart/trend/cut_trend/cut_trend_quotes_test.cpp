@@ -11,16 +11,6 @@ namespace trend_testing {
 
 namespace {
 
-std::string TrendQuoteQuote(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume, LONG open = 10000) {
-    kline_answers::QuoteFields q;
-    q.code = code;
-    q.minute = minute;
-    q.open = open;
-    q.latest = latest;
-    q.volume = volume;
-    return kline_answers::QuoteListBytes({q});
-}
-
 class TrendQuoteTest : public TrendPaneTest {
 protected:
     void SetUp() override {
@@ -39,7 +29,7 @@ protected:
 } // namespace
 
 TEST_F(TrendQuoteTest, AQuoteOfTheSameMinuteMovesTheLastSlot) {
-    Deliver(*pane, TrendQuoteQuote(stock->code, 2, 10050, 560));
+    Deliver(*pane, QuotePush(stock->code, 2, 10050, 560));
     EXPECT_EQ(5, pane->filledCount);
     EXPECT_EQ(10050, Price(*pane, 4));
     EXPECT_EQ(160, pane->minuteVolume[4]) << "100 of the answer and the 60 since";
@@ -52,7 +42,7 @@ TEST_F(TrendQuoteTest, AQuoteOfTheSameMinuteMovesTheLastSlot) {
 
 TEST_F(TrendQuoteTest, ALaterMinuteBridgesTheGapWithFlatSlots) {
     const int averageBefore = pane->minuteAvgPrice[4];
-    Deliver(*pane, TrendQuoteQuote(stock->code, 7, 9990, 650));
+    Deliver(*pane, QuotePush(stock->code, 7, 9990, 650));
     ASSERT_EQ(8, pane->filledCount);
     for (int i : {5, 6}) {
         SCOPED_TRACE(i);
@@ -64,12 +54,12 @@ TEST_F(TrendQuoteTest, ALaterMinuteBridgesTheGapWithFlatSlots) {
     EXPECT_EQ(150, pane->minuteVolume[7]);
     EXPECT_EQ(7, pane->lastDataMinute);
     // A quote beyond the day changes nothing.
-    Deliver(*pane, TrendQuoteQuote(stock->code, 300, 9000, 700));
+    Deliver(*pane, QuotePush(stock->code, 300, 9000, 700));
     EXPECT_EQ(8, pane->filledCount);
 }
 
 TEST_F(TrendQuoteTest, ThePriceMarkEndsAfterItsTime) {
-    Deliver(*pane, TrendQuoteQuote(stock->code, 4, 10050, 560));
+    Deliver(*pane, QuotePush(stock->code, 4, 10050, 560));
     ASSERT_EQ(1, pane->blinkOn);
     AdvanceAndPump(CCutStockTrend::kPriceMarkMillis - 100);
     EXPECT_EQ(1, pane->blinkOn);
@@ -78,7 +68,7 @@ TEST_F(TrendQuoteTest, ThePriceMarkEndsAfterItsTime) {
     EXPECT_EQ(-1, pane->priceDirection);
     EXPECT_EQ(0u, pane->timerId);
     // The same price again is no change: no mark.
-    Deliver(*pane, TrendQuoteQuote(stock->code, 4, 10050, 570));
+    Deliver(*pane, QuotePush(stock->code, 4, 10050, 570));
     EXPECT_EQ(0, pane->priceDirection);
     EXPECT_EQ(0, pane->blinkOn);
 }
@@ -86,7 +76,7 @@ TEST_F(TrendQuoteTest, ThePriceMarkEndsAfterItsTime) {
 TEST_F(TrendQuoteTest, APaneDestroyedWhileItsTimersRunLeavesThemNothing) {
     EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
     Deliver(*pane, DayAnswer(0x0E06, pane.get(), pane->GetStock()->code, {{10000, 100}, {10010, 200}}));
-    Deliver(*pane, TrendQuoteQuote(pane->GetStock()->code, 1, pane->GetStock()->prevClose + 100, 300));
+    Deliver(*pane, QuotePush(pane->GetStock()->code, 1, pane->GetStock()->prevClose + 100, 300));
     ASSERT_NE(0u, pane->askTimerId);
     ASSERT_NE(0u, pane->timerId);
     const UINT_PTR ask = pane->askTimerId;
@@ -99,7 +89,7 @@ TEST_F(TrendQuoteTest, APaneDestroyedWhileItsTimersRunLeavesThemNothing) {
 }
 
 TEST_F(TrendQuoteTest, APaneThatLeavesItsViewStopsItsTimers) {
-    Deliver(*pane, TrendQuoteQuote(stock->code, 4, 10050, 560));
+    Deliver(*pane, QuotePush(stock->code, 4, 10050, 560));
     EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
     ASSERT_NE(0u, pane->timerId);
     ASSERT_NE(0u, pane->askTimerId);
@@ -116,10 +106,10 @@ TEST_F(TrendQuoteTest, APaneThatLeavesItsViewStopsItsTimers) {
 
 TEST_F(TrendQuoteTest, QuotesOfOtherInstrumentsAndPastDatePanesAreIgnored) {
     StockUserInfo* other = Stock(0x1101, "600004");
-    Deliver(*pane, TrendQuoteQuote(other->code, 4, 12000, 900));
+    Deliver(*pane, QuotePush(other->code, 4, 12000, 900));
     EXPECT_EQ(10030, Price(*pane, 4));
     auto history = MakePane(0x3000 | CCutStockTrend::TrendStyleHistory);
-    Deliver(*history, TrendQuoteQuote(stock->code, 4, 12000, 900));
+    Deliver(*history, QuotePush(stock->code, 4, 12000, 900));
     EXPECT_EQ(0, history->filledCount);
 }
 

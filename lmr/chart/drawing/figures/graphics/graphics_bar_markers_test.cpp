@@ -28,10 +28,7 @@ class BarMarkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        graphics.RemoveStyle(0xFFFFFFFF);
-        graphics.CalcAxisMargins(nullptr, 0, nullptr);
-        graphics.SetLogicalRange(0, 0, 200, 100);
-        graphics.SetDrawRect(CRect(0, 0, 200, 100));
+        LayPlotArea(graphics, 200, 100, CRect(0, 0, 200, 100));
         graphics.BeginDraw(&canvas.dc);
     }
     void TearDown() override {

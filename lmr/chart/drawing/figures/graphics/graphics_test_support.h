@@ -21,13 +21,19 @@
 #include <ostream>
 #include <string>
 
-// Lays the coordinate system over a width x height plot at (0, 0) without axis areas: one logical
-// unit per pixel, values 0 to 100.
-inline void LayPlainPlot(CGraphics& graphics, int width, int height) {
+// Lays the coordinate system over the plot rectangle without axis areas, logical units 0 to width
+// across and 0 to height down; the value range is left as it is.
+inline void LayPlotArea(CGraphics& graphics, int width, int height, const CRect& plot) {
     graphics.RemoveStyle(0xFFFFFFFF);
     graphics.CalcAxisMargins(nullptr, 0, nullptr);
     graphics.SetLogicalRange(0, 0, width, height);
-    graphics.SetDrawRect(CRect(0, 0, width, height));
+    graphics.SetDrawRect(plot);
+}
+
+// Lays the coordinate system over a width x height plot at (0, 0) without axis areas: one logical
+// unit per pixel, values 0 to 100.
+inline void LayPlainPlot(CGraphics& graphics, int width, int height) {
+    LayPlotArea(graphics, width, height, CRect(0, 0, width, height));
     graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
 }
 

@@ -19,10 +19,7 @@ class TitleStripTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareChartSettings();
-        graphics.RemoveStyle(0xFFFFFFFF);
-        graphics.CalcAxisMargins(nullptr, 0, nullptr);
-        graphics.SetLogicalRange(0, 0, 280, 84);
-        graphics.SetDrawRect(CRect(20, 16, 300, 100));
+        LayPlotArea(graphics, 280, 84, CRect(20, 16, 300, 100));
         graphics.SetTitleStrip(0, 16);
         graphics.BeginDraw(&canvas.dc);
     }
