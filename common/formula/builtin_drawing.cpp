@@ -165,26 +165,30 @@ bool ColumnCondition(const BuiltinArg& arg, int bar) {
     return arg.IsSeries() ? DrawCondition(arg.At(bar)) : arg.number != 0;
 }
 
+// How each marker is drawn: the arguments evaluated, how many of them a call needs, and what the
+// marker shows.
+struct MarkerRule {
+    DrawMarker marker;
+    int count;
+    int needed;
+    MarkerPayload payload;
+};
+
+constexpr MarkerRule kMarkerRules[] = {
+    {DrawMarker::Icon, 3, 2, IconPayload},
+    {DrawMarker::Text, 3, 2, TextPayload},
+    {DrawMarker::Number, 3, 2, NumberPayload},
+    {DrawMarker::NumberEx, 4, 4, NumberExPayload},
+};
+
+static_assert(InKeyOrder(kMarkerRules, &MarkerRule::marker), "the rules are looked up by marker");
+
 } // namespace
 
-FormulaValue& BuiltinDrawIcon(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 3, 2, IconPayload);
-}
-
-FormulaValue& BuiltinDrawText(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 3, 2, TextPayload);
-}
-
-FormulaValue& BuiltinDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 3, 2, NumberPayload);
-}
-
-FormulaValue& BuiltinDrawNumberEx(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                  CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 4, 4, NumberExPayload);
+FormulaValue& DrawMarkerAnswer(DrawMarker marker, FormulaValue& result, CExpression* expr,
+                               ExpressionNodeList* args, CalcParam* param, int* ok) {
+    const MarkerRule& rule = kMarkerRules[static_cast<int>(marker)];
+    return DrawMarkers(result, expr, args, param, ok, rule.count, rule.needed, rule.payload);
 }
 
 // The text drawn shift bars away from the bar whose condition holds.

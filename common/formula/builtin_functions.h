@@ -224,10 +224,11 @@ enum UnaryMathsKind {
 template <class P, UnaryMathsKind Kind> BuiltinFunction<P> BuiltinUnary;
 
 // Drawing functions: a series whose attachments say what the chart draws at which bar.
-BuiltinFunction<CalcParam> BuiltinDrawIcon;
-BuiltinFunction<CalcParam> BuiltinDrawText;
-BuiltinFunction<CalcParam> BuiltinDrawNumber;
-BuiltinFunction<CalcParam> BuiltinDrawNumberEx;
+// DRAWICON, DRAWTEXT, DRAWNUMBER and DRAWNUMBEREX: the price line with a marker where the condition
+// holds.
+enum class DrawMarker { Icon, Text, Number, NumberEx };
+FormulaValue& DrawMarkerAnswer(DrawMarker marker, FormulaValue& result, CExpression* expr,
+                               ExpressionNodeList* args, CalcParam* param, int* ok);
 BuiltinFunction<CalcParam> BuiltinKText;
 BuiltinFunction<CalcParam> BuiltinPolyline;
 BuiltinFunction<CalcParam> BuiltinStickLine;
