@@ -48,6 +48,14 @@ FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const 
     return MakeDrawingSeries(param, bars);
 }
 
+FormulaValue* DrawingOverEither(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price,
+                                int& bars) {
+    if (!condition.IsSeries() && !price.IsSeries())
+        return nullptr;
+    bars = std::max(condition.Count(), price.Count());
+    return MakeDrawingSeries(param, bars);
+}
+
 FormulaValue* EvaluateDrawingAlong(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
                                    CalcParam* param, int* ok, BuiltinArg* args, int count, int& bars) {
     if (!EvaluateDrawArgs(result, expr, list, param, ok, args, count, count))
@@ -84,10 +92,8 @@ FormulaValue& DrawMarkers(FormulaValue& result, CExpression* expr, ExpressionNod
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingOverEither(param, condition, price, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -199,10 +205,8 @@ FormulaValue& BuiltinKText(FormulaValue& result, CExpression* expr, ExpressionNo
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[2];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingOverEither(param, condition, price, n);
     if (!out)
         return result;
     const CString* text = QuotedText(args, 5);
