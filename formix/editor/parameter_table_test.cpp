@@ -3,6 +3,7 @@
 
 #include "common/controls/control_colors.h"
 #include "common/formula/formula_definition.h"
+#include "common/formula/numeric_param_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -21,12 +22,7 @@ protected:
     }
     static void AddParameter(CExpression& formula, LPCSTR name, double minimum, double maximum,
                              double current, double step) {
-        auto* value = new CNumericValue;
-        value->SetMinimum(minimum);
-        value->SetMaximum(maximum);
-        value->SetCurrent(current);
-        value->SetStep(step);
-        formula.AddParam(name, value);
+        formula.AddParam(name, formula_testing::NumericParam(minimum, maximum, current, step));
     }
     void Row(int row, const char* name, const char* minimum, const char* maximum, const char* current,
              const char* step) {

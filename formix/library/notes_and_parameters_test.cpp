@@ -5,6 +5,7 @@
 #include "formix/library/formula_edit_test_support.h"
 #include "formix/tree/formula_tree_manager.h"
 
+#include "common/formula/numeric_param_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -22,12 +23,7 @@ protected:
     // MA with its parameter N (1 to 100, now 5) and a wizard text naming it.
     CExpression* AddAverage() {
         CExpression* formula = AddFormula("MA", 1, "A:MA(CLOSE,N);");
-        auto* n = new CNumericValue;
-        n->SetMinimum(1);
-        n->SetMaximum(100);
-        n->SetCurrent(5);
-        n->SetStep(1);
-        formula->AddParam("N", n);
+        formula->AddParam("N", formula_testing::NumericParam(1, 100, 5, 1));
         formula->paramWizard = "均线周期Param#1日";
         formula->notes = "看均线";
         return formula;
