@@ -4,10 +4,10 @@
 
 #include "common/controls/control_colors.h"
 #include "common/formula/formula_definition.h"
-#include "common/formula/numeric_param_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
+#include "common/tradetest/tradetest_test_support.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
@@ -41,7 +41,7 @@ protected:
         EditorWindowTest::TearDown();
     }
     void AddParam(LPCSTR name, double minimum, double maximum, double current, double step) {
-        formula.AddParam(name, formula_testing::NumericParam(minimum, maximum, current, step));
+        formula.AddParam(name, tradetest_testing::FormulaParameter(current, minimum, maximum, step));
     }
     CNumericValue* Param(int index) {
         return static_cast<CNumericValue*>(formula.GetParamMap()->GetOrderAt(index));
@@ -248,7 +248,7 @@ TEST_F(EditEidolonTest, LimitsBeyondTheIntegersStepWithoutOverflow) {
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.maximum);
         CExpression wide;
-        wide.AddParam("W", formula_testing::NumericParam(c.minimum, c.maximum, 5, 1));
+        wide.AddParam("W", tradetest_testing::FormulaParameter(5, c.minimum, c.maximum, 1));
         view.SetText("Param#1", wide.GetParamMap(), TRUE);
         EXPECT_EQ(FieldText(0), "5");
         Step(0, true);

@@ -3,9 +3,9 @@
 
 #include "common/controls/control_colors.h"
 #include "common/formula/formula_definition.h"
-#include "common/formula/numeric_param_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/tradetest/tradetest_test_support.h"
 
 #include "platform/window/paint_api.h"
 
@@ -22,7 +22,7 @@ protected:
     }
     static void AddParameter(CExpression& formula, LPCSTR name, double minimum, double maximum,
                              double current, double step) {
-        formula.AddParam(name, formula_testing::NumericParam(minimum, maximum, current, step));
+        formula.AddParam(name, tradetest_testing::FormulaParameter(current, minimum, maximum, step));
     }
     void Row(int row, const char* name, const char* minimum, const char* maximum, const char* current,
              const char* step) {

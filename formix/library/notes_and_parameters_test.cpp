@@ -5,9 +5,9 @@
 #include "formix/library/formula_edit_test_support.h"
 #include "formix/tree/formula_tree_manager.h"
 
-#include "common/formula/numeric_param_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/tradetest/tradetest_test_support.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     // MA with its parameter N (1 to 100, now 5) and a wizard text naming it.
     CExpression* AddAverage() {
         CExpression* formula = AddFormula("MA", 1, "A:MA(CLOSE,N);");
-        formula->AddParam("N", formula_testing::NumericParam(1, 100, 5, 1));
+        formula->AddParam("N", tradetest_testing::FormulaParameter(5, 1, 100, 1));
         formula->paramWizard = "均线周期Param#1日";
         formula->notes = "看均线";
         return formula;
