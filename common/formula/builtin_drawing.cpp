@@ -48,6 +48,14 @@ FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const 
     return MakeDrawingSeries(param, bars);
 }
 
+FormulaValue* DrawingOverEither(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price,
+                                int& bars) {
+    if (!condition.IsSeries() && !price.IsSeries())
+        return nullptr;
+    bars = std::max(condition.Count(), price.Count());
+    return MakeDrawingSeries(param, bars);
+}
+
 FormulaValue* EvaluateDrawingAlong(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
                                    CalcParam* param, int* ok, BuiltinArg* args, int count, int& bars) {
     if (!EvaluateDrawArgs(result, expr, list, param, ok, args, count, count))
@@ -84,10 +92,8 @@ FormulaValue& DrawMarkers(FormulaValue& result, CExpression* expr, ExpressionNod
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingOverEither(param, condition, price, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -165,26 +171,30 @@ bool ColumnCondition(const BuiltinArg& arg, int bar) {
     return arg.IsSeries() ? DrawCondition(arg.At(bar)) : arg.number != 0;
 }
 
+// How each marker is drawn: the arguments evaluated, how many of them a call needs, and what the
+// marker shows.
+struct MarkerRule {
+    DrawMarker marker;
+    int count;
+    int needed;
+    MarkerPayload payload;
+};
+
+constexpr MarkerRule kMarkerRules[] = {
+    {DrawMarker::Icon, 3, 2, IconPayload},
+    {DrawMarker::Text, 3, 2, TextPayload},
+    {DrawMarker::Number, 3, 2, NumberPayload},
+    {DrawMarker::NumberEx, 4, 4, NumberExPayload},
+};
+
+static_assert(InKeyOrder(kMarkerRules, &MarkerRule::marker), "the rules are looked up by marker");
+
 } // namespace
 
-FormulaValue& BuiltinDrawIcon(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 3, 2, IconPayload);
-}
-
-FormulaValue& BuiltinDrawText(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                              CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 3, 2, TextPayload);
-}
-
-FormulaValue& BuiltinDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 3, 2, NumberPayload);
-}
-
-FormulaValue& BuiltinDrawNumberEx(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                  CalcParam* param, int* ok) {
-    return DrawMarkers(result, expr, args, param, ok, 4, 4, NumberExPayload);
+FormulaValue& DrawMarkerAnswer(DrawMarker marker, FormulaValue& result, CExpression* expr,
+                               ExpressionNodeList* args, CalcParam* param, int* ok) {
+    const MarkerRule& rule = kMarkerRules[static_cast<int>(marker)];
+    return DrawMarkers(result, expr, args, param, ok, rule.count, rule.needed, rule.payload);
 }
 
 // The text drawn shift bars away from the bar whose condition holds.
@@ -195,10 +205,8 @@ FormulaValue& BuiltinKText(FormulaValue& result, CExpression* expr, ExpressionNo
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[2];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingOverEither(param, condition, price, n);
     if (!out)
         return result;
     const CString* text = QuotedText(args, 5);

@@ -59,6 +59,12 @@ bool EvaluateConditionPrice(FormulaValue& result, CExpression* expr, ExpressionN
 // long as the longer of them; null when either is a plain number or no series could be made.
 FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price, int& bars);
 
+// The result of a drawing of a price where a condition holds, at least one of them a series: marked
+// as a drawing and as long as the longer of them; null when both are plain numbers or no series could
+// be made.
+FormulaValue* DrawingOverEither(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price,
+                                int& bars);
+
 // The start of a drawing along a condition series and a price series, the first two of count
 // arguments that are all needed: the arguments evaluated, then the result made as DrawingAlong makes
 // it; null when there is nothing to draw.

@@ -16,6 +16,22 @@ struct nodElement;
     template BuiltinFunction<CalcParam> name<CalcParam __VA_OPT__(, ) __VA_ARGS__>;                          \
     template BuiltinFunction<ColumnParam> name<ColumnParam __VA_OPT__(, ) __VA_ARGS__>
 
+// True when every row of a table of rules stands at the position its key's value names, so that the
+// table can be indexed by the key.
+template <class Rule, size_t N, class Key> constexpr bool InKeyOrder(const Rule (&rules)[N], Key Rule::*key) {
+    for (size_t i = 0; i < N; ++i)
+        if (static_cast<size_t>(rules[i].*key) != i)
+            return false;
+    return true;
+}
+
+// One built-in of a family answered by one function that is told the member: Answer(Member, ...).
+template <auto Answer, auto Member>
+FormulaValue& BuiltinFamilyMember(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok) {
+    return Answer(Member, result, expr, args, param, ok);
+}
+
 // Puts one entry per built-in name into *table, in table order: 272 names.
 void RegisterBuiltinFunctions(CMapVariabile** table);
 
@@ -208,10 +224,11 @@ enum UnaryMathsKind {
 template <class P, UnaryMathsKind Kind> BuiltinFunction<P> BuiltinUnary;
 
 // Drawing functions: a series whose attachments say what the chart draws at which bar.
-BuiltinFunction<CalcParam> BuiltinDrawIcon;
-BuiltinFunction<CalcParam> BuiltinDrawText;
-BuiltinFunction<CalcParam> BuiltinDrawNumber;
-BuiltinFunction<CalcParam> BuiltinDrawNumberEx;
+// DRAWICON, DRAWTEXT, DRAWNUMBER and DRAWNUMBEREX: the price line with a marker where the condition
+// holds.
+enum class DrawMarker { Icon, Text, Number, NumberEx };
+FormulaValue& DrawMarkerAnswer(DrawMarker marker, FormulaValue& result, CExpression* expr,
+                               ExpressionNodeList* args, CalcParam* param, int* ok);
 BuiltinFunction<CalcParam> BuiltinKText;
 BuiltinFunction<CalcParam> BuiltinPolyline;
 BuiltinFunction<CalcParam> BuiltinStickLine;
@@ -261,21 +278,42 @@ template <class P> BuiltinFunction<P> BuiltinCapital;
 template <class P> BuiltinFunction<P> BuiltinDynaInfo;
 template <class P> BuiltinFunction<P> BuiltinFinance;
 
-// Interval statistics over the bars of the formula's bound data source: one number each.
-BuiltinFunction<CalcParam> BuiltinBetweenOpen;
-BuiltinFunction<CalcParam> BuiltinBetweenClose;
-BuiltinFunction<CalcParam> BuiltinBetweenHigh;
-BuiltinFunction<CalcParam> BuiltinBetweenLow;
-BuiltinFunction<CalcParam> BuiltinBetweenVol;
-BuiltinFunction<CalcParam> BuiltinBetweenAmount;
-BuiltinFunction<CalcParam> BuiltinQiangDu;
-BuiltinFunction<CalcParam> BuiltinZhangDieFuDu;
-BuiltinFunction<CalcParam> BuiltinZhengDangFuDu;
-BuiltinFunction<CalcParam> BuiltinHuanShouLv;
-BuiltinFunction<CalcParam> BuiltinBetweenShiChangBiLi;
-BuiltinFunction<CalcParam> BuiltinLiangBiFuDu;
-BuiltinFunction<CalcParam> BuiltinBetweenBeginDate;
-BuiltinFunction<CalcParam> BuiltinBetweenEndDate;
+// Interval statistics over the bars of the formula's bound data source: one number each, the
+// figure's statistic over the last N bars (all of them when the call gives no N).
+enum class IntervalFigure {
+    Open,
+    Close,
+    High,
+    Low,
+    Volume,
+    Amount,
+    QiangDu,
+    ZhangDieFuDu,
+    ZhengDangFuDu,
+    HuanShouLv,
+    ShiChangBiLi,
+    LiangBiFuDu,
+    BeginDate,
+    EndDate,
+};
+FormulaValue& IntervalFigureAnswer(IntervalFigure figure, FormulaValue& result, CExpression* expr,
+                                   ExpressionNodeList* args, CalcParam* param, int* ok);
+template <IntervalFigure Figure>
+constexpr BuiltinImpl BuiltinInterval = BuiltinFamilyMember<IntervalFigureAnswer, Figure>;
+constexpr BuiltinImpl BuiltinBetweenOpen = BuiltinInterval<IntervalFigure::Open>;
+constexpr BuiltinImpl BuiltinBetweenClose = BuiltinInterval<IntervalFigure::Close>;
+constexpr BuiltinImpl BuiltinBetweenHigh = BuiltinInterval<IntervalFigure::High>;
+constexpr BuiltinImpl BuiltinBetweenLow = BuiltinInterval<IntervalFigure::Low>;
+constexpr BuiltinImpl BuiltinBetweenVol = BuiltinInterval<IntervalFigure::Volume>;
+constexpr BuiltinImpl BuiltinBetweenAmount = BuiltinInterval<IntervalFigure::Amount>;
+constexpr BuiltinImpl BuiltinQiangDu = BuiltinInterval<IntervalFigure::QiangDu>;
+constexpr BuiltinImpl BuiltinZhangDieFuDu = BuiltinInterval<IntervalFigure::ZhangDieFuDu>;
+constexpr BuiltinImpl BuiltinZhengDangFuDu = BuiltinInterval<IntervalFigure::ZhengDangFuDu>;
+constexpr BuiltinImpl BuiltinHuanShouLv = BuiltinInterval<IntervalFigure::HuanShouLv>;
+constexpr BuiltinImpl BuiltinBetweenShiChangBiLi = BuiltinInterval<IntervalFigure::ShiChangBiLi>;
+constexpr BuiltinImpl BuiltinLiangBiFuDu = BuiltinInterval<IntervalFigure::LiangBiFuDu>;
+constexpr BuiltinImpl BuiltinBetweenBeginDate = BuiltinInterval<IntervalFigure::BeginDate>;
+constexpr BuiltinImpl BuiltinBetweenEndDate = BuiltinInterval<IntervalFigure::EndDate>;
 BuiltinFunction<CalcParam> BuiltinCenterPrice;
 
 // The period code of a data source's unit and count; 0 for a pair without one.

@@ -166,23 +166,6 @@ double VolumeRatioOf(const Interval& v) {
     return count > 0 ? sum / count : MissingValue;
 }
 
-// The statistic over the bound interval as a plain number; status, when given, goes to *ok.
-FormulaValue& IntervalAnswer(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, double (*statistic)(const Interval&),
-                             long long defaultTail = -1) {
-    Interval v;
-    if (!OpenInterval(v, expr, args, param, defaultTail))
-        return SetResultNumber(result, MissingValue);
-    return SetResultNumber(result, statistic(v));
-}
-
-FormulaValue& DateAnswer(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
-                         int* ok, double (*statistic)(const Interval&)) {
-    if (ok)
-        *ok = kDateStatus;
-    return IntervalAnswer(result, expr, args, param, statistic);
-}
-
 double HighOf(const Interval& v) {
     return ExtremeOf<1>(v, SeriesHigh);
 }
@@ -207,76 +190,45 @@ double WholeTurnoverOf(const Interval& v) {
     return TurnoverOf(whole);
 }
 
+// How each interval figure is answered: the statistic, the tail taken when the call gives none (-1:
+// all bars) and whether the answer is a date, which the caller is told through its status.
+struct IntervalRule {
+    IntervalFigure figure;
+    double (*statistic)(const Interval&);
+    long long defaultTail;
+    bool date;
+};
+
+constexpr IntervalRule kIntervalRules[] = {
+    {IntervalFigure::Open, OpenOf, -1, false},
+    {IntervalFigure::Close, CloseOf, -1, false},
+    {IntervalFigure::High, HighOf, -1, false},
+    {IntervalFigure::Low, LowOf, -1, false},
+    {IntervalFigure::Volume, VolumeOf, -1, false},
+    {IntervalFigure::Amount, AmountOf, -1, false},
+    {IntervalFigure::QiangDu, QiangDuOf, 5, false},
+    {IntervalFigure::ZhangDieFuDu, ChangeOf, -1, false},
+    {IntervalFigure::ZhengDangFuDu, RangeOf, -1, false},
+    {IntervalFigure::HuanShouLv, TurnoverOf, -1, false},
+    {IntervalFigure::ShiChangBiLi, WholeTurnoverOf, -1, false},
+    {IntervalFigure::LiangBiFuDu, VolumeRatioOf, -1, false},
+    {IntervalFigure::BeginDate, BeginDateOf, -1, true},
+    {IntervalFigure::EndDate, EndDateOf, -1, true},
+};
+
+static_assert(InKeyOrder(kIntervalRules, &IntervalRule::figure), "the rules are looked up by figure");
+
 } // namespace
 
-FormulaValue& BuiltinBetweenOpen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, OpenOf);
-}
-
-FormulaValue& BuiltinBetweenClose(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                  CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, CloseOf);
-}
-
-FormulaValue& BuiltinBetweenHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, HighOf);
-}
-
-FormulaValue& BuiltinBetweenLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, LowOf);
-}
-
-FormulaValue& BuiltinBetweenVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, VolumeOf);
-}
-
-FormulaValue& BuiltinBetweenAmount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                   CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, AmountOf);
-}
-
-FormulaValue& BuiltinQiangDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, QiangDuOf, 5);
-}
-
-FormulaValue& BuiltinZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                  CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, ChangeOf);
-}
-
-FormulaValue& BuiltinZhengDangFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                   CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, RangeOf);
-}
-
-FormulaValue& BuiltinHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, TurnoverOf);
-}
-
-FormulaValue& BuiltinBetweenShiChangBiLi(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                         CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, WholeTurnoverOf);
-}
-
-FormulaValue& BuiltinLiangBiFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                 CalcParam* param, int*) {
-    return IntervalAnswer(result, expr, args, param, VolumeRatioOf);
-}
-
-FormulaValue& BuiltinBetweenBeginDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                      CalcParam* param, int* ok) {
-    return DateAnswer(result, expr, args, param, ok, BeginDateOf);
-}
-
-FormulaValue& BuiltinBetweenEndDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                                    CalcParam* param, int* ok) {
-    return DateAnswer(result, expr, args, param, ok, EndDateOf);
+FormulaValue& IntervalFigureAnswer(IntervalFigure figure, FormulaValue& result, CExpression* expr,
+                                   ExpressionNodeList* args, CalcParam* param, int* ok) {
+    const IntervalRule& rule = kIntervalRules[static_cast<int>(figure)];
+    if (rule.date && ok)
+        *ok = kDateStatus;
+    Interval v;
+    if (!OpenInterval(v, expr, args, param, rule.defaultTail))
+        return SetResultNumber(result, MissingValue);
+    return SetResultNumber(result, rule.statistic(v));
 }
 
 FormulaValue& BuiltinCenterPrice(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {

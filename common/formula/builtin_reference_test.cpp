@@ -1,4 +1,5 @@
 #include "common/formula/builtin_bars_fixture.h"
+#include "common/formula/seeded_random_test_support.h"
 
 using namespace formula_testing;
 
@@ -128,9 +129,7 @@ TEST_F(MovingAverageTest, AWindowGivesTheSameBitsWhereverAGapFallsOutsideIt) {
     std::vector<LONG> closes(1750);
     uint64_t state = 0x9E3779B97F4A7C15ull;
     for (LONG& close : closes) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
+        formula_testing::NextSeededRandom(state);
         close = 1000 + static_cast<LONG>(state % 997);
     }
     auto whole = Closes(closes);

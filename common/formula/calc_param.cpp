@@ -53,21 +53,21 @@ void CalcParam::SetResult(int n, const FormulaValue& fill) {
 }
 
 void CalcParam::BorrowSeries(FormulaValue* storage, int n) {
-    FreeResult();
-    series = storage;
-    count = storage ? n : 0;
-    if (storage)
-        AddFlag(CalcBorrowedSeries);
+    BorrowResult(*this, storage, n);
 }
 
-CUODataSource* CalcParam::GetDataSource(const CalcParam* param, CExpressionBase* expression) {
-    if (param && param->dataSource)
-        return param->dataSource;
+CUODataSource* EvaluationDataSource(CUODataSource* own, CExpressionBase* expression) {
+    if (own)
+        return own;
     if (expression) {
         if (CUODataSource* bound = expression->GetBoundDataSource())
             return bound;
     }
     return GetDefaultDataSource();
+}
+
+CUODataSource* CalcParam::GetDataSource(const CalcParam* param, CExpressionBase* expression) {
+    return EvaluationDataSource(param ? param->dataSource : nullptr, expression);
 }
 
 nodElement* ExpressionNodeList::GetAt(int position) const {

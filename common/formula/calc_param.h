@@ -61,6 +61,20 @@ struct CalcParam {
     static CUODataSource* GetDataSource(const CalcParam* param, CExpressionBase* expression);
 };
 
+// The data source an evaluation reads: its record's own, else the one the formula is bound to, else
+// the process-wide default.
+CUODataSource* EvaluationDataSource(CUODataSource* own, CExpressionBase* expression);
+
+// Points an evaluation record's result at storage owned by someone else; what the record owned is
+// given up first.
+template <class Param> void BorrowResult(Param& param, typename Param::Element* storage, int n) {
+    param.FreeResult();
+    param.series = storage;
+    param.count = storage ? n : 0;
+    if (storage)
+        param.AddFlag(CalcBorrowedSeries);
+}
+
 // The arguments of a built-in function call: subtrees of the formula, which keeps them.
 class ExpressionNodeList {
 public:

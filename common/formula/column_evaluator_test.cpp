@@ -7,6 +7,7 @@
 
 #include "common/formula/formula_driver.h"
 #include "common/formula/formula_engine_fixture.h"
+#include "common/formula/seeded_random_test_support.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,9 +28,7 @@ std::vector<StockDay> ComparisonDays() {
     uint64_t state = 0x2545F4914F6CDD1Dull;
     LONG close = 1000;
     for (size_t i = 0; i < days.size(); ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
+        formula_testing::NextSeededRandom(state);
         StockDay& day = days[i];
         day.date = static_cast<DWORD>(20250102 + i);
         const bool blank = i < 3 || i == 21 || i == 22 || (i >= 255 && i <= 257);

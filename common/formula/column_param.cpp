@@ -1,7 +1,6 @@
 #include "common/formula/column_param.h"
 
 #include "common/formula/column_pool.h"
-#include "common/formula/expression_base.h"
 #include "common/formula/formula_errors.h"
 #include "common/formula/system_fun.h"
 
@@ -53,11 +52,7 @@ void ColumnParam::SizeResult(int n) {
 }
 
 void ColumnParam::BorrowSeries(ColumnElement* storage, int n) {
-    FreeResult();
-    series = storage;
-    count = storage ? n : 0;
-    if (storage)
-        AddFlag(CalcBorrowedSeries);
+    BorrowResult(*this, storage, n);
 }
 
 ColumnElement* ColumnParam::TakeSeries() {
@@ -76,13 +71,7 @@ void ColumnParam::AdoptSeries(ColumnElement* owned, int n) {
 }
 
 CUODataSource* ColumnParam::GetDataSource(const ColumnParam* param, CExpressionBase* expression) {
-    if (param && param->dataSource)
-        return param->dataSource;
-    if (expression) {
-        if (CUODataSource* bound = expression->GetBoundDataSource())
-            return bound;
-    }
-    return GetDefaultDataSource();
+    return EvaluationDataSource(param ? param->dataSource : nullptr, expression);
 }
 
 void ReportCalcError(const ColumnParam* param, int code) {

@@ -7,6 +7,7 @@
 // After a deliberate change of results, rewrite the file and review its difference:
 //   LMR_WRITE_FORMULA_RESULTS=1 build/test/tests/common_formula_test --gtest_filter='FormulaResultsGolden*'
 #include "common/formula/formula_engine_fixture.h"
+#include "common/formula/seeded_random_test_support.h"
 
 #include <cinttypes>
 #include <cmath>
@@ -63,9 +64,7 @@ std::vector<StockDay> GoldenBars() {
     uint64_t state = 0x9E3779B97F4A7C15ull;
     LONG close = 1250;
     for (size_t i = 0; i < days.size(); ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
+        formula_testing::NextSeededRandom(state);
         if (i < 100 || i >= 110)
             close = std::max<LONG>(100, close + static_cast<LONG>(state % 61) - 30);
         if (i == 150)

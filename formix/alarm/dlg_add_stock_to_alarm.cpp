@@ -2,6 +2,7 @@
 
 #include "formix/alarm/alarm_row_texts.h"
 #include "formix/alarm/dlg_alarm_man.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -15,17 +16,9 @@
 
 namespace {
 
-const platform::DialogResource addStockTemplate(platform::DialogTemplate{
-    CDlgAddStockToAlarm::kTemplate,
-    "将股票...加入现有或新建的预警中",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    160,
-    "宋体",
-    9,
+const platform::DialogResource addStockTemplate(LibraryDialogTable(
+    CDlgAddStockToAlarm::kTemplate, "将股票...加入现有或新建的预警中",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 160,
     {
         {-1, "Static", "可加入预警条件列表(板块预警除外):", WS_VISIBLE, 7, 7, 200, 10},
         {CDlgAddStockToAlarm::kAlarmList, "SysListView32", "",
@@ -38,7 +31,7 @@ const platform::DialogResource addStockTemplate(platform::DialogTemplate{
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 243, 116, 50, 14},
         {CDlgAddStockToAlarm::kStartToo, "Button", "加入同时并启动",
          WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 7, 136, 100, 12},
-    }});
+    }));
 
 struct AddColumn {
     const char* header;

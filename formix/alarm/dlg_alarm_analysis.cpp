@@ -1,6 +1,7 @@
 #include "formix/alarm/dlg_alarm_analysis.h"
 
 #include "formix/alarm/alarm_row_texts.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/formula/alarm_records.h"
 
@@ -25,17 +26,8 @@ constexpr int kFirstValueColumn = 3;
 constexpr size_t kShownValues = 3;
 constexpr LONG kLastMinuteOfDay = 2359;
 
-const platform::DialogResource alarmAnalysisTemplate(platform::DialogTemplate{
-    CDlgAlarmAnalysis::kTemplate,
-    "预警分析",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    400,
-    240,
-    "宋体",
-    9,
+const platform::DialogResource alarmAnalysisTemplate(LibraryDialogTable(
+    CDlgAlarmAnalysis::kTemplate, "预警分析", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400, 240,
     {
         {-1, "Static", "预警条件", WS_VISIBLE, 7, 9, 36, 10},
         {CDlgAlarmAnalysis::kAlarmCombo, "ComboBox", "",
@@ -55,7 +47,7 @@ const platform::DialogResource alarmAnalysisTemplate(platform::DialogTemplate{
         {CDlgAlarmAnalysis::kExportButton, "Button", "输出", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 285,
          220, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 343, 220, 50, 14},
-    }});
+    }));
 
 LONG DayStart(const SYSTEMTIME& day) {
     return AlarmHitTime(day.wMonth, day.wDay, 0, 0);

@@ -4,6 +4,7 @@
 #include "formix/alarm/dlg_alarm_analysis.h"
 #include "formix/alarm/dlg_alarm_param_set.h"
 #include "formix/alarm/dlg_alarm_set.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/formula/alarm_records.h"
 #include "common/formula/stock_link_param.h"
@@ -25,17 +26,8 @@ constexpr int kListGap = 8;
 constexpr int kConditionsPopup = 0;
 constexpr int kHitsPopup = 1;
 
-const platform::DialogResource alarmManTemplate(platform::DialogTemplate{
-    CDlgAlarmMan::kTemplate,
-    "预警",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    400,
-    230,
-    "宋体",
-    9,
+const platform::DialogResource alarmManTemplate(LibraryDialogTable(
+    CDlgAlarmMan::kTemplate, "预警", WS_POPUP | WS_CAPTION | WS_SYSMENU, 400, 230,
     {
         {CDlgAlarmMan::kConditionList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 5, 330, 80},
@@ -51,7 +43,7 @@ const platform::DialogResource alarmManTemplate(platform::DialogTemplate{
         {CDlgAlarmMan::kSettingsButton, "Button", "设置...", WS_VISIBLE | WS_TABSTOP, 341, 144, 54, 14},
         {CDlgAlarmMan::kStartButton, "Button", "启动预警", WS_VISIBLE | WS_TABSTOP, 341, 162, 54, 14},
         {IDCANCEL, "Button", "关闭窗口", WS_VISIBLE | WS_TABSTOP, 341, 211, 54, 14},
-    }});
+    }));
 
 const platform::MenuTableRegistrar alarmMenus(CDlgAlarmMan::kMenu,
                                               {

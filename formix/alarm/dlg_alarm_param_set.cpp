@@ -1,5 +1,7 @@
 #include "formix/alarm/dlg_alarm_param_set.h"
 
+#include "formix/library/library_dialog_table.h"
+
 #include "platform/controls/commctrl.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/window/dialog_template.h"
@@ -10,17 +12,8 @@
 
 namespace {
 
-const platform::DialogResource alarmParamTemplate(platform::DialogTemplate{
-    CDlgAlarmParamSet::kTemplate,
-    "预警设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    100,
-    "宋体",
-    9,
+const platform::DialogResource alarmParamTemplate(LibraryDialogTable(
+    CDlgAlarmParamSet::kTemplate, "预警设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 100,
     {
         {-1, "Static", "预警声音文件:", WS_VISIBLE, 7, 9, 56, 10},
         {CDlgAlarmParamSet::kSoundEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 64,
@@ -37,7 +30,7 @@ const platform::DialogResource alarmParamTemplate(platform::DialogTemplate{
          100, 46, 100, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 100, 78, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 160, 78, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "formix/alarm/dlg_alarm_param_set.h"
 #include "formix/alarm/saved_unions.h"
 #include "formix/editor/dlg_stock_list.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
@@ -41,17 +42,8 @@ constexpr BYTE kSystemCompare = 9;
 const char* const kPeriodItems[] = {"分笔成交", "1分钟线", "5分钟线", "15分钟线", "30分钟线",
                                     "60分钟线", "日线",    "周线",    "月线",     "多日线"};
 
-const platform::DialogResource alarmSetTemplate(platform::DialogTemplate{
-    CDlgAlarmSet::kTemplate,
-    "预警条件设定",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    330,
-    250,
-    "宋体",
-    9,
+const platform::DialogResource alarmSetTemplate(LibraryDialogTable(
+    CDlgAlarmSet::kTemplate, "预警条件设定", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 330, 250,
     {
         {-1, "Static", "预警名称", WS_VISIBLE, 7, 9, 36, 10},
         {CDlgAlarmSet::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 46, 7,
@@ -83,7 +75,7 @@ const platform::DialogResource alarmSetTemplate(platform::DialogTemplate{
         {CDlgAlarmSet::kAdvancedButton, "Button", "高级", WS_VISIBLE | WS_TABSTOP, 165, 228, 45, 14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 220, 228, 45, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 275, 228, 45, 14},
-    }});
+    }));
 
 struct FlagBox {
     int id;

@@ -1,6 +1,7 @@
 #include "formix/analysis/dlg_add_project_to_block.h"
 
 #include "formix/analysis/block_item_formula_source.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_manager.h"
@@ -10,17 +11,8 @@
 
 namespace {
 
-const platform::DialogResource addProjectTemplate(platform::DialogTemplate{
-    CDlgAddProjectToBlock::kTemplate,
-    "增加项目",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    195,
-    94,
-    "宋体",
-    9,
+const platform::DialogResource addProjectTemplate(LibraryDialogTable(
+    CDlgAddProjectToBlock::kTemplate, "增加项目", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 195, 94,
     {
         {-1, "Static", "项目名称:", WS_VISIBLE, 7, 9, 40, 10},
         {CDlgAddProjectToBlock::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
@@ -38,7 +30,7 @@ const platform::DialogResource addProjectTemplate(platform::DialogTemplate{
          14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 138, 7, 50, 14},
         {CDlgAddProjectToBlock::kCancelButton, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 138, 25, 50, 14},
-    }});
+    }));
 
 const char* const kFormatNames[] = {"123", "123.45", "123.456", "1.2345E+2"};
 const char* const kMethodNames[] = {"算术平均", "流通盘加权平均", "全部累加"};

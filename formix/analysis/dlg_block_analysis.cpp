@@ -3,6 +3,7 @@
 #include "formix/analysis/dlg_add_project_to_block.h"
 #include "formix/analysis/dlg_block_pic_analysis.h"
 #include "formix/analysis/host_pages.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/library_host_window.h"
 
 #include "common/controls/zov_file_dialog_base.h"
@@ -23,17 +24,8 @@ constexpr int kOuterMargin = 10;
 constexpr int kButtonGap = 5;
 constexpr int kListTop = 40;
 
-const platform::DialogResource blockAnalysisTemplate(platform::DialogTemplate{
-    CDlgBlockAnalysis::kTemplate,
-    "板块分析 ",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    344,
-    188,
-    "宋体",
-    9,
+const platform::DialogResource blockAnalysisTemplate(LibraryDialogTable(
+    CDlgBlockAnalysis::kTemplate, "板块分析 ", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 344, 188,
     {
         {CDlgBlockAnalysis::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 7, 7, 330, 15},
         {CDlgBlockAnalysis::kList, "SysListView32", "",
@@ -45,7 +37,7 @@ const platform::DialogResource blockAnalysisTemplate(platform::DialogTemplate{
         {CDlgBlockAnalysis::kAddButton, "Button", "增加项目", WS_VISIBLE | WS_TABSTOP, 183, 167, 50, 14},
         {CDlgBlockAnalysis::kSaveButton, "Button", "保存结果", WS_VISIBLE | WS_TABSTOP, 236, 167, 50, 14},
         {CDlgBlockAnalysis::kCloseButton, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 289, 167, 50, 14},
-    }});
+    }));
 
 // The rows of the tab being sorted and the column, for the list's comparison.
 struct BlockSortState {

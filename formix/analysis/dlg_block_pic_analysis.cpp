@@ -1,6 +1,7 @@
 #include "formix/analysis/dlg_block_pic_analysis.h"
 
 #include "formix/analysis/host_pages.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -21,24 +22,15 @@ constexpr COLORREF kGroupGreen = RGB(0, 255, 0);
 constexpr int kMarkWidth = 4;
 constexpr int kLabelGap = 2;
 
-const platform::DialogResource blockPicTemplate(platform::DialogTemplate{
-    CDlgBlockPicAnalysis::kTemplate,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    298,
-    218,
-    "宋体",
-    9,
+const platform::DialogResource blockPicTemplate(LibraryDialogTable(
+    CDlgBlockPicAnalysis::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 298, 218,
     {
         {CDlgBlockPicAnalysis::kStockList, "ListBox", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_SORT | LBS_NOTIFY, 5, 5, 80, 160},
         {-1, "Button", "注", WS_VISIBLE | BS_GROUPBOX, 5, 168, 80, 45},
         {-1, "Static", "  双击列表框某项可查看对应项在图中位置！", WS_VISIBLE, 9, 178, 72, 32},
         {CDlgBlockPicAnalysis::kChartArea, "Static", "", 0, 90, 5, 203, 208},
-    }});
+    }));
 
 void DrawLabel(CDC& dc, int x, int y, const CString& text) {
     ::TextOut(dc.GetSafeHdc(), x, y, text.GetString(), text.GetLength());

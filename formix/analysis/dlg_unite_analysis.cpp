@@ -2,6 +2,7 @@
 
 #include "common/stock/quote_snapshot.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/host_field_dictionary.h"
 #include "formix/analysis/host_pages.h"
 #include "formix/tree/library_host_window.h"
@@ -19,22 +20,14 @@
 
 namespace {
 
-const platform::DialogResource uniteTemplate(platform::DialogTemplate{
-    CDlgUniteAnalysis::kTemplate,
-    "联动分析",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX,
-    0,
-    0,
-    0,
-    276,
-    145,
-    "宋体",
-    9,
+const platform::DialogResource uniteTemplate(LibraryDialogTable(
+    CDlgUniteAnalysis::kTemplate, "联动分析",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX, 276, 145,
     {
         {CDlgUniteAnalysis::kList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 0, 276,
          145},
-    }});
+    }));
 
 // The rows being sorted and the column, for the list's comparison.
 struct UniteSortState {

@@ -1,6 +1,7 @@
 #include "formix/editor/dlg_error.h"
 
 #include "formix/editor/source_positions.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/formula/formula_errors.h"
 
@@ -18,23 +19,14 @@ constexpr int kResultColumnWidth = 10000;
 const char* const kPassedRow = "公式编译（测试）通过!";
 const char* const kPassedResult = "公式编译（测试）通过";
 
-const platform::DialogResource errorListTemplate(platform::DialogTemplate{
-    CDlgError::kTemplate,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    300,
-    60,
-    "宋体",
-    9,
+const platform::DialogResource errorListTemplate(LibraryDialogTable(
+    CDlgError::kTemplate, "", WS_CHILD | DS_CONTROL, 300, 60,
     {
         {CDlgError::kResultList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
              LVS_SHOWSELALWAYS,
          0, 0, 300, 60},
-    }});
+    }));
 
 CString WithoutLineBreaks(CString text) {
     text.Remove('\r');

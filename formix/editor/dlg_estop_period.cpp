@@ -1,5 +1,7 @@
 #include "formix/editor/dlg_estop_period.h"
 
+#include "formix/library/library_dialog_table.h"
+
 #include "platform/controls/combo_box.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -32,17 +34,9 @@ platform::DialogItem PeriodBox(int index) {
             10};
 }
 
-const platform::DialogResource estopPeriodTemplate(platform::DialogTemplate{
-    CDlgEstopPeriod::kTemplate,
-    "公式禁用分析周期设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    126,
-    "宋体",
-    9,
+const platform::DialogResource estopPeriodTemplate(LibraryDialogTable(
+    CDlgEstopPeriod::kTemplate, "公式禁用分析周期设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    180, 126,
     {
         PeriodBox(0),
         PeriodBox(1),
@@ -59,7 +53,7 @@ const platform::DialogResource estopPeriodTemplate(platform::DialogTemplate{
          WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 54, 78, 80, 120},
         {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 36, 104, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 96, 104, 50, 14},
-    }});
+    }));
 
 } // namespace
 

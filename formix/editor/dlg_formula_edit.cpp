@@ -8,6 +8,7 @@
 #include "formix/editor/grid_ctrl.h"
 #include "formix/editor/parameter_table.h"
 #include "formix/editor/script_edit_view_formula.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -33,17 +34,8 @@ constexpr char kResultTabTitle[] = "编译结果";
 
 constexpr DWORD kVisibleTab = WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource editTemplate(platform::DialogTemplate{
-    CDlgFormulaEdit::kTemplate,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    360,
-    262,
-    "宋体",
-    9,
+const platform::DialogResource editTemplate(LibraryDialogTable(
+    CDlgFormulaEdit::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 360, 262,
     {
         {-1, "Static", "公式名称", WS_VISIBLE, 5, 7, 34, 10},
         {CFormulaEditDialogBase::kNameEdit, "Edit", "", kVisibleTab | WS_BORDER | ES_AUTOHSCROLL, 40, 5, 70,
@@ -77,7 +69,7 @@ const platform::DialogResource editTemplate(platform::DialogTemplate{
         {CDlgFormulaEdit::kDescribeButton, "Button", "公式说明", kVisibleTab, 115, 244, 50, 14},
         {CDlgFormulaEdit::kOkButton, "Button", "确定", kVisibleTab, 250, 244, 50, 14},
         {CDlgFormulaEdit::kCancelButton, "Button", "取消", kVisibleTab, 305, 244, 50, 14},
-    }});
+    }));
 
 CRect ItemRect(CWnd* dialog, int id) {
     CRect rect(0, 0, 0, 0);

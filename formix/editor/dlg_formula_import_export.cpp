@@ -1,6 +1,7 @@
 #include "formix/editor/dlg_formula_import_export.h"
 
 #include "formix/editor/inport_prompt_dlg.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/foreign_formula_file.h"
 #include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -24,17 +25,9 @@ constexpr int kFindTickedNamesakes = 8;
 // The control colour table's entry whose background the tree takes.
 constexpr int kTreeColorEntry = 5;
 
-const platform::DialogResource importExportTemplate(platform::DialogTemplate{
-    CDlgFormulaImportExport::kTemplate,
-    "引入公式",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    360,
+const platform::DialogResource importExportTemplate(LibraryDialogTable(
+    CDlgFormulaImportExport::kTemplate, "引入公式", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 360,
     232,
-    "宋体",
-    9,
     {
         {CDlgFormulaImportExport::kTree, "SysTreeView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
@@ -51,7 +44,7 @@ const platform::DialogResource importExportTemplate(platform::DialogTemplate{
         {CDlgFormulaImportExport::kHint, "Static", "", WS_VISIBLE, 5, 200, 350, 10},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 244, 214, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 304, 214, 50, 14},
-    }});
+    }));
 
 } // namespace
 

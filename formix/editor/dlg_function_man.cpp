@@ -3,6 +3,7 @@
 #include "formix/editor/dlg_formula_edit.h"
 #include "formix/editor/script_edit_view_formula.h"
 #include "formix/editor/source_insert_request.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/formula/category_names.h"
 #include "common/formula/symbol_table.h"
@@ -18,17 +19,8 @@ namespace {
 constexpr int kFirstUnlistedId = 0x8000;
 constexpr int kCategoryColumnWidth = 110;
 
-const platform::DialogResource functionManTemplate(platform::DialogTemplate{
-    CDlgFunctionMan::kTemplate,
-    "函数管理",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    300,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource functionManTemplate(LibraryDialogTable(
+    CDlgFunctionMan::kTemplate, "函数管理", WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 220,
     {
         {-1, "Static", "函数类型", WS_VISIBLE, 5, 5, 80, 10},
         {CDlgFunctionMan::kCategoryList, "SysListView32", "",
@@ -43,7 +35,7 @@ const platform::DialogResource functionManTemplate(platform::DialogTemplate{
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 5, 160, 290, 36},
         {CDlgFunctionMan::kInsertButton, "Button", "插入", WS_VISIBLE | WS_TABSTOP, 185, 200, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 245, 200, 50, 14},
-    }});
+    }));
 
 // A changed row that now has a state it lacked, as the lists report a new selection.
 bool GainedState(NMHDR* header) {

@@ -1,6 +1,7 @@
 #include "formix/editor/dlg_notes_and_eidolon.h"
 
 #include "formix/editor/formula_edit_manager.h"
+#include "formix/library/library_dialog_table.h"
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/symbol_table.h"
@@ -17,23 +18,14 @@ constexpr int kViewGap = 4;
 constexpr DWORD kTextEditStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
 
-const platform::DialogResource notesTemplate(platform::DialogTemplate{
-    CDlgNotesAndEidolon::kTemplate,
-    "指标说明",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    240,
-    160,
-    "宋体",
-    9,
+const platform::DialogResource notesTemplate(LibraryDialogTable(
+    CDlgNotesAndEidolon::kTemplate, "指标说明", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 240, 160,
     {
         {CDlgNotesAndEidolon::kNotesEdit, "Edit", "", kTextEditStyle | WS_BORDER | WS_TABSTOP, 5, 5, 230,
          130},
         {IDOK, "Button", "保存", WS_VISIBLE | WS_TABSTOP, 130, 141, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 185, 141, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "formix/editor/dlg_stock_list.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/library_host_window.h"
 
 #include "common/messages/drag_records.h"
@@ -22,17 +23,8 @@ constexpr BYTE kNameListKind = 2;
 constexpr int kNameColumnWidth = 150;
 constexpr size_t kCodeLength = sizeof(CodeInfo::code);
 
-const platform::DialogResource stockListTemplate(platform::DialogTemplate{
-    CDlgStockList::kTemplate,
-    "测试股票",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    170,
-    170,
-    "宋体",
-    9,
+const platform::DialogResource stockListTemplate(LibraryDialogTable(
+    CDlgStockList::kTemplate, "测试股票", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 170, 170,
     {
         {CDlgStockList::kList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
@@ -42,7 +34,7 @@ const platform::DialogResource stockListTemplate(platform::DialogTemplate{
         {CDlgStockList::kAddButton, "Button", "加入", WS_VISIBLE | WS_TABSTOP, 112, 25, 52, 14},
         {CDlgStockList::kDeleteButton, "Button", "删除", WS_VISIBLE | WS_TABSTOP, 112, 45, 52, 14},
         {CDlgStockList::kCancelButton, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 112, 65, 52, 14},
-    }});
+    }));
 
 CString NameOf(const StockUserInfo* stock) {
     return CString(stock->name, static_cast<int>(strnlen(stock->name, sizeof stock->name)));

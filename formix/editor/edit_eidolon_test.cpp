@@ -7,6 +7,7 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
+#include "common/tradetest/tradetest_test_support.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
@@ -40,12 +41,7 @@ protected:
         EditorWindowTest::TearDown();
     }
     void AddParam(LPCSTR name, double minimum, double maximum, double current, double step) {
-        auto* value = new CNumericValue;
-        value->SetMinimum(minimum);
-        value->SetMaximum(maximum);
-        value->SetCurrent(current);
-        value->SetStep(step);
-        formula.AddParam(name, value);
+        formula.AddParam(name, tradetest_testing::FormulaParameter(current, minimum, maximum, step));
     }
     CNumericValue* Param(int index) {
         return static_cast<CNumericValue*>(formula.GetParamMap()->GetOrderAt(index));
@@ -252,12 +248,7 @@ TEST_F(EditEidolonTest, LimitsBeyondTheIntegersStepWithoutOverflow) {
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.maximum);
         CExpression wide;
-        auto* value = new CNumericValue;
-        value->SetMinimum(c.minimum);
-        value->SetMaximum(c.maximum);
-        value->SetCurrent(5);
-        value->SetStep(1);
-        wide.AddParam("W", value);
+        wide.AddParam("W", tradetest_testing::FormulaParameter(5, c.minimum, c.maximum, 1));
         view.SetText("Param#1", wide.GetParamMap(), TRUE);
         EXPECT_EQ(FieldText(0), "5");
         Step(0, true);

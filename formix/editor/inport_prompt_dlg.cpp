@@ -1,20 +1,13 @@
 #include "formix/editor/inport_prompt_dlg.h"
 
+#include "formix/library/library_dialog_table.h"
+
 #include "platform/window/dialog_template.h"
 
 namespace {
 
-const platform::DialogResource inportPromptTemplate(platform::DialogTemplate{
-    CInportPromptDlg::kTemplate,
-    "操作提示：",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    190,
-    96,
-    "宋体",
-    9,
+const platform::DialogResource inportPromptTemplate(LibraryDialogTable(
+    CInportPromptDlg::kTemplate, "操作提示：", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 190, 96,
     {
         {-1, "Static", "系统中存在同名公式，您希望怎样做?", WS_VISIBLE, 10, 8, 170, 10},
         {CInportPromptDlg::kOverwriteRadio, "Button", "覆盖方式引入。",
@@ -25,7 +18,7 @@ const platform::DialogResource inportPromptTemplate(platform::DialogTemplate{
          12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | WS_GROUP, 70, 74, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 130, 74, 50, 14},
-    }});
+    }));
 
 } // namespace
 

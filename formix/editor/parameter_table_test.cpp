@@ -5,6 +5,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/tradetest/tradetest_test_support.h"
 
 #include "platform/window/paint_api.h"
 
@@ -21,12 +22,7 @@ protected:
     }
     static void AddParameter(CExpression& formula, LPCSTR name, double minimum, double maximum,
                              double current, double step) {
-        auto* value = new CNumericValue;
-        value->SetMinimum(minimum);
-        value->SetMaximum(maximum);
-        value->SetCurrent(current);
-        value->SetStep(step);
-        formula.AddParam(name, value);
+        formula.AddParam(name, tradetest_testing::FormulaParameter(current, minimum, maximum, step));
     }
     void Row(int row, const char* name, const char* minimum, const char* maximum, const char* current,
              const char* step) {

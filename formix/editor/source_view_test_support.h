@@ -11,6 +11,7 @@
 #include "formix/editor/online_list.h"
 #include "formix/editor/parameter_table.h"
 #include "formix/editor/source_insert_request.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_group.h"
 
@@ -37,24 +38,15 @@ using platform::testing::TypeText;
 
 inline constexpr UINT kFakeEditTemplate = 9314;
 
-inline const platform::DialogResource fakeEditTemplate(platform::DialogTemplate{
-    kFakeEditTemplate,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    400,
-    300,
-    "宋体",
-    9,
+inline const platform::DialogResource fakeEditTemplate(LibraryDialogTable(
+    kFakeEditTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 400, 300,
     {
         {CFormulaEditDialogBase::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 80,
          12},
         {CFormulaEditDialogBase::kPasswordEdit, "Edit", "", WS_VISIBLE | WS_BORDER | ES_PASSWORD, 90, 5, 80,
          12},
         {CFormulaEditDialogBase::kDescriptionEdit, "Edit", "", WS_VISIBLE | WS_BORDER, 175, 5, 120, 12},
-    }});
+    }));
 
 // Plays the edit dialog: its fields are set by the test, its tree is a list of names.
 class FakeEditDialog : public CFormulaEditDialogBase {

@@ -3,6 +3,7 @@
 #include "formix/library/express_dispatch.h"
 #include "formix/library/formix_state.h"
 #include "formix/library/host_formula_objects.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -59,17 +60,8 @@ constexpr KindTab kKindTabs[CDlgFormulaMan::kTabCount] = {
 constexpr DWORD kKindTreeStyle = WS_CHILD | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 
-const platform::DialogResource managerTemplate(platform::DialogTemplate{
-    CDlgFormulaMan::kTemplate,
-    "公式管理",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    330,
-    240,
-    "宋体",
-    9,
+const platform::DialogResource managerTemplate(LibraryDialogTable(
+    CDlgFormulaMan::kTemplate, "公式管理", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 330, 240,
     {
         {kTabControl, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 7, 7, 250, 200},
         {kFindButton, "Button", "查找&F", WS_VISIBLE | WS_TABSTOP, 265, 7, 56, 14},
@@ -82,7 +74,7 @@ const platform::DialogResource managerTemplate(platform::DialogTemplate{
         {kImportButton, "Button", "导入&I", WS_VISIBLE | WS_TABSTOP, 62, 215, 50, 14},
         {kTemporaryImportButton, "Button", "临时导入&T", WS_VISIBLE | WS_TABSTOP, 117, 215, 50, 14},
         {IDCANCEL, "Button", "关闭&C", WS_VISIBLE | WS_TABSTOP, 172, 215, 50, 14},
-    }});
+    }));
 
 CString FormulaIniPath() {
     CString path;

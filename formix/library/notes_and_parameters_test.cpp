@@ -7,6 +7,7 @@
 
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/tradetest/tradetest_test_support.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ protected:
     // MA with its parameter N (1 to 100, now 5) and a wizard text naming it.
     CExpression* AddAverage() {
         CExpression* formula = AddFormula("MA", 1, "A:MA(CLOSE,N);");
-        auto* n = new CNumericValue;
-        n->SetMinimum(1);
-        n->SetMaximum(100);
-        n->SetCurrent(5);
-        n->SetStep(1);
-        formula->AddParam("N", n);
+        formula->AddParam("N", tradetest_testing::FormulaParameter(5, 1, 100, 1));
         formula->paramWizard = "均线周期Param#1日";
         formula->notes = "看均线";
         return formula;

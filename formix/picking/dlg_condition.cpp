@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_condition.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
@@ -29,17 +30,9 @@ constexpr DWORD kComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOW
 constexpr DWORD kValueStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kPushStyle = WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource conditionTemplate(platform::DialogTemplate{
-    CDlgCondition::kTemplate,
-    "综合选股",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    363,
-    237,
-    "宋体",
-    9,
+const platform::DialogResource conditionTemplate(LibraryDialogTable(
+    CDlgCondition::kTemplate, "综合选股", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
+    363, 237,
     {
         {CDlgCondition::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 200},
         {CDlgCondition::kTopLabel, "Static", "", WS_VISIBLE, 162, 5, 195, 10},
@@ -69,7 +62,7 @@ const platform::DialogResource conditionTemplate(platform::DialogTemplate{
         {CDlgCondition::kToBlock, "Button", "选股至板块&B", kPushStyle, 162, 170, 60, 14},
         {CDlgCondition::kUpdateData, "Button", "更新行情数据&U", kPushStyle, 227, 170, 60, 14},
         {IDCANCEL, "Button", "退出&T", kPushStyle, 292, 170, 60, 14},
-    }});
+    }));
 
 constexpr int kDayPeriodCode = 6;
 

@@ -18,23 +18,20 @@ using picking_testing::Entries;
 using picking_testing::ExpectLineCompared;
 using picking_testing::FindItemByText;
 using picking_testing::InstalledFieldDictionary;
-using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
 using picking_testing::Pick;
-using picking_testing::PickingTest;
+using picking_testing::PickingTreesTest;
 using picking_testing::RunWithSteps;
 using picking_testing::Shown;
 using picking_testing::StrongCombinedCondition;
 using picking_testing::Text;
 using picking_testing::Type;
 using platform::ModalKind;
-using platform::testing::ModalAnswers;
 
-class ConditionPickingTest : public PickingTest {
+class ConditionPickingTest : public PickingTreesTest {
 protected:
     void SetUp() override {
-        PickingTest::SetUp();
-        trees = std::make_unique<KindTrees>(host->window);
+        PickingTreesTest::SetUp();
         // Last closes are 5 ... 14 for the ten instruments.
         trees->Add("CLOSES", 1, "X:C;Y:C-1;");
         trees->Add("ONELINE", 1, "C;");
@@ -45,10 +42,6 @@ protected:
         host->formulas.Add("CLOSES", "X:C;Y:C-1;");
         host->formulas.Add("UP12", "C>12;");
         host->formulas.Add("NEVER", "C>100;");
-    }
-    void TearDown() override {
-        trees.reset();
-        PickingTest::TearDown();
     }
 
     // Opens the window; steps play the user inside its modal loop.
@@ -81,9 +74,6 @@ protected:
                 names.push_back(call.text);
         return names;
     }
-
-    std::unique_ptr<KindTrees> trees;
-    ModalAnswers answers;
 };
 
 TEST_F(ConditionPickingTest, AnIndicatorPickWritesTheBlockShowsItAndCloses) {

@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_formula_browser.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
@@ -27,17 +28,8 @@ namespace {
 constexpr DWORD kBrowserComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kBrowserValueStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 
-const platform::DialogResource browserTemplate(platform::DialogTemplate{
-    CDlgFormulaBrowser::kTemplate,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    360,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource browserTemplate(LibraryDialogTable(
+    CDlgFormulaBrowser::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 360, 220,
     {
         {CDlgFormulaBrowser::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 210},
         {CDlgFormulaBrowser::kFrame, "Static", "", WS_VISIBLE | SS_ETCHEDFRAME, 160, 5, 195, 95},
@@ -58,7 +50,7 @@ const platform::DialogResource browserTemplate(platform::DialogTemplate{
         {CDlgFormulaBrowser::kNotes, "Button", "注释&E", WS_TABSTOP, 210, 200, 45, 14},
         {IDOK, "Button", "确定&Q", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 260, 200, 45, 14},
         {IDCANCEL, "Button", "取消&T", WS_VISIBLE | WS_TABSTOP, 310, 200, 45, 14},
-    }});
+    }));
 
 constexpr int kBrowserConditionControls[] = {
     CDlgFormulaBrowser::kPeriodLabel, CDlgFormulaBrowser::kPeriodList,   CDlgFormulaBrowser::kLineLabel,

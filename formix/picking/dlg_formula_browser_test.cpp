@@ -16,27 +16,21 @@ using picking_testing::InstalledFieldDictionary;
 using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
 using picking_testing::Pick;
-using picking_testing::PickingTest;
+using picking_testing::PickingTreesTest;
 using picking_testing::RunWithSteps;
 using picking_testing::Shown;
 using picking_testing::Text;
 using picking_testing::Type;
-using platform::testing::ModalAnswers;
 
-class FormulaBrowserTest : public PickingTest {
+class FormulaBrowserTest : public PickingTreesTest {
 protected:
     void SetUp() override {
-        PickingTest::SetUp();
-        trees = std::make_unique<KindTrees>(host->window);
+        PickingTreesTest::SetUp();
         closes = trees->Add("CLOSES", 1, "X:C;Y:C-1;Z:C-2;");
         trees->Add("ONELINE", 1, "C;");
         trees->Add("UP12", 2, "C>12;");
         trees->Add("SYSTEM", 4, "ENTERLONG:C>12;");
         trees->Add("COLOURS", 8, "C>12;");
-    }
-    void TearDown() override {
-        trees.reset();
-        PickingTest::TearDown();
     }
 
     // Runs the browser; steps play the user inside its modal loop.
@@ -52,9 +46,7 @@ protected:
     }
     std::vector<picking_testing::HostCall> Sent() const { return host->calls; }
 
-    std::unique_ptr<KindTrees> trees;
     CExpression* closes = nullptr;
-    ModalAnswers answers;
 };
 
 // Each form of pick request hands the chosen formula back its own way.

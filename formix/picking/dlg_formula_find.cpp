@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_formula_find.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/library_host_window.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -22,17 +23,8 @@ constexpr UINT kSearchNews = WM_APP + 21;
 
 constexpr DWORD kBoxStyle = WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX;
 
-const platform::DialogResource formulaFindTemplate(platform::DialogTemplate{
-    CDlgFormulaFind::kTemplate,
-    "公式查找",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    300,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource formulaFindTemplate(LibraryDialogTable(
+    CDlgFormulaFind::kTemplate, "公式查找", WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 220,
     {
         {-1, "Static", "关键字:", WS_VISIBLE, 5, 7, 30, 10},
         {CDlgFormulaFind::kKeyword, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL,
@@ -51,7 +43,7 @@ const platform::DialogResource formulaFindTemplate(platform::DialogTemplate{
          145},
         {CDlgFormulaFind::kStatus, "Static", "", WS_VISIBLE, 5, 202, 200, 10},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 245, 200, 45, 14},
-    }});
+    }));
 
 // The boxes in the order of their flags, and the scope each gives.
 struct ScopeBox {

@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_indicator_sel_stock.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
@@ -27,17 +28,9 @@ constexpr DWORD kIndicatorComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CB
 constexpr DWORD kIndicatorValueStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kIndicatorPushStyle = WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource indicatorTemplate(platform::DialogTemplate{
-    CDlgIndicatorSelStock::kTemplate,
-    "指标选股　",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    410,
+const platform::DialogResource indicatorTemplate(LibraryDialogTable(
+    CDlgIndicatorSelStock::kTemplate, "指标选股　", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 410,
     270,
-    "宋体",
-    9,
     {
         {CDlgIndicatorSelStock::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 215},
         {CDlgIndicatorSelStock::kLineLabel, "Static", "指标线", WS_VISIBLE, 162, 8, 40, 10},
@@ -61,7 +54,7 @@ const platform::DialogResource indicatorTemplate(platform::DialogTemplate{
         {CDlgIndicatorSelStock::kToBlock, "Button", "选股至板块", kIndicatorPushStyle, 200, 250, 55, 14},
         {IDOK, "Button", "执行", kIndicatorPushStyle | BS_DEFPUSHBUTTON, 260, 250, 45, 14},
         {IDCANCEL, "Button", "关闭", kIndicatorPushStyle, 310, 250, 45, 14},
-    }});
+    }));
 
 constexpr int kIndicatorEditor[] = {
     CDlgIndicatorSelStock::kLineLabel,   CDlgIndicatorSelStock::kLineList,   CDlgIndicatorSelStock::kMeetLabel,

@@ -11,22 +11,19 @@ namespace {
 using picking_testing::ActivateOnlySearchResult;
 using picking_testing::Choose;
 using picking_testing::Entries;
-using picking_testing::KindTrees;
 using picking_testing::kLeftOpen;
 using picking_testing::Pick;
-using picking_testing::PickingTest;
+using picking_testing::PickingTreesTest;
 using picking_testing::RunWithSteps;
 using picking_testing::Shown;
 using picking_testing::Text;
 using picking_testing::Type;
 using platform::ModalKind;
-using platform::testing::ModalAnswers;
 
-class IndicatorPickingTest : public PickingTest {
+class IndicatorPickingTest : public PickingTreesTest {
 protected:
     void SetUp() override {
-        PickingTest::SetUp();
-        trees = std::make_unique<KindTrees>(host->window);
+        PickingTreesTest::SetUp();
         // Last closes are 5 ... 14 for the ten instruments.
         trees->Add("MAS", 1, "MA1:C;MA2:C-1;MA3:C-2;");
         trees->Add("ONELINE", 1, "C;");
@@ -35,8 +32,7 @@ protected:
     }
     void TearDown() override {
         StopIndicatorPicks();
-        trees.reset();
-        PickingTest::TearDown();
+        PickingTreesTest::TearDown();
     }
 
     // Opens the window over the program's window; steps play the user inside its modal loop.
@@ -50,9 +46,6 @@ protected:
         host->ServeUntilRunEnded();
     }
     std::vector<std::string> Asked() const { return answers.MessageBoxTexts(); }
-
-    std::unique_ptr<KindTrees> trees;
-    ModalAnswers answers;
 };
 
 // The window hands the run over and closes at once; the run, evaluated afterwards, reads only the

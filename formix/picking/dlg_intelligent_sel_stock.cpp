@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_intelligent_sel_stock.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/picking/picking_settings.h"
 #include "formix/picking/profile_names.h"
@@ -31,17 +32,9 @@ constexpr int kCodeKeyLength = 6;
 constexpr BYTE kConditionFormulaKind = 2;
 constexpr BYTE kConditionItself = 8;
 
-const platform::DialogResource intelligentTemplate(platform::DialogTemplate{
-    CDlgIntelligentSelStock::kTemplate,
-    "智能选股",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    400,
+const platform::DialogResource intelligentTemplate(LibraryDialogTable(
+    CDlgIntelligentSelStock::kTemplate, "智能选股", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400,
     240,
-    "宋体",
-    9,
     {
         {CDlgIntelligentSelStock::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 120, 14},
         {CDlgIntelligentSelStock::kList, "SysListView32", "",
@@ -56,7 +49,7 @@ const platform::DialogResource intelligentTemplate(platform::DialogTemplate{
         {CDlgIntelligentSelStock::kToBlockButton, "Button", "加入到板块...", WS_VISIBLE | WS_TABSTOP, 270,
          220, 60, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 335, 220, 60, 14},
-    }});
+    }));
 
 // Users copy these files; one that is missing is made empty, as the program's readers expect.
 void MakeEmptyWhenMissing(const CString& path) {

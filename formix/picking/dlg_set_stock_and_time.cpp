@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_set_stock_and_time.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/tree/library_host_window.h"
 
@@ -12,17 +13,8 @@
 
 namespace {
 
-const platform::DialogResource setStockAndTimeTemplate(platform::DialogTemplate{
-    CDlgSetStockAndTime::kTemplate,
-    "设置",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    230,
-    170,
-    "宋体",
-    9,
+const platform::DialogResource setStockAndTimeTemplate(LibraryDialogTable(
+    CDlgSetStockAndTime::kTemplate, "设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 230, 170,
     {
         {-1, "Button", "时间范围：", WS_VISIBLE | BS_GROUPBOX, 5, 5, 220, 62},
         {CDlgSetStockAndTime::kHistoryBox, "Button", "使用历史时段选股。",
@@ -38,7 +30,7 @@ const platform::DialogResource setStockAndTimeTemplate(platform::DialogTemplate{
         {CDlgSetStockAndTime::kMarkBox, "Button", "选股结果在K线上标记。",
          WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 12, 130, 150, 10},
         {IDCANCEL, "Button", "确认&Q", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 170, 150, 50, 14},
-    }});
+    }));
 
 CTime TimeOfDateNumber(LONG date) {
     return CTime(static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),

@@ -1,5 +1,6 @@
 #include "formix/picking/dlg_union_con_sel_stock.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/union_condition_tree.h"
 #include "formix/tree/formula_kinds.h"
@@ -19,17 +20,8 @@ constexpr int kImageAnyHolds = 45;
 constexpr char kAllHoldText[] = "下列条件同时成立";
 constexpr char kAnyHoldsText[] = "下列条件之一成立";
 
-const platform::DialogResource unionConditionTemplate(platform::DialogTemplate{
-    CDlgUnionConSelStock::kTemplate,
-    "条件组合",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    230,
-    "宋体",
-    9,
+const platform::DialogResource unionConditionTemplate(LibraryDialogTable(
+    CDlgUnionConSelStock::kTemplate, "条件组合", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 230,
     {
         {-1, "Static", "组合条件名称", WS_VISIBLE, 5, 7, 50, 10},
         {CDlgUnionConSelStock::kName, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 58, 5,
@@ -57,7 +49,7 @@ const platform::DialogResource unionConditionTemplate(platform::DialogTemplate{
         {-1, "Static", "天之间", 0, 120, 203, 25, 10},
         {CDlgUnionConSelStock::kAddWindow, "Button", "新增&Z", WS_TABSTOP, 150, 200, 35, 14},
         {CDlgUnionConSelStock::kResetWindow, "Button", "重设&C", WS_TABSTOP, 190, 200, 35, 14},
-    }});
+    }));
 
 bool HasDayWindow(const UnionSelConditionSub& group) {
     return group.word1 != 0 && group.word2 != 0;

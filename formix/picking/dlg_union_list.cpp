@@ -1,6 +1,7 @@
 #include "formix/picking/dlg_union_list.h"
 
 #include "formix/editor/dlg_input_union_name.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/sel_union_dlg.h"
 #include "formix/picking/union_condition_tree.h"
@@ -19,17 +20,8 @@ constexpr int kPanelAnyHoldsImage = 45;
 constexpr char kPanelAllHoldText[] = "下列条件同时成立";
 constexpr char kPanelAnyHoldsText[] = "下列条件之一成立";
 
-const platform::DialogResource unionListTemplate(platform::DialogTemplate{
-    CDlgUnionList::kTemplate,
-    "",
-    WS_CHILD,
-    0,
-    0,
-    0,
-    240,
-    150,
-    "宋体",
-    9,
+const platform::DialogResource unionListTemplate(LibraryDialogTable(
+    CDlgUnionList::kTemplate, "", WS_CHILD, 240, 150,
     {
         {CDlgUnionList::kTree, "SysTreeView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
@@ -44,7 +36,7 @@ const platform::DialogResource unionListTemplate(platform::DialogTemplate{
         {CDlgUnionList::kAnyHolds, "Button", "条件相或", WS_VISIBLE | WS_TABSTOP, 180, 72, 58, 14},
         {CDlgUnionList::kSave, "Button", "保存条件", WS_VISIBLE | WS_TABSTOP, 180, 90, 58, 14},
         {CDlgUnionList::kLoad, "Button", "装入条件", WS_VISIBLE | WS_TABSTOP, 180, 108, 58, 14},
-    }});
+    }));
 
 bool SameCondition(const SingleSelCondition& a, const SingleSelCondition& b) {
     return a.type == b.type && a.formulaName.CompareNoCase(b.formulaName) == 0 &&

@@ -342,6 +342,23 @@ private:
     std::vector<std::unique_ptr<CTreeCtrlFormula>> m_trees;
 };
 
+// A picking test over kind trees: the tests add their formulas to trees in their own set-up, and the
+// trees go before the host does. answers plays the modal loops the windows open.
+class PickingTreesTest : public PickingTest {
+protected:
+    void SetUp() override {
+        PickingTest::SetUp();
+        trees = std::make_unique<KindTrees>(host->window);
+    }
+    void TearDown() override {
+        trees.reset();
+        PickingTest::TearDown();
+    }
+
+    std::unique_ptr<KindTrees> trees;
+    platform::testing::ModalAnswers answers;
+};
+
 // A user's steps in a picking dialog: choosing in its formula tree, its lists and its boxes.
 using formula_tree_testing::FindItemByText;
 template <typename Dialog> void Choose(Dialog& dialog, const std::string& text) {

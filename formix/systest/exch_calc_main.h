@@ -139,6 +139,10 @@ private:
     bool IsBuy(const TExchCalcRequest& request, int k) const;
     // IsBuy of bars 0 to count - 1 into marks.
     void MarkBuySignals(const TExchCalcRequest& request, int count, std::vector<char>& marks) const;
+    // The walk over the instrument's bars in request; the flow is told their first and last close
+    // and how many there are.
+    Walk StartWalk(TDealFlowStock* flow, const TExchCalcRequest& request, const StockUserInfo& stock,
+                   const LONG* closes);
     int IsSell(const Walk& walk, int k) const;
     // The statistics of every buy signal of the walk (marks from MarkBuySignals), whether a buy
     // follows or not: they depend on the closes alone.

@@ -450,6 +450,21 @@ void CExchCalcMain::SellStock(Walk& walk, int k, int reason) {
     m_held.erase(SixCharacters(flow.code));
 }
 
+CExchCalcMain::Walk CExchCalcMain::StartWalk(TDealFlowStock* flow, const TExchCalcRequest& request,
+                                             const StockUserInfo& stock, const LONG* closes) {
+    const Walk walk{flow,
+                    &request,
+                    request.dayRecords,
+                    request.dayRecordCount,
+                    std::max(m_host.PriceUnit(stock.code.market), 1),
+                    closes,
+                    flow->LastDeal()};
+    flow->firstClose = Price(walk.bars[0].close, walk.unit);
+    flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
+    flow->periodCount = walk.barCount;
+    return walk;
+}
+
 int CExchCalcMain::CalcEachStock(int combination, int combinations) {
     const double share = 100.0 / std::max(combinations, 1);
     const double base = combination * share;
@@ -470,16 +485,7 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
             continue;
         }
         TakeCloses(request, m_closes);
-        Walk walk{flow,
-                  &request,
-                  request.dayRecords,
-                  request.dayRecordCount,
-                  std::max(m_host.PriceUnit(stock->code.market), 1),
-                  m_closes.data(),
-                  flow->LastDeal()};
-        flow->firstClose = Price(walk.bars[0].close, walk.unit);
-        flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
-        flow->periodCount = walk.barCount;
+        Walk walk = StartWalk(flow, request, *stock, m_closes.data());
         int repeat = 0;
         bool holding = false;
         int signals = 0;
@@ -555,16 +561,7 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
             auto copy = std::make_unique<TExchCalcRequest>(request);
             if (!copy->signals || copy->signals->capacity == 0 || !copy->dayRecords)
                 return kExchEndNoRecord;
-            const Walk walk{flow,
-                            copy.get(),
-                            copy->dayRecords,
-                            copy->dayRecordCount,
-                            std::max(m_host.PriceUnit(stock->code.market), 1),
-                            nullptr,
-                            flow->LastDeal()};
-            flow->firstClose = Price(walk.bars[0].close, walk.unit);
-            flow->lastClose = Price(walk.bars[walk.barCount - 1].close, walk.unit);
-            flow->periodCount = walk.barCount;
+            const Walk walk = StartWalk(flow, *copy, *stock, nullptr);
             longest = std::max(longest, walk.barCount);
             kept.push_back(Kept{std::move(copy), walk, {}, {}});
             Kept& added = kept.back();

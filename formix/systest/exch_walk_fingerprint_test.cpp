@@ -3,11 +3,14 @@
 // A change to how the walk is computed must leave every fingerprint as it is.
 #include "formix/systest/exch_test_support.h"
 
+#include "common/formula/seeded_random_test_support.h"
+
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 
+using formula_testing::NextSeededRandom;
 using systest_testing::MemoryExchHost;
 using systest_testing::MemoryInstrument;
 
@@ -30,13 +33,6 @@ private:
     uint64_t m_hash = 14695981039346656037ull;
 };
 
-uint64_t NextRandom(uint64_t& state) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-}
-
 // Closes walking from about 3 to 40 a share, a buy line of 0s and 1s with some invalid values, and a
 // formula-sell line that fires now and then.
 void AddMarket(MemoryExchHost& host) {
@@ -45,17 +41,17 @@ void AddMarket(MemoryExchHost& host) {
         std::vector<LONG> closes;
         LONG close = 300 + 700 * i;
         for (int k = 0; k < kBars; ++k) {
-            close = std::max<LONG>(30, close + static_cast<LONG>(NextRandom(state) % 61) - 30);
+            close = std::max<LONG>(30, close + static_cast<LONG>(NextSeededRandom(state) % 61) - 30);
             closes.push_back(close);
         }
         char code[8];
         std::snprintf(code, sizeof code, "60000%d", i);
         MemoryInstrument& one = host.Add(0x1101, code, closes);
         for (int k = 0; k < kBars; ++k) {
-            const uint64_t draw = NextRandom(state) % 100;
+            const uint64_t draw = NextSeededRandom(state) % 100;
             one.lines[0].push_back(draw < 3 ? double(MissingValue) : draw < 30 ? 1.0 : 0.0);
-            one.lines[1].push_back(NextRandom(state) % 100 < 8 ? 1.0 : 0.0);
-            one.lines[2].push_back(static_cast<double>(NextRandom(state) % 100) / 100.0);
+            one.lines[1].push_back(NextSeededRandom(state) % 100 < 8 ? 1.0 : 0.0);
+            one.lines[2].push_back(static_cast<double>(NextSeededRandom(state) % 100) / 100.0);
         }
     }
 }

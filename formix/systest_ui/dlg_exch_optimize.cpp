@@ -4,6 +4,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/editor/dlg_stock_list.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -25,17 +26,8 @@ constexpr int kSecondsInADay = 24 * 60 * 60;
 constexpr LPCSTR kTargets[] = {"利润率", "年回报", "胜率", "交易数", "成功率"};
 constexpr LPCSTR kColumns[] = {"交易名称", "参数", "利润率", "年回报", "胜率", "交易数", "成功率"};
 
-const platform::DialogResource optimizeTemplate(platform::DialogTemplate{
-    Optimize::kTemplate,
-    "交易优选",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    400,
-    260,
-    "宋体",
-    9,
+const platform::DialogResource optimizeTemplate(LibraryDialogTable(
+    Optimize::kTemplate, "交易优选", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400, 260,
     {
         {Optimize::kList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 5, 5, 390, 150},
@@ -61,7 +53,7 @@ const platform::DialogResource optimizeTemplate(platform::DialogTemplate{
         {Optimize::kStartButton, "Button", "开始", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 285, 238, 50,
          14},
         {Optimize::kExitButton, "Button", "退出", WS_VISIBLE | WS_TABSTOP, 345, 238, 50, 14},
-    }});
+    }));
 
 // Every formula item of the tree in item order, depth first; the recycle bin's are deleted ones.
 void WalkFormulas(CTreeCtrlFormula& tree, HTREEITEM item, const std::function<void(CExpression*)>& take) {

@@ -1,6 +1,7 @@
 #include "formix/systest_ui/dlg_single_exch_calc_result.h"
 
 #include "common/formula/formula_definition.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 
 #include "platform/window/dialog_data_exchange.h"
@@ -14,17 +15,9 @@ constexpr int kPageMargin = 6;
 constexpr int kListGap = 5;
 constexpr LPCSTR kPageTexts[] = {"摘要", "详细", "明细", "设定", "提示"};
 
-const platform::DialogResource resultWindowTemplate(platform::DialogTemplate{
-    CDlgSingleExchCalcResult::kTemplate,
-    "评测结果",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-    0,
-    0,
-    0,
-    420,
+const platform::DialogResource resultWindowTemplate(LibraryDialogTable(
+    CDlgSingleExchCalcResult::kTemplate, "评测结果", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 420,
     300,
-    "宋体",
-    9,
     {
         {CDlgSingleExchCalcResult::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 410, 14},
         {CDlgSingleExchCalcResult::kDealList, "SysListView32", "",
@@ -36,7 +29,7 @@ const platform::DialogResource resultWindowTemplate(platform::DialogTemplate{
          14},
         {CDlgSingleExchCalcResult::kCloseButton, "Button", "关闭窗口", WS_VISIBLE | WS_TABSTOP, 360, 280, 50,
          14},
-    }});
+    }));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/dlg_single_exch_calc_result.h"
 #include "formix/systest_ui/exch_message.h"
@@ -25,24 +26,15 @@ constexpr int kRegularPageCount = 5;
 constexpr int kStripLeftInset = 4;
 constexpr int kStripGap = 8;
 
-const platform::DialogResource sheetTemplate(platform::DialogTemplate{
-    CSheetExchMain::kTemplate,
-    "系统测试平台",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    340,
-    250,
-    "宋体",
-    9,
+const platform::DialogResource sheetTemplate(LibraryDialogTable(
+    CSheetExchMain::kTemplate, "系统测试平台", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 340, 250,
     {
         {CSheetExchMain::kPageFrame, "Static", "", 0, 5, 5, 330, 215},
         {kWizardBackId, "Button", "<上一步(&B)", WS_VISIBLE | WS_TABSTOP, 110, 228, 50, 14},
         {kWizardNextId, "Button", "下一步(&N)>", WS_VISIBLE | WS_TABSTOP, 165, 228, 50, 14},
         {kWizardFinishId, "Button", "执行", WS_VISIBLE | WS_TABSTOP, 220, 228, 50, 14},
         {CSheetExchMain::kCloseButton, "Button", "关闭(&C)", WS_VISIBLE | WS_TABSTOP, 280, 228, 50, 14},
-    }});
+    }));
 
 // The message of a failed run; null for codes that have none.
 LPCSTR FailureText(LPARAM code) {

@@ -3,6 +3,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/value_kinds.h"
 #include "common/tradetest/exch_values.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/formula_line_names.h"
@@ -23,17 +24,8 @@ constexpr LPCSTR kMethodNames[] = {"全部资金买入", "部分资金买入", "
 constexpr LPCSTR kRuleNames[] = {"不再买入", "同等买入", "递减买入", "递增买入"};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-const platform::DialogResource buyPageTemplate(platform::DialogTemplate{
-    135,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    330,
-    215,
-    "宋体",
-    9,
+const platform::DialogResource buyPageTemplate(LibraryDialogTable(
+    135, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {-1, "Button", "测试时间段", WS_VISIBLE | BS_GROUPBOX, 5, 5, 320, 50},
         {-1, "Static", "测试时间段", WS_VISIBLE, 12, 19, 45, 10},
@@ -64,7 +56,7 @@ const platform::DialogResource buyPageTemplate(platform::DialogTemplate{
         {Buy::kIgnoreBox, "Button", "忽略", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 12, 168, 30, 10},
         {Buy::kWindowEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 45, 166, 30, 12},
         {-1, "Static", "周期内发出的连续信号", WS_VISIBLE, 78, 168, 90, 10},
-    }});
+    }));
 
 CString EntryText(const CComboBox& list, int index) {
     CString text;

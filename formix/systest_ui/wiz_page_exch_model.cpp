@@ -7,6 +7,7 @@
 #include "common/stock/stock_user_info.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/editor/dlg_stock_list.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/sheet_exch_main.h"
@@ -34,17 +35,8 @@ constexpr int kOwnTypingEdits[] = {Model::kCapitalEdit, Model::kBuyLimitEdit, Mo
 constexpr CodeInfo kDefaultStock{0x1201, {'0', '0', '0', '0', '0', '1'}};
 constexpr int kNameBytes = 8;
 
-const platform::DialogResource modelPageTemplate(platform::DialogTemplate{
-    137,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    330,
-    215,
-    "宋体",
-    9,
+const platform::DialogResource modelPageTemplate(LibraryDialogTable(
+    137, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {-1, "Button", "测试模型", WS_VISIBLE | BS_GROUPBOX, 5, 5, 160, 110},
         {Model::kSingleRadio, "Button", "单股票测试", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
@@ -83,7 +75,7 @@ const platform::DialogResource modelPageTemplate(platform::DialogTemplate{
         {-1, "Button", "测试组", BS_GROUPBOX, 58, 172, 267, 22},
         {Model::kGroupNames, "Static", "", 0, 62, 180, 240, 10},
         {-1, "Static", "＋", 0, 305, 180, 10, 10},
-    }});
+    }));
 
 CString CodeText(const StockUserInfo& stock) {
     return CString(stock.code.code, 6);

@@ -1,5 +1,6 @@
 #include "formix/systest_ui/wiz_page_exch_result.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/dlg_exch_param_set.h"
 #include "formix/systest_ui/exch_message.h"
@@ -8,23 +9,14 @@
 
 namespace {
 
-const platform::DialogResource settingsPageTemplate(platform::DialogTemplate{
-    138,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    330,
-    215,
-    "宋体",
-    9,
+const platform::DialogResource settingsPageTemplate(LibraryDialogTable(
+    138, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {CWizPageExchResult::kReportFrame, "Static", "", 0, 5, 5, 320, 185},
         {CWizPageExchResult::kSaveDefaultButton, "Button", "保存为默认设置", WS_TABSTOP, 5, 196, 70, 14},
         {CWizPageExchResult::kOptimizeButton, "Button", "优化参数", WS_VISIBLE | WS_TABSTOP, 265, 196, 60,
          14},
-    }});
+    }));
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
+#include "formix/library/library_dialog_table.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/sheet_exch_main.h"
@@ -21,17 +22,8 @@ constexpr WPARAM kFormulaChosenNotice = 7779;
 constexpr BYTE kTreeKinds[] = {1, 4, 2};
 constexpr int kSearchKinds = 1 | 2 | 4;
 
-const platform::DialogResource methodPageTemplate(platform::DialogTemplate{
-    134,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    330,
-    215,
-    "宋体",
-    9,
+const platform::DialogResource methodPageTemplate(LibraryDialogTable(
+    134, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {Method::kKindTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 205},
         {1895, "Static", "请选择要测试的公式:", WS_VISIBLE, 160, 5, 160, 10},
@@ -43,7 +35,7 @@ const platform::DialogResource methodPageTemplate(platform::DialogTemplate{
         {1639, "Button", "参数指引", WS_TABSTOP, 160, 35, 50, 14},
         {Method::kParameterFrame, "Static", "", 0, 160, 38, 165, 150},
         {Method::kFindButton, "Button", "公式查找", WS_VISIBLE | WS_TABSTOP, 160, 194, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "formix/systest_ui/wiz_page_exch_sell.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest_ui/exch_message.h"
 #include "platform/window/dialog_template.h"
 
@@ -7,17 +8,8 @@ namespace {
 
 using Page = CWizPageExchSell;
 
-const platform::DialogResource sellPageTemplate(platform::DialogTemplate{
-    136,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    330,
-    215,
-    "宋体",
-    9,
+const platform::DialogResource sellPageTemplate(LibraryDialogTable(
+    136, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {-1, "Button", "平仓条件(满足下列条件时按照收盘价全部平仓)", WS_VISIBLE | BS_GROUPBOX, 5, 5, 320,
          130},
@@ -44,7 +36,7 @@ const platform::DialogResource sellPageTemplate(platform::DialogTemplate{
         {-1, "Static", "天内涨幅小于", WS_VISIBLE, 153, 101, 60, 10},
         {Page::kSidewaysPercentEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 215, 99, 25, 12},
         {-1, "Static", "%", WS_VISIBLE, 243, 101, 10, 10},
-    }});
+    }));
 
 } // namespace
 

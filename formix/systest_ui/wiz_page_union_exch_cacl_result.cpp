@@ -1,5 +1,6 @@
 #include "formix/systest_ui/wiz_page_union_exch_cacl_result.h"
 
+#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/dlg_exch_param_set.h"
 #include "formix/systest_ui/exch_message.h"
@@ -12,24 +13,15 @@ namespace {
 
 using Results = CWizPageUnionExchCaclResult;
 
-const platform::DialogResource resultsPageTemplate(platform::DialogTemplate{
-    7121,
-    "",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    330,
-    215,
-    "宋体",
-    9,
+const platform::DialogResource resultsPageTemplate(LibraryDialogTable(
+    7121, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {Results::kList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 5, 320,
          185},
         {Results::kRerunButton, "Button", "重新优化", WS_VISIBLE | WS_TABSTOP, 265, 196, 60, 14},
         {Results::kSaveButton, "Button", "保存", WS_TABSTOP, 200, 196, 60, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "formix/tree/input_pass_pwd.h"
 
+#include "formix/library/library_dialog_table.h"
+
 #include "common/formula/formula_definition.h"
 
 #include "platform/controls/edit.h"
@@ -8,24 +10,15 @@
 
 namespace {
 
-const platform::DialogResource passwordTemplate(platform::DialogTemplate{
-    CInputPassPwD::kTemplate,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    66,
-    "宋体",
-    9,
+const platform::DialogResource passwordTemplate(LibraryDialogTable(
+    CInputPassPwD::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 66,
     {
         {CInputPassPwD::kPrompt, "Static", "", WS_VISIBLE, 8, 8, 164, 10},
         {CInputPassPwD::kEntry, "Edit", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, 8, 22, 164, 13},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 62, 44, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 122, 44, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -540,13 +540,26 @@ protected:
         tree.ClientToScreen(&screen);
         return screen;
     }
+    // The manager's indicator tree, filled, with its root and the group "均线" open.
+    CTreeCtrlFormula& OpenIndicators() {
+        CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
+        FillIndicators(kinds);
+        kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
+        kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+        return kinds;
+    }
+    // Moves onto at and presses there; gives the point pressed. Presses in one place shortly after
+    // another would make a double click: each press lands a few pixels beside the last.
+    CPoint PressAt(CPoint at) {
+        at.x += 5 * (presses++ % 3);
+        platform::InjectMouse(WM_MOUSEMOVE, at);
+        platform::InjectMouse(WM_LBUTTONDOWN, at);
+        return at;
+    }
     // Presses on from, moves past the drag distance, then to to, and releases there (or ends with the
-    // key instead). Presses in one place shortly after another would make a double click: each
-    // press lands a few pixels beside the last.
+    // key instead).
     void Drag(CPoint from, CPoint to, UINT endKey = 0) {
-        from.x += 5 * (presses++ % 3);
-        platform::InjectMouse(WM_MOUSEMOVE, from);
-        platform::InjectMouse(WM_LBUTTONDOWN, from);
+        from = PressAt(from);
         platform::InjectMouse(WM_MOUSEMOVE, CPoint(from.x + 12, from.y + 12));
         platform::InjectMouse(WM_MOUSEMOVE, to);
         if (endKey)
@@ -598,10 +611,7 @@ TEST_F(FormulaTreeDragTest, AFormulaMovesOntoAnotherGroupAndNowhereElse) {
 }
 
 TEST_F(FormulaTreeDragTest, WhatIsDroppedOnAnotherWindowGoesToTheMainProgram) {
-    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
-    FillIndicators(kinds);
-    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
-    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    CTreeCtrlFormula& kinds = OpenIndicators();
     const CPoint there(1000, 100);
     Drag(OnItem(kinds, Item(kinds, "EMA")), there);
     Drag(OnItem(kinds, kinds.GetRootItem()), there);
@@ -640,16 +650,11 @@ protected:
 };
 
 TEST_F(FormulaTreeDragTest, ThePictureOfTheDraggedItemFollowsTheCursorUntilTheDragEnds) {
-    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
-    FillIndicators(kinds);
-    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
-    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    CTreeCtrlFormula& kinds = OpenIndicators();
     DragPictureProbe probe;
     ASSERT_TRUE(probe.CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    const CPoint from = OnItem(kinds, Item(kinds, "EMA"));
     const CPoint there(1000, 100);
-    platform::InjectMouse(WM_MOUSEMOVE, from);
-    platform::InjectMouse(WM_LBUTTONDOWN, from);
+    const CPoint from = PressAt(OnItem(kinds, Item(kinds, "EMA")));
     platform::InjectMouse(WM_MOUSEMOVE, CPoint(from.x + 12, from.y + 12));
     platform::InjectMouse(WM_MOUSEMOVE, there);
     probe.PostMessage(WM_APP);
@@ -669,17 +674,11 @@ TEST_F(FormulaTreeDragTest, OutsideTheTreeTheDragShowsTheLibrarysCursor) {
                       std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
     HCURSOR carried = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(28548));
     ASSERT_NE(carried, nullptr);
-    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
-    FillIndicators(kinds);
-    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
-    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    CTreeCtrlFormula& kinds = OpenIndicators();
     DragPictureProbe probe;
     ASSERT_TRUE(probe.CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    const CPoint from = OnItem(kinds, Item(kinds, "EMA"));
-    const CPoint inside(from.x + 12, from.y + 12);
-    platform::InjectMouse(WM_MOUSEMOVE, from);
-    platform::InjectMouse(WM_LBUTTONDOWN, from);
-    platform::InjectMouse(WM_MOUSEMOVE, inside);
+    const CPoint from = PressAt(OnItem(kinds, Item(kinds, "EMA")));
+    platform::InjectMouse(WM_MOUSEMOVE, CPoint(from.x + 12, from.y + 12));
     probe.PostMessage(WM_APP);
     platform::InjectMouse(WM_MOUSEMOVE, CPoint(1000, 100));
     probe.PostMessage(WM_APP);
