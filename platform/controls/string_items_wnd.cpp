@@ -75,8 +75,8 @@ template <typename M> int StringItemsWnd<M>::FindString(int nStartAfter, LPCTSTR
         SendMessage(M::findString, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
 }
 template <typename M> int StringItemsWnd<M>::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return static_cast<int>(
-        SendMessage(M::findStringExact, static_cast<WPARAM>(nIndexStart), reinterpret_cast<LPARAM>(lpszFind)));
+    return static_cast<int>(SendMessage(M::findStringExact, static_cast<WPARAM>(nIndexStart),
+                                        reinterpret_cast<LPARAM>(lpszFind)));
 }
 template <typename M> int StringItemsWnd<M>::SelectString(int nStartAfter, LPCTSTR lpszItem) {
     return static_cast<int>(
