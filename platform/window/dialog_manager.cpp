@@ -226,20 +226,7 @@ void translateAndDispatch(const MSG* msg) {
 }
 
 bool returnsResultDirectly(UINT message) {
-    switch (message) {
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_INITDIALOG:
-    case WM_QUERYDRAGICON:
-        return true;
-    default:
-        return false;
-    }
+    return message == WM_INITDIALOG || message == WM_QUERYDRAGICON || platform::IsCtlColorMessage(message);
 }
 
 LRESULT defaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
