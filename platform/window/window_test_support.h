@@ -32,6 +32,22 @@ inline bool TakeQuitMessage() {
     return PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
+// Translates and dispatches every message waiting in this thread's queue.
+inline void PumpWaitingMessages() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+// Destroys those of a test's windows that are still there (some die with their parent or in the test).
+inline void DestroyWindowsLeft(const std::vector<HWND>& windows) {
+    for (HWND h : windows)
+        if (IsWindow(h))
+            DestroyWindow(h);
+}
+
 // The tests of windows. The test program keeps one runtime folder (registered messages, handle
 // blocks) for its whole run, as a program does, apart from the user's own.
 class WindowTest : public ::testing::Test {};
