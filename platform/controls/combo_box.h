@@ -3,7 +3,7 @@
 // its list a pop-up window while dropped; and the class library's CComboBox.
 #include "platform/controls/string_items_wnd.h"
 
-class CComboBox : public platform::StringItemsWnd<platform::ComboItemMessages> {
+class CComboBox : public platform::StringItemsWnd<platform::ItemControl::Combo> {
     DECLARE_DYNAMIC(CComboBox)
 public:
     CComboBox() = default;

@@ -4,7 +4,7 @@
 // with keys and characters the owner may decide on; and the class library's CListBox.
 #include "platform/controls/string_items_wnd.h"
 
-class CListBox : public platform::StringItemsWnd<platform::ListItemMessages> {
+class CListBox : public platform::StringItemsWnd<platform::ItemControl::List> {
     DECLARE_DYNAMIC(CListBox)
 public:
     CListBox() = default;

@@ -8,36 +8,36 @@
 
 namespace platform {
 
-// A combo box's item requests.
-struct ComboItemMessages {
-    static constexpr UINT getCount = CB_GETCOUNT, getCurSel = CB_GETCURSEL, setCurSel = CB_SETCURSEL;
-    static constexpr UINT getTopIndex = CB_GETTOPINDEX, setTopIndex = CB_SETTOPINDEX;
-    static constexpr UINT getItemData = CB_GETITEMDATA, setItemData = CB_SETITEMDATA;
-    static constexpr UINT getItemHeight = CB_GETITEMHEIGHT, setItemHeight = CB_SETITEMHEIGHT;
-    static constexpr UINT getText = CB_GETLBTEXT, getTextLen = CB_GETLBTEXTLEN;
-    static constexpr UINT addString = CB_ADDSTRING, insertString = CB_INSERTSTRING;
-    static constexpr UINT deleteString = CB_DELETESTRING, resetContent = CB_RESETCONTENT;
-    static constexpr UINT findString = CB_FINDSTRING, findStringExact = CB_FINDSTRINGEXACT;
-    static constexpr UINT selectString = CB_SELECTSTRING;
-    static constexpr int error = CB_ERR;
+// An item request both controls answer, by its number for each: the combo box's, the list box's.
+struct ItemRequest {
+    UINT combo;
+    UINT list;
 };
+namespace item_request {
+inline constexpr ItemRequest kGetCount{CB_GETCOUNT, LB_GETCOUNT};
+inline constexpr ItemRequest kGetCurSel{CB_GETCURSEL, LB_GETCURSEL};
+inline constexpr ItemRequest kSetCurSel{CB_SETCURSEL, LB_SETCURSEL};
+inline constexpr ItemRequest kGetTopIndex{CB_GETTOPINDEX, LB_GETTOPINDEX};
+inline constexpr ItemRequest kSetTopIndex{CB_SETTOPINDEX, LB_SETTOPINDEX};
+inline constexpr ItemRequest kGetItemData{CB_GETITEMDATA, LB_GETITEMDATA};
+inline constexpr ItemRequest kSetItemData{CB_SETITEMDATA, LB_SETITEMDATA};
+inline constexpr ItemRequest kGetItemHeight{CB_GETITEMHEIGHT, LB_GETITEMHEIGHT};
+inline constexpr ItemRequest kSetItemHeight{CB_SETITEMHEIGHT, LB_SETITEMHEIGHT};
+inline constexpr ItemRequest kGetText{CB_GETLBTEXT, LB_GETTEXT};
+inline constexpr ItemRequest kGetTextLen{CB_GETLBTEXTLEN, LB_GETTEXTLEN};
+inline constexpr ItemRequest kAddString{CB_ADDSTRING, LB_ADDSTRING};
+inline constexpr ItemRequest kInsertString{CB_INSERTSTRING, LB_INSERTSTRING};
+inline constexpr ItemRequest kDeleteString{CB_DELETESTRING, LB_DELETESTRING};
+inline constexpr ItemRequest kResetContent{CB_RESETCONTENT, LB_RESETCONTENT};
+inline constexpr ItemRequest kFindString{CB_FINDSTRING, LB_FINDSTRING};
+inline constexpr ItemRequest kFindStringExact{CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT};
+inline constexpr ItemRequest kSelectString{CB_SELECTSTRING, LB_SELECTSTRING};
+} // namespace item_request
 
-// A list box's item requests.
-struct ListItemMessages {
-    static constexpr UINT getCount = LB_GETCOUNT, getCurSel = LB_GETCURSEL, setCurSel = LB_SETCURSEL;
-    static constexpr UINT getTopIndex = LB_GETTOPINDEX, setTopIndex = LB_SETTOPINDEX;
-    static constexpr UINT getItemData = LB_GETITEMDATA, setItemData = LB_SETITEMDATA;
-    static constexpr UINT getItemHeight = LB_GETITEMHEIGHT, setItemHeight = LB_SETITEMHEIGHT;
-    static constexpr UINT getText = LB_GETTEXT, getTextLen = LB_GETTEXTLEN;
-    static constexpr UINT addString = LB_ADDSTRING, insertString = LB_INSERTSTRING;
-    static constexpr UINT deleteString = LB_DELETESTRING, resetContent = LB_RESETCONTENT;
-    static constexpr UINT findString = LB_FINDSTRING, findStringExact = LB_FINDSTRINGEXACT;
-    static constexpr UINT selectString = LB_SELECTSTRING;
-    static constexpr int error = LB_ERR;
-};
+enum class ItemControl { Combo, List };
 
-// The base of CComboBox and CListBox (instantiated for the two message sets above only).
-template <typename Messages> class StringItemsWnd : public CWnd {
+// The base of CComboBox and CListBox (instantiated for these two only).
+template <ItemControl kControl> class StringItemsWnd : public CWnd {
 public:
     int GetCount() const;
     int GetCurSel() const;
@@ -74,9 +74,15 @@ protected:
     int ItemTextLength(int nIndex) const;
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    // The request sent to this control.
+    LRESULT SendItemRequest(ItemRequest request, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessage(kControl == ItemControl::Combo ? request.combo : request.list, wParam, lParam);
+    }
 };
 
-extern template class StringItemsWnd<ComboItemMessages>;
-extern template class StringItemsWnd<ListItemMessages>;
+extern template class StringItemsWnd<ItemControl::Combo>;
+extern template class StringItemsWnd<ItemControl::List>;
 
 } // namespace platform
