@@ -78,13 +78,6 @@ protected:
             break;
         }
     }
-    static std::string typedInto(HWND hwnd) {
-        std::string text;
-        for (const auto& e : MessageLog::Entries())
-            if (e.hwnd == hwnd && e.message == WM_CHAR)
-                text += static_cast<char>(e.wParam);
-        return text;
-    }
 
     FakeClock clock;
     HWND sheet = nullptr, sheetEdit = nullptr, notice = nullptr, noticeButton = nullptr;
@@ -109,7 +102,7 @@ TEST_F(ForegroundLockTest, ANoticeOnATimerWhileTheUserTypesShowsWithoutTheKeyboa
         EXPECT_EQ(GetActiveWindow(), sheet);
         EXPECT_EQ(GetFocus(), sheetEdit);
         type('0');
-        EXPECT_EQ(typedInto(sheetEdit), "60") << "the keys after it reach where the user types";
+        EXPECT_EQ(MessageLog::TypedInto(sheetEdit), "60") << "the keys after it reach where the user types";
     }
 }
 
@@ -174,7 +167,7 @@ TEST_F(ForegroundLockTest, ANoticeShownAgainWhileItShowsLeavesTheKeyboardWhereIt
     EXPECT_EQ(GetFocus(), sheetEdit);
     MessageLog::Entries().clear();
     type('6');
-    EXPECT_EQ(typedInto(sheetEdit), "6") << "the user's keys still reach the sheet";
+    EXPECT_EQ(MessageLog::TypedInto(sheetEdit), "6") << "the user's keys still reach the sheet";
 }
 
 } // namespace

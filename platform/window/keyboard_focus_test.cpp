@@ -33,14 +33,6 @@ protected:
         made.push_back(h);
         return h;
     }
-    // The characters a window was given, in order.
-    static std::string typedInto(HWND hwnd) {
-        std::string text;
-        for (const auto& e : MessageLog::Entries())
-            if (e.hwnd == hwnd && e.message == WM_CHAR)
-                text += static_cast<char>(e.wParam);
-        return text;
-    }
     std::vector<HWND> made;
 };
 
@@ -59,8 +51,8 @@ TEST_F(KeyboardFocusTest, KeysTypedInABurstFollowTheFocusTheFirstMoved) {
     }
     platform::InjectText("1");
     PumpWaitingMessages();
-    EXPECT_EQ(typedInto(chart), "6");
-    EXPECT_EQ(typedInto(edit), "001");
+    EXPECT_EQ(MessageLog::TypedInto(chart), "6");
+    EXPECT_EQ(MessageLog::TypedInto(edit), "001");
     EXPECT_EQ(GetFocus(), edit);
 }
 

@@ -105,6 +105,14 @@ struct MessageLog {
                 out.push_back(e.message);
         return out;
     }
+    // The characters a window was given (WM_CHAR), in order.
+    static std::string TypedInto(HWND hwnd) {
+        std::string text;
+        for (const auto& e : Entries())
+            if (e.hwnd == hwnd && e.message == WM_CHAR)
+                text += static_cast<char>(e.wParam);
+        return text;
+    }
 };
 
 inline LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
