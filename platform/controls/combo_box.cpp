@@ -377,20 +377,17 @@ bool Combo::Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
         result = edit ? SendMessage(edit, message, wParam, lParam) : 0;
         return true;
     }
-    static const std::pair<UINT, UINT> toListMessage[] = {
-        {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING},
-        {CB_DELETESTRING, LB_DELETESTRING}, {CB_GETCOUNT, LB_GETCOUNT},
-        {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
-        {CB_FINDSTRING, LB_FINDSTRING},     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
-        {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
-        {CB_GETTOPINDEX, LB_GETTOPINDEX},   {CB_SETTOPINDEX, LB_SETTOPINDEX}};
-    auto it = std::find_if(std::begin(toListMessage), std::end(toListMessage),
-                           [&](auto& m) { return m.first == message; });
-    if (it == std::end(toListMessage))
+    using namespace platform::item_request;
+    static constexpr platform::ItemRequest forwarded[] = {
+        kAddString,  kInsertString,    kDeleteString, kGetCount,    kGetText,     kGetTextLen,
+        kFindString, kFindStringExact, kGetItemData,  kSetItemData, kGetTopIndex, kSetTopIndex};
+    auto it = std::find_if(std::begin(forwarded), std::end(forwarded),
+                           [&](const platform::ItemRequest& r) { return r.combo == message; });
+    if (it == std::end(forwarded))
         return false;
     int before = selection(*this);
-    result = toList(*this, it->second, wParam, lParam);
-    if (it->second == LB_DELETESTRING && before != selection(*this))
+    result = toList(*this, it->list, wParam, lParam);
+    if (it->list == LB_DELETESTRING && before != selection(*this))
         showSelection(hwnd, *this);
     return true;
 }
@@ -717,5 +714,3 @@ void CComboBox::Cut() {
 void CComboBox::Paste() {
     SendMessage(WM_PASTE);
 }
-
-
