@@ -311,6 +311,13 @@ INT_PTR runTableModal(const DialogTemplate& table, HWND parent, DLGPROC proc, LP
     std::optional<ModalAnswer> answer = askForDialog(table);
     if (answer && !answer->act)
         return answer->result;
+    return RunDialogFromTable(table, parent, proc, initParam, answer);
+}
+
+} // namespace
+
+INT_PTR RunDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam,
+                           const std::optional<ModalAnswer>& answer) {
     HWND owner = ModalOwnerOf(parent);
     HWND dialog = CreateDialogFromTable(table, owner, proc, initParam);
     if (!dialog)
@@ -319,8 +326,6 @@ INT_PTR runTableModal(const DialogTemplate& table, HWND parent, DLGPROC proc, LP
     DestroyWindow(dialog);
     return result;
 }
-
-} // namespace
 
 HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam) {
     bool hasFont = !table.face.empty();
