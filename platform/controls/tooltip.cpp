@@ -312,14 +312,9 @@ LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         MSG msg{window, message, wParam, lParam, 0, {}};
         SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     }
-    if (message == WM_NCDESTROY) {
+    if (message == WM_NCDESTROY)
         RemoveProp(window, kRelayProp);
-        RemoveProp(window, kRelayProcProp);
-        if (proc)
-            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
-    }
-    return proc ? CallWindowProc(proc, window, message, wParam, lParam)
-                : DefWindowProc(window, message, wParam, lParam);
+    return platform::CallReplacedProc(proc, kRelayProcProp, window, message, wParam, lParam);
 }
 
 void Tooltip::FillInfo(const Tool& tool, TOOLINFO* out) const {
