@@ -707,23 +707,22 @@ void CToolTipCtrl::FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) co
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
-    TOOLINFO ti;
-    FillInToolInfo(ti, pWnd, nIDTool);
-    if (lpRectTool)
-        ti.rect = *lpRectTool;
-    ti.uFlags |= TTF_SUBCLASS;
-    ti.lpszText = const_cast<LPSTR>(lpszText);
-    return static_cast<BOOL>(::SendMessage(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+    return AddSubclassedTool(pWnd, nullptr, const_cast<LPSTR>(lpszText), lpRectTool, nIDTool);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
+    return AddSubclassedTool(pWnd, AfxGetResourceHandle(), MAKEINTRESOURCE(nIDText), lpRectTool, nIDTool);
+}
+
+BOOL CToolTipCtrl::AddSubclassedTool(CWnd* pWnd, HINSTANCE module, LPSTR text, LPCRECT lpRectTool,
+                                     UINT_PTR nIDTool) {
     TOOLINFO ti;
     FillInToolInfo(ti, pWnd, nIDTool);
     if (lpRectTool)
         ti.rect = *lpRectTool;
     ti.uFlags |= TTF_SUBCLASS;
-    ti.hinst = AfxGetResourceHandle();
-    ti.lpszText = MAKEINTRESOURCE(nIDText);
+    ti.hinst = module;
+    ti.lpszText = text;
     return static_cast<BOOL>(::SendMessage(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
 }
 
