@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/backend/display_clipboard_testing.h"
+#include "platform/backend/gdk_test_input.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -59,16 +60,16 @@ LRESULT CALLBACK paintingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-void Key(GdkWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0)) {
-    gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_PRESS);
-    gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_RELEASE);
+// A window class of the test's with its procedure.
+void registerClass(const char* name, WNDPROC proc) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = name;
+    RegisterClass(&wc);
 }
 
 TEST_F(GtkWindowOwnProcess, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = paintingProc;
-    wc.lpszClassName = "GtkPainted";
-    RegisterClass(&wc);
+    registerClass("GtkPainted", paintingProc);
     HWND hwnd = CreateTestWindow("GtkPainted", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
     ASSERT_NE(hwnd, nullptr);
     SetFocus(hwnd);
@@ -97,7 +98,7 @@ TEST_F(GtkWindowOwnProcess, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScre
     GdkWindow* window = gtk_widget_get_window(widget);
     typed.clear();
     for (guint keyval : {GDK_KEY_a, GDK_KEY_1, GDK_KEY_Return})
-        Key(window, keyval);
+        SimulateKeyStroke(window, keyval);
     EXPECT_TRUE(Until([] { return typed.size() >= 3; }));
     EXPECT_EQ(typed, "a1\r");
 
@@ -106,11 +107,11 @@ TEST_F(GtkWindowOwnProcess, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScre
                both = static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK);
     gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, static_cast<GdkModifierType>(0), GDK_KEY_PRESS);
     gdk_test_simulate_key(window, -1, -1, GDK_KEY_Shift_L, control, GDK_KEY_PRESS);
-    Key(window, GDK_KEY_U, both);
+    SimulateKeyStroke(window, GDK_KEY_U, both);
     gdk_test_simulate_key(window, -1, -1, GDK_KEY_Shift_L, both, GDK_KEY_RELEASE);
     gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, control, GDK_KEY_RELEASE);
     for (guint keyval : {GDK_KEY_4, GDK_KEY_e, GDK_KEY_2, GDK_KEY_d, GDK_KEY_space})
-        Key(window, keyval);
+        SimulateKeyStroke(window, keyval);
     EXPECT_TRUE(Until([] { return typed.size() >= 2; }));
     EXPECT_GBK_EQ(typed, "中");
     DestroyWindow(hwnd);
@@ -119,10 +120,7 @@ TEST_F(GtkWindowOwnProcess, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScre
 // Two windows at one place, the later one shown over the earlier: a move to the top brings the earlier
 // one back over it on the screen.
 TEST_F(GtkWindowOwnProcess, AWindowMovedToTheTopCoversTheOneShownAfterIt) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = paintingProc;
-    wc.lpszClassName = "GtkRaised";
-    RegisterClass(&wc);
+    registerClass("GtkRaised", paintingProc);
     HWND first = CreateTestWindow("GtkRaised", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
     ASSERT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) == kInk; }));
     HWND second = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
@@ -143,10 +141,7 @@ LRESULT CALLBACK trayClickProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // No tray shows under Xvfb; the status icon is there all the same and its signals are the clicks.
 TEST_F(GtkWindowOwnProcess, ANotificationIconIsAStatusIconWhoseClicksArriveAsTheCallbackMessage) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = trayClickProc;
-    wc.lpszClassName = "GtkTrayOwner";
-    RegisterClass(&wc);
+    registerClass("GtkTrayOwner", trayClickProc);
     HWND hwnd = CreateTestWindow("GtkTrayOwner", WS_POPUP, {0, 0, 10, 10});
     NOTIFYICONDATA data{};
     data.cbSize = sizeof data;

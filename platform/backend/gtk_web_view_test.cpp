@@ -5,6 +5,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
+#include "platform/backend/gdk_test_input.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -67,6 +68,17 @@ protected:
         return view;
     }
 };
+
+// The GDK window of one of our windows, where simulated input goes.
+GdkWindow* gdkWindowOf(HWND hwnd) {
+    return gtk_widget_get_window(static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(hwnd));
+}
+
+// A press and release of the first button at a point of a GDK window.
+void clickAt(GdkWindow* window, int x, int y) {
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        gdk_test_simulate_button(window, x, y, 1, static_cast<GdkModifierType>(0), type);
+}
 
 TEST_F(GtkWebViewOwnProcess, APagesOwnNavigationIsSeenWithItsOriginAndThePageIsOnTheScreen) {
     const std::string page =
@@ -186,9 +198,7 @@ TEST_F(GtkWebViewOwnProcess, NewWindowsSubFramesAndThePagesHistoryAreNeverThePro
     std::unique_ptr<WebView> view = ShowInPopup(host, &log, page);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(Until([&] { return log.AskedFor("from-frame.htm") != nullptr; }));
-    GdkWindow* top = gtk_widget_get_window(static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(host));
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
-        gdk_test_simulate_button(top, 20, 20, 1, static_cast<GdkModifierType>(0), type);
+    clickAt(gdkWindowOf(host), 20, 20);
     ASSERT_TRUE(Until([&] { return log.AskedFor("new-window.htm") != nullptr; }))
         << "the clicked link's new window came";
     ASSERT_FALSE(log.asked.empty());
@@ -273,11 +283,6 @@ LRESULT CALLBACK CharKeepingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void TypeKeyInto(GdkWindow* window, guint keyval) {
-    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE})
-        gdk_test_simulate_key(window, -1, -1, keyval, static_cast<GdkModifierType>(0), type);
-}
-
 TEST_F(GtkWebViewOwnProcess, APageWithTheFocusGetsItsKeysAndAPressOnOurWindowTakesThemBack) {
     WNDCLASS wc{};
     wc.lpfnWndProc = CharKeepingProc;
@@ -295,17 +300,16 @@ TEST_F(GtkWebViewOwnProcess, APageWithTheFocusGetsItsKeysAndAPressOnOurWindowTak
     view->Focus();
     ASSERT_TRUE(Until([&] { return view->FocusInTextInput(); }));
     TypedAtHost().clear();
-    GdkWindow* window = gtk_widget_get_window(static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(host));
+    GdkWindow* window = gdkWindowOf(host);
     for (guint keyval : {GDK_KEY_6, GDK_KEY_a})
-        TypeKeyInto(window, keyval);
+        SimulateKeyStroke(window, keyval);
     EXPECT_TRUE(Until([&] { return view->Title() == "6a"; })) << "typed into the page's input";
     EXPECT_TRUE(Until([] { return TypedAtHost().size() >= 2; }));
     EXPECT_EQ(TypedAtHost(), "6a") << "the host hears the characters too";
 
     TypedAtHost().clear();
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
-        gdk_test_simulate_button(window, 260, 200, 1, static_cast<GdkModifierType>(0), type);
-    TypeKeyInto(window, GDK_KEY_b);
+    clickAt(window, 260, 200);
+    SimulateKeyStroke(window, GDK_KEY_b);
     EXPECT_TRUE(Until([] { return TypedAtHost() == "b"; })) << "the keys are the program's again";
     EXPECT_TRUE(Until([] { return (GetKeyState('B') & 0x8000) == 0; }));
     EXPECT_EQ(view->Title(), "6a");

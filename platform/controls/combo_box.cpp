@@ -377,20 +377,17 @@ bool Combo::Intercept(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
         result = edit ? SendMessage(edit, message, wParam, lParam) : 0;
         return true;
     }
-    static const std::pair<UINT, UINT> toListMessage[] = {
-        {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING},
-        {CB_DELETESTRING, LB_DELETESTRING}, {CB_GETCOUNT, LB_GETCOUNT},
-        {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
-        {CB_FINDSTRING, LB_FINDSTRING},     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
-        {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
-        {CB_GETTOPINDEX, LB_GETTOPINDEX},   {CB_SETTOPINDEX, LB_SETTOPINDEX}};
-    auto it = std::find_if(std::begin(toListMessage), std::end(toListMessage),
-                           [&](auto& m) { return m.first == message; });
-    if (it == std::end(toListMessage))
+    using namespace platform::item_request;
+    static constexpr platform::ItemRequest forwarded[] = {
+        kAddString,  kInsertString,    kDeleteString, kGetCount,    kGetText,     kGetTextLen,
+        kFindString, kFindStringExact, kGetItemData,  kSetItemData, kGetTopIndex, kSetTopIndex};
+    auto it = std::find_if(std::begin(forwarded), std::end(forwarded),
+                           [&](const platform::ItemRequest& r) { return r.combo == message; });
+    if (it == std::end(forwarded))
         return false;
     int before = selection(*this);
-    result = toList(*this, it->second, wParam, lParam);
-    if (it->second == LB_DELETESTRING && before != selection(*this))
+    result = toList(*this, it->list, wParam, lParam);
+    if (it->list == LB_DELETESTRING && before != selection(*this))
         showSelection(hwnd, *this);
     return true;
 }
@@ -675,15 +672,6 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     return CWnd::Create("COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-int CComboBox::GetCount() const {
-    return static_cast<int>(SendMessage(CB_GETCOUNT));
-}
-int CComboBox::GetCurSel() const {
-    return static_cast<int>(SendMessage(CB_GETCURSEL));
-}
-int CComboBox::SetCurSel(int nSelect) {
-    return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nSelect)));
-}
 DWORD CComboBox::GetEditSel() const {
     return static_cast<DWORD>(SendMessage(CB_GETEDITSEL));
 }
@@ -692,48 +680,6 @@ BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar) {
 }
 BOOL CComboBox::LimitText(int nMaxChars) {
     return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars)));
-}
-DWORD_PTR CComboBox::GetItemData(int nIndex) const {
-    return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
-}
-int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return static_cast<int>(
-        SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
-}
-void* CComboBox::GetItemDataPtr(int nIndex) const {
-    return reinterpret_cast<void*>(GetItemData(nIndex));
-}
-int CComboBox::SetItemDataPtr(int nIndex, void* pData) {
-    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
-}
-int CComboBox::GetItemHeight(int nIndex) const {
-    return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
-}
-int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-    return static_cast<int>(
-        SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
-}
-int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {
-    return static_cast<int>(
-        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszText)));
-}
-void CComboBox::GetLBText(int nIndex, CString& rString) const {
-    int length = GetLBTextLen(nIndex);
-    if (length == CB_ERR) {
-        rString.Empty();
-        return;
-    }
-    GetLBText(nIndex, rString.GetBufferSetLength(length));
-    rString.ReleaseBuffer(length);
-}
-int CComboBox::GetLBTextLen(int nIndex) const {
-    return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));
-}
-int CComboBox::GetTopIndex() const {
-    return static_cast<int>(SendMessage(CB_GETTOPINDEX));
-}
-int CComboBox::SetTopIndex(int nIndex) {
-    return static_cast<int>(SendMessage(CB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
 }
 void CComboBox::ShowDropDown(BOOL bShowIt) {
     SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(bShowIt));
@@ -756,31 +702,6 @@ int CComboBox::SetExtendedUI(BOOL bExtended) {
 BOOL CComboBox::GetExtendedUI() const {
     return static_cast<BOOL>(SendMessage(CB_GETEXTENDEDUI));
 }
-int CComboBox::AddString(LPCTSTR lpszString) {
-    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszString)));
-}
-int CComboBox::InsertString(int nIndex, LPCTSTR lpszString) {
-    return static_cast<int>(
-        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszString)));
-}
-int CComboBox::DeleteString(UINT nIndex) {
-    return static_cast<int>(SendMessage(CB_DELETESTRING, nIndex));
-}
-void CComboBox::ResetContent() {
-    SendMessage(CB_RESETCONTENT);
-}
-int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const {
-    return static_cast<int>(
-        SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszString)));
-}
-int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
-                                        reinterpret_cast<LPARAM>(lpszFind)));
-}
-int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString) {
-    return static_cast<int>(
-        SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszString)));
-}
 void CComboBox::Clear() {
     SendMessage(WM_CLEAR);
 }
@@ -792,16 +713,4 @@ void CComboBox::Cut() {
 }
 void CComboBox::Paste() {
     SendMessage(WM_PASTE);
-}
-
-void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
-void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
-int CComboBox::CompareItem(LPCOMPAREITEMSTRUCT) {
-    return 0;
-}
-void CComboBox::DeleteItem(LPDELETEITEMSTRUCT) {}
-
-BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    return platform::DispatchOwnerDraw(*this, message, lParam, pResult) ||
-           CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

@@ -514,17 +514,11 @@ typedef NMLISTVIEW* LPNMLISTVIEW;
 typedef NMLISTVIEW NM_LISTVIEW;
 static_assert(sizeof(NMLISTVIEW) == 64);
 
-struct NMITEMACTIVATE {
-    NMHDR hdr;
-    int iItem;
-    int iSubItem;
-    UINT uNewState;
-    UINT uOldState;
-    UINT uChanged;
-    POINT ptAction;
-    LPARAM lParam;
+// A list view note with the modifier keys held (LVKF_*).
+struct NMITEMACTIVATE : NMLISTVIEW {
     UINT uKeyFlags;
 };
+static_assert(sizeof(NMITEMACTIVATE) == 72);
 typedef NMITEMACTIVATE* LPNMITEMACTIVATE;
 #define LVKF_ALT 0x0001
 #define LVKF_CONTROL 0x0002
@@ -729,19 +723,11 @@ typedef TVITEM TVITEMA;
 typedef TVITEM* LPTVITEM;
 typedef TVITEM TV_ITEM;
 
-struct TVITEMEX {
-    UINT mask;
-    HTREEITEM hItem;
-    UINT state;
-    UINT stateMask;
-    LPSTR pszText;
-    int cchTextMax;
-    int iImage;
-    int iSelectedImage;
-    int cChildren;
-    LPARAM lParam;
+// A tree item with its height in whole item heights.
+struct TVITEMEX : TVITEM {
     int iIntegral;
 };
+static_assert(sizeof(TVITEMEX) == 64);
 typedef TVITEMEX* LPTVITEMEX;
 
 struct TVINSERTSTRUCT {

@@ -55,13 +55,7 @@ bool RunCommonDialogForm(HWND owner, const std::string& caption, std::vector<For
     t.items.push_back({IDCANCEL, WC_BUTTON, "取消", WS_VISIBLE | WS_TABSTOP, 163, y, 50, 14});
     t.cy = static_cast<short>(y + 21);
     Form form{&fields};
-    HWND modalOwner = ModalOwnerOf(owner);
-    HWND dialog = CreateDialogFromTable(t, modalOwner, formProc, reinterpret_cast<LPARAM>(&form));
-    if (!dialog)
-        return false;
-    INT_PTR result = RunModalDialog(dialog, modalOwner, std::nullopt);
-    DestroyWindow(dialog);
-    return result == IDOK;
+    return RunDialogFromTable(t, owner, formProc, reinterpret_cast<LPARAM>(&form), std::nullopt) == IDOK;
 }
 
 } // namespace platform

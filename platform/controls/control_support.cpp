@@ -170,6 +170,17 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
+LRESULT CallReplacedProc(WNDPROC proc, const char* procProp, HWND hwnd, UINT message, WPARAM wParam,
+                         LPARAM lParam) {
+    if (message == WM_NCDESTROY) {
+        RemoveProp(hwnd, procProp);
+        if (proc)
+            SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+    }
+    return proc ? CallWindowProc(proc, hwnd, message, wParam, lParam)
+                : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
 RECT ClientRectOf(HWND hwnd) {
     RECT r{};
     GetClientRect(hwnd, &r);

@@ -107,4 +107,10 @@ bool DispatchOwnerDraw(Control& control, UINT message, LPARAM lParam, LRESULT* p
 // Client rectangle of a window.
 RECT ClientRectOf(HWND hwnd);
 
+// The last step of a procedure put in front of a window's own, which keeps the one it replaced
+// (proc) under the window property procProp: at WM_NCDESTROY the replaced procedure goes back and the
+// property goes; the message then goes on to the replaced procedure, or the default one without.
+LRESULT CallReplacedProc(WNDPROC proc, const char* procProp, HWND hwnd, UINT message, WPARAM wParam,
+                         LPARAM lParam);
+
 } // namespace platform

@@ -85,12 +85,8 @@ bool runOwnChooser(HWND owner, OwnChooser& chooser) {
         {IDOK, WC_BUTTON, "确定", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 146, 45, 50, 14},
         {IDCANCEL, WC_BUTTON, "取消", WS_VISIBLE | WS_TABSTOP, 203, 45, 50, 14},
     };
-    HWND modalOwner = ModalOwnerOf(owner);
-    HWND dialog = CreateDialogFromTable(t, modalOwner, ownChooserProc, reinterpret_cast<LPARAM>(&chooser));
-    if (!dialog)
-        return false;
-    INT_PTR result = RunModalDialog(dialog, modalOwner, std::nullopt);
-    DestroyWindow(dialog);
+    const INT_PTR result =
+        RunDialogFromTable(t, owner, ownChooserProc, reinterpret_cast<LPARAM>(&chooser), std::nullopt);
     return result == IDOK && !chooser.name.empty();
 }
 

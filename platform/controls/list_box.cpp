@@ -1127,15 +1127,6 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
     return CWnd::Create("LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-int CListBox::GetCount() const {
-    return static_cast<int>(SendMessage(LB_GETCOUNT));
-}
-int CListBox::GetCurSel() const {
-    return static_cast<int>(SendMessage(LB_GETCURSEL));
-}
-int CListBox::SetCurSel(int nSelect) {
-    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
-}
 int CListBox::GetSel(int nIndex) const {
     return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex)));
 }
@@ -1155,51 +1146,9 @@ int CListBox::GetCaretIndex() const {
 int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {
     return static_cast<int>(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(nIndex), bScroll));
 }
-int CListBox::GetTopIndex() const {
-    return static_cast<int>(SendMessage(LB_GETTOPINDEX));
-}
-int CListBox::SetTopIndex(int nIndex) {
-    return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
-}
-DWORD_PTR CListBox::GetItemData(int nIndex) const {
-    return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
-}
-int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return static_cast<int>(
-        SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
-}
-void* CListBox::GetItemDataPtr(int nIndex) const {
-    return reinterpret_cast<void*>(GetItemData(nIndex));
-}
-int CListBox::SetItemDataPtr(int nIndex, void* pData) {
-    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
-}
 int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
     return static_cast<int>(
         SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
-}
-int CListBox::GetItemHeight(int nIndex) const {
-    return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
-}
-int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-    return static_cast<int>(
-        SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
-}
-int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
-    return static_cast<int>(
-        SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
-}
-void CListBox::GetText(int nIndex, CString& rString) const {
-    int length = GetTextLen(nIndex);
-    if (length == LB_ERR) {
-        rString.Empty();
-        return;
-    }
-    GetText(nIndex, rString.GetBufferSetLength(length));
-    rString.ReleaseBuffer(length);
-}
-int CListBox::GetTextLen(int nIndex) const {
-    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
 }
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
     auto r = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
@@ -1209,44 +1158,9 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
 void CListBox::SetColumnWidth(int cxWidth) {
     SendMessage(LB_SETCOLUMNWIDTH, static_cast<WPARAM>(cxWidth));
 }
-int CListBox::AddString(LPCTSTR lpszItem) {
-    return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));
-}
-int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
-    return static_cast<int>(
-        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
-}
-int CListBox::DeleteString(UINT nIndex) {
-    return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex));
-}
-void CListBox::ResetContent() {
-    SendMessage(LB_RESETCONTENT);
-}
-int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const {
-    return static_cast<int>(
-        SendMessage(LB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
-}
-int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
-                                        reinterpret_cast<LPARAM>(lpszFind)));
-}
-int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem) {
-    return static_cast<int>(
-        SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
-}
 int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem) {
     return static_cast<int>(
         SendMessage(LB_SELITEMRANGE, static_cast<WPARAM>(bSelect), MAKELPARAM(nFirstItem, nLastItem)));
 }
 
-void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
-void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
-int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) {
-    return 0;
-}
-void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
 
-BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    return platform::DispatchOwnerDraw(*this, message, lParam, pResult) ||
-           CWnd::OnChildNotify(message, wParam, lParam, pResult);
-}

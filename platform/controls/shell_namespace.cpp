@@ -157,10 +157,10 @@ public:
     size_t GetSize(void* block) override { return block ? malloc_usable_size(block) : 0; }
 };
 
-class ShellItemEnumerator : public IEnumIDList {
+// A shell object that lives while it is referred to: it starts with its maker's reference and
+// deletes itself when the last one is released.
+template <typename Interface> class Counted : public Interface {
 public:
-    explicit ShellItemEnumerator(std::vector<ShellItemText> items) : items_(std::move(items)) {}
-    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
     ULONG AddRef() override { return ++references_; }
     ULONG Release() override {
         const ULONG left = --references_;
@@ -168,6 +168,15 @@ public:
             delete this;
         return left;
     }
+
+private:
+    ULONG references_ = 1;
+};
+
+class ShellItemEnumerator : public Counted<IEnumIDList> {
+public:
+    explicit ShellItemEnumerator(std::vector<ShellItemText> items) : items_(std::move(items)) {}
+    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
     HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) override {
         if (fetched)
             *fetched = 0;
@@ -190,10 +199,9 @@ public:
 private:
     std::vector<ShellItemText> items_;
     size_t next_ = 0;
-    ULONG references_ = 1;
 };
 
-class FileSystemFolder : public IShellFolder {
+class FileSystemFolder : public Counted<IShellFolder> {
 public:
     explicit FileSystemFolder(std::string path) : path_(std::move(path)) {}
     HRESULT QueryInterface(REFIID riid, void** object) override {
@@ -206,13 +214,6 @@ public:
         AddRef();
         *object = static_cast<IShellFolder*>(this);
         return S_OK;
-    }
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     HRESULT EnumObjects(HWND, DWORD flags, IEnumIDList** list) override {
@@ -311,7 +312,6 @@ public:
 
 private:
     std::string path_;
-    ULONG references_ = 1;
 };
 
 HBITMAP shellIconBitmap(COLORREF body, COLORREF edge) {

@@ -312,14 +312,9 @@ LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         MSG msg{window, message, wParam, lParam, 0, {}};
         SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     }
-    if (message == WM_NCDESTROY) {
+    if (message == WM_NCDESTROY)
         RemoveProp(window, kRelayProp);
-        RemoveProp(window, kRelayProcProp);
-        if (proc)
-            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
-    }
-    return proc ? CallWindowProc(proc, window, message, wParam, lParam)
-                : DefWindowProc(window, message, wParam, lParam);
+    return platform::CallReplacedProc(proc, kRelayProcProp, window, message, wParam, lParam);
 }
 
 void Tooltip::FillInfo(const Tool& tool, TOOLINFO* out) const {
@@ -712,23 +707,22 @@ void CToolTipCtrl::FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) co
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
-    TOOLINFO ti;
-    FillInToolInfo(ti, pWnd, nIDTool);
-    if (lpRectTool)
-        ti.rect = *lpRectTool;
-    ti.uFlags |= TTF_SUBCLASS;
-    ti.lpszText = const_cast<LPSTR>(lpszText);
-    return static_cast<BOOL>(::SendMessage(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+    return AddSubclassedTool(pWnd, nullptr, const_cast<LPSTR>(lpszText), lpRectTool, nIDTool);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
+    return AddSubclassedTool(pWnd, AfxGetResourceHandle(), MAKEINTRESOURCE(nIDText), lpRectTool, nIDTool);
+}
+
+BOOL CToolTipCtrl::AddSubclassedTool(CWnd* pWnd, HINSTANCE module, LPSTR text, LPCRECT lpRectTool,
+                                     UINT_PTR nIDTool) {
     TOOLINFO ti;
     FillInToolInfo(ti, pWnd, nIDTool);
     if (lpRectTool)
         ti.rect = *lpRectTool;
     ti.uFlags |= TTF_SUBCLASS;
-    ti.hinst = AfxGetResourceHandle();
-    ti.lpszText = MAKEINTRESOURCE(nIDText);
+    ti.hinst = module;
+    ti.lpszText = text;
     return static_cast<BOOL>(::SendMessage(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
 }
 

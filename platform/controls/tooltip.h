@@ -50,4 +50,9 @@ public:
 
 protected:
     void FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const;
+
+private:
+    // Adds a tool whose window the tooltip watches itself (TTF_SUBCLASS), its text a string or, with
+    // a module, a string resource.
+    BOOL AddSubclassedTool(CWnd* pWnd, HINSTANCE module, LPSTR text, LPCRECT lpRectTool, UINT_PTR nIDTool);
 };

@@ -3,6 +3,7 @@
 #include "platform/window/window_tips.h"
 
 #include "platform/controls/commctrl.h"
+#include "platform/controls/control_support.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -20,12 +21,8 @@ LRESULT CALLBACK windowTipsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         if (auto tip = reinterpret_cast<HWND>(GetProp(hwnd, kWindowTipsProp)); tip && IsWindow(tip))
             DestroyWindow(tip);
         RemoveProp(hwnd, kWindowTipsProp);
-        RemoveProp(hwnd, kWindowTipsProcProp);
-        if (proc)
-            SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
     }
-    return proc ? CallWindowProc(proc, hwnd, message, wParam, lParam)
-                : DefWindowProc(hwnd, message, wParam, lParam);
+    return CallReplacedProc(proc, kWindowTipsProcProp, hwnd, message, wParam, lParam);
 }
 
 // The window's tooltip; made on first need when make is set.

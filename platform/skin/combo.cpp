@@ -318,9 +318,7 @@ void CComboUI::PaintStatusImage(HDC dc) {
 void CComboUI::PaintText(HDC dc) {
     if (!m_manager)
         return;
-    const RECT text{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top,
-                    m_pos.right - m_textPadding.right, m_pos.bottom - m_textPadding.bottom};
-    DrawSkinText(dc, m_manager->GetFont(m_info.font), text, GetText().str(),
+    DrawSkinText(dc, m_manager->GetFont(m_info.font), InsetBy(m_pos, m_textPadding), GetText().str(),
                  m_enabled ? m_textColor : m_info.disabledTextColor,
                  DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
 }

@@ -6,6 +6,7 @@
 #include "platform/skin/notify.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/skin/scroll_bar.h"
+#include "platform/skin/skin_drawing.h"
 #include "platform/skin/skin_values.h"
 #include "platform/window/win_messages.h"
 
@@ -215,8 +216,7 @@ void CContainerUI::SetManager(CPaintManagerUI* manager, CControlUI* parent) {
 }
 
 RECT CContainerUI::InnerRect() const {
-    RECT inner{m_pos.left + m_inset.left, m_pos.top + m_inset.top, m_pos.right - m_inset.right,
-               m_pos.bottom - m_inset.bottom};
+    RECT inner = InsetBy(m_pos, m_inset);
     if (m_vScroll && m_vScroll->IsVisible())
         inner.right -= m_vScroll->GetThickness();
     if (m_hScroll && m_hScroll->IsVisible())
@@ -246,8 +246,7 @@ bool CContainerUI::ProcessScrollBar(RECT inner, int contentWidth, int contentHei
     };
     settle(m_vScroll, contentHeight, along(inner, true));
     settle(m_hScroll, contentWidth, along(inner, false));
-    const RECT r{m_pos.left + m_inset.left, m_pos.top + m_inset.top, m_pos.right - m_inset.right,
-                 m_pos.bottom - m_inset.bottom};
+    const RECT r = InsetBy(m_pos, m_inset);
     const bool bothShown = m_vScroll && m_vScroll->IsVisible() && m_hScroll && m_hScroll->IsVisible();
     if (m_vScroll && m_vScroll->IsVisible())
         m_vScroll->SetPos(RECT{r.right - m_vScroll->GetThickness(), r.top, r.right,

@@ -146,8 +146,7 @@ void CLabelUI::PaintBkColor(HDC dc) {
 }
 
 RECT CLabelUI::TextRect() const {
-    return RECT{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top,
-                m_pos.right - m_textPadding.right, m_pos.bottom - m_textPadding.bottom};
+    return InsetBy(m_pos, m_textPadding);
 }
 
 DWORD CLabelUI::CurrentTextColor() const {

@@ -127,10 +127,8 @@ void CListLabelElementUI::PaintText(HDC dc) {
     if (!m_manager || !m_owner)
         return;
     const TListInfoUI& info = *m_owner->GetListInfo();
-    const RECT area{m_pos.left + info.textPadding.left, m_pos.top + info.textPadding.top,
-                    m_pos.right - info.textPadding.right, m_pos.bottom - info.textPadding.bottom};
-    DrawSkinText(dc, m_manager->GetFont(info.font), area, GetText().str(), ItemTextColor(), info.textStyle,
-                 info.showHtml);
+    DrawSkinText(dc, m_manager->GetFont(info.font), InsetBy(m_pos, info.textPadding), GetText().str(),
+                 ItemTextColor(), info.textStyle, info.showHtml);
 }
 
 LPCSTR CListTextElementUI::GetClass() const {
@@ -172,10 +170,9 @@ void CListTextElementUI::PaintText(HDC dc) {
     const TListInfoUI& info = *m_owner->GetListInfo();
     const std::vector<RECT> columns = info.columns.empty() ? std::vector<RECT>{m_pos} : info.columns;
     for (size_t i = 0; i < columns.size() && i < m_texts.size(); ++i) {
-        const RECT area{columns[i].left + info.textPadding.left, m_pos.top + info.textPadding.top,
-                        columns[i].right - info.textPadding.right, m_pos.bottom - info.textPadding.bottom};
-        DrawSkinText(dc, m_manager->GetFont(info.font), area, m_texts[i].str(), ItemTextColor(),
-                     info.textStyle, info.showHtml);
+        const RECT column{columns[i].left, m_pos.top, columns[i].right, m_pos.bottom};
+        DrawSkinText(dc, m_manager->GetFont(info.font), InsetBy(column, info.textPadding), m_texts[i].str(),
+                     ItemTextColor(), info.textStyle, info.showHtml);
     }
 }
 

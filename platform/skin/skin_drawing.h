@@ -10,6 +10,12 @@
 
 namespace DuiLib {
 
+// The rectangle with each side moved in by the matching side of `inset` (a padding or an inset).
+inline RECT InsetBy(const RECT& rect, const RECT& inset) {
+    return RECT{rect.left + inset.left, rect.top + inset.top, rect.right - inset.right,
+                rect.bottom - inset.bottom};
+}
+
 // Fills with an ARGB colour (see skin_values.h); partly transparent colours are blended.
 void FillArgb(HDC dc, const RECT& rect, DWORD argb);
 // A frame of `size` pixels inside the rectangle, with round corners when `round` is not empty.

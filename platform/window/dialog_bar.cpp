@@ -1,8 +1,8 @@
 #include "platform/window/dialog_bar.h"
 
 #include "platform/base/modules.h"
-#include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/dialog_wnd.h"
 #include "platform/window/frame_wnd.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
@@ -24,14 +24,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
     table.exStyle = 0;
     table.caption.clear();
     SetBarStyleFromCreate(nStyle);
-    AfxHookWindowCreate(this);
-    HWND hWnd = platform::CreateDialogFromTable(table, pParentWnd->m_hWnd, nullptr, 0);
-    AfxUnhookWindowCreate();
-    if (!hWnd) {
-        if (m_hWnd && !::IsWindow(m_hWnd))
-            Detach();
+    if (!platform::CreateDialogWindowOf(*this, table, pParentWnd->m_hWnd))
         return FALSE;
-    }
     SetDlgCtrlID(static_cast<int>(nID));
     CRect rect;
     GetWindowRect(&rect);

@@ -226,20 +226,7 @@ void translateAndDispatch(const MSG* msg) {
 }
 
 bool returnsResultDirectly(UINT message) {
-    switch (message) {
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_INITDIALOG:
-    case WM_QUERYDRAGICON:
-        return true;
-    default:
-        return false;
-    }
+    return message == WM_INITDIALOG || message == WM_QUERYDRAGICON || platform::IsCtlColorMessage(message);
 }
 
 LRESULT defaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -324,6 +311,13 @@ INT_PTR runTableModal(const DialogTemplate& table, HWND parent, DLGPROC proc, LP
     std::optional<ModalAnswer> answer = askForDialog(table);
     if (answer && !answer->act)
         return answer->result;
+    return RunDialogFromTable(table, parent, proc, initParam, answer);
+}
+
+} // namespace
+
+INT_PTR RunDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam,
+                           const std::optional<ModalAnswer>& answer) {
     HWND owner = ModalOwnerOf(parent);
     HWND dialog = CreateDialogFromTable(table, owner, proc, initParam);
     if (!dialog)
@@ -332,8 +326,6 @@ INT_PTR runTableModal(const DialogTemplate& table, HWND parent, DLGPROC proc, LP
     DestroyWindow(dialog);
     return result;
 }
-
-} // namespace
 
 HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam) {
     bool hasFont = !table.face.empty();

@@ -85,6 +85,10 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
 // Runs a created dialog modally over owner until EndDialog; consults answer as ModalAnswer says.
 // The dialog is destroyed afterwards unless it belongs to a class-library object, which destroys it.
 INT_PTR RunModalDialog(HWND dialog, HWND owner, const std::optional<ModalAnswer>& answer);
+// Makes a dialog from a table over the modal owner of parent (ModalOwnerOf), runs it as RunModalDialog
+// does and destroys it; the value given to EndDialog, or -1 when the dialog could not be made.
+INT_PTR RunDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam,
+                           const std::optional<ModalAnswer>& answer);
 // True once EndDialog ended the modal run of the dialog, which goes when its loop next looks (an
 // act of the modal answers that runs on learns here that a user would no longer see the dialog).
 bool ModalDialogEnded(HWND dialog);

@@ -39,12 +39,12 @@ bool CDialog::templateTable(DialogTemplate* out) const {
     return true;
 }
 
-BOOL CDialog::createFromTable(const DialogTemplate& table, HWND parent) {
-    AfxHookWindowCreate(this);
+BOOL platform::CreateDialogWindowOf(CWnd& object, const DialogTemplate& table, HWND parent) {
+    AfxHookWindowCreate(&object);
     HWND hWnd = CreateDialogFromTable(table, parent, nullptr, 0);
     AfxUnhookWindowCreate();
-    if (!hWnd && m_hWnd && !::IsWindow(m_hWnd))
-        Detach();
+    if (!hWnd && object.m_hWnd && !::IsWindow(object.m_hWnd))
+        object.Detach();
     return hWnd != nullptr;
 }
 
@@ -67,7 +67,7 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
     DialogTemplate table;
     if (!templateTable(&table))
         return FALSE;
-    return createFromTable(table, parentForCreate(pParentWnd));
+    return CreateDialogWindowOf(*this, table, parentForCreate(pParentWnd));
 }
 
 BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, void*) {
@@ -75,7 +75,7 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
     if (!ParseDialogTemplate(lpDialogTemplate, &table))
         return FALSE;
     m_pParentWnd = pParentWnd;
-    return createFromTable(table, parentForCreate(pParentWnd));
+    return CreateDialogWindowOf(*this, table, parentForCreate(pParentWnd));
 }
 
 BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, void*) {
@@ -98,7 +98,7 @@ INT_PTR CDialog::DoModal() {
 
     HWND owner = ModalOwnerOf(parentForCreate(m_pParentWnd));
     m_nModalResult = -1;
-    if (!createFromTable(table, owner))
+    if (!CreateDialogWindowOf(*this, table, owner))
         return -1;
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
     INT_PTR result = RunModalDialog(m_hWnd, owner, answer);

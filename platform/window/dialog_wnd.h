@@ -56,6 +56,14 @@ protected:
 
 private:
     bool templateTable(platform::DialogTemplate* out) const;
-    BOOL createFromTable(const platform::DialogTemplate& table, HWND parent);
     HWND parentForCreate(CWnd* pParentWnd) const;
 };
+
+namespace platform {
+
+// Makes the window of a class-library object (a dialog, a dialog bar, a form view) from a dialog
+// table, the object attached to it before its first message. When the dialog cannot be made the
+// object is left without a window and the answer is FALSE.
+BOOL CreateDialogWindowOf(CWnd& object, const DialogTemplate& table, HWND parent);
+
+} // namespace platform

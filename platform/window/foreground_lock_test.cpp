@@ -49,9 +49,7 @@ protected:
     }
     void TearDown() override {
         g_onKey = g_onTimer = g_onPosted = nullptr;
-        for (HWND h : made)
-            if (IsWindow(h))
-                DestroyWindow(h);
+        DestroyWindowsLeft(made);
         platform::BringStatesToRest();
     }
     HWND make(DWORD style, HWND parent, int x) {
@@ -59,17 +57,10 @@ protected:
         made.push_back(h);
         return h;
     }
-    static void pump() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
     static void type(UINT vk) {
         platform::InjectKey(vk, true);
         platform::InjectKey(vk, false);
-        pump();
+        PumpWaitingMessages();
     }
     // The notice asks for the keyboard as the case says.
     void askFor(Ask ask) {
@@ -86,13 +77,6 @@ protected:
             SetFocus(noticeButton);
             break;
         }
-    }
-    static std::string typedInto(HWND hwnd) {
-        std::string text;
-        for (const auto& e : MessageLog::Entries())
-            if (e.hwnd == hwnd && e.message == WM_CHAR)
-                text += static_cast<char>(e.wParam);
-        return text;
     }
 
     FakeClock clock;
@@ -113,12 +97,12 @@ TEST_F(ForegroundLockTest, ANoticeOnATimerWhileTheUserTypesShowsWithoutTheKeyboa
         type('6');
         SetTimer(notice, kOwnTimer, 1000, nullptr);
         clock.Advance(1000);
-        pump();
+        PumpWaitingMessages();
         EXPECT_TRUE(IsWindowVisible(notice)) << "the notice is up";
         EXPECT_EQ(GetActiveWindow(), sheet);
         EXPECT_EQ(GetFocus(), sheetEdit);
         type('0');
-        EXPECT_EQ(typedInto(sheetEdit), "60") << "the keys after it reach where the user types";
+        EXPECT_EQ(MessageLog::TypedInto(sheetEdit), "60") << "the keys after it reach where the user types";
     }
 }
 
@@ -153,7 +137,7 @@ TEST_F(ForegroundLockTest, AfterAWhileWithoutInputOrWithAClickTheNoticeTakesTheK
     type('6');
     SetTimer(notice, kOwnTimer, 1000, nullptr);
     clock.Advance(platform::kForegroundLockMs);
-    pump();
+    PumpWaitingMessages();
     EXPECT_EQ(GetActiveWindow(), notice) << "the user has stopped typing";
 
     SetActiveWindow(sheet);
@@ -161,13 +145,13 @@ TEST_F(ForegroundLockTest, AfterAWhileWithoutInputOrWithAClickTheNoticeTakesTheK
     type('6');
     SetTimer(notice, kOwnTimer, 1000, nullptr);
     clock.Advance(1000);
-    pump();
+    PumpWaitingMessages();
     ASSERT_EQ(GetActiveWindow(), sheet);
     RECT shown;
     GetWindowRect(notice, &shown);
     platform::InjectMouse(WM_LBUTTONDOWN, POINT{shown.left + 10, shown.top + 10});
     platform::InjectMouse(WM_LBUTTONUP, POINT{shown.left + 10, shown.top + 10});
-    pump();
+    PumpWaitingMessages();
     EXPECT_EQ(GetActiveWindow(), notice) << "the user clicked it";
 }
 
@@ -178,12 +162,12 @@ TEST_F(ForegroundLockTest, ANoticeShownAgainWhileItShowsLeavesTheKeyboardWhereIt
     g_onTimer = [&](HWND) { ShowWindow(notice, SW_SHOW); };
     SetTimer(notice, kOwnTimer, 1000, nullptr);
     clock.Advance(platform::kForegroundLockMs + 1000);
-    pump();
+    PumpWaitingMessages();
     EXPECT_EQ(GetActiveWindow(), sheet);
     EXPECT_EQ(GetFocus(), sheetEdit);
     MessageLog::Entries().clear();
     type('6');
-    EXPECT_EQ(typedInto(sheetEdit), "6") << "the user's keys still reach the sheet";
+    EXPECT_EQ(MessageLog::TypedInto(sheetEdit), "6") << "the user's keys still reach the sheet";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/base/modules.h"
 #include "platform/gdi/gdi_defs.h"
-#include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/dialog_wnd.h"
 #include "platform/window/document.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
@@ -19,14 +19,8 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     platform::DialogTemplate table = *found;
     table.style = (table.style & (DS_SETFONT | DS_CONTROL)) | WS_CHILD | WS_CLIPSIBLINGS | dwStyle;
     table.caption.clear();
-    AfxHookWindowCreate(this);
-    HWND hWnd = platform::CreateDialogFromTable(table, pParentWnd->m_hWnd, nullptr, 0);
-    AfxUnhookWindowCreate();
-    if (!hWnd) {
-        if (m_hWnd && !::IsWindow(m_hWnd))
-            Detach();
+    if (!platform::CreateDialogWindowOf(*this, table, pParentWnd->m_hWnd))
         return FALSE;
-    }
     // The form's controls exist; the view joins its document as any view does when it is made.
     if (pContext && pContext->m_pCurrentDoc)
         pContext->m_pCurrentDoc->AddView(this);

@@ -25,30 +25,13 @@ protected:
     }
     void TearDown() override {
         g_next = nullptr;
-        for (HWND h : made)
-            if (IsWindow(h))
-                DestroyWindow(h);
+        DestroyWindowsLeft(made);
         WindowTest::TearDown();
     }
     HWND make(DWORD style, HWND parent, int x = 0) {
         HWND h = CreateWindowEx(0, "KeyLog", "", style, x, 0, 100, 100, parent, nullptr, nullptr, nullptr);
         made.push_back(h);
         return h;
-    }
-    static void pump() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
-    // The characters a window was given, in order.
-    static std::string typedInto(HWND hwnd) {
-        std::string text;
-        for (const auto& e : MessageLog::Entries())
-            if (e.hwnd == hwnd && e.message == WM_CHAR)
-                text += static_cast<char>(e.wParam);
-        return text;
     }
     std::vector<HWND> made;
 };
@@ -67,9 +50,9 @@ TEST_F(KeyboardFocusTest, KeysTypedInABurstFollowTheFocusTheFirstMoved) {
         platform::InjectKey(vk, false);
     }
     platform::InjectText("1");
-    pump();
-    EXPECT_EQ(typedInto(chart), "6");
-    EXPECT_EQ(typedInto(edit), "001");
+    PumpWaitingMessages();
+    EXPECT_EQ(MessageLog::TypedInto(chart), "6");
+    EXPECT_EQ(MessageLog::TypedInto(edit), "001");
     EXPECT_EQ(GetFocus(), edit);
 }
 
@@ -97,7 +80,7 @@ TEST_F(KeyboardFocusTest, APopUpHiddenWithTheKeyboardGivesTheActivationBackToIts
         EXPECT_NE(GetActiveWindow(), popup);
         DestroyWindow(popup);
         DestroyWindow(owner);
-        pump();
+        PumpWaitingMessages();
     }
 }
 

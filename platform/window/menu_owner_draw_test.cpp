@@ -40,6 +40,14 @@ public:
     void AppendSwatch(UINT id, COLORREF color) {
         AppendMenu(MF_OWNERDRAW, id, reinterpret_cast<LPCTSTR>(static_cast<uintptr_t>(color)));
     }
+    // The pop-up menu the tests track: blue as item 7, dark green as item 8.
+    bool CreateBlueAndGreen() {
+        if (!CreatePopupMenu())
+            return false;
+        AppendSwatch(7, kBlue);
+        AppendSwatch(8, kDarkGreen);
+        return true;
+    }
 };
 
 // The window's part while its menu is tracked: the step run at the first idle of the loop.
@@ -95,6 +103,12 @@ BEGIN_MESSAGE_MAP(CPlainWnd, CWnd)
 ON_MESSAGE(WM_ENTERIDLE, &CPlainWnd::OnEnterIdle)
 END_MESSAGE_MAP()
 
+// The menu's owner, a pop-up window of the test's class.
+bool CreateOwner(CWnd& owner) {
+    return owner.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                          nullptr);
+}
+
 // The colour at the middle of each item of a tracked menu.
 std::vector<COLORREF> ItemColours(HWND popup, HMENU menu) {
     std::vector<COLORREF> colours;
@@ -122,12 +136,9 @@ protected:
 
 TEST_F(MenuOwnerDraw, AMenuObjectMeasuresAndPaintsItsOwnItems) {
     CPlainWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                               nullptr));
+    ASSERT_TRUE(CreateOwner(owner));
     CSwatchMenu menu;
-    ASSERT_TRUE(menu.CreatePopupMenu());
-    menu.AppendSwatch(7, kBlue);
-    menu.AppendSwatch(8, kDarkGreen);
+    ASSERT_TRUE(menu.CreateBlueAndGreen());
     std::vector<COLORREF> shown;
     size_t drawnBeforeSelection = 0;
     onOwnerDrawIdle = [&](HWND popup) {
@@ -157,12 +168,9 @@ TEST_F(MenuOwnerDraw, AMenuObjectMeasuresAndPaintsItsOwnItems) {
 
 TEST_F(MenuOwnerDraw, AWindowsOwnHandlersFallBackToTheMenuObject) {
     CLookWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                               nullptr));
+    ASSERT_TRUE(CreateOwner(owner));
     CSwatchMenu menu;
-    ASSERT_TRUE(menu.CreatePopupMenu());
-    menu.AppendSwatch(7, kBlue);
-    menu.AppendSwatch(8, kDarkGreen);
+    ASSERT_TRUE(menu.CreateBlueAndGreen());
     std::vector<COLORREF> shown;
     RECT first{};
     onOwnerDrawIdle = [&](HWND popup) {
@@ -182,8 +190,7 @@ TEST_F(MenuOwnerDraw, AWindowsOwnHandlersFallBackToTheMenuObject) {
 
 TEST_F(MenuOwnerDraw, AMenuWithoutAnObjectIsLeftToTheDefaultProcedure) {
     CPlainWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                               nullptr));
+    ASSERT_TRUE(CreateOwner(owner));
     // A handle only: no object claims the items, and nothing breaks.
     HMENU menu = CreatePopupMenu();
     AppendMenu(menu, MF_OWNERDRAW, 7, nullptr);

@@ -217,6 +217,15 @@ TEST_F(NonClient, AContextHelpCaptionHasItsQuestionMarkBesideTheCloseButton) {
 }
 
 // A window that draws its own frame answers WM_NCCALCSIZE with the whole window as its client.
+// A test class whose windows are blue wherever nothing else paints.
+void registerBlueClass(const char* name, WNDPROC proc) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = proc;
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
+    wc.lpszClassName = name;
+    platform::testing::RegisterTestClass(&wc);
+}
+
 LRESULT CALLBACK AllClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCALCSIZE) {
         MessageLog::Entries().push_back({hwnd, message, wParam, lParam});
@@ -226,11 +235,7 @@ LRESULT CALLBACK AllClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 TEST_F(NonClient, AWindowThatIsAllClientTakesPressesWhereItsStyleWouldHaveAFrame) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = AllClientProc;
-    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
-    wc.lpszClassName = "NcAllClient";
-    platform::testing::RegisterTestClass(&wc);
+    registerBlueClass("NcAllClient", AllClientProc);
     const int w = 300, h = 200;
     HWND hwnd = CreateWindowEx(0, "NcAllClient", "Title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, w, h,
                                nullptr, nullptr, nullptr, nullptr);
@@ -348,11 +353,7 @@ TEST_F(NonClient, CaptionAndScrollBarArePaintedIntoTheSurface) {
 }
 
 TEST_F(NonClient, AParentRepaintLeavesAChildsFrameDrawn) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
-    wc.lpszClassName = "NcBlue";
-    platform::testing::RegisterTestClass(&wc);
+    registerBlueClass("NcBlue", DefWindowProc);
     HWND parent = CreateWindowEx(0, "NcBlue", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
                                  nullptr, nullptr);
     HWND child = CreateWindowEx(0, "NcBlue", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 20, 20, 100,

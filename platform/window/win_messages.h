@@ -230,3 +230,13 @@ typedef TRACKMOUSEEVENT* LPTRACKMOUSEEVENT;
 #define TME_LEAVE 0x00000002
 #define TME_CANCEL 0x80000000
 #define HOVER_DEFAULT 0xFFFFFFFF
+
+namespace platform {
+
+// Whether a message is one of the WM_CTLCOLOR* messages, in which a parent chooses a control's (or a
+// dialog's, or a message box's) colours.
+inline bool IsCtlColorMessage(UINT message) {
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+} // namespace platform

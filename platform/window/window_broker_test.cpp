@@ -37,6 +37,16 @@ protected:
 
     void StartPeer() { ASSERT_TRUE(session_->Start()); }
 
+    // A child area of our window, shown, and the peer started: the peer's popup goes into the area.
+    HWND ShowAreaAndStartPeer() {
+        RegisterLoggingClass("BrokerTestArea");
+        HWND area = CreateWindowEx(0, "BrokerTestArea", "", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, own_,
+                                   nullptr, nullptr, nullptr);
+        ShowWindow(own_, SW_SHOW);
+        StartPeer();
+        return area;
+    }
+
     std::unique_ptr<PeerSession> session_;
     HWND own_ = nullptr;
 };
@@ -45,6 +55,16 @@ RECT windowRect(HWND hwnd) {
     RECT r{};
     GetWindowRect(hwnd, &r);
     return r;
+}
+
+// Moving the peer's popup from here speaks of its parent's client area, as for our own children.
+void expectMovesInParentsClientArea(HWND popup, HWND parent) {
+    EXPECT_TRUE(MoveWindow(popup, 7, 9, 60, 30, TRUE));
+    RECT r = windowRect(popup);
+    POINT origin{7, 9};
+    ClientToScreen(parent, &origin);
+    EXPECT_EQ(r.left, origin.x);
+    EXPECT_EQ(r.top, origin.y);
 }
 
 TEST_F(CrossProcessWindowTest, FindsAndDescribesThePeersWindows) {
@@ -165,11 +185,7 @@ TEST_F(CrossProcessWindowTest, AnAddressFromAnotherProcessArrivesAsZero) {
 }
 
 TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesWithIt) {
-    RegisterLoggingClass("BrokerTestArea");
-    HWND area = CreateWindowEx(0, "BrokerTestArea", "", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, own_,
-                               nullptr, nullptr, nullptr);
-    ShowWindow(own_, SW_SHOW);
-    StartPeer();
+    HWND area = ShowAreaAndStartPeer();
     HWND popup = Traffic().popup;
     EXPECT_EQ(SendMessage(Traffic().frame, kEmbedPopup, reinterpret_cast<WPARAM>(area), 0),
               reinterpret_cast<LRESULT>(popup));
@@ -189,13 +205,7 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
     MoveWindow(area, 5, 8, 200, 100, TRUE);
     EXPECT_TRUE(PumpUntilThePeerShows([&] { return placedAt(10, 20); }));
 
-    // Moving the child from here speaks of the parent's client area too.
-    EXPECT_TRUE(MoveWindow(popup, 7, 9, 60, 30, TRUE));
-    RECT r = windowRect(popup);
-    POINT origin{7, 9};
-    ClientToScreen(area, &origin);
-    EXPECT_EQ(r.left, origin.x);
-    EXPECT_EQ(r.top, origin.y);
+    expectMovesInParentsClientArea(popup, area);
 
     ShowWindow(own_, SW_HIDE);
     EXPECT_TRUE(PumpUntilThePeerShows([&] { return !IsWindowVisible(popup); }));
@@ -208,20 +218,11 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
 }
 
 TEST_F(CrossProcessWindowTest, ThePeersWindowTakenInHereByItsProcessFollowsItsNewParent) {
-    RegisterLoggingClass("BrokerTestArea");
-    HWND area = CreateWindowEx(0, "BrokerTestArea", "", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, own_,
-                               nullptr, nullptr, nullptr);
-    ShowWindow(own_, SW_SHOW);
-    StartPeer();
+    HWND area = ShowAreaAndStartPeer();
     HWND popup = Traffic().popup;
     EXPECT_NE(SetParent(popup, area), nullptr);
     EXPECT_TRUE(PumpUntilThePeerShows([&] { return GetParent(popup) == area; }));
-    EXPECT_TRUE(MoveWindow(popup, 7, 9, 60, 30, TRUE));
-    RECT r = windowRect(popup);
-    POINT origin{7, 9};
-    ClientToScreen(area, &origin);
-    EXPECT_EQ(r.left, origin.x);
-    EXPECT_EQ(r.top, origin.y);
+    expectMovesInParentsClientArea(popup, area);
     DestroyWindow(area);
     EXPECT_TRUE(PumpUntilThePeerShows([&] { return !IsWindow(popup); }));
 }

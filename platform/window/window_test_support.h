@@ -32,6 +32,22 @@ inline bool TakeQuitMessage() {
     return PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
+// Translates and dispatches every message waiting in this thread's queue.
+inline void PumpWaitingMessages() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+// Destroys those of a test's windows that are still there (some die with their parent or in the test).
+inline void DestroyWindowsLeft(const std::vector<HWND>& windows) {
+    for (HWND h : windows)
+        if (IsWindow(h))
+            DestroyWindow(h);
+}
+
 // The tests of windows. The test program keeps one runtime folder (registered messages, handle
 // blocks) for its whole run, as a program does, apart from the user's own.
 class WindowTest : public ::testing::Test {};
@@ -88,6 +104,14 @@ struct MessageLog {
                 (only.size() == 0 || std::find(only.begin(), only.end(), e.message) != only.end()))
                 out.push_back(e.message);
         return out;
+    }
+    // The characters a window was given (WM_CHAR), in order.
+    static std::string TypedInto(HWND hwnd) {
+        std::string text;
+        for (const auto& e : Entries())
+            if (e.hwnd == hwnd && e.message == WM_CHAR)
+                text += static_cast<char>(e.wParam);
+        return text;
     }
 };
 
