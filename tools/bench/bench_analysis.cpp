@@ -56,7 +56,7 @@ public:
             stocks.push_back(stock);
             LONG close = 10000;
             for (int i = 0; i < kAnalysisBars; ++i) {
-                const uint64_t random = NextBenchRandom(state);
+                const uint64_t random = formula_testing::NextSeededRandom(state);
                 close = std::max<LONG>(1000, close + static_cast<LONG>(random % 401) - 195);
                 bars[static_cast<size_t>(i)] = BenchBarAt(
                     static_cast<DWORD>(20100101 + (i / 250) * 10000 + (i % 250 / 21) * 100 + i % 21 + 1),
@@ -153,9 +153,7 @@ struct BlockBench {
             auto quote = std::make_unique<BlockMemberQuote>();
             *quote = BlockMemberQuote{};
             quote->code = stock.code;
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
+            formula_testing::NextSeededRandom(state);
             quote->preClose = 10000;
             quote->lastPrice = 9000 + static_cast<LONG>(state % 2000);
             quote->volume = 100 + static_cast<DWORD>(state % 1000);

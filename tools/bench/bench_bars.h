@@ -1,6 +1,7 @@
 #pragma once
 // The bars the formula benchmarks evaluate: 1,000,000 bars, the size of a long minute history.
 #include "common/formula/host_records.h"
+#include "common/formula/seeded_random_test_support.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,15 +9,9 @@
 
 constexpr int kBars = 1000000;
 
-// The seed of the benchmarks' random walks, and its next number (xorshift): the same bars on every
+// The seed of the benchmarks' random walks (formula_testing::NextSeededRandom): the same bars on every
 // machine.
 constexpr uint64_t kBenchSeed = 88172645463325252ull;
-inline uint64_t NextBenchRandom(uint64_t& state) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-}
 
 // A day's bar at the close, with the walks' range around it and a volume from the random number.
 inline StockDay BenchBarAt(DWORD date, LONG close, uint64_t random) {
@@ -36,7 +31,7 @@ inline std::vector<StockDay> BenchRandomWalk() {
     uint64_t state = kBenchSeed;
     LONG close = 10000;
     for (int i = 0; i < kBars; ++i) {
-        const uint64_t random = NextBenchRandom(state);
+        const uint64_t random = formula_testing::NextSeededRandom(state);
         close = std::max<LONG>(1000, close + static_cast<LONG>(random % 201) - 100);
         StockDay& bar = bars[static_cast<size_t>(i)];
         bar = BenchBarAt(20000101u + static_cast<DWORD>(i % 28), close, random);

@@ -66,7 +66,7 @@ struct SelectionMarket {
             std::vector<StockDay>& days = bars[static_cast<size_t>(k)];
             days.resize(kDays);
             for (int i = 0; i < kDays; ++i) {
-                const uint64_t random = NextBenchRandom(state);
+                const uint64_t random = formula_testing::NextSeededRandom(state);
                 close = std::max<LONG>(1000, close + static_cast<LONG>(random % 401) - 195);
                 StockDay& day = days[static_cast<size_t>(i)];
                 day = BenchBarAt(static_cast<DWORD>(20250101 + i), close, random);

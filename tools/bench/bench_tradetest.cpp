@@ -46,7 +46,8 @@ struct TradeMarket {
             std::snprintf(stocks[k].code.code, sizeof stocks[k].code.code, "%05d", k);
             LONG close = 1000;
             for (int i = 0; i < days; ++i) {
-                close = std::max<LONG>(200, close + static_cast<LONG>(NextBenchRandom(state) % 41) - 20);
+                const uint64_t random = formula_testing::NextSeededRandom(state);
+                close = std::max<LONG>(200, close + static_cast<LONG>(random % 41) - 20);
                 StockDay day{};
                 day.date = static_cast<DWORD>(20000101 + i);
                 day.open = close;
