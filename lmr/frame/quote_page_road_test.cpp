@@ -26,9 +26,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
-#include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
-#include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
@@ -116,10 +114,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         frame_testing::UseShippedProgramFolder();
-        frame_testing::GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        frame_testing::PrepareDemoStart("技术分析");
         SetPageLoadComplete(0);
     }
     void TearDown() override {

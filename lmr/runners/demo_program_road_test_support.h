@@ -135,7 +135,7 @@ class DemoProgramRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        runners_testing::PrepareDemoStart("技术分析");
+        frame_testing::PrepareDemoStart("技术分析");
         FillProgramServices();
         ASSERT_NO_FATAL_FAILURE(BeforeStart());
         ASSERT_NO_FATAL_FAILURE(StartOnTheKLine());

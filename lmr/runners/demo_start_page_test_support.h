@@ -6,21 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/command_runners.h"
 
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
-
 namespace runners_testing {
-
-// The page the next start of the program opens first ("技术分析", "LEVEL2走势" …).
-inline void ChooseStartPage(const char* page) {
-    WriteIniString("启动首页", "定制页面", page, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-}
-
-// The demo market's store written into the program folder, and the program to open on page.
-inline void PrepareDemoStart(const char* page) {
-    frame_testing::GenerateDemoStore();
-    ChooseStartPage(page);
-}
 
 // A road from the page the program opens first, over the demo market's store, with the commands'
 // runners the test registers. Each test ends the program, its runners and the settings its start
@@ -28,7 +14,7 @@ inline void PrepareDemoStart(const char* page) {
 class StartPageRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void StartOn(const char* page, void (*registerRunners)(CommandRunnerSet& runners)) {
-        PrepareDemoStart(page);
+        frame_testing::PrepareDemoStart(page);
         registerRunners(runners);
         ASSERT_NO_FATAL_FAILURE(Start());
     }

@@ -71,7 +71,7 @@ protected:
         std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
                               platform::testing::InProgramFolder("skin"),
                               std::filesystem::copy_options::recursive);
-        runners_testing::PrepareDemoStart("技术分析");
+        frame_testing::PrepareDemoStart("技术分析");
         RegisterChartRunners(runners);
         ASSERT_NO_FATAL_FAILURE(StartWithBars());
     }
