@@ -217,18 +217,25 @@ protected:
         return entry != nullptr ? entry->colour : CLR_INVALID;
     }
 
-    // Online on the start page's instrument, F5 to the day's trend, until a quote pushed after the
-    // day's minutes traded in the newest minute; the previous close of the code table before.
-    void StartOnTheDaysTrendOnline(CCutStockTrend** trend, LONG* previousClose = nullptr) {
+    // Online over the demo market, until the K-line of the start page's instrument shows its bars;
+    // the instrument.
+    void StartOnline(StockUserInfo** first) {
         fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
         demo = std::make_unique<DemoServerProcess>();
         ASSERT_TRUE(demo->Start(TestProgramFolder())) << "the demo market listens";
+        // As the program starts with "/StartAutoConnect": the first page frame connects at once.
         sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
         SetAutoConnectFlag(TRUE);
         ASSERT_NO_FATAL_FAILURE(Start());
-        StockUserInfo* first = DefaultStartStock();
-        ASSERT_NE(first, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+        *first = DefaultStartStock();
+        ASSERT_NE(*first, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), *first); }));
+    }
+    // Online on the start page's instrument, F5 to the day's trend, until a quote pushed after the
+    // day's minutes traded in the newest minute; the previous close of the code table before.
+    void StartOnTheDaysTrendOnline(CCutStockTrend** trend, LONG* previousClose = nullptr) {
+        StockUserInfo* first = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartOnline(&first));
         if (previousClose != nullptr)
             *previousClose = first->prevClose;
         QuotePage()->SetFocus();
@@ -369,16 +376,8 @@ TEST_F(QuotePageRoadTest, TheKLinesAnalysisBarLeavesWithTheKLineAndComesBackWith
 }
 
 TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
-    fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
-    DemoServerProcess demo;
-    ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
-    // As the program starts with "/StartAutoConnect": the first page frame connects at once.
-    sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
-    SetAutoConnectFlag(TRUE);
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnline(&first));
 
     // The session logs in, the page asks the server and subscribes; each step of the walk pushes a
     // new price, which the newest bar, the trade date's, takes.
