@@ -45,16 +45,6 @@
 
 namespace runners_testing {
 
-// The current page of the page frame the user is in.
-inline CViewCutPage* ShownPage() {
-    return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
-}
-
-// The K-line pane of the shown page; null while the page shows another pane.
-inline CCutTechAnalysis* ShownKLine() {
-    return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
-}
-
 // The intraday pane of the shown page; null while the page shows another pane.
 inline CCutStockTrend* ShownTrend() {
     return ShownPage() != nullptr ? dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut()) : nullptr;

@@ -1,12 +1,26 @@
 #pragma once
 // Test support of the roads that start the program over the demo market's store: the store in the
-// program folder and the page the program opens first, as the start-page choice leaves them.
+// program folder, the page the program opens first, as the start-page choice leaves them, and the
+// page and K-line the user then sees.
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/command_runners.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 namespace runners_testing {
+
+// The current page of the page frame the user is in.
+inline CViewCutPage* ShownPage() {
+    return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
+}
+
+// The K-line pane of the shown page; null while the page shows another pane.
+inline CCutTechAnalysis* ShownKLine() {
+    return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
+}
 
 // A road from the page the program opens first, over the demo market's store, with the commands'
 // runners the test registers. Each test ends the program, its runners and the settings its start
