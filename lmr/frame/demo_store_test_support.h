@@ -1,6 +1,8 @@
 #pragma once
 // Test support of this folder: the demo market's local store, written into the test's program
 // folder by the demo market's own program, as the program finds it on an offline start.
+#include "lmr/frame/start_page_test_support.h"
+
 #include "common/config/config_test_support.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
@@ -32,6 +34,12 @@ inline void GenerateDemoStore() {
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
     ASSERT_EQ(code, 0u);
+}
+
+// The demo market's store written into the program folder, and the program to open on page.
+inline void PrepareDemoStart(const char* page) {
+    GenerateDemoStore();
+    ChooseStartPage(page);
 }
 
 } // namespace frame_testing

@@ -11,6 +11,7 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/command_noting_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
@@ -155,15 +156,7 @@ inline int CountPageDocuments(CUOControlApp& app, int pageId) {
 }
 
 // A page that writes down the commands that reach it.
-class CommandLogPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
-};
+using CommandLogPage = CommandNoting<CViewCutPage>;
 
 // A page frame under an MDI main window with the formula library loaded as the program loads it: the
 // library makes its code-entry sprite under the main window once it is handed the search order.

@@ -1,6 +1,7 @@
 // The first-use help overlays as the application thread runs them, in the test's own settings.
 #include "lmr/frame/help_overlays.h"
 
+#include "lmr/frame/start_page_test_support.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/config_test_support.h"
@@ -36,10 +37,6 @@ void SetFlag(const char* file, const char* key, const char* value) {
 
 CString Flag(const char* file, const char* key) {
     return ReadIniText("智能提醒", key, "none", FlagFile(file));
-}
-
-void SetStartPage(const char* kind) {
-    WriteIniString("启动首页", "定制页面", kind, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
 }
 
 class HelpOverlaysTest : public WindowTest {
@@ -103,7 +100,7 @@ TEST_F(HelpOverlaysTest, TheStartPageShowsItsFamilysOverlaysOnceAndClearsTheFlag
     };
     for (const auto& c : cases) {
         HelpOverlays fresh;
-        SetStartPage(c.startPage);
+        frame_testing::ChooseStartPage(c.startPage);
         SetFlag(c.file, c.key, "1");
         EXPECT_EQ(Run([&] { fresh.OnMessage(1, 0); }, c.answers), c.shown) << c.startPage;
         EXPECT_EQ(Flag(c.file, c.key), CString("0")) << c.startPage;
@@ -113,17 +110,17 @@ TEST_F(HelpOverlaysTest, TheStartPageShowsItsFamilysOverlaysOnceAndClearsTheFlag
 }
 
 TEST_F(HelpOverlaysTest, AMissingOrZeroFlagShowsNothingAndWritesNothing) {
-    SetStartPage("综合");
+    frame_testing::ChooseStartPage("综合");
     EXPECT_TRUE(Run([&] { overlays.OnMessage(1, 0); }).empty());
     EXPECT_EQ(Flag("HelpMultiView.ini", "综合看盘"), CString("none"));
-    SetStartPage("");
+    frame_testing::ChooseStartPage("");
     SetFlag("HelpPriceView.ini", "报价表", "0");
     EXPECT_TRUE(Run([&] { overlays.OnMessage(1, 0); }).empty());
     EXPECT_TRUE(Run([&] { overlays.OnMessage(0, 0); }).empty());
 }
 
 TEST_F(HelpOverlaysTest, ThePriceTableAndKlineOverlaysComeAtMostOncePerRun) {
-    SetStartPage("");
+    frame_testing::ChooseStartPage("");
     SetFlag("HelpPriceView.ini", "报价表", "1");
     EXPECT_EQ(Run([&] { overlays.OnMessage(1, 0); }).size(), 1u);
     // Even with its flag back at 1, the price table's overlay waits for the next run.
@@ -162,7 +159,7 @@ TEST_F(HelpOverlaysTest, APageKindIsLookedUpOnlyInItsOwnFile) {
 
 TEST_F(HelpOverlaysTest, WithoutItsPictureAnOverlayCountsAsSeenAtOnce) {
     fs::remove(fs::path(InProgramFolder("Face")) / "3" / "images" / platform::NativePath("快讯-.bmp"));
-    SetStartPage("综合");
+    frame_testing::ChooseStartPage("综合");
     SetFlag("HelpMultiView.ini", "综合看盘", "1");
     EXPECT_EQ(Run([&] { overlays.OnMessage(1, 0); }, {IDOK, IDOK}),
               (std::vector<std::string>{"CDlgTransparent_Multi_Report", "CDlgTransparent_Multi_Tech"}));

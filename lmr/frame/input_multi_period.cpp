@@ -1,5 +1,6 @@
 #include "lmr/frame/input_multi_period.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -14,17 +15,9 @@ constexpr char kMinutesKey[] = "多分钟";
 constexpr int kDefaultDays = 10;
 constexpr int kDefaultMinutes = 3;
 
-const platform::DialogResource inputMultiPeriodTemplate(platform::DialogTemplate{
-    CInputMultiPeriod::kTemplate,
-    "请输入分析周期",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    150,
+const platform::DialogResource inputMultiPeriodTemplate(TerminalDialogTable(
+    CInputMultiPeriod::kTemplate, "请输入分析周期", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 150,
     62,
-    "宋体",
-    9,
     {
         {-1, "Static", "周期:", WS_VISIBLE, 8, 12, 24, 10},
         {CInputMultiPeriod::kCountEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER, 34, 10,
@@ -34,8 +27,7 @@ const platform::DialogResource inputMultiPeriodTemplate(platform::DialogTemplate
          28, 60, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 44, 42, 48, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 96, 42, 48, 14},
-    },
-});
+    }));
 
 int ProfileInt(const char* key, int fallback) {
     CWinApp* app = AfxGetApp();

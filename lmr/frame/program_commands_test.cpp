@@ -4,6 +4,7 @@
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/started_processes.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/views/command_noting_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
@@ -25,15 +26,8 @@ using namespace platform::testing;
 namespace {
 
 // Stands in for the multi-information view, which lives above the frame and is known to it by name.
-class CViewMutiInfo : public CWnd {
+class CViewMutiInfo : public CommandNoting<CWnd> {
     DECLARE_DYNCREATE(CViewMutiInfo)
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
 };
 IMPLEMENT_DYNCREATE(CViewMutiInfo, CWnd)
 

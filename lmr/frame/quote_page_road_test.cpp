@@ -26,9 +26,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
-#include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
-#include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
@@ -116,10 +114,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         frame_testing::UseShippedProgramFolder();
-        frame_testing::GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
-        WriteIniString("启动首页", "定制页面", "技术分析",
-                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        frame_testing::PrepareDemoStart("技术分析");
         SetPageLoadComplete(0);
     }
     void TearDown() override {
@@ -221,18 +217,25 @@ protected:
         return entry != nullptr ? entry->colour : CLR_INVALID;
     }
 
-    // Online on the start page's instrument, F5 to the day's trend, until a quote pushed after the
-    // day's minutes traded in the newest minute; the previous close of the code table before.
-    void StartOnTheDaysTrendOnline(CCutStockTrend** trend, LONG* previousClose = nullptr) {
+    // Online over the demo market, until the K-line of the start page's instrument shows its bars;
+    // the instrument.
+    void StartOnline(StockUserInfo** first) {
         fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
         demo = std::make_unique<DemoServerProcess>();
         ASSERT_TRUE(demo->Start(TestProgramFolder())) << "the demo market listens";
+        // As the program starts with "/StartAutoConnect": the first page frame connects at once.
         sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
         SetAutoConnectFlag(TRUE);
         ASSERT_NO_FATAL_FAILURE(Start());
-        StockUserInfo* first = DefaultStartStock();
-        ASSERT_NE(first, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+        *first = DefaultStartStock();
+        ASSERT_NE(*first, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), *first); }));
+    }
+    // Online on the start page's instrument, F5 to the day's trend, until a quote pushed after the
+    // day's minutes traded in the newest minute; the previous close of the code table before.
+    void StartOnTheDaysTrendOnline(CCutStockTrend** trend, LONG* previousClose = nullptr) {
+        StockUserInfo* first = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartOnline(&first));
         if (previousClose != nullptr)
             *previousClose = first->prevClose;
         QuotePage()->SetFocus();
@@ -373,16 +376,8 @@ TEST_F(QuotePageRoadTest, TheKLinesAnalysisBarLeavesWithTheKLineAndComesBackWith
 }
 
 TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
-    fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
-    DemoServerProcess demo;
-    ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
-    // As the program starts with "/StartAutoConnect": the first page frame connects at once.
-    sharedServicesStarter = CUOChildFrame::SharedServicesStarter.Fill(&StartConnection);
-    SetAutoConnectFlag(TRUE);
-    ASSERT_NO_FATAL_FAILURE(Start());
-    StockUserInfo* first = DefaultStartStock();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    StockUserInfo* first = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnline(&first));
 
     // The session logs in, the page asks the server and subscribes; each step of the walk pushes a
     // new price, which the newest bar, the trade date's, takes.

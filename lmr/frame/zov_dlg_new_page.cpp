@@ -5,6 +5,7 @@
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_type_maps.h"
 
+#include "common/controls/shell_dialog_table.h"
 #include "common/store/pinyin_abbreviation.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
@@ -26,17 +27,8 @@ constexpr int kShortcutLimit = 6;
 constexpr int kAbbreviationBytes = 16;
 constexpr char kRefusalCaption[] = "提示";
 
-const platform::DialogResource newPageTemplate(platform::DialogTemplate{
-    CZovDlgNewPage::kTemplateId,
-    "新建页面",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    240,
-    150,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource newPageTemplate(ShellDialogTable(
+    CZovDlgNewPage::kTemplateId, "新建页面", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 240, 150,
     {
         {-1, "Static", "名称：", WS_VISIBLE | SS_LEFT, 8, 10, 50, 10},
         {CZovDlgNewPage::kNameBox, "ComboBox", "", WS_VISIBLE | CBS_SIMPLE, 60, 8, 120, 14},
@@ -56,7 +48,7 @@ const platform::DialogResource newPageTemplate(platform::DialogTemplate{
          WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 10, 110, 200, 12},
         {10369, "Static", "报价分类名：", WS_VISIBLE | SS_LEFT, 10, 128, 60, 10},
         {CZovDlgNewPage::kCategoryTabEdit, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER, 72, 126, 100, 12},
-    }});
+    }));
 
 // The characters a page name may not hold (the brackets because it also names a settings section).
 bool HoldsRefusedCharacter(const CString& name) {

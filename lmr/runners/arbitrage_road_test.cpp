@@ -44,6 +44,8 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using runners_testing::ShownKLine;
+using runners_testing::ShownPage;
 using spread_pair_testing::ChooserPage;
 using spread_pair_testing::Press;
 
@@ -69,7 +71,7 @@ protected:
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         ASSERT_TRUE(RunUntil([] {
-            CCutTechAnalysis* pane = ShownPane();
+            CCutTechAnalysis* pane = ShownKLine();
             return pane != nullptr && pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
         })) << "the start page's K-line has its bars";
     }
@@ -82,14 +84,6 @@ protected:
     }
     static bool RunUntil(const std::function<bool()>& condition) {
         return frame_testing::RunProgramUntil(condition);
-    }
-    static CViewCutPage* ShownPage() {
-        CPageFrameBase* frame = GetActiveChildFrame();
-        return frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    }
-    static CCutTechAnalysis* ShownPane() {
-        CViewCutPage* page = ShownPage();
-        return page != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()) : nullptr;
     }
     static bool Shows(const OverlayStockData* holder, const StockUserInfo* stock) {
         return holder != nullptr && IsSameCode(&holder->GetCode(), &stock->code);
@@ -188,7 +182,7 @@ TEST_F(ArbitrageRoadTest, TwoPickedContractsBecomeAPairThatShowsAsTheArbitrageFo
     ApplyRow(0, answers);
     EXPECT_TRUE(answers.Unanswered().empty()) << answers.Unanswered()[0].text;
     ASSERT_NE(dynamic_cast<CViewTLFX*>(ShownPage()), nullptr) << "the arbitrage page is shown";
-    CCutTechAnalysis* pane = ShownPane();
+    CCutTechAnalysis* pane = ShownKLine();
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(IsSameCode(&pane->GetStock()->code, &first->code)) << "the page shows the first contract";
     // The formula was compiled from the pair's lines and stands in a sub-chart of its own.
@@ -229,7 +223,7 @@ TEST_F(ArbitrageRoadTest, AMainChartPairShowsTheSpreadOfTheContractsAsThePanesBa
     ModalAnswers answers;
     ApplyRow(0, answers);
     ASSERT_NE(dynamic_cast<CViewTLFX*>(ShownPage()), nullptr);
-    CCutTechAnalysis* pane = ShownPane();
+    CCutTechAnalysis* pane = ShownKLine();
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->TestOption(CCutTechAnalysis::kArbitrageOption));
     const ArbitragePair* spread = pane->GetArbitragePair();
@@ -264,11 +258,11 @@ CCutTechAnalysis* ArbitrageRoadTest::CompareWith(StockUserInfo* picked, ModalAns
         ModalKind::Dialog, [&, picked](HWND picker) { PickIn(picker, picked); }, IDCANCEL,
         CDlgSelStock::kTemplateId);
     SendCommand(kDoubleKLineCommand);
-    return dynamic_cast<CViewTLFX*>(ShownPage()) != nullptr ? ShownPane() : nullptr;
+    return dynamic_cast<CViewTLFX*>(ShownPage()) != nullptr ? ShownKLine() : nullptr;
 }
 
 TEST_F(ArbitrageRoadTest, TheDualKLineShowsThePickedInstrumentOverTheChartsInTheChartsPeriod) {
-    CCutTechAnalysis* source = ShownPane();
+    CCutTechAnalysis* source = ShownKLine();
     const StockUserInfo* shown = source->GetStock();
     ASSERT_NE(shown, nullptr);
     // Week bars, as the period keys select them.

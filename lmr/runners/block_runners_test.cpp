@@ -121,13 +121,7 @@ TEST_F(LibraryBlockDialogsTest, TheLibrarysInstrumentJoinsTheBlockChosenWithOk) 
         platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "UsrDefblock.def"));
     std::ofstream(definitions, std::ios::binary) << "[自定义板块]\r\n关注一=\r\n";
     auto chooseAndOk = [](HWND window) {
-        auto* dialog = dynamic_cast<CDlgBlockManager*>(CWnd::FromHandlePermanent(window));
-        ASSERT_NE(dialog, nullptr);
-        CListCtrl& list = dialog->BlockList();
-        const int row = pickers_testing::RowOf(list, "关注一");
-        ASSERT_GE(row, 0);
-        platform::testing::Click(list.m_hWnd, pickers_testing::RowCentre(list, row));
-        dialog->SendMessage(WM_COMMAND, IDOK, 0);
+        pickers_testing::ChooseBlockAndOk<CDlgBlockManager>(window, "关注一");
     };
     for (const CodeInfo* code : {&unknown, &added}) {
         platform::testing::ModalAnswers answers;

@@ -26,6 +26,8 @@ namespace {
 
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using runners_testing::ShownKLine;
+using runners_testing::ShownPage;
 
 class ChartMenuRoadTest : public runners_testing::StartPageRoadTest {
 protected:
@@ -33,14 +35,9 @@ protected:
         ProgramRoadTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartOn("技术分析", RegisterSettingsRunners));
         ASSERT_TRUE(frame_testing::RunProgramUntil([] {
-            auto* pane = dynamic_cast<CCutTechAnalysis*>(ShownPage() != nullptr ? ShownPage()->GetCurrentCut()
-                                                                                : nullptr);
+            CCutTechAnalysis* pane = ShownKLine();
             return pane != nullptr && pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
         })) << "the start page's K-line has its bars";
-    }
-    static CViewCutPage* ShownPage() {
-        CPageFrameBase* frame = GetActiveChildFrame();
-        return frame != nullptr ? frame->GetCurrentPage() : nullptr;
     }
     static void RightClickTheChart() {
         CRect client;

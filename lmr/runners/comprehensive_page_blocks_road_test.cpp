@@ -121,16 +121,8 @@ TEST_F(ComprehensivePageBlocksRoadTest, AddingToABlockFromThePageAddsTheInstrume
     ModalAnswers answers;
     answers.Act(
         ModalKind::Dialog,
-        [](HWND window) {
-            auto* dialog = dynamic_cast<CDlgAddBlock*>(CWnd::FromHandlePermanent(window));
-            ASSERT_NE(dialog, nullptr);
-            CListCtrl& list = dialog->BlockList();
-            const int row = pickers_testing::RowOf(list, "关注一");
-            ASSERT_GE(row, 0);
-            platform::testing::Click(list.m_hWnd, pickers_testing::RowCentre(list, row));
-            dialog->SendMessage(WM_COMMAND, IDOK, 0);
-        },
-        IDCANCEL, CDlgAddBlock::kTemplateId);
+        [](HWND window) { pickers_testing::ChooseBlockAndOk<CDlgAddBlock>(window, "关注一"); }, IDCANCEL,
+        CDlgAddBlock::kTemplateId);
     Command(kAddToBlockCommand);
     ASSERT_EQ(answers.Pending(), 0u);
     std::vector<std::string> added;

@@ -45,16 +45,6 @@
 
 namespace runners_testing {
 
-// The current page of the page frame the user is in.
-inline CViewCutPage* ShownPage() {
-    return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
-}
-
-// The K-line pane of the shown page; null while the page shows another pane.
-inline CCutTechAnalysis* ShownKLine() {
-    return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
-}
-
 // The intraday pane of the shown page; null while the page shows another pane.
 inline CCutStockTrend* ShownTrend() {
     return ShownPage() != nullptr ? dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut()) : nullptr;
@@ -135,7 +125,7 @@ class DemoProgramRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        runners_testing::PrepareDemoStart("技术分析");
+        frame_testing::PrepareDemoStart("技术分析");
         FillProgramServices();
         ASSERT_NO_FATAL_FAILURE(BeforeStart());
         ASSERT_NO_FATAL_FAILURE(StartOnTheKLine());

@@ -1,25 +1,25 @@
 #pragma once
 // Test support of the roads that start the program over the demo market's store: the store in the
-// program folder and the page the program opens first, as the start-page choice leaves them.
+// program folder, the page the program opens first, as the start-page choice leaves them, and the
+// page and K-line the user then sees.
+#include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/command_runners.h"
-
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page/view_cut_page.h"
 
 namespace runners_testing {
 
-// The page the next start of the program opens first ("技术分析", "LEVEL2走势" …).
-inline void ChooseStartPage(const char* page) {
-    WriteIniString("启动首页", "定制页面", page, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+// The current page of the page frame the user is in.
+inline CViewCutPage* ShownPage() {
+    return GetActiveChildFrame() != nullptr ? GetActiveChildFrame()->GetCurrentPage() : nullptr;
 }
 
-// The demo market's store written into the program folder, and the program to open on page.
-inline void PrepareDemoStart(const char* page) {
-    frame_testing::GenerateDemoStore();
-    ChooseStartPage(page);
+// The K-line pane of the shown page; null while the page shows another pane.
+inline CCutTechAnalysis* ShownKLine() {
+    return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
 }
 
 // A road from the page the program opens first, over the demo market's store, with the commands'
@@ -28,7 +28,7 @@ inline void PrepareDemoStart(const char* page) {
 class StartPageRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void StartOn(const char* page, void (*registerRunners)(CommandRunnerSet& runners)) {
-        PrepareDemoStart(page);
+        frame_testing::PrepareDemoStart(page);
         registerRunners(runners);
         ASSERT_NO_FATAL_FAILURE(Start());
     }

@@ -152,7 +152,7 @@ TEST_F(DetailTablesRoadTest, ADetailTablePausesTheLiveVideoOnlyBehindTheFloating
 
     Command(kEscapeCommand);
     ASSERT_EQ(ShownPage(), chart) << "back on the K-line";
-    runners_testing::ChooseStartPage("悬浮看盘");
+    frame_testing::ChooseStartPage("悬浮看盘");
     ASSERT_NE(Open<CGridSpread>(VK_F2, [](const CGridSpread& t) { return t.GetLevels().Levels().size(); }),
               nullptr);
     EXPECT_EQ(pauses, 1);

@@ -52,6 +52,8 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using runners_testing::ShownKLine;
+using runners_testing::ShownPage;
 
 constexpr COLORREF kChosenColour = RGB(0, 128, 255);
 // The drawing tool the palette's "Line" button sends.
@@ -71,7 +73,7 @@ protected:
         std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
                               platform::testing::InProgramFolder("skin"),
                               std::filesystem::copy_options::recursive);
-        runners_testing::PrepareDemoStart("技术分析");
+        frame_testing::PrepareDemoStart("技术分析");
         RegisterChartRunners(runners);
         ASSERT_NO_FATAL_FAILURE(StartWithBars());
     }
@@ -86,7 +88,7 @@ protected:
     void StartWithBars() {
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(frame_testing::RunProgramUntil([] {
-            CCutTechAnalysis* pane = ShownPane();
+            CCutTechAnalysis* pane = ShownKLine();
             return pane != nullptr && pane->m_pMainFigure != nullptr && pane->m_pMainData != nullptr &&
                    pane->m_pMainData->GetCount() > 0;
         })) << "the start page's K-line has its bars";
@@ -99,15 +101,7 @@ protected:
         ResetPublicData();
         ASSERT_NO_FATAL_FAILURE(StartWithBars());
     }
-    static CViewCutPage* ShownPage() {
-        CPageFrameBase* frame = GetActiveChildFrame();
-        return frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    }
-    static CCutTechAnalysis* ShownPane() {
-        CViewCutPage* page = ShownPage();
-        return page != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()) : nullptr;
-    }
-    static DrawLineHost* MainLines() { return ShownPane()->m_pMainFigure->GetLineHost(); }
+    static DrawLineHost* MainLines() { return ShownKLine()->m_pMainFigure->GetLineHost(); }
     // A point of the main figure's chart, as shares of its width and height.
     static POINT InChart(double across, double down) {
         const CRect chart = MainLines()->GetChartRect();
@@ -295,7 +289,7 @@ TEST_F(DrawingRoadTest, ATrendLineIsKeptWithTwoPointsAndOneThatNeverLeftItsFirst
         if (c.moved) {
             EXPECT_NE(placed.first.x, placed.second.x) << "two bars apart";
             EXPECT_NE(placed.first.y, placed.second.y) << "at two prices";
-            EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "placed, the chart takes the mouse moves again";
+            EXPECT_EQ(ShownKLine()->DrawLineFlag, 0) << "placed, the chart takes the mouse moves again";
         }
         ASSERT_NO_FATAL_FAILURE(Restart());
         ASSERT_EQ(MainLines()->lines.size(), c.afterRestart);
@@ -358,7 +352,7 @@ TEST_F(DrawingRoadTest, APressDraggedFromTheQuickPaletteClickPlacesTheTrendLineA
     ASSERT_EQ(lines->lines.size(), 1u) << "the press made the line";
     CDrawLine* line = lines->lines[0];
     EXPECT_EQ(line->clickPlacement, 0) << "placed at the release";
-    EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
+    EXPECT_EQ(ShownKLine()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
     EXPECT_EQ(::GetCapture(), nullptr);
     const POINT end = lines->DataToPixel(line->anchors.second);
     EXPECT_LE(std::abs(end.x - to.x), 8) << "the second point is where the button came up";
@@ -410,7 +404,7 @@ TEST_F(DrawingRoadTest, TheMeasuringStickDraggedAcrossTheCandlesGoesAtTheRelease
     RunUntilIdle();
     EXPECT_TRUE(MainLines()->lines.empty()) << "the stick is never kept";
     EXPECT_EQ(::GetCapture(), nullptr);
-    EXPECT_EQ(ShownPane()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
+    EXPECT_EQ(ShownKLine()->DrawLineFlag, 0) << "the chart takes the mouse moves again";
 }
 
 // The date of a bar time in either encoding, "YYYY/MM/DD", with the bar's clock time for a minute key.
@@ -454,7 +448,7 @@ TEST_F(DrawingRoadTest, ASelectedLinesAnchorsAreLabelledOnThePanesAxesInItsDateS
         SCOPED_TRACE(c.name);
         Command(c.period);
         ASSERT_TRUE(frame_testing::RunProgramUntil([] {
-            CCutTechAnalysis* pane = ShownPane();
+            CCutTechAnalysis* pane = ShownKLine();
             return pane != nullptr && pane->m_pMainFigure != nullptr && pane->m_pMainFigure->dataCount > 10;
         }));
         RunUntilIdle();
@@ -479,9 +473,9 @@ TEST_F(DrawingRoadTest, ASelectedLinesAnchorsAreLabelledOnThePanesAxesInItsDateS
         ASSERT_EQ(lines->selLine, line) << "the click on the line selects it";
 
         const CRect chart = lines->GetChartRect();
-        const CRect bottom = ShownPane()->m_pLastFigure->GetGraphics()->GetChartRect();
+        const CRect bottom = ShownKLine()->m_pLastFigure->GetGraphics()->GetChartRect();
         CRect bottomFigure;
-        ShownPane()->m_pLastFigure->GetRect(&bottomFigure);
+        ShownKLine()->m_pLastFigure->GetRect(&bottomFigure);
         HDC window = ::GetDC(page);
         // The labels drawn: each a text on the box filled just before it.
         std::vector<std::pair<std::string, CRect>> labels;

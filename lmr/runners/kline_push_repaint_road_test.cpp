@@ -8,8 +8,6 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/kline/kline_answer_reader.h"
 
-#include "common/config/comm_notify_record.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/gdi/gdi_api.h"
@@ -32,7 +30,6 @@ using runners_testing::ShownKLine;
 using runners_testing::ShownPage;
 
 constexpr WORD kPushedQuotes = 0x0A01;
-constexpr DWORD kQuoteSession = 0x7777;
 constexpr LONG kTick = 10;
 
 class KLinePushRepaintRoadTest : public runners_testing::DemoProgramRoadTest {
@@ -54,7 +51,7 @@ protected:
         state = DemoLiveState(model, DemoLiveWalk(model), instrument);
         // The server tells the newest bar it has, none newer than those the page holds; the first
         // push then gives the day's totals the later ones are counted from.
-        Deliver(NewestBarAnswer());
+        DeliverQuotePacket(NewestBarAnswer());
         const StockDay newest = Newest();
         state.open = newest.open;
         state.high = newest.high;
@@ -77,24 +74,13 @@ protected:
         std::memcpy(bytes.data() + 28, &period, sizeof period);
         return bytes;
     }
-    // A whole packet of the quote session, as the communication library hands it to the main window.
-    void Deliver(const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwHandle = kQuoteSession;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        app->m_pMainWnd->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
-    }
     // The quote list the server pushes as the instrument trades at the state's prices.
     void Push() {
         // Each push comes later than the figures' interval of recalculation.
         clock->Advance(CDrawTechKLine::kRecalcInterval);
         std::string push = DemoAnswerHead(kPushedQuotes, nullptr);
         DemoAppend<DWORD>(push, 1);
-        Deliver(push + DemoQuoteEntry(SharedDemoModel(), instrument, state));
+        DeliverQuotePacket(push + DemoQuoteEntry(SharedDemoModel(), instrument, state));
     }
     StockDay Newest() const {
         const OverlayStockData* holder = pane->m_pMainData;

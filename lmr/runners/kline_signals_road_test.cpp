@@ -70,10 +70,7 @@ protected:
         }
         DemoProgramRoadTest::TearDown();
     }
-    static CCutTechAnalysis* Chart() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
-                                      : nullptr;
-    }
+    static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
 
     // A formula as the library stores it, compiled when the chart first binds it. The table owns it.
     CExpression* Store(const char* name, BYTE kind, const char* source) {

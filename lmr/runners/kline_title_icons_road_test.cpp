@@ -30,10 +30,7 @@ protected:
                    !Volume()->GetGraphics()->GetAxisTopRect(2).IsRectNull();
         })) << "the volume chart below the K-line";
     }
-    static CCutTechAnalysis* Chart() {
-        return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut())
-                                      : nullptr;
-    }
+    static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     static CDrawTechKLine* Volume() {
         if (Chart() == nullptr)
             return nullptr;

@@ -44,7 +44,7 @@ class MultiChartGridRoadTest : public ClockedProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        runners_testing::PrepareDemoStart("技术分析");
+        frame_testing::PrepareDemoStart("技术分析");
         RegisterMultiChartRunners(runners);
         ASSERT_NO_FATAL_FAILURE(StartProgram());
     }

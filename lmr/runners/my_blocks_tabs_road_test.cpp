@@ -45,7 +45,7 @@ protected:
     // The quote report under a start page, with the sections of "ReportTab.ini" it reads.
     void OpenReportUnder(const char* startPage,
                          const std::vector<std::pair<const char*, Section>>& sections) {
-        runners_testing::ChooseStartPage(startPage);
+        frame_testing::ChooseStartPage(startPage);
         const CString file = CTableBaseWnd::GetReportTabIniPath();
         for (const auto& [section, lines] : sections)
             for (const auto& [caption, definition] : lines)

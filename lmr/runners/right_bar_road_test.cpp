@@ -22,8 +22,6 @@
 #include "lmr/ui/vivid_tree.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
-#include "common/config/comm_notify_record.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
@@ -121,20 +119,8 @@ protected:
         DemoAppend<DWORD>(push, 1);
         return push + DemoQuoteEntry(SharedDemoModel(), instrument, state);
     }
-    // A whole packet of the quote session, as the communication library hands it to the main window.
-    void Deliver(const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwHandle = kQuoteSession;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        app->m_pMainWnd->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
-    }
 
     static constexpr WORD kPushedQuotes = 0x0A01;
-    static constexpr DWORD kQuoteSession = 0x7777;
     static bool Shown() { return GetPublicData()->TestOptionBits(kRightInfoShownOption, 0) != 0; }
 };
 
@@ -205,7 +191,7 @@ TEST_F(RightBarRoadTest, APushedQuoteOfTheChartsInstrumentMovesTheFiguresOfTheBa
         SCOPED_TRACE(price.GetString());
         platform::testing::RunUntilIdle();
         const std::vector<COLORREF> before = PictureOfQuoteForm(page);
-        Deliver(PushedQuote(code, last));
+        DeliverQuotePacket(PushedQuote(code, last));
         platform::testing::RunUntilIdle();
         const std::vector<std::string> texts = TextsOfQuoteForm(page);
         // A figure carries the sign of its change from the previous close before it.

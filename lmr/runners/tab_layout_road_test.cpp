@@ -29,7 +29,7 @@ class TabLayoutRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        runners_testing::PrepareDemoStart("技术分析");
+        frame_testing::PrepareDemoStart("技术分析");
         services.Fill(PageTabs, tabs);
         // As the program installs it: the split layout's comprehensive page has a quote tree.
         services.Fill(TreeQuoteControlFactory, MakeVividTree);

@@ -37,9 +37,7 @@ class SplitUnitTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        UseDemoMarketsInTestFolder();
         // The settings' colours and fonts as a fresh program folder has them.
         GetPublicData()->InitDefaults();
     }

@@ -64,9 +64,7 @@ class TabManagerTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        UseDemoMarketsInTestFolder();
         manager = MakeView<NotingTabManager>(CRect(0, 0, 400, 300));
         manager->OnInitialUpdate();
     }

@@ -93,6 +93,23 @@ protected:
         page->SetPageRecord(&record);
         return page;
     }
+    // A page frame that notes the formulas applied to it, made the active one, with a K-line quote
+    // page of the class on it.
+    template <class KLinePage>
+    void MakeKLinePageOnFormulaFrame(FormulaFrame** madeFrame, KLinePage** madePage) {
+        auto* formulaFrame = new FormulaFrame;
+        ASSERT_TRUE(formulaFrame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                         CRect(0, 0, 600, 400), main));
+        SetLastActiveChildFrame(formulaFrame);
+        *madeFrame = formulaFrame;
+        auto* page = new KLinePage;
+        ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), formulaFrame,
+                                 0xE900, nullptr));
+        StockLinkParam record{};
+        record.type = 105;
+        page->SetPageRecord(&record);
+        *madePage = page;
+    }
     static std::vector<std::string> Tabs(CZovCoolTab* bar) {
         std::vector<std::string> texts;
         for (int i = 0; i < bar->GetItemCount(); ++i)
@@ -261,16 +278,9 @@ TEST_F(QuotePageTest, TheSwitchEmptiesTheKLineAndVipListsButNotTheTrendList) {
 }
 
 TEST_F(QuotePageTest, ClickedItemsApplyTheirFormulaOrCommandThroughTheFrame) {
-    auto* frame2 = new FormulaFrame;
-    ASSERT_TRUE(frame2->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                               CRect(0, 0, 600, 400), main));
-    SetLastActiveChildFrame(frame2);
-    auto* page = new CViewQuote;
-    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame2, 0xE900,
-                             nullptr));
-    StockLinkParam record{};
-    record.type = 105;
-    page->SetPageRecord(&record);
+    FormulaFrame* frame2 = nullptr;
+    CViewQuote* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(MakeKLinePageOnFormulaFrame(&frame2, &page));
     ::WritePrivateProfileString("Tab设置", "K线图里TAB选中项位置", "2", GetAdvanceFileCfgPath());
     page->SetupTabBar();
     CZovCoolTab* bar = page->GetTabBar();
@@ -302,16 +312,9 @@ public:
 };
 
 TEST_F(QuotePageTest, TheIndicatorListEndsWithTheBottomLabelsOfTheInstrumentsMarketAndAppliesThem) {
-    auto* frame2 = new FormulaFrame;
-    ASSERT_TRUE(frame2->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                               CRect(0, 0, 600, 400), main));
-    SetLastActiveChildFrame(frame2);
-    auto* page = new ShanghaiSharePage;
-    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame2, 0xE900,
-                             nullptr));
-    StockLinkParam record{};
-    record.type = 105;
-    page->SetPageRecord(&record);
+    FormulaFrame* frame2 = nullptr;
+    ShanghaiSharePage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(MakeKLinePageOnFormulaFrame(&frame2, &page));
     ::WritePrivateProfileString("底部指标列表标签", "上海个股指标-1100", "KDJ-随机指标;MA;",
                                 GetAdvanceFileCfgPath());
     ::WritePrivateProfileString("底部指标列表标签", "深圳个股指标-1200", "MACD;", GetAdvanceFileCfgPath());

@@ -2,6 +2,7 @@
 // the library each time it frees its objects, replays the wrapped keys it is sent and titles itself.
 #include "lmr/views/view_special.h"
 
+#include "lmr/views/testdata/news_call.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"
@@ -18,18 +19,6 @@ namespace {
 
 constexpr UINT kTwoLineTitle = 61901;
 const platform::StringTableRegistrar kTitles{{kTwoLineTitle, "特色资料浏览\n特色资料"}};
-
-struct NewsCall {
-    int size;
-    int hasData;
-    WORD market;
-    char code[6];
-    int ownsData;
-    int hasAllocator;
-    DWORD second;
-    DWORD third;
-};
-using TakeCalls = int (*)(NewsCall* out, int max);
 
 // Logs the keys and characters it is sent.
 class LoggingSpecial : public CViewSpecial {
@@ -61,7 +50,7 @@ protected:
         // The test keeps the library loaded so that its notes outlive the page's own loads.
         news = LoadLibrary(CViewSpecial::kNewsLibrary);
         ASSERT_NE(nullptr, news);
-        take = reinterpret_cast<TakeCalls>(GetProcAddress(news, "TakeNewsCalls"));
+        take = reinterpret_cast<TakeNewsCallsFn>(GetProcAddress(news, "TakeNewsCalls"));
         ASSERT_NE(nullptr, take);
         page = MakeView<LoggingSpecial>(CRect(0, 0, 400, 300));
         Calls();
@@ -82,7 +71,7 @@ protected:
     }
 
     HMODULE news = nullptr;
-    TakeCalls take = nullptr;
+    TakeNewsCallsFn take = nullptr;
     LoggingSpecial* page = nullptr;
 };
 
@@ -112,7 +101,7 @@ TEST_F(ViewSpecialTest, FreeingTwiceClosesTheLibraryTwiceAndKeepsNoHostedWindow)
     FreeLibrary(news);
     EXPECT_EQ(nullptr, GetModuleHandle(CViewSpecial::kNewsLibrary));
     news = LoadLibrary(CViewSpecial::kNewsLibrary);
-    take = reinterpret_cast<TakeCalls>(GetProcAddress(news, "TakeNewsCalls"));
+    take = reinterpret_cast<TakeNewsCallsFn>(GetProcAddress(news, "TakeNewsCalls"));
 }
 
 TEST_F(ViewSpecialTest, WrappedEscAndCharactersReachThePageOtherKeysAndShortRecordsDoNot) {

@@ -11,7 +11,10 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/config/config_test_support.h"
+#include "common/stock/demo_markets.h"
 #include "common/stock/stock_user_info.h"
+#include "common/store/local_data_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/cdc.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -269,6 +272,13 @@ public:
     std::vector<UINT> chosen;
     std::deque<UINT> script;
 };
+
+// The test's own program folder, its data folders found afresh, with the demo markets registered.
+inline void UseDemoMarketsInTestFolder() {
+    UseTestProgramFolder();
+    ResetDataFolders();
+    RegisterDemoMarkets();
+}
 
 // A main window with one page frame of the class, which is the active one.
 template <typename Frame> class FramedPageTest : public platform::testing::WindowTest {

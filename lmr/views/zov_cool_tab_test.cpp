@@ -1,7 +1,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
-#include "lmr/views/command_noting_frame_test_support.h"
+#include "lmr/views/command_noting_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 

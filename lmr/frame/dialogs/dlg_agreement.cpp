@@ -1,5 +1,6 @@
 #include "lmr/frame/dialogs/dlg_agreement.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/window_api.h"
@@ -12,24 +13,15 @@ namespace {
 constexpr UINT kSetWordWrapMode = WM_USER + 102;
 constexpr WPARAM kWordBreak = 0x20;
 
-const platform::DialogResource agreementTemplate(platform::DialogTemplate{
-    CDlgAgreement::kTemplateId,
-    "和约",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    300,
-    220,
-    "宋体",
-    9,
+const platform::DialogResource agreementTemplate(TerminalDialogTable(
+    CDlgAgreement::kTemplateId, "和约", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 220,
     {
         {CDlgAgreement::kTextId, "RichEdit20A", "",
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_WANTRETURN, 8,
          8, 284, 180},
         {IDOK, "Button", "同意", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 184, 198, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 242, 198, 50, 14},
-    }});
+    }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "lmr/frame/dialogs/dlg_byebye.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
@@ -12,17 +13,8 @@ constexpr UINT_PTR kCountdownTimer = 1;
 constexpr UINT kCountdownMillis = 1000;
 constexpr UINT_PTR kNoTimer = static_cast<UINT_PTR>(-1);
 
-const platform::DialogResource byebyeTemplate(platform::DialogTemplate{
-    CDlgByebye::kTemplateId,
-    "关闭提示",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    240,
-    96,
-    "宋体",
-    9,
+const platform::DialogResource byebyeTemplate(TerminalDialogTable(
+    CDlgByebye::kTemplateId, "关闭提示", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 240, 96,
     {
         {10314, "Static", "", WS_VISIBLE | SS_LEFT, 10, 10, 20, 20},
         {CDlgByebye::kMessageId, "Static", "", WS_VISIBLE | SS_LEFT, 36, 10, 194, 44},
@@ -30,7 +22,7 @@ const platform::DialogResource byebyeTemplate(platform::DialogTemplate{
          10, 60, 120, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 124, 76, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 180, 76, 50, 14},
-    }});
+    }));
 
 } // namespace
 

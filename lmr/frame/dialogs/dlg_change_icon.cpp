@@ -2,6 +2,7 @@
 
 #include "common/config/program_icon.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
@@ -16,17 +17,8 @@ IMPLEMENT_DYNCREATE(CDlgChangeIcon, CZovBaseDialog)
 
 namespace {
 
-const platform::DialogResource changeIconTemplate(platform::DialogTemplate{
-    CDlgChangeIcon::kTemplateId,
-    "更改图标",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    280,
-    200,
-    "宋体",
-    9,
+const platform::DialogResource changeIconTemplate(TerminalDialogTable(
+    CDlgChangeIcon::kTemplateId, "更改图标", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 280, 200,
     {
         {-1, "Static", "图标文件:", WS_VISIBLE | SS_LEFT, 8, 10, 40, 10},
         {CDlgChangeIcon::kPathEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 8,
@@ -43,7 +35,7 @@ const platform::DialogResource changeIconTemplate(platform::DialogTemplate{
          14},
         {CDlgChangeIcon::kExport, "Button", "导出", WS_VISIBLE | WS_TABSTOP, 166, 176, 50, 14},
         {CDlgChangeIcon::kClose, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 222, 176, 50, 14},
-    }});
+    }));
 
 CString OwnProgramPath() {
     char path[MAX_PATH] = {};

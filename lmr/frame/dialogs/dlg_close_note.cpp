@@ -2,6 +2,7 @@
 
 #include "lmr/settings/public_data.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
 #include "platform/window/dialog_template.h"
@@ -17,17 +18,8 @@ namespace {
 
 constexpr UINT kCloseNoteIconId = 10111;
 
-const platform::DialogResource closeNoteTemplate(platform::DialogTemplate{
-    CDlgCloseNote::kTemplateId,
-    "关闭提示",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    96,
-    "宋体",
-    9,
+const platform::DialogResource closeNoteTemplate(TerminalDialogTable(
+    CDlgCloseNote::kTemplateId, "关闭提示", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 96,
     {
         {-1, "Static", "关闭主窗口时：", WS_VISIBLE | SS_LEFT, 10, 8, 200, 10},
         {CDlgCloseNote::kMinimizeToTray, "Button", "最小化到任务栏通知区域，不退出程序",
@@ -37,7 +29,7 @@ const platform::DialogResource closeNoteTemplate(platform::DialogTemplate{
          58, 100, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 104, 76, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 160, 76, 50, 14},
-    }});
+    }));
 
 // The two close options that have a button here, from the list's last entry down to its second,
 // as the options were always walked; only records with nothing after their control take part.

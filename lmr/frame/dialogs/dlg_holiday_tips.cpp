@@ -1,6 +1,7 @@
 #include "lmr/frame/dialogs/dlg_holiday_tips.h"
 
 #include "common/config/uo_tools.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/dialog_template.h"
@@ -13,22 +14,12 @@ namespace {
 
 constexpr char kFace[] = "微软雅黑";
 
-const platform::DialogResource holidayTemplate(platform::DialogTemplate{
-    CDlgHoliDayTips::kTemplate,
-    "公告",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    392,
-    213,
-    "宋体",
-    9,
+const platform::DialogResource holidayTemplate(TerminalDialogTable(
+    CDlgHoliDayTips::kTemplate, "公告", WS_POPUP | WS_CAPTION | WS_SYSMENU, 392, 213,
     {
         {CDlgHoliDayTips::kHeading, "Static", "公 告", WS_VISIBLE | SS_CENTER, 10, 12, 372, 30},
         {CDlgHoliDayTips::kMessage, "Static", "", WS_VISIBLE, 30, 60, 332, 130},
-    },
-});
+    }));
 
 // The heading and message fonts of the initialisation (pair 0) and of painting (pair 1).
 std::unique_ptr<CFont> g_fonts[2][2];

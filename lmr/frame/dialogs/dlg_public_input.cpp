@@ -1,5 +1,6 @@
 #include "lmr/frame/dialogs/dlg_public_input.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
@@ -8,24 +9,15 @@ IMPLEMENT_DYNCREATE(CDlgPublicInput, CZovBaseDialog)
 
 namespace {
 
-const platform::DialogResource publicInputTemplate(platform::DialogTemplate{
-    CDlgPublicInput::kTemplateId,
-    "输入",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    200,
-    70,
-    "宋体",
-    9,
+const platform::DialogResource publicInputTemplate(TerminalDialogTable(
+    CDlgPublicInput::kTemplateId, "输入", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 70,
     {
         {CDlgPublicInput::kPromptId, "Static", "请输入", WS_VISIBLE | SS_LEFT, 10, 8, 180, 10},
         {CDlgPublicInput::kEditId, "Edit", "", WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 22,
          180, 14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 84, 48, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 140, 48, 50, 14},
-    }});
+    }));
 
 bool IsDigits(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i)

@@ -119,6 +119,16 @@ protected:
         // The options the cases set live in the program's settings table.
         ResetPublicData();
     }
+    // The chat program's window made and its handle handed to the main window, as the chat program
+    // tells it on its start.
+    void StartTheChatWindow(CopyDataWindow& chat) {
+        ASSERT_TRUE(
+            chat.CreateEx(0, AfxRegisterWndClass(0), "chat", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        const std::string chatHandle = std::to_string(reinterpret_cast<uintptr_t>(chat.m_hWnd));
+        COPYDATASTRUCT told{CMainFrame::kChatWindowCopyCode, static_cast<DWORD>(chatHandle.size()),
+                            const_cast<char*>(chatHandle.data())};
+        main->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&told));
+    }
     void SetOption(int id, const char* value) {
         ZovSettingProperty* option = GetPublicData()->FindSettingProperty(id);
         ASSERT_NE(option, nullptr) << id;
@@ -273,11 +283,7 @@ TEST_F(MainFrameCloseTest, TheShutdownEndsOurHelpersTellsTheOutsideProgramsAndKe
     ASSERT_TRUE(browser.CreateEx(0, AfxRegisterWndClass(0), "Zunde浏览器", WS_POPUP, CRect(0, 0, 10, 10),
                                  nullptr, 0));
     CopyDataWindow chat;
-    ASSERT_TRUE(chat.CreateEx(0, AfxRegisterWndClass(0), "chat", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    const std::string chatHandle = std::to_string(reinterpret_cast<uintptr_t>(chat.m_hWnd));
-    COPYDATASTRUCT told{CMainFrame::kChatWindowCopyCode, static_cast<DWORD>(chatHandle.size()),
-                        const_cast<char*>(chatHandle.data())};
-    main->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&told));
+    ASSERT_NO_FATAL_FAILURE(StartTheChatWindow(chat));
 
     const CString formulaSources = GetUserPath(46, 0);
     CreateDirectories(formulaSources, TRUE);
@@ -329,11 +335,7 @@ TEST_F(MainFrameCloseTest, TheShutdownEndsOurHelpersTellsTheOutsideProgramsAndKe
 
 TEST_F(MainFrameCloseTest, TheChatProgramStaysWhenTheOptionKeepsIt) {
     CopyDataWindow chat;
-    ASSERT_TRUE(chat.CreateEx(0, AfxRegisterWndClass(0), "chat", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    const std::string chatHandle = std::to_string(reinterpret_cast<uintptr_t>(chat.m_hWnd));
-    COPYDATASTRUCT told{CMainFrame::kChatWindowCopyCode, static_cast<DWORD>(chatHandle.size()),
-                        const_cast<char*>(chatHandle.data())};
-    main->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&told));
+    ASSERT_NO_FATAL_FAILURE(StartTheChatWindow(chat));
     WriteIniString("QQ选项", "随客户端同步退出", "0", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
     main->ApplyExitOptions();
     EXPECT_TRUE(chat.codes.empty());

@@ -64,6 +64,18 @@ protected:
         ResetPublicData();
     }
 
+    // The quote channel of the frame connected with a login due, until the demo's login gave its
+    // rights.
+    void LogIn() {
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.m_bLoginPending = 1;
+        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        const UserRights& rights = *GetPublicData()->m_userRights;
+        ASSERT_TRUE(RunLoopUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
+        EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
+    }
+
     CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
 };
@@ -75,17 +87,11 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
     const CString settings = GetUserPath(kUserPathSettings, 0);
     WriteIniString("旧资讯", "旧栏目", "x", settings + "InfoTree.ini");
     SetInfoProvider("旧资讯商", FALSE);
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.m_bLoginPending = 1;
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    const UserRights& rights = *GetPublicData()->m_userRights;
-    ASSERT_TRUE(RunLoopUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
-    EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     void* value = nullptr;
     EXPECT_TRUE(GetPublicData()->m_allowedMarkets.Lookup(0x1100, value));
     EXPECT_EQ(8, GetPublicData()->m_allowedMarkets.GetCount());
-    EXPECT_NE(0, rights.m_chatNumber);
+    EXPECT_NE(0, GetPublicData()->m_userRights->m_chatNumber);
     EXPECT_NE("旧资讯商", GetInfoProvider()) << "the provider is worked out anew for the new server";
     ResetInfoProvider();
 
@@ -167,13 +173,7 @@ TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByT
 TEST_F(LoginReplyDemoTest, EveryColumnOfTheInformationMenuBringsItsTitlesToTheSink) {
     ASSERT_TRUE(quotes.Listening());
     ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.m_bLoginPending = 1;
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    const UserRights& rights = *GetPublicData()->m_userRights;
-    ASSERT_TRUE(RunLoopUntil([&] { return rights.m_functionIds.GetCount() == kDemoFunctions; }));
-    EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     std::vector<std::string> shown;
     const ServiceHandle sink =
         CUOChildFrame::InfoIndexSink.Fill([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {

@@ -32,16 +32,6 @@ public:
     std::vector<std::string> drags;
 };
 
-class CommandLoggingPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
-};
-
 using FrameMessagesTest = frame_testing::PageFrameTest<CMDIFrameWnd, DragLoggingFrame>;
 
 TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
@@ -118,7 +108,7 @@ TEST_F(FrameMessagesTest, ThePeriodMessageSwitchesTheDefaultFramesPageToThePerio
 
 TEST_F(FrameMessagesTest, TheTrendMessageReachesTheCurrentPage) {
     EXPECT_EQ(frame->SendMessage(CUOChildFrame::kShowTrendMessage, 0, 0), 0) << "no page: nothing";
-    auto* page = AddPage<CommandLoggingPage>();
+    auto* page = AddPage<frame_testing::CommandLogPage>();
     frame->SendMessage(CUOChildFrame::kShowTrendMessage, 0, 0);
     EXPECT_EQ(page->commands, std::vector<UINT>{30013});
 }

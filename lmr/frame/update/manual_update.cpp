@@ -3,6 +3,7 @@
 #include "lmr/frame/update/update_hand_over.h"
 #include "lmr/frame/update/update_versions.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/processes.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -11,17 +12,8 @@
 
 namespace {
 
-const platform::DialogResource manualUpdateTemplate(platform::DialogTemplate{
-    CManualUpdate::kTemplate,
-    "升级详情",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    220,
-    118,
-    "宋体",
-    9,
+const platform::DialogResource manualUpdateTemplate(TerminalDialogTable(
+    CManualUpdate::kTemplate, "升级详情", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 118,
     {
         {CManualUpdate::kLatestCaption, "Static", "最新版本：", WS_VISIBLE, 20, 14, 50, 10},
         {CManualUpdate::kLatestVersion, "Static", "", WS_VISIBLE, 72, 14, 120, 10},
@@ -32,8 +24,7 @@ const platform::DialogResource manualUpdateTemplate(platform::DialogTemplate{
         {CManualUpdate::kUpgradeNow, "Button", "立即升级", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 92, 94,
          56, 16},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 154, 94, 56, 16},
-    },
-});
+    }));
 
 } // namespace
 

@@ -31,24 +31,8 @@ using platform::testing::ModalAnswers;
 using namespace trading_testing;
 using spread_pair_testing::Press;
 
-class SpreadPairDialogTest : public platform::testing::WindowTest {
+class SpreadPairDialogTest : public spread_pair_testing::SpreadPairTest<platform::testing::WindowTest> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        ResetPublicData();
-        RegisterDemoMarkets();
-    }
-    void TearDown() override {
-        FreeAllBourseInfo();
-        ResetPublicData();
-        ResetUserPathCaches();
-        WindowTest::TearDown();
-    }
-    static StockUserInfo* Contract(const char* code) {
-        const CodeInfo key = MakeInitCode(0x4000, code);
-        return GetStockUserInfo(&key, FALSE);
-    }
     static void Store(const char* a, const char* b, int op, int priceField, int chartMode) {
         stuSetTLFXinfo pair;
         pair.SetContracts(Contract(a), Contract(b));
@@ -56,9 +40,6 @@ protected:
         pair.priceField = priceField;
         pair.chartMode = chartMode;
         UpdateSpreadPairSettings(&pair, -1);
-    }
-    static std::string Key(const char* key) {
-        return std::string(ReadIniText("TLFX", key, "", SpreadPairFile()));
     }
     static std::vector<std::string> Rows(CListCtrl& list) { return spread_pair_testing::Rows(list); }
     static std::string Name(const char* code) { return std::string(Contract(code)->GetName()); }

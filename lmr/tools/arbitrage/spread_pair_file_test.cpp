@@ -1,5 +1,7 @@
 #include "lmr/tools/arbitrage/spread_pair_file.h"
 
+#include "lmr/tools/arbitrage/spread_pair_test_support.h"
+
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
@@ -15,30 +17,13 @@
 
 namespace {
 
-class SpreadPairFileTest : public ::testing::Test {
+class SpreadPairFileTest : public spread_pair_testing::SpreadPairTest<> {
 protected:
-    void SetUp() override {
-        UseTestProgramFolder();
-        ResetPublicData();
-        RegisterDemoMarkets();
-    }
-    void TearDown() override {
-        FreeAllBourseInfo();
-        ResetPublicData();
-        ResetUserPathCaches();
-    }
-    static const StockUserInfo* Contract(const char* code) {
-        const CodeInfo key = MakeInitCode(0x4000, code);
-        return GetStockUserInfo(&key, FALSE);
-    }
     static std::unique_ptr<stuSetTLFXinfo> Pair(const char* a, const char* b, int op = 2) {
         auto pair = std::make_unique<stuSetTLFXinfo>();
         pair->SetContracts(Contract(a), Contract(b));
         pair->op = op;
         return pair;
-    }
-    static std::string Key(const char* key) {
-        return std::string(ReadIniText("TLFX", key, "", SpreadPairFile()));
     }
 };
 

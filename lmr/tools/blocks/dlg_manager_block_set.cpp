@@ -9,6 +9,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/block_file.h"
+#include "common/controls/shell_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -28,17 +29,9 @@ constexpr int kFontHeight = 14;
 // The tabs of the program's own blocks; every other tab is a block of the user's.
 const char* const kSystemTabs[] = {"自选商品", "热门商品", "自选一", "自选二", "自选三"};
 
-const platform::DialogResource managerBlockSetTemplate(platform::DialogTemplate{
-    CDlgManagerBlockSet::kTemplateId,
-    "板块管理",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    240,
+const platform::DialogResource managerBlockSetTemplate(ShellDialogTable(
+    CDlgManagerBlockSet::kTemplateId, "板块管理", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 240,
     170,
-    "MS Shell Dlg",
-    8,
     {
         {CDlgManagerBlockSet::kTabList, "SysListView32", "",
          WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 6, 170, 158},
@@ -48,7 +41,7 @@ const platform::DialogResource managerBlockSetTemplate(platform::DialogTemplate{
         {CDlgManagerBlockSet::kMoveDown, "Button", "下移", kTabButtonStyle, 182, 66, 52, 14},
         {IDOK, "Button", "确定", kTabButtonStyle | BS_DEFPUSHBUTTON, 182, 150, 52, 14},
         {IDCANCEL, "Button", "取消", WS_TABSTOP | BS_PUSHBUTTON, 182, 132, 52, 14},
-    }});
+    }));
 
 const char* KindOf(const CString& name) {
     const bool system = std::any_of(std::begin(kSystemTabs), std::end(kSystemTabs),

@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -32,23 +33,15 @@ const platform::DialogResource newBlockTemplate(TerminalDialogTable(
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 132, 66, 50, 14},
     }));
 
-const platform::DialogResource renameTemplate(platform::DialogTemplate{
-    CDlgNewBlockNameSet::kTemplateId,
-    "板块重命名",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    180,
-    60,
-    "MS Shell Dlg",
-    8,
-    {
-        {IDC_STATIC, "Static", kBlockNameLabel, kNameLabelStyle, 8, 12, 50, 10},
-        {CDlgNewBlockNameSet::kNameEdit, "Edit", "", kNameEditStyle, 60, 10, 112, 13},
-        {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 68, 38, 50, 14},
-        {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 122, 38, 50, 14},
-    }});
+const platform::DialogResource renameTemplate(
+    ShellDialogTable(CDlgNewBlockNameSet::kTemplateId, "板块重命名",
+                     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 60,
+                     {
+                         {IDC_STATIC, "Static", kBlockNameLabel, kNameLabelStyle, 8, 12, 50, 10},
+                         {CDlgNewBlockNameSet::kNameEdit, "Edit", "", kNameEditStyle, 60, 10, 112, 13},
+                         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 68, 38, 50, 14},
+                         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 122, 38, 50, 14},
+                     }));
 
 } // namespace
 

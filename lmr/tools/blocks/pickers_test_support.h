@@ -104,6 +104,17 @@ inline CPoint Centre(CWnd* window) {
     return rect.CenterPoint();
 }
 
+// The block of the name clicked in the block list of the dialog on the window, then the dialog's OK.
+template <class BlockDialog> void ChooseBlockAndOk(HWND window, const std::string& name) {
+    auto* dialog = dynamic_cast<BlockDialog*>(CWnd::FromHandlePermanent(window));
+    ASSERT_NE(dialog, nullptr);
+    CListCtrl& list = dialog->BlockList();
+    const int row = RowOf(list, name);
+    ASSERT_GE(row, 0);
+    platform::testing::Click(list.m_hWnd, RowCentre(list, row));
+    dialog->SendMessage(WM_COMMAND, IDOK, 0);
+}
+
 // Serves the queued messages as the dialog's modal loop does: through its pre-translation first.
 inline void ServeThrough(CWnd& dialog) {
     MSG msg{};

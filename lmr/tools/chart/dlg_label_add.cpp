@@ -3,6 +3,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 
 #include "platform/base/native_path.h"
@@ -19,17 +20,8 @@ namespace {
 constexpr int kObjectButtonFolder = 31;
 constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
-const platform::DialogResource labelTemplate(platform::DialogTemplate{
-    CDlgLabelAdd::kTemplateId,
-    "添加...",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    200,
-    120,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource labelTemplate(ShellDialogTable(
+    CDlgLabelAdd::kTemplateId, "添加...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 120,
     {
         {CDlgLabelAdd::kPictureLabel, "Static", "图片名称", WS_VISIBLE, 8, 10, 40, 10},
         {CDlgLabelAdd::kPicture, "Edit", "", kEdit | ES_READONLY, 52, 8, 100, 12},
@@ -45,7 +37,7 @@ const platform::DialogResource labelTemplate(platform::DialogTemplate{
         {CDlgLabelAdd::kParam2, "Edit", "", WS_BORDER | ES_AUTOHSCROLL, 52, 78, 140, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 46, 100, 44, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 110, 100, 44, 14},
-    }});
+    }));
 
 const FunNameAndID kTabFunctions[] = {
     {0, kBottomTicksCommand, "笔"},       {0, kBottomPriceTableCommand, "价"},

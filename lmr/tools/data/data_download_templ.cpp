@@ -10,6 +10,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/config/user_check_addr.h"
 #include "common/config/user_path.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/market_init.h"
@@ -33,19 +34,10 @@ constexpr WORD kInitRequestUnits = 2;
 constexpr size_t kInitRequestSize = 36;
 constexpr size_t kInitRequestClassOffset = 22;
 
-const platform::DialogResource dataDownloadTemplate(platform::DialogTemplate{
-    CDataDownloadTempl::kTemplateId,
-    "",
-    WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    186,
-    40,
-    "MS Shell Dlg",
-    8,
-    {{CDataDownloadTempl::kStatusEdit, "Edit", "", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL, 7, 12, 172,
-      14}}});
+const platform::DialogResource dataDownloadTemplate(
+    ShellDialogTable(CDataDownloadTempl::kTemplateId, "", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 186, 40,
+                     {{CDataDownloadTempl::kStatusEdit, "Edit", "", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
+                       7, 12, 172, 14}}));
 
 // Reconnects made by every instance; the counter decides when failures stop reconnecting.
 int g_reconnectCount = 0;

@@ -3,6 +3,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/uo_config_base.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/tools/data/login_load_block.h"
 #include "platform/base/win_time.h"
@@ -24,19 +25,11 @@ constexpr int kDefaultMaxLoad = 6000;
 // Only one station test in the process at a time.
 bool g_stationTestRunning = false;
 
-const platform::DialogResource stationTestTemplate(platform::DialogTemplate{
-    CDataToSrv::kTemplateId,
-    "需分发数据的服务器列表",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    260,
-    150,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource stationTestTemplate(ShellDialogTable(
+    CDataToSrv::kTemplateId, "需分发数据的服务器列表", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    260, 150,
     {{CDataToSrv::kTargetList, "SysListView32", "", WS_VISIBLE | WS_BORDER | LVS_REPORT, 7, 7, 246, 110},
-     {CDataToSrv::kStartButton, "Button", "", WS_VISIBLE | WS_TABSTOP, 100, 126, 60, 16}}});
+     {CDataToSrv::kStartButton, "Button", "", WS_VISIBLE | WS_TABSTOP, 100, 126, 60, 16}}));
 
 template <size_t N> void CopyText(char (&to)[N], const char* from, size_t width) {
     std::memset(to, 0, N);

@@ -5,6 +5,7 @@
 #include "common/controls/gbk_text_cut.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/shell_dialog_table.h"
 #include "platform/base/profile.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_manager.h"
@@ -23,17 +24,8 @@ constexpr int kCaptionField = 7;
 
 constexpr DWORD kCustomButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
-const platform::DialogResource kCustomTemplate(platform::DialogTemplate{
-    CDialogCustom::kTemplateId,
-    "行情自定义",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    265,
-    163,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource kCustomTemplate(ShellDialogTable(
+    CDialogCustom::kTemplateId, "行情自定义", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 265, 163,
     {
         {IDC_STATIC, "Static", "单击对应按钮自定义板块", SS_LEFT | WS_VISIBLE, 7, 7, 120, 10},
         {CDialogCustom::kFirstButton, "Button", "Button1", kCustomButton, 7, 20, 60, 14},
@@ -45,7 +37,7 @@ const platform::DialogResource kCustomTemplate(platform::DialogTemplate{
         {CDialogCustom::kAddButton, "Button", "添加", kCustomButton, 139, 52, 50, 14},
         {CDialogCustom::kRemoveButton, "Button", "删除", kCustomButton, 139, 70, 50, 14},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 208, 142, 50, 14},
-    }});
+    }));
 
 std::vector<CString> SectionLines(const char* section, const CString& file) {
     std::vector<CString> lines;

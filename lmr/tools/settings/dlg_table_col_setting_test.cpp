@@ -6,6 +6,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/column_dialog_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/base/profile.h"
@@ -51,23 +52,13 @@ TEST(ColumnFormatWordTest, TypeAndAttributeEntriesReadAndReplaceTheirBits) {
     EXPECT_EQ(0xC00u | 0x1000u, column_format::WithAttribute(0x300 | 0x1000, 5));
 }
 
-class ColumnFormatTest : public WindowTest {
+class ColumnFormatTest : public ColumnDialogTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
+        ColumnDialogTest::SetUp();
         GetPublicData()->InitDefaults();
         BuildColumnDictionary();
         SetCurrentColGroup(kFormatGroup);
-    }
-    void TearDown() override {
-        RunUntilIdle();
-        FreeColumnDictionary();
-        platform::BringStatesToRest();
-        ResetPublicData();
-        app.reset();
-        WindowTest::TearDown();
     }
 
     // Runs the dialog on the group, the column of the caption selected; act ends it (Cancel when
@@ -125,7 +116,6 @@ protected:
         return std::string(value);
     }
 
-    std::unique_ptr<StandInApp> app;
     ModalAnswers modals;
 };
 

@@ -5,6 +5,7 @@
 #include "lmr/grid/report_menus.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/column_dialog_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -38,23 +39,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class TableSettingTest : public WindowTest {
+class TableSettingTest : public ColumnDialogTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
+        ColumnDialogTest::SetUp();
         BuildColumnDictionary();
         // As a quote report leaves it: its quote columns are looked up in that group.
         SetCurrentColGroup("股票行情字段");
-    }
-    void TearDown() override {
-        RunUntilIdle();
-        FreeColumnDictionary();
-        platform::BringStatesToRest();
-        ResetPublicData();
-        app.reset();
-        WindowTest::TearDown();
     }
 
     static void WriteGroup(const char* name, const std::vector<int>& ids) {
@@ -141,7 +132,6 @@ protected:
         return ::IsDlgButtonChecked(dialog.m_hWnd, id) == BST_CHECKED;
     }
 
-    std::unique_ptr<StandInApp> app;
     std::unique_ptr<ModalAnswers> modals = std::make_unique<ModalAnswers>();
 };
 

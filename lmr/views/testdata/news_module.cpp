@@ -1,22 +1,13 @@
 // A stand-in for the outside news library: "GetOutData" notes what each call was handed, and the
 // test, which keeps the library loaded, reads the notes back.
+#include "lmr/views/testdata/news_call.h"
+
 #include "common/config/out_data_buffer.h"
 #include "common/stock/code_info.h"
 
 #include <cstring>
 
 extern "C" {
-struct NewsCall {
-    int size;
-    int hasData;
-    WORD market;
-    char code[6];
-    int ownsData;
-    int hasAllocator;
-    DWORD second;
-    DWORD third;
-};
-
 namespace {
 constexpr int kMaxCalls = 16;
 NewsCall g_calls[kMaxCalls];

@@ -30,9 +30,7 @@ class PageAnswerTest : public PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        ResetDataFolders();
-        RegisterDemoMarkets();
+        UseDemoMarketsInTestFolder();
         GetPublicData()->InitDefaults();
         page = MakeView<CViewCutPage>();
         CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
