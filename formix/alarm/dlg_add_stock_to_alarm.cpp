@@ -2,8 +2,8 @@
 
 #include "formix/alarm/alarm_row_texts.h"
 #include "formix/alarm/dlg_alarm_man.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-const platform::DialogResource addStockTemplate(LibraryDialogTable(
+const platform::DialogResource addStockTemplate(TerminalDialogTable(
     CDlgAddStockToAlarm::kTemplate, "将股票...加入现有或新建的预警中",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 160,
     {

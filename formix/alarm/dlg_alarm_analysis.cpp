@@ -1,8 +1,8 @@
 #include "formix/alarm/dlg_alarm_analysis.h"
 
 #include "formix/alarm/alarm_row_texts.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/alarm_records.h"
 
 #include "platform/base/file.h"
@@ -26,7 +26,7 @@ constexpr int kFirstValueColumn = 3;
 constexpr size_t kShownValues = 3;
 constexpr LONG kLastMinuteOfDay = 2359;
 
-const platform::DialogResource alarmAnalysisTemplate(LibraryDialogTable(
+const platform::DialogResource alarmAnalysisTemplate(TerminalDialogTable(
     CDlgAlarmAnalysis::kTemplate, "预警分析", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400, 240,
     {
         {-1, "Static", "预警条件", WS_VISIBLE, 7, 9, 36, 10},

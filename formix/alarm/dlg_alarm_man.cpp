@@ -4,8 +4,8 @@
 #include "formix/alarm/dlg_alarm_analysis.h"
 #include "formix/alarm/dlg_alarm_param_set.h"
 #include "formix/alarm/dlg_alarm_set.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/alarm_records.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
@@ -26,7 +26,7 @@ constexpr int kListGap = 8;
 constexpr int kConditionsPopup = 0;
 constexpr int kHitsPopup = 1;
 
-const platform::DialogResource alarmManTemplate(LibraryDialogTable(
+const platform::DialogResource alarmManTemplate(TerminalDialogTable(
     CDlgAlarmMan::kTemplate, "预警", WS_POPUP | WS_CAPTION | WS_SYSMENU, 400, 230,
     {
         {CDlgAlarmMan::kConditionList, "SysListView32", "",

@@ -1,7 +1,6 @@
 #include "formix/alarm/dlg_alarm_param_set.h"
 
-#include "formix/library/library_dialog_table.h"
-
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/file_dialog.h"
 #include "platform/window/dialog_template.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-const platform::DialogResource alarmParamTemplate(LibraryDialogTable(
+const platform::DialogResource alarmParamTemplate(TerminalDialogTable(
     CDlgAlarmParamSet::kTemplate, "预警设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 100,
     {
         {-1, "Static", "预警声音文件:", WS_VISIBLE, 7, 9, 56, 10},

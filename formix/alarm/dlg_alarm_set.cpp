@@ -5,10 +5,10 @@
 #include "formix/alarm/dlg_alarm_param_set.h"
 #include "formix/alarm/saved_unions.h"
 #include "formix/editor/dlg_stock_list.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/alarm_records.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
@@ -42,7 +42,7 @@ constexpr BYTE kSystemCompare = 9;
 const char* const kPeriodItems[] = {"分笔成交", "1分钟线", "5分钟线", "15分钟线", "30分钟线",
                                     "60分钟线", "日线",    "周线",    "月线",     "多日线"};
 
-const platform::DialogResource alarmSetTemplate(LibraryDialogTable(
+const platform::DialogResource alarmSetTemplate(TerminalDialogTable(
     CDlgAlarmSet::kTemplate, "预警条件设定", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 330, 250,
     {
         {-1, "Static", "预警名称", WS_VISIBLE, 7, 9, 36, 10},

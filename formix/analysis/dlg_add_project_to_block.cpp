@@ -1,8 +1,8 @@
 #include "formix/analysis/dlg_add_project_to_block.h"
 
 #include "formix/analysis/block_item_formula_source.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-const platform::DialogResource addProjectTemplate(LibraryDialogTable(
+const platform::DialogResource addProjectTemplate(TerminalDialogTable(
     CDlgAddProjectToBlock::kTemplate, "增加项目", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 195, 94,
     {
         {-1, "Static", "项目名称:", WS_VISIBLE, 7, 9, 40, 10},

@@ -3,9 +3,9 @@
 #include "formix/analysis/dlg_add_project_to_block.h"
 #include "formix/analysis/dlg_block_pic_analysis.h"
 #include "formix/analysis/host_pages.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/library_host_window.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -24,7 +24,7 @@ constexpr int kOuterMargin = 10;
 constexpr int kButtonGap = 5;
 constexpr int kListTop = 40;
 
-const platform::DialogResource blockAnalysisTemplate(LibraryDialogTable(
+const platform::DialogResource blockAnalysisTemplate(TerminalDialogTable(
     CDlgBlockAnalysis::kTemplate, "板块分析 ", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 344, 188,
     {
         {CDlgBlockAnalysis::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 7, 7, 330, 15},

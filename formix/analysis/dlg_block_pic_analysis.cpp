@@ -1,8 +1,8 @@
 #include "formix/analysis/dlg_block_pic_analysis.h"
 
 #include "formix/analysis/host_pages.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/stock_user_info.h"
 
 #include "platform/controls/commctrl.h"
@@ -22,7 +22,7 @@ constexpr COLORREF kGroupGreen = RGB(0, 255, 0);
 constexpr int kMarkWidth = 4;
 constexpr int kLabelGap = 2;
 
-const platform::DialogResource blockPicTemplate(LibraryDialogTable(
+const platform::DialogResource blockPicTemplate(TerminalDialogTable(
     CDlgBlockPicAnalysis::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 298, 218,
     {
         {CDlgBlockPicAnalysis::kStockList, "ListBox", "",

@@ -1,8 +1,8 @@
 #include "formix/analysis/dlg_unite_analysis.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/quote_snapshot.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/host_field_dictionary.h"
 #include "formix/analysis/host_pages.h"
 #include "formix/tree/library_host_window.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-const platform::DialogResource uniteTemplate(LibraryDialogTable(
+const platform::DialogResource uniteTemplate(TerminalDialogTable(
     CDlgUniteAnalysis::kTemplate, "联动分析",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX, 276, 145,
     {

@@ -1,8 +1,8 @@
 #include "formix/editor/dlg_error.h"
 
 #include "formix/editor/source_positions.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_errors.h"
 
 #include "platform/controls/commctrl.h"
@@ -19,14 +19,14 @@ constexpr int kResultColumnWidth = 10000;
 const char* const kPassedRow = "公式编译（测试）通过!";
 const char* const kPassedResult = "公式编译（测试）通过";
 
-const platform::DialogResource errorListTemplate(LibraryDialogTable(
-    CDlgError::kTemplate, "", WS_CHILD | DS_CONTROL, 300, 60,
-    {
-        {CDlgError::kResultList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
-             LVS_SHOWSELALWAYS,
-         0, 0, 300, 60},
-    }));
+const platform::DialogResource
+    errorListTemplate(TerminalDialogTable(CDlgError::kTemplate, "", WS_CHILD | DS_CONTROL, 300, 60,
+                                          {
+                                              {CDlgError::kResultList, "SysListView32", "",
+                                               WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT |
+                                                   LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                                               0, 0, 300, 60},
+                                          }));
 
 CString WithoutLineBreaks(CString text) {
     text.Remove('\r');

@@ -1,7 +1,6 @@
 #include "formix/editor/dlg_estop_period.h"
 
-#include "formix/library/library_dialog_table.h"
-
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/combo_box.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -34,7 +33,7 @@ platform::DialogItem PeriodBox(int index) {
             10};
 }
 
-const platform::DialogResource estopPeriodTemplate(LibraryDialogTable(
+const platform::DialogResource estopPeriodTemplate(TerminalDialogTable(
     CDlgEstopPeriod::kTemplate, "公式禁用分析周期设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     180, 126,
     {

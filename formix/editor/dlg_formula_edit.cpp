@@ -8,10 +8,10 @@
 #include "formix/editor/grid_ctrl.h"
 #include "formix/editor/parameter_table.h"
 #include "formix/editor/script_edit_view_formula.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
@@ -34,7 +34,7 @@ constexpr char kResultTabTitle[] = "编译结果";
 
 constexpr DWORD kVisibleTab = WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource editTemplate(LibraryDialogTable(
+const platform::DialogResource editTemplate(TerminalDialogTable(
     CDlgFormulaEdit::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 360, 262,
     {
         {-1, "Static", "公式名称", WS_VISIBLE, 5, 7, 34, 10},

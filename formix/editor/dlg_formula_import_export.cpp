@@ -1,12 +1,12 @@
 #include "formix/editor/dlg_formula_import_export.h"
 
 #include "formix/editor/inport_prompt_dlg.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/foreign_formula_file.h"
 #include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_tree_manager.h"
 
 #include "common/controls/control_colors.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/symbol_table.h"
@@ -25,7 +25,7 @@ constexpr int kFindTickedNamesakes = 8;
 // The control colour table's entry whose background the tree takes.
 constexpr int kTreeColorEntry = 5;
 
-const platform::DialogResource importExportTemplate(LibraryDialogTable(
+const platform::DialogResource importExportTemplate(TerminalDialogTable(
     CDlgFormulaImportExport::kTemplate, "引入公式", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 360,
     232,
     {

@@ -3,8 +3,8 @@
 #include "formix/editor/dlg_formula_edit.h"
 #include "formix/editor/script_edit_view_formula.h"
 #include "formix/editor/source_insert_request.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/category_names.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int kFirstUnlistedId = 0x8000;
 constexpr int kCategoryColumnWidth = 110;
 
-const platform::DialogResource functionManTemplate(LibraryDialogTable(
+const platform::DialogResource functionManTemplate(TerminalDialogTable(
     CDlgFunctionMan::kTemplate, "函数管理", WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 220,
     {
         {-1, "Static", "函数类型", WS_VISIBLE, 5, 5, 80, 10},

@@ -1,12 +1,11 @@
 #include "formix/editor/dlg_input_union_name.h"
 
-#include "formix/library/library_dialog_table.h"
-
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
 
-const platform::DialogResource unionNameTemplate(LibraryDialogTable(
+const platform::DialogResource unionNameTemplate(TerminalDialogTable(
     CDlgInputUnionName::kTemplate, "保存组合条件", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180,
     62,
     {

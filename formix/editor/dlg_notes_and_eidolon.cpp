@@ -1,8 +1,8 @@
 #include "formix/editor/dlg_notes_and_eidolon.h"
 
 #include "formix/editor/formula_edit_manager.h"
-#include "formix/library/library_dialog_table.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
@@ -18,7 +18,7 @@ constexpr int kViewGap = 4;
 constexpr DWORD kTextEditStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
 
-const platform::DialogResource notesTemplate(LibraryDialogTable(
+const platform::DialogResource notesTemplate(TerminalDialogTable(
     CDlgNotesAndEidolon::kTemplate, "指标说明", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 240, 160,
     {
         {CDlgNotesAndEidolon::kNotesEdit, "Edit", "", kTextEditStyle | WS_BORDER | WS_TABSTOP, 5, 5, 230,

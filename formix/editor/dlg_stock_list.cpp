@@ -1,11 +1,11 @@
 #include "formix/editor/dlg_stock_list.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/library_host_window.h"
 
-#include "common/messages/drag_records.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 
@@ -23,7 +23,7 @@ constexpr BYTE kNameListKind = 2;
 constexpr int kNameColumnWidth = 150;
 constexpr size_t kCodeLength = sizeof(CodeInfo::code);
 
-const platform::DialogResource stockListTemplate(LibraryDialogTable(
+const platform::DialogResource stockListTemplate(TerminalDialogTable(
     CDlgStockList::kTemplate, "测试股票", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 170, 170,
     {
         {CDlgStockList::kList, "SysListView32", "",

@@ -1,12 +1,11 @@
 #include "formix/editor/inport_prompt_dlg.h"
 
-#include "formix/library/library_dialog_table.h"
-
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
 
-const platform::DialogResource inportPromptTemplate(LibraryDialogTable(
+const platform::DialogResource inportPromptTemplate(TerminalDialogTable(
     CInportPromptDlg::kTemplate, "操作提示：", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 190, 96,
     {
         {-1, "Static", "系统中存在同名公式，您希望怎样做?", WS_VISIBLE, 10, 8, 170, 10},

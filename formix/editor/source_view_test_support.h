@@ -11,10 +11,10 @@
 #include "formix/editor/online_list.h"
 #include "formix/editor/parameter_table.h"
 #include "formix/editor/source_insert_request.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_group.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_errors.h"
 #include "common/formula/formula_keys.h"
@@ -38,7 +38,7 @@ using platform::testing::TypeText;
 
 inline constexpr UINT kFakeEditTemplate = 9314;
 
-inline const platform::DialogResource fakeEditTemplate(LibraryDialogTable(
+inline const platform::DialogResource fakeEditTemplate(TerminalDialogTable(
     kFakeEditTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 400, 300,
     {
         {CFormulaEditDialogBase::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 5, 5, 80,

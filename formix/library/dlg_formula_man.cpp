@@ -3,7 +3,6 @@
 #include "formix/library/express_dispatch.h"
 #include "formix/library/formix_state.h"
 #include "formix/library/host_formula_objects.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -11,6 +10,7 @@
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/engine_host_links.h"
 #include "common/formula/express_request.h"
 #include "common/formula/formula_value.h"
@@ -60,7 +60,7 @@ constexpr KindTab kKindTabs[CDlgFormulaMan::kTabCount] = {
 constexpr DWORD kKindTreeStyle = WS_CHILD | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 
-const platform::DialogResource managerTemplate(LibraryDialogTable(
+const platform::DialogResource managerTemplate(TerminalDialogTable(
     CDlgFormulaMan::kTemplate, "公式管理", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 330, 240,
     {
         {kTabControl, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 7, 7, 250, 200},

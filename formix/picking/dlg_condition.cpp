@@ -1,6 +1,5 @@
 #include "formix/picking/dlg_condition.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
@@ -12,6 +11,7 @@
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/host_field_dictionary.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_driver.h"
@@ -30,7 +30,7 @@ constexpr DWORD kComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOW
 constexpr DWORD kValueStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kPushStyle = WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource conditionTemplate(LibraryDialogTable(
+const platform::DialogResource conditionTemplate(TerminalDialogTable(
     CDlgCondition::kTemplate, "综合选股", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
     363, 237,
     {

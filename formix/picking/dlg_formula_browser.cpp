@@ -1,6 +1,5 @@
 #include "formix/picking/dlg_formula_browser.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
@@ -10,6 +9,7 @@
 #include "formix/tree/library_host_window.h"
 #include "formix/tree/tree_group.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/express_request.h"
 #include "common/formula/formula_definition.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr DWORD kBrowserComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr DWORD kBrowserValueStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 
-const platform::DialogResource browserTemplate(LibraryDialogTable(
+const platform::DialogResource browserTemplate(TerminalDialogTable(
     CDlgFormulaBrowser::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 360, 220,
     {
         {CDlgFormulaBrowser::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 210},

@@ -1,9 +1,9 @@
 #include "formix/picking/dlg_formula_find.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/library_host_window.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
@@ -23,7 +23,7 @@ constexpr UINT kSearchNews = WM_APP + 21;
 
 constexpr DWORD kBoxStyle = WS_VISIBLE | WS_TABSTOP | BS_CHECKBOX;
 
-const platform::DialogResource formulaFindTemplate(LibraryDialogTable(
+const platform::DialogResource formulaFindTemplate(TerminalDialogTable(
     CDlgFormulaFind::kTemplate, "公式查找", WS_POPUP | WS_CAPTION | WS_SYSMENU, 300, 220,
     {
         {-1, "Static", "关键字:", WS_VISIBLE, 5, 7, 30, 10},

@@ -1,6 +1,5 @@
 #include "formix/picking/dlg_indicator_sel_stock.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/dialog_items.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
@@ -12,6 +11,7 @@
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_group.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/select_progress.h"
 #include "common/formula/value_kinds.h"
@@ -28,7 +28,7 @@ constexpr DWORD kIndicatorComboStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CB
 constexpr DWORD kIndicatorValueStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kIndicatorPushStyle = WS_VISIBLE | WS_TABSTOP;
 
-const platform::DialogResource indicatorTemplate(LibraryDialogTable(
+const platform::DialogResource indicatorTemplate(TerminalDialogTable(
     CDlgIndicatorSelStock::kTemplate, "指标选股　", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 410,
     270,
     {
@@ -47,8 +47,8 @@ const platform::DialogResource indicatorTemplate(LibraryDialogTable(
         {CDlgIndicatorSelStock::kStockCount, "Edit", "", WS_BORDER | ES_READONLY, 340, 222, 60, 12},
         {-1, "Static", "选中数", 0, 310, 238, 30, 10},
         {CDlgIndicatorSelStock::kPickedCount, "Edit", "", WS_BORDER | ES_READONLY, 340, 236, 60, 12},
-        {CDlgIndicatorSelStock::kExactRights, "Button", "精确除权", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 5,
-         250, 60, 12},
+        {CDlgIndicatorSelStock::kExactRights, "Button", "精确除权", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+         5, 250, 60, 12},
         {CDlgIndicatorSelStock::kFind, "Button", "查找&F", kIndicatorPushStyle, 100, 250, 45, 14},
         {CDlgIndicatorSelStock::kRange, "Button", "范围", kIndicatorPushStyle, 150, 250, 45, 14},
         {CDlgIndicatorSelStock::kToBlock, "Button", "选股至板块", kIndicatorPushStyle, 200, 250, 55, 14},

@@ -1,11 +1,11 @@
 #include "formix/picking/dlg_intelligent_sel_stock.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/picking/picking_settings.h"
 #include "formix/picking/profile_names.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/symbol_table.h"
@@ -32,7 +32,7 @@ constexpr int kCodeKeyLength = 6;
 constexpr BYTE kConditionFormulaKind = 2;
 constexpr BYTE kConditionItself = 8;
 
-const platform::DialogResource intelligentTemplate(LibraryDialogTable(
+const platform::DialogResource intelligentTemplate(TerminalDialogTable(
     CDlgIntelligentSelStock::kTemplate, "智能选股", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400,
     240,
     {

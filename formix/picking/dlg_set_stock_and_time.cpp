@@ -1,9 +1,9 @@
 #include "formix/picking/dlg_set_stock_and_time.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/tree/library_host_window.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/window/dialog_data_exchange.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-const platform::DialogResource setStockAndTimeTemplate(LibraryDialogTable(
+const platform::DialogResource setStockAndTimeTemplate(TerminalDialogTable(
     CDlgSetStockAndTime::kTemplate, "设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 230, 170,
     {
         {-1, "Button", "时间范围：", WS_VISIBLE | BS_GROUPBOX, 5, 5, 220, 62},

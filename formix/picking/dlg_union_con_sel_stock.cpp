@@ -1,11 +1,11 @@
 #include "formix/picking/dlg_union_con_sel_stock.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/union_condition_tree.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -20,7 +20,7 @@ constexpr int kImageAnyHolds = 45;
 constexpr char kAllHoldText[] = "下列条件同时成立";
 constexpr char kAnyHoldsText[] = "下列条件之一成立";
 
-const platform::DialogResource unionConditionTemplate(LibraryDialogTable(
+const platform::DialogResource unionConditionTemplate(TerminalDialogTable(
     CDlgUnionConSelStock::kTemplate, "条件组合", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 230,
     {
         {-1, "Static", "组合条件名称", WS_VISIBLE, 5, 7, 50, 10},
@@ -33,11 +33,12 @@ const platform::DialogResource unionConditionTemplate(LibraryDialogTable(
          10, 33, 215, 145},
         {CDlgUnionConSelStock::kAllHold, "Button", "条件相与&Y", WS_VISIBLE | WS_TABSTOP, 238, 30, 57, 14},
         {CDlgUnionConSelStock::kAnyHolds, "Button", "条件相或&H", WS_VISIBLE | WS_TABSTOP, 238, 48, 57, 14},
-        {CDlgUnionConSelStock::kModifyCondition, "Button", "修改条件&X", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 238,
-         66, 57, 14},
-        {CDlgUnionConSelStock::kAddCondition, "Button", "新增条件&N", WS_VISIBLE | WS_TABSTOP, 238, 84, 57, 14},
-        {CDlgUnionConSelStock::kDeleteCondition, "Button", "删除条件&S", WS_VISIBLE | WS_TABSTOP, 238, 102, 57,
+        {CDlgUnionConSelStock::kModifyCondition, "Button", "修改条件&X",
+         WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 238, 66, 57, 14},
+        {CDlgUnionConSelStock::kAddCondition, "Button", "新增条件&N", WS_VISIBLE | WS_TABSTOP, 238, 84, 57,
          14},
+        {CDlgUnionConSelStock::kDeleteCondition, "Button", "删除条件&S", WS_VISIBLE | WS_TABSTOP, 238, 102,
+         57, 14},
         {IDOK, "Button", "确定&Q", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 238, 150, 57, 14},
         {IDCANCEL, "Button", "取消&T", WS_VISIBLE | WS_TABSTOP, 238, 168, 57, 14},
         {CDlgUnionConSelStock::kAdvanced, "Button", "高级设定&G<<", WS_TABSTOP, 238, 186, 57, 14},

@@ -1,13 +1,13 @@
 #include "formix/picking/dlg_union_list.h"
 
 #include "formix/editor/dlg_input_union_name.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/sel_union_dlg.h"
 #include "formix/picking/union_condition_tree.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -20,7 +20,7 @@ constexpr int kPanelAnyHoldsImage = 45;
 constexpr char kPanelAllHoldText[] = "下列条件同时成立";
 constexpr char kPanelAnyHoldsText[] = "下列条件之一成立";
 
-const platform::DialogResource unionListTemplate(LibraryDialogTable(
+const platform::DialogResource unionListTemplate(TerminalDialogTable(
     CDlgUnionList::kTemplate, "", WS_CHILD, 240, 150,
     {
         {CDlgUnionList::kTree, "SysTreeView32", "",

@@ -1,19 +1,19 @@
 #include "formix/picking/sel_union_dlg.h"
 
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/dlg_union_list.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
 namespace {
 
-const platform::DialogResource selUnionTemplate(LibraryDialogTable(
+const platform::DialogResource selUnionTemplate(TerminalDialogTable(
     CSelUnionDlg::kTemplate, "请选择组合条件", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 130,
     {
-        {CSelUnionDlg::kList, "ListBox", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, 5, 5,
-         135, 120},
+        {CSelUnionDlg::kList, "ListBox", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, 5,
+         5, 135, 120},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 145, 5, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 145, 23, 50, 14},
         {CSelUnionDlg::kDelete, "Button", "删除(&R)", WS_VISIBLE | WS_TABSTOP, 145, 41, 50, 14},

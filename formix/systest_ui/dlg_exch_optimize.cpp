@@ -1,10 +1,10 @@
 #include "formix/systest_ui/dlg_exch_optimize.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/editor/dlg_stock_list.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -26,7 +26,7 @@ constexpr int kSecondsInADay = 24 * 60 * 60;
 constexpr LPCSTR kTargets[] = {"利润率", "年回报", "胜率", "交易数", "成功率"};
 constexpr LPCSTR kColumns[] = {"交易名称", "参数", "利润率", "年回报", "胜率", "交易数", "成功率"};
 
-const platform::DialogResource optimizeTemplate(LibraryDialogTable(
+const platform::DialogResource optimizeTemplate(TerminalDialogTable(
     Optimize::kTemplate, "交易优选", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 400, 260,
     {
         {Optimize::kList, "SysListView32", "",

@@ -1,7 +1,7 @@
 #include "formix/systest_ui/dlg_single_exch_calc_result.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 
 #include "platform/window/dialog_data_exchange.h"
@@ -15,7 +15,7 @@ constexpr int kPageMargin = 6;
 constexpr int kListGap = 5;
 constexpr LPCSTR kPageTexts[] = {"摘要", "详细", "明细", "设定", "提示"};
 
-const platform::DialogResource resultWindowTemplate(LibraryDialogTable(
+const platform::DialogResource resultWindowTemplate(TerminalDialogTable(
     CDlgSingleExchCalcResult::kTemplate, "评测结果", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 420,
     300,
     {

@@ -1,8 +1,8 @@
 #include "formix/systest_ui/sheet_exch_main.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/dlg_single_exch_calc_result.h"
 #include "formix/systest_ui/exch_message.h"
@@ -26,7 +26,7 @@ constexpr int kRegularPageCount = 5;
 constexpr int kStripLeftInset = 4;
 constexpr int kStripGap = 8;
 
-const platform::DialogResource sheetTemplate(LibraryDialogTable(
+const platform::DialogResource sheetTemplate(TerminalDialogTable(
     CSheetExchMain::kTemplate, "系统测试平台", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 340, 250,
     {
         {CSheetExchMain::kPageFrame, "Static", "", 0, 5, 5, 330, 215},

@@ -1,9 +1,9 @@
 #include "formix/systest_ui/wiz_page_exch_buy.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/value_kinds.h"
 #include "common/tradetest/exch_values.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/formula_line_names.h"
@@ -24,7 +24,7 @@ constexpr LPCSTR kMethodNames[] = {"全部资金买入", "部分资金买入", "
 constexpr LPCSTR kRuleNames[] = {"不再买入", "同等买入", "递减买入", "递增买入"};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-const platform::DialogResource buyPageTemplate(LibraryDialogTable(
+const platform::DialogResource buyPageTemplate(TerminalDialogTable(
     135, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {-1, "Button", "测试时间段", WS_VISIBLE | BS_GROUPBOX, 5, 5, 320, 50},

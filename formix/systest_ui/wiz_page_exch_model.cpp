@@ -1,13 +1,13 @@
 #include "formix/systest_ui/wiz_page_exch_model.h"
 
-#include "common/messages/drag_records.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/editor/dlg_stock_list.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/sheet_exch_main.h"
@@ -35,7 +35,7 @@ constexpr int kOwnTypingEdits[] = {Model::kCapitalEdit, Model::kBuyLimitEdit, Mo
 constexpr CodeInfo kDefaultStock{0x1201, {'0', '0', '0', '0', '0', '1'}};
 constexpr int kNameBytes = 8;
 
-const platform::DialogResource modelPageTemplate(LibraryDialogTable(
+const platform::DialogResource modelPageTemplate(TerminalDialogTable(
     137, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {-1, "Button", "测试模型", WS_VISIBLE | BS_GROUPBOX, 5, 5, 160, 110},

@@ -1,6 +1,6 @@
 #include "formix/systest_ui/wiz_page_exch_result.h"
 
-#include "formix/library/library_dialog_table.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/dlg_exch_param_set.h"
 #include "formix/systest_ui/exch_message.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-const platform::DialogResource settingsPageTemplate(LibraryDialogTable(
+const platform::DialogResource settingsPageTemplate(TerminalDialogTable(
     138, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {CWizPageExchResult::kReportFrame, "Static", "", 0, 5, 5, 320, 185},

@@ -1,9 +1,9 @@
 #include "formix/systest_ui/wiz_page_exch_sel_indicator.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
-#include "formix/library/library_dialog_table.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/sheet_exch_main.h"
@@ -22,7 +22,7 @@ constexpr WPARAM kFormulaChosenNotice = 7779;
 constexpr BYTE kTreeKinds[] = {1, 4, 2};
 constexpr int kSearchKinds = 1 | 2 | 4;
 
-const platform::DialogResource methodPageTemplate(LibraryDialogTable(
+const platform::DialogResource methodPageTemplate(TerminalDialogTable(
     134, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {Method::kKindTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 205},

@@ -1,6 +1,6 @@
 #include "formix/systest_ui/wiz_page_exch_sell.h"
 
-#include "formix/library/library_dialog_table.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "formix/systest_ui/exch_message.h"
 #include "platform/window/dialog_template.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using Page = CWizPageExchSell;
 
-const platform::DialogResource sellPageTemplate(LibraryDialogTable(
+const platform::DialogResource sellPageTemplate(TerminalDialogTable(
     136, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {-1, "Button", "平仓条件(满足下列条件时按照收盘价全部平仓)", WS_VISIBLE | BS_GROUPBOX, 5, 5, 320,

@@ -1,6 +1,6 @@
 #include "formix/systest_ui/wiz_page_union_exch_cacl_result.h"
 
-#include "formix/library/library_dialog_table.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "formix/systest/exch_calc_main.h"
 #include "formix/systest_ui/dlg_exch_param_set.h"
 #include "formix/systest_ui/exch_message.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Results = CWizPageUnionExchCaclResult;
 
-const platform::DialogResource resultsPageTemplate(LibraryDialogTable(
+const platform::DialogResource resultsPageTemplate(TerminalDialogTable(
     7121, "", WS_CHILD | DS_CONTROL, 330, 215,
     {
         {Results::kList, "SysListView32", "",

@@ -1,7 +1,6 @@
 #include "formix/tree/input_pass_pwd.h"
 
-#include "formix/library/library_dialog_table.h"
-
+#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 
 #include "platform/controls/edit.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-const platform::DialogResource passwordTemplate(LibraryDialogTable(
+const platform::DialogResource passwordTemplate(TerminalDialogTable(
     CInputPassPwD::kTemplate, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 180, 66,
     {
         {CInputPassPwD::kPrompt, "Static", "", WS_VISIBLE, 8, 8, 164, 10},
