@@ -7,9 +7,12 @@
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/bourse_test_support.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/testing/test_environment.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,19 @@ inline std::vector<std::string> BrowserCalls(platform::WebView* view, const std:
             if (call.rfind(prefix, 0) == 0)
                 calls.push_back(call.substr(prefix.size()));
     return calls;
+}
+
+// One Shanghai A-share instrument in the bourse tables, found by its code and name; the record it
+// stands in.
+inline StockUserInfo KnowShanghaiStock(const char* code, const char* name) {
+    RegisterBourse(0x1100, {{"上证A股", 0x1101, 1}}, 0);
+    CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
+    shanghai->SetStockCount(1);
+    std::memcpy(shanghai->GetStockAt(0)->code.code, code, 6);
+    shanghai->GetStockAt(0)->code.market = 0x1101;
+    std::strcpy(shanghai->GetStockAt(0)->name, name);
+    shanghai->AddStockKeys(code, name, "X", 0);
+    return *shanghai->GetStockAt(0);
 }
 
 class PageTest : public MainFrameTest {

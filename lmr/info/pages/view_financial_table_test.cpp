@@ -82,13 +82,7 @@ protected:
     }
 
     static void KnowStock(const char* code, const char* name) {
-        RegisterBourse(0x1100, {{"上证A股", 0x1101, 1}}, 0);
-        CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
-        shanghai->SetStockCount(1);
-        std::memcpy(shanghai->GetStockAt(0)->code.code, code, 6);
-        shanghai->GetStockAt(0)->code.market = 0x1101;
-        std::strcpy(shanghai->GetStockAt(0)->name, name);
-        shanghai->AddStockKeys(code, name, "X", 0);
+        pages_testing::KnowShanghaiStock(code, name);
     }
 
     ProfileApp profile;

@@ -51,14 +51,7 @@ protected:
         return "file://" + platform::NativePath(static_cast<LPCSTR>(GetAppPath() + relative));
     }
     void KnowStock(const char* code, const char* name) {
-        RegisterBourse(0x1100, {{"上证A股", 0x1101, 1}}, 0);
-        CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
-        shanghai->SetStockCount(1);
-        std::memcpy(shanghai->GetStockAt(0)->code.code, code, 6);
-        shanghai->GetStockAt(0)->code.market = 0x1101;
-        std::strcpy(shanghai->GetStockAt(0)->name, name);
-        shanghai->AddStockKeys(code, name, "X", 0);
-        stock = *shanghai->GetStockAt(0);
+        stock = pages_testing::KnowShanghaiStock(code, name);
     }
     static WORD TypeOf(const std::vector<BYTE>& request) {
         WORD type = 0;
