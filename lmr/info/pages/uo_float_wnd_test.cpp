@@ -34,6 +34,22 @@ protected:
         RunUntilIdle();
         return window;
     }
+    // The commentary sink as the program fills it, so that a page frame's answer opens the window.
+    static ServiceHandle SinkCommentary() {
+        return CUOChildFrame::CommentarySink.Fill([](CUOChildFrame* from, const BYTE* answer, int length) {
+            ShowCommentary(from, answer, static_cast<size_t>(length));
+        });
+    }
+    // The packet as a whole answer the page frame receives.
+    void AnswerThroughFrame(const std::vector<BYTE>& packet) {
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        frame->OnAnswerPacket(&record);
+        RunUntilIdle();
+    }
     static std::vector<BYTE> TwoItems(WORD kind) {
         return CommentaryBytes(kind, {PushedItem{20261218, 93000, "早盘策略", 1, ""},
                                       PushedItem{20261218, 100500, "", 0, "沪指震荡走高"}});
@@ -201,18 +217,9 @@ TEST_F(CommentaryWindowTest, TheBandDragsTheWindowAndHoldsItsZones) {
 }
 
 TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
-    const ServiceHandle commentarySink =
-        CUOChildFrame::CommentarySink.Fill([](CUOChildFrame* from, const BYTE* answer, int length) {
-            ShowCommentary(from, answer, static_cast<size_t>(length));
-        });
+    const ServiceHandle commentarySink = SinkCommentary();
     const std::vector<BYTE> packet = TwoItems(18);
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
-    frame->OnAnswerPacket(&record);
-    RunUntilIdle();
+    AnswerThroughFrame(packet);
     ASSERT_NE(GetCommentaryWindow(), nullptr);
     EXPECT_EQ(GetCommentaryWindow()->GetList()->EntryCount(), 2);
 }
@@ -220,10 +227,7 @@ TEST_F(CommentaryWindowTest, ThePageFrameHandsItsCommentaryToTheWindow) {
 // A pushed packet cut short, each copy exactly as long as the cut so that a read past it is caught:
 // the head and counts must be whole, and the items are taken as far as they came whole.
 TEST_F(CommentaryWindowTest, ACutPacketShowsOnlyItsWholeItems) {
-    const ServiceHandle commentarySink =
-        CUOChildFrame::CommentarySink.Fill([](CUOChildFrame* from, const BYTE* answer, int length) {
-            ShowCommentary(from, answer, static_cast<size_t>(length));
-        });
+    const ServiceHandle commentarySink = SinkCommentary();
     const std::vector<BYTE> whole = TwoItems(18);
     // The first item has an empty text (76 + 1 bytes); the second one's text takes 13 bytes.
     ASSERT_EQ(whole.size(), 20u + 77u + 89u);
@@ -236,13 +240,7 @@ TEST_F(CommentaryWindowTest, ACutPacketShowsOnlyItsWholeItems) {
         SCOPED_TRACE(cut.length);
         const std::vector<BYTE> packet(whole.begin(),
                                        whole.begin() + static_cast<std::ptrdiff_t>(cut.length));
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        frame->OnAnswerPacket(&record);
-        RunUntilIdle();
+        AnswerThroughFrame(packet);
         CUOFloatWnd* window = GetCommentaryWindow();
         if (cut.entries < 0) {
             EXPECT_EQ(window, nullptr);
