@@ -17,6 +17,7 @@
 #include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/info/pages/view_info.h"
+#include "lmr/info/publish/info_publish_test_support.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_notify_record.h"
@@ -135,13 +136,7 @@ protected:
         const auto length = static_cast<int32_t>(data.size());
         std::memcpy(packet.data() + 416, &length, sizeof length);
         std::memcpy(packet.data() + 420, data.data(), data.size());
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        browser->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        publish_testing::DeliverCommData(*browser, packet);
     }
     static std::vector<BYTE>& lastRequest() { return s_lastRequest; }
     static CString Caption(CWnd* window) {

@@ -37,6 +37,18 @@ struct SentPacket {
     WORD Type() const { return ReadField<WORD>(bytes.data(), 0); }
 };
 
+// The packet as the connection manager hands a whole answer to a window: "ZOV Comm Data" with its
+// notification record.
+inline LRESULT DeliverCommData(CWnd& window, const std::vector<BYTE>& packet) {
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = static_cast<DWORD>(packet.size());
+    record.pData = packet.data();
+    return window.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+}
+
 class RecordingFrame : public CPageFrameBase {
 public:
     void SendPacket(const BYTE* packet, int length, DWORD flags, int channel) override {
@@ -95,13 +107,7 @@ protected:
         return texts;
     }
     static LRESULT Deliver(CWnd& window, const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        return window.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        return DeliverCommData(window, packet);
     }
     // An answer to an information request: the head repeated, the data's length at 416, the data.
     static std::vector<BYTE> InfoAnswer(WORD type, BYTE serial, DWORD requester, const std::string& data) {
