@@ -554,16 +554,28 @@ protected:
     }
     std::optional<kline_testing::FormulaEngine> engine;
     CExpression* financial = nullptr;
+
+    struct ChartTable {
+        KeptInfoFrame* frame;
+        CViewFinancialTable* page;
+    };
+    // The frame opened on the chart analysis table, the formula then chosen in the finance tree.
+    ChartTable OpenChartTableOnTheFormula() {
+        app.WriteProfileInt("UserData", "LastView8", CViewFinancialTable::kChartTablePage);
+        KeptInfoFrame* frame = OpenWithPages();
+        auto* page =
+            dynamic_cast<CViewFinancialTable*>(frame->GetPane(kPaneRightBottom)->GetCurrentPageView());
+        if (page != nullptr)
+            frame->SendMessage(messages::CompileDragDataMessage(), CViewTrees::kFormulaChosen,
+                               reinterpret_cast<LPARAM>(financial));
+        return {frame, page};
+    }
 };
 
 TEST_F(InfoFrameFormulaTest, AFormulaChosenInTheFinanceTreeFillsTheChartAnalysisTable) {
     ASSERT_NE(financial, nullptr);
-    app.WriteProfileInt("UserData", "LastView8", CViewFinancialTable::kChartTablePage);
-    KeptInfoFrame* frame = OpenWithPages();
-    auto* page = dynamic_cast<CViewFinancialTable*>(frame->GetPane(kPaneRightBottom)->GetCurrentPageView());
+    const auto [frame, page] = OpenChartTableOnTheFormula();
     ASSERT_NE(page, nullptr);
-    frame->SendMessage(messages::CompileDragDataMessage(), CViewTrees::kFormulaChosen,
-                       reinterpret_cast<LPARAM>(financial));
     ASSERT_NE(page->GetTable(), nullptr);
     const int column = page->GetTable()->GetColumnIndexById(CFinancialCalc::kFirstFormulaColumn);
     ASSERT_GE(column, 0);
@@ -576,12 +588,8 @@ TEST_F(InfoFrameFormulaTest, AFormulaChosenInTheFinanceTreeFillsTheChartAnalysis
 // instrument where Enter opens nothing, its grid lines from the financial tables' option.
 TEST_F(InfoFrameFormulaTest, TheChartAnalysisTableExportsOpensByF5AndDrawsTheFinancialGridLines) {
     ASSERT_NE(financial, nullptr);
-    app.WriteProfileInt("UserData", "LastView8", CViewFinancialTable::kChartTablePage);
-    KeptInfoFrame* frame = OpenWithPages();
-    auto* page = dynamic_cast<CViewFinancialTable*>(frame->GetPane(kPaneRightBottom)->GetCurrentPageView());
+    const auto [frame, page] = OpenChartTableOnTheFormula();
     ASSERT_NE(page, nullptr);
-    frame->SendMessage(messages::CompileDragDataMessage(), CViewTrees::kFormulaChosen,
-                       reinterpret_cast<LPARAM>(financial));
     CInfoModuleBaseTable* table = page->GetTable();
     ASSERT_NE(table, nullptr);
     Click(table->m_hWnd, CPoint(10, 30));
