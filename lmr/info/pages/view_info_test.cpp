@@ -44,6 +44,12 @@ protected:
         view->GetPageRecord()->flags = pageId;
         return view;
     }
+    // An information page of the kind on the instrument KnowStock registered.
+    CViewInfo* InfoPageOnTheStock(LONG pageId) {
+        CViewInfo* view = MakeInfoPage(0, pageId);
+        view->GetPageRecord()->code = stock.code;
+        return view;
+    }
     static std::vector<std::string> Navigations() {
         return pages_testing::BrowserCalls(CViewInfo::SharedBrowser(), "Navigate ");
     }
@@ -302,8 +308,7 @@ TEST_F(InfoPageTest, TheProvidersCompanyEntryIsAnAddressOrARequest) {
                           Case{"http://127.0.0.1:9/f10/fixed.htm", nullptr, kInfoIndexRequest2},
                           Case{"F10;上海;公司;infopath.ini", nullptr, kInfoIndexRequest2}}) {
         WriteIniString("演示资讯", marketKey, c.value, infopath);
-        CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
-        view->GetPageRecord()->code = stock.code;
+        CViewInfo* view = InfoPageOnTheStock(CViewInfo::kCompanyInfo);
         frame->requests.clear();
         const size_t before = Navigations().size();
         view->SendRequests();
@@ -331,8 +336,7 @@ TEST_F(InfoPageTest, APlainTextCompanyPageAskedAgainNamesItsTextViewTheInstrumen
     key.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
     WriteIniString("演示资讯", key, "F10;上海;公司;infopath.ini",
                    GetUserPath(kUserPathSettings, 0) + "infopath.ini");
-    CViewInfo* view = MakeInfoPage(0, CViewInfo::kCompanyInfo);
-    view->GetPageRecord()->code = stock.code;
+    CViewInfo* view = InfoPageOnTheStock(CViewInfo::kCompanyInfo);
     StockLinkParam record = *view->GetPageRecord();
     view->SetPageRecord(&record);
     view->SendRequests();
@@ -362,8 +366,7 @@ TEST_F(InfoPageTest, UserPagesCountOnlyEntriesWithAValue) {
     for (const Case& c :
          {Case{28514, "http://127.0.0.1:9/one", 0}, Case{28515, nullptr, kInfoUserFileRequest},
           Case{28516, "http://127.0.0.1:9/three", 0}, Case{28517, nullptr, 0}, Case{28513, nullptr, 0}}) {
-        CViewInfo* view = MakeInfoPage(0, c.pageId);
-        view->GetPageRecord()->code = stock.code;
+        CViewInfo* view = InfoPageOnTheStock(c.pageId);
         frame->requests.clear();
         const size_t before = Navigations().size();
         view->SendRequests();
