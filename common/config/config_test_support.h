@@ -8,6 +8,8 @@
 #include "platform/gdi/bitmap_pixel_testing.h"
 #include "platform/testing/test_environment.h"
 
+#include <gtest/gtest.h>
+
 // The program folder in Windows form, made the one GetAppPath answers.
 inline CString UseTestProgramFolder() {
     ResetUserPathCaches();
@@ -16,6 +18,13 @@ inline CString UseTestProgramFolder() {
 }
 
 using platform::testing::BitmapPixelAt;
+
+// For tests that work in the program folder: each starts on the test's own folder, its path in app.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { app = UseTestProgramFolder(); }
+    CString app;
+};
 
 // The application as the main program provides it, with its profile in "Setting\Quillmere.ini".
 class StandInApp : public IMarvaneApp {

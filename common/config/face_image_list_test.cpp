@@ -21,10 +21,7 @@ std::string facePicture(uint32_t colour) {
 
 } // namespace
 
-class FaceImageListTest : public ::testing::Test {
-protected:
-    void SetUp() override { UseTestProgramFolder(); }
-};
+class FaceImageListTest : public ProgramFolderTest {};
 
 TEST_F(FaceImageListTest, MissingListFileLoadsNothing) {
     FaceImageList faces;

@@ -23,11 +23,7 @@ using Seats = std::vector<std::string>;
 
 } // namespace
 
-class HkBrokerTableTest : public ::testing::Test {
-protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
-    CString app;
-};
+class HkBrokerTableTest : public ProgramFolderTest {};
 
 TEST_F(HkBrokerTableTest, SeatsFromRangesAndLists) {
     WriteTestFile("Setting\\broker.ini",

@@ -58,12 +58,10 @@ std::string staticFile(const std::vector<StaticRecord>& records) {
 
 } // namespace
 
-class HkStaticTableTest : public ::testing::Test {
+class HkStaticTableTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
     // The process-wide table keeps its file open.
     void TearDown() override { platform::BringStatesToRest(); }
-    CString app;
 };
 
 TEST_F(HkStaticTableTest, RecordsAndHandSizes) {

@@ -46,11 +46,7 @@ LRESULT CALLBACK stopSearchOnStatus(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 } // namespace
 
-class InfoFavouritesTest : public ::testing::Test {
-protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
-    CString app;
-};
+class InfoFavouritesTest : public ProgramFolderTest {};
 
 TEST_F(InfoFavouritesTest, AppendedOnceWithoutRegardToLetterCase) {
     const CString file = GetFavoritesPath("") + "fav.dat";

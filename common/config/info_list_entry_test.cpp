@@ -17,9 +17,8 @@
 
 namespace {
 
-class InfoListEntryTest : public ::testing::Test {
+class InfoListEntryTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
     static std::string Title(const InfoListEntry& entry) {
         const InfoIndex index = entry.AsIndex();
         return std::string(index.szTitle, strnlen(index.szTitle, sizeof index.szTitle));
@@ -36,7 +35,6 @@ protected:
         std::memcpy(head + 207, &flags, sizeof flags);
         return head;
     }
-    CString app;
 };
 
 TEST_F(InfoListEntryTest, AnEntryWithoutInstrumentHasAZeroCodeAndItsLocationReadsBack) {

@@ -3,6 +3,7 @@
 #include "common/config/info_index.h"
 #include "common/config/info_provider.h"
 #include "common/config/ini_file.h"
+#include "common/stock/demo_init_packet.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
@@ -14,18 +15,6 @@
 
 using platform::testing::InProgramFolder;
 using platform::testing::WriteTestFile;
-
-namespace {
-
-CodeInfo providerCode(WORD market, const char* code) {
-    CodeInfo info{};
-    info.market = market;
-    memset(info.code, ' ', sizeof(info.code));
-    memcpy(info.code, code, strnlen(code, 6));
-    return info;
-}
-
-} // namespace
 
 class InfoProviderTest : public ::testing::Test {
 protected:
@@ -86,12 +75,12 @@ TEST_F(InfoProviderTest, MarketNamesByProvider) {
 }
 
 TEST_F(InfoProviderTest, AddressesAreLowerCasedAndFilled) {
-    const CodeInfo shenzhen = providerCode(0x1201, "000001");
+    const CodeInfo shenzhen = MakeInitCode(0x1201, "000001");
     EXPECT_EQ(CString("http://h/sznse/000001/000001.htm"),
               ExpandInfoAddress("HTTP://H/$JYS/$Code/$code.htm", &shenzhen));
-    const CodeInfo futures = providerCode(0x4101, "IF01");
+    const CodeInfo futures = MakeInitCode(0x4101, "IF01");
     EXPECT_EQ(CString("future/IF01"), ExpandInfoAddress("$jys/$code", &futures));
-    const CodeInfo other = providerCode(0x1301, "A1");
+    const CodeInfo other = MakeInitCode(0x1301, "A1");
     EXPECT_EQ(CString("/A1"), ExpandInfoAddress("$jys/$code", &other));
     EXPECT_EQ(CString("$JYS/X"), ExpandInfoAddress("$JYS/X", nullptr));
     // Only ASCII letters change: the second byte of a GBK character stays.
@@ -103,7 +92,7 @@ TEST_F(InfoProviderTest, KeyEntriesResolveToAddressTypeAndCacheFolder) {
                   "[巨潮资讯]\r\n上证债券F10资讯路径=http://h/$JYS/$CODE/%s.htm;x;html\r\n"
                   "深证F10资讯路径=http://h/$JYS/%s.HTM\r\n");
     SetInfoProvider("巨潮资讯", FALSE);
-    const CodeInfo bond = providerCode(0x1103, "010107");
+    const CodeInfo bond = MakeInitCode(0x1103, "010107");
     CString address, folder, type = "unchanged";
     ASSERT_EQ(
         1, ResolveInfoKeyPath(&bond, "%sF10资讯路径", &address, &folder, "", "", "infopath.ini", &type, ""));
@@ -113,7 +102,7 @@ TEST_F(InfoProviderTest, KeyEntriesResolveToAddressTypeAndCacheFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(InProgramFolder("InfoData/") +
                                               platform::NativePath("巨潮资讯\\上证债券F10资讯路径")));
 
-    const CodeInfo shenzhen = providerCode(0x1201, "000001");
+    const CodeInfo shenzhen = MakeInitCode(0x1201, "000001");
     type = "unchanged";
     ASSERT_EQ(1, ResolveInfoKeyPath(&shenzhen, "%sF10资讯路径", &address, nullptr, "", "", "infopath.ini",
                                     &type, app + "Base\\"));
@@ -135,7 +124,7 @@ TEST_F(InfoProviderTest, KeyEntriesResolveToAddressTypeAndCacheFolder) {
 
 TEST_F(InfoProviderTest, PatternsFromFilesAreNeverFormats) {
     WriteTestFile("Setting\\infopath.ini", "[p]\r\nk=http://h/%s/%n%x%s;y\r\n");
-    const CodeInfo code = providerCode(0x1101, "600000");
+    const CodeInfo code = MakeInitCode(0x1101, "600000");
     CString address;
     ASSERT_EQ(1,
               ResolveInfoKeyPath(&code, nullptr, &address, nullptr, "p", "k", "infopath.ini", nullptr, ""));
@@ -161,7 +150,7 @@ TEST_F(InfoProviderTest, CacheFoldersRefuseNamesThatLeaveTheInformationFolder) {
 TEST_F(InfoProviderTest, ItemEntriesResolveToTheItemFile) {
     InfoIndex item{};
     strcpy(item.szPath, "news\\2026\\a.txt");
-    const CodeInfo code = providerCode(0x1101, "600000");
+    const CodeInfo code = MakeInitCode(0x1101, "600000");
     CString path, type;
     ASSERT_EQ(1, ResolveInfoItemPath(&code, &item, "%s特色资讯路径", &path, nullptr, "实时解盘", "k", "",
                                      &type, ""));

@@ -113,11 +113,7 @@ std::string iconFile(const std::vector<IconImage>& images) {
 
 } // namespace
 
-class ProgramIconTest : public ::testing::Test {
-protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
-    CString app;
-};
+class ProgramIconTest : public ProgramFolderTest {};
 
 TEST_F(ProgramIconTest, ExportGivesTheMainIconAsAnIconFile) {
     const std::vector<IconImage> images = {{16, std::string(40, 'a')}, {32, std::string(90, 'b')}};

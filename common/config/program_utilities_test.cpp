@@ -21,11 +21,7 @@ using platform::testing::InProgramFolder;
 using platform::testing::ReadTestFile;
 using platform::testing::WriteTestFile;
 
-class ProgramUtilitiesTest : public ::testing::Test {
-protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
-    CString app;
-};
+class ProgramUtilitiesTest : public ProgramFolderTest {};
 
 TEST_F(ProgramUtilitiesTest, ValidFileNamesAreCutAtTheFirstForbiddenCharacter) {
     const struct {

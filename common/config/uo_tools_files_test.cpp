@@ -28,16 +28,14 @@ bool existsOnDisk(const std::string& relative) {
 
 } // namespace
 
-class UoToolsFilesTest : public ::testing::Test {
+class UoToolsFilesTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
     // A small tree: two files at the top, one below.
     void makeTree(const std::string& root) {
         WriteTestFile(root + "\\a.txt", "a");
         WriteTestFile(root + "\\b.dat", "bb");
         WriteTestFile(root + "\\sub\\c.dat", "ccc");
     }
-    CString app;
 };
 
 TEST_F(UoToolsFilesTest, DeleteDirectoryTreeTakesEitherSeparator) {

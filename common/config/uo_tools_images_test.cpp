@@ -63,11 +63,7 @@ std::string eightBitFile(DWORD usedColours) {
 
 } // namespace
 
-class UoToolsImagesTest : public ::testing::Test {
-protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
-    CString app;
-};
+class UoToolsImagesTest : public ProgramFolderTest {};
 
 TEST_F(UoToolsImagesTest, SavedWindowPictureLoadsBackWithTheSamePixels) {
     HWND window = CreateWindowEx(0, "STATIC", "", WS_POPUP, 0, 0, kPictureWidth, kPictureHeight, nullptr,

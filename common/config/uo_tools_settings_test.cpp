@@ -10,11 +10,7 @@
 using platform::testing::ReadTestFile;
 using platform::testing::WriteTestFile;
 
-class UoToolsSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
-    CString app;
-};
+class UoToolsSettingsTest : public ProgramFolderTest {};
 
 TEST_F(UoToolsSettingsTest, DownloadStateRoundTripsAndForgetsVanishedFiles) {
     WriteTestFile("Down\\quote.zip", "zip bytes");

@@ -27,10 +27,9 @@ std::string loginLog() {
 
 } // namespace
 
-class WebRequestTest : public ::testing::Test {
+// The daily log lies in this test's own program folder.
+class WebRequestTest : public ProgramFolderTest {
 protected:
-    // The daily log lies in this test's own program folder.
-    void SetUp() override { UseTestProgramFolder(); }
     platform::testing::FakeClock clock;
 };
 

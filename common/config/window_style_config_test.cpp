@@ -1,5 +1,6 @@
 #include "common/config/config_test_support.h"
 #include "common/config/window_style_config.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +8,6 @@
 #include <cstring>
 
 using platform::testing::WriteTestFile;
-
-namespace {
-
-CodeInfo styleCode(WORD market, const char* code) {
-    CodeInfo info{};
-    info.market = market;
-    memcpy(info.code, code, 6);
-    return info;
-}
-
-} // namespace
 
 class WindowStyleConfigTest : public ::testing::Test {
 protected:
@@ -29,7 +19,7 @@ protected:
                       "[空页面]\r\n默认页面=\r\n"
                       "[七字节]\r\n");
         CUOWindowStyleConfig writer;
-        const CodeInfo code = styleCode(0x1101, "600000");
+        const CodeInfo code = MakeCode(0x1101, "600000");
         writer.WriteBytes("经典", "默认股票", reinterpret_cast<const BYTE*>(&code), sizeof(code));
         writer.WriteBytes("七字节", "默认股票", reinterpret_cast<const BYTE*>(&code), 7);
     }
@@ -54,7 +44,7 @@ TEST_F(WindowStyleConfigTest, CurrentStyleIsReadWhole) {
 
 TEST_F(WindowStyleConfigTest, MissingSectionsTakeTheDefaultsAndBrokenOnesAreRefused) {
     CUOWindowStyleConfig config;
-    const CodeInfo before = styleCode(0x2201, "000001");
+    const CodeInfo before = MakeCode(0x2201, "000001");
     WindowStyleInfo style;
     style.defaultCode = before;
     ASSERT_EQ(1, config.LoadStyle("没有这个", style));

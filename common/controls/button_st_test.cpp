@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/controls/controls_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
@@ -42,15 +43,7 @@ protected:
 
 // A bitmap whose left half has one colour and right half another.
 HBITMAP twoColourBitmap(int width, int height, COLORREF left, COLORREF right) {
-    HBITMAP bitmap = CreateBitmap(width, height, 1, 32, nullptr);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            SetPixel(dc, x, y, x < width / 2 ? left : right);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bitmap;
+    return SplitColourBitmap(width, height, width / 2, left, right);
 }
 
 class ButtonStTest : public platform::testing::WindowTest {

@@ -5,6 +5,7 @@
 
 #include "platform/base/win_types.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
 
 // A picture of one colour as a 24-bit bitmap file, for the resource bitmaps a test puts in place.
 inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
@@ -38,4 +39,16 @@ inline void FillSolid(HDC dc, RECT r, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &r, brush);
     DeleteObject(brush);
+}
+
+// A 32-bit bitmap whose columns left of split have one colour and the others another.
+inline HBITMAP SplitColourBitmap(int width, int height, int split, COLORREF left, COLORREF right) {
+    HBITMAP bitmap = CreateBitmap(width, height, 1, 32, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    FillSolid(dc, {0, 0, split, height}, left);
+    FillSolid(dc, {split, 0, width, height}, right);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return bitmap;
 }

@@ -10,9 +10,8 @@
 
 namespace {
 
-class ColorManagerTest : public ::testing::Test {
+class ColorManagerTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
     void TearDown() override { platform::BringStatesToRest(); }
     CString Trading() const { return app + "Rorovozi\\"; }
     // The folder and the one above it.
@@ -21,7 +20,6 @@ protected:
         CreateDirectory(path.Left(path.ReverseFind('\\')), nullptr);
         CreateDirectory(path, nullptr);
     }
-    CString app;
 };
 
 TEST(ColorManagerParseTest, NumberListsBecomeColoursByTheirLowestByte) {

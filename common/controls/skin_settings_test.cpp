@@ -12,12 +12,10 @@
 
 namespace {
 
-class SkinSettingsTest : public ::testing::Test {
+class SkinSettingsTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { app = UseTestProgramFolder(); }
     void TearDown() override { platform::BringStatesToRest(); }
     bool Exists(const CString& path) { return _access(path, 0) == 0; }
-    CString app;
 };
 
 TEST_F(SkinSettingsTest, TheSkinNameGivesTheFolderMadeWithItsParentsAndTheSettingsFile) {

@@ -18,14 +18,7 @@ constexpr COLORREF kInkColour = RGB(200, 0, 0);
 
 // 4 x 4: the left half in the key colour, the right half inked.
 HBITMAP halfKeyedBitmap() {
-    HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    FillSolid(dc, {0, 0, 2, 4}, kKeyColour);
-    FillSolid(dc, {2, 0, 4, 4}, kInkColour);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bitmap;
+    return SplitColourBitmap(4, 4, 2, kKeyColour, kInkColour);
 }
 
 TEST(TransparentBitmapTest, TheKeyColourLeavesTheTargetAndTheContextColoursStay) {

@@ -16,14 +16,7 @@ constexpr COLORREF kStripGround = RGB(0, 90, 0);
 
 // A 9 x 9 image: the left four columns in the key colour, the rest inked.
 HBITMAP keyedImage(COLORREF ink) {
-    HBITMAP bitmap = CreateBitmap(9, 9, 1, 32, nullptr);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    FillSolid(dc, {0, 0, 4, 9}, kStripKey);
-    FillSolid(dc, {4, 0, 9, 9}, ink);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bitmap;
+    return SplitColourBitmap(9, 9, 4, kStripKey, ink);
 }
 
 TEST(ZovToolBarImagesTest, AStripOfNinePixelImagesHoldsTwentyTwoAndDrawsOnlyThose) {

@@ -1,9 +1,9 @@
 #include "common/stock/demo_markets.h"
 
 #include "common/stock/bourse_registry.h"
+#include "common/stock/demo_init_packet.h"
 #include "common/stock/fixed_text.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -56,10 +56,7 @@ CUOBourseInfo* BuildDemoMarket(WORD key, const std::string& name, const std::vec
     for (const DemoKind& kind : kinds) {
         for (const DemoStock& demo : kind.stocks) {
             StockUserInfo* stock = bourse->GetStockAt(position);
-            stock->code.market = kind.market;
-            std::memset(stock->code.code, ' ', sizeof(stock->code.code));
-            std::memcpy(stock->code.code, demo.code.data(),
-                        std::min(demo.code.size(), sizeof(stock->code.code)));
+            stock->code = MakeInitCode(kind.market, demo.code);
             SetFixedFieldText(stock->name, sizeof(stock->name), demo.name.c_str());
             SetFixedFieldText(stock->abbreviation, sizeof(stock->abbreviation), demo.abbreviation.c_str());
             bourse->AddStockKeys(CodeInfoToText(&stock->code), stock->GetName(),

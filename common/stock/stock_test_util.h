@@ -1,5 +1,5 @@
 #pragma once
-// Building keys and records with exact bytes for the tests of this folder.
+// Building keys and records with exact bytes, for the tests of this folder and the ones above it.
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 

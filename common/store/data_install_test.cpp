@@ -6,6 +6,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/stock_test_util.h"
 #include "common/store/install_sources.h"
 #include "common/store/local_data_path.h"
 #include "common/store/store_test_support.h"
@@ -81,12 +82,6 @@ std::string InstallBarBytes(const std::vector<StockDay>& bars) {
     return bytes;
 }
 
-CodeInfo InstallCode(WORD market, const char* code) {
-    CodeInfo info{market, {}};
-    std::memcpy(info.code, code, 6);
-    return info;
-}
-
 class DataInstallTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
@@ -149,7 +144,7 @@ protected:
         Run(request);
     }
     std::string DayFile(WORD market, const char* code) {
-        const CodeInfo info = InstallCode(market, code);
+        const CodeInfo info = MakeCode(market, code);
         return StoredFileBytes(BuildLocalPath(&info, kPeriodDay, kPathStore, CString(), nullptr));
     }
     std::vector<std::string> DayFiles() {

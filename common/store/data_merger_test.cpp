@@ -5,6 +5,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bar_records.h"
 #include "common/stock/selected_instruments.h"
+#include "common/stock/stock_test_util.h"
 #include "common/store/local_data_path.h"
 #include "common/store/vendor_data_files.h"
 #include "platform/window/window_test_support.h"
@@ -34,15 +35,9 @@ StockDay MergerBar(DWORD date, LONG close) {
     return StockDay{date, close, close, close, close, close * 10, static_cast<DWORD>(close), 5, 6, 7};
 }
 
-CodeInfo MergerCode(WORD market, const char* code) {
-    CodeInfo info{market, {}};
-    std::memcpy(info.code, code, 6);
-    return info;
-}
-
 void PutMergerBars(WORD market, const char* code, const std::vector<StockDay>& bars,
                    SHORT period = kPeriodDay) {
-    const CodeInfo info = MergerCode(market, code);
+    const CodeInfo info = MakeCode(market, code);
     const CString path = BuildLocalPath(&info, period, kPathStore, CString(), nullptr);
     CFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
@@ -154,7 +149,7 @@ TEST_F(DataMergerTest, AllDatesKeepEachFilesOwnOrderAndReadBackAsDfx) {
     CDfxFile reader;
     ASSERT_EQ(1, reader.OpenSource(output, nullptr));
     BYTE request[28] = {};
-    const CodeInfo code = MergerCode(0x1101, "600036");
+    const CodeInfo code = MakeCode(0x1101, "600036");
     std::memcpy(request + 20, &code, 8);
     CHqDataBuffer* bars = reader.ReadStockBars(request, 1);
     ASSERT_NE(nullptr, bars);
@@ -180,7 +175,7 @@ TEST_F(DataMergerTest, OneDateNoMatchStopAndSelection) {
     MergerKeepGoing().store(1);
 
     StockUserInfo chosen{};
-    chosen.code = MergerCode(0x1201, "000001");
+    chosen.code = MakeCode(0x1201, "000001");
     SelectedInstrumentList().push_back(&chosen);
     EXPECT_EQ("^_^ 数据生成成功,结果文件:" + output + "\r\n\r\n", Merge(20240105, 3));
     LONG count = 0;

@@ -1,6 +1,7 @@
 #include "common/store/downloaded_data_file.h"
 
 #include "common/config/user_path.h"
+#include "common/stock/demo_init_packet.h"
 #include "common/store/bar_file.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/file.h"
@@ -37,12 +38,6 @@ std::vector<DWORD> DownloadedDates(const std::vector<StockDay>& bars) {
 
 std::string DownloadedBytes(const std::vector<StockDay>& bars) {
     return std::string(reinterpret_cast<const char*>(bars.data()), bars.size() * sizeof(StockDay));
-}
-
-CodeInfo DownloadedCode(WORD market, const char* text) {
-    CodeInfo code{market, {' ', ' ', ' ', ' ', ' ', ' '}};
-    std::memcpy(code.code, text, std::min<size_t>(std::strlen(text), 6));
-    return code;
 }
 
 TEST(MergeStockDaysTest, TheReceivedBlockTakesItsPlaceByDate) {
@@ -94,7 +89,7 @@ protected:
     }
     void TearDown() override { ResetDataFolders(); }
 
-    const CodeInfo code = DownloadedCode(0x1101, "600000");
+    const CodeInfo code = MakeInitCode(0x1101, "600000");
     CString DayFile() { return AfterCloseDataRoot() + "国内股票-上证证券\\day\\600000.day"; }
     std::vector<StockDay> Stored(const CString& path) {
         std::vector<StockDay> bars;
@@ -129,7 +124,7 @@ TEST_F(DownloadedDataFileTest, DataThatIsNoBarFileIsSkipped) {
         EXPECT_TRUE(MergeDownloadedDataFile(code, c.dataType, c.data).IsEmpty());
     }
     EXPECT_EQ(0u, GetLocalFileSize(DayFile()));
-    EXPECT_TRUE(WriteDownloadedDataFile(DownloadedCode(0x1101, ".."), kPeriodDay, 0,
+    EXPECT_TRUE(WriteDownloadedDataFile(MakeInitCode(0x1101, ".."), kPeriodDay, 0,
                                         DownloadedBytes(DownloadedBars({1})))
                     .IsEmpty());
 }

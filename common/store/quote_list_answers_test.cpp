@@ -6,6 +6,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
+#include "common/stock/stock_test_util.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/local_answer_test_support.h"
 #include "common/store/local_data_path.h"
@@ -18,13 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-CodeInfo ListCode(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, 6);
-    return code;
-}
 
 class QuoteListAnswersTest : public DemoMarketAnswerTest {
 protected:
@@ -55,10 +49,10 @@ protected:
 };
 
 TEST_F(QuoteListAnswersTest, QuoteListEntriesBySizeAndMarket) {
-    const CodeInfo first = ListCode(0x1101, "600036");
-    const CodeInfo unloaded = ListCode(0x1201, "000001");
-    const CodeInfo sizeless = ListCode(0x3001, "000002");
-    const CodeInfo last = ListCode(0x1101, "600000");
+    const CodeInfo first = MakeCode(0x1101, "600036");
+    const CodeInfo unloaded = MakeCode(0x1201, "000001");
+    const CodeInfo sizeless = MakeCode(0x3001, "000002");
+    const CodeInfo last = MakeCode(0x1101, "600000");
     const std::string firstQuote = StoreQuote(first, 1100);
     const std::string lastQuote = StoreQuote(last, 900);
     const std::string body =
@@ -83,8 +77,8 @@ TEST_F(QuoteListAnswersTest, QuoteListEntriesBySizeAndMarket) {
 }
 
 TEST_F(QuoteListAnswersTest, RankingPutsValuelessInstrumentsLast) {
-    const CodeInfo high = ListCode(0x1101, "600000");
-    const CodeInfo low = ListCode(0x1101, "600036");
+    const CodeInfo high = MakeCode(0x1101, "600000");
+    const CodeInfo low = MakeCode(0x1101, "600036");
     const std::string highQuote = StoreQuote(high, 1100);
     const std::string lowQuote = StoreQuote(low, 1050);
     GetStockUserInfo(&high, FALSE)->prevClose = 1000;
@@ -115,7 +109,7 @@ TEST_F(QuoteListAnswersTest, RankingPutsValuelessInstrumentsLast) {
 // The bourse's own word (kind 0), under which the reports list the whole bourse, ranks every
 // instrument of it; a kind's word only that kind.
 TEST_F(QuoteListAnswersTest, ABoursesOwnWordRanksTheWholeBourse) {
-    const CodeInfo stock = ListCode(0x1101, "600000");
+    const CodeInfo stock = MakeCode(0x1101, "600000");
     StoreQuote(stock, 1100);
     GetStockUserInfo(&stock, FALSE)->prevClose = 1000;
     struct Case {
@@ -152,9 +146,9 @@ TEST_F(QuoteListAnswersTest, ABoursesOwnWordRanksTheWholeBourse) {
 }
 
 TEST_F(QuoteListAnswersTest, ListedAndBlockRankingsReadEachCodeFromItsMarket) {
-    const CodeInfo high = ListCode(0x1101, "600000");
-    const CodeInfo low = ListCode(0x1101, "600036");
-    const CodeInfo unloaded = ListCode(0x1201, "000001");
+    const CodeInfo high = MakeCode(0x1101, "600000");
+    const CodeInfo low = MakeCode(0x1101, "600036");
+    const CodeInfo unloaded = MakeCode(0x1201, "000001");
     const std::string highQuote = StoreQuote(high, 1100);
     const std::string lowQuote = StoreQuote(low, 1050);
     GetStockUserInfo(&high, FALSE)->prevClose = 1000;

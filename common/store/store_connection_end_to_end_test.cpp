@@ -28,19 +28,11 @@ namespace {
 
 int gConnectionEndToEndOwner = 1;
 
-CodeInfo FiledCode(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memset(code.code, ' ', sizeof(code.code));
-    std::memcpy(code.code, text, std::strlen(text));
-    return code;
-}
-
-const CodeInfo kFiledPufa = FiledCode(0x1101, "600000");
-const CodeInfo kFiledZhaoshang = FiledCode(0x1101, "600036");
-const CodeInfo kFiledPingan = FiledCode(0x1201, "000001");
-const CodeInfo kFiledShanghaiIndex = FiledCode(0x1100, "1A0001");
-const CodeInfo kFiledShenzhenIndex = FiledCode(0x1200, "2A01");
+const CodeInfo kFiledPufa = MakeInitCode(0x1101, "600000");
+const CodeInfo kFiledZhaoshang = MakeInitCode(0x1101, "600036");
+const CodeInfo kFiledPingan = MakeInitCode(0x1201, "000001");
+const CodeInfo kFiledShanghaiIndex = MakeInitCode(0x1100, "1A0001");
+const CodeInfo kFiledShenzhenIndex = MakeInitCode(0x1200, "2A01");
 
 std::string FiledPattern(size_t size, int seed) {
     std::string bytes(size, '\0');

@@ -87,10 +87,7 @@ std::vector<StockDay> VendorBars(CDataManagerBase& reader, WORD market, const ch
     return bars;
 }
 
-class VendorDataFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override { UseTestProgramFolder(); }
-};
+class VendorDataFilesTest : public ProgramFolderTest {};
 
 TEST_F(VendorDataFilesTest, DadBlocksIndexedByExchangeAndCodeAndConverted) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -1,5 +1,6 @@
 #include "common/tradetest/deal_flow.h"
 
+#include "common/stock/stock_test_util.h"
 #include "common/tradetest/tradetest_test_support.h"
 
 #include <cstring>
@@ -13,13 +14,6 @@ TDealFlowItem* Deal(short type, int date, double price, int volume, double profi
     auto* item = new TDealFlowItem;
     *item = {type, date, price, volume, profit, periods};
     return item;
-}
-
-CodeInfo FlowCode(WORD market, const char* text) {
-    CodeInfo code = {};
-    code.market = market;
-    std::memcpy(code.code, text, std::min<size_t>(std::strlen(text), 6));
-    return code;
 }
 
 class DealFlowTest : public tradetest_testing::EngineValuesTest {};
@@ -54,7 +48,7 @@ TEST_F(DealFlowTest, StockStreamRoundTripsAndCarriesTheEngineValues) {
     ExchValues().workingCapital = 777;
     ExchValues().countForcedClose = 0;
     ExchValues().dealCounter = 2;
-    TDealFlowStock stock(FlowCode(0x1101, "600000"), "浦发银行", 123.5);
+    TDealFlowStock stock(MakeCode(0x1101, "600000"), "浦发银行", 123.5);
     stock.signalCount = 4;
     stock.win20Signals = 1;
     stock.maxFloatLoss = -50;
@@ -106,13 +100,13 @@ TEST_F(DealFlowTest, OpenPeriodsAndLastPrice) {
 
 TEST_F(DealFlowTest, FindIgnoresTheMarketWord) {
     TDealFlowList list;
-    list.Append(new TDealFlowStock(FlowCode(0x1101, "000001"), "甲", 0));
-    list.Append(new TDealFlowStock(FlowCode(0x1201, "000001"), "乙", 0));
-    const CodeInfo wanted = FlowCode(0x1201, "000001");
+    list.Append(new TDealFlowStock(MakeCode(0x1101, "000001"), "甲", 0));
+    list.Append(new TDealFlowStock(MakeCode(0x1201, "000001"), "乙", 0));
+    const CodeInfo wanted = MakeCode(0x1201, "000001");
     ASSERT_NE(list.Find(&wanted), nullptr);
     EXPECT_EQ(list.Find(&wanted)->name, "甲");
     EXPECT_EQ(list.Find(nullptr), nullptr);
-    const CodeInfo other = FlowCode(0x1201, "000002");
+    const CodeInfo other = MakeCode(0x1201, "000002");
     EXPECT_EQ(list.Find(&other), nullptr);
 
     TDealFlowList copy;
@@ -129,10 +123,10 @@ class DealFlowListViewTest : public tradetest_testing::EngineListTest {};
 
 TEST_F(DealFlowListViewTest, AllDealsAreListedByDate) {
     TDealFlowList flows;
-    auto* first = new TDealFlowStock(FlowCode(0x1101, "600000"), "甲", 0);
+    auto* first = new TDealFlowStock(MakeCode(0x1101, "600000"), "甲", 0);
     first->AddDeal(Deal(kDealBuy, 20240102, 10, 100, 0, 0));
     first->AddDeal(Deal(kDealCloseAfter, 20240120, 11, 100, 96.15, 3));
-    auto* second = new TDealFlowStock(FlowCode(0x1201, "000001"), "乙", 0);
+    auto* second = new TDealFlowStock(MakeCode(0x1201, "000001"), "乙", 0);
     second->AddDeal(Deal(kDealBuy, 20240105, 8, 200, 0, 0));
     second->AddDeal(Deal(kDealStopLoss, 20240108, 7.5, 200, -106.3, 2));
     flows.Append(first);
