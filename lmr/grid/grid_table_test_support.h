@@ -109,13 +109,18 @@ protected:
         ASSERT_NE(0, table->Create(RECT{0, 0, width, height}, parent, 100));
         shown = table.release();
     }
-    // The table lists the first rows of the four instruments, all at once.
-    void ListStocks(int rows = 4) {
-        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
-        Table()->SetCodeList(list, rows);
+    // The table lists the instruments, all at once.
+    void ListCodes(StockUserInfo* const* list, int count) {
+        Table()->SetCodeList(list, count);
         TableUpdateParam update;
         update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
         Table()->ApplyTableUpdate(&update);
+    }
+    void ListCodes(const std::vector<StockUserInfo*>& list) { ListCodes(list.data(), static_cast<int>(list.size())); }
+    // The table lists the first rows of the four instruments.
+    void ListStocks(int rows = 4) {
+        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
+        ListCodes(list, rows);
     }
     // The table as a child of a top-level window; the window then owns it. A table shown before
     // goes with its window.
