@@ -34,34 +34,41 @@ namespace {
 
 constexpr short kGridOption = 26187;
 
+// A stub pane that builds a request with its tag, the page's current cut while the page lives.
+class CurrentStubPane {
+public:
+    CurrentStubPane(CViewCutPage* page, int askTag, const char* name)
+        : page(page), pane(CRect(0, 0, 1, 1), name) {
+        pane.askTag = askTag;
+        page->SetCurrentCut(&pane);
+    }
+    ~CurrentStubPane() { page->SetCurrentCut(nullptr); }
+    CurrentStubPane(const CurrentStubPane&) = delete;
+    CurrentStubPane& operator=(const CurrentStubPane&) = delete;
+
+private:
+    CViewCutPage* page;
+    StubPane pane;
+};
+
 // The halves of the board, registered under the names it asks for: each builds a request with its
 // tag; the chart grid keeps the records it is laid out with.
 class InfoHalf : public CViewCutPage {
     DECLARE_DYNCREATE(InfoHalf)
 public:
-    InfoHalf() {
-        pane.askTag = 7;
-        SetCurrentCut(&pane);
-    }
-    ~InfoHalf() override { SetCurrentCut(nullptr); }
-    StubPane pane{CRect(0, 0, 1, 1), "info"};
+    CurrentStubPane pane{this, 7, "info"};
 };
 IMPLEMENT_DYNCREATE(InfoHalf, CViewCutPage)
 
 class ChartHalf : public CViewCutPage {
     DECLARE_DYNCREATE(ChartHalf)
 public:
-    ChartHalf() {
-        pane.askTag = 8;
-        SetCurrentCut(&pane);
-    }
-    ~ChartHalf() override { SetCurrentCut(nullptr); }
     int BuildMultiChartLayout(CRuntimeClass*, int command, const StockLinkParam* record,
                               const std::vector<StockUserInfo*>*, const void*) override {
         layouts.push_back({command, *record});
         return 1;
     }
-    StubPane pane{CRect(0, 0, 1, 1), "charts"};
+    CurrentStubPane pane{this, 8, "charts"};
     std::vector<std::pair<int, StockLinkParam>> layouts;
 };
 IMPLEMENT_DYNCREATE(ChartHalf, CViewCutPage)
