@@ -103,7 +103,9 @@ protected:
         update.rowCount = dataRows + 1;
         grid.ApplyTableUpdate(&update);
     }
-    void MakeColumns(std::initializer_list<WORD> ids, int dataRows = 0) { MakeColumns(*table, ids, dataRows); }
+    void MakeColumns(std::initializer_list<WORD> ids, int dataRows = 0) {
+        MakeColumns(*table, ids, dataRows);
+    }
     // The table as a child of parent, which then owns it.
     void ShowTableIn(CWnd* parent, int width = 500, int height = 300) {
         ASSERT_NE(0, table->Create(RECT{0, 0, width, height}, parent, 100));
@@ -116,7 +118,9 @@ protected:
         update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
         Table()->ApplyTableUpdate(&update);
     }
-    void ListCodes(const std::vector<StockUserInfo*>& list) { ListCodes(list.data(), static_cast<int>(list.size())); }
+    void ListCodes(const std::vector<StockUserInfo*>& list) {
+        ListCodes(list.data(), static_cast<int>(list.size()));
+    }
     // The table lists the first rows of the four instruments.
     void ListStocks(int rows = 4) {
         StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
