@@ -96,13 +96,6 @@ inline std::vector<BYTE> StockPush(const StockUserInfo* about, const DetailQuote
     return packet;
 }
 
-// The head of an answer of the type, all else zero.
-inline std::vector<BYTE> AnswerHead(WORD type) {
-    std::vector<BYTE> packet(20, 0);
-    std::memcpy(packet.data(), &type, sizeof(type));
-    return packet;
-}
-
 // Counted records behind an answer's head: the count at 16 (of the answer's own width) and the
 // records from 20; the packet ends with them.
 template <typename Count, typename Record>
@@ -111,6 +104,15 @@ void PutCountedRecords(std::vector<BYTE>& packet, Count count, const std::vector
     std::memcpy(packet.data() + 16, &count, sizeof(count));
     if (!records.empty())
         std::memcpy(packet.data() + 20, records.data(), records.size() * sizeof(Record));
+}
+
+// An answer of the type holding the counted records, its head otherwise zero.
+template <typename Count, typename Record>
+std::vector<BYTE> CountedRecordsAnswer(WORD type, Count count, const std::vector<Record>& records) {
+    std::vector<BYTE> packet(20, 0);
+    std::memcpy(packet.data(), &type, sizeof(type));
+    PutCountedRecords(packet, count, records);
+    return packet;
 }
 
 // The grid hears a whole packet as the page frame hands it over.

@@ -16,9 +16,7 @@ std::vector<IndexMinuteRecord> SteadyDay(int minutes) {
 }
 
 std::vector<BYTE> MinuteAnswer(const std::vector<IndexMinuteRecord>& items, WORD count) {
-    std::vector<BYTE> packet = AnswerHead(kIndexMinuteAnswerType);
-    PutCountedRecords(packet, count, items);
-    return packet;
+    return CountedRecordsAnswer(kIndexMinuteAnswerType, count, items);
 }
 
 TEST(IndexMinuteAnswerTest, ReadsOnlyTheMinutesThePacketHolds) {

@@ -19,9 +19,7 @@ std::vector<DWORD> Volumes(const CTrendDetailTicks& list) {
 
 // A tick answer as the server sends it: 16 bytes of head, the count and the ticks.
 std::vector<BYTE> TickAnswer(const std::vector<StockTick>& ticks, LONG count) {
-    std::vector<BYTE> packet = AnswerHead(kTickAnswerType);
-    PutCountedRecords(packet, count, ticks);
-    return packet;
+    return CountedRecordsAnswer(kTickAnswerType, count, ticks);
 }
 
 TEST(TickAnswerTest, ReadsOnlyTheTicksThePacketHolds) {
