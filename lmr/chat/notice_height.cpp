@@ -1,15 +1,9 @@
 #include "lmr/chat/notice_height.h"
 
-namespace {
-
-constexpr int kShortHeight = 80;
-constexpr int kShortText = 30;
-constexpr int kLongHeight = 120;
-constexpr int kLineHeight = 20;
-
-} // namespace
-
 int NoticeHeightForText(int textLength) {
-    return textLength > kShortText ? (textLength - kShortText) / kShortText * kLineHeight + kLongHeight
-                                   : kShortHeight;
+    // Up to the first 30 bytes a notice is 80 high; from there 120, and 20 more each further 30.
+    constexpr int kShortText = 30;
+    if (textLength <= kShortText)
+        return 80;
+    return (textLength - kShortText) / kShortText * 20 + 120;
 }
