@@ -1,5 +1,7 @@
 #include "lmr/chat/at_dlg.h"
 
+#include "lmr/chat/notice_height.h"
+
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/window_api.h"
@@ -7,25 +9,16 @@
 
 namespace {
 
-constexpr int kShortHeight = 80;
-constexpr int kShortText = 30;
-constexpr int kLongHeight = 120;
-constexpr int kLineHeight = 20;
 constexpr int kBelowWorkTop = 100;
 
 } // namespace
-
-int CATDlg::NoticeHeight(int textBytes) {
-    return textBytes > kShortText ? (textBytes - kShortText) / kShortText * kLineHeight + kLongHeight
-                                  : kShortHeight;
-}
 
 void CATDlg::ShowNotice(const CString& title, const CString& text) {
     if (DuiLib::CControlUI* at = m_pm.FindControl("AT"))
         at->SetText(title);
     if (DuiLib::CControlUI* message = m_pm.FindControl("Message"))
         message->SetText(text);
-    m_height = NoticeHeight(text.GetLength());
+    m_height = NoticeHeightForText(text.GetLength());
     m_revealed = 0;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &m_work, 0);
     ::SetTimer(m_hWnd, kSlideTimer, kSlideMs, nullptr);

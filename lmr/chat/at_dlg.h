@@ -14,9 +14,6 @@ public:
     int GetNoticeHeight() const { return m_height; }
     int GetRevealedWidth() const { return m_revealed; }
 
-    // 80, or 20 more for every further 30 bytes past the first 30 (from 120).
-    static int NoticeHeight(int textBytes);
-
 protected:
     LPCSTR GetWindowClassName() const override { return "CATDlg"; }
     LPCSTR LayoutFile() const override { return "AT.xml"; }

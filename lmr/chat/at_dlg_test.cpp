@@ -8,17 +8,6 @@
 
 using namespace chat_testing;
 
-TEST(ChatMentionNotice, GrowsTwentyPixelsForEveryThirtyBytesPastTheFirstThirty) {
-    const struct {
-        int bytes;
-        int height;
-    } cases[] = {{0, 80}, {30, 80}, {31, 120}, {59, 120}, {60, 140}, {61, 140}, {90, 160}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(c.height, CATDlg::NoticeHeight(c.bytes));
-    }
-}
-
 TEST_F(ChatWindowTest, TheMentionNoticeSlidesInThirtyPixelsAStepAndStops) {
     Open();
     CATDlg notice;

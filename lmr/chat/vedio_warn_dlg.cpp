@@ -1,6 +1,7 @@
 #include "lmr/chat/vedio_warn_dlg.h"
 
 #include "lmr/chat/chat_popup.h"
+#include "lmr/chat/notice_height.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -13,21 +14,11 @@
 namespace {
 
 constexpr char kLayout[] = "VedioWarn.xml";
-constexpr int kShortestHeight = 80;
-constexpr int kCharactersPerLine = 30;
-constexpr int kLineHeight = 20;
-constexpr int kLongBase = 100;
 
 } // namespace
 
 bool CVedioWarnDlg::CreateNotice(HWND mainWindow) {
     return Create(mainWindow, "", WS_POPUP, WS_EX_TOOLWINDOW) != nullptr;
-}
-
-int CVedioWarnDlg::NoticeHeight(int messageLength) {
-    if (messageLength <= kCharactersPerLine)
-        return kShortestHeight;
-    return ((messageLength - kCharactersPerLine) / kCharactersPerLine + 1) * kLineHeight + kLongBase;
 }
 
 void CVedioWarnDlg::ShowNotice(const CString& timeText, const CString& message) {
@@ -37,7 +28,7 @@ void CVedioWarnDlg::ShowNotice(const CString& timeText, const CString& message) 
     if (m_message != nullptr)
         m_message->SetText(platform::GbkToUtf8(message.GetString()).c_str());
     m_lastTime = timeText;
-    const int height = NoticeHeight(m_message != nullptr ? message.GetLength() : 0);
+    const int height = NoticeHeightForText(m_message != nullptr ? message.GetLength() : 0);
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
     RECT work{};

@@ -17,8 +17,6 @@ public:
     void ShowNotice(const CString& timeText, const CString& message);
     const CString& GetLastTime() const { return m_lastTime; }
     void Hide();
-    // 80 pixels up to 30 characters of the code page, then 20 more from each further 30 on.
-    static int NoticeHeight(int messageLength);
 
     void Notify(DuiLib::TNotifyUI& msg) override;
 

@@ -10,15 +10,6 @@
 
 using namespace chat_testing;
 
-TEST(VideoNotice, TheHeightGrowsBy20PixelsForEach30CharactersPast30) {
-    const struct {
-        int length;
-        int height;
-    } cases[] = {{0, 80}, {30, 80}, {31, 120}, {59, 120}, {60, 140}, {89, 140}, {90, 160}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.height, CVedioWarnDlg::NoticeHeight(c.length)) << c.length;
-}
-
 namespace {
 
 // The main window of the test: it counts the commands its page frame would get.

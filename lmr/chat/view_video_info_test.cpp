@@ -139,6 +139,13 @@ std::string livePlusTwoRecordings() {
            "}]}";
 }
 
+// One analyst's recording of tonight, 20:05 to 20:55, and no broadcast.
+std::string tonightsRecordingOnly() {
+    return R"({"code":200,"msg":[{"anal_id":"7","real_name":"wang","history_radio":)" +
+           programme("R1", "https://v.test/r1.ogg", "今晚", "2026-03-02 20:05:00", "2026-03-02 20:55:00") +
+           "}]}";
+}
+
 } // namespace
 
 TEST_F(VideoPageOwnProcess, ThePageListsTheBroadcastTheRecordingsTheCoursesAndFiveQuestions) {
@@ -239,9 +246,7 @@ TEST_F(VideoPageOwnProcess, TheListsChangesAddAndRemoveTheLiveViewAndRefreshAddr
 }
 
 TEST_F(VideoPageOwnProcess, TonightsRecordingReadsAsOnAirUntilTheHourEnds) {
-    videos = R"({"code":200,"msg":[{"anal_id":"7","real_name":"wang","history_radio":)" +
-             programme("R1", "https://v.test/r1.ogg", "今晚", "2026-03-02 20:05:00", "2026-03-02 20:55:00") +
-             "}]}";
+    videos = tonightsRecordingOnly();
     CViewVideoInfo* video = OpenPanel(310);
     ASSERT_EQ(1u, video->VideoViews().size());
     repaint();
@@ -258,9 +263,7 @@ TEST_F(VideoPageOwnProcess, TonightsRecordingReadsAsOnAirUntilTheHourEnds) {
 }
 
 TEST_F(VideoPageOwnProcess, TheBroadcastHourIsTheServersOnceItGaveItsTime) {
-    videos = R"({"code":200,"msg":[{"anal_id":"7","real_name":"wang","history_radio":)" +
-             programme("R1", "https://v.test/r1.ogg", "今晚", "2026-03-02 20:05:00", "2026-03-02 20:55:00") +
-             "}]}";
+    videos = tonightsRecordingOnly();
     CViewVideoInfo* video = OpenPanel(310);
     ASSERT_EQ(1u, video->VideoViews().size());
     // The local clock says 20:30; the server's says 21:10.

@@ -96,6 +96,25 @@ inline std::vector<BYTE> StockPush(const StockUserInfo* about, const DetailQuote
     return packet;
 }
 
+// Counted records behind an answer's head: the count at 16 (of the answer's own width) and the
+// records from 20; the packet ends with them.
+template <typename Count, typename Record>
+void PutCountedRecords(std::vector<BYTE>& packet, Count count, const std::vector<Record>& records) {
+    packet.resize(20 + records.size() * sizeof(Record), 0);
+    std::memcpy(packet.data() + 16, &count, sizeof(count));
+    if (!records.empty())
+        std::memcpy(packet.data() + 20, records.data(), records.size() * sizeof(Record));
+}
+
+// An answer of the type holding the counted records, its head otherwise zero.
+template <typename Count, typename Record>
+std::vector<BYTE> CountedRecordsAnswer(WORD type, Count count, const std::vector<Record>& records) {
+    std::vector<BYTE> packet(20, 0);
+    std::memcpy(packet.data(), &type, sizeof(type));
+    PutCountedRecords(packet, count, records);
+    return packet;
+}
+
 // The grid hears a whole packet as the page frame hands it over.
 inline void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
     CommNotifyRecord record{};
@@ -164,10 +183,8 @@ protected:
         std::memcpy(packet.data() + offset, &value, sizeof(T));
     }
     std::vector<BYTE> TickAnswer(CUOGridTable* grid, const std::vector<StockTick>& ticks) {
-        std::vector<BYTE> packet = AnswerTo(grid, 0x0601, stock, 20 + ticks.size() * sizeof(StockTick));
-        Put(packet, 16, static_cast<LONG>(ticks.size()));
-        if (!ticks.empty())
-            std::memcpy(packet.data() + 20, ticks.data(), ticks.size() * sizeof(StockTick));
+        std::vector<BYTE> packet = AnswerTo(grid, 0x0601, stock, 20);
+        PutCountedRecords(packet, static_cast<LONG>(ticks.size()), ticks);
         return packet;
     }
     // The texts of a data row's cells, by column id, "-" for a column not shown.

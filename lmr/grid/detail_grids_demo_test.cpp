@@ -5,39 +5,33 @@
 #include "common/stock/demo_init_packet.h"
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/code_lookups.h"
+#include "lmr/grid/demo_store_table_test_support.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/settings/value_format.h"
-#include "platform/testing/fake_clock.h"
 #include "tools/demo_market/demo_quote_server.h"
-#include "tools/demo_market/demo_store_test_support.h"
 
 #include <map>
 
 namespace {
 
-class DetailDemoTest : public GridTableTest {
+class DetailDemoTest : public DemoStoreTableTest {
 protected:
     void SetUp() override {
-        GridTableTest::SetUp();
-        app = std::make_unique<StandInApp>();
-        DemoPrepareStoreFolder();
-        clock.SetLocal(2024, 1, 5, 10, 30, 0);
-        ASSERT_TRUE(PlaceDemoStore(model));
+        DemoStoreTableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(nullptr, stock);
     }
+    // The server answers only while a test asks: it goes first.
     void TearDown() override {
-        GridTableTest::TearDown();
         server.reset();
-        DemoForgetStore();
-        app.reset();
-        ResetUserPathCaches();
-        ResetDataFolders();
+        DemoStoreTableTest::TearDown();
     }
     template <typename Grid> Grid* Show(int type, const CodeInfo* of = nullptr) {
         auto owned = std::make_unique<Grid>();
@@ -78,9 +72,6 @@ protected:
         return {};
     }
 
-    platform::testing::FakeClock clock;
-    std::unique_ptr<StandInApp> app;
-    DemoModel model{7, 20240105};
     std::unique_ptr<DemoQuoteServer> server;
     DemoQuoteServer::Session session;
     const CodeInfo code = MakeInitCode(0x1101, "600000");

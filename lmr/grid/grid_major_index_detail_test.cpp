@@ -20,9 +20,8 @@ protected:
     }
     // The day's minutes: minute i with its value and running totals.
     std::vector<BYTE> MinuteAnswer(CUOGridTable* grid, const std::vector<IndexMinuteRecord>& items) {
-        std::vector<BYTE> packet = AnswerTo(grid, 0x0605, index, 20 + items.size() * sizeof(IndexMinuteRecord));
-        Put(packet, 16, static_cast<WORD>(items.size()));
-        std::memcpy(packet.data() + 20, items.data(), items.size() * sizeof(IndexMinuteRecord));
+        std::vector<BYTE> packet = AnswerTo(grid, 0x0605, index, 20);
+        PutCountedRecords(packet, static_cast<WORD>(items.size()), items);
         return packet;
     }
     std::vector<BYTE> IndexPush(int minute, LONG value, DWORD volume, float amount) {

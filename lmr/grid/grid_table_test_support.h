@@ -95,13 +95,36 @@ protected:
         platform::BringStatesToRest();
         platform::testing::WindowTest::TearDown();
     }
-    // Columns, one header row and dataRows empty data rows.
-    void MakeColumns(std::initializer_list<WORD> ids, int dataRows) {
+    // Columns, one header row and dataRows empty data rows, on a grid not shown yet.
+    static void MakeColumns(CUOGridTable& grid, std::initializer_list<WORD> ids, int dataRows = 0) {
         for (WORD id : ids)
-            table->AddColumn(id);
+            grid.AddColumn(id);
         TableUpdateParam update;
         update.rowCount = dataRows + 1;
-        table->ApplyTableUpdate(&update);
+        grid.ApplyTableUpdate(&update);
+    }
+    void MakeColumns(std::initializer_list<WORD> ids, int dataRows = 0) {
+        MakeColumns(*table, ids, dataRows);
+    }
+    // The table as a child of parent, which then owns it.
+    void ShowTableIn(CWnd* parent, int width = 500, int height = 300) {
+        ASSERT_NE(0, table->Create(RECT{0, 0, width, height}, parent, 100));
+        shown = table.release();
+    }
+    // The table lists the instruments, all at once.
+    void ListCodes(StockUserInfo* const* list, int count) {
+        Table()->SetCodeList(list, count);
+        TableUpdateParam update;
+        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
+        Table()->ApplyTableUpdate(&update);
+    }
+    void ListCodes(const std::vector<StockUserInfo*>& list) {
+        ListCodes(list.data(), static_cast<int>(list.size()));
+    }
+    // The table lists the first rows of the four instruments.
+    void ListStocks(int rows = 4) {
+        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
+        ListCodes(list, rows);
     }
     // The table as a child of a top-level window; the window then owns it. A table shown before
     // goes with its window.
@@ -113,8 +136,7 @@ protected:
         platform::SetTextAntialiasing(false);
         ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
                                     nullptr));
-        ASSERT_NE(0, table->Create(RECT{0, 0, width, height}, &window, 100));
-        shown = table.release();
+        ShowTableIn(&window, width, height);
         platform::testing::RunUntilIdle();
     }
     CUOGridTable* Table() { return shown != nullptr ? shown : table.get(); }

@@ -1,3 +1,4 @@
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/colour_pixels_test_support.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
@@ -168,10 +169,7 @@ protected:
         platform::testing::WriteTestFile("Setting\\ReportTab.ini", "[自选]\r\n" + section);
     }
     void WriteBlock(const char* name, const std::vector<const char*>& codes) {
-        std::vector<CodeInfo> keys;
-        for (const char* code : codes)
-            keys.push_back(Code(0x1101, code));
-        ASSERT_TRUE(WriteBlockFile(name, keys));
+        ASSERT_TRUE(WriteShanghaiBlock(name, codes));
     }
     std::vector<std::string> BlockCodes(const char* name) {
         std::vector<std::string> codes;

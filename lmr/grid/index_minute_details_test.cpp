@@ -1,8 +1,8 @@
+#include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/index_minute_details.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,13 +16,7 @@ std::vector<IndexMinuteRecord> SteadyDay(int minutes) {
 }
 
 std::vector<BYTE> MinuteAnswer(const std::vector<IndexMinuteRecord>& items, WORD count) {
-    std::vector<BYTE> packet(20 + items.size() * sizeof(IndexMinuteRecord));
-    const WORD type = kIndexMinuteAnswerType;
-    std::memcpy(packet.data(), &type, sizeof(type));
-    std::memcpy(packet.data() + 16, &count, sizeof(count));
-    if (!items.empty())
-        std::memcpy(packet.data() + 20, items.data(), items.size() * sizeof(IndexMinuteRecord));
-    return packet;
+    return CountedRecordsAnswer(kIndexMinuteAnswerType, count, items);
 }
 
 TEST(IndexMinuteAnswerTest, ReadsOnlyTheMinutesThePacketHolds) {

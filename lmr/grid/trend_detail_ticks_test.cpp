@@ -19,13 +19,7 @@ std::vector<DWORD> Volumes(const CTrendDetailTicks& list) {
 
 // A tick answer as the server sends it: 16 bytes of head, the count and the ticks.
 std::vector<BYTE> TickAnswer(const std::vector<StockTick>& ticks, LONG count) {
-    std::vector<BYTE> packet(20 + ticks.size() * sizeof(StockTick));
-    const WORD type = kTickAnswerType;
-    std::memcpy(packet.data(), &type, sizeof(type));
-    std::memcpy(packet.data() + 16, &count, sizeof(count));
-    if (!ticks.empty())
-        std::memcpy(packet.data() + 20, ticks.data(), ticks.size() * sizeof(StockTick));
-    return packet;
+    return CountedRecordsAnswer(kTickAnswerType, count, ticks);
 }
 
 TEST(TickAnswerTest, ReadsOnlyTheTicksThePacketHolds) {

@@ -34,34 +34,41 @@ namespace {
 
 constexpr short kGridOption = 26187;
 
+// A stub pane that builds a request with its tag, the page's current cut while the page lives.
+class CurrentStubPane {
+public:
+    CurrentStubPane(CViewCutPage* page, int askTag, const char* name)
+        : page(page), pane(CRect(0, 0, 1, 1), name) {
+        pane.askTag = askTag;
+        page->SetCurrentCut(&pane);
+    }
+    ~CurrentStubPane() { page->SetCurrentCut(nullptr); }
+    CurrentStubPane(const CurrentStubPane&) = delete;
+    CurrentStubPane& operator=(const CurrentStubPane&) = delete;
+
+private:
+    CViewCutPage* page;
+    StubPane pane;
+};
+
 // The halves of the board, registered under the names it asks for: each builds a request with its
 // tag; the chart grid keeps the records it is laid out with.
 class InfoHalf : public CViewCutPage {
     DECLARE_DYNCREATE(InfoHalf)
 public:
-    InfoHalf() {
-        pane.askTag = 7;
-        SetCurrentCut(&pane);
-    }
-    ~InfoHalf() override { SetCurrentCut(nullptr); }
-    StubPane pane{CRect(0, 0, 1, 1), "info"};
+    CurrentStubPane pane{this, 7, "info"};
 };
 IMPLEMENT_DYNCREATE(InfoHalf, CViewCutPage)
 
 class ChartHalf : public CViewCutPage {
     DECLARE_DYNCREATE(ChartHalf)
 public:
-    ChartHalf() {
-        pane.askTag = 8;
-        SetCurrentCut(&pane);
-    }
-    ~ChartHalf() override { SetCurrentCut(nullptr); }
     int BuildMultiChartLayout(CRuntimeClass*, int command, const StockLinkParam* record,
                               const std::vector<StockUserInfo*>*, const void*) override {
         layouts.push_back({command, *record});
         return 1;
     }
-    StubPane pane{CRect(0, 0, 1, 1), "charts"};
+    CurrentStubPane pane{this, 8, "charts"};
     std::vector<std::pair<int, StockLinkParam>> layouts;
 };
 IMPLEMENT_DYNCREATE(ChartHalf, CViewCutPage)
@@ -266,6 +273,12 @@ protected:
         SuspensionPageTest::TearDown();
         platform::BringStatesToRest();
     }
+    // The board over the five demo stocks, its charts laid out in the grid of the layout ("3*3").
+    CViewSuspensionPage* OpenBoardOfFive(const char* layout) {
+        WriteFiveDemoStocks();
+        grid->m_value = layout;
+        return OpenBoard();
+    }
     static std::string CellCodes() {
         std::string text;
         for (CViewCutPage* cell : CViewMulti::GetCellList())
@@ -275,9 +288,7 @@ protected:
 };
 
 TEST_F(BoardChartsTest, NineCellsShowTheFiveStocksEachWithItsChartAndItsKind) {
-    WriteFiveDemoStocks();
-    grid->m_value = "3*3";
-    CViewSuspensionPage* board = OpenBoard();
+    CViewSuspensionPage* board = OpenBoardOfFive("3*3");
     auto* charts = dynamic_cast<CViewMulti*>(board->m_pSubPage2);
     ASSERT_NE(nullptr, charts);
     const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
@@ -301,9 +312,7 @@ TEST_F(BoardChartsTest, NineCellsShowTheFiveStocksEachWithItsChartAndItsKind) {
 // F5 in a cell switches that cell alone and keeps its kind under the key its chart was read from:
 // the third chart of the settings comes from key 4, key 3 naming no chart.
 TEST_F(BoardChartsTest, F5SwitchesOneCellAndKeepsItsKindUnderItsOwnKey) {
-    WriteFiveDemoStocks();
-    grid->m_value = "2*2";
-    OpenBoard();
+    OpenBoardOfFive("2*2");
     const CString file = BoardSettingsFile();
     struct Press {
         size_t cell;
@@ -335,9 +344,7 @@ TEST_F(BoardChartsTest, F5SwitchesOneCellAndKeepsItsKindUnderItsOwnKey) {
 // The keyboard wizard's F9, which the page frame sends a board cell, leaves the cell's chart on the
 // instrument chosen; the board keeps that instrument under the chart's own key.
 TEST_F(BoardChartsTest, TheWizardsF9InACellKeepsTheChosenInstrumentForTheBoard) {
-    WriteFiveDemoStocks();
-    grid->m_value = "2*2";
-    OpenBoard();
+    OpenBoardOfFive("2*2");
     const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();
     ASSERT_EQ(4u, cells.size());
     CUODrawObj* pane = cells[1]->GetCurrentCut();
@@ -357,9 +364,7 @@ TEST_F(BoardChartsTest, TheWizardsF9InACellKeepsTheChosenInstrumentForTheBoard) 
 
 TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
     platform::testing::FakeClock clock;
-    WriteFiveDemoStocks();
-    grid->m_value = "2*2";
-    CViewSuspensionPage* board = OpenBoard();
+    CViewSuspensionPage* board = OpenBoardOfFive("2*2");
     board->m_pSubPage1->AddState(CViewSuspensionPage::kUserDefinedShown, FALSE);
     platform::testing::AdvanceClock(clock, kAskCoalesceMillis + 50);
     frame->containers.clear();
@@ -388,9 +393,7 @@ TEST_F(BoardChartsTest, TheChartsRequestsAndTheInformationListsGoInOneBatch) {
 TEST_F(BoardChartsTest, TheCurrentChartsMainIndicatorsBecomeEveryKLineChartsOwn) {
     kline_testing::FormulaEngine engine;
     ASSERT_NE(nullptr, engine.Register("AVG", "M:CLOSE;"));
-    WriteFiveDemoStocks();
-    grid->m_value = "3*3";
-    CViewSuspensionPage* board = OpenBoard();
+    CViewSuspensionPage* board = OpenBoardOfFive("3*3");
     auto* charts = dynamic_cast<CViewMulti*>(board->m_pSubPage2);
     ASSERT_NE(nullptr, charts);
     const std::vector<CViewCutPage*> cells = CViewMulti::GetCellList();

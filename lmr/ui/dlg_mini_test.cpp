@@ -6,6 +6,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "lmr/chart/framework/chart_entries.h"
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/ui/vivid_tree.h"
@@ -98,14 +99,7 @@ TEST_F(DlgMiniTest, TheWindowTakesItsPicturesSizeAndLaysItsButtonsFromTheRight) 
 // The user's own block, as the list under the band reads it: one group of the codes.
 void WriteOwnBlock(const std::vector<const char*>& codes) {
     platform::testing::WriteTestFile("Setting\\ReportTab.ini", "[自选]\r\n自选股=x\r\n");
-    std::vector<CodeInfo> keys;
-    for (const char* text : codes) {
-        CodeInfo code{};
-        code.market = 0x1101;
-        std::memcpy(code.code, text, 6);
-        keys.push_back(code);
-    }
-    ASSERT_TRUE(WriteBlockFile("自选股", keys));
+    ASSERT_TRUE(WriteShanghaiBlock("自选股", codes));
 }
 
 TEST_F(DlgMiniTest, ItsListOfTheOwnBlockFillsTheBandAndReloadsOnRefresh) {

@@ -6,6 +6,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "lmr/chart/framework/chart_colour_test_support.h"
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/grid/tree_display_files.h"
@@ -48,14 +49,7 @@ protected:
         std::string section = "[自选]\r\n";
         for (const auto& [name, codes] : groups) {
             section += std::string(name) + "=" + kSelfSelectEntry + "\r\n";
-            std::vector<CodeInfo> keys;
-            for (const char* code : codes) {
-                CodeInfo key{};
-                key.market = 0x1101;
-                std::memcpy(key.code, code, 6);
-                keys.push_back(key);
-            }
-            ASSERT_TRUE(WriteBlockFile(name, keys));
+            ASSERT_TRUE(WriteShanghaiBlock(name, codes));
         }
         platform::testing::WriteTestFile("Setting\\ReportTab.ini", section);
     }

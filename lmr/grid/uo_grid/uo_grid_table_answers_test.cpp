@@ -119,9 +119,7 @@ protected:
         TableUpdateParam update;
         table->ApplyTableUpdate(&update);
         ShowTable(900, 300);
-        Table()->SetCodeList(list.data(), static_cast<int>(list.size()));
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        ListCodes(list);
         services.Fill(GetGridFrameHooks().activeChildFrame,
                       [this] { return frameActive ? &window : nullptr; });
         services.Fill(GetGridFrameHooks().childFrameOf, [this](const CWnd*) { return &window; });
@@ -791,10 +789,7 @@ TEST_F(GridTableTest, ATableWithoutItsOwnReadingFillsNoRowFromMarketRecords) {
     MakeColumns({10047, 10058, 10049}, 0);
     ShowTable();
     StockUserInfo* listed[] = {&stocks[0]};
-    Table()->SetCodeList(listed, 1);
-    TableUpdateParam update;
-    update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-    Table()->ApplyTableUpdate(&update);
+    ListCodes(listed, 1);
     const int price = Table()->FindColumnIndex(10049);
     ASSERT_EQ(CString(""), Table()->GetItemText(1, price));
     // Bytes at 20 that would read as a real-time entry of the listed instrument.

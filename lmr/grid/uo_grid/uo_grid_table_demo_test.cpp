@@ -14,6 +14,7 @@
 #include "common/store/uo_disk_communication.h"
 #include "common/store/uo_trend_file.h"
 #include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/grid/demo_store_table_test_support.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/value_format.h"
@@ -170,15 +171,13 @@ double HandChangeRatio(const StockUserInfo& stock, const StoredQuote& quote) {
     return latest == 0 || stock.prevClose == 0 ? 0 : (latest - stock.prevClose) * 100.0 / stock.prevClose;
 }
 
-class DemoListTest : public GridTableTest {
+class DemoListTest : public DemoStoreTableTest {
 protected:
     void SetUp() override {
-        GridTableTest::SetUp();
-        app = std::make_unique<StandInApp>();
-        DemoPrepareStoreFolder();
-        clock.SetLocal(2024, 1, 5, 10, 30, 0);
         // An offline start: the tables are read from the store's files.
-        ASSERT_TRUE(PlaceDemoStore(model));
+        DemoStoreTableTest::SetUp();
+        if (HasFatalFailure())
+            return;
         bourse = GetBourseInfo(listMarket & 0xFFF0);
         ASSERT_NE(nullptr, bourse);
         ASSERT_TRUE(OpenBourseTrendFile(bourse, FALSE));
@@ -238,11 +237,7 @@ protected:
             main->DestroyWindow();
         RunUntilIdle();
         shown = nullptr;
-        GridTableTest::TearDown();
-        DemoForgetStore();
-        app.reset();
-        ResetUserPathCaches();
-        ResetDataFolders();
+        DemoStoreTableTest::TearDown();
     }
 
     // The market file's record: its head, the trade tallies, then the body of the market's layout.
@@ -295,9 +290,6 @@ protected:
     }
     size_t SentOf(WORD type) { return RequestsOfType(frame->containers, type).size(); }
 
-    platform::testing::FakeClock clock;
-    std::unique_ptr<StandInApp> app;
-    DemoModel model{7, 20240105};
     // The market listed and the columns shown; a fixture of another market sets them first.
     WORD listMarket = 0x1101;
     std::vector<WORD> listColumns{std::begin(kListColumns), std::end(kListColumns)};

@@ -86,15 +86,9 @@ protected:
         param.flags = kind;
         param.SetName(block);
         table->SetTableParam(&param);
-        for (WORD id : {10047, 10058, 10049})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
+        MakeColumns({10047, 10058, 10049});
         ShowTable(500, 300);
-        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
-        Table()->SetCodeList(list, 4);
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        ListStocks();
         Table()->SetFocusCell(1, Table()->GetFixedColumnCount());
         Table()->SetFocus();
     }
@@ -131,10 +125,7 @@ TEST_F(TableKeysTest, EnterAndF5OpenAsADoubleClickUnlessTheParentTakesTheKey) {
     ASSERT_TRUE(window.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
     ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window, 1));
     auto* noting = new ClickNotingTable; // owned by its window
-    for (WORD id : {10047, 10058, 10049})
-        noting->AddColumn(id);
-    TableUpdateParam update;
-    noting->ApplyTableUpdate(&update);
+    MakeColumns(*noting, {10047, 10058, 10049});
     ASSERT_NE(0, noting->Create(RECT{0, 0, 500, 300}, &tabs, 100));
     noting->SetFocus();
     tabs.answer = [](MSG* key) { return key->wParam == VK_RETURN ? LRESULT(1) : LRESULT(0); };
@@ -159,10 +150,7 @@ TEST_F(TableKeysTest, ARightHandPanelAnswersTheTablesKeysFirst) {
     ASSERT_TRUE(panel->Create(&window, 7));
     panel->MoveWindow(0, 0, 500, 300, FALSE);
     auto* noting = new ClickNotingTable; // owned by its window
-    for (WORD id : {10047, 10058, 10049})
-        noting->AddColumn(id);
-    TableUpdateParam update;
-    noting->ApplyTableUpdate(&update);
+    MakeColumns(*noting, {10047, 10058, 10049});
     ASSERT_NE(0, noting->Create(RECT{0, 0, 500, 300}, panel, 100));
     noting->SetFocus();
     panel->taken = VK_RETURN;

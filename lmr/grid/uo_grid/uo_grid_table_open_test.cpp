@@ -129,16 +129,9 @@ protected:
                                      200, nullptr));
             parent = page;
         }
-        for (WORD id : {10047, 10058, 10049})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
-        ASSERT_NE(0, table->Create(RECT{0, 0, 500, 300}, parent, 100));
-        shown = table.release();
-        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
-        Table()->SetCodeList(list, 4);
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        MakeColumns({10047, 10058, 10049});
+        ShowTableIn(parent);
+        ListStocks();
         Table()->SetFocusCell(focusRow, Table()->GetFixedColumnCount());
         if (page != nullptr)
             page->current = Table()->GetFocusStock();

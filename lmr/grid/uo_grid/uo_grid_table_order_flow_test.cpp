@@ -14,15 +14,10 @@ protected:
         for (WORD id = 10128; id <= 10146; ++id)
             FindColGroupMap("股票行情字段")
                 ->AddColProperty(id, new CZovTableColProperty(id, -1, 0x27, -1, -1, -1, 8), "股票行情字段");
-        for (WORD id : {10047, 10204, 10205, 10216, 10228, 10128, 10130, 10132, 10135, 10138, 10141})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
+        MakeColumns({10047, 10204, 10205, 10216, 10228, 10128, 10130, 10132, 10135, 10138, 10141});
         ShowTable(900, 300);
         StockUserInfo* list[] = {&stocks[0], &stocks[1]};
-        Table()->SetCodeList(list, 2);
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        ListCodes(list, 2);
         for (int row = 1; row <= 2; ++row)
             for (int col = 1; col < Table()->GetColumnCount(); ++col)
                 Table()->SetItemText(row, col, "old");

@@ -31,19 +31,14 @@ protected:
     }
     // A shown table of 名称, 现价, 涨幅%, 每股收益 over the instruments, of the given list kind.
     void ShowList(std::vector<StockUserInfo*> list, int listKind) {
-        for (WORD id : {10047, 10049, 10057, 11195, 10204})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
+        MakeColumns({10047, 10049, 10057, 11195, 10204});
         StockLinkParam param{};
         param.type = 130;
         param.flags = listKind;
         param.code.market = 0x1101;
         table->SetTableParam(&param);
         ShowTable(700, 300);
-        Table()->SetCodeList(list.data(), static_cast<int>(list.size()));
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        ListCodes(list);
         page = static_cast<OnePageTable*>(Table());
     }
     std::vector<StockUserInfo*> FourStocks() { return {&stocks[0], &stocks[1], &stocks[2], &stocks[3]}; }

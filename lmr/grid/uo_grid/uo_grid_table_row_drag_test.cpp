@@ -59,16 +59,9 @@ protected:
         ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window, 200,
                                  nullptr));
         table = std::make_unique<CursorNotingTable>();
-        for (WORD id : {10047, 10058, 10049})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
-        ASSERT_NE(0, table->Create(RECT{0, 0, 500, 300}, page, 100));
-        shown = table.release();
-        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
-        Table()->SetCodeList(list, 4);
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        MakeColumns({10047, 10058, 10049});
+        ShowTableIn(page);
+        ListStocks();
         // Name and code stay in place as the columns scroll.
         Table()->SetFixedColumnCount(2);
         Table()->SetFocusCell(2, Table()->GetFixedColumnCount());

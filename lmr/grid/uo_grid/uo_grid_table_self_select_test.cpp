@@ -34,14 +34,9 @@ protected:
         param.flags = kind;
         param.SetName(block);
         table->SetTableParam(&param);
-        for (WORD id : {10073, 10047, 10058, 10049})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
+        MakeColumns({10073, 10047, 10058, 10049});
         ShowTable(500, 300);
-        Table()->SetCodeList(list.data(), static_cast<int>(list.size()));
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        ListCodes(list);
     }
     void Focus(int row) { Table()->SetFocusCell(row, Table()->GetFixedColumnCount()); }
     std::vector<std::string> BlockCodes(const char* block) {

@@ -24,15 +24,9 @@ class TableShortcutsTest : public GridTableTest {
 protected:
     // 名称, 代码, 现价, 买价 over the four instruments, with their prices written in.
     void ShowPrices() {
-        for (WORD id : {10047, 10058, 10049, 10055})
-            table->AddColumn(id);
-        TableUpdateParam update;
-        table->ApplyTableUpdate(&update);
+        MakeColumns({10047, 10058, 10049, 10055});
         ShowTable(600, 300);
-        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
-        Table()->SetCodeList(list, 4);
-        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
-        Table()->ApplyTableUpdate(&update);
+        ListStocks();
         Table()->SetItemText(1, Table()->FindColumnIndex(10049), "+9.50");
         Table()->SetItemText(1, Table()->FindColumnIndex(10055), "9.47");
     }
