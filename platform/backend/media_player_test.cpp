@@ -119,13 +119,9 @@ TEST(MediaPlayerOwnProcess, AStreamWhoseStartFailsIsStartedOnceMoreBeforeItCount
     std::ifstream in(clip, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    // The clip comes as a stream the server will not give in parts. Offered in parts, GStreamer's
-    // Ogg reader seeks back through the address, and on a busy machine it sometimes hands the
-    // decoder the stream's headers twice: a failed start of its own, which the player's one restart
-    // covers but which this test would meet with that restart already spent on its error answer.
-    peers::HttpReply stream;
-    stream.body = bytes.str();
-    stream.headers = {{"Content-Type", "video/ogg"}, {"Accept-Ranges", "none"}};
+    // The clip comes as a stream the server will not give in parts (see HttpReply::Media): the
+    // reader's own failed start would meet the player's one restart already spent on the error.
+    const peers::HttpReply stream = peers::HttpReply::Media(bytes.str(), "video/ogg");
     peers::HttpPeer web;
     std::atomic<int> asked{0};
     web.ServeOthers([&](const peers::RecordedRequest&) {

@@ -49,28 +49,8 @@ HttpReply HttpReply::Page(std::string body, Framing framing) {
 HttpReply HttpReply::Media(std::string body, std::string type) {
     HttpReply reply;
     reply.body = std::move(body);
-    reply.ranges = true;
     reply.headers.emplace_back("Content-Type", std::move(type));
-    reply.headers.emplace_back("Accept-Ranges", "bytes");
-    return reply;
-}
-
-// The part of a media reply that a range asks for; the whole reply for no range or a bad one.
-static HttpReply RangeOf(HttpReply reply, const std::string& range) {
-    unsigned long long first = 0, last = 0;
-    const int fields = std::sscanf(range.c_str(), "bytes=%llu-%llu", &first, &last);
-    if (!reply.ranges || fields < 1 || first >= reply.body.size())
-        return reply;
-    if (fields < 2 || last >= reply.body.size())
-        last = reply.body.size() - 1;
-    if (last < first)
-        return reply;
-    reply.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" +
-                                                    std::to_string(last) + "/" +
-                                                    std::to_string(reply.body.size()));
-    reply.body = reply.body.substr(first, last - first + 1);
-    reply.status = 206;
-    reply.reason = "Partial Content";
+    reply.headers.emplace_back("Accept-Ranges", "none");
     return reply;
 }
 
@@ -193,7 +173,7 @@ void HttpPeer::ServeConnection(int fd) {
                 requests_.erase(requests_.begin());
             requests_.push_back(request);
         }
-        open = Answer(c, RangeOf(Lookup(request), request.Header("Range"))) &&
+        open = Answer(c, Lookup(request)) &&
                Lower(request.Header("Connection")) != "close";
     }
 }

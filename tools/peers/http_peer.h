@@ -36,11 +36,11 @@ struct HttpReply {
     bool silent = false;
     // Reads the request and closes the connection without a word.
     bool hangup = false;
-    // Answers "Range: bytes=<first>-[<last>]" with that part (206), as media players ask.
-    bool ranges = false;
 
     static HttpReply Page(std::string body, Framing framing = ContentLength);
-    // A file of the given type that may be read in parts.
+    // A clip of the given type as a stream the server will not give in parts. Offered in parts,
+    // GStreamer's Ogg reader seeks back through the address, and on a busy machine it sometimes hands
+    // the decoder the stream's headers twice, a failed start that is the reader's, not the player's.
     static HttpReply Media(std::string body, std::string type);
     static HttpReply Status(int status, std::string reason, std::string body = {});
     static HttpReply Redirect(int status, std::string location);
