@@ -292,18 +292,13 @@ DWORD WaitForObjects(const std::vector<std::shared_ptr<WaitableObject>>& objects
     return waitForObjectsUntil(objects, waitAll, lock, deadline);
 }
 
-DWORD WaitForObjectsUntil(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
-                          uint64_t deadlineMs) {
-    listenToClockOnce();
-    std::unique_lock lock(KernelLock());
-    return waitForObjectsUntil(objects, waitAll, lock, deadlineMs);
-}
-
 DWORD WaitForSingleObjectUntil(HANDLE handle, uint64_t deadlineMs) {
     auto object = WaitableFromHandle(handle);
     if (!object)
         return WAIT_FAILED;
-    return WaitForObjectsUntil({object}, false, deadlineMs);
+    listenToClockOnce();
+    std::unique_lock lock(KernelLock());
+    return waitForObjectsUntil({object}, false, lock, deadlineMs);
 }
 
 void PollUntilDone(std::function<bool()> task) {

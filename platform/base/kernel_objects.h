@@ -107,12 +107,9 @@ DWORD TryWaitForObjectsLocked(const std::vector<std::shared_ptr<WaitableObject>>
 // The blocking wait behind WaitForSingleObject and WaitForMultipleObjects.
 DWORD WaitForObjects(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
                      DWORD timeoutMs);
-// The same wait until the clock seam's monotonic time reaches deadlineMs, for a schedule of fixed
-// points: a timeout worked out from an earlier reading of the clock would end that much later than
-// the point when the clock moved between the reading and the start of the wait.
-DWORD WaitForObjectsUntil(const std::vector<std::shared_ptr<WaitableObject>>& objects, bool waitAll,
-                          uint64_t deadlineMs);
-// WaitForSingleObject until a point of the clock seam's monotonic time (WAIT_TIMEOUT once it is there).
+// WaitForSingleObject until a point of the clock seam's monotonic time (WAIT_TIMEOUT once it is
+// there), for a schedule of fixed points: a timeout worked out from an earlier reading of the clock
+// would end that much later than the point when the clock moved between the reading and the wait.
 DWORD WaitForSingleObjectUntil(HANDLE handle, uint64_t deadlineMs);
 
 // Runs task on the poller thread every few milliseconds until it returns true.
