@@ -7,6 +7,7 @@
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -87,12 +88,7 @@ protected:
         return requests;
     }
     void Deliver(const std::string& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
+        CommNotifyRecord record = WholePacketRecord(packet.data(), packet.size());
         window->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
     void SelectCondition(int item) {

@@ -13,6 +13,7 @@
 #include "lmr/views/uo_split_view_base.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/data_head.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -109,12 +110,7 @@ protected:
         return packet;
     }
     void Deliver(const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
+        CommNotifyRecord record = WholePacketRecord(packet.data(), packet.size());
         view->OnAcceptData(4, &record);
         platform::testing::RunUntilIdle();
     }

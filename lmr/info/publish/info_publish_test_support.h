@@ -9,6 +9,7 @@
 #include "common/config/api_communication.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
@@ -40,12 +41,7 @@ struct SentPacket {
 // The packet as the connection manager hands a whole answer to a window: "ZOV Comm Data" with its
 // notification record.
 inline LRESULT DeliverCommData(CWnd& window, const std::vector<BYTE>& packet) {
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
+    CommNotifyRecord record = WholePacketRecord(packet.data(), packet.size());
     return window.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
 }
 
