@@ -3,12 +3,15 @@
 #include "common/formula/formula_definition.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/selection_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
+
+using analysis_testing::CloseLineFormulas;
 
 // Instrument k closes at k on its one bar.
 class AlarmBars : public SelectionBarProvider {
@@ -22,13 +25,6 @@ public:
         return true;
     }
     int loads = 0;
-};
-
-class AlarmFormulas : public SelectionFormulas {
-public:
-    AlarmFormulas() { EXPECT_EQ(formula.Compile("X:C;"), 0); }
-    CExpression* FindFormula(const CString&) override { return &formula; }
-    CExpression formula;
 };
 
 // Time that moves only when the calculation sleeps; onSleep may stop the run.
@@ -60,14 +56,8 @@ class AlarmCalculationTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
-        formulas = std::make_unique<AlarmFormulas>();
-        condition.formulaName = "CLOSES";
-        condition.type = 1;
-        condition.lineName = "X";
-        condition.compare.kind = 0;
-        condition.compare.operand1 = "4";
-        request.options = PickByAlarm | PickSingleCondition;
-        request.single = &condition;
+        formulas = std::make_unique<CloseLineFormulas>();
+        analysis_testing::SetCloseAboveFourAlarm(condition, request);
     }
     void TearDown() override {
         formulas.reset();
@@ -81,7 +71,7 @@ protected:
         return m_stocks.back().get();
     }
 
-    std::unique_ptr<AlarmFormulas> formulas;
+    std::unique_ptr<CloseLineFormulas> formulas;
     SingleSelCondition condition;
     StockPickRequest request;
     AlarmBars bars;

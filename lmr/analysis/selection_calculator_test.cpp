@@ -24,14 +24,8 @@
 
 namespace {
 
+using analysis_testing::CloseLineFormulas;
 using analysis_testing::FiveBars;
-
-class CloseFormula : public SelectionFormulas {
-public:
-    CloseFormula() { EXPECT_EQ(formula.Compile("X:C;"), 0); }
-    CExpression* FindFormula(const CString&) override { return &formula; }
-    CExpression formula;
-};
 
 // The page frame's stand-in: alarm 0 is watched on, the others are not.
 struct Hit {
@@ -52,15 +46,9 @@ protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
         g_hits.clear();
-        formulas = std::make_unique<CloseFormula>();
+        formulas = std::make_unique<CloseLineFormulas>();
         calculator = std::make_unique<SelectionCalculator>(bars, *formulas, nullptr);
-        condition.formulaName = "CLOSES";
-        condition.type = 1;
-        condition.lineName = "X";
-        condition.compare.kind = 0;
-        condition.compare.operand1 = "4";
-        request.options = PickByAlarm | PickSingleCondition;
-        request.single = &condition;
+        analysis_testing::SetCloseAboveFourAlarm(condition, request);
         std::memcpy(stock.code.code, "600036", 6);
         stock.code.market = 0x1101;
     }
@@ -80,7 +68,7 @@ protected:
     }
 
     FiveBars bars;
-    std::unique_ptr<CloseFormula> formulas;
+    std::unique_ptr<CloseLineFormulas> formulas;
     std::unique_ptr<SelectionCalculator> calculator;
     SingleSelCondition condition;
     StockPickRequest request;

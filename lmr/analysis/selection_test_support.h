@@ -70,6 +70,25 @@ public:
     int lookups = 0;
 };
 
+// One compiled formula for every name: its line X is the close.
+class CloseLineFormulas : public SelectionFormulas {
+public:
+    CloseLineFormulas() { EXPECT_EQ(formula.Compile("X:C;"), 0); }
+    CExpression* FindFormula(const CString&) override { return &formula; }
+    CExpression formula;
+};
+
+// An alarm's request on one condition: line X of "CLOSES" above 4. The request points at the condition.
+inline void SetCloseAboveFourAlarm(SingleSelCondition& condition, StockPickRequest& request) {
+    condition.formulaName = "CLOSES";
+    condition.type = 1;
+    condition.lineName = "X";
+    condition.compare.kind = 0;
+    condition.compare.operand1 = "4";
+    request.options = PickByAlarm | PickSingleCondition;
+    request.single = &condition;
+}
+
 // count instruments "60000A", "60000B", ... of the Shanghai market.
 inline std::vector<std::unique_ptr<StockUserInfo>> MemoryStocks(int count) {
     std::vector<std::unique_ptr<StockUserInfo>> stocks;
