@@ -1,10 +1,21 @@
 #pragma once
 // Test support of the analysis grids: a grid of the fixed columns and extra columns of given
-// captions over the report tables' test instruments, with the Shanghai market registered.
+// captions over the report tables' test instruments, with the Shanghai market registered; and the
+// instruments any grid shows, in row order.
 #include "common/stock/bourse_registry.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/grid/grid_table_test_support.h"
 
+#include <vector>
+
+// The instruments of a grid's rows in list order, the empty places left out.
+inline std::vector<StockUserInfo*> RowInstruments(const CUOGridTable& grid) {
+    std::vector<StockUserInfo*> rows;
+    for (INT_PTR i = 0; i < grid.GetCodeList().GetSize(); ++i)
+        if (grid.GetCodeList()[i] != nullptr)
+            rows.push_back(grid.GetCodeList()[i]);
+    return rows;
+}
 
 inline constexpr WORD kFirstExtraId = 11525;
 
@@ -41,13 +52,7 @@ protected:
         grid->UpdateColumnFormats(nullptr);
     }
     // The instruments of the rows in list order.
-    std::vector<StockUserInfo*> RowOrder() {
-        std::vector<StockUserInfo*> order;
-        for (INT_PTR i = 0; i < grid->GetCodeList().GetSize(); ++i)
-            if (grid->GetCodeList()[i] != nullptr)
-                order.push_back(grid->GetCodeList()[i]);
-        return order;
-    }
+    std::vector<StockUserInfo*> RowOrder() { return RowInstruments(*grid); }
     int ColumnOf(WORD id) { return grid->GetColumnIndexById(id); }
 
     std::unique_ptr<CGridReportAnalysisBase> grid;

@@ -2,6 +2,7 @@
 // quotes asked for and answered as the demo server answers them, the block run through the page
 // frame, the saved result shown again within the hour and offline, and the group chooser.
 #include "lmr/analysis/analysis_demo_test_support.h"
+#include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/grid_block_report.h"
 
@@ -135,13 +136,7 @@ protected:
             names.push_back(stock->GetName());
         return names;
     }
-    std::vector<StockUserInfo*> Rows() {
-        std::vector<StockUserInfo*> rows;
-        for (INT_PTR i = 0; i < report->GetCodeList().GetSize(); ++i)
-            if (report->GetCodeList()[i] != nullptr)
-                rows.push_back(report->GetCodeList()[i]);
-        return rows;
-    }
+    std::vector<StockUserInfo*> Rows() { return RowInstruments(*report); }
     const ZovDataItem* Item(StockUserInfo* block, const char* caption) {
         const ZovOneRowData* data = report->GetRowData(block);
         const int id = report->FindColumnIdByCaption(caption);

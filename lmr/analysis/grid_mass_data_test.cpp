@@ -1,6 +1,7 @@
 // The large-order list over the demo market: the request of the band and market, the demo server's
 // answer listed in time order, pushed trades added, and the bounds of what is listed.
 #include "lmr/analysis/analysis_demo_test_support.h"
+#include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/analysis/dlg_mass_setting.h"
 #include "lmr/analysis/grid_mass_data.h"
@@ -149,9 +150,8 @@ TEST_F(MassDataDemoTest, TheDemoServersTradesAreListedInTimeOrderAndPushesAddThe
             expected.push_back(model.Instruments()[static_cast<size_t>(trade.instrument)].name.c_str());
     ASSERT_FALSE(expected.empty());
     std::vector<CString> names;
-    for (INT_PTR i = 0; i < grid->GetCodeList().GetSize(); ++i)
-        if (grid->GetCodeList()[i] != nullptr)
-            names.push_back(grid->GetCodeList()[i]->GetName());
+    for (StockUserInfo* row : RowInstruments(*grid))
+        names.push_back(row->GetName());
     EXPECT_EQ(expected, names);
     const std::vector<CString> times = Column(11000);
     ASSERT_EQ(expected.size(), times.size());

@@ -32,13 +32,7 @@ protected:
             report->GetOrAddRowData(&stocks[i])->SetValue(IdOf("换手(%)"), turnover[i]);
         report->OnCompileData(5, 0);
     }
-    std::vector<StockUserInfo*> Rows() {
-        std::vector<StockUserInfo*> rows;
-        for (INT_PTR i = 0; i < report->GetCodeList().GetSize(); ++i)
-            if (report->GetCodeList()[i] != nullptr)
-                rows.push_back(report->GetCodeList()[i]);
-        return rows;
-    }
+    std::vector<StockUserInfo*> Rows() { return RowInstruments(*report); }
 
     std::unique_ptr<CGridPhaseReport> report;
 };

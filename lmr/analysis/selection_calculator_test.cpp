@@ -3,6 +3,7 @@
 // window shows the instruments it is given.
 #include "lmr/analysis/selection_calculator.h"
 
+#include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
 #include "lmr/analysis/selection_test_support.h"
@@ -112,11 +113,7 @@ TEST_F(CalculatorServicesTest, TheResultReportInAWindowShowsTheInstrumentsGiven)
     stocks.Add(&stock);
     stocks.Add(&other);
     calculator->ShowSelectionStocks(grid, stocks);
-    std::vector<StockUserInfo*> rows;
-    for (INT_PTR i = 0; i < report->GetCodeList().GetSize(); ++i)
-        if (report->GetCodeList()[i] != nullptr)
-            rows.push_back(report->GetCodeList()[i]);
-    EXPECT_EQ(rows, (std::vector<StockUserInfo*>{&stock, &other}));
+    EXPECT_EQ(RowInstruments(*report), (std::vector<StockUserInfo*>{&stock, &other}));
     stocks.RemoveAt(0);
     calculator->ShowSelectionStocks(grid, stocks);
     EXPECT_EQ(report->GetCodeList()[report->GetCodeList().GetSize() - 1], &other);
