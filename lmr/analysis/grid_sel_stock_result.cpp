@@ -46,12 +46,7 @@ LRESULT CGridSelStockResult::OnCompileData(WPARAM code, LPARAM data) {
     if (data < 0)
         return 0;
     m_calcCommand = static_cast<int>(code);
-    if (rowCount > fixedRowCount)
-        SetRowCount(fixedRowCount);
-    ClearCalcData(TRUE, -1);
-    TableUpdateParam update;
-    update.flags = 0;
-    ApplyTableUpdate(&update);
+    CGridReportAnalysisBase::StartCalc();
     const auto* given = reinterpret_cast<const CalcJobParam*>(data);
     if (given != nullptr) {
         m_job.flags = given->flags;
