@@ -2,7 +2,6 @@
 
 #include "common/formula/condition_texts.h"
 #include "lmr/analysis/selection_evaluator.h"
-#include "lmr/analysis/sent_message_wait.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,32 +48,22 @@ AlarmCalculation::AlarmCalculation(std::vector<AlarmCalcData*> records, Selectio
             record && record->request ? DescribePickCondition(AlarmRunRequest(*record->request)) : CString());
 }
 
-AlarmCalculation::~AlarmCalculation() {
-    Stop();
-    Wait();
-}
+AlarmCalculation::~AlarmCalculation() = default;
 
 void AlarmCalculation::Start() {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] {
-            RunAlarmCalculation();
-            m_exited = true;
-            WakeSentMessageWaiters();
-        });
-}
-
-void AlarmCalculation::Wait() {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_thread.Start([this] {
+        RunAlarmCalculation();
+        m_thread.MarkExited();
+    });
 }
 
 bool AlarmCalculation::Pause(DWORD ms) {
-    while (ms > 0 && !m_stop) {
+    while (ms > 0 && !m_thread.Stopped()) {
         const DWORD slice = std::min(ms, kSliceMs);
         m_clock.Sleep(slice);
         ms -= slice;
     }
-    return !m_stop;
+    return !m_thread.Stopped();
 }
 
 void AlarmCalculation::RunAlarmCalculation() {
@@ -93,7 +82,7 @@ void AlarmCalculation::RunAlarmCalculation() {
         }
     }
     AlarmCalcData* first = m_records.empty() ? nullptr : m_records.front();
-    while (!m_stop && first) {
+    while (!m_thread.Stopped() && first) {
         const DWORD passStart = m_clock.Now();
         for (size_t a = 0; a < m_records.size(); ++a) {
             AlarmCalcData* record = m_records[a];
@@ -102,7 +91,7 @@ void AlarmCalculation::RunAlarmCalculation() {
             const DWORD step =
                 std::clamp(static_cast<DWORD>(record->instruments.size()), kShortestStepMs, kLongestStepMs);
             for (StockUserInfo* stock : record->instruments) {
-                if (m_stop)
+                if (m_thread.Stopped())
                     return;
                 double value = MissingValue;
                 if (stock && evaluators[a]->Picks(*stock, m_bars, record->request->endDate, value)) {

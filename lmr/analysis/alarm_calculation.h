@@ -3,11 +3,10 @@
 // each active alarm's condition for each of its instruments and handing every hit to the receiver.
 #include "common/formula/alarm_records.h"
 #include "common/formula/selection_conditions.h"
+#include "lmr/analysis/run_thread.h"
 #include "lmr/analysis/stock_selection.h"
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 struct AlarmHit {
@@ -46,10 +45,10 @@ public:
 
     void Start();
     // Ends the worker at its next step; the records are left as they are.
-    void Stop() { m_stop = true; }
-    void Wait();
+    void Stop() { m_thread.Stop(); }
+    void Wait() { m_thread.Wait(); }
     // The worker has ended its last step and exited.
-    bool Exited() const { return m_exited; }
+    bool Exited() const { return m_thread.Exited(); }
 
     // The calculation itself, on the calling thread, until stopped.
     void RunAlarmCalculation();
@@ -65,7 +64,6 @@ private:
     SelectionFormulas& m_formulas;
     AlarmHitReceiver& m_receiver;
     AlarmClock& m_clock;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_exited{false};
-    std::thread m_worker;
+    // Last: the run's thread ends before anything it uses goes.
+    RunThread m_thread;
 };

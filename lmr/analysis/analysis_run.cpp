@@ -12,7 +12,6 @@
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/program_selection_sources.h"
-#include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 
 #include <algorithm>
@@ -117,19 +116,10 @@ bool LoadAnalysisDayBars(const StockUserInfo& stock, LONG beginDate, LONG endDat
 
 AnalysisRun::AnalysisRun(AnalysisRunJob job, HWND window) : m_job(std::move(job)), m_window(window) {}
 
-AnalysisRun::~AnalysisRun() {
-    Stop();
-    Wait();
-}
+AnalysisRun::~AnalysisRun() = default;
 
 void AnalysisRun::Start() {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { Run(); });
-}
-
-void AnalysisRun::Wait() {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_thread.Start([this] { Run(); });
 }
 
 void AnalysisRun::SendColumns() {
@@ -146,8 +136,7 @@ void AnalysisRun::SendColumns() {
 void AnalysisRun::SendEnd() {
     m_finished = true;
     SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunEnd, 0);
-    m_exited = true;
-    WakeSentMessageWaiters();
+    m_thread.MarkExited();
 }
 
 void AnalysisRun::Run() {
@@ -198,6 +187,6 @@ void AnalysisRun::Run() {
         values = AnalysisRunValues();
     };
     if (count > 0)
-        OrderedInstrumentPool::Run(count, workerCount, m_stop, prepare, evaluate, report);
+        OrderedInstrumentPool::Run(count, workerCount, m_thread.StopFlag(), prepare, evaluate, report);
     SendEnd();
 }

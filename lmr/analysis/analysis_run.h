@@ -9,10 +9,10 @@
 #include "common/stock/bar_records.h"
 #include "lmr/analysis/analysis_extra_column.h"
 #include "lmr/analysis/block_report_cache.h"
+#include "lmr/analysis/run_thread.h"
 
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class CExpression;
@@ -78,8 +78,8 @@ public:
     void Start();
     // The workers end after the instrument each is on; at most one more result is reported, then the
     // end.
-    void Stop() { m_stop = true; }
-    void Wait();
+    void Stop() { m_thread.Stop(); }
+    void Wait() { m_thread.Wait(); }
     // The run on the calling thread.
     void Run();
 
@@ -87,7 +87,7 @@ public:
     // Only the end is left to send: another run may start.
     bool Finished() const { return m_finished; }
     // The end is sent and the worker touches nothing more.
-    bool Exited() const { return m_exited; }
+    bool Exited() const { return m_thread.Exited(); }
 
 private:
     // The column list, before the first result.
@@ -97,8 +97,7 @@ private:
     AnalysisRunJob m_job;
     HWND m_window;
     int m_workers = 0;
-    std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
-    std::atomic<bool> m_exited{false};
-    std::thread m_worker;
+    // Last: the run's thread ends before anything it uses goes.
+    RunThread m_thread;
 };

@@ -2,7 +2,6 @@
 
 #include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/selection_workers.h"
-#include "lmr/analysis/sent_message_wait.h"
 
 #include "common/formula/block_calc_set.h"
 #include "common/formula/formula_value.h"
@@ -37,19 +36,10 @@ BlockStatisticsRun::BlockStatisticsRun(const StockPickRequest& request, std::vec
     }
 }
 
-BlockStatisticsRun::~BlockStatisticsRun() {
-    Stop();
-    Wait();
-}
+BlockStatisticsRun::~BlockStatisticsRun() = default;
 
 void BlockStatisticsRun::Start() {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { RunStatistics(); });
-}
-
-void BlockStatisticsRun::Wait() {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_thread.Start([this] { RunStatistics(); });
 }
 
 void BlockStatisticsRun::RunStatistics() {
@@ -94,13 +84,13 @@ void BlockStatisticsRun::RunStatistics() {
         result.index = static_cast<LONG>(i) + 1;
         SendMessage(m_window, compileData, compile_code::BlockResult, reinterpret_cast<LPARAM>(&result));
     };
-    OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_stop, prepare, evaluate, report);
-    if (!m_stop) {
+    OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_thread.StopFlag(), prepare, evaluate,
+                               report);
+    if (!m_thread.Stopped()) {
         std::vector<double> none;
         result.series = &none;
         result.index = static_cast<LONG>(m_stocks.size()) + 1;
         SendMessage(m_window, compileData, compile_code::BlockResult, reinterpret_cast<LPARAM>(&result));
     }
-    m_exited = true;
-    WakeSentMessageWaiters();
+    m_thread.MarkExited();
 }

@@ -3,11 +3,10 @@
 // request's combined condition for each instrument of the range, spread over worker threads. Each
 // instrument's values and its weight, the circulating capital, go to the report window as
 // "Compile Data" 15, and one index past the last ends the run.
+#include "lmr/analysis/run_thread.h"
 #include "lmr/analysis/stock_selection.h"
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class BlockStatisticsRun {
@@ -23,9 +22,9 @@ public:
     void Start();
     // The workers end after the instrument each is on, without the end notice: a stopped run is
     // cancelled, not complete.
-    void Stop() { m_stop = true; }
-    void Wait();
-    bool Exited() const { return m_exited; }
+    void Stop() { m_thread.Stop(); }
+    void Wait() { m_thread.Wait(); }
+    bool Exited() const { return m_thread.Exited(); }
 
     // The run itself, on the calling thread.
     void RunStatistics();
@@ -41,7 +40,6 @@ private:
     SelectionBarProvider& m_bars;
     SelectionFormulas& m_formulas;
     HWND m_window;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_exited{false};
-    std::thread m_worker;
+    // Last: the run's thread ends before anything it uses goes.
+    RunThread m_thread;
 };

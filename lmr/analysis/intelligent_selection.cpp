@@ -5,7 +5,6 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/selection_workers.h"
-#include "lmr/analysis/sent_message_wait.h"
 
 #include "platform/base/file.h"
 #include "platform/window/message_api.h"
@@ -36,31 +35,21 @@ IntelligentSelectionRun::IntelligentSelectionRun(const StockPickRequest& request
     : m_request(request), m_stocks(std::move(stocks)), m_bars(bars), m_formulas(formulas), m_window(window),
       m_path(std::move(path)) {}
 
-IntelligentSelectionRun::~IntelligentSelectionRun() {
-    Stop();
-    Wait();
-}
+IntelligentSelectionRun::~IntelligentSelectionRun() = default;
 
 void IntelligentSelectionRun::Start() {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] {
-            RunBatch();
-            m_exited = true;
-            WakeSentMessageWaiters();
-        });
-}
-
-void IntelligentSelectionRun::Wait() {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_thread.Start([this] {
+        RunBatch();
+        m_thread.MarkExited();
+    });
 }
 
 void IntelligentSelectionRun::RunBatch() {
     std::vector<Picks> picks;
     if (const UnionSelCondition* batch = m_request.combined) {
-        for (INT_PTR g = 0; g < batch->subs.GetSize() && !m_stop; ++g) {
+        for (INT_PTR g = 0; g < batch->subs.GetSize() && !m_thread.Stopped(); ++g) {
             const UnionSelConditionSub* group = batch->subs[g];
-            for (INT_PTR c = 0; group && c < group->conditions.GetSize() && !m_stop; ++c)
+            for (INT_PTR c = 0; group && c < group->conditions.GetSize() && !m_thread.Stopped(); ++c)
                 if (const SingleSelCondition* condition = group->conditions[c])
                     PickWith(*condition, picks);
         }
@@ -100,7 +89,8 @@ void IntelligentSelectionRun::PickWith(const SingleSelCondition& condition, std:
         if (std::find(section->codes.begin(), section->codes.end(), key) == section->codes.end())
             section->codes.push_back(key);
     };
-    OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_stop, prepare, evaluate, keep);
+    OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_thread.StopFlag(), prepare, evaluate,
+                               keep);
 }
 
 bool IntelligentSelectionRun::WriteFile(const std::vector<Picks>& picks) const {

@@ -3,10 +3,9 @@
 // market on its own, spread over worker threads; the codes each picks are recorded in
 // "IntelligentSelect.ini" (a section per condition formula, a key per six-character code, empty
 // values), and the picking window is told with "Compile Data" 4 when the batch has ended.
+#include "lmr/analysis/run_thread.h"
 #include "lmr/analysis/stock_selection.h"
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 // wParam of the "Compile Data" message that tells the intelligent picking window the batch ended.
@@ -27,10 +26,10 @@ public:
 
     void Start();
     // The worker ends after the instrument it is on; the file then holds what was picked so far.
-    void Stop() { m_stop = true; }
-    void Wait();
+    void Stop() { m_thread.Stop(); }
+    void Wait() { m_thread.Wait(); }
     // The worker has sent the batch's end and exited.
-    bool Exited() const { return m_exited; }
+    bool Exited() const { return m_thread.Exited(); }
 
     // The batch itself, on the calling thread.
     void RunBatch();
@@ -49,7 +48,6 @@ private:
     SelectionFormulas& m_formulas;
     HWND m_window;
     CString m_path;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_exited{false};
-    std::thread m_worker;
+    // Last: the run's thread ends before anything it uses goes.
+    RunThread m_thread;
 };

@@ -3,7 +3,6 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/selection_workers.h"
-#include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 
 StockSelectionRun::StockSelectionRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
@@ -11,19 +10,10 @@ StockSelectionRun::StockSelectionRun(const StockPickRequest& request, std::vecto
     : m_request(request), m_stocks(std::move(stocks)), m_bars(bars), m_formulas(formulas), m_window(window),
       m_results(m_stocks.size()), m_picks(m_stocks.size(), 0) {}
 
-StockSelectionRun::~StockSelectionRun() {
-    Stop();
-    Wait();
-}
+StockSelectionRun::~StockSelectionRun() = default;
 
 void StockSelectionRun::Start() {
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { RunStockSelection(); });
-}
-
-void StockSelectionRun::Wait() {
-    if (m_worker.joinable())
-        m_worker.join();
+    m_thread.Start([this] { RunStockSelection(); });
 }
 
 void StockSelectionRun::RunStockSelection() {
@@ -50,9 +40,9 @@ void StockSelectionRun::RunStockSelection() {
         SendMessage(m_window, compileData, SelectionStep, reinterpret_cast<LPARAM>(&progress));
     };
     if (ready)
-        OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_stop, prepare, evaluate, report);
+        OrderedInstrumentPool::Run(m_stocks.size(), workers.Count(), m_thread.StopFlag(), prepare, evaluate,
+                                   report);
     m_finished = true;
     SendMessage(m_window, compileData, SelectionEnd, m_request.options);
-    m_exited = true;
-    WakeSentMessageWaiters();
+    m_thread.MarkExited();
 }

@@ -5,9 +5,9 @@
 #include "common/formula/host_records.h"
 #include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
+#include "lmr/analysis/run_thread.h"
 
 #include <atomic>
-#include <thread>
 #include <vector>
 
 class CExpression;
@@ -49,8 +49,8 @@ public:
     void Start();
     // Asks the workers to end after the instrument each is on; at most one more instrument is
     // reported, then the end.
-    void Stop() { m_stop = true; }
-    void Wait();
+    void Stop() { m_thread.Stop(); }
+    void Wait() { m_thread.Wait(); }
 
     // The run itself, on the calling thread.
     void RunStockSelection();
@@ -60,7 +60,7 @@ public:
     // run may start (even from the handler of that end).
     bool Finished() const { return m_finished; }
     // Whether the worker has sent its end and touches nothing more.
-    bool Exited() const { return m_exited; }
+    bool Exited() const { return m_thread.Exited(); }
 
 private:
     const StockPickRequest& m_request;
@@ -73,10 +73,9 @@ private:
     std::vector<char> m_picks;
     int m_workers = 0;
     int m_picked = 0;
-    std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
-    std::atomic<bool> m_exited{false};
-    std::thread m_worker;
+    // Last: the run's thread ends before anything it uses goes.
+    RunThread m_thread;
 };
 
 // The analysis grids read a selection run's progress as an analysis run's.
