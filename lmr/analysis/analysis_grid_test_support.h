@@ -9,7 +9,7 @@
 #include <vector>
 
 // The instruments of a grid's rows in list order, the empty places left out.
-inline std::vector<StockUserInfo*> RowInstruments(const CUOGridTable& grid) {
+inline std::vector<StockUserInfo*> GridRowInstruments(const CUOGridTable& grid) {
     std::vector<StockUserInfo*> rows;
     for (INT_PTR i = 0; i < grid.GetCodeList().GetSize(); ++i)
         if (grid.GetCodeList()[i] != nullptr)
@@ -52,7 +52,7 @@ protected:
         grid->UpdateColumnFormats(nullptr);
     }
     // The instruments of the rows in list order.
-    std::vector<StockUserInfo*> RowOrder() { return RowInstruments(*grid); }
+    std::vector<StockUserInfo*> RowOrder() { return GridRowInstruments(*grid); }
     int ColumnOf(WORD id) { return grid->GetColumnIndexById(id); }
 
     std::unique_ptr<CGridReportAnalysisBase> grid;

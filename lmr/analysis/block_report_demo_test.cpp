@@ -136,7 +136,7 @@ protected:
             names.push_back(stock->GetName());
         return names;
     }
-    std::vector<StockUserInfo*> Rows() { return RowInstruments(*report); }
+    std::vector<StockUserInfo*> Rows() { return GridRowInstruments(*report); }
     const ZovDataItem* Item(StockUserInfo* block, const char* caption) {
         const ZovOneRowData* data = report->GetRowData(block);
         const int id = report->FindColumnIdByCaption(caption);

@@ -150,7 +150,7 @@ TEST_F(MassDataDemoTest, TheDemoServersTradesAreListedInTimeOrderAndPushesAddThe
             expected.push_back(model.Instruments()[static_cast<size_t>(trade.instrument)].name.c_str());
     ASSERT_FALSE(expected.empty());
     std::vector<CString> names;
-    for (StockUserInfo* row : RowInstruments(*grid))
+    for (StockUserInfo* row : GridRowInstruments(*grid))
         names.push_back(row->GetName());
     EXPECT_EQ(expected, names);
     const std::vector<CString> times = Column(11000);

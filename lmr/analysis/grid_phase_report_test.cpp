@@ -32,7 +32,7 @@ protected:
             report->GetOrAddRowData(&stocks[i])->SetValue(IdOf("换手(%)"), turnover[i]);
         report->OnCompileData(5, 0);
     }
-    std::vector<StockUserInfo*> Rows() { return RowInstruments(*report); }
+    std::vector<StockUserInfo*> Rows() { return GridRowInstruments(*report); }
 
     std::unique_ptr<CGridPhaseReport> report;
 };

@@ -113,7 +113,7 @@ TEST_F(CalculatorServicesTest, TheResultReportInAWindowShowsTheInstrumentsGiven)
     stocks.Add(&stock);
     stocks.Add(&other);
     calculator->ShowSelectionStocks(grid, stocks);
-    EXPECT_EQ(RowInstruments(*report), (std::vector<StockUserInfo*>{&stock, &other}));
+    EXPECT_EQ(GridRowInstruments(*report), (std::vector<StockUserInfo*>{&stock, &other}));
     stocks.RemoveAt(0);
     calculator->ShowSelectionStocks(grid, stocks);
     EXPECT_EQ(report->GetCodeList()[report->GetCodeList().GetSize() - 1], &other);
