@@ -2,6 +2,7 @@
 // the grid hears the same columns, instruments, values, progress and end as from one worker, and a
 // stop ends every worker.
 #include "lmr/analysis/analysis_demo_test_support.h"
+#include "lmr/analysis/instrument_gate_test_support.h"
 #include "lmr/analysis/analysis_run.h"
 #include "lmr/analysis/block_report_cache.h"
 #include "lmr/analysis/block_report_store.h"
@@ -19,11 +20,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace analysis_testing {
@@ -74,55 +73,18 @@ public:
     std::function<void(int)> onResult;
 };
 
-// A built-in column that counts its calls; a call for an instrument past the first few of the list
-// waits until the gate opens, so that the workers cannot have run ahead to the end of the list
-// before a stop.
-class Gate {
-public:
-    static Gate& Current() {
-        static Gate gate;
+// A built-in column whose every call is a pass through the gate.
+struct GatedColumn {
+    static analysis_testing::InstrumentGate& Gate() {
+        static analysis_testing::InstrumentGate gate;
         return gate;
     }
     static FormulaValue& Column(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam*,
                                 int*) {
-        const CodeInfo code = expr->GetBoundDataSource()->GetRequest()->code;
-        Gate& gate = Current();
-        std::unique_lock<std::mutex> lock(gate.m_lock);
-        ++gate.m_calls;
-        const bool free = std::any_of(gate.m_free.begin(), gate.m_free.end(), [&](const CodeInfo& known) {
-            return std::memcmp(&known, &code, sizeof code) == 0;
-        });
-        gate.m_opened.wait(lock, [&] { return gate.m_open || free; });
+        Gate().Pass(expr->GetBoundDataSource()->GetRequest()->code);
         result.value = 1;
         return result;
     }
-    // The instruments whose calls never wait.
-    void Reset(const std::vector<StockUserInfo*>& freeStocks) {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_free.clear();
-        for (const StockUserInfo* stock : freeStocks)
-            m_free.push_back(stock->code);
-        m_calls = 0;
-        m_open = false;
-    }
-    void Open() {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_open = true;
-        }
-        m_opened.notify_all();
-    }
-    size_t Calls() {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_calls;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_opened;
-    std::vector<CodeInfo> m_free;
-    size_t m_calls = 0;
-    bool m_open = false;
 };
 
 class SpreadAnalysisTest : public AnalysisDemoTest {
@@ -318,16 +280,16 @@ TEST_F(SpreadAnalysisTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
     AnalysisRunJob job = JobOf(kStrengthReportCommand);
     job.columns.resize(1);
     job.statements.resize(1);
-    job.columns[0].builtin = &Gate::Column;
+    job.columns[0].builtin = &GatedColumn::Column;
     ASSERT_GT(job.stocks.size(), 100u);
-    Gate::Current().Reset({job.stocks.begin(), job.stocks.begin() + kFreeInstruments});
+    GatedColumn::Gate().Reset({job.stocks.begin(), job.stocks.begin() + kFreeInstruments});
 
     AnalysisRun run(job, log.m_hWnd);
     run.SetWorkers(kWorkers);
     log.onResult = [&](int current) {
         if (current == kStopAt) {
             run.Stop();
-            Gate::Current().Open();
+            GatedColumn::Gate().Open();
         }
     };
     run.Start();
@@ -340,8 +302,8 @@ TEST_F(SpreadAnalysisTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
         EXPECT_EQ(k, log.heard_[static_cast<size_t>(k)].current);
     EXPECT_EQ(kAnalysisRunEnd, log.heard_.back().code);
     // Each worker held at the gate finishes the instrument it took and takes no other.
-    EXPECT_LE(Gate::Current().Calls(), kFreeInstruments + kWorkers);
-    EXPECT_LT(Gate::Current().Calls(), job.stocks.size());
+    EXPECT_LE(GatedColumn::Gate().Passes(), kFreeInstruments + kWorkers);
+    EXPECT_LT(GatedColumn::Gate().Passes(), job.stocks.size());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The selection run spread over several workers, over the demo market's store: the requester hears
 // the same instruments, values and order as from one worker, and a stop ends every worker.
 #include "lmr/analysis/analysis_demo_test_support.h"
+#include "lmr/analysis/instrument_gate_test_support.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/stock_selection.h"
 
@@ -8,8 +9,6 @@
 #include "platform/window/window_test_support.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
 namespace analysis_testing {
 namespace {
@@ -56,40 +55,20 @@ struct StepLog {
     }
 };
 
-// The local store's bars; a load for an instrument past the first few of the list waits until the
-// gate opens, so that the workers cannot have run ahead to the end of the list before a stop.
+// The local store's bars, each load a pass through the gate.
 class GatedStoreBars : public SelectionBarProvider {
 public:
-    explicit GatedStoreBars(std::vector<const StockUserInfo*> free) : m_free(std::move(free)) {}
+    explicit GatedStoreBars(const std::vector<StockUserInfo*>& free) { gate.Reset(free); }
     bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
                   std::vector<StockDay>& bars) override {
-        {
-            std::unique_lock<std::mutex> lock(m_lock);
-            ++m_loads;
-            const bool free = std::find(m_free.begin(), m_free.end(), &stock) != m_free.end();
-            m_opened.wait(lock, [&] { return m_open || free; });
-        }
+        gate.Pass(stock.code);
         return m_store.LoadBars(stock, period, endDate, bars);
     }
-    void Open() {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_open = true;
-        }
-        m_opened.notify_all();
-    }
-    size_t Loads() {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_loads;
-    }
+
+    analysis_testing::InstrumentGate gate;
 
 private:
     LocalStoreBars m_store;
-    std::mutex m_lock;
-    std::condition_variable m_opened;
-    std::vector<const StockUserInfo*> m_free;
-    size_t m_loads = 0;
-    bool m_open = false;
 };
 
 class SpreadSelectionTest : public AnalysisDemoTest {
@@ -201,7 +180,7 @@ TEST_F(SpreadSelectionTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
     log.onStep = [&](int done) {
         if (done == kStopAt) {
             run.Stop();
-            bars.Open();
+            bars.gate.Open();
         }
     };
     const StepLog heard = Run(run, log);
@@ -211,8 +190,8 @@ TEST_F(SpreadSelectionTest, AStopEndsEveryWorkerAfterTheInstrumentItIsOn) {
     EXPECT_EQ(heard.ends, (std::vector<LPARAM>{PickSingleCondition}));
     EXPECT_TRUE(run.Exited());
     // Each worker held at the gate finishes the instrument it took and takes no other.
-    EXPECT_LE(bars.Loads(), kFreeInstruments + kWorkers);
-    EXPECT_LT(bars.Loads(), stocks.size());
+    EXPECT_LE(bars.gate.Passes(), kFreeInstruments + kWorkers);
+    EXPECT_LT(bars.gate.Passes(), stocks.size());
 }
 
 } // namespace
