@@ -312,18 +312,11 @@ LRESULT CGridBlockReport::OnJobRequest() {
     CString range;
     GetStockRangeText(range);
     SetTitleText(kRangeTextItem, range);
-    m_handedColumns.clear();
-    for (const auto& column : m_extraColumns)
-        m_handedColumns.push_back(column.get());
-    m_columnLists[0] = &m_handedColumns;
-    m_columnLists[1] = nullptr;
-    m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobBlockReport | kCalcJobExactExRights)
-                                                         : kCalcJobBlockReport;
+    HandColumnsToJob(nullptr, kCalcJobBlockReport);
     m_job.ranges = nullptr;
     m_job.combinedCondition = &GetBlockReportCache();
     m_job.quoteCache = &GetBlockReportCache().quotes;
     m_job.beginDate = 0;
-    m_job.columnLists = m_columnLists;
     return reinterpret_cast<LRESULT>(&m_job);
 }
 

@@ -103,8 +103,6 @@ private:
     bool m_requestAllowed = false;
     bool m_storeLoaded = false;
     BlockReportStore m_store;
-    void* m_columnLists[2] = {nullptr, nullptr};
-    std::vector<AnalysisExtraColumn*> m_handedColumns;
     // Declared last: destroyed first, so the worker stops before the lists it hands over go.
     BlockUpdateThread m_update;
 };

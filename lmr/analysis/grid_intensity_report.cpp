@@ -87,14 +87,7 @@ LRESULT CGridIntensityReport::OnCompileData(WPARAM code, LPARAM data) {
     SetCalcRunning();
     SetStockRange(&m_ranges, FALSE);
     UpdateDateText();
-    m_handedColumns.clear();
-    for (const auto& column : m_extraColumns)
-        m_handedColumns.push_back(column.get());
-    m_columnLists[0] = &m_handedColumns;
-    m_columnLists[1] = nullptr;
-    m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobWithProgress | kCalcJobExactExRights)
-                                                         : kCalcJobWithProgress;
-    m_job.columnLists = m_columnLists;
+    HandColumnsToJob(nullptr, kCalcJobWithProgress);
     m_job.ranges = &m_ranges;
     return reinterpret_cast<LRESULT>(&m_job);
 }

@@ -38,7 +38,4 @@ private:
     CString SortText(WORD columnId, int position);
 
     CArray<int, int> m_dayCounts;
-    // The extra-column list and the condition list the job points at while it is handed out.
-    void* m_columnLists[2] = {nullptr, nullptr};
-    std::vector<AnalysisExtraColumn*> m_handedColumns;
 };

@@ -130,18 +130,10 @@ LRESULT CGridPhaseReport::OnCompileData(WPARAM code, LPARAM data) {
         UpdateDateText();
         UpdateStatusText();
         SetCalcRunning();
-        m_handedColumns.clear();
-        for (const auto& column : m_extraColumns)
-            m_handedColumns.push_back(column.get());
-        m_columnLists[0] = &m_handedColumns;
         m_handedConditions.RemoveAll();
         for (const auto& condition : m_conditions)
             m_handedConditions.Add(condition.get());
-        m_columnLists[1] = &m_handedConditions;
-        m_job.flags = (m_job.flags & kCalcJobExactExRights)
-                          ? (kCalcJobWithProgress | kCalcJobInterval | kCalcJobExactExRights)
-                          : (kCalcJobWithProgress | kCalcJobInterval);
-        m_job.columnLists = m_columnLists;
+        HandColumnsToJob(&m_handedConditions, kCalcJobWithProgress | kCalcJobInterval);
         m_job.ranges = &m_ranges;
         return reinterpret_cast<LRESULT>(&m_job);
     }

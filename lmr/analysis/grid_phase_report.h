@@ -41,8 +41,6 @@ private:
     void LayColumn(int col, const AnalysisExtraColumn& column, bool save);
     bool IsTextOrderColumn(WORD id);
 
-    void* m_columnLists[2] = {nullptr, nullptr};
-    std::vector<AnalysisExtraColumn*> m_handedColumns;
     // The condition formulas by name and kind, handed out as the job's condition list.
     std::vector<std::unique_ptr<SingleSelCondition>> m_conditions;
     CArray<SingleSelCondition*, SingleSelCondition*> m_handedConditions;

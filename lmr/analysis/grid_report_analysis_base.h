@@ -156,11 +156,18 @@ protected:
     bool TakeLinkRange(const StockLinkParam& link);
     // Appends the listed instruments to the user block of that name.
     void AppendListToBlock(const CString& name);
+    // Hands the job the extra columns as its first column list and second as its second (the grid's
+    // conditions or indicators, or none), and kind as its flags with the exact ex-rights choice kept.
+    void HandColumnsToJob(void* second, WORD kind);
 
     // Owns its ranges; handed out by address with the job and to the range dialog.
     CArray<StockArea*, StockArea*> m_ranges;
     CalcJobParam m_job{};
     std::vector<std::unique_ptr<AnalysisExtraColumn>> m_extraColumns;
+    // The two column lists the job points at while it is handed out, the first of them the extra
+    // columns.
+    void* m_columnLists[2] = {nullptr, nullptr};
+    std::vector<AnalysisExtraColumn*> m_handedColumns;
     std::map<StockUserInfo*, std::unique_ptr<ZovOneRowData>> m_rowData;
     int m_calcCommand = -1;
     std::map<WORD, int> m_valueKinds;

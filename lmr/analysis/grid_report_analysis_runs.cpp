@@ -259,6 +259,16 @@ void CGridReportAnalysisBase::StartCalc() {
     ApplyTableUpdate(&update);
 }
 
+void CGridReportAnalysisBase::HandColumnsToJob(void* second, WORD kind) {
+    m_handedColumns.clear();
+    for (const auto& column : m_extraColumns)
+        m_handedColumns.push_back(column.get());
+    m_columnLists[0] = &m_handedColumns;
+    m_columnLists[1] = second;
+    m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kind | kCalcJobExactExRights) : kind;
+    m_job.columnLists = m_columnLists;
+}
+
 void CGridReportAnalysisBase::SetTitleText(int item, const CString& text) {
     if (GetAnalysisPageHooks().setTitleText)
         GetAnalysisPageHooks().setTitleText(item, text);

@@ -105,14 +105,7 @@ LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
         return 0;
     }
     SetCalcRunning();
-    m_handedColumns.clear();
-    for (const auto& column : m_extraColumns)
-        m_handedColumns.push_back(column.get());
-    m_columnLists[0] = &m_handedColumns;
-    m_columnLists[1] = &m_indicators;
-    m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobWithProgress | kCalcJobExactExRights)
-                                                         : kCalcJobWithProgress;
-    m_job.columnLists = m_columnLists;
+    HandColumnsToJob(&m_indicators, kCalcJobWithProgress);
     m_job.ranges = &m_ranges;
     return reinterpret_cast<LRESULT>(&m_job);
 }

@@ -46,6 +46,4 @@ private:
 
     std::vector<std::unique_ptr<SingleSelCondition>> m_ownedIndicators;
     CArray<SingleSelCondition*, SingleSelCondition*> m_indicators;
-    void* m_columnLists[2] = {nullptr, nullptr};
-    std::vector<AnalysisExtraColumn*> m_handedColumns;
 };
