@@ -1,9 +1,7 @@
 #include "lmr/analysis/grid_intensity_report.h"
 
-#include "common/messages/registered_messages.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/page_frame_base.h"
 #include "platform/window/menu.h"
 
 namespace {
@@ -93,12 +91,7 @@ LRESULT CGridIntensityReport::OnCompileData(WPARAM code, LPARAM data) {
 }
 
 void CGridIntensityReport::StartCalc() {
-    CGridReportAnalysisBase::StartCalc();
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
-        return;
-    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    frame->PostMessage(messages::CompileDataMessage(), kStrengthReportCommand, 0);
+    StartCalcInFrame(kStrengthReportCommand);
 }
 
 int CGridIntensityReport::EditSettings(int command) {

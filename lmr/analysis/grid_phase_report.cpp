@@ -1,13 +1,11 @@
 #include "lmr/analysis/grid_phase_report.h"
 
 #include "common/formula/formula_definition.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_run.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/page_frame_base.h"
 #include "platform/window/menu.h"
 
 #include <algorithm>
@@ -189,12 +187,7 @@ void CGridPhaseReport::AddCondition(CExpression* formula) {
 }
 
 void CGridPhaseReport::StartCalc() {
-    CGridReportAnalysisBase::StartCalc();
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
-        return;
-    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    frame->PostMessage(messages::CompileDataMessage(), static_cast<WPARAM>(m_calcCommand), 0);
+    StartCalcInFrame(static_cast<WPARAM>(m_calcCommand));
 }
 
 int CGridPhaseReport::EditSettings(int command) {

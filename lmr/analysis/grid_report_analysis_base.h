@@ -159,6 +159,8 @@ protected:
     // Hands the job the extra columns as its first column list and second as its second (the grid's
     // conditions or indicators, or none), and kind as its flags with the exact ex-rights choice kept.
     void HandColumnsToJob(void* second, WORD kind);
+    // Empties the rows for a run, then repaints the active page frame and asks it to run command.
+    void StartCalcInFrame(WPARAM command);
 
     // Owns its ranges; handed out by address with the job and to the range dialog.
     CArray<StockArea*, StockArea*> m_ranges;

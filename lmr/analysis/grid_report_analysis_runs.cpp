@@ -259,6 +259,15 @@ void CGridReportAnalysisBase::StartCalc() {
     ApplyTableUpdate(&update);
 }
 
+void CGridReportAnalysisBase::StartCalcInFrame(WPARAM command) {
+    CGridReportAnalysisBase::StartCalc();
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+        return;
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    frame->PostMessage(messages::CompileDataMessage(), command, 0);
+}
+
 void CGridReportAnalysisBase::HandColumnsToJob(void* second, WORD kind) {
     m_handedColumns.clear();
     for (const auto& column : m_extraColumns)
