@@ -10,10 +10,13 @@
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -136,6 +139,15 @@ protected:
             if (static_cast<LONG>(bar.date) <= date)
                 bars.push_back(bar);
         return bars;
+    }
+    // A formula of the kind compiled from text into the shared formula table under name.
+    CExpression* AddTableFormula(const char* name, BYTE kind, const char* text) {
+        auto* formula = new CExpression;
+        formula->SetName(name);
+        formula->kind = kind;
+        EXPECT_EQ(0, formula->Compile(text)) << text;
+        EXPECT_NE(nullptr, AddFormula(tables[kFormulaTable], name, new CExpValue(formula)));
+        return formula;
     }
     // The grid painted, the pixels of the cell that differ from its top-left corner (its paper).
     static int InkInCell(CGridReportAnalysisBase& grid, int row, int col) {

@@ -134,14 +134,6 @@ protected:
         run.Wait();
         return log.heard_;
     }
-    CExpression* AddTableFormula(const char* name, BYTE kind, const char* text) {
-        auto* formula = new CExpression;
-        formula->SetName(name);
-        formula->kind = kind;
-        EXPECT_EQ(0, formula->Compile(text)) << text;
-        EXPECT_NE(nullptr, AddFormula(tables[kFormulaTable], name, new CExpValue(formula)));
-        return formula;
-    }
     // Blocks of eight instruments each under the block market's names, taken in turn, and their
     // members' quotes from the last two day bars.
     AnalysisRunJob BlockJob() {

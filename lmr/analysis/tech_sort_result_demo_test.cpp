@@ -20,8 +20,9 @@ class TechSortDemoTest : public AnalysisDemoTest {
 protected:
     void SetUp() override {
         AnalysisDemoTest::SetUp();
-        twoLines = AddIndicator("TWOLINE", "DIF:EMA(C,12)-EMA(C,26);DEA:EMA(DIF,9);");
-        average = AddIndicator("AVG", "M:MA(C,5);");
+        twoLines =
+            AddTableFormula("TWOLINE", FormulaKindIndicator, "DIF:EMA(C,12)-EMA(C,26);DEA:EMA(DIF,9);");
+        average = AddTableFormula("AVG", FormulaKindIndicator, "M:MA(C,5);");
         report = std::make_unique<CGridTechSortResult>();
         Place(*report);
         report->FreeRanges();
@@ -35,14 +36,6 @@ protected:
             report->DestroyWindow();
         report.reset();
         AnalysisDemoTest::TearDown();
-    }
-    CExpression* AddIndicator(const char* name, const char* text) {
-        auto* formula = new CExpression;
-        formula->SetName(name);
-        formula->kind = FormulaKindIndicator;
-        EXPECT_EQ(0, formula->Compile(text)) << text;
-        EXPECT_NE(nullptr, AddFormula(tables[kFormulaTable], name, new CExpValue(formula)));
-        return formula;
     }
     // The formula's lines at the last bar of the instrument's stored bars.
     std::vector<double> LastValues(CExpression* formula, int instrument, StockUserInfo* stock) {
