@@ -4,6 +4,8 @@
 
 #include "common/stock/code_info.h"
 #include "common/stock/market_kind.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
 
 #include <cstring>
 #include <string_view>
@@ -74,4 +76,9 @@ void RequestCodeTable(const CodeInfo* code, int value) {
     std::memcpy(packet.data() + sizeof(head) + kCodeTableValueOffset, &value, sizeof(value));
     std::vector<AskPacket> packets{std::move(packet)};
     SendAskBatch(serial, packets, {}, 1);
+}
+
+LONG ListedPreviousClose(const StockUserInfo& stock) {
+    const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock.code), 0, 1, FALSE);
+    return listed != nullptr ? listed->prevClose : stock.prevClose;
 }

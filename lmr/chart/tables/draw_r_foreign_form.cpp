@@ -5,8 +5,6 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 
-#include "common/stock/code_info.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/byte_fields.h"
 
@@ -59,10 +57,8 @@ void CDrawRForeignForm::FillValues(const BoundedBytes& quote, const QuoteSupplem
     int r = reference;
     if (r <= 0 && supplement != nullptr)
         r = static_cast<int>(supplement->reserved2);
-    if (r <= 0) {
-        const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
-        r = listed != nullptr ? listed->prevClose : stock->prevClose;
-    }
+    if (r <= 0)
+        r = ListedPreviousClose(*stock);
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const CString zero = GetZeroValueText();

@@ -19,7 +19,6 @@
 #include "common/stock/code_info.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/real_time_record.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/profile.h"
@@ -288,10 +287,8 @@ void CDrawRFuturesForm::FillQuote(const BoundedBytes& q, const BoundedBytes& r) 
     const LONG sentClose = q.Field<LONG>(92);
     const LONG settlement = q.Field<LONG>(40);
     LONG previousClose = sentClose;
-    if (previousClose == 0) {
-        const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
-        previousClose = listed != nullptr ? listed->prevClose : stock->prevClose;
-    }
+    if (previousClose == 0)
+        previousClose = ListedPreviousClose(*stock);
     const int reference = settlement != 0 ? settlement : previousClose;
     if (m_view != nullptr) {
         if (sentClose != 0)
@@ -401,8 +398,7 @@ void CDrawRFuturesForm::FillOrderLevels(const BoundedBytes& levels) {
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr || !IsLevelQuoteMarket(stock->code.market) || GetCurrentMainFrame(m_view) == nullptr)
         return;
-    const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
-    const int reference = listed != nullptr ? listed->prevClose : stock->prevClose;
+    const int reference = ListedPreviousClose(*stock);
     const int unit = GetCodePriceUnit(&stock->code);
     const int decimals = GetCodeDecimals(&stock->code);
     const int volumeUnit = std::max(GetVolumeUnitOfCode(&stock->code, 0), 1);

@@ -8,9 +8,7 @@
 #include "lmr/chart/tables/futures_quote_answers.h"
 #include "lmr/chart/tables/hk_quote_record.h"
 
-#include "common/stock/code_info.h"
 #include "common/stock/market_kind.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/bounded_bytes.h"
 
@@ -75,10 +73,8 @@ void CDrawRFuturesTotalTable::FillValues(const BoundedBytes& q, const BoundedByt
     if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     LONG settlement = q.Field<LONG>(44);
-    if (settlement == 0) {
-        const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
-        settlement = listed != nullptr ? listed->prevClose : stock->prevClose;
-    }
+    if (settlement == 0)
+        settlement = ListedPreviousClose(*stock);
     int unit = GetVolumeUnitOfCode(&stock->code, static_cast<WORD>(q.Field<LONG>(68)));
     if (unit <= 0)
         unit = 1;

@@ -7,7 +7,6 @@
 #include "lmr/chart/tables/draw_r_answers.h"
 
 #include "common/stock/real_time_record.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/bounded_bytes.h"
 
@@ -71,10 +70,8 @@ void CDrawRIndexForm::FillValues(const BoundedBytes& record, CDC*, int previousC
     if (record.Data() == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
         return;
     int P = previousClose;
-    if (P <= 0) {
-        const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
-        P = listed != nullptr ? listed->prevClose : stock->prevClose;
-    }
+    if (P <= 0)
+        P = ListedPreviousClose(*stock);
     const int unit = GetCodePriceUnit(&stock->code);
     const int dec = GetCodeDecimals(&stock->code);
     const LONG open = record.Field<LONG>(0);

@@ -9,9 +9,7 @@
 #include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/chart/trend/trend_market_tests.h"
 
-#include "common/stock/code_info.h"
 #include "common/stock/market_words.h"
-#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 
 #include <cstdlib>
@@ -47,9 +45,7 @@ CursorStampParts CursorStampPartsOf(long stamp) {
 
 int CCutStockTrend::CursorBasePrice() const {
     const StockUserInfo* stock = const_cast<CCutStockTrend*>(this)->GetStock();
-    // The code table's own record is fresher than the pane's copy.
-    const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
-    int base = listed != nullptr ? listed->prevClose : stock->prevClose;
+    int base = ListedPreviousClose(*stock);
     const WORD market = Market();
     const WORD cls = MarketClassOf(market);
     if ((cls == 0x4000 || cls == 0x5000 || IsOverrideBaseMarket(market)) && prevCloseOverride != 0)
