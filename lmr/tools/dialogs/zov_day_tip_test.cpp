@@ -22,6 +22,7 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using platform::testing::WriteTestFile;
 
 // The three texts the dialog shows.
@@ -32,15 +33,9 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-std::string ItemText(HWND dialog, UINT id) {
-    char text[256] = {};
-    ::GetDlgItemText(dialog, static_cast<int>(id), text, sizeof text);
-    return text;
-}
-
 Shown ShownBy(HWND dialog) {
-    return {ItemText(dialog, CZovDayTip::kTipText), ItemText(dialog, CZovDayTip::kHeaderText),
-            ItemText(dialog, CZovDayTip::kFooterText)};
+    return {DialogItemText(dialog, CZovDayTip::kTipText), DialogItemText(dialog, CZovDayTip::kHeaderText),
+            DialogItemText(dialog, CZovDayTip::kFooterText)};
 }
 
 // A click in the middle of the dialog's item, as the user gives it.
