@@ -19,6 +19,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
 namespace platform::testing {
@@ -52,6 +53,12 @@ inline void DestroyWindowsLeft(const std::vector<HWND>& windows) {
 // The tests of windows. The test program keeps one runtime folder (registered messages, handle
 // blocks) for its whole run, as a program does, apart from the user's own.
 class WindowTest : public ::testing::Test {};
+
+// The tests of windows that need the program object (its profile, its main window, its name).
+class AppWindowTest : public WindowTest {
+protected:
+    CWinApp app{"测试"};
+};
 
 // A window's caption (a dialog's title, a button's or a static's text), whole; empty for no window.
 inline std::string WindowCaption(HWND window) {

@@ -50,10 +50,10 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
     return out << '[' << shown.tip << '|' << shown.header << '|' << shown.footer << ']';
 }
 
-class DayTipTest : public platform::testing::WindowTest {
+class DayTipTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         ::CreateDirectory(GetAppPath() + "Setting", nullptr);
         app.m_pszProfileName = strdup(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
@@ -83,7 +83,6 @@ protected:
     }
     int Profile(const char* key) { return static_cast<int>(app.GetProfileInt("Tip", key, -1)); }
 
-    CWinApp app{"测试"};
     // Modals that came up unasked for, such as an error box.
     size_t unanswered = 0;
 };
