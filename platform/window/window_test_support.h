@@ -72,6 +72,17 @@ inline std::string DialogItemText(HWND dialog, int id) {
     return WindowCaption(GetDlgItem(dialog, id));
 }
 
+// A window of class Base that keeps the keys it is sent (WM_KEYDOWN), in order.
+template <class Base> class KeyKeepingWindow : public Base {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN)
+            keys.push_back(static_cast<UINT>(wParam));
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> keys;
+};
+
 // Waits for another thread's progress without serving messages: yields until done holds or ten
 // seconds have passed, and says which.
 inline bool SpinUntil(const std::function<bool()>& done) {
