@@ -10,20 +10,16 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input_api.h"
+#include "platform/window/window_test_support.h"
 
 namespace inkpane::testing {
 namespace {
 
 using platform::ModalAnswer;
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using platform::testing::ModalAnswers;
 using E = TEinstellungenForm;
-
-std::string DialogText(HWND dialog, UINT id) {
-    char text[300] = {};
-    ::GetDlgItemText(dialog, static_cast<int>(id), text, sizeof text);
-    return text;
-}
 
 // Types into the control with the focus, then tabs on as a user would.
 void Eintippen(HWND dialog, UINT id, const std::string& text) {
@@ -70,11 +66,11 @@ protected:
 TEST_F(InkpaneSettingsDialog, TheSizeEditsKeepTheirRangesWhenTheFocusLeaves) {
     std::string breite, hoehe;
     Einstellen([&](HWND dialog) {
-        EXPECT_EQ(DialogText(dialog, E::kToolSizeXEdit), "25") << "filled from the settings";
+        EXPECT_EQ(DialogItemText(dialog, E::kToolSizeXEdit), "25") << "filled from the settings";
         Eintippen(dialog, E::kToolSizeXEdit, "10");
         Eintippen(dialog, E::kToolSizeYEdit, "150");
-        breite = DialogText(dialog, E::kToolSizeXEdit);
-        hoehe = DialogText(dialog, E::kToolSizeYEdit);
+        breite = DialogItemText(dialog, E::kToolSizeXEdit);
+        hoehe = DialogItemText(dialog, E::kToolSizeYEdit);
     });
     EXPECT_EQ(breite, "25");
     EXPECT_EQ(hoehe, "100");

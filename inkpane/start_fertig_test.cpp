@@ -14,9 +14,12 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 namespace inkpane {
 namespace {
+
+using platform::testing::WindowCaption;
 
 LRESULT CALLBACK StartFertigFillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg != WM_PAINT)
@@ -70,9 +73,7 @@ TEST_F(InkpaneStartFertigTest, StartFreezesTheScreenWithoutTheToolWindow) {
     EXPECT_TRUE(::IsWindowVisible(form_.ScreenForm().m_hWnd));
     EXPECT_TRUE(::IsWindowVisible(form_.m_hWnd));
     EXPECT_EQ(testing::BitmapPixelAt(form_.ScreenForm().Zeichnung(), 150, 150), RGB(200, 30, 60));
-    char caption[32] = {};
-    ::GetWindowText(form_.StartFertigBtn().m_hWnd, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Fertig");
+    EXPECT_EQ(WindowCaption(form_.StartFertigBtn().m_hWnd), "Fertig");
 }
 
 TEST_F(InkpaneStartFertigTest, FertigClosesTheSurfaceAndKeepsTheTool) {
@@ -80,9 +81,7 @@ TEST_F(InkpaneStartFertigTest, FertigClosesTheSurfaceAndKeepsTheTool) {
     pressStartFertig();
     EXPECT_EQ(form_.WinZustand(), 0);
     EXPECT_EQ(form_.ScreenForm().m_hWnd, nullptr);
-    char caption[32] = {};
-    ::GetWindowText(form_.StartFertigBtn().m_hWnd, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Start");
+    EXPECT_EQ(WindowCaption(form_.StartFertigBtn().m_hWnd), "Start");
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }

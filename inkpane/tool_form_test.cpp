@@ -10,6 +10,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/win_styles.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 namespace inkpane {
 namespace {
@@ -24,9 +25,7 @@ class InkpaneToolForm : public testing::ToolFormTest {};
 
 TEST_F(InkpaneToolForm, StaysOnTopAtTheRightEdgeWithTheStartButton) {
     ASSERT_TRUE(form_.Erzeugen());
-    char caption[32] = {};
-    ::GetWindowText(form_.m_hWnd, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Inkpane");
+    EXPECT_EQ(platform::testing::WindowCaption(form_.m_hWnd), "Inkpane");
     EXPECT_TRUE(::GetWindowLong(form_.m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
     RECT client;
     ::GetClientRect(form_.m_hWnd, &client);

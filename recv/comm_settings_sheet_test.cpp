@@ -67,9 +67,7 @@ protected:
     // Notes the sheet's caption, runs the act, then ends with OK or Cancel.
     void Answer(INT_PTR ending, std::function<void()> act = [] {}) {
         answers.Act(ModalKind::PropertySheet, [this, ending, act](HWND hwnd) {
-            char caption[64] = {};
-            ::GetWindowText(hwnd, caption, sizeof caption);
-            shownCaption = caption;
+            shownCaption = platform::testing::WindowCaption(hwnd);
             act();
             ::SendMessage(hwnd, WM_COMMAND, ending, 0);
         });

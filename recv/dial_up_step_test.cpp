@@ -20,6 +20,7 @@
 namespace dial_up_step_test {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 
 // A phone book, its connections and a dial, as the test sets them; the functions below read it.
 struct FakeDialSystem {
@@ -138,11 +139,6 @@ protected:
             },
             IDCANCEL, CDlgDialStatus::kTemplateId);
     }
-    static std::string Text(HWND dialog, int id) {
-        char text[300] = {};
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
-    }
 
     FakeDialSystem system;
     platform::testing::ModalAnswers answers;
@@ -194,7 +190,7 @@ TEST_F(DialUpStepTest, TheParametersKeepTheEntrysOwnNumberBehindThePlaceholder) 
         system.storedPhone = c.stored;
         std::string shown;
         ConfirmParameters([&](HWND dialog) {
-            shown = Text(dialog, CDlgDialParam::kPhoneEdit);
+            shown = DialogItemText(dialog, CDlgDialParam::kPhoneEdit);
             if (c.typed)
                 ::SetDlgItemText(dialog, CDlgDialParam::kPhoneEdit, c.typed);
         });
@@ -282,7 +278,7 @@ TEST_F(DialUpStepTest, TheProgressShowsEachStateAndAnimatesBackAndForth) {
             caption = title;
             for (DWORD state : {0u, 1u, 5u, 19u, 21u, 7u}) {
                 ::SendMessage(dialog, CDlgDialStatus::kDialStateMessage, state, 0);
-                texts.push_back(Text(dialog, CDlgDialStatus::kStatusText));
+                texts.push_back(DialogItemText(dialog, CDlgDialStatus::kStatusText));
             }
             frames.push_back(progress.CurrentFrame());
             for (int i = 0; i < 7; ++i) {

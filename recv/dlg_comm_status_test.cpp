@@ -9,6 +9,7 @@
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/menu.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,7 @@ protected:
     }
     CDlgCommStatus* window() { return static_cast<CDlgCommStatus*>(CWnd::FromHandle(GetCommStatusWindow())); }
     std::string item(UINT id) {
-        char text[256] = {};
-        GetDlgItemText(GetCommStatusWindow(), static_cast<int>(id), text, sizeof text);
-        return text;
+        return platform::testing::DialogItemText(GetCommStatusWindow(), static_cast<int>(id));
     }
     void click(UINT id) {
         HWND box = GetDlgItem(GetCommStatusWindow(), static_cast<int>(id));
@@ -136,9 +135,7 @@ TEST_F(CommStatusTest, OpensOnceShowsAgainAndFollowsTheTraceLevels) {
     GetThreadCommunication()->SessionOf(handle)->SocketSession()->SetTraceLevel(5);
     HWND reopened = GetCommStatusWindow();
     ASSERT_NE(reopened, nullptr);
-    char caption[64] = {};
-    GetWindowText(reopened, caption, sizeof caption);
-    EXPECT_EQ(std::string(caption), "127.0.0.1 : " + std::to_string(peer.Port()));
+    EXPECT_EQ(platform::testing::WindowCaption(reopened), "127.0.0.1 : " + std::to_string(peer.Port()));
 }
 
 TEST_F(CommStatusTest, LogsEventsAndPacketsInOrderWithTheirColoursAndCounts) {

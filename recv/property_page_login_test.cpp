@@ -31,6 +31,7 @@
 namespace library_login_page_test {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using platform::testing::WriteTestFile;
 using Page = comm_library::CPropertyPageLogin;
 
@@ -102,11 +103,6 @@ protected:
         return page.DoModal();
     }
     static void Click(HWND dialog, int x, int y) { platform::testing::Click(dialog, {x, y}); }
-    static std::string Text(HWND dialog, int id) {
-        char text[128] = {};
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
-    }
     // The texts of the message boxes shown since the first `from` modals.
     std::vector<std::string> Messages(size_t from = 0) const {
         std::vector<std::string> texts;
@@ -192,7 +188,8 @@ TEST_F(LibraryLoginPageTest, AGuestAccountIsNotShownAndAStoredOneIs) {
         });
         std::string shown;
         Run([&](Page&, HWND dialog) {
-            shown = Text(dialog, Page::kUserEdit) + "/" + Text(dialog, Page::kPasswordEdit);
+            shown =
+                DialogItemText(dialog, Page::kUserEdit) + "/" + DialogItemText(dialog, Page::kPasswordEdit);
         });
         EXPECT_EQ(std::string(user) == "trader" ? "trader/secret" : "/", shown);
     }

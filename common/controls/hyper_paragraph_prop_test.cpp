@@ -6,14 +6,11 @@
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_api.h"
+#include "platform/window/window_test_support.h"
 
 namespace {
 
-CString ItemText(HWND dialog, int id) {
-    char text[64] = "";
-    ::GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
+using platform::testing::DialogItemText;
 
 // The user picks a preset from the list beside the line height.
 void ChoosePreset(HWND dialog, int preset) {
@@ -42,7 +39,7 @@ TEST(HyperParagraphPropTest, APresetWritesTheLineHeightAndMultipleKeepsWhatWasTy
             [&](HWND dialog) {
                 ::SetDlgItemText(dialog, CHyperParagraphProp::kLineHeightId, c.typed);
                 ChoosePreset(dialog, c.preset);
-                shown = ItemText(dialog, CHyperParagraphProp::kLineHeightId);
+                shown = DialogItemText(dialog, CHyperParagraphProp::kLineHeightId);
                 selection = static_cast<int>(::SendDlgItemMessage(
                     dialog, CHyperParagraphProp::kLineHeightPresetsId, CB_GETCURSEL, 0, 0));
                 focused = ::GetFocus() == ::GetDlgItem(dialog, CHyperParagraphProp::kLineHeightId);
@@ -67,11 +64,9 @@ TEST(HyperParagraphPropTest, TheFieldsComeAndGoAndThePresetListDropsAsWideAsTheE
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            char caption[32] = "";
-            ::GetWindowText(dialog, caption, sizeof caption);
-            title = caption;
-            before = ItemText(dialog, CHyperParagraphProp::kMarginTopId);
-            spacing = ItemText(dialog, CHyperParagraphProp::kLineHeightId);
+            title = platform::testing::WindowCaption(dialog);
+            before = DialogItemText(dialog, CHyperParagraphProp::kMarginTopId);
+            spacing = DialogItemText(dialog, CHyperParagraphProp::kLineHeightId);
             align = static_cast<int>(
                 ::SendDlgItemMessage(dialog, CHyperParagraphProp::kAlignId, CB_GETCURSEL, 0, 0));
             dropped = static_cast<int>(::SendDlgItemMessage(dialog, CHyperParagraphProp::kLineHeightPresetsId,

@@ -20,15 +20,16 @@
 #include "platform/base/coll_types.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
 
 #include <array>
 
 namespace {
 
 using alarm_testing::AlarmHostTest;
-using alarm_testing::ItemText;
 using alarm_testing::Press;
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
@@ -87,7 +88,7 @@ TEST_F(AlarmDialogsTest, ChoosingATradingSystemNamesTheAlarmAfterItAndDuplicates
         ModalKind::Dialog,
         [&](HWND h) {
             Choose(h, system);
-            named = ItemText(h, CDlgAlarmSet::kNameEdit);
+            named = DialogItemText(h, CDlgAlarmSet::kNameEdit);
             okBeforeStock = ::IsWindowEnabled(::GetDlgItem(h, IDOK));
             // The same code in another market is the same instrument.
             picks = {Pick(h, *stocks[0]), Pick(h, *stocks[1])};
@@ -234,7 +235,7 @@ TEST_F(AlarmDialogsTest, ASavedCombinedConditionIsChosenFromTheTree) {
             EXPECT_STREQ(tree->GetItemText(item), "放量");
             tree->SelectItem(item);
             RunUntilIdle();
-            named = ItemText(h, CDlgAlarmSet::kNameEdit);
+            named = DialogItemText(h, CDlgAlarmSet::kNameEdit);
             Pick(h, *stocks[2]);
             Press(h, IDOK);
         },
@@ -265,11 +266,11 @@ TEST_F(AlarmDialogsTest, ThePeriodWrapsAtItsEndsAndATypedOneIsKeptInRange) {
     modal.Act(
         ModalKind::Dialog,
         [&](HWND h) {
-            shown.push_back(ItemText(h, CDlgAlarmParamSet::kPeriodEdit));
+            shown.push_back(DialogItemText(h, CDlgAlarmParamSet::kPeriodEdit));
             StepPeriod(h, 5);
-            shown.push_back(ItemText(h, CDlgAlarmParamSet::kPeriodEdit));
+            shown.push_back(DialogItemText(h, CDlgAlarmParamSet::kPeriodEdit));
             StepPeriod(h, -1);
-            shown.push_back(ItemText(h, CDlgAlarmParamSet::kPeriodEdit));
+            shown.push_back(DialogItemText(h, CDlgAlarmParamSet::kPeriodEdit));
             ::SetDlgItemText(h, CDlgAlarmParamSet::kPeriodEdit, "100000");
             ::SetDlgItemText(h, CDlgAlarmParamSet::kSoundEdit, "ding.wav");
             Press(h, CDlgAlarmParamSet::kSaveBox);

@@ -129,12 +129,6 @@ inline void ClickRow(CListCtrl& list, int row) {
     platform::testing::RunUntilIdle();
 }
 
-inline std::string ItemText(HWND dialog, int id) {
-    char text[512] = "";
-    ::GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
-
 // Little-endian bytes as the archive writes them.
 class Bytes {
 public:

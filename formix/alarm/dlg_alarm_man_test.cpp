@@ -92,7 +92,7 @@ TEST_F(AlarmManagerTest, TheConditionListShowsEachAlarmAndFollowsTheStartButton)
     EXPECT_EQ(RowImage(list, 1), 1);
 
     Press(Window(), CDlgAlarmMan::kStartButton);
-    EXPECT_EQ(alarm_testing::ItemText(Window(), CDlgAlarmMan::kStartButton), "关闭预警");
+    EXPECT_EQ(platform::testing::DialogItemText(Window(), CDlgAlarmMan::kStartButton), "关闭预警");
     EXPECT_EQ(list.GetItemText(0, 4), CString("预警中..."));
     EXPECT_EQ(list.GetItemText(1, 4), CString("预警停止"));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Window(), CDlgAlarmMan::kSettingsButton)));
@@ -150,7 +150,7 @@ TEST_F(AlarmManagerTest, TogglingTheConditionListTwiceGivesTheFirstLayoutBack) {
     manager->HitRows().GetWindowRect(&hits);
 
     Press(Window(), CDlgAlarmMan::kToggleButton);
-    EXPECT_EQ(alarm_testing::ItemText(Window(), CDlgAlarmMan::kToggleButton), "显示条件");
+    EXPECT_EQ(platform::testing::DialogItemText(Window(), CDlgAlarmMan::kToggleButton), "显示条件");
     EXPECT_FALSE(manager->Conditions().IsWindowVisible() && manager->IsWindowVisible());
     EXPECT_FALSE(::GetWindowLong(::GetDlgItem(Window(), CDlgAlarmMan::kNewButton), GWL_STYLE) & WS_VISIBLE);
     CRect grown;
@@ -162,7 +162,7 @@ TEST_F(AlarmManagerTest, TogglingTheConditionListTwiceGivesTheFirstLayoutBack) {
     CRect back;
     manager->HitRows().GetWindowRect(&back);
     EXPECT_TRUE(back == hits) << back.top << " " << back.bottom;
-    EXPECT_EQ(alarm_testing::ItemText(Window(), CDlgAlarmMan::kToggleButton), "隐藏条件");
+    EXPECT_EQ(platform::testing::DialogItemText(Window(), CDlgAlarmMan::kToggleButton), "隐藏条件");
     EXPECT_TRUE(::GetWindowLong(::GetDlgItem(Window(), CDlgAlarmMan::kNewButton), GWL_STYLE) & WS_VISIBLE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/global_memory.h"
 #include "platform/window/clipboard_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <deque>
 
@@ -55,9 +56,7 @@ TEST_F(CompileEditViewTest, ATestedNewFormulaEntersTheMapAndTheTreeAndTheHostHea
     EXPECT_EQ(tested->GetParamMap()->GetOrderAt(0)->name, "N");
     EXPECT_EQ(tested->GetParamMap()->GetOrderAt(1)->name, "M");
     EXPECT_EQ(dialog.treeNames, (std::vector<std::string>{"MA5"}));
-    CString caption;
-    dialog.GetWindowText(caption);
-    EXPECT_EQ(caption, "技术指标-MA5");
+    EXPECT_EQ(platform::testing::WindowCaption(dialog.m_hWnd), "技术指标-MA5");
     EXPECT_EQ(dialog.m_openingName, "MA5");
     EXPECT_EQ(dialog.m_modeWord, 6);
     ASSERT_EQ(updates.size(), 1u);

@@ -19,6 +19,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/window_test_support.h"
 
 namespace formula_edit_testing {
 
@@ -95,11 +96,7 @@ protected:
         window->GetDlgItemText(id, text);
         return text.GetString();
     }
-    std::string Caption() {
-        CString caption;
-        Dialog()->GetWindowText(caption);
-        return caption.GetString();
-    }
+    std::string Caption() { return platform::testing::WindowCaption(Dialog()->m_hWnd); }
     std::string Source() {
         CString text;
         Dialog()->SourceView()->GetWindowText(text);

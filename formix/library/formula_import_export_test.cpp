@@ -7,11 +7,14 @@
 
 #include "common/controls/control_colors.h"
 #include "common/formula/value_kinds.h"
+#include "platform/window/window_test_support.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace {
+
+using platform::testing::DialogItemText;
 
 using namespace import_export_testing;
 using formula_tree_testing::ArchiveBytes;
@@ -172,7 +175,7 @@ TEST_F(FormulaImportExportTest, GoingBackKeepsTheTicksAndARenamedFormulaImportsW
             ASSERT_TRUE(::IsWindowVisible(dialog)) << "back in the dialog";
             EXPECT_EQ(tree.GetCheckState(FindItemByText(tree, "OTHER")), 1);
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "MA") << "the namesake is selected";
-            hint = ItemText(dialog, CDlgFormulaImportExport::kHint);
+            hint = DialogItemText(dialog, CDlgFormulaImportExport::kHint);
             boxShown = ::IsWindowVisible(::GetDlgItem(dialog, CDlgFormulaImportExport::kShowSystemFormula));
             tree.SetFocus();
             PressKey(VK_F2);
@@ -202,7 +205,7 @@ TEST_F(FormulaImportExportTest, TheSystemsNamesakeIsShownWithTheTreeLocked) {
         CTreeCtrlFormula& tree = DialogOf(dialog)->Tree();
         tree.SelectItem(FindItemByText(tree, "MA"));
         RunUntilIdle();
-        EXPECT_EQ(ItemText(dialog, CDlgFormulaImportExport::kSource), "B:OPEN;");
+        EXPECT_EQ(DialogItemText(dialog, CDlgFormulaImportExport::kSource), "B:OPEN;");
         // Painted on the colour table's tree background, a check box beside each item.
         tree.UpdateWindow();
         HDC dc = ::GetDC(tree.GetSafeHwnd());
@@ -218,10 +221,10 @@ TEST_F(FormulaImportExportTest, TheSystemsNamesakeIsShownWithTheTreeLocked) {
         EXPECT_GT(inked, 0);
         ::ReleaseDC(tree.GetSafeHwnd(), dc);
         Press(dialog, CDlgFormulaImportExport::kShowSystemFormula);
-        EXPECT_EQ(ItemText(dialog, CDlgFormulaImportExport::kSource), "A:CLOSE;");
+        EXPECT_EQ(DialogItemText(dialog, CDlgFormulaImportExport::kSource), "A:CLOSE;");
         EXPECT_FALSE(tree.IsWindowEnabled());
         Press(dialog, CDlgFormulaImportExport::kShowSystemFormula);
-        EXPECT_EQ(ItemText(dialog, CDlgFormulaImportExport::kSource), "B:OPEN;");
+        EXPECT_EQ(DialogItemText(dialog, CDlgFormulaImportExport::kSource), "B:OPEN;");
         EXPECT_TRUE(tree.IsWindowEnabled());
         Press(dialog, IDCANCEL);
     });

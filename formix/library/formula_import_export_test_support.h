@@ -13,6 +13,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
+#include "platform/window/window_test_support.h"
 
 #include <filesystem>
 #include <fstream>
@@ -92,11 +93,6 @@ protected:
     static void Press(HWND dialog, int id) {
         Click(::GetDlgItem(dialog, id), {3, 3});
         RunUntilIdle();
-    }
-    static std::string ItemText(HWND dialog, int id) {
-        char text[512] = "";
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
     }
 
     // The manager's button with the file chosen and the dialog driven by act; the dialog's result.

@@ -6,6 +6,7 @@
 #include "common/formula/category_names.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "platform/window/window_test_support.h"
 
 #include <fstream>
 #include <sstream>
@@ -59,9 +60,7 @@ TEST_F(FunctionBrowserTest, CategoriesListTheirFunctionsAndAllListsEveryOne) {
     CDlgFunctionMan* browser = OpenBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->IsWindowVisible());
-    CString caption;
-    browser->GetWindowText(caption);
-    EXPECT_EQ(caption, "函数管理");
+    EXPECT_EQ(platform::testing::WindowCaption(browser->m_hWnd), "函数管理");
     ASSERT_EQ(browser->Categories().GetItemCount(), 13);
     EXPECT_EQ(browser->Categories().GetItemText(0, 0), "所有函数");
     EXPECT_EQ(browser->Categories().GetItemText(10, 0), "历史数据引用函数");

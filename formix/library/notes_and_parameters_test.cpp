@@ -8,6 +8,7 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/tradetest/tradetest_test_support.h"
+#include "platform/window/window_test_support.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using platform::testing::ModalAnswers;
 using platform::testing::PressKey;
 using platform::testing::RunUntilIdle;
 using platform::testing::TypeText;
+using platform::testing::WindowCaption;
 
 class NotesAndParametersTest : public FormulaEditRoadTest {
 protected:
@@ -28,11 +30,6 @@ protected:
         formula->notes = "看均线";
         return formula;
     }
-    static std::string Caption(CWnd* window) {
-        CString caption;
-        window->GetWindowText(caption);
-        return caption.GetString();
-    }
 };
 
 TEST_F(NotesAndParametersTest, TheParameterRequestTurnsTheValueForTheChartsAndCloseGivesItBack) {
@@ -43,7 +40,7 @@ TEST_F(NotesAndParametersTest, TheParameterRequestTurnsTheValueForTheChartsAndCl
     RunUntilIdle();
     CDlgNotesAndEidolon* window = Manager()->GetParamWindow();
     ASSERT_TRUE(window->IsWindowVisible());
-    EXPECT_EQ(Caption(window), "MA参数修改");
+    EXPECT_EQ(WindowCaption(window->m_hWnd), "MA参数修改");
     CEditEidolon& view = window->ParameterView();
     ASSERT_EQ(view.Fields().size(), 1u);
     CSpinEditEx& field = *view.Fields()[0];
@@ -93,7 +90,7 @@ TEST_F(NotesAndParametersTest, NotesAreShownAndSavedIntoTheFormula) {
     RunUntilIdle();
     CDlgNotesAndEidolon* window = Manager()->GetNotesWindow();
     ASSERT_TRUE(window->IsWindowVisible());
-    EXPECT_EQ(Caption(window), "MA指标用法");
+    EXPECT_EQ(WindowCaption(window->m_hWnd), "MA指标用法");
     EXPECT_EQ(Text(window, CDlgNotesAndEidolon::kNotesEdit), "看均线");
     ClickItem(window, CDlgNotesAndEidolon::kNotesEdit);
     PressKey(VK_END);
@@ -130,13 +127,13 @@ TEST_F(NotesAndParametersTest, TheEditDialogSavesTheNotesAndWizardTextWithTheFor
     ClickItem(Dialog(), CDlgFormulaEdit::kNotesButton);
     CDlgNotesAndEidolon* notes = Dialog()->NotesWindow();
     ASSERT_TRUE(notes->IsWindowVisible());
-    EXPECT_EQ(Caption(notes), "MA指标用法");
+    EXPECT_EQ(WindowCaption(notes->m_hWnd), "MA指标用法");
     EXPECT_EQ(Text(notes, CDlgNotesAndEidolon::kNotesEdit), "看均线");
     notes->SetDlgItemText(CDlgNotesAndEidolon::kNotesEdit, "新的用法");
     ClickItem(notes, IDOK);
     ClickItem(Dialog(), CDlgFormulaEdit::kWizardButton);
     CDlgNotesAndEidolon* wizard = Dialog()->WizardWindow();
-    EXPECT_EQ(Caption(wizard), "MA参数精灵");
+    EXPECT_EQ(WindowCaption(wizard->m_hWnd), "MA参数精灵");
     EXPECT_EQ(Text(wizard, CDlgNotesAndEidolon::kWizardEdit), "均线周期Param#1日");
     wizard->SetDlgItemText(CDlgNotesAndEidolon::kWizardEdit, "周期Param#1");
     {

@@ -13,6 +13,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
 
 #include <functional>
 
@@ -33,12 +34,6 @@ HTREEITEM FindItem(CTreeCtrl& tree, const CString& text, HTREEITEM first) {
             return found;
     }
     return nullptr;
-}
-
-std::string Text(HWND dialog, int id) {
-    char text[128] = {};
-    ::GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
 }
 
 class BlockItemFormulasTest : public FormixLibraryTest {
@@ -76,7 +71,7 @@ protected:
                 if (beforePress)
                     beforePress();
                 ::SendMessage(item, WM_COMMAND, formulaButton, 0);
-                shown = Text(item, CDlgAddProjectToBlock::kFormulaText);
+                shown = platform::testing::DialogItemText(item, CDlgAddProjectToBlock::kFormulaText);
                 ::SendMessage(item, WM_COMMAND, IDOK, 0);
             },
             IDCANCEL, CDlgAddProjectToBlock::kTemplate);

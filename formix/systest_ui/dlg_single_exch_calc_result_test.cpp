@@ -7,6 +7,7 @@
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/window_test_support.h"
 
 #include <filesystem>
 
@@ -14,15 +15,9 @@ namespace {
 
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
+using platform::testing::WindowCaption;
 using systest_testing::MemoryExchHost;
 using systest_testing::MemoryInstrument;
-
-// The window title as a user reads it.
-std::string TitleOf(CWnd& window) {
-    CString text;
-    window.GetWindowText(text);
-    return std::string(text);
-}
 
 class ResultWindowTest : public systest_testing::ExchDriverTest {
 protected:
@@ -87,7 +82,7 @@ TEST_F(ResultWindowTest, OneInstrumentHidesTheListAndTheReportReachesTheBottom) 
     window->GetClientRect(&client);
     EXPECT_EQ(ClientRectOf(window->Report()).bottom, client.bottom - 5);
     EXPECT_EQ(ClientRectOf(window->Report()).right, client.right - 6);
-    EXPECT_GBK_EQ("交易系统-SYSTEM无参数-评测结果", TitleOf(*window));
+    EXPECT_GBK_EQ("交易系统-SYSTEM无参数-评测结果", WindowCaption(window->m_hWnd));
     EXPECT_GBK_EQ("------------------------------系统测试摘要-----------------------------------",
                   systest_ui_testing::Lines(window->Report()).at(0));
 }
@@ -116,10 +111,10 @@ TEST_F(ResultWindowTest, AnUnknownIdChangesNothingAndClosingHides) {
     RunInstruments(1);
     ClickTab(3);
     const std::string before = systest_ui_testing::WholeText(window->Report());
-    const std::string title = TitleOf(*window);
+    const std::string title = WindowCaption(window->m_hWnd);
     window->ShowResult(5);
     EXPECT_EQ(window->ResultId(), 0);
-    EXPECT_EQ(TitleOf(*window), title);
+    EXPECT_EQ(WindowCaption(window->m_hWnd), title);
     EXPECT_EQ(systest_ui_testing::WholeText(window->Report()), before);
     EXPECT_NE(before.find("系统测试设定"), std::string::npos);
     window->SendMessage(WM_COMMAND, CDlgSingleExchCalcResult::kCloseButton, 0);
@@ -145,7 +140,7 @@ TEST_F(ResultWindowTest, WithoutACalculationTheWindowTakesTheCurrentTest) {
     EXPECT_EQ(other->SetCalculation(nullptr, 0), 1);
     other->ShowResult(0);
     EXPECT_TRUE(other->IsWindowVisible());
-    EXPECT_EQ(TitleOf(*other), TitleOf(*window));
+    EXPECT_EQ(WindowCaption(other->m_hWnd), WindowCaption(window->m_hWnd));
     EXPECT_EQ(systest_ui_testing::WholeText(other->Report()),
               systest_ui_testing::WholeText(window->Report()));
     other->DestroyWindow();

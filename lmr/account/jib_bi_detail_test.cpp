@@ -19,6 +19,7 @@
 namespace {
 
 using platform::testing::RunUntilIdle;
+using platform::testing::WindowCaption;
 
 using namespace coin_ledger_testing;
 
@@ -47,11 +48,6 @@ protected:
             texts.emplace_back(ledger->List().GetCellText(item, id).GetString());
         return texts;
     }
-    static std::string Title(CWnd* window) {
-        CString title;
-        window->GetWindowText(title);
-        return title.GetString();
-    }
     CWnd frame;
 };
 
@@ -62,7 +58,7 @@ TEST_F(JibBiDetailTest, TwoLedgersFillOneTitledWindowInOrder) {
     Show(LedgerRecord("8001", {kLevel2}));
     EXPECT_EQ(OpenCoinLedger(), ledger) << "one window for the process";
     EXPECT_TRUE(ledger->IsWindowVisible());
-    EXPECT_EQ(Title(ledger), "账号 \"8001\" 金币消费明细");
+    EXPECT_EQ(WindowCaption(ledger->m_hWnd), "账号 \"8001\" 金币消费明细");
     ASSERT_EQ(ledger->List().GetItemCount(), 2);
     EXPECT_EQ(Row(ledger, 0),
               (std::vector<std::string>{"包月资讯", "30", "31", "一个月的资讯服务", "20250304", "93005",
@@ -107,7 +103,7 @@ TEST_F(JibBiDetailTest, AnEmptyLedgerOpensTheTitledWindowWithNoRows) {
     Show(LedgerRecord("演示用户", {}));
     CJibBiDetail* ledger = OpenCoinLedger();
     ASSERT_NE(ledger, nullptr);
-    EXPECT_EQ(Title(ledger), "账号 \"演示用户\" 金币消费明细");
+    EXPECT_EQ(WindowCaption(ledger->m_hWnd), "账号 \"演示用户\" 金币消费明细");
     EXPECT_EQ(ledger->List().GetItemCount(), 0);
 }
 

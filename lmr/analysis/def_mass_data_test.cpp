@@ -18,6 +18,7 @@
 #include "platform/gdi/text_api.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
+#include "platform/window/window_test_support.h"
 
 #include <cstring>
 #include <string>
@@ -29,15 +30,7 @@ using analysis_testing::AnswerBandDialog;
 using analysis_testing::CalcFrame;
 
 // A page frame whose current page notes the keys it is sent.
-class KeyPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.push_back(static_cast<UINT>(wParam));
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-};
+using KeyPage = platform::testing::KeyKeepingWindow<CViewCutPage>;
 
 class PagedFrame : public CalcFrame {
 public:

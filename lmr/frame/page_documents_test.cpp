@@ -66,10 +66,10 @@ public:
 };
 IMPLEMENT_DYNCREATE(AskingPage, CViewCutPage)
 
-class PageDocumentsTest : public WindowTest {
+class PageDocumentsTest : public AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         CreateDirectories(GetAppPath() + "SelfDir\\", TRUE);
         Commands().clear();
@@ -85,7 +85,7 @@ protected:
     void TearDown() override {
         app.m_pMainWnd = nullptr;
         main_frame_testing::CloseTestMainWindow(main);
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
     CUOMultiDocTemplate* Template(CRuntimeClass* view = RUNTIME_CLASS(CViewCutPage)) {
         auto* pageTemplate =
@@ -119,7 +119,6 @@ protected:
             fs::copy_file(shipped / name, here / name, fs::copy_options::overwrite_existing);
     }
 
-    CWinApp app{"测试"};
     StandInApp profile;
     CMDIFrameWnd* main = nullptr;
     CUODocManager manager;

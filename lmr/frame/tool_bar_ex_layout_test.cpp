@@ -19,24 +19,23 @@ const platform::ToolBarResource kMainButtons(CToolBarEx::kFirstAnchoredResource,
                                              {32944, 0, 32945});
 const platform::ToolBarResource kOtherButtons(31541, {23, 22}, {16, 15}, {32946, 32947});
 
-class ToolBarLayoutTest : public WindowTest {
+class ToolBarLayoutTest : public AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         frame = new CFrameWnd;
         ASSERT_TRUE(frame->Create(nullptr, "工具条", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 400)));
     }
     void TearDown() override {
         frame->DestroyWindow();
         platform::BringStatesToRest();
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
     void Make(CUOCJToolBar& bar, UINT resource, UINT id) {
         ASSERT_TRUE(
             bar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), id));
         ASSERT_TRUE(bar.LoadToolBar(resource));
     }
-    CWinApp app{"测试"};
     CFrameWnd* frame = nullptr;
 };
 

@@ -15,10 +15,10 @@ namespace tool_bar_testing {
 inline constexpr DWORD kPageToolBarStyle = 0x50002810;
 
 template <typename Bar, UINT Resource, int Width = 800, int Height = 300>
-class DockedToolBarTest : public platform::testing::WindowTest {
+class DockedToolBarTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         frame = new CFrameWnd;
         ASSERT_TRUE(frame->Create(nullptr, "工具条", WS_POPUP | WS_VISIBLE, CRect(0, 0, Width, Height)));
         EnableFrameDocking(frame, CBRS_ALIGN_ANY);
@@ -31,9 +31,8 @@ protected:
     void TearDown() override {
         frame->DestroyWindow();
         platform::BringStatesToRest();
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
-    CWinApp app{"测试"};
     CFrameWnd* frame = nullptr;
     Bar bar;
 };

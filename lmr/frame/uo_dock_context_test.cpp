@@ -21,10 +21,10 @@ namespace {
 constexpr UINT kDockButtons = 31511;
 const ToolBarResource kDockButtonTable(kDockButtons, {23, 22}, {16, 15}, {32911, 32912, 0, 32913});
 
-class ToolBarDockingTest : public WindowTest {
+class ToolBarDockingTest : public AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         frame = new CFrameWnd;
         ASSERT_TRUE(frame->Create(nullptr, "停靠", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600)));
         EnableFrameDocking(frame, CBRS_ALIGN_ANY);
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         frame->DestroyWindow();
         platform::BringStatesToRest();
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
     static CRect WindowOf(CWnd& wnd) {
         CRect rect;
@@ -63,7 +63,6 @@ protected:
         InjectMouse(WM_LBUTTONUP, to);
         RunUntilIdle();
     }
-    CWinApp app{"测试"};
     CFrameWnd* frame = nullptr;
     CUOCJToolBar first;
     CUOCJToolBar second;

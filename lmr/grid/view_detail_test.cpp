@@ -11,19 +11,12 @@
 
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "platform/window/window_test_support.h"
 
 namespace {
 
 // A window that keeps the keys it is sent.
-class KeyLog : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.push_back(static_cast<UINT>(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-};
+using KeyLog = platform::testing::KeyKeepingWindow<CWnd>;
 
 // The table host of a report page: its grid is the key log.
 class GridHost : public CPageLinkedWnd {

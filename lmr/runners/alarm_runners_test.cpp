@@ -33,6 +33,7 @@
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -56,12 +57,6 @@ class InstrumentPage : public CViewCutPage {
 public:
     StockUserInfo* GetCurrentStock(int) override { return GetStockUserInfo(&kPufa, FALSE); }
 };
-
-std::string Text(HWND dialog, int id) {
-    char text[64] = {};
-    ::GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 // A page frame that keeps the alarm system's usage reports.
 class UsageRecordingFrame : public CUOChildFrame {
@@ -130,8 +125,8 @@ TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            proposedUp = Text(dialog, CDlgHQAlarmParam::kUpBreakEdit);
-            proposedDown = Text(dialog, CDlgHQAlarmParam::kDownBreakEdit);
+            proposedUp = DialogItemText(dialog, CDlgHQAlarmParam::kUpBreakEdit);
+            proposedDown = DialogItemText(dialog, CDlgHQAlarmParam::kDownBreakEdit);
             ::SetDlgItemText(dialog, CDlgHQAlarmParam::kUpBreakEdit, "0.01");
             ::SetDlgItemText(dialog, CDlgHQAlarmParam::kDownBreakEdit, "");
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);

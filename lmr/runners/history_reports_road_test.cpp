@@ -23,6 +23,7 @@
 #include "platform/controls/date_time.h"
 #include "platform/controls/property_sheet.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@
 #include <vector>
 
 namespace {
+
+using platform::testing::WindowCaption;
 
 class HistoryReportsRoadTest : public runners_testing::IndicatorRankingRoadTest {
 protected:
@@ -66,7 +69,7 @@ protected:
     // The main window's caption ends with the text (GBK), as the user reads it.
     static ::testing::AssertionResult CaptionEndsWith(const std::string& end) {
         CWnd* main = AfxGetMainWnd();
-        const std::string caption = main != nullptr ? WindowText(main->m_hWnd) : std::string();
+        const std::string caption = main != nullptr ? WindowCaption(main->m_hWnd) : std::string();
         const bool ends = caption.size() >= end.size() && caption.substr(caption.size() - end.size()) == end;
         if (ends)
             return ::testing::AssertionSuccess();
@@ -183,9 +186,9 @@ TEST_F(HistoryReportsRoadTest, TheIntervalRankingStartsFromTheRangesOfTheShownIn
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            shown = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+            shown = WindowCaption(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
             ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(CPhaseSortItem::kChooseRange, BN_CLICKED), 0);
-            afterChooser = WindowText(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
+            afterChooser = WindowCaption(::GetDlgItem(dialog, CPhaseSortItem::kRangeText));
         },
         IDCANCEL, CPhaseSortItem::kTemplateId);
     Command(kIntervalAnalysisCommand);

@@ -23,6 +23,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ protected:
         answers.Act(
             platform::ModalKind::Dialog,
             [this, formula](HWND dialog) {
-                chooserCaptions.push_back(WindowText(dialog));
+                chooserCaptions.push_back(platform::testing::WindowCaption(dialog));
                 HWND tree = FindTreeIn(dialog);
                 ASSERT_NE(tree, nullptr);
                 auto* root = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
@@ -142,11 +143,6 @@ protected:
                 ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
             },
             IDCANCEL, kFormulaChooserTemplate);
-    }
-    static std::string WindowText(HWND window) {
-        char text[128] = {};
-        ::GetWindowText(window, text, sizeof text);
-        return text;
     }
     // The ranking report of the active page frame's analysis page, or null.
     static CGridTechSortResult* Report() {
@@ -181,7 +177,7 @@ protected:
         CViewCutPage* page = ShownPage();
         PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr;
         CWnd* field = bar != nullptr ? bar->GetBarWindow()->GetDlgItem(static_cast<int>(id)) : nullptr;
-        return field != nullptr ? WindowText(field->m_hWnd) : std::string();
+        return field != nullptr ? platform::testing::WindowCaption(field->m_hWnd) : std::string();
     }
     // The date dialog, when it comes, is given the day before the end date and OK, as a user moves
     // the report's end back by a day; the day given.

@@ -20,6 +20,7 @@
 #include "common/store/finance_tables.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/program_loop_test_support.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@
 #include <vector>
 
 namespace {
+
+using platform::testing::DialogItemText;
 
 using runners_testing::IndicatorRankingRoadTest;
 using PickCodes = std::vector<std::string>;
@@ -41,12 +44,6 @@ constexpr int kCapitalField = 11157;
 
 std::string PickCode(const CodeInfo& code) {
     return std::string(code.code, strnlen(code.code, sizeof code.code));
-}
-
-std::string PickingItemText(HWND dialog, int id) {
-    char text[256] = {};
-    ::GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
 }
 
 struct Turnover {
@@ -112,13 +109,13 @@ TEST_F(StockPickingRoadTest, TheFirstFormulaWithAValuePicksTheInstrumentsWhoseTu
             ASSERT_NE(tree, nullptr);
             auto* selected = reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
             formula = runners_testing::ItemText(tree, selected);
-            line = PickingItemText(dialog, kLineList);
+            line = DialogItemText(dialog, kLineList);
             // The user types the value and presses 执行选股.
             ::SetDlgItemText(dialog, kFirstValue, value);
             ::SendMessage(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
             ASSERT_TRUE(frame_testing::RunProgramUntil([&] {
                 if (::IsWindow(dialog))
-                    status = PickingItemText(dialog, kStatusLine);
+                    status = DialogItemText(dialog, kStatusLine);
                 return status.rfind("选股完成!", 0) == 0 || !::IsWindowVisible(dialog);
             })) << "the run ends";
         },

@@ -126,9 +126,7 @@ TEST_F(IndicatorTemplateDialogTest, ManageRenamesThroughTheRenameDialogKeepingTh
     std::vector<std::string> captions;
     auto typeName = [&](const char* name, UINT button) {
         return [&captions, name, button](HWND rename) {
-            char caption[64] = {};
-            ::GetWindowText(rename, caption, sizeof caption);
-            captions.push_back(caption);
+            captions.push_back(platform::testing::WindowCaption(rename));
             ::SetDlgItemText(rename, CDlgNewBlockNameSet::kNameEdit, name);
             ::SendMessage(rename, WM_COMMAND, IDOK, 0);
             if (button == IDCANCEL && ::IsWindow(rename))

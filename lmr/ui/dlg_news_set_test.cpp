@@ -28,10 +28,10 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-class NewsSettingsTest : public platform::testing::WindowTest {
+class NewsSettingsTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         ::CreateDirectory(GetAppPath() + "Setting", nullptr);
         NewsFlashType = 0;
@@ -69,7 +69,6 @@ protected:
         return value;
     }
 
-    CWinApp app{"测试"};
     platform::testing::ModalAnswers answers;
 };
 

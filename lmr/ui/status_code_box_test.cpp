@@ -15,6 +15,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +95,6 @@ protected:
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
-    static std::string Text(HWND window) {
-        char text[64] = {};
-        ::GetWindowText(window, text, sizeof text);
-        return text;
-    }
     // The code entry the library shows: a visible top-level window with its typing field.
     static HWND OpenCodeEntry() {
         for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window != nullptr;
@@ -137,7 +133,7 @@ protected:
 };
 
 TEST_F(StatusCodeBoxTest, AClickIntoTheBoxOpensTheCodeEntryUnderItAndWhatIsTakenThereGoesToThePageInFront) {
-    EXPECT_EQ(Text(box->m_hWnd), "名称/代码/指标");
+    EXPECT_EQ(WindowCaption(box->m_hWnd), "名称/代码/指标");
     ASSERT_EQ(OpenCodeEntry(), nullptr);
     Click(box->m_hWnd, CPoint(5, 5));
     RunUntilIdle();
@@ -149,7 +145,7 @@ TEST_F(StatusCodeBoxTest, AClickIntoTheBoxOpensTheCodeEntryUnderItAndWhatIsTaken
     box->GetWindowRect(&under);
     EXPECT_EQ(at.left, under.left) << "from the box's left edge";
     EXPECT_TRUE(::GetFocus() == entry || ::IsChild(entry, ::GetFocus())) << "the typing goes on there";
-    EXPECT_EQ(Text(box->m_hWnd), "名称/代码/指标") << "the box shows its hint again";
+    EXPECT_EQ(WindowCaption(box->m_hWnd), "名称/代码/指标") << "the box shows its hint again";
 
     TypeText("600000");
     ASSERT_TRUE(ServeUntil([&] { return Offers(OfferedRows(entry), "600000"); }));

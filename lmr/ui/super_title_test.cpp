@@ -13,6 +13,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,7 @@ public:
 };
 
 // A page that writes down the keys it gets.
-class KeyPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.push_back(static_cast<UINT>(wParam));
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-};
+using KeyPage = platform::testing::KeyKeepingWindow<CViewCutPage>;
 
 COLORREF Colour(short id) {
     return GetPublicData()->m_colors[id].colour;

@@ -34,7 +34,7 @@ TEST_F(ComboTest, SelectStringSearchesFromTheItemAfterTheStartAndWraps) {
     }
     // The drop-down list shows the selection as its text.
     Send(c, CB_SETCURSEL, 2);
-    EXPECT_GBK_EQ("一级会员", Text(c));
+    EXPECT_GBK_EQ("一级会员", WindowCaption(c));
     EXPECT_EQ(Send(c, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("vip")), 3);
 }
 
@@ -59,7 +59,7 @@ TEST_F(ComboTest, TheListDropsAsAPopUpAndAClickChoosesAnItem) {
     EXPECT_FALSE(IsWindowVisible(list));
     EXPECT_FALSE(Send(c, CB_GETDROPPEDSTATE));
     EXPECT_EQ(Send(c, CB_GETCURSEL), 2);
-    EXPECT_EQ(Text(c), "c");
+    EXPECT_EQ(WindowCaption(c), "c");
     EXPECT_EQ(Log().Codes(8),
               (std::vector<int>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
     // A press outside the open list closes it without a choice.
@@ -116,16 +116,16 @@ TEST_F(ComboTest, TheEditFieldOfADropDownReportsAsTheCombo) {
     Log().Clear();
     SetFocus(c);
     TypeText("北");
-    EXPECT_GBK_EQ("北", Text(c));
+    EXPECT_GBK_EQ("北", WindowCaption(c));
     EXPECT_EQ(Log().Codes(8), (std::vector<int>{CBN_SETFOCUS, CBN_EDITUPDATE, CBN_EDITCHANGE}));
     Send(c, CB_SETCURSEL, 1);
-    EXPECT_GBK_EQ("深圳", Text(c));
+    EXPECT_GBK_EQ("深圳", WindowCaption(c));
     EXPECT_EQ(static_cast<DWORD>(Send(c, CB_GETEDITSEL)), static_cast<DWORD>(MAKELONG(0, 4)));
     HWND edit = GetDlgItem(c, 1001);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(GetFocus(), edit);
     SetWindowText(c, "广州");
-    EXPECT_GBK_EQ("广州", Text(edit));
+    EXPECT_GBK_EQ("广州", WindowCaption(edit));
 }
 
 TEST_F(ComboTest, OwnerDrawnComboMeasuresTheFieldAndItemsAndDrawsAsTheCombo) {
@@ -172,7 +172,7 @@ TEST_F(ComboTest, ASimpleComboKeepsItsListBelowTheField) {
     Log().Clear();
     Click(list, {5, 5});
     EXPECT_EQ(Send(c, CB_GETCURSEL), 0);
-    EXPECT_EQ(Text(c), "a");
+    EXPECT_EQ(WindowCaption(c), "a");
     auto codes = Log().Codes(8);
     EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_SELCHANGE), codes.end());
 }

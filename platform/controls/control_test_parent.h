@@ -160,11 +160,6 @@ protected:
     static int Send(HWND h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return static_cast<int>(SendMessage(h, message, wParam, lParam));
     }
-    static std::string Text(HWND h) {
-        char buffer[512] = {};
-        GetWindowText(h, buffer, sizeof buffer);
-        return buffer;
-    }
     // The middle of item i of a list box (a combo box's list too), in its client coordinates.
     static POINT ItemPoint(HWND list, int i) {
         RECT r{};

@@ -37,7 +37,7 @@ TEST_F(EditTest, ChineseTextArrivesAsBytePairsAndTheCaretStepsOverWholeCharacter
     HWND e = MakeEdit();
     SetFocus(e);
     TypeText("中文ab");
-    EXPECT_GBK_EQ("中文ab", Text(e));
+    EXPECT_GBK_EQ("中文ab", WindowCaption(e));
     EXPECT_EQ(Sel(e), std::make_pair(6, 6));
     PressKey(VK_HOME);
     PressKey(VK_RIGHT);
@@ -47,10 +47,10 @@ TEST_F(EditTest, ChineseTextArrivesAsBytePairsAndTheCaretStepsOverWholeCharacter
     KeyUp(VK_SHIFT);
     EXPECT_EQ(Sel(e), std::make_pair(2, 4));
     PressKey(VK_BACK);
-    EXPECT_GBK_EQ("中ab", Text(e));
+    EXPECT_GBK_EQ("中ab", WindowCaption(e));
     PressKey(VK_LEFT);
     PressKey(VK_DELETE);
-    EXPECT_GBK_EQ("ab", Text(e));
+    EXPECT_GBK_EQ("ab", WindowCaption(e));
     // A selection asked for in the middle of a character starts at that character.
     SetWindowText(e, "中文");
     Send(e, EM_SETSEL, 1, 3);
@@ -79,7 +79,7 @@ TEST_F(EditTest, TheLimitStopsTypingWithEnMaxText) {
     SetFocus(e);
     Log().Clear();
     TypeText("a中文");
-    EXPECT_GBK_EQ("a中", Text(e));
+    EXPECT_GBK_EQ("a中", WindowCaption(e));
     EXPECT_EQ(Log().Codes(3), (std::vector<int>{EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_MAXTEXT}));
 }
 
@@ -118,9 +118,9 @@ TEST_F(EditTest, UndoTakesBackTheLastEditAndAgainRedoesIt) {
     TypeText("文字");
     EXPECT_TRUE(Send(e, EM_CANUNDO));
     TypeText("\x1a"); // Ctrl+Z
-    EXPECT_GBK_EQ("中", Text(e));
+    EXPECT_GBK_EQ("中", WindowCaption(e));
     Send(e, EM_UNDO);
-    EXPECT_GBK_EQ("中文字", Text(e));
+    EXPECT_GBK_EQ("中文字", WindowCaption(e));
     Send(e, EM_EMPTYUNDOBUFFER);
     EXPECT_FALSE(Send(e, EM_CANUNDO));
     EXPECT_TRUE(Send(e, EM_GETMODIFY));
@@ -134,16 +134,16 @@ TEST_F(EditTest, CutCopyAndPasteGoThroughTheClipboard) {
     Send(e, WM_COPY);
     Send(e, EM_SETSEL, 6, 6);
     Send(e, WM_PASTE);
-    EXPECT_GBK_EQ("中文ab中", Text(e));
+    EXPECT_GBK_EQ("中文ab中", WindowCaption(e));
     Send(e, EM_SETSEL, 2, 4);
     Send(e, WM_CUT);
-    EXPECT_GBK_EQ("中ab中", Text(e));
+    EXPECT_GBK_EQ("中ab中", WindowCaption(e));
     Send(e, EM_SETSEL, 0, 0);
     Send(e, WM_PASTE);
-    EXPECT_GBK_EQ("文中ab中", Text(e));
+    EXPECT_GBK_EQ("文中ab中", WindowCaption(e));
     Send(e, EM_SETSEL, 0, 2);
     Send(e, WM_CLEAR);
-    EXPECT_GBK_EQ("中ab中", Text(e));
+    EXPECT_GBK_EQ("中ab中", WindowCaption(e));
 
     // A password is never copied out; a single-line edit pastes only the first line.
     HWND p = MakeEdit(ES_PASSWORD, "secret", {10, 50, 100, 70});
@@ -151,13 +151,13 @@ TEST_F(EditTest, CutCopyAndPasteGoThroughTheClipboard) {
     Send(p, WM_COPY);
     Send(e, EM_SETSEL, 0, -1);
     Send(e, WM_PASTE);
-    EXPECT_GBK_EQ("文", Text(e));
+    EXPECT_GBK_EQ("文", WindowCaption(e));
     HWND m = Make("EDIT", "1\r\n2", ES_MULTILINE, {10, 80, 100, 140}, 4);
     Send(m, EM_SETSEL, 0, -1);
     Send(m, WM_COPY);
     Send(e, EM_SETSEL, 0, -1);
     Send(e, WM_PASTE);
-    EXPECT_EQ(Text(e), "1");
+    EXPECT_EQ(WindowCaption(e), "1");
 }
 
 TEST_F(EditTest, StylesFilterWhatIsTyped) {
@@ -173,7 +173,7 @@ TEST_F(EditTest, StylesFilterWhatIsTyped) {
         HWND e = MakeEdit(c.style);
         SetFocus(e);
         TypeText(c.typed);
-        EXPECT_GBK_EQ(c.result, Text(e)) << "style " << c.style;
+        EXPECT_GBK_EQ(c.result, WindowCaption(e)) << "style " << c.style;
         DestroyWindow(e);
     }
     HWND p = MakeEdit(ES_PASSWORD);
@@ -198,7 +198,7 @@ TEST_F(EditTest, MultiLineTextIsAddressedByLines) {
     SetFocus(m);
     Send(m, EM_SETSEL, 3, 3);
     PressKey(VK_RETURN);
-    EXPECT_GBK_EQ("one\r\n\r\ntwo\r\n三四", Text(m));
+    EXPECT_GBK_EQ("one\r\n\r\ntwo\r\n三四", WindowCaption(m));
     PressKey(VK_DOWN);
     EXPECT_EQ(Send(m, EM_LINEFROMCHAR, static_cast<WPARAM>(-1)), 2);
     // Scrolling by lines.
@@ -366,13 +366,13 @@ TEST_F(EditTest, ControlWithArrowsMovesAndSelectsByWordsAndDeletesWords) {
     PressKey(VK_RIGHT);
     Log().Clear();
     PressKey(VK_BACK);
-    EXPECT_EQ(Text(e), "one three");
+    EXPECT_EQ(WindowCaption(e), "one three");
     EXPECT_EQ(Sel(e), std::make_pair(4, 4));
     EXPECT_EQ(Log().Codes(3), (std::vector<int>{EN_UPDATE, EN_CHANGE}));
     PressKey(VK_DELETE);
-    EXPECT_EQ(Text(e), "one ");
+    EXPECT_EQ(WindowCaption(e), "one ");
     PressKey('H'); // Ctrl+H is a plain backspace
-    EXPECT_EQ(Text(e), "one");
+    EXPECT_EQ(WindowCaption(e), "one");
     KeyUp(VK_CONTROL);
 }
 

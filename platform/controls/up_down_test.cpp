@@ -31,7 +31,7 @@ TEST_F(UpDownTest, AnArrowClickAsksTheParentThenMovesAndReports) {
     EXPECT_EQ(s.left, b.right); // aligned at the buddy's right end, the buddy narrowed
     Send(spin, UDM_SETRANGE32, static_cast<WPARAM>(-100000), 100000);
     Send(spin, UDM_SETPOS32, 0, 1233);
-    EXPECT_EQ(Text(buddy), "1,233");
+    EXPECT_EQ(WindowCaption(buddy), "1,233");
     Log().Clear();
     Click(spin, Up());
     ASSERT_EQ(Log().deltas.size(), 1u);
@@ -42,7 +42,7 @@ TEST_F(UpDownTest, AnArrowClickAsksTheParentThenMovesAndReports) {
     EXPECT_EQ(nm.iPos, 1233);
     EXPECT_EQ(nm.iDelta, 1);
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 1234);
-    EXPECT_EQ(Text(buddy), "1,234");
+    EXPECT_EQ(WindowCaption(buddy), "1,234");
     std::vector<std::string> reports; // the buddy's own notifications left out
     for (const std::string& s : Log().sequence)
         if (s.rfind("command", 0) != 0)
@@ -91,10 +91,10 @@ TEST_F(UpDownTest, ThePositionIsReadBackFromTheBuddy) {
     SetWindowText(buddy, "10");
     SetFocus(buddy);
     PressKey(VK_UP);
-    EXPECT_EQ(Text(buddy), "11");
+    EXPECT_EQ(WindowCaption(buddy), "11");
     PressKey(VK_DOWN);
     PressKey(VK_DOWN);
-    EXPECT_EQ(Text(buddy), "9");
+    EXPECT_EQ(WindowCaption(buddy), "9");
 }
 
 TEST_F(UpDownTest, HoldingAnArrowRepeats) {

@@ -74,12 +74,6 @@ protected:
     }
 };
 
-std::string itemText(HWND dialog, int id) {
-    char text[128];
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
-
 class DialogWndTest : public WindowTest {};
 
 TEST_F(DialogWndTest, ModalRoundTripLoadsControlsAndSavesThemOnOk) {
@@ -88,9 +82,9 @@ TEST_F(DialogWndTest, ModalRoundTripLoadsControlsAndSavesThemOnOk) {
     std::string shownName, shownCount, shownRatio;
     UINT shownAgree = 0, shownThird = 0;
     answers.Act(ModalKind::Dialog, [&](HWND dialog) {
-        shownName = itemText(dialog, kName);
-        shownCount = itemText(dialog, kCount);
-        shownRatio = itemText(dialog, kRatio);
+        shownName = DialogItemText(dialog, kName);
+        shownCount = DialogItemText(dialog, kCount);
+        shownRatio = DialogItemText(dialog, kRatio);
         shownAgree = IsDlgButtonChecked(dialog, kAgree);
         shownThird = IsDlgButtonChecked(dialog, kThird);
         SetDlgItemText(dialog, kName, "李四");

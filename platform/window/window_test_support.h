@@ -1,5 +1,6 @@
 #pragma once
-// Shared pieces of the window tests: a per-test runtime folder and a recording window class.
+// Shared pieces of the window tests: a per-test runtime folder, a recording window class and the
+// steps that read a window's texts back.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 
 namespace platform::testing {
@@ -51,6 +53,35 @@ inline void DestroyWindowsLeft(const std::vector<HWND>& windows) {
 // The tests of windows. The test program keeps one runtime folder (registered messages, handle
 // blocks) for its whole run, as a program does, apart from the user's own.
 class WindowTest : public ::testing::Test {};
+
+// The tests of windows that need the program object (its profile, its main window, its name).
+class AppWindowTest : public WindowTest {
+protected:
+    CWinApp app{"测试"};
+};
+
+// A window's caption (a dialog's title, a button's or a static's text), whole; empty for no window.
+inline std::string WindowCaption(HWND window) {
+    std::string text(static_cast<size_t>(GetWindowTextLength(window)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The text of the dialog's item id (an edit's contents, a label's text).
+inline std::string DialogItemText(HWND dialog, int id) {
+    return WindowCaption(GetDlgItem(dialog, id));
+}
+
+// A window of class Base that keeps the keys it is sent (WM_KEYDOWN), in order.
+template <class Base> class KeyKeepingWindow : public Base {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN)
+            keys.push_back(static_cast<UINT>(wParam));
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> keys;
+};
 
 // Waits for another thread's progress without serving messages: yields until done holds or ten
 // seconds have passed, and says which.

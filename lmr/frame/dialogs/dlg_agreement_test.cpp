@@ -14,10 +14,7 @@ using namespace platform::testing;
 
 namespace {
 
-class AgreementTest : public WindowTest {
-protected:
-    CWinApp app{"测试"};
-};
+class AgreementTest : public AppWindowTest {};
 
 TEST_F(AgreementTest, TheUserAgreesOnlyWithTheAgreeButton) {
     const struct {

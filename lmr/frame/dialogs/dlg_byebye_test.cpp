@@ -18,14 +18,11 @@ using namespace platform::testing;
 namespace {
 
 std::string MessageText(HWND dialog) {
-    char text[256] = {};
-    ::GetDlgItemText(dialog, CDlgByebye::kMessageId, text, sizeof(text));
-    return text;
+    return DialogItemText(dialog, CDlgByebye::kMessageId);
 }
 
-class ByebyeTest : public WindowTest {
+class ByebyeTest : public AppWindowTest {
 protected:
-    CWinApp app{"测试"};
     FakeClock clock;
 };
 

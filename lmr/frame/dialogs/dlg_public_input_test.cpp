@@ -16,10 +16,7 @@ using namespace platform::testing;
 
 namespace {
 
-class PublicInputTest : public WindowTest {
-protected:
-    CWinApp app{"测试"};
-};
+class PublicInputTest : public AppWindowTest {};
 
 TEST_F(PublicInputTest, RefusedAnswersSayWhyAndTheFirstGoodOneIsTaken) {
     const struct {

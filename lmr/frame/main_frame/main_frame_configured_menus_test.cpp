@@ -303,10 +303,10 @@ public:
     COLORREF gutter = CLR_INVALID;
 };
 
-class MainMenuBarTest : public platform::testing::WindowTest {
+class MainMenuBarTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         main = new LookingMainFrame;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600),
@@ -317,7 +317,7 @@ protected:
         app.m_pMainWnd = nullptr;
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
     // Whether the bar item shows anything but the bar's background: its caption.
     bool BarItemShowsText(int item) {
@@ -332,17 +332,15 @@ protected:
         return false;
     }
 
-    CWinApp app{"测试"};
     LookingMainFrame* main = nullptr;
 };
 
-class MainMenuBarModeTest : public platform::testing::WindowTest {
+class MainMenuBarModeTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
     }
-    CWinApp app{"测试"};
 };
 
 TEST_F(MainMenuBarModeTest, TheOptionsAndAPartnersOwnBarMayHideTheMenuBar) {

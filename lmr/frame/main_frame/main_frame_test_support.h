@@ -180,10 +180,10 @@ public:
 // A test of the program's main window: the test's own program folder with the formula library, page
 // frames that start as in a fresh process, and the main window, made by the test, closed as the
 // program ends.
-class MainWindowTest : public WindowTest {
+class MainWindowTest : public AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
@@ -197,10 +197,9 @@ protected:
     void TearDown() override {
         app.m_pMainWnd = nullptr;
         CloseTestMainWindow(main);
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
 
-    CWinApp app{"测试"};
     CMainFrame* main = nullptr;
 };
 

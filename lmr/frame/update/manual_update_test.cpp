@@ -10,6 +10,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,8 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using update_testing::CompanyDataServer;
-
-std::string ItemText(HWND dialog, int id) {
-    char text[256] = {};
-    ::GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 void ClickItem(HWND dialog, int id) {
     const HWND item = ::GetDlgItem(dialog, id);
@@ -63,9 +59,9 @@ TEST_F(ManualUpdateTest, TheSameVersionNeedsNoUpdate) {
     ASSERT_FALSE(own.empty());
     server.ServeVersion(own + "\r\n");
     Open([&](HWND dialog) {
-        EXPECT_GBK_EQ(own, ItemText(dialog, CManualUpdate::kLatestVersion));
-        EXPECT_GBK_EQ(own, ItemText(dialog, CManualUpdate::kCurrentVersion));
-        EXPECT_GBK_EQ("最新版本无需升级", ItemText(dialog, CManualUpdate::kNote));
+        EXPECT_GBK_EQ(own, DialogItemText(dialog, CManualUpdate::kLatestVersion));
+        EXPECT_GBK_EQ(own, DialogItemText(dialog, CManualUpdate::kCurrentVersion));
+        EXPECT_GBK_EQ("最新版本无需升级", DialogItemText(dialog, CManualUpdate::kNote));
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, CManualUpdate::kUpgradeNow)));
         EXPECT_GBK_EQ("升级详情", [&] {
             char caption[64] = {};
@@ -82,9 +78,9 @@ TEST_F(ManualUpdateTest, ANewerOrUnknownVersionOffersTheUpdate) {
         else
             server.primary.Serve("/Version.txt", peers::HttpReply::Status(404, "Not Found"));
         Open([&](HWND dialog) {
-            EXPECT_GBK_EQ(latest, ItemText(dialog, CManualUpdate::kLatestVersion));
+            EXPECT_GBK_EQ(latest, DialogItemText(dialog, CManualUpdate::kLatestVersion));
             EXPECT_GBK_EQ("注：点击立即升级将退出程序\r\n        并升级至最新版！",
-                          ItemText(dialog, CManualUpdate::kNote));
+                          DialogItemText(dialog, CManualUpdate::kNote));
             EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, CManualUpdate::kUpgradeNow)));
         });
     }

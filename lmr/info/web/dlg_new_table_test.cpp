@@ -20,7 +20,7 @@ namespace {
 
 using namespace platform::testing;
 
-class DlgNewTableTest : public WindowTest {
+class DlgNewTableTest : public AppWindowTest {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -52,7 +52,6 @@ protected:
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
 
-    CWinApp app{"测试"};
     platform::WebPageFetcher savedFetcher = platform::GetWebPageFetcher();
     std::vector<std::pair<std::string, std::string>> fetched;
 };

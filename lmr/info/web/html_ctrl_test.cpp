@@ -35,7 +35,7 @@ public:
     std::vector<std::pair<WPARAM, std::string>> reports;
 };
 
-class HtmlCtrlTest : public WindowTest {
+class HtmlCtrlTest : public AppWindowTest {
 protected:
     void SetUp() override {
         dialog.CreateEx(0, AfxRegisterWndClass(0), "对话框", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400),
@@ -58,7 +58,6 @@ protected:
     }
 
     static constexpr UINT kPlaceholder = 10609;
-    CWinApp app{"测试"};
     CWnd dialog;
     ReportKeepingMain main;
     AddressKeepingCtrl ctrl;

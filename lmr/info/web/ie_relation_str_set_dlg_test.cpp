@@ -15,10 +15,10 @@ namespace {
 using namespace main_frame_testing;
 using platform::ModalKind;
 
-class RelationDialogTest : public WindowTest {
+class RelationDialogTest : public AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
     }
     // Runs the dialog and, inside it, what the user does; the dialog's result.
@@ -48,7 +48,6 @@ protected:
         return text;
     }
 
-    CWinApp app{"测试"};
     platform::testing::ModalAnswers answers;
 };
 

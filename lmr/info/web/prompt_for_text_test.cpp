@@ -14,10 +14,7 @@ using namespace platform::testing;
 
 namespace {
 
-class PromptForTextTest : public WindowTest {
-protected:
-    CWinApp app{"测试"};
-};
+class PromptForTextTest : public AppWindowTest {};
 
 TEST_F(PromptForTextTest, TheConfirmedTextIsAnsweredAndACancelAnswersNothing) {
     const struct {

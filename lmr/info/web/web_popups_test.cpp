@@ -22,7 +22,7 @@ namespace {
 
 using namespace platform::testing;
 
-class WebPopupsTest : public WindowTest {
+class WebPopupsTest : public AppWindowTest {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -41,7 +41,6 @@ protected:
         return std::find(calls.begin(), calls.end(), "Navigate " + address) != calls.end();
     }
 
-    CWinApp app{"测试"};
     FakeClock clock;
 };
 

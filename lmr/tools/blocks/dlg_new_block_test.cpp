@@ -8,6 +8,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 
 class NameDialogTest : public platform::testing::WindowTest {
 protected:
@@ -29,11 +31,6 @@ protected:
     template <typename Dialog> INT_PTR Run(Dialog& dialog, UINT templateId, std::function<void(HWND)> act) {
         answers.Act(ModalKind::Dialog, act, IDCANCEL, templateId);
         return dialog.DoModal();
-    }
-    static std::string Text(HWND dialog, int id) {
-        char text[128] = {};
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
     }
     platform::testing::ModalAnswers answers;
 };
@@ -50,13 +47,13 @@ TEST_F(NameDialogTest, TheNewBlockDialogOffersBlockRefusesATakenNameAndTypesAtMo
                       char text[64] = {};
                       ::GetWindowText(window, text, sizeof text);
                       caption = text;
-                      offered = Text(window, CDlgNewBlock::kNameEdit);
+                      offered = DialogItemText(window, CDlgNewBlock::kNameEdit);
                       radiosShown = ::IsWindowVisible(::GetDlgItem(window, CDlgNewBlock::kNewSelfRadio)) ||
                                     ::IsWindowVisible(::GetDlgItem(window, CDlgNewBlock::kNewBlockRadio)) ||
                                     ::IsWindowVisible(::GetDlgItem(window, CDlgNewBlock::kSelfPrefixHint));
                       // "板块" is selected: typing replaces it, up to the limit.
                       platform::testing::TypeText("一二三四五六七八九十一二三四五六七");
-                      typed = Text(window, CDlgNewBlock::kNameEdit);
+                      typed = DialogItemText(window, CDlgNewBlock::kNameEdit);
                       ::SetDlgItemText(window, CDlgNewBlock::kNameEdit, "我的");
                       ::SendMessage(window, WM_COMMAND, IDOK, 0);
                       openAfterTaken = dialog.ContinueModal() != FALSE;

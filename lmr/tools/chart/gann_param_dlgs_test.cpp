@@ -14,6 +14,7 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using platform::testing::ModalAnswers;
 
 class GannParamTest : public platform::testing::WindowTest {
@@ -27,11 +28,6 @@ protected:
         });
         modals->Return(ModalKind::MessageBox, IDOK);
         return EditGannParameters(nullptr, kind, record);
-    }
-    static std::string Text(HWND dialog, int id) {
-        char text[64] = {};
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
     }
     std::string Refusal() const {
         for (const auto& request : modals->Requests())
@@ -52,9 +48,9 @@ TEST_F(GannParamTest, TheSquareShowsItsRecordAndTwentyFiveComesBackAsTwentyFive)
     std::string price, step, grid;
     EXPECT_EQ(Run(112, &square,
                   [&](HWND dialog) {
-                      price = Text(dialog, CDlgGannSquareParam::kStartPrice);
-                      step = Text(dialog, CDlgGannSquareParam::kStep);
-                      grid = Text(dialog, CDlgGannSquareParam::kGridCount);
+                      price = DialogItemText(dialog, CDlgGannSquareParam::kStartPrice);
+                      step = DialogItemText(dialog, CDlgGannSquareParam::kStep);
+                      grid = DialogItemText(dialog, CDlgGannSquareParam::kGridCount);
                   }),
               1);
     EXPECT_EQ(price, "12.500");
@@ -118,8 +114,8 @@ TEST_F(GannParamTest, TheHexagonsDateComesBackUnchangedAndABadCoefficientIsRefus
     std::string price, coefficient;
     EXPECT_EQ(Run(113, &hexagon,
                   [&](HWND dialog) {
-                      price = Text(dialog, CDlgGannHexagon::kStartPrice);
-                      coefficient = Text(dialog, CDlgGannHexagon::kCoefficient);
+                      price = DialogItemText(dialog, CDlgGannHexagon::kStartPrice);
+                      coefficient = DialogItemText(dialog, CDlgGannHexagon::kCoefficient);
                   }),
               1);
     EXPECT_EQ(price, "8.250");

@@ -25,6 +25,8 @@
 
 namespace {
 
+using platform::testing::DialogItemText;
+
 class AreaStatisticsDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,11 +69,6 @@ protected:
         texts.push_back(dialog.BarCountText().GetString());
         return texts;
     }
-    static std::string ItemText(HWND dialog, UINT id) {
-        char text[64] = {};
-        ::GetDlgItemText(dialog, static_cast<int>(id), text, sizeof text);
-        return text;
-    }
     // A click on the upper or the lower arrow of a spinner.
     static void ClickArrow(HWND dialog, UINT spin, bool upper) {
         HWND control = ::GetDlgItem(dialog, static_cast<int>(spin));
@@ -106,8 +103,8 @@ TEST_F(AreaStatisticsDlgTest, TheRunsFiguresAreWorkedOutFromItsBarsAndDrawnInThe
                 ::GetWindowText(window, title, sizeof title);
                 return std::string(title);
             }());
-            EXPECT_EQ("24-01-04", ItemText(window, CAreaStatisticsDlg::kStartEdit));
-            EXPECT_EQ("24-01-08", ItemText(window, CAreaStatisticsDlg::kEndEdit));
+            EXPECT_EQ("24-01-04", DialogItemText(window, CAreaStatisticsDlg::kStartEdit));
+            EXPECT_EQ("24-01-08", DialogItemText(window, CAreaStatisticsDlg::kEndEdit));
             EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, CAreaStatisticsDlg::kStartDateField)));
             // The open is drawn right-aligned: ink near the field's right edge, none at its left.
             RECT field{};
@@ -123,14 +120,14 @@ TEST_F(AreaStatisticsDlgTest, TheRunsFiguresAreWorkedOutFromItsBarsAndDrawnInThe
             // one earlier; neither end passes the other or the bars.
             ClickArrow(window, CAreaStatisticsDlg::kEndSpin, true);
             EXPECT_EQ(8, dialog.EndPosition());
-            EXPECT_EQ("24-01-09", ItemText(window, CAreaStatisticsDlg::kEndEdit));
+            EXPECT_EQ("24-01-09", DialogItemText(window, CAreaStatisticsDlg::kEndEdit));
             for (int i = 0; i < 4; ++i)
                 ClickArrow(window, CAreaStatisticsDlg::kEndSpin, true);
             EXPECT_EQ(10, dialog.EndPosition()) << "stops at the bar count";
             for (int i = 0; i < 3; ++i)
                 ClickArrow(window, CAreaStatisticsDlg::kStartSpin, false);
             EXPECT_EQ(0, dialog.FirstPosition()) << "stops at the first bar";
-            EXPECT_EQ("24-01-02", ItemText(window, CAreaStatisticsDlg::kStartEdit));
+            EXPECT_EQ("24-01-02", DialogItemText(window, CAreaStatisticsDlg::kStartEdit));
             for (int i = 0; i < 12; ++i)
                 ClickArrow(window, CAreaStatisticsDlg::kStartSpin, true);
             EXPECT_EQ(9, dialog.FirstPosition()) << "stops one before the end";

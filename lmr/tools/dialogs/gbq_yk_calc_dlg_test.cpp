@@ -22,13 +22,9 @@
 
 namespace {
 
-using Calc = CGbqYKCalcDlg;
+using platform::testing::DialogItemText;
 
-std::string ItemText(HWND dialog, UINT id) {
-    char text[128] = {};
-    ::GetDlgItemText(dialog, static_cast<int>(id), text, sizeof text);
-    return text;
-}
+using Calc = CGbqYKCalcDlg;
 
 std::string CellText(HWND dialog, int row, int column) {
     char text[64] = {};
@@ -121,7 +117,7 @@ TEST_F(GbqYKCalcDlgTest, TradesGiveAveragesResultsAndTheFreeCapital) {
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND window) {
-            EXPECT_EQ("千分之10.0", ItemText(window, Calc::kTaxField)) << "the rate starts at 10";
+            EXPECT_EQ("千分之10.0", DialogItemText(window, Calc::kTaxField)) << "the rate starts at 10";
             // No instrument chosen yet: the trade is refused.
             Trade(window, "10", "10", false, Calc::kAddButton);
             EXPECT_EQ(0, RowCount(window));
@@ -135,7 +131,7 @@ TEST_F(GbqYKCalcDlgTest, TradesGiveAveragesResultsAndTheFreeCapital) {
             ::SetFocus(::GetDlgItem(window, Calc::kCapitalEdit));
             platform::testing::TypeText("1234567890123");
             platform::testing::RunUntilIdle();
-            EXPECT_EQ("123456789", ItemText(window, Calc::kCapitalEdit));
+            EXPECT_EQ("123456789", DialogItemText(window, Calc::kCapitalEdit));
             // "500" followed by letters adds 500.
             ::SetDlgItemText(window, Calc::kCapitalEdit, "500abc");
             Press(window, Calc::kAddCapitalButton);
@@ -149,18 +145,18 @@ TEST_F(GbqYKCalcDlgTest, TradesGiveAveragesResultsAndTheFreeCapital) {
                                                   CellText(window, 0, 3), CellText(window, 0, 4),
                                                   CellText(window, 0, 5), CellText(window, 0, 7)};
             EXPECT_EQ((std::vector<std::string>{"600000", "11.00", "20", "13.00", "10", "17.60"}), row);
-            EXPECT_EQ("500.00", ItemText(window, Calc::kTotalField));
-            EXPECT_EQ("406.50", ItemText(window, Calc::kRemainingField));
+            EXPECT_EQ("500.00", DialogItemText(window, Calc::kTotalField));
+            EXPECT_EQ("406.50", DialogItemText(window, Calc::kRemainingField));
             // A quote of 14.00 floats the open 10 at (14 - 11) x 10.
             EXPECT_EQ(1, dialogs_testing::DeliverPacket(window, QuoteAnswer(code, 14000)));
             EXPECT_EQ("30.00", CellText(window, 0, 8));
-            EXPECT_EQ("17.60/30.00", ItemText(window, Calc::kResultField));
+            EXPECT_EQ("17.60/30.00", DialogItemText(window, Calc::kResultField));
             EXPECT_EQ(0, dialogs_testing::DeliverPacket(window, std::vector<BYTE>(10, 0)))
                 << "no answer of the calculator's";
             // A rate of 8 per mille taken from the rate dialog works the result out again:
             // 20 - 10 x 13 x 8 / 1000 - 10 x 11 x 8 / 1000.
             Press(window, Calc::kTaxButton);
-            EXPECT_EQ("千分之8.0", ItemText(window, Calc::kTaxField));
+            EXPECT_EQ("千分之8.0", DialogItemText(window, Calc::kTaxField));
             EXPECT_EQ("18.08", CellText(window, 0, 7));
             // Enter on a focused button runs that button.
             ::SetFocus(::GetDlgItem(window, Calc::kCalculateButton));

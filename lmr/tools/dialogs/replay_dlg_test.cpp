@@ -16,6 +16,8 @@
 
 namespace {
 
+using platform::testing::DialogItemText;
+
 using Replay = CReplayDlg;
 
 // A figure of a number of bars that clamps its position as the K-line does, and answers a fixed
@@ -49,11 +51,6 @@ public:
 class ReplayDlgTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::testing::DestroyTestWindows(); }
-    static std::string ItemText(HWND dialog, UINT id) {
-        char text[64] = {};
-        ::GetDlgItemText(dialog, static_cast<int>(id), text, sizeof text);
-        return text;
-    }
     static void ClickAt(HWND control, RECT rect) {
         platform::testing::Click(control, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
         platform::testing::RunUntilIdle();
@@ -103,7 +100,7 @@ TEST_F(ReplayDlgTest, EveryFigureStepsTogetherWithinItsBarsAndTheFirstOneIsShown
     CountedFigure first(50);
     CountedFigure second(30);
     const INT_PTR result = Run({&first, &second}, [&](HWND window) {
-        EXPECT_EQ("0/50", ItemText(window, Replay::kPositionText));
+        EXPECT_EQ("0/50", DialogItemText(window, Replay::kPositionText));
         EXPECT_EQ(50, ::SendDlgItemMessage(window, Replay::kPositionSlider, TBM_GETRANGEMAX, 0, 0));
         const struct {
             UINT command;
@@ -120,7 +117,8 @@ TEST_F(ReplayDlgTest, EveryFigureStepsTogetherWithinItsBarsAndTheFirstOneIsShown
             ClickButton(window, c.command);
             EXPECT_EQ(c.first, first.GetReplayPos()) << c.command;
             EXPECT_EQ(c.second, second.GetReplayPos()) << c.command;
-            EXPECT_EQ(std::to_string(c.first) + "/50", ItemText(window, Replay::kPositionText)) << c.command;
+            EXPECT_EQ(std::to_string(c.first) + "/50", DialogItemText(window, Replay::kPositionText))
+                << c.command;
             EXPECT_EQ(c.first, ::SendDlgItemMessage(window, Replay::kPositionSlider, TBM_GETPOS, 0, 0))
                 << c.command;
         }
@@ -139,7 +137,7 @@ TEST_F(ReplayDlgTest, PlayingStepsOnceAnIntervalOfTheSpeedInTheEdit) {
     Run({&figure}, [&](HWND window) {
         HWND bar = ::GetDlgItem(window, Replay::kToolBarId);
         HWND speed = ::GetDlgItem(window, Replay::kSpeedEdit);
-        EXPECT_EQ("120", ItemText(window, Replay::kSpeedEdit));
+        EXPECT_EQ("120", DialogItemText(window, Replay::kSpeedEdit));
         ClickButton(window, Replay::kPlayCommand);
         EXPECT_EQ(0, ::SendMessage(bar, TB_COMMANDTOINDEX, Replay::kPauseCommand, 0)) << "the pause face";
         EXPECT_FALSE(::IsWindowEnabled(speed)) << "no speed change while playing";
@@ -165,7 +163,7 @@ TEST_F(ReplayDlgTest, PlayingStepsOnceAnIntervalOfTheSpeedInTheEdit) {
             TypeSpeed(window, c.typed);
             const int before = figure.GetReplayPos();
             ClickButton(window, Replay::kPlayCommand);
-            EXPECT_EQ(c.kept, ItemText(window, Replay::kSpeedEdit)) << c.typed;
+            EXPECT_EQ(c.kept, DialogItemText(window, Replay::kSpeedEdit)) << c.typed;
             platform::testing::AdvanceClock(clock, static_cast<uint64_t>(c.interval - 1));
             EXPECT_EQ(before, figure.GetReplayPos()) << c.typed;
             platform::testing::AdvanceClock(clock, 1);
@@ -184,7 +182,7 @@ TEST_F(ReplayDlgTest, GoTakesTheFirstFigureThatPlacesTheMomentAndNoFigureMeansNo
         EXPECT_TRUE(first.asked);
         EXPECT_EQ(25, first.GetReplayPos()) << "every figure steps by the answer less the first's position";
         EXPECT_EQ(25, second.GetReplayPos());
-        EXPECT_EQ("25/40", ItemText(window, Replay::kPositionText));
+        EXPECT_EQ("25/40", DialogItemText(window, Replay::kPositionText));
         second.moment = -1;
         ClickGo(window);
         EXPECT_EQ(25, first.GetReplayPos()) << "a moment nothing places changes nothing";
@@ -193,7 +191,7 @@ TEST_F(ReplayDlgTest, GoTakesTheFirstFigureThatPlacesTheMomentAndNoFigureMeansNo
         for (UINT command : {Replay::kForwardOneCommand, Replay::kLastBarCommand, Replay::kFirstBarCommand})
             ClickButton(window, command);
         ClickGo(window);
-        EXPECT_EQ("0/0", ItemText(window, Replay::kPositionText));
+        EXPECT_EQ("0/0", DialogItemText(window, Replay::kPositionText));
     });
 }
 

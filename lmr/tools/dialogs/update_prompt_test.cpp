@@ -12,14 +12,11 @@
 
 namespace {
 
+using platform::testing::DialogItemText;
+
 class UpdatePromptTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::testing::DestroyTestWindows(); }
-    static std::string Text(HWND window, UINT id) {
-        char text[256] = {};
-        ::GetDlgItemText(window, static_cast<int>(id), text, sizeof text);
-        return text;
-    }
 };
 
 TEST_F(UpdatePromptTest, TheChangeNotesAreNumberedInFileOrder) {
@@ -30,7 +27,8 @@ TEST_F(UpdatePromptTest, TheChangeNotesAreNumberedInFileOrder) {
     platform::testing::ModalAnswers answers;
     std::string notes;
     answers.Act(
-        platform::ModalKind::Dialog, [&](HWND window) { notes = Text(window, CUpdatePrompt::kNotes); }, IDOK,
+        platform::ModalKind::Dialog,
+        [&](HWND window) { notes = DialogItemText(window, CUpdatePrompt::kNotes); }, IDOK,
         CUpdatePrompt::kTemplateId);
     EXPECT_EQ(IDOK, prompt.DoModal());
     EXPECT_EQ("1、修正报价\r\n2、新增截图\r\n", notes);
@@ -55,7 +53,7 @@ TEST_F(UpdatePromptTest, TheCloudWindowShowsItsTwoStatesAndEscOnlyHidesIt) {
         CString caption;
         tips.GetWindowText(caption);
         EXPECT_EQ(std::string(c.caption), caption.GetString()) << c.state;
-        EXPECT_EQ(std::string(c.text), Text(tips.m_hWnd, CUserIcloudTips::kText));
+        EXPECT_EQ(std::string(c.text), DialogItemText(tips.m_hWnd, CUserIcloudTips::kText));
     }
     tips.SendMessage(WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(::IsWindow(tips.m_hWnd));

@@ -22,6 +22,7 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::DialogItemText;
 using platform::testing::WriteTestFile;
 
 // The three texts the dialog shows.
@@ -32,15 +33,9 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-std::string ItemText(HWND dialog, UINT id) {
-    char text[256] = {};
-    ::GetDlgItemText(dialog, static_cast<int>(id), text, sizeof text);
-    return text;
-}
-
 Shown ShownBy(HWND dialog) {
-    return {ItemText(dialog, CZovDayTip::kTipText), ItemText(dialog, CZovDayTip::kHeaderText),
-            ItemText(dialog, CZovDayTip::kFooterText)};
+    return {DialogItemText(dialog, CZovDayTip::kTipText), DialogItemText(dialog, CZovDayTip::kHeaderText),
+            DialogItemText(dialog, CZovDayTip::kFooterText)};
 }
 
 // A click in the middle of the dialog's item, as the user gives it.
@@ -55,10 +50,10 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
     return out << '[' << shown.tip << '|' << shown.header << '|' << shown.footer << ']';
 }
 
-class DayTipTest : public platform::testing::WindowTest {
+class DayTipTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         ::CreateDirectory(GetAppPath() + "Setting", nullptr);
         app.m_pszProfileName = strdup(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
@@ -88,7 +83,6 @@ protected:
     }
     int Profile(const char* key) { return static_cast<int>(app.GetProfileInt("Tip", key, -1)); }
 
-    CWinApp app{"测试"};
     // Modals that came up unasked for, such as an error box.
     size_t unanswered = 0;
 };

@@ -11,6 +11,7 @@
 #include "common/stock/demo_markets.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -91,11 +92,6 @@ protected:
         return result;
     }
     static void Choose(HWND dialog, int button) { ::SendDlgItemMessage(dialog, button, BM_CLICK, 0, 0); }
-    static std::string Text(HWND dialog, int id) {
-        char text[128] = {};
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
-    }
     static std::string Today() {
         const CTime now = CTime::GetCurrentTime();
         return std::to_string(now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay());
@@ -114,7 +110,7 @@ TEST_F(IntervalRankingTest, ThePagesMarketIsTheRangeAndOkOnOneDayHandsTheRequest
     std::string shown;
     EXPECT_EQ(Run(ranking,
                   [&](HWND dialog) {
-                      shown = Text(dialog, CPhaseSortItem::kRangeText);
+                      shown = DialogItemText(dialog, CPhaseSortItem::kRangeText);
                       ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
                   }),
               IDOK);
@@ -148,7 +144,7 @@ TEST_F(IntervalRankingTest, TheChooserReplacesTheRangesAndAnEndBeforeTheStartIsR
         chosen.Add(&block);
         ::SendMessage(dialog, messages::CompileDataMessage(), CPhaseSortItem::kReplaceRanges,
                       reinterpret_cast<LPARAM>(&chosen));
-        shown = Text(dialog, CPhaseSortItem::kRangeText);
+        shown = DialogItemText(dialog, CPhaseSortItem::kRangeText);
         ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(::IsWindowVisible(dialog)) << "the dialog stays open";
     });
@@ -180,7 +176,7 @@ TEST_F(IntervalRankingTest, EachKindSendsItsSortKindAndACancelledFormulaKeepsThe
                 Choose(dialog, 1336);
             Choose(dialog, c.button);
             enabled = ::IsWindowEnabled(::GetDlgItem(dialog, CPhaseSortItem::kFormulaText)) != FALSE;
-            formulaText = Text(dialog, CPhaseSortItem::kFormulaText);
+            formulaText = DialogItemText(dialog, CPhaseSortItem::kFormulaText);
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
         ASSERT_EQ(frame->requests.size(), 1u) << c.button;

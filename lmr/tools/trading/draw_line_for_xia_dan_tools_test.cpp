@@ -29,10 +29,10 @@ using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using namespace trading_testing;
 
-class OrderToolTest : public platform::testing::WindowTest {
+class OrderToolTest : public platform::testing::AppWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        AppWindowTest::SetUp();
         UseTestProgramFolder();
         OrderToolRequest request;
         request.slot = &slot;
@@ -42,11 +42,10 @@ protected:
     }
     void TearDown() override {
         platform::BringStatesToRest();
-        WindowTest::TearDown();
+        AppWindowTest::TearDown();
     }
     void Press(UINT id) { ::SendMessage(tool, WM_COMMAND, id, 0); }
 
-    CWinApp app{"测试"};
     CNotiFyBase* slot = nullptr;
     HWND tool = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/profile.h"
 #include "platform/window/input_api.h"
+#include "platform/window/window_test_support.h"
 #include "tools/peers/http_peer.h"
 
 #include <string>
@@ -39,15 +40,7 @@ public:
 };
 
 // A page that writes down the keys it is sent.
-class KeyLoggingPage : public RecordShowingPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.push_back(static_cast<UINT>(wParam));
-        return RecordShowingPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-};
+using KeyLoggingPage = KeyKeepingWindow<RecordShowingPage>;
 
 class PageInfoKeysTest : public PageFrameTest {
 protected:

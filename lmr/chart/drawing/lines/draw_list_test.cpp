@@ -22,15 +22,7 @@
 namespace {
 
 // A window that keeps the keys it is sent, standing for the main-menu page.
-class KeyWindow : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.push_back(static_cast<UINT>(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-};
+using KeyWindow = platform::testing::KeyKeepingWindow<CWnd>;
 
 class ListView : public RecordingUOView {
 public:
