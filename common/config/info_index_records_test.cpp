@@ -1,4 +1,4 @@
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_records.h"
 #include "common/config/info_index_test_support.h"
 
@@ -18,16 +18,6 @@ std::string indexAnswer(WORD type, const std::string& descriptor, const std::str
     const uint32_t length = static_cast<uint32_t>(block.size());
     memcpy(answer.data() + 416, &length, 4);
     return answer + block;
-}
-
-CommNotifyRecord notifyOf(const std::string& answer) {
-    CommNotifyRecord notify{};
-    notify.dwSize = kCommNotifyRecordSize;
-    notify.dwType = kCommNotifyData;
-    notify.dwDataKind = kCommDataWholePacket;
-    notify.dwDataLength = static_cast<DWORD>(answer.size());
-    notify.pData = answer.data();
-    return notify;
 }
 
 std::vector<int32_t> groupKeys(const InfoIndexSubArray& groups) {
@@ -84,7 +74,7 @@ TEST(InfoIndexRecordsTest, AnswersFillRecordsAndGroups) {
         indexAnswer(0x501, "%s特色资讯路径;财经;k;InfoTree.ini",
                     MakeInfoBlock({MakeInfoRecord(5, 1, "a"), longTitle, MakeInfoRecord(0, 3, "zero"),
                                    MakeInfoRecord(7, 4, "c"), MakeInfoRecord(5, 5, "d")}));
-    const CommNotifyRecord notify = notifyOf(answer);
+    const CommNotifyRecord notify = WholePacketRecord(answer);
     InfoIndexArray records;
     records.Add(new InfoIndex(MakeInfoRecord(9, 9, "old")));
     InfoIndexSubArray groups;
@@ -105,7 +95,7 @@ TEST(InfoIndexRecordsTest, AnswersFillRecordsAndGroups) {
 TEST(InfoIndexRecordsTest, AnswersForOtherPagesOrMalformedAreRefused) {
     const std::string block = MakeInfoBlock({MakeInfoRecord(5, 1, "a")});
     const std::string intraday = indexAnswer(0x502, "%s分时资讯路径; ; ;infopath.ini", block);
-    const CommNotifyRecord intradayNotify = notifyOf(intraday);
+    const CommNotifyRecord intradayNotify = WholePacketRecord(intraday);
     EXPECT_EQ(0, ParseInfoIndexAnswer(kInfoPageF10, &intradayNotify, nullptr, nullptr, TRUE));
     EXPECT_EQ(1, ParseInfoIndexAnswer(kInfoPageIntraday, &intradayNotify, nullptr, nullptr, TRUE));
     EXPECT_EQ(0, ParseInfoIndexAnswer(77, &intradayNotify, nullptr, nullptr, TRUE));
@@ -124,10 +114,10 @@ TEST(InfoIndexRecordsTest, AnswersForOtherPagesOrMalformedAreRefused) {
                    {"cut before the block", indexAnswer(0x501, "%sF10资讯路径", block).substr(0, 419)}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
-        const CommNotifyRecord notify = notifyOf(c.answer);
+        const CommNotifyRecord notify = WholePacketRecord(c.answer);
         EXPECT_EQ(0, ParseInfoIndexAnswer(kInfoPageF10, &notify, nullptr, nullptr, TRUE));
     }
-    CommNotifyRecord partial = notifyOf(intraday);
+    CommNotifyRecord partial = WholePacketRecord(intraday);
     partial.dwDataKind = 1;
     EXPECT_EQ(0, ParseInfoIndexAnswer(kInfoPageIntraday, &partial, nullptr, nullptr, TRUE));
     EXPECT_EQ(0, ParseInfoIndexAnswer(kInfoPageIntraday, nullptr, nullptr, nullptr, TRUE));

@@ -1,10 +1,8 @@
 #include "lmr/account/dlg_bk_zixun_info.h"
 
-#include "lmr/account/comm_packet_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
-#include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"

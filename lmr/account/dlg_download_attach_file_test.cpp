@@ -1,12 +1,10 @@
 #include "lmr/account/dlg_download_attach_file.h"
 
-#include "lmr/account/comm_packet_test_support.h"
 #include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/comm_data_manager.h"
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
-#include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"

@@ -6,10 +6,8 @@
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/views/views_test_support.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/index_quote_entry.h"
@@ -88,8 +86,7 @@ protected:
         return requests;
     }
     void Deliver(const std::string& packet) {
-        CommNotifyRecord record = WholePacketRecord(packet.data(), packet.size());
-        window->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*window, packet);
     }
     void SelectCondition(int item) {
         window->Conditions().SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

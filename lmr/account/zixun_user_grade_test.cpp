@@ -1,11 +1,10 @@
 #include "lmr/account/zixun_user_grade.h"
 
 #include "lmr/account/account_login_state.h"
-#include "lmr/account/comm_packet_test_support.h"
 #include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/trading_container_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"

@@ -5,7 +5,7 @@
 #include "lmr/analysis/def_mass_data.h"
 #include "lmr/analysis/dlg_mass_setting.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/received_data.h"
@@ -278,12 +278,7 @@ TEST_F(MassPanelTest, ARightReleaseOnTheTradesOffersTheirMenuOrThePartnersAndOnT
     grid->SetBand(4, 8);
     grid->ShowWindow(SW_SHOW);
     const std::string push = Push(50000);
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(push.size());
-    record.pData = push.data();
+    CommNotifyRecord record = WholePacketRecord(push);
     // The list is one of the data windows: a broadcast push reaches it.
     BroadcastToDataWindows(0, &record);
     ASSERT_EQ(1, grid->ListedTrades());

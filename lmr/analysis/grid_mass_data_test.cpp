@@ -11,7 +11,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "tools/demo_market/demo_mass_trades.h"
 
 #include <algorithm>
@@ -44,13 +44,7 @@ protected:
         AnalysisDemoTest::TearDown();
     }
     void Deliver(const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        grid->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*grid, bytes);
     }
     // An answer to the grid of the given entries (minute, stock, price, lots, single trades).
     std::string Answer(const std::vector<std::tuple<int, StockUserInfo*, int, int, int>>& entries) {

@@ -9,7 +9,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/value_kinds.h"
@@ -204,14 +204,8 @@ TEST_F(FormulaLibraryCommandsTest, TimedTaskDataAnswersGoBackToTheLibraryWhichTa
             std::string answer(24, '\0');
             std::memcpy(answer.data(), &type, sizeof type);
             std::memcpy(answer.data() + 4, &requester, sizeof requester);
-            CommNotifyRecord record{};
-            record.dwSize = kCommNotifyRecordSize;
-            record.dwType = kCommNotifyData;
-            record.dwDataKind = kCommDataWholePacket;
-            record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(answer.size());
-            record.pData = answer.data();
             ModalAnswers answers;
-            frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+            DeliverWholePacket(*frame, answer);
             EXPECT_TRUE(answers.Requests().empty()) << type << " from " << requester;
             EXPECT_EQ(ShownWindowWithChild(kManagerFindButton), nullptr);
         }

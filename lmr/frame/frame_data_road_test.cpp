@@ -12,6 +12,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/config_test_support.h"
 #include "common/config/fake_comm_library.h"
@@ -165,14 +166,9 @@ protected:
     }
     // A whole packet of a session as the library hands it to the frame.
     void Deliver(const std::string& bytes, DWORD handle = 0x7777, DWORD length = 0) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
+        CommNotifyRecord record = WholePacketRecord(bytes.data(), length != 0 ? length : bytes.size());
         record.dwHandle = handle;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = length != 0 ? length : static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverCommRecord(*frame, record);
     }
     bool SentToServer() { return comm.TakeCalls().find("ZovSendData") != std::string::npos; }
 

@@ -9,7 +9,7 @@
 #include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_favourites.h"
 #include "common/config/info_request.h"
 #include "common/config/ini_file.h"
@@ -111,12 +111,7 @@ protected:
         return packet;
     }
     static LRESULT Deliver(CWnd* window, const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        return window->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        return DeliverWholePacket(*window, packet);
     }
     static WORD TypeOf(const std::vector<BYTE>& packet) {
         WORD type = 0;
@@ -307,11 +302,7 @@ TEST_F(NewsTreeTest, AConditionAnswerBecomesABlockFileThatOpens) {
 
     // The answer comes as every packet does, to the windows that hear them all.
     const std::vector<BYTE> answer = ConditionAnswer(kConditionRequest, serial, node->requesterKey, lines);
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(answer.size());
-    record.pData = answer.data();
+    CommNotifyRecord record = WholePacketRecord(answer);
     BroadcastToDataWindows(0, &record);
     ASSERT_EQ(frame->opened.size(), 1u);
     EXPECT_EQ(frame->opened[0].first, 0x1007u);

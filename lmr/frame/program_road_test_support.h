@@ -6,9 +6,8 @@
 #include "lmr/frame/shipped_folder_test_support.h"
 #include "lmr/tables/process_texts.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/page_load_flag.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
@@ -115,14 +114,9 @@ protected:
     }
     // A whole packet of the quote session, as the communication library hands it to the main window.
     void DeliverQuotePacket(const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
+        CommNotifyRecord record = WholePacketRecord(bytes);
         record.dwHandle = kQuoteSession;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        app->m_pMainWnd->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverCommRecord(*app->m_pMainWnd, record);
     }
 
     // The handle the test's quote packets come under.

@@ -1,6 +1,5 @@
 // The right-hand panels as the right-hand view meets them: made by id under a page frame, asked
 // for their requests through the parent message, fed the servers' answers and pushes, keyed.
-#include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
@@ -94,13 +93,6 @@ protected:
     }
     LRESULT Ask(UINT id, RightPanelAsk& ask) {
         return panel->SendMessage(messages::ParentMessage(), id, reinterpret_cast<LPARAM>(&ask));
-    }
-    static void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = packet.data();
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        grid->TakeAnswerRecord(&record);
     }
     std::vector<BYTE> AnswerOf(const AskPacket& request, size_t size) {
         std::vector<BYTE> answer(size, 0);

@@ -2,7 +2,7 @@
 // Test support of the detail grids: the demo markets' instruments, a detail grid shown in a window
 // of its own, and the answers a server sends it (requested answers under the serial the grid last
 // sent, pushed quotes of the stock layout).
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -117,10 +117,7 @@ std::vector<BYTE> CountedRecordsAnswer(WORD type, Count count, const std::vector
 
 // The grid hears a whole packet as the page frame hands it over.
 inline void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.pData = packet.data();
-    record.dwDataLength = static_cast<DWORD>(packet.size());
+    CommNotifyRecord record = WholePacketRecord(packet);
     grid->TakeAnswerRecord(&record);
 }
 

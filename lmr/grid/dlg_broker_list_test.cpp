@@ -1,8 +1,7 @@
 #include "lmr/grid/dlg_broker_list.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
-#include "common/messages/registered_messages.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/broker_queue_answer.h"
@@ -92,11 +91,7 @@ protected:
         return seats;
     }
     static void Deliver(CDlgBrokerList* dialog, const std::vector<BYTE>& answer) {
-        CommNotifyRecord event{};
-        event.dwDataKind = kCommDataWholePacket;
-        event.dwDataLength = static_cast<DWORD>(answer.size());
-        event.pData = answer.data();
-        EXPECT_EQ(1, dialog->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&event)));
+        EXPECT_EQ(1, DeliverWholePacket(*dialog, answer));
     }
     static std::vector<std::string> Rows(CDlgBrokerList* dialog, UINT list) {
         std::vector<std::string> rows;
@@ -166,10 +161,7 @@ TEST_F(BrokerListTest, TheQueuesOfTheChosenSeatFillTheBuyAndSellLists) {
 TEST_F(BrokerListTest, TheFramesNotificationsReachTheOpenDialogOnly) {
     ASSERT_EQ(1, OpenBrokerSeatDialog(nullptr, "1001"));
     const std::vector<BYTE> answer = QueueAnswer({{"1001", {{"00700", true, 2, 5}, {"00001", false, 1, 2}}}});
-    CommNotifyRecord event{};
-    event.dwDataKind = kCommDataWholePacket;
-    event.dwDataLength = static_cast<DWORD>(answer.size());
-    event.pData = answer.data();
+    CommNotifyRecord event = WholePacketRecord(answer);
     BroadcastToDataWindows(0, &event);
     CDlgBrokerList* dialog = CDlgBrokerList::Instance();
     EXPECT_EQ((std::vector<std::string>{"00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList));
@@ -214,13 +206,7 @@ TEST_F(BrokerListTest, OnlyQueueAnswersAndBrokerPushesAreTheDialogs) {
         // Each packet claims a block of another instrument for the seat.
         std::vector<BYTE> packet = QueueAnswer({{"1001", {{"00005", false, 1, 1}}}});
         std::memcpy(packet.data(), &c.type, 2);
-        CommNotifyRecord event{};
-        event.dwDataKind = kCommDataWholePacket;
-        event.dwDataLength = static_cast<DWORD>(packet.size());
-        event.pData = packet.data();
-        EXPECT_EQ(c.answer,
-                  dialog->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&event)))
-            << std::hex << c.type;
+        EXPECT_EQ(c.answer, DeliverWholePacket(*dialog, packet)) << std::hex << c.type;
         if (c.type != 0x0805) {
             EXPECT_EQ((std::vector<std::string>{"00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList))
                 << "the lists keep the last queue answer";

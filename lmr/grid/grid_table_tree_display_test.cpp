@@ -4,7 +4,7 @@
 #include "lmr/grid/grid_table_tree_display_ex.h"
 
 #include "common/config/block_file.h"
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/messages/registered_messages.h"
@@ -211,15 +211,8 @@ protected:
         return nullptr;
     }
     void Deliver(const std::vector<BYTE>& packet) {
-        CommNotifyRecord event{kCommNotifyRecordSize,
-                               5,
-                               kCommNotifyData,
-                               0,
-                               kCommDataWholePacket,
-                               0,
-                               static_cast<DWORD>(packet.size()),
-                               0,
-                               packet.data()};
+        CommNotifyRecord event = WholePacketRecord(packet);
+        event.dwHandle = 5;
         display->OnAcceptData(0, &event);
     }
     // Every user block and "自选商品" with four demo stocks.

@@ -1,6 +1,6 @@
 #pragma once
 // Test support of the ranking pages: reading request fields and making the server's ranking answers.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/code_info.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -37,10 +37,6 @@ inline std::vector<BYTE> RankingAnswer(WORD type, WORD kind, SHORT entries, DWOR
 
 // The packet as the page frame hands a server's answer to a page.
 inline void DeliverAnswer(CViewCutPage* page, const std::vector<BYTE>& packet) {
-    CommNotifyRecord record{};
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
+    CommNotifyRecord record = WholePacketRecord(packet);
     page->OnAcceptData(0, &record);
 }

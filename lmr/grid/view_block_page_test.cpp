@@ -4,8 +4,7 @@
 
 #include "lmr/views/views_test_support.h"
 
-#include "common/config/comm_notify_record.h"
-#include "common/messages/registered_messages.h"
+#include "common/config/comm_notify_test_support.h"
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
@@ -145,12 +144,7 @@ TEST_F(BlockPageTest, TheFirstAnswerOfATableInThePageShowsItsFocusInstrumentInTh
         std::memcpy(packet.data() + 4, &requester, 4);
         packet[16] = 1;
         std::memcpy(packet.data() + 20, &shown[1].code, sizeof(CodeInfo));
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        table->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*table, packet);
         return std::string(upperRight->GetPageRecord()->code.code,
                            strnlen(upperRight->GetPageRecord()->code.code, 6));
     };

@@ -21,7 +21,7 @@
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/views_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -670,10 +670,7 @@ TEST_F(MultiChartRankingTest, NineRankingGridsFillFromOneAnswer) {
 
 // The ranking page's answer as the page frame hands it on.
 int Hand(CViewMulti* page, std::string answer) {
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.pData = answer.data();
-    record.dwDataLength = static_cast<DWORD>(answer.size());
+    CommNotifyRecord record = WholePacketRecord(answer);
     return page->OnAcceptData(0, &record);
 }
 

@@ -8,7 +8,7 @@
 #include "lmr/chart/tables/futures_table_test_support.h"
 #include "lmr/views/views_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/settings/public_data.h"
@@ -74,15 +74,8 @@ protected:
     }
     // The packet as the connection hands a whole answer to the page.
     void Hand(std::vector<BYTE> packet) {
-        CommNotifyRecord record{kCommNotifyRecordSize,
-                                5,
-                                kCommNotifyData,
-                                0,
-                                kCommDataWholePacket,
-                                0,
-                                static_cast<DWORD>(packet.size()),
-                                0,
-                                packet.data()};
+        CommNotifyRecord record = WholePacketRecord(packet);
+        record.dwHandle = 5;
         page->OnAcceptData(0, &record);
     }
 

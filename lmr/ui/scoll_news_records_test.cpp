@@ -3,6 +3,8 @@
 
 #include "lmr/ui/scoll_news_test_support.h"
 
+#include "common/config/comm_notify_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +15,6 @@ using news_testing::AnnouncementAnswer;
 using news_testing::Code;
 using news_testing::Entry;
 using news_testing::QuoteAnswer;
-using news_testing::WholePacket;
 
 TEST(NewsRecordsTest, AnAnnouncementFileCountsOnlyWhenItHoldsWholeRecords) {
     const struct {
@@ -31,7 +32,7 @@ TEST(NewsRecordsTest, AnAnswerOf35EntriesKeepsThe20NewestThatHaveATitle) {
     for (int i = 0; i < 35; ++i)
         entries.push_back({20240100 + i % 7, 90000 + i, i == 34 ? "" : "T" + std::to_string(i)});
     const std::string answer = AnnouncementAnswer(entries);
-    const CommNotifyRecord record = WholePacket(answer);
+    const CommNotifyRecord record = WholePacketRecord(answer);
     const std::vector<AnnouncementRecord> kept = AnnouncementsOfAnswer(&record, 20);
     // Newest by date then time: date 20240106 holds entries 6, 13, 20, 27, 34 (untitled), and so on.
     ASSERT_EQ(kept.size(), 19u) << "the newest is untitled";
@@ -47,10 +48,10 @@ TEST(NewsRecordsTest, AnAnswerOf35EntriesKeepsThe20NewestThatHaveATitle) {
 TEST(NewsRecordsTest, OnlyAnAnswerWhoseKeyRepeatsItsTypeIsAnnouncements) {
     const std::string other = AnnouncementAnswer({{20240105, 93000, "A"}}, 0x0501);
     EXPECT_FALSE(IsAnnouncementAnswer(reinterpret_cast<const BYTE*>(other.data()), other.size()));
-    const CommNotifyRecord record = WholePacket(other);
+    const CommNotifyRecord record = WholePacketRecord(other);
     EXPECT_TRUE(AnnouncementsOfAnswer(&record, 20).empty());
     const std::string cut = AnnouncementAnswer({{20240105, 93000, "A"}}).substr(0, 200);
-    const CommNotifyRecord short_ = WholePacket(cut);
+    const CommNotifyRecord short_ = WholePacketRecord(cut);
     EXPECT_TRUE(AnnouncementsOfAnswer(&short_, 20).empty());
     EXPECT_FALSE(IsAnnouncementAnswer(reinterpret_cast<const BYTE*>(cut.data()), 3));
 }

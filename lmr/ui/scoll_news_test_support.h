@@ -3,7 +3,7 @@
 // quote answers of 112-byte exchange records.
 #include "lmr/ui/scoll_news_records.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index.h"
 #include "common/stock/code_info.h"
 #include "platform/base/byte_fields.h"
@@ -42,16 +42,6 @@ inline std::string AnnouncementAnswer(const std::vector<Entry>& entries, DWORD k
     const DWORD length = static_cast<DWORD>(block.size());
     answer.append(reinterpret_cast<const char*>(&length), sizeof length);
     return answer + block;
-}
-
-inline CommNotifyRecord WholePacket(const std::string& packet) {
-    CommNotifyRecord record{};
-    record.dwSize = sizeof record;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
-    return record;
 }
 
 // One exchange quote record: the fields at their offsets from the record's start.
@@ -187,8 +177,7 @@ protected:
         return texts;
     }
     void Feed(CScollNewsCtrl* bar, const std::string& packet) {
-        const CommNotifyRecord record = WholePacket(packet);
-        bar->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*bar, packet);
     }
 
     TargetWindow target;

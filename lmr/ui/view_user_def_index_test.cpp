@@ -110,7 +110,7 @@ protected:
         return packet;
     }
     void Deliver(const std::vector<BYTE>& packet) {
-        CommNotifyRecord record = WholePacketRecord(packet.data(), packet.size());
+        CommNotifyRecord record = WholePacketRecord(packet);
         view->OnAcceptData(4, &record);
         platform::testing::RunUntilIdle();
     }
@@ -278,14 +278,9 @@ protected:
     }
     // The list as a session hands it to the page frame.
     void DeliverToFrame(const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
+        CommNotifyRecord record = WholePacketRecord(bytes);
         record.dwHandle = 0x7777;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverCommRecord(*frame, record);
         platform::testing::RunUntilIdle();
     }
     std::unique_ptr<CUOStatusWnd> statusBar;

@@ -8,7 +8,7 @@
 // with the repaint that follows it against the page's repaint. Repaints also count in frames of
 // 60 Hz. The counters ratio and baseline_ratio are our time divided by the baseline's, so runs on
 // different machines compare.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/store/column_dictionary_hook.h"
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
@@ -126,11 +126,7 @@ void BM_QuoteAnswerInto23Columns(benchmark::State& state) {
     const std::vector<BYTE> answers[] = {QuoteAnswer(stocks, table->GetRequesterToken(), 0),
                                          QuoteAnswer(stocks, table->GetRequesterToken(), 1)};
     const auto deliver = [&](const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
+        CommNotifyRecord record = WholePacketRecord(packet);
         // The serial is the current one whatever was sent before.
         const_cast<BYTE&>(packet[2]) = CurrentAskSerial();
         table->TakeAnswerRecord(&record);

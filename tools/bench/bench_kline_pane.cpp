@@ -17,7 +17,7 @@
 #include "lmr/chart/kline/kline_answer_reader.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_classes.h"
@@ -47,15 +47,8 @@ template <typename T> void PutAt(std::string& bytes, size_t offset, const T& val
 }
 
 void Deliver(CCutTechAnalysis& pane, CUOView& view, const std::string& bytes) {
-    CommNotifyRecord record{kCommNotifyRecordSize,
-                            1,
-                            kCommNotifyData,
-                            0,
-                            kCommDataWholePacket,
-                            0,
-                            static_cast<DWORD>(bytes.size()),
-                            static_cast<DWORD>(bytes.size()),
-                            bytes.data()};
+    CommNotifyRecord record = WholePacketRecord(bytes);
+    record.dwHandle = 1;
     if (const std::optional<AnswerView> answer = AnswerView::OfRecord(&record))
         pane.OnAnswer(*answer, &view);
 }

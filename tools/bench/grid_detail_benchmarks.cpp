@@ -3,7 +3,7 @@
 // into the price table, against converting the same wire ticks and binary-searching each one (its
 // clock minute, or its price level) in a plain loop; and a pushed tick on such a day against filling
 // a full page of the list. The counter baseline_ratio is our time divided by the baseline's.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/intraday_records.h"
 #include "common/stock/stock_lookup.h"
@@ -161,11 +161,7 @@ public:
         const BYTE serial = NextAskSerial(1);
         NoteAskSerialSent(table->GetRequesterToken(), serial);
         packet[2] = serial;
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
+        CommNotifyRecord record = WholePacketRecord(packet);
         table->TakeAnswerRecord(&record);
     }
 

@@ -2,7 +2,7 @@
 // information indexes, broker queues, short-term alarms, the account service, acknowledgements,
 // downloads and the login's configuration text, each read back field by field as its readers take
 // it; the same seed and date give the same bytes, bad requests are refused without harm.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/hk_broker_table.h"
 #include "common/config/hk_static_table.h"
 #include "common/config/info_favourites.h"
@@ -177,10 +177,7 @@ TEST_F(DemoAnswersTest, InformationIndexGivesThreeAnnouncementsPerShareAndTheCol
     const CodeInfo share = MakeInitCode(0x1101, "600003");
     const std::string answer =
         AskOne(DemoInfoRequest(share, "%sF10资讯路径;演示资讯;上证F10资讯路径;infopath.ini"));
-    CommNotifyRecord notify{};
-    notify.dwDataKind = kCommDataWholePacket;
-    notify.dwDataLength = static_cast<DWORD>(answer.size());
-    notify.pData = const_cast<char*>(answer.data());
+    CommNotifyRecord notify = WholePacketRecord(answer);
     InfoIndexArray records;
     InfoIndexSubArray groups;
     ASSERT_EQ(ParseInfoIndexAnswer(kInfoPageF10, &notify, &records, &groups, FALSE), 1);

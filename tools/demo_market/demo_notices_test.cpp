@@ -1,7 +1,7 @@
 // What the demo server pushes after a login.
 #include "tools/demo_market/demo_notices.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_records.h"
 #include "platform/base/byte_fields.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -25,10 +25,7 @@ TEST(DemoNoticesTest, TheAnnouncementsAreThreeThatTheIntradayReaderTakes) {
     ASSERT_GE(packet.size(), 420u);
     EXPECT_EQ(ReadField<WORD>(packet.data(), 0), 0x0502);
     EXPECT_EQ(ReadField<DWORD>(packet.data(), 4), 0x0502u) << "the key repeats the type";
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
+    CommNotifyRecord record = WholePacketRecord(packet);
     InfoIndexArray entries;
     ASSERT_EQ(ParseInfoIndexAnswer(kInfoPageIntraday, &record, &entries, nullptr, FALSE), 1);
     ASSERT_EQ(entries.GetSize(), 3);

@@ -10,7 +10,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_request.h"
 #include "common/config/user_path.h"
 #include "common/store/file_answer_layouts.h"
@@ -130,13 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<BYTE> request = RequestOf(type, answer);
         NoteSentRequests(request.data(), static_cast<int>(request.size()));
     }
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
+    CommNotifyRecord record = WholePacketRecord(answer);
     record.dwHandle = 0x7777;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(answer.size());
-    record.pData = answer.data();
     frame->OnAnswerPacket(&record);
     return 0;
 }

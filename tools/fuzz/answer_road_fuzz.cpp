@@ -7,7 +7,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/services/service_slot.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/user_path.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -35,13 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     // A copy of exactly the bytes that came, so that a read past them is one past the packet.
     std::vector<BYTE> packet(data, data + size);
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
+    CommNotifyRecord record = WholePacketRecord(packet);
     record.dwHandle = 0x7777;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(size);
-    record.pData = packet.data();
     frame->OnAnswerPacket(&record);
     // What the answer posted to the frame (a login result, a server switch) finds no window here: it
     // is taken off the queue, and a server switch's copy freed as the frame's handler frees it.

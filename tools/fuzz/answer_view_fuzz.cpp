@@ -2,7 +2,7 @@
 // the bytes themselves give, as a receiver takes them from an answer, never pass the packet's end.
 #include "lmr/chart/framework/answer_view.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,11 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A copy of exactly the packet's bytes, so any read past it is caught.
     std::vector<uint8_t> packet(data, data + size);
-    CommNotifyRecord notify{};
-    notify.dwSize = kCommNotifyRecordSize;
-    notify.dwDataKind = kCommDataWholePacket;
-    notify.dwDataLength = static_cast<DWORD>(size);
-    notify.pData = packet.empty() ? nullptr : packet.data();
+    const CommNotifyRecord notify = WholePacketRecord(packet.empty() ? nullptr : packet.data(), size);
     const std::optional<AnswerView> answer = AnswerView::OfRecord(&notify);
     if (!answer)
         return 0;

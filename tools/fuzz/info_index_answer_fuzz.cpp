@@ -4,17 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_records.h"
 #include "common/config/report_info_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CommNotifyRecord notify{};
-    notify.dwSize = kCommNotifyRecordSize;
-    notify.dwType = kCommNotifyData;
-    notify.dwDataKind = kCommDataWholePacket;
-    notify.dwDataLength = static_cast<DWORD>(size);
-    notify.pData = data;
+    CommNotifyRecord notify = WholePacketRecord(data, size);
     for (int kind : {kInfoPageF10, kInfoPageIntraday, kInfoPageFeatured, kInfoPageAfterClose}) {
         InfoIndexArray records;
         InfoIndexSubArray groups;

@@ -1,17 +1,14 @@
 // Feeds arbitrary bytes as the information server's answers to the publishing dialogs: the answer
 // taken from its notification, a list answer's entries, an item's content split into text,
 // attachments and notes, and an account-service text reply.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "lmr/info/publish/info_publish_packets.h"
 
 #include <cstdint>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(size);
-    record.pData = data;
+    CommNotifyRecord record = WholePacketRecord(data, size);
     DWORD requester = 0;
     BYTE serial = 0;
     if (size >= 8) {

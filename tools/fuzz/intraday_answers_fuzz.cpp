@@ -10,7 +10,7 @@
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/chart/trend/draw_trend_overlay.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "tools/fuzz/fuzz_run_state.h"
 
@@ -34,11 +34,7 @@ struct IntradayTargets {
 };
 
 CommNotifyRecord EventOf(const std::vector<BYTE>& packet) {
-    CommNotifyRecord event{};
-    event.dwDataKind = kCommDataWholePacket;
-    event.dwDataLength = static_cast<DWORD>(packet.size());
-    event.pData = packet.empty() ? nullptr : packet.data();
-    return event;
+    return WholePacketRecord(packet.empty() ? nullptr : packet.data(), packet.size());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Takes arbitrary bytes as the large-order list's answer (0x0901, its requester id set to the
 // list's) and as a pushed trade record (0x0A01); the stock tables are empty, so only the counts and
 // entries are read.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "lmr/analysis/grid_mass_data.h"
 #include "tools/fuzz/fuzz_program_folder.h"
 #include "tools/fuzz/fuzz_run_state.h"
@@ -27,10 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(bytes.data(), &type, sizeof type);
         std::memcpy(bytes.data() + 4, &token, sizeof token);
     }
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(bytes.size());
-    record.pData = bytes.data();
+    CommNotifyRecord record = WholePacketRecord(bytes);
     grid->TakeAnswerRecord(&record);
     const SHORT count = size >= 18 ? static_cast<SHORT>(data[16] | (data[17] << 8)) : 0;
     grid->OnPushUpdate(data, static_cast<int>(size), count);

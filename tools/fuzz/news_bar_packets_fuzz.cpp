@@ -2,7 +2,7 @@
 // index answer of real-time announcements, and a quote answer whose records become field texts.
 #include "lmr/ui/scoll_news_records.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SplitAnnouncementFile(std::string_view(reinterpret_cast<const char*>(data), size));
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(size);
-    record.pData = data;
+    const CommNotifyRecord record = WholePacketRecord(data, size);
     IsAnnouncementAnswer(data, size);
     for (const AnnouncementRecord& announcement : AnnouncementsOfAnswer(&record, 20)) {
         AnnouncementTitle(announcement);

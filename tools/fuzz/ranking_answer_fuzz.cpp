@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to a comprehensive ranking table as the ranking answers of a server (the
 // ranking page's and the multi-chart page's forms) over the demo market's instruments, and to the
 // block ranking page as its 0x020E answers.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
 #include "lmr/grid/view_block_sort_report.h"
@@ -49,11 +49,7 @@ void AnswerBlockPage(std::vector<BYTE> packet) {
         std::memcpy(packet.data(), &type, sizeof type);
     if (packet.size() >= 8)
         std::memcpy(packet.data() + 4, &requester, sizeof requester);
-    CommNotifyRecord record{};
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.empty() ? nullptr : packet.data();
+    CommNotifyRecord record = WholePacketRecord(packet.empty() ? nullptr : packet.data(), packet.size());
     page->OnAcceptData(0, &record);
 }
 

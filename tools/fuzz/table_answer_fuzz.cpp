@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to a report table as the answers and pushes of a quote server: the table
 // lists the demo market's Shanghai A shares in a window, so the records it finds fill real rows.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "fuzz_program_folder.h"
 #include "fuzz_run_state.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
@@ -49,13 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if ((data[0] & 2) && packet.size() >= 3)
         packet[2] = CurrentAskSerial();
-    CommNotifyRecord record{};
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
     // A copy of its own length, so that any read past the packet is caught.
     std::vector<BYTE> exact(packet);
-    record.pData = exact.empty() ? nullptr : exact.data();
+    CommNotifyRecord record = WholePacketRecord(exact.empty() ? nullptr : exact.data(), exact.size());
     table->TakeAnswerRecord(&record);
     return 0;
 }

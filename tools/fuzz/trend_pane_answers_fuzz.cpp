@@ -14,7 +14,7 @@
 #include "lmr/chart/trend/cut_trend/cut_trend_index.h"
 #include "lmr/chart/trend/trend_answer_reader.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -75,10 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TrendAnswerItems items;
         ReadTrendAnswerItems(packet.data(), static_cast<int>(packet.size()), head.type, &items);
     }
-    CommNotifyRecord event{};
-    event.dwDataKind = kCommDataWholePacket;
-    event.dwDataLength = static_cast<DWORD>(packet.size());
-    event.pData = packet.empty() ? nullptr : packet.data();
+    const CommNotifyRecord event = WholePacketRecord(packet.empty() ? nullptr : packet.data(), packet.size());
     if (const std::optional<AnswerView> answer = AnswerView::OfRecord(&event))
         target->OnAnswer(*answer, &targets.view);
     return 0;

@@ -12,7 +12,7 @@
 #include "lmr/chart/kline/kline_ask.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -81,10 +81,7 @@ inline std::vector<KLineAsk> SentKLineAsks(const AskRecordingFrame& frame) {
 
 // An answer handed to a pane as the page frame hands a whole packet over.
 inline void DeliverAnswer(CUOBase& pane, const std::string& bytes, CUOView* view) {
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.pData = bytes.data();
-    record.dwDataLength = static_cast<DWORD>(bytes.size());
+    CommNotifyRecord record = WholePacketRecord(bytes);
     DeliverAnswer(pane, &record, view);
 }
 

@@ -11,7 +11,7 @@
 #include "lmr/chart/kline/kline_answer_reader.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/real_time_record.h"
 
 #include <climits>
@@ -161,15 +161,8 @@ protected:
     // Hands the bytes to the pane as a whole packet, from the local store when local is set.
     void Deliver(CCutTechAnalysis& pane, const std::string& bytes, BOOL local = FALSE) {
         localFrame.local = local;
-        CommNotifyRecord record{kCommNotifyRecordSize,
-                                1,
-                                kCommNotifyData,
-                                0,
-                                kCommDataWholePacket,
-                                0,
-                                static_cast<DWORD>(bytes.size()),
-                                static_cast<DWORD>(bytes.size()),
-                                bytes.data()};
+        CommNotifyRecord record = WholePacketRecord(bytes);
+        record.dwHandle = 1;
         DeliverAnswer(pane, &record, &view);
     }
     // An answer of the pane's own request for the stock.

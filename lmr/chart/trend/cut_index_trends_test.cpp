@@ -8,7 +8,7 @@
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/chart/trend/draw_trend_volume.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/real_time_record.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -74,10 +74,7 @@ protected:
         return answer;
     }
     void Deliver(CCutIndexTrends& pane, const std::vector<BYTE>& packet) {
-        CommNotifyRecord event{};
-        event.dwDataKind = kCommDataWholePacket;
-        event.dwDataLength = static_cast<DWORD>(packet.size());
-        event.pData = packet.data();
+        CommNotifyRecord event = WholePacketRecord(packet);
         DeliverAnswer(pane, &event, &view);
     }
     static std::vector<LONG> Prices(const IndexDaySeries& s) {

@@ -10,7 +10,7 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/zov_cool_tab.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
 #include "common/controls/zov_base_dialog.h"
@@ -70,12 +70,7 @@ protected:
         std::memcpy(packet.data(), &type, sizeof(type));
         if (length >= 224 + 192)
             std::memcpy(packet.data() + 224, fileName, std::strlen(fileName));
-        CommNotifyRecord record{};
-        record.dwSize = sizeof(record);
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        bar->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*bar, packet);
     }
 
     CUOControlApp app;
@@ -229,11 +224,7 @@ TEST_F(InfoTreeBarTest, PushedInformationItemsThatThePageFramesHearGoToTheInstal
     auto broadcast = [](WORD type, size_t length) {
         std::vector<char> packet(length, 0);
         std::memcpy(packet.data(), &type, sizeof type);
-        CommNotifyRecord record{};
-        record.dwSize = sizeof(record);
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
+        CommNotifyRecord record = WholePacketRecord(packet);
         BroadcastToDataWindows(0, &record);
     };
     broadcast(CDlgToolBarInfoTree::kInfoPushPacket, 340);

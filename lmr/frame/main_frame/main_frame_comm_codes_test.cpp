@@ -4,7 +4,7 @@
 #include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
@@ -94,12 +94,7 @@ TEST_F(MainFrameCommCodesTest, PushedPriceAlertsGoToTheInstalledPopUpAndNotToThe
     });
     ReconnectingPageFrame* page = OpenPage<ReconnectingPageFrame>();
     const BYTE packet[24] = {};
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = sizeof packet;
-    record.pData = packet;
+    CommNotifyRecord record = WholePacketRecord(packet, sizeof packet);
     EXPECT_EQ(main->SendMessage(messages::CommDataMessage(), CMainFrame::kAlarmTextsCode,
                                 reinterpret_cast<LPARAM>(&record)),
               1);

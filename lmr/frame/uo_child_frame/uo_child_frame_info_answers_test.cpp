@@ -10,6 +10,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/fake_comm_library.h"
 #include "common/config/user_path.h"
@@ -96,15 +97,10 @@ protected:
         platform::BringStatesToRest();
     }
     void Deliver(const std::string& bytes, DWORD serverKind = 0) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
+        CommNotifyRecord record = WholePacketRecord(bytes);
         record.dwHandle = 0x7777;
-        record.dwType = kCommNotifyData;
         record.dwServerKind = serverKind;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(bytes.size());
-        record.pData = bytes.data();
-        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverCommRecord(*frame, record);
     }
     static std::string Native(const CString& path) { return platform::NativePath(std::string(path)); }
     // The program's request on its way: only then may its answer write its files.

@@ -1,5 +1,5 @@
 // A report table asks the local data store for its rows and shows what the store answers.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -151,12 +151,7 @@ protected:
                 Table()->SetItemText(row, col, "");
     }
     void Deliver(const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        ::SendMessage(Table()->m_hWnd, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*Table(), packet);
     }
     // A sorted page of one empty record for this table, the server's total at 18.
     std::vector<BYTE> SortAnswerOfOne(const char* code, WORD total) {
@@ -741,11 +736,7 @@ std::vector<BYTE> MarketAnswer(const CUOGridTable& table, WORD type, size_t leng
 }
 
 int Deliver(CUOGridTable& table, const std::vector<BYTE>& packet) {
-    CommNotifyRecord record{};
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
+    CommNotifyRecord record = WholePacketRecord(packet);
     return table.TakeAnswerRecord(&record);
 }
 

@@ -3,9 +3,8 @@
 // connection, and the connection's answers come back to the table as "ZOV Comm Data". Every cell is
 // checked against a text worked out by hand from the stored quote record: a Shanghai A share's, and
 // a Hong Kong stock's, whose volumes the table shows in its own board lots.
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/server_record.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
@@ -472,12 +471,7 @@ TEST_F(DemoListTest, APushChangesItsRowAloneInTheRiseOrFallColours) {
         head.tally = quote.tally;
         std::memcpy(push.data() + 20, &head, sizeof(head));
         std::memcpy(push.data() + 20 + sizeof(head), &quote.body, sizeof(quote.body));
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(push.size());
-        record.pData = push.data();
-        ::SendMessage(list->m_hWnd, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*list, push);
 
         EXPECT_EQ(HandTexts(*stock, quote), Row(row)) << move;
         for (int r = 1; r <= kRowsShown; ++r)

@@ -1,7 +1,6 @@
 #include "lmr/grid/grid_table_test_support.h"
 
-#include "common/config/comm_notify_record.h"
-#include "common/messages/registered_messages.h"
+#include "common/config/comm_notify_test_support.h"
 
 #include <cstring>
 
@@ -36,12 +35,7 @@ protected:
         const BYTE* code = reinterpret_cast<const BYTE*>(&stocks[1].code);
         packet.insert(packet.end(), code, code + 8);
         packet.insert(packet.end(), values.begin(), values.end());
-        CommNotifyRecord record{};
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        Table()->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverWholePacket(*Table(), packet);
     }
     template <typename T> static std::vector<BYTE> Values(std::initializer_list<T> values) {
         std::vector<BYTE> bytes(values.size() * sizeof(T));

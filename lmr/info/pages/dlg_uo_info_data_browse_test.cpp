@@ -21,6 +21,7 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_favourites.h"
 #include "common/config/info_index_test_support.h"
 #include "common/config/info_list_entry.h"
@@ -136,7 +137,7 @@ protected:
         const auto length = static_cast<int32_t>(data.size());
         std::memcpy(packet.data() + 416, &length, sizeof length);
         std::memcpy(packet.data() + 420, data.data(), data.size());
-        publish_testing::DeliverCommData(*browser, packet);
+        DeliverWholePacket(*browser, packet);
     }
     static std::vector<BYTE>& lastRequest() { return s_lastRequest; }
     static CString Caption(CWnd* window) {

@@ -4,6 +4,7 @@
 #include "lmr/info/pages/pages_test_support.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_favourites.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/paint_api.h"
@@ -42,11 +43,7 @@ protected:
     }
     // The packet as a whole answer the page frame receives.
     void AnswerThroughFrame(const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
+        CommNotifyRecord record = WholePacketRecord(packet);
         frame->OnAnswerPacket(&record);
         RunUntilIdle();
     }

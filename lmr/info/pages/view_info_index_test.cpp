@@ -11,7 +11,7 @@
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/info_frame_pages.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_test_support.h"
 #include "common/config/info_list_entry.h"
 #include "common/controls/zov_list_ctrl_base.h"
@@ -95,10 +95,7 @@ protected:
         const std::string block = MakeInfoBlock(items);
         Put(bytes, 416, static_cast<uint32_t>(block.size()));
         bytes += block;
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
+        CommNotifyRecord record = WholePacketRecord(bytes);
         page->OnAcceptData(0, &record);
     }
     std::vector<std::string> Rows() {

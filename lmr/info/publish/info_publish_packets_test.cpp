@@ -2,7 +2,7 @@
 
 #include "lmr/chart/framework/login_account.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/byte_fields.h"
@@ -33,14 +33,6 @@ std::string Bytes(const std::vector<BYTE>& data, size_t from, size_t count) {
 
 std::string Text(const CString& text) {
     return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
-
-CommNotifyRecord PacketRecord(const std::vector<BYTE>& packet) {
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
-    return record;
 }
 
 std::vector<BYTE> Answer(WORD type, BYTE serial, DWORD requester, size_t lengthAt, DWORD stated,
@@ -170,13 +162,13 @@ TEST_F(InfoPublishPacketsTest, AnswersAreTakenByKindSerialRequesterAndAStatedLen
         {Answer(0x0C0A, 5, 42, 16, 5, 4), false, "a text longer than the packet"},
     };
     for (const auto& c : cases) {
-        const CommNotifyRecord record = PacketRecord(c.packet);
+        const CommNotifyRecord record = WholePacketRecord(c.packet);
         EXPECT_EQ(AcceptInfoAnswer(&record, 42, 5).has_value(), c.taken) << c.what;
     }
-    CommNotifyRecord partial = PacketRecord(cases[1].packet);
+    CommNotifyRecord partial = WholePacketRecord(cases[1].packet);
     partial.dwDataKind = kCommDataPartial;
     EXPECT_FALSE(AcceptInfoAnswer(&partial, 42, 5));
-    const CommNotifyRecord taken = PacketRecord(cases[1].packet);
+    const CommNotifyRecord taken = WholePacketRecord(cases[1].packet);
     EXPECT_EQ(AcceptInfoAnswer(&taken, 42, 5)->length, 16u);
 }
 

@@ -8,10 +8,8 @@
 
 #include "common/config/api_communication.h"
 #include "common/config/comm_data_manager.h"
-#include "common/config/comm_notify_record.h"
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
-#include "common/messages/registered_messages.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
@@ -37,13 +35,6 @@ struct SentPacket {
     int channel;
     WORD Type() const { return ReadField<WORD>(bytes.data(), 0); }
 };
-
-// The packet as the connection manager hands a whole answer to a window: "ZOV Comm Data" with its
-// notification record.
-inline LRESULT DeliverCommData(CWnd& window, const std::vector<BYTE>& packet) {
-    CommNotifyRecord record = WholePacketRecord(packet.data(), packet.size());
-    return window.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
-}
 
 class RecordingFrame : public CPageFrameBase {
 public:
@@ -103,7 +94,7 @@ protected:
         return texts;
     }
     static LRESULT Deliver(CWnd& window, const std::vector<BYTE>& packet) {
-        return DeliverCommData(window, packet);
+        return DeliverWholePacket(window, packet);
     }
     // An answer to an information request: the head repeated, the data's length at 416, the data.
     static std::vector<BYTE> InfoAnswer(WORD type, BYTE serial, DWORD requester, const std::string& data) {

@@ -5,6 +5,7 @@
 #include "lmr/info/web/web_test_support.h"
 #include "lmr/tables/page_tables.h"
 
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/letter_pairs.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
@@ -44,16 +45,6 @@ std::string PageReply(WORD type, BYTE serial, const ReplyEntries& entries) {
     return packet;
 }
 
-CommNotifyRecord WholePacket(const std::string& packet) {
-    CommNotifyRecord record{};
-    record.dwSize = kCommNotifyRecordSize;
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(packet.size());
-    record.pData = packet.data();
-    return record;
-}
-
 bool Exists(const std::string& relative) {
     return std::filesystem::exists(InProgramFolder(relative));
 }
@@ -88,7 +79,7 @@ protected:
     }
     // The server's answer as the page frame hands it on to the window that asked.
     BOOL Answer(const std::string& packet) {
-        const BOOL delivered = DeliverPageReply(WholePacket(packet));
+        const BOOL delivered = DeliverPageReply(WholePacketRecord(packet));
         RunUntilIdle();
         return delivered;
     }
@@ -183,7 +174,7 @@ TEST_F(HtmlDialogTest, AnswersNoPageOfItsAskedForOrOfAnotherKindWriteNothing) {
         PageReply(kExpressRequestType, static_cast<BYTE>(serial + 1), {{"Setting\\unasked.ini", "x"}})));
     // Straight to the dialog, as a plain notification rather than the frame's hand-on.
     const std::string plain = PageReply(kExpressRequestType, serial, {{"Setting\\plain.ini", "x"}});
-    CommNotifyRecord record = WholePacket(plain);
+    CommNotifyRecord record = WholePacketRecord(plain);
     dialog->SendMessage(messages::DownloadDataOtherMessage(), 0, reinterpret_cast<LPARAM>(&record));
     // Of a kind the dialog does not take, and cut short in its first entry.
     EXPECT_TRUE(Answer(PageReply(0x0003, serial, {{"Setting\\kind.ini", "x"}})));

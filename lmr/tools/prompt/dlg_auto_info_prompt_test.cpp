@@ -2,11 +2,10 @@
 
 #include "lmr/account/wep_promp_list.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
-#include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/image_codecs.h"
@@ -52,12 +51,9 @@ protected:
         strcpy(record.title, title);
         record.itemIndex = index;
         strcpy(record.indexPath, "c:\\info\\要闻.idx");
-        CommNotifyRecord notify{};
-        notify.dwDataKind = kCommDataWholePacket;
-        notify.dwDataLength = sizeof(record);
-        notify.pData = &record;
+        const CommNotifyRecord notify = WholePacketRecord(&record, sizeof(record));
         for (int i = 0; i < times; ++i)
-            prompt->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&notify));
+            DeliverCommRecord(*prompt, notify);
         prompt->UpdateWindow();
     }
     CString Slot(const char* key) const { return ReadIniText("PROMP", key, "", folder + "\\PrompList.dat"); }
@@ -166,10 +162,7 @@ TEST_F(AutoInfoPromptTest, PushedItemsFromTheServerShareOnePromptThatIsMadeAtThe
     for (const char* title : {"[要闻] 市场大涨", "[公告] 停牌"}) {
         InfoPushRecord record;
         strcpy(record.title, title);
-        CommNotifyRecord notify{};
-        notify.dwDataKind = kCommDataWholePacket;
-        notify.dwDataLength = sizeof(record);
-        notify.pData = &record;
+        CommNotifyRecord notify = WholePacketRecord(&record, sizeof(record));
         ShowPushedInformation(&notify);
     }
     const std::vector<CDlgAutoInfoPrompt*> pushes = ShownPushPrompts(prompt);

@@ -9,10 +9,9 @@
 #include "lmr/services/service_slot.h"
 #include "lmr/views/loop_wait_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
-#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/base/threads.h"
@@ -109,14 +108,9 @@ protected:
         std::memcpy(packet.data(), &type, sizeof type);
         std::memcpy(packet.data() + 16, &length, sizeof length);
         packet += text;
-        CommNotifyRecord record{};
-        record.dwSize = kCommNotifyRecordSize;
+        CommNotifyRecord record = WholePacketRecord(packet);
         record.dwHandle = 0x7777;
-        record.dwType = kCommNotifyData;
-        record.dwDataKind = kCommDataWholePacket;
-        record.dwDataLength = record.dwSecondLength = static_cast<DWORD>(packet.size());
-        record.pData = packet.data();
-        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        DeliverCommRecord(*frame, record);
     }
     static std::string RunLog() {
         return ReadTestFile(

@@ -3,7 +3,7 @@
 #include "lmr/tools/unite/dlg_unite_analysis.h"
 #include "lmr/tools/unite/unite_analysis_window.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -248,12 +248,7 @@ void Deliver(CDlgUniteAnalysis& window, WORD type, BYTE serial) {
     BYTE answer[20] = {};
     std::memcpy(answer, &type, sizeof type);
     answer[2] = serial;
-    CommNotifyRecord record{};
-    record.dwType = kCommNotifyData;
-    record.dwDataKind = kCommDataWholePacket;
-    record.pData = answer;
-    record.dwDataLength = sizeof answer;
-    window.SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    DeliverCommRecord(window, WholePacketRecord(answer, sizeof answer));
 }
 
 TEST_F(UniteAnalysisTest, TheQuoteRequestListsEveryShareAndTheWindowKnowsItsAnswer) {

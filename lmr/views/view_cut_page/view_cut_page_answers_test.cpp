@@ -8,8 +8,7 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 
-#include "common/config/comm_notify_record.h"
-#include "common/messages/registered_messages.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -61,10 +60,9 @@ protected:
         std::memcpy(&requester, static_cast<const BYTE*>(bytes) + 4, sizeof requester);
         if (requester != 0)
             NoteAskSerialSent(requester, CurrentAskSerial());
-        CommNotifyRecord record{
-            kCommNotifyRecordSize,      5, kCommNotifyData,         0, kCommDataWholePacket, 0,
-            static_cast<DWORD>(length), 0, const_cast<void*>(bytes)};
-        page->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        CommNotifyRecord record = WholePacketRecord(bytes, length);
+        record.dwHandle = 5;
+        DeliverCommRecord(*page, record);
     }
 
     CViewCutPage* page = nullptr;

@@ -13,6 +13,7 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
 
+#include "common/config/comm_notify_test_support.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -78,10 +79,7 @@ protected:
     }
     void Deliver(CCutTechAnalysis& pane, const std::string& bytes, BOOL local) {
         frame.local = local;
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
+        CommNotifyRecord record = WholePacketRecord(bytes);
         DeliverAnswer(pane, &record, &view);
     }
     void Push(CCutTechAnalysis& pane, LONG latest, DWORD volume) {

@@ -5,6 +5,7 @@
 #include "lmr/chart/trend/trend_answer_reader.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/quote_option_word.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/real_time_record.h"
@@ -321,10 +322,7 @@ TEST_F(TrendPaneTest, EachAnswerCutShortIsRefusedOrReadOnlyAsFarAsItCame) {
         for (size_t cut = AnswerView::kHeadSize; cut <= answer.size(); ++cut) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << cut << " of " << answer.size() << " bytes");
             const std::vector<BYTE> sent(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(cut));
-            CommNotifyRecord record{};
-            record.dwDataKind = kCommDataWholePacket;
-            record.pData = sent.data();
-            record.dwDataLength = static_cast<DWORD>(sent.size());
+            CommNotifyRecord record = WholePacketRecord(sent);
             DeliverAnswer(*pane, &record, &view);
             const bool taken = c.takenFrom == 0 ? cut == answer.size() : cut >= c.takenFrom;
             ASSERT_EQ(c.seen(*pane), taken ? c.taken : before);

@@ -7,7 +7,7 @@
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_test_support.h"
 #include "common/stock/stock_user_info.h"
 
@@ -85,10 +85,7 @@ void PushInfo(CUOBase& pane, WORD type, BYTE serial, CUOView* view) {
     std::string bytes(64, '\0');
     Put(bytes, 0, type);
     Put(bytes, 2, serial);
-    CommNotifyRecord record{};
-    record.dwDataKind = kCommDataWholePacket;
-    record.pData = bytes.data();
-    record.dwDataLength = static_cast<DWORD>(bytes.size());
+    CommNotifyRecord record = WholePacketRecord(bytes);
     pane.OnPush(&record, view);
 }
 

@@ -5,6 +5,7 @@
 #include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/window_test_support.h"
@@ -57,10 +58,7 @@ protected:
         return pane;
     }
     void Push(CCutStockTrend& pane, const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
+        CommNotifyRecord record = WholePacketRecord(bytes);
         pane.OnPush(&record, &view);
     }
     // The slots that carry the information flag, with the title of their entry's first item.
