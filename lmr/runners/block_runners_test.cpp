@@ -14,7 +14,7 @@
 #include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/ui/view_user_def_index.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
@@ -141,7 +141,7 @@ TEST_F(LibraryBlockDialogsTest, TheLibrarysInstrumentJoinsTheBlockChosenWithOk) 
 // board's refresh, which "加入到板块..." runs when the user chose that block.
 TEST_F(LibraryBlockDialogsTest, TheBoardsRefreshListsTheFloatWatchBlockAsItIsNow) {
     RegisterDemoMarkets();
-    views_testing::UseBuiltInSettingsOnce();
+    UseBuiltInSettingsOnce();
     const CodeInfo first{0x1101, {'6', '0', '0', '0', '0', '0'}};
     const CodeInfo second{0x1201, {'0', '0', '0', '0', '0', '1'}};
     ASSERT_TRUE(WriteBlockFile("悬浮看盘板块", {first}));

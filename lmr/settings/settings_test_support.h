@@ -1,5 +1,6 @@
 #pragma once
-// Test support of the settings folder: a program folder of the test's own and GBK file paths in it.
+// Test support of the settings folder: a program folder of the test's own and GBK file paths in it,
+// and the built-in colours and fonts the pages and the windows on them paint with.
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "lmr/settings/public_data.h"
@@ -22,6 +23,15 @@ inline CString WriteSettingsTestFile(const std::string& relative, const std::str
 
 inline std::string ReadSettingsTestFile(const CString& path) {
     return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
+}
+
+// The settings' built-in colours and fonts, made once for the test program.
+inline void UseBuiltInSettingsOnce() {
+    static const bool built = [] {
+        GetPublicData()->InitDefaults();
+        return true;
+    }();
+    (void)built;
 }
 
 // The window-style file's current style, with the colour template named, loaded as at a start.
