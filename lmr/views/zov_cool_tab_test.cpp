@@ -640,12 +640,9 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
     layoutSaveAs.Reset();
     app.m_pMainWnd = nullptr;
 
-    auto* main = new CMDIFrameWnd;
-    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
-    auto* frame = new CommandNotingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 300, 200), main));
-    SetLastActiveChildFrame(frame);
+    const ActiveCommandNotingFrame pages;
+    ASSERT_TRUE(pages.Shown());
+    CommandNotingFrame* frame = pages.frame();
     struct Case {
         UINT button;
         std::vector<UINT> keys;
@@ -665,8 +662,6 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
         RunUntilIdle();
         EXPECT_EQ(frame->commands, c.commands) << c.button;
     }
-    SetLastActiveChildFrame(nullptr);
-    main->DestroyWindow();
 }
 
 TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) {
