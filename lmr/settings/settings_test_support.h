@@ -34,6 +34,12 @@ inline void UseBuiltInSettingsOnce() {
     (void)built;
 }
 
+// The test's own program folder, and the settings' built-in colours and fonts made afresh in it.
+inline void UseBuiltInSettingsInTestFolder() {
+    UseTestProgramFolder();
+    GetPublicData()->InitDefaults();
+}
+
 // The window-style file's current style, with the colour template named, loaded as at a start.
 inline void UseColourTemplate(const char* name) {
     const CString styles = GetWindowStyleFile();

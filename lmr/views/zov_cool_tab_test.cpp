@@ -1,6 +1,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/command_noting_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
@@ -64,9 +65,7 @@ class CoolTabTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath((TestProgramFolder() + "\\").c_str());
-        GetPublicData()->InitDefaults();
+        UseBuiltInSettingsInTestFolder();
         ASSERT_TRUE(
             owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 0, 0, 800, 60, nullptr, nullptr));
     }
