@@ -1,9 +1,7 @@
 #include "common/stock/demo_init_packet.h"
 
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/data_head.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -23,11 +21,7 @@ void AppendFixed(std::string& bytes, const std::string& text, size_t width) {
 } // namespace
 
 CodeInfo MakeInitCode(WORD market, const std::string& code) {
-    CodeInfo info{};
-    info.market = market;
-    std::memset(info.code, ' ', sizeof(info.code));
-    std::memcpy(info.code, code.data(), std::min(code.size(), sizeof(info.code)));
-    return info;
+    return MakeBlankPaddedCode(market, code);
 }
 
 InitPacketEntry DemoInitEntry(WORD market, const std::string& name, const std::vector<DemoKind>& kinds) {

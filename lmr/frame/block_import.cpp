@@ -11,15 +11,16 @@
 #include "common/config/block_file.h"
 #include "common/config/uo_tools.h"
 #include "common/controls/zov_file_dialog_base.h"
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
 #include "platform/base/text_conversion.h"
 #include "platform/window/message_box.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -67,13 +68,10 @@ std::vector<CodeInfo> ParseBlockImportText(const CString& text) {
         CStringArray fields;
         if (CUOTools::SplitString(lines[i], " ", fields) < kFieldsOfALine)
             continue;
-        CodeInfo code{};
-        code.market = static_cast<WORD>(std::strtol(fields[0], nullptr, 10));
-        std::memset(code.code, ' ', sizeof(code.code));
+        const auto market = static_cast<WORD>(std::strtol(fields[0], nullptr, 10));
         const CString& typed = fields[1];
-        std::memcpy(code.code, static_cast<LPCSTR>(typed),
-                    std::min<size_t>(sizeof(code.code), static_cast<size_t>(typed.GetLength())));
-        codes.push_back(code);
+        codes.push_back(MakeBlankPaddedCode(
+            market, std::string_view(static_cast<LPCSTR>(typed), static_cast<size_t>(typed.GetLength()))));
     }
     return codes;
 }

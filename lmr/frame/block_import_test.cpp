@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
@@ -48,14 +49,10 @@ TEST(BlockImportText, EachLineOfAMarketAndACodeNamesOneInstrument) {
     }
 }
 
-class ImportTableHost : public CWnd, public ReportTableHost {
+class ImportTableHost : public QuietTableHost<CWnd> {
 public:
-    CWnd* GetContentGrid() override { return nullptr; }
     CString GetHostTitle() override { return "报价表"; }
     CString CurrentTabText() override { return tab; }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     CString tab;
 };
 

@@ -3,15 +3,14 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 
-#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,8 +47,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         app.m_pMainWnd = main;
-        // The application profile in the test's settings folder, as the program keeps it.
-        app.m_pszProfileName = strdup(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+        UseProfileInSettingsFolder(app);
         main->MDIActivate(frame);
         platform::SetShellOpener([this](const std::string& target) {
             opened.push_back(target);

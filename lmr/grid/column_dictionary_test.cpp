@@ -6,7 +6,7 @@
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/close_callbacks.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "platform/base/profile.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ class ColumnDictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         std::remove(platform::testing::InProgramFolder("Setting/ColProperty.cfg").c_str());
         SetCurrentColGroup("");
     }

@@ -14,7 +14,7 @@
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -26,7 +26,7 @@
 // default colours (set once for the process).
 inline void UseDemoQuoteMarkets() {
     UseTestProgramFolder();
-    views_testing::UseBuiltInSettingsOnce();
+    UseBuiltInSettingsOnce();
     SetCurrentColGroup("股票行情字段");
     RegisterDemoMarkets();
 }

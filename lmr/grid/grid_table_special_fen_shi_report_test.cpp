@@ -7,7 +7,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/grid/grid_table_test_support.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/testing/fake_clock.h"
@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         RegisterBourseInfo(BuildDemoMarket(0x1100, "上海市场", DemoShanghaiKinds()));
         // Kinds sit at the place of their market word's last digit.
         std::vector<DemoKind> shenzhen = DemoShenzhenKinds();

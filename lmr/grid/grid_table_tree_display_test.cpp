@@ -18,7 +18,7 @@
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/fake_clock.h"
@@ -150,7 +150,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         RegisterDemoMarkets();
         services.Fill(TreeQuoteControlFactory, [this](bool) {
             auto tree = std::make_unique<FakeQuoteTree>();

@@ -12,7 +12,7 @@
 #include "lmr/grid/report_grid_types.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         EmptyBourseRegistry();
         settings = GetUserPath(kUserPathSettings, 0);
         ::CreateDirectory(settings, nullptr);

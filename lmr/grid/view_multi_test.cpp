@@ -17,7 +17,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/st_splitter_wnd.h"
 #include "lmr/views/views_test_support.h"
 
@@ -70,7 +70,7 @@ protected:
         PageFrameTest::SetUp();
         UseTestProgramFolder();
         CreateDirectories(GetUserPath(50, 0), TRUE);
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         for (int option : {kStocksOption, kPeriodsOption})
             saved.emplace_back(option, GetPublicData()->FindSettingProperty(option)->m_value);
         for (int at = 0; at < 10; ++at) {

@@ -10,7 +10,7 @@
 #include "lmr/grid/view_multi.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
@@ -80,7 +80,7 @@ protected:
         UseTestProgramFolder();
         CreateDirectories(GetUserPath(50, 0), TRUE);
         CreateDirectories(GetUserPath(kUserPathSettings, 0) + "UserSeting\\", TRUE);
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         grid = GetPublicData()->FindSettingProperty(kGridOption);
         ASSERT_NE(nullptr, grid);
         savedGrid = grid->m_value;

@@ -8,13 +8,14 @@
 #include "lmr/grid/view_suspension_page.h"
 #include "lmr/info/pages/view_muti_info.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/tools/blocks/dlg_block_manager.h"
 #include "lmr/tools/blocks/dlg_inclued_stock.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
 #include "lmr/tools/blocks/wep_block_wiz_dlg.h"
 #include "lmr/ui/view_user_def_index.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
@@ -141,7 +142,7 @@ TEST_F(LibraryBlockDialogsTest, TheLibrarysInstrumentJoinsTheBlockChosenWithOk) 
 // board's refresh, which "加入到板块..." runs when the user chose that block.
 TEST_F(LibraryBlockDialogsTest, TheBoardsRefreshListsTheFloatWatchBlockAsItIsNow) {
     RegisterDemoMarkets();
-    views_testing::UseBuiltInSettingsOnce();
+    UseBuiltInSettingsOnce();
     const CodeInfo first{0x1101, {'6', '0', '0', '0', '0', '0'}};
     const CodeInfo second{0x1201, {'0', '0', '0', '0', '0', '1'}};
     ASSERT_TRUE(WriteBlockFile("悬浮看盘板块", {first}));
@@ -172,13 +173,9 @@ TEST_F(LibraryBlockDialogsTest, TheBoardsRefreshListsTheFloatWatchBlockAsItIsNow
 }
 
 // A page's table host whose report grid shows a block.
-class BlockReportHost : public CWnd, public ReportTableHost {
+class BlockReportHost : public QuietTableHost<CWnd> {
 public:
     CWnd* GetContentGrid() override { return &grid; }
-    CString GetHostTitle() override { return CString(); }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     CUOGridTable grid;
 };
 

@@ -268,4 +268,19 @@ private:
     }
 };
 
+// The demo program started on the K-line page, run until the chart shows more than the given bars.
+class DemoKLineRoadTest : public DemoProgramRoadTest {
+protected:
+    explicit DemoKLineRoadTest(int pastBar = 10) : pastBar_(pastBar) {}
+    void SetUp() override {
+        DemoProgramRoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RunUntilKLineBars(pastBar_)) << "the K-line's bars";
+    }
+
+private:
+    int pastBar_;
+};
+
 } // namespace runners_testing

@@ -23,13 +23,12 @@ using frame_testing::RunProgramUntil;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 
-class KLineKeysRoadTest : public runners_testing::DemoProgramRoadTest {
+class KLineKeysRoadTest : public runners_testing::DemoKLineRoadTest {
 protected:
     void SetUp() override {
-        DemoProgramRoadTest::SetUp();
+        DemoKLineRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
         ShownPage()->SetFocus();
         PumpAsTheProgram();
     }

@@ -31,13 +31,12 @@ using runners_testing::ShownPage;
 
 constexpr DWORD kBackwardAdjustOption = 0x80000;
 
-class KLineMenusRoadTest : public runners_testing::DemoProgramRoadTest {
+class KLineMenusRoadTest : public runners_testing::DemoKLineRoadTest {
 protected:
     void SetUp() override {
-        DemoProgramRoadTest::SetUp();
+        DemoKLineRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
         PumpAsTheProgram();
     }
     static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }

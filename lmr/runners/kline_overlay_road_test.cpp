@@ -20,13 +20,12 @@ using runners_testing::ShownPage;
 
 constexpr int kWeeklyPeriod = 7;
 
-class KLineOverlayRoadTest : public runners_testing::DemoProgramRoadTest {
+class KLineOverlayRoadTest : public runners_testing::DemoKLineRoadTest {
 protected:
     void SetUp() override {
-        DemoProgramRoadTest::SetUp();
+        DemoKLineRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(runners_testing::RunUntilKLineBars(10)) << "the K-line's bars";
         ShownPage()->SetFocus();
     }
     static const OverlayStockData* OverlayHolder() {

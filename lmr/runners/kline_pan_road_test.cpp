@@ -24,18 +24,13 @@ using runners_testing::ShownPage;
 
 constexpr DWORD kPanModeStyle = 0x8000;
 
-class KLinePanRoadTest : public runners_testing::DemoProgramRoadTest {
+class KLinePanRoadTest : public runners_testing::DemoKLineRoadTest {
 protected:
-    void SetUp() override {
-        DemoProgramRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(runners_testing::RunUntilKLineBars(40)) << "the K-line's bars";
-    }
+    KLinePanRoadTest() : DemoKLineRoadTest(40) {}
     void TearDown() override {
         if (ShownPage() != nullptr)
             ShownPage()->RemoveCutStyle(kPanModeStyle, TRUE);
-        DemoProgramRoadTest::TearDown();
+        DemoKLineRoadTest::TearDown();
     }
     static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     // The lowest low and highest high of the bars the figure shows.

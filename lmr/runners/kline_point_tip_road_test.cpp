@@ -25,13 +25,13 @@ struct ShownTip {
     std::string text;
 };
 
-class KLinePointTipRoadTest : public runners_testing::DemoProgramRoadTest {
+class KLinePointTipRoadTest : public runners_testing::DemoKLineRoadTest {
 protected:
+    KLinePointTipRoadTest() : DemoKLineRoadTest(30) {}
     void SetUp() override {
-        DemoProgramRoadTest::SetUp();
+        DemoKLineRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(runners_testing::RunUntilKLineBars(30)) << "the K-line's bars";
         mainWindow = GetSettingsHooks().getMainWindow.Fill([this] { return app->m_pMainWnd->m_hWnd; });
         shownTips = GetSettingsHooks().showDataTip.Fill(
             [this](int, int, const CString& title, const CString& text, int, int) {

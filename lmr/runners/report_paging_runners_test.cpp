@@ -5,6 +5,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_report.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,9 @@
 namespace {
 
 // A page's table host that shows one report grid.
-class PagingHost : public CPageLinkedWnd, public ReportTableHost {
+class PagingHost : public QuietTableHost<CPageLinkedWnd> {
 public:
     CWnd* GetContentGrid() override { return &grid; }
-    CString GetHostTitle() override { return CString(); }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     CUOGridTable grid;
 };
 

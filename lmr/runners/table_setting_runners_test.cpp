@@ -41,22 +41,25 @@ protected:
                     ids.push_back(column->GetColumnId());
         return ids;
     }
+    // A report shown on the group "自选" of three columns, written to the column groups' file.
+    void ShowReportOnThreeColumnGroup() {
+        WritePrivateProfileSection("自选",
+                                   std::string("0=10058\0"
+                                               "1=10047\0"
+                                               "2=10049\0\0",
+                                               25)
+                                       .c_str(),
+                                   GetConfigFilePath(kConfigColumnGroups));
+        table = std::make_unique<CGridTableReport>();
+        ShowTable();
+        ASSERT_EQ(Table()->LoadColumnSet("自选"), 1);
+    }
 };
 
 TEST_F(TableSettingRunnersTest, AColumnAddedToTheReportsGroupIsShownByTheReport) {
-    const CString groups = GetConfigFilePath(kConfigColumnGroups);
-    WritePrivateProfileSection("自选",
-                               std::string("0=10058\0"
-                                           "1=10047\0"
-                                           "2=10049\0\0",
-                                           25)
-                                   .c_str(),
-                               groups);
     CommandRunnerSet runners;
     RegisterTableSettingRunners(runners);
-    table = std::make_unique<CGridTableReport>();
-    ShowTable();
-    ASSERT_EQ(Table()->LoadColumnSet("自选"), 1);
+    ASSERT_NO_FATAL_FAILURE(ShowReportOnThreeColumnGroup());
     ASSERT_EQ(ShownColumnIds(), (std::vector<int>{10058, 10047, 10049}));
     platform::testing::ModalAnswers answers;
     std::string group;
@@ -84,16 +87,7 @@ TEST_F(TableSettingRunnersTest, AColumnAddedToTheReportsGroupIsShownByTheReport)
 TEST_F(TableSettingRunnersTest, TheColumnFormatOfTheClickedColumnReachesTheReportsHeader) {
     CommandRunnerSet runners;
     RegisterTableSettingRunners(runners);
-    WritePrivateProfileSection("自选",
-                               std::string("0=10058\0"
-                                           "1=10047\0"
-                                           "2=10049\0\0",
-                                           25)
-                                   .c_str(),
-                               GetConfigFilePath(kConfigColumnGroups));
-    table = std::make_unique<CGridTableReport>();
-    ShowTable();
-    ASSERT_EQ(Table()->LoadColumnSet("自选"), 1);
+    ASSERT_NO_FATAL_FAILURE(ShowReportOnThreeColumnGroup());
     const int price = Table()->FindColumnIndex(10049);
     ASSERT_GE(price, 0);
     Table()->SetLastHeaderColumn(price);

@@ -1,13 +1,17 @@
 #pragma once
-// Test support of the settings folder: a program folder of the test's own and GBK file paths in it.
+// Test support of the settings folder: a program folder of the test's own and GBK file paths in it,
+// and the built-in colours and fonts the pages and the windows on them paint with.
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/win_app.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 // The Windows path of a file in the test's program folder, written with the content when given.
@@ -22,6 +26,26 @@ inline CString WriteSettingsTestFile(const std::string& relative, const std::str
 
 inline std::string ReadSettingsTestFile(const CString& path) {
     return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
+}
+
+// The settings' built-in colours and fonts, made once for the test program.
+inline void UseBuiltInSettingsOnce() {
+    static const bool built = [] {
+        GetPublicData()->InitDefaults();
+        return true;
+    }();
+    (void)built;
+}
+
+// The test's own program folder, and the settings' built-in colours and fonts made afresh in it.
+inline void UseBuiltInSettingsInTestFolder() {
+    UseTestProgramFolder();
+    GetPublicData()->InitDefaults();
+}
+
+// The application's profile in the test's settings folder, as the program keeps it.
+inline void UseProfileInSettingsFolder(CWinApp& app) {
+    app.m_pszProfileName = strdup(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
 }
 
 // The window-style file's current style, with the colour template named, loaded as at a start.

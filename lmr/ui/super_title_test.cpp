@@ -7,7 +7,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         RegisterDemoMarkets();
         platform::SetTextAntialiasing(false);
         ASSERT_TRUE(

@@ -11,7 +11,7 @@
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         UseTestProgramFolder();
-        views_testing::UseBuiltInSettingsOnce();
+        UseBuiltInSettingsOnce();
         RegisterDemoMarkets();
         services.Fill(TreeQuoteControlFactory, MakeVividTree);
         answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);

@@ -1,11 +1,11 @@
 #include "lmr/views/uo_list_box_index.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/zov_tc_item.h"
 
 #include "common/config/info_index.h"
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
@@ -43,9 +43,7 @@ class TitleListTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath((TestProgramFolder() + "\\").c_str());
-        GetPublicData()->InitDefaults();
+        UseBuiltInSettingsInTestFolder();
         GetPublicData()->GetColorProperty(CUOListBoxIndex::kBackgroundColour)->colour = RGB(200, 0, 0);
         GetPublicData()->GetColorProperty(CUOListBoxIndex::kHighlightColour)->colour = RGB(0, 200, 0);
         ASSERT_TRUE(

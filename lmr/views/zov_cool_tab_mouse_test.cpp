@@ -86,12 +86,9 @@ TEST_F(CoolTabChoicesTest, TheCustomMarketItemHandsTheChoiceOnWithTheTabThatWasC
 }
 
 TEST_F(CoolTabChoicesTest, TheLayoutButtonOffersTheDesignCommandsOfTheCurrentLayoutToTheFrame) {
-    auto* main = new CMDIFrameWnd;
-    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
-    auto* frame = new CommandNotingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 300, 200), main));
-    SetLastActiveChildFrame(frame);
+    const ActiveCommandNotingFrame pages;
+    ASSERT_TRUE(pages.Shown());
+    CommandNotingFrame* frame = pages.frame();
     MakeBar(CZovCoolTab::kStyleTop | CZovCoolTab::kStyleLayoutButton, {"我的版面", "明细表"});
     ASSERT_NE(bar->GetSideButton(CZovCoolTab::kButtonLayout), nullptr);
     struct Case {
@@ -119,8 +116,6 @@ TEST_F(CoolTabChoicesTest, TheLayoutButtonOffersTheDesignCommandsOfTheCurrentLay
         RunUntilIdle();
         EXPECT_EQ(frame->commands, c.commands) << c.current << " " << c.keys.size();
     }
-    SetLastActiveChildFrame(nullptr);
-    main->DestroyWindow();
 }
 
 } // namespace

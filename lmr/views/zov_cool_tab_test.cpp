@@ -1,6 +1,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/command_noting_test_support.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
@@ -64,9 +65,7 @@ class CoolTabTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath((TestProgramFolder() + "\\").c_str());
-        GetPublicData()->InitDefaults();
+        UseBuiltInSettingsInTestFolder();
         ASSERT_TRUE(
             owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 0, 0, 800, 60, nullptr, nullptr));
     }
@@ -640,12 +639,9 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
     layoutSaveAs.Reset();
     app.m_pMainWnd = nullptr;
 
-    auto* main = new CMDIFrameWnd;
-    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
-    auto* frame = new CommandNotingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 300, 200), main));
-    SetLastActiveChildFrame(frame);
+    const ActiveCommandNotingFrame pages;
+    ASSERT_TRUE(pages.Shown());
+    CommandNotingFrame* frame = pages.frame();
     struct Case {
         UINT button;
         std::vector<UINT> keys;
@@ -665,8 +661,6 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
         RunUntilIdle();
         EXPECT_EQ(frame->commands, c.commands) << c.button;
     }
-    SetLastActiveChildFrame(nullptr);
-    main->DestroyWindow();
 }
 
 TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) {

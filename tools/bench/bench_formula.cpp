@@ -1,22 +1,16 @@
 // The indicator built-ins over 1,000,000 bars, the size of a long minute history: each benchmark
 // compiles its formula once and times a full evaluation. The per_bar counter is the time per bar.
 #include "tools/bench/bench_bars.h"
-#include "tools/formula_csv/formula_session.h"
+#include "tools/bench/bench_formula_session.h"
 
 #include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 
 void RunFormula(benchmark::State& state, const char* text) {
     FormulaSession session;
-    session.LoadBars(BenchRandomWalk(), false);
-    std::string error;
-    if (!session.Compile(text, &error)) {
-        state.SkipWithError(error.c_str());
+    if (!CompileOnRandomWalk(session, state, text))
         return;
-    }
     for (auto _ : state)
         benchmark::DoNotOptimize(session.Run().GetSize());
     state.counters["per_bar"] = benchmark::Counter(kBars, benchmark::Counter::kIsIterationInvariantRate |

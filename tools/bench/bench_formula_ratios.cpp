@@ -3,13 +3,12 @@
 // Indicators, when the build found it). The counters library_ratio and loop_ratio are our bars per
 // second divided by theirs, so runs on different machines compare.
 #include "tools/bench/bench_bars.h"
+#include "tools/bench/bench_formula_session.h"
 #include "tools/bench/seconds_per_run.h"
-#include "tools/formula_csv/formula_session.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string>
 #include <vector>
 
 #ifdef LMR_HAVE_TULIP
@@ -70,12 +69,8 @@ struct HandMacd {
 template <class Loop>
 void RunAgainstBaselines(benchmark::State& state, const char* text, Loop loop, double libraryRate) {
     FormulaSession session;
-    session.LoadBars(BenchRandomWalk(), false);
-    std::string error;
-    if (!session.Compile(text, &error)) {
-        state.SkipWithError(error.c_str());
+    if (!CompileOnRandomWalk(session, state, text))
         return;
-    }
     const double loopRate = BarsPerSecond(loop);
     std::chrono::duration<double> spent{};
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // FOLDER stands for the program folder: the file goes to FOLDER/UserDefineIndex/UserDefineIndex.dat.
 // Without it a new user's status bar would show no index at all until one is picked by hand.
 #include "common/config/user_path.h"
+#include "common/stock/blank_padded_code.h"
 #include "lmr/ui/status_index_table.h"
 #include "platform/base/program_folder.h"
 
@@ -29,10 +30,7 @@ constexpr DefaultIndex kDefaultIndexes[StatusIndexTable::kRows] = {
 
 void FillSlot(StatusIndexSlot& slot, const DefaultIndex& index) {
     slot = StatusIndexSlot{};
-    slot.stock.code.market = index.market;
-    // Codes shorter than the field are filled up with blanks, as the code tables key them.
-    std::memset(slot.stock.code.code, ' ', sizeof(slot.stock.code.code));
-    std::memcpy(slot.stock.code.code, index.code, std::strlen(index.code));
+    slot.stock.code = MakeBlankPaddedCode(index.market, index.code);
     std::strncpy(slot.stock.name, index.name, sizeof(slot.stock.name) - 1);
     std::strncpy(slot.stock.abbreviation, index.abbreviation, sizeof(slot.stock.abbreviation) - 1);
 }

@@ -17,6 +17,7 @@
 #include "tools/tour/tour_page_parts.h"
 #include "tools/tour/tour_recorder.h"
 #include "tools/tour/tour_report.h"
+#include "tools/tour/tour_start_watch.h"
 #include "tools/tour/tour_walk.h"
 #include "tools/tour/tour_windows.h"
 
@@ -133,22 +134,19 @@ private:
     // One look at the start, on the running clock: the tour takes over once the main window has
     // shown for a while, ready for input.
     void StartRound() {
-        const HWND main = ShownMainWindow();
-        readyRounds_ = main != nullptr ? readyRounds_ + 1 : 0;
-        if (main == nullptr && ++startRounds_ > kStartRounds) {
+        const StartWatch::Look look = start_.TakeLook();
+        if (look == StartWatch::Look::NoMainWindow) {
             PictureStuckStart();
             End("the program showed no main window", 1);
         }
-        if (readyRounds_ >= kReadyRounds && !IsWindowEnabled(main))
-            LeaveStartModal();
-        if (readyRounds_ < kReadyRounds || !IsWindowEnabled(main)) {
+        if (look != StartWatch::Look::Ready) {
             SetTimer(nullptr, 0, kPollMillis, &Poll);
             return;
         }
         clock_.Hold();
         if (!LetTimePass(clock_, kFirstPageMillis))
             End("the program ended before the tour began", 1);
-        Walk(main);
+        Walk(start_.MainWindow());
     }
 
     void Walk(HWND main) {
@@ -199,27 +197,16 @@ private:
     }
 
     // A modal the start shows over the main window (the tip of the day) is pictured for the start's
-    // step and left with Escape, as a user leaves it; one that stays is closed. The notices the
-    // login brings come up on the running clock, before or after the modal's picture, and take the
-    // activation when they come: the modal is made the active window again first, as the user's
-    // click on it would, so that its picture is the same each time.
-    void LeaveStartModal() {
-        const HWND modal = ShownModal();
-        if (modal == nullptr)
-            return;
-        if (modal != lastStartModal_) {
-            lastStartModal_ = modal;
-            SetActiveWindow(modal);
-            SetFocus(modal);
-            if (!ServeUntilQuiet())
-                End("the program ended before the tour began", 1);
-            const std::string picture = "000-start-" + std::to_string(startModals_.size() + 1) + ".png";
-            WritePicture(modal, settings_.folder + "/" + picture);
-            startModals_.push_back({WindowClassOf(modal), WindowCaptionOf(modal), picture});
-            PressKey(VK_ESCAPE);
-        } else {
-            PostMessage(modal, WM_CLOSE, 0, 0);
-        }
+    // step before it is left. The notices the login brings come up on the running clock, before or
+    // after the modal's picture, and take the activation when they come: the watch makes the modal
+    // the active window again first, as the user's click on it would, so that its picture is the
+    // same each time.
+    void PictureStartModal(HWND modal) {
+        if (!ServeUntilQuiet())
+            End("the program ended before the tour began", 1);
+        const std::string picture = "000-start-" + std::to_string(startModals_.size() + 1) + ".png";
+        WritePicture(modal, settings_.folder + "/" + picture);
+        startModals_.push_back({WindowClassOf(modal), WindowCaptionOf(modal), picture});
     }
 
     // The windows the headless tour's steps opened that this tour's did not show; the headless
@@ -265,9 +252,7 @@ private:
     std::unique_ptr<TourDisplay> desktop_;
     TourClock clock_;
     ErrorLog log_;
-    int startRounds_ = 0;
-    int readyRounds_ = 0;
-    HWND lastStartModal_ = nullptr;
+    StartWatch start_{kStartRounds, kReadyRounds, [this](HWND modal) { PictureStartModal(modal); }};
     std::vector<ShownWindow> startModals_;
 };
 

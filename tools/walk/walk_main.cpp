@@ -9,8 +9,8 @@
 // walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_display.h"
-#include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
+#include "tools/tour/tour_start_watch.h"
 #include "tools/tour/tour_windows.h"
 #include "tools/walk/walk_avoid.h"
 #include "tools/walk/walk_chooser.h"
@@ -21,7 +21,6 @@
 #include "tools/walk/walk_soak.h"
 #include "tools/walk/walk_walker.h"
 
-#include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
 #include <cstdlib>
@@ -110,21 +109,18 @@ private:
     std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
 
     void StartRound() {
-        const HWND main = ShownMainWindow();
-        readyRounds_ = main != nullptr ? readyRounds_ + 1 : 0;
-        if (main == nullptr && ++startRounds_ > kStartRounds) {
+        const StartWatch::Look look = start_.TakeLook();
+        if (look == StartWatch::Look::NoMainWindow) {
             findings_.Report("start", "the program showed no main window");
             End("the program showed no main window", 1);
         }
-        if (readyRounds_ >= kReadyRounds && !IsWindowEnabled(main))
-            LeaveStartModal();
         // The notices of the login come on the running clock, in an order it decides: the walk
         // begins once none has come for a while, so that a replay begins where the walk began.
         const std::vector<HWND> shown = ShownTopLevelWindows();
         settledRounds_ = shown == lastShown_ ? settledRounds_ + 1 : 0;
         lastShown_ = shown;
-        const bool settled = settledRounds_ >= kSettledRounds || readyRounds_ >= kMostReadyRounds;
-        if (readyRounds_ < kReadyRounds || !IsWindowEnabled(main) || !settled) {
+        const bool settled = settledRounds_ >= kSettledRounds || start_.ReadyRounds() >= kMostReadyRounds;
+        if (look != StartWatch::Look::Ready || !settled) {
             SetTimer(nullptr, 0, kPollMillis, &Poll);
             return;
         }
@@ -133,23 +129,7 @@ private:
         findings_.LetClockRunInLongSteps(clock_, kLongStepSeconds);
         if (!LetTimePass(clock_, settings_.runningClock ? 0 : kFirstPageMillis))
             End("the program ended before the walk began", 1);
-        Run(main);
-    }
-
-    // A modal the start shows over the main window (the tip of the day) is left with Escape, as a user
-    // leaves it; one that stays is closed.
-    void LeaveStartModal() {
-        const HWND modal = ShownModal();
-        if (modal == nullptr)
-            return;
-        if (modal != lastStartModal_) {
-            lastStartModal_ = modal;
-            SetActiveWindow(modal);
-            SetFocus(modal);
-            PressKey(VK_ESCAPE);
-        } else {
-            PostMessage(modal, WM_CLOSE, 0, 0);
-        }
+        Run(start_.MainWindow());
     }
 
     void Run(HWND main) {
@@ -204,11 +184,9 @@ private:
     std::unique_ptr<TourDisplay> display_;
     WalkFindings findings_;
     Walker* walker_ = nullptr;
-    int startRounds_ = 0;
-    int readyRounds_ = 0;
+    StartWatch start_{kStartRounds, kReadyRounds};
     int settledRounds_ = 0;
     std::vector<HWND> lastShown_;
-    HWND lastStartModal_ = nullptr;
 };
 
 std::unique_ptr<Walk> g_walk;

@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
@@ -165,13 +166,9 @@ TEST(FrameCommandsTest, TheFamiliesGoWithTheirLastHolder) {
 }
 
 // A page's table host that writes down the tab edits it is asked for.
-class TabEditLog : public CWnd, public ReportTableHost {
+class TabEditLog : public QuietTableHost<CWnd> {
 public:
-    CWnd* GetContentGrid() override { return nullptr; }
-    CString GetHostTitle() override { return CString(); }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int kind) override { kinds.push_back(kind); }
-    void ToggleLargeFont() override {}
     std::vector<int> kinds;
 };
 

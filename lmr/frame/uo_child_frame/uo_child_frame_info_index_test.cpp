@@ -10,6 +10,7 @@
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/config_test_support.h"
@@ -63,13 +64,8 @@ std::string IndexAnswer(BYTE serial, DWORD requester, const std::string& descrip
 }
 
 // The report page's table host (the page owns it): it counts the times its rows are read again.
-class CountingTableHost : public CPageLinkedWnd, public ReportTableHost {
+class CountingTableHost : public QuietTableHost<CPageLinkedWnd> {
 public:
-    CWnd* GetContentGrid() override { return nullptr; }
-    CString GetHostTitle() override { return CString(); }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     void GridNotify(int) override { ++Refreshes(); }
     static int& Refreshes() {
         static int refreshes = 0;

@@ -3,6 +3,7 @@
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
@@ -35,13 +36,9 @@ public:
 };
 
 // A table host whose grid is the given window.
-class PageSwitchTableHost : public CWnd, public ReportTableHost {
+class PageSwitchTableHost : public QuietTableHost<CWnd> {
 public:
     CWnd* GetContentGrid() override { return grid; }
-    CString GetHostTitle() override { return CString(); }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     CWnd* grid = nullptr;
 };
 

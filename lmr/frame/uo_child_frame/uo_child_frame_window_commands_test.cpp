@@ -9,6 +9,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/settings/setting_properties.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
@@ -94,8 +95,7 @@ protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         app.m_pMainWnd = main;
-        // The application profile in the test's settings folder, as the program keeps it.
-        app.m_pszProfileName = strdup(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+        UseProfileInSettingsFolder(app);
         main->MDIActivate(frame);
         page = AddPage<WindowCommandPage>();
         GetPublicData()->InitDefaults();

@@ -1,5 +1,5 @@
 #include "lmr/grid/grid_table_test_support.h"
-#include "lmr/views/built_in_settings_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include <cstring>
 #include <memory>
@@ -177,7 +177,7 @@ TEST_F(GridTableTest, TypedSettersSkipUnchangedTextsAndWidenColumns) {
 }
 
 TEST(ChangeColoursTest, PriceComparedWithoutItsSign) {
-    views_testing::UseBuiltInSettingsOnce();
+    UseBuiltInSettingsOnce();
     const COLORREF* rise = &GetPublicData()->m_colors[9].colour;
     const COLORREF* fall = &GetPublicData()->m_colors[10].colour;
     COLORREF own = RGB(1, 2, 3);

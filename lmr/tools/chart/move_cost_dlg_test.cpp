@@ -4,9 +4,9 @@
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/frame/dialogs/dlg_public_input.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "common/formula/output_line.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
@@ -69,9 +69,7 @@ class MoveCostDlgTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath((TestProgramFolder() + "\\").c_str());
-        GetPublicData()->InitDefaults();
+        UseBuiltInSettingsInTestFolder();
         GetPublicData()->ClearOptionBits(0x3800000, 0);
         WriteTestFile("Setting\\Quillmere.ini", "");
     }

@@ -1,5 +1,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 
+#include "lmr/settings/settings_test_support.h"
+
 #include "common/config/config_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/argb_image.h"
@@ -14,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ protected:
         AppWindowTest::SetUp();
         UseTestProgramFolder();
         ::CreateDirectory(GetAppPath() + "Setting", nullptr);
-        app.m_pszProfileName = strdup(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+        UseProfileInSettingsFolder(app);
     }
     static void WriteTips(const std::string& content) { WriteTestFile("Setting\\tips.txt", content); }
     // Runs the tip as the program does; act sees it open, then it is closed with "关闭" (IDOK) or

@@ -1,10 +1,10 @@
 #include "lmr/tools/settings/uo_drag_list_box.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/tools/settings/settings_list_paint.h"
 
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
@@ -143,9 +143,7 @@ TEST_F(DragListTest, TheOwnerIsAskedAsTheModeSays) {
 }
 
 TEST_F(DragListTest, IndicatorRowsAreIndentedAndFramedWhenSelected) {
-    ResetUserPathCaches();
-    SetAppPath((TestProgramFolder() + "\\").c_str());
-    GetPublicData()->InitDefaults();
+    UseBuiltInSettingsInTestFolder();
     Make(CUODragListBox::kIndicatorLists, LBS_OWNERDRAWFIXED | LBS_NOTIFY);
     list.SetCurSel(1);
     list.Invalidate();

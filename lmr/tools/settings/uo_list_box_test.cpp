@@ -1,10 +1,10 @@
 #include "lmr/tools/settings/uo_list_box.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/tools/settings/settings_list_paint.h"
 
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/text_api.h"
@@ -48,9 +48,7 @@ class SettingsListBoxTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath((TestProgramFolder() + "\\").c_str());
-        GetPublicData()->InitDefaults();
+        UseBuiltInSettingsInTestFolder();
         ASSERT_TRUE(
             owner.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_NOTIFY,

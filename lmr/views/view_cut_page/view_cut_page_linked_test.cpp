@@ -1,6 +1,7 @@
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/user_path.h"
@@ -35,14 +36,11 @@ public:
 };
 
 // A report window in a corner of the page: with a grid it prints, exports and names the page.
-class LinkedReport : public CPageLinkedWnd, public ReportTableHost {
+class LinkedReport : public QuietTableHost<CPageLinkedWnd> {
 public:
     CWnd* GetContentGrid() override { return hasGrid ? &grid : nullptr; }
     CWnd* GetTableWindow() override { return GetContentGrid(); }
     CString GetHostTitle() override { return GetTitle(); }
-    int ShowRecord(const StockLinkParam*) override { return 0; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     int OnBeginPrinting(CDC*, CPrintInfo*) override { return Note("begin"); }
     int OnPrint(CDC*, CPrintInfo*) override { return Note("print"); }
     int OnEndPrinting(CDC*, CPrintInfo*) override { return Note("end"); }
