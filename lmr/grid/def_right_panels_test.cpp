@@ -3,6 +3,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/current_view_frame_test_support.h"
 #include "lmr/grid/def_right_panels.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_buy_sell_order.h"
@@ -29,12 +30,6 @@ Lines SplitLinesOf(const CString& text) {
     return lines;
 }
 
-// A page frame whose current view shows an instrument.
-class ViewFrame : public views_testing::RecordingFrame {
-public:
-    CUOBaseView* GetCurrentView() override { return currentPage; }
-};
-
 // Records the keys, double clicks and scrolls it is sent.
 class KeyRecorder : public CWnd {
 public:
@@ -49,21 +44,12 @@ public:
     std::vector<LPARAM> clicks;
 };
 
-class RightPanelTest : public views_testing::PageFrameTest {
+class RightPanelTest : public CurrentViewFrameTest {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        UseDemoQuoteMarkets();
-        stock = GetStockUserInfo(&(code = DetailCode(0x1101, "600000")), FALSE);
-        ASSERT_NE(nullptr, stock);
+        ASSERT_NO_FATAL_FAILURE(CurrentViewFrameTest::SetUp());
         stock->prevClose = 10000;
-        delete frame;
-        viewFrame = new ViewFrame;
-        frame = viewFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 500), main));
-        SetLastActiveChildFrame(frame);
-        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
+        ASSERT_NO_FATAL_FAILURE(UseCurrentViewFrame(CRect(0, 0, 600, 500)));
         page = MakeView<CViewCutPage>(CRect(0, 0, 300, 300));
         // A page that shows the instrument of its record.
         page->SetViewType(23);
@@ -76,10 +62,7 @@ protected:
         panel.reset();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
-        PageFrameTest::TearDown();
-        FreeColumnDictionary();
-        SetCurrentColGroup("");
-        FreeAllBourseInfo();
+        CurrentViewFrameTest::TearDown();
     }
     // The panel of the id under the right-hand area, sized and shown for the instrument.
     template <typename Panel> Panel* Open(UINT id) {
@@ -111,13 +94,9 @@ protected:
         return texts;
     }
 
-    CodeInfo code{};
-    StockUserInfo* stock = nullptr;
-    ViewFrame* viewFrame = nullptr;
     CViewCutPage* page = nullptr;
     KeyRecorder area;
     std::unique_ptr<CDefRightBase> panel;
-    ServiceSet services;
 };
 
 SnapshotRecord PanelSnapshot(int minute, DWORD total, LONG price, LONG bid1) {

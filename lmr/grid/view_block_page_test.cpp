@@ -8,6 +8,7 @@
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/current_view_frame_test_support.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "platform/testing/fake_clock.h"
 
@@ -17,12 +18,6 @@
 using namespace views_testing;
 
 namespace {
-
-// A page frame whose current view keeps the keys it is sent.
-class KeyedFrame : public RecordingFrame {
-public:
-    CUOBaseView* GetCurrentView() override { return currentPage; }
-};
 
 class KeyedPage : public CViewCutPage {
 public:
@@ -102,7 +97,7 @@ TEST_F(BlockPageTest, TheChosenInstrumentGoesToTheLinkedPanesAndFlagZeroSendsThe
 }
 
 TEST_F(BlockPageTest, OnlyTheWizardsHandOverReachesTheDefaultFramesCurrentView) {
-    auto* target = new KeyedFrame;
+    auto* target = new CurrentViewFrame;
     ASSERT_TRUE(target->Create(nullptr, "默认", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                CRect(0, 0, 300, 300), main));
     auto* view = MakeView<KeyedPage>(CRect(0, 0, 100, 100), target);

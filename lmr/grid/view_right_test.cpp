@@ -9,6 +9,7 @@
 #include "lmr/chart/right/right_panel_manager.h"
 #include "lmr/chart/tables/draw_bit_but.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/current_view_frame_test_support.h"
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_table_tree_display.h"
@@ -79,28 +80,15 @@ public:
 };
 IMPLEMENT_DYNCREATE(RecordingTabBar, CZovCoolTab)
 
-// A page frame whose current page is the chart beside the right view.
-class BesideFrame : public RecordingFrame {
-public:
-    CUOBaseView* GetCurrentView() override { return currentPage; }
-};
 
-class ViewRightTest : public PageFrameTest {
+// The frame's current page is the chart beside the right view.
+class ViewRightTest : public CurrentViewFrameTest {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        UseDemoQuoteMarkets();
-        stock = GetStockUserInfo(&(code = DetailCode(0x1101, "600000")), FALSE);
-        ASSERT_NE(nullptr, stock);
+        ASSERT_NO_FATAL_FAILURE(CurrentViewFrameTest::SetUp());
         other = GetStockUserInfo(&(otherCode = DetailCode(0x1101, "600004")), FALSE);
         ASSERT_NE(nullptr, other);
-        delete frame;
-        besideFrame = new BesideFrame;
-        frame = besideFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 700, 600), main));
-        SetLastActiveChildFrame(frame);
-        services.Fill(GetGridFrameHooks().activeChildFrame, [this] { return static_cast<CWnd*>(frame); });
+        ASSERT_NO_FATAL_FAILURE(UseCurrentViewFrame(CRect(0, 0, 700, 600)));
         for (int id : {kRecordedItem, kMassDataItem})
             RegisterRightPanel(static_cast<UINT>(id), [this] {
                 auto panel = std::make_unique<RecordingPanel>();
@@ -112,10 +100,7 @@ protected:
         for (int id : {kRecordedItem, kMassDataItem})
             RegisterRightPanel(static_cast<UINT>(id), {});
         registrations.clear();
-        PageFrameTest::TearDown();
-        FreeColumnDictionary();
-        SetCurrentColGroup("");
-        FreeAllBourseInfo();
+        CurrentViewFrameTest::TearDown();
     }
     // A right view beside the stock, as a page frame's column shows it.
     CViewRight* MakeRight(const StockUserInfo* shown = nullptr) {
@@ -168,15 +153,11 @@ protected:
         return shown != nullptr ? std::string(shown->code.code, strnlen(shown->code.code, 6)) : "";
     }
 
-    CodeInfo code{};
     CodeInfo otherCode{};
-    StockUserInfo* stock = nullptr;
     StockUserInfo* other = nullptr;
-    BesideFrame* besideFrame = nullptr;
     RecordingPanel* recorded = nullptr;
     std::vector<std::unique_ptr<CRuntimeClass>> classes;
     std::vector<std::unique_ptr<platform::RuntimeClassRegistration>> registrations;
-    ServiceSet services;
 };
 
 TEST_F(ViewRightTest, TheComprehensivePagesRightColumnShowsTheQuoteFormOfItsStock) {
@@ -356,11 +337,11 @@ TEST_F(ViewRightTest, WithItsTabBarTheKeysGoToTheSideWindowAndTheFrame) {
     for (const Case& c : {Case{VK_UP, {VK_UP}, nullptr}, Case{VK_DOWN, {VK_DOWN}, nullptr},
                           Case{VK_ADD, {}, "command29975"}, Case{VK_SUBTRACT, {}, "command29976"}}) {
         recorded->keys.clear();
-        besideFrame->trace.clear();
+        viewFrame->trace.clear();
         EXPECT_EQ(1, view->OnViewKey(c.key, 1, 0)) << c.key;
         EXPECT_EQ(c.toWindow, recorded->keys) << c.key;
-        const bool sent = std::find(besideFrame->trace.begin(), besideFrame->trace.end(),
-                                    c.toFrame != nullptr ? c.toFrame : "") != besideFrame->trace.end();
+        const bool sent = std::find(viewFrame->trace.begin(), viewFrame->trace.end(),
+                                    c.toFrame != nullptr ? c.toFrame : "") != viewFrame->trace.end();
         EXPECT_EQ(c.toFrame != nullptr, sent) << c.key;
     }
     // Opening a record of a side item shows that item and puts the tab bar away.
@@ -448,7 +429,7 @@ TEST_F(ViewRightTest, TheFavouriteButtonAddsAndRemovesKeepingTheOthersInOrder) {
 
 TEST_F(ViewRightTest, PageKeysStepTheFramesListAndNeverShowAnIndex) {
     CViewRight* view = MakeRight();
-    besideFrame->currentPage = view;
+    viewFrame->currentPage = view;
     view->AddState(CUOBaseView::kStateInSplitPage, FALSE);
     StockUserInfo index = Stock(0x1100, "000001", "上证指数");
     std::vector<StockUserInfo*> list{stock, &index, other};
@@ -491,14 +472,14 @@ TEST_F(ViewRightTest, TheWebOnlySettingKeepsThePanelOnTheWebPage) {
 
 TEST_F(ViewRightTest, TheAlertButtonOpensTheNewAlarmSystemInTheActiveFrame) {
     CViewRight* view = MakeRight();
-    besideFrame->trace.clear();
+    viewFrame->trace.clear();
     // "11": the instrument has an alarm; the button shows the alarm system.
     ObjectBitButtom button;
     button.id = 28;
     button.text1 = "11";
     EXPECT_EQ(0, view->OnViewCommand(CUOView::kNoticeBitmapButton, &button));
-    EXPECT_NE(std::find(besideFrame->trace.begin(), besideFrame->trace.end(), "command29903"),
-              besideFrame->trace.end());
+    EXPECT_NE(std::find(viewFrame->trace.begin(), viewFrame->trace.end(), "command29903"),
+              viewFrame->trace.end());
 }
 
 } // namespace
