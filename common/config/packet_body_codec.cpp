@@ -1,5 +1,7 @@
 #include "common/config/packet_body_codec.h"
 
+#include "platform/base/byte_fields.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -15,10 +17,6 @@ template <typename T> T BodyField(const BYTE* body, size_t offset) {
     return value;
 }
 
-template <typename T> void PutBodyField(BYTE* body, size_t offset, T value) {
-    std::memcpy(body + offset, &value, sizeof value);
-}
-
 } // namespace
 
 std::optional<std::vector<BYTE>> CompressPacketBody(const BYTE* body, size_t length) {
@@ -30,9 +28,9 @@ std::optional<std::vector<BYTE>> CompressPacketBody(const BYTE* body, size_t len
     if (compress(packed.data(), &packedLength, body, static_cast<uLong>(length)) != Z_OK)
         return std::nullopt;
     std::vector<BYTE> out(kCompressedHead + packedLength + 1, 0);
-    PutBodyField(out.data(), 0, kCompressedBodyMarker);
-    PutBodyField(out.data(), 4, static_cast<LONG>(packedLength));
-    PutBodyField(out.data(), 8, static_cast<LONG>(length));
+    WriteField(out.data(), 0, kCompressedBodyMarker);
+    WriteField(out.data(), 4, static_cast<LONG>(packedLength));
+    WriteField(out.data(), 8, static_cast<LONG>(length));
     std::memcpy(out.data() + kCompressedHead, packed.data(), packedLength);
     return out;
 }
