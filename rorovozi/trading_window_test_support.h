@@ -116,7 +116,8 @@ protected:
     void SwitchTab(int tab) {
         window_->Tabs().SetCurSel(tab);
         NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs, reinterpret_cast<LPARAM>(&change));
+        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs,
+                    reinterpret_cast<LPARAM>(&change));
     }
     // Serves messages until the list shows count rows.
     bool Rows(int count) {

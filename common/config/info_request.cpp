@@ -96,7 +96,7 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
         WriteField<int32_t>(record, kInfoStartOffset, pItem->lOffset);
         // Wraps as the 32-bit field does, whatever the server sent.
         WriteField<uint32_t>(record, kInfoEndOffset,
-                           static_cast<uint32_t>(pItem->lOffset) + static_cast<uint32_t>(pItem->lLength));
+                             static_cast<uint32_t>(pItem->lOffset) + static_cast<uint32_t>(pItem->lLength));
     } else if (index) {
         if (!ResolveInfoKeyPath(pCode, lpszKeyPatternOrFile, &path, &cacheFolder, lpszSection, lpszKey,
                                 lpszIniFile, nullptr, nullptr)) {
@@ -159,7 +159,7 @@ BYTE* BuildVersionCheckRequest(LPCSTR lpszIniFile, BYTE cSerial, WORD* pnLength,
     copyRequestText(record, kVersionPathOffset, kVersionPathWidth, lpszIniFile);
     if (!bSkipVersion && wAskedType == kVersionCheckRequest)
         WriteField<int32_t>(record, kVersionOffset,
-                          ReadIniIntDefault("站点公共信息", "当前版本号", 0, lpszIniFile));
+                            ReadIniIntDefault("站点公共信息", "当前版本号", 0, lpszIniFile));
     if (pnLength)
         *pnLength = static_cast<WORD>(length);
     return record;
