@@ -102,13 +102,7 @@ LONG TimeOfDate(LONG date) {
 
 // The event of 20 stored bytes; false when a value is not a finite number.
 bool ReadExRightsEvent(const BoundedBytes& event, ChuQuanData& e) {
-    e.kind = 1;
-    e.date = DateOfTime(event.Field<LONG>(0));
-    e.bonus = event.Field<float>(4);
-    e.rightsRatio = event.Field<float>(8);
-    e.rightsPrice = event.Field<float>(12);
-    e.dividend = event.Field<float>(16);
-    ComputeExRightsTerms(e);
+    e = ExRightsEventAt(event, DateOfTime(event.Field<LONG>(0)));
     return std::isfinite(e.bonus) && std::isfinite(e.rightsRatio) && std::isfinite(e.rightsPrice) &&
            std::isfinite(e.dividend) && std::isfinite(e.ratio) && std::isfinite(e.offset);
 }
@@ -198,6 +192,18 @@ bool ParseExRightsFile(const std::vector<BYTE>& bytes, ExRightsTable& table, LON
 }
 
 } // namespace
+
+ChuQuanData ExRightsEventAt(const BoundedBytes& event, LONG date) {
+    ChuQuanData e{};
+    e.kind = 1;
+    e.date = date;
+    e.bonus = event.Field<float>(4);
+    e.rightsRatio = event.Field<float>(8);
+    e.rightsPrice = event.Field<float>(12);
+    e.dividend = event.Field<float>(16);
+    ComputeExRightsTerms(e);
+    return e;
+}
 
 CString GetFinanceFilePath() {
     return GetUserPath(kSettingFolderKind, 0) + "curfinance.fin";

@@ -44,15 +44,7 @@ LONG ReceivedEventDate(DWORD packed) {
 }
 
 ChuQuanData ReceivedEvent(const BoundedBytes& event) {
-    ChuQuanData e{};
-    e.kind = 1;
-    e.date = ReceivedEventDate(event.Field<DWORD>(0));
-    e.bonus = event.Field<float>(4);
-    e.rightsRatio = event.Field<float>(8);
-    e.rightsPrice = event.Field<float>(12);
-    e.dividend = event.Field<float>(16);
-    ComputeExRightsTerms(e);
-    return e;
+    return ExRightsEventAt(event, ReceivedEventDate(event.Field<DWORD>(0)));
 }
 
 void FreeReceivedEvents(ExRightsList* list) {
