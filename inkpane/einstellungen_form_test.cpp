@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "inkpane/einstellungen_form.h"
 #include "inkpane/info_box.h"
@@ -43,6 +45,18 @@ protected:
         if (!IsSkipped())
             form_.ErsteAktivierung(platform::testing::TestProgramFolder());
     }
+    void TearDown() override {
+        platform::SetShellOpener({});
+        SurfaceTest::TearDown();
+    }
+    // Puts the help page in place and keeps what the shell is asked to open instead of opening it.
+    void HilfeSeiteMitschreiben() {
+        platform::SetShellOpener([this](const std::string& target) {
+            geoeffnet_.push_back(target);
+            return true;
+        });
+        platform::testing::WriteTestFile(kHilfeSeite, "<html></html>");
+    }
     // The info box with the settings on top; act runs in the settings dialog, then the box closes.
     void Einstellen(std::function<void(HWND)> act, UINT button = IDOK,
                     std::optional<ModalAnswer> farbe = {}) {
@@ -61,6 +75,8 @@ protected:
         form_.InfoBtnClick(true);
         EXPECT_TRUE(answers.Unanswered().empty());
     }
+
+    std::vector<std::string> geoeffnet_;
 };
 
 TEST_F(InkpaneSettingsDialog, TheSizeEditsKeepTheirRangesWhenTheFocusLeaves) {
@@ -177,12 +193,7 @@ TEST_F(InkpaneSettingsDialog, AltF1OpensTheSettingsOverTheInfoBoxWhichStaysOpen)
 }
 
 TEST_F(InkpaneSettingsDialog, TheLinksOpenTheHelpPageOrSayWhyNot) {
-    std::vector<std::string> geoeffnet;
-    platform::SetShellOpener([&](const std::string& target) {
-        geoeffnet.push_back(target);
-        return true;
-    });
-    platform::testing::WriteTestFile(kHilfeSeite, "<html></html>");
+    HilfeSeiteMitschreiben();
     {
         ModalAnswers answers;
         answers.Act(
@@ -197,8 +208,8 @@ TEST_F(InkpaneSettingsDialog, TheLinksOpenTheHelpPageOrSayWhyNot) {
         EXPECT_TRUE(form_.Tastendruck(VK_F1, 0));
         EXPECT_TRUE(answers.Unanswered().empty());
     }
-    ASSERT_EQ(geoeffnet.size(), 2u);
-    EXPECT_TRUE(geoeffnet[0].ends_with(kHilfeSeite)) << geoeffnet[0];
+    ASSERT_EQ(geoeffnet_.size(), 2u);
+    EXPECT_TRUE(geoeffnet_[0].ends_with(kHilfeSeite)) << geoeffnet_[0];
 
     ModalAnswers answers;
     answers.Return(ModalKind::MessageBox, IDOK);
@@ -206,16 +217,11 @@ TEST_F(InkpaneSettingsDialog, TheLinksOpenTheHelpPageOrSayWhyNot) {
     platform::SetShellOpener({});
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_NE(answers.Requests()[0].text.find("fehlt.html kann nicht geöffnet werden."), std::string::npos);
-    EXPECT_EQ(geoeffnet.size(), 2u);
+    EXPECT_EQ(geoeffnet_.size(), 2u);
 }
 
 TEST_F(InkpaneSettingsDialog, F1InTheSettingsOpensTheHelpPageOfItsTopic) {
-    std::vector<std::string> geoeffnet;
-    platform::SetShellOpener([&](const std::string& target) {
-        geoeffnet.push_back(target);
-        return true;
-    });
-    platform::testing::WriteTestFile(kHilfeSeite, "<html></html>");
+    HilfeSeiteMitschreiben();
     ModalAnswers answers;
     answers.PressKeys(ModalKind::Dialog, {VK_F1, VK_ESCAPE}, IDCANCEL, E::kVorlage);
     answers.Act(
@@ -223,8 +229,8 @@ TEST_F(InkpaneSettingsDialog, F1InTheSettingsOpensTheHelpPageOfItsTopic) {
     EXPECT_TRUE(form_.Tastendruck(VK_F1, ssAlt));
     platform::SetShellOpener({});
     EXPECT_TRUE(answers.Unanswered().empty());
-    ASSERT_EQ(geoeffnet.size(), 1u) << "F1 in the settings does not open another info box";
-    EXPECT_TRUE(geoeffnet[0].ends_with(kHilfeSeite)) << geoeffnet[0];
+    ASSERT_EQ(geoeffnet_.size(), 1u) << "F1 in the settings does not open another info box";
+    EXPECT_TRUE(geoeffnet_[0].ends_with(kHilfeSeite)) << geoeffnet_[0];
 }
 
 } // namespace

@@ -34,7 +34,6 @@ protected:
         gold->SellPrice = 1901.25;
         gold->Digits = "2";
     }
-    COrderDlg& Dialog() { return *window_->OrderDialog(); }
     void Show(int kind, int direction = 0, const char* symbol = "XAUUSD", const char* lots = "1") {
         OrderTicket ticket;
         ticket.Kind = kind;
@@ -178,17 +177,6 @@ TEST_F(OrderDialogTest, ARefusedKeyInAPriceFieldIsSwallowed) {
 // placed and cancelled.
 class OrderFlowTest : public TradingWindowTest {
 protected:
-    COrderDlg& Dialog() { return *window_->OrderDialog(); }
-    void Press(int id) { SendMessage(Dialog().GetSafeHwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
-    void SwitchTab(int tab) {
-        window_->Tabs().SetCurSel(tab);
-        NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs,
-                    reinterpret_cast<LPARAM>(&change));
-    }
-    bool Rows(int count) {
-        return ServeUntil([&] { return window_->List().GetItemCount() == count; });
-    }
     std::string LastMessage() const {
         return answers_.Requests().empty() ? "" : answers_.Requests().back().text;
     }
@@ -224,13 +212,7 @@ TEST_F(OrderFlowTest, OpenCloseAndCancelOrdersAndSeeTheListsChange) {
 
     SendMessage(window_->GetSafeHwnd(), WM_COMMAND, CRorovoziDlg::kTradeButton, 0);
     ASSERT_TRUE(Dialog().IsWindowVisible());
-    Dialog().m_kindList.SelectEntry(1);
-    SendMessage(Dialog().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(COrderDlg::kKindList, CBN_SELCHANGE),
-                reinterpret_cast<LPARAM>(Dialog().m_kindList.GetSafeHwnd()));
-    Dialog().m_pendingTypeList.SelectEntry(0);
-    Dialog().m_priceField.SetWindowText("100.5");
-    Press(COrderDlg::kSendButton);
-    ASSERT_TRUE(ServeUntil([&] { return !Dialog().IsWindowVisible(); }));
+    SendBuyLimit();
     EXPECT_GBK_EQ("新订单 LimitOpen    成功！", LastMessage());
     ASSERT_EQ(peer_->Pending("trader01").size(), 1u);
     SwitchTab(CRorovoziDlg::kPendingTab);

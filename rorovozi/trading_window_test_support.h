@@ -111,6 +111,28 @@ protected:
         platform::testing::RunUntilIdle();
     }
     void Advance(uint64_t ms) { platform::testing::AdvanceClock(clock_, ms); }
+    COrderDlg& Dialog() { return *window_->OrderDialog(); }
+    void Press(int id) { SendMessage(Dialog().GetSafeHwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
+    void SwitchTab(int tab) {
+        window_->Tabs().SetCurSel(tab);
+        NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
+        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs,
+                    reinterpret_cast<LPARAM>(&change));
+    }
+    // Serves messages until the list shows count rows.
+    bool Rows(int count) {
+        return platform::testing::ServeUntil([&] { return window_->List().GetItemCount() == count; });
+    }
+    // Turns the open order dialog into a buy limit at 100.5, sends it and serves until it closes.
+    void SendBuyLimit() {
+        Dialog().m_kindList.SelectEntry(1);
+        SendMessage(Dialog().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(COrderDlg::kKindList, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(Dialog().m_kindList.GetSafeHwnd()));
+        Dialog().m_pendingTypeList.SelectEntry(0);
+        Dialog().m_priceField.SetWindowText("100.5");
+        Press(COrderDlg::kSendButton);
+        ASSERT_TRUE(platform::testing::ServeUntil([&] { return !Dialog().IsWindowVisible(); }));
+    }
 
     platform::testing::FakeClock clock_;
     platform::testing::ModalAnswers answers_;

@@ -37,20 +37,10 @@ MenuItems ItemsOf(HWND popup) {
 
 class TradingWindowViewTest : public TradingWindowTest {
 protected:
-    COrderDlg& Dialog() { return *window_->OrderDialog(); }
-    void Press(int id) { SendMessage(Dialog().GetSafeHwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
     void ClickControl(int id) {
         CRect rect;
         window_->GetDlgItem(id)->GetClientRect(&rect);
         platform::testing::Click(window_->GetDlgItem(id)->GetSafeHwnd(), rect.CenterPoint());
-    }
-    void SwitchTab(int tab) {
-        window_->Tabs().SetCurSel(tab);
-        NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs, reinterpret_cast<LPARAM>(&change));
-    }
-    bool Rows(int count) {
-        return ServeUntil([&] { return window_->List().GetItemCount() == count; });
     }
     CPoint RowPoint(int row) {
         CRect rect;
@@ -84,13 +74,7 @@ protected:
     }
     void PlaceBuyLimit() {
         ClickControl(CRorovoziDlg::kTradeButton);
-        Dialog().m_kindList.SelectEntry(1);
-        SendMessage(Dialog().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(COrderDlg::kKindList, CBN_SELCHANGE),
-                    reinterpret_cast<LPARAM>(Dialog().m_kindList.GetSafeHwnd()));
-        Dialog().m_pendingTypeList.SelectEntry(0);
-        Dialog().m_priceField.SetWindowText("100.5");
-        Press(COrderDlg::kSendButton);
-        ASSERT_TRUE(ServeUntil([&] { return !Dialog().IsWindowVisible(); }));
+        SendBuyLimit();
     }
 };
 

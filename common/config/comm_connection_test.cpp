@@ -4,6 +4,7 @@
 #include "common/config/login_server_entry.h"
 #include "common/config/site_record.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/window_test_support.h"
 #include "platform/base/resting_state.h"
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace {
-
-template <typename T> T FieldAt(const ServerRecord& record, size_t offset) {
-    T value;
-    memcpy(&value, reinterpret_cast<const BYTE*>(&record) + offset, sizeof(value));
-    return value;
-}
 
 class CommConnectionTest : public platform::testing::WindowTest {
 protected:
@@ -59,13 +54,13 @@ TEST_F(CommConnectionTest, PreparedRecordNamesTheWindowTheHandleSlotAndTheKind) 
     EXPECT_EQ(+record.wSaveMarker, 0);
     EXPECT_EQ(+record.wPort, 0);
     EXPECT_EQ(+record.dwServerKind, 267u);
-    EXPECT_EQ(FieldAt<DWORD>(record, 496), 0x55AAu);
+    EXPECT_EQ(ReadField<DWORD>(&record, 496), 0x55AAu);
 
     connection.AddExtraFlags(0x30);
     EXPECT_EQ(+record.wFlags, 0x38);
-    EXPECT_EQ(FieldAt<DWORD>(record, 502), 0x30u);
+    EXPECT_EQ(ReadField<DWORD>(&record, 502), 0x30u);
     connection.SetLoginEntryValue(77);
-    EXPECT_EQ(FieldAt<DWORD>(record, 498), 77u);
+    EXPECT_EQ(ReadField<DWORD>(&record, 498), 77u);
 }
 
 TEST_F(CommConnectionTest, ConnectsSendsProbesAndDisconnectsThroughTheLibrary) {
@@ -140,11 +135,11 @@ TEST_F(CommConnectionTest, LoginDataTravelWithTheConnectAndGoWhenReplaced) {
     Prepare(connection);
     const BYTE login[] = {1, 2, 3, 4, 5};
     connection.SetLoginData(login, sizeof(login), 9);
-    EXPECT_EQ(FieldAt<WORD>(connection.Record(), 490), 0); // only a connect puts them in
+    EXPECT_EQ(ReadField<WORD>(&connection.Record(), 490), 0); // only a connect puts them in
     connection.Connect();
-    EXPECT_EQ(FieldAt<WORD>(connection.Record(), 490), 5);
+    EXPECT_EQ(ReadField<WORD>(&connection.Record(), 490), 5);
     auto* held =
-        static_cast<const BYTE*>(platform::PointerFromToken(FieldAt<DWORD>(connection.Record(), 492)));
+        static_cast<const BYTE*>(platform::PointerFromToken(ReadField<DWORD>(&connection.Record(), 492)));
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, login);
     EXPECT_EQ(memcmp(held, login, sizeof(login)), 0);
@@ -152,8 +147,8 @@ TEST_F(CommConnectionTest, LoginDataTravelWithTheConnectAndGoWhenReplaced) {
     // Replaced by nothing: the record no longer names the freed copy, and a connect adds none.
     connection.SetLoginData(login, 0, 0);
     connection.Connect();
-    EXPECT_EQ(FieldAt<WORD>(connection.Record(), 490), 0);
-    EXPECT_EQ(FieldAt<DWORD>(connection.Record(), 492), 0u);
+    EXPECT_EQ(ReadField<WORD>(&connection.Record(), 490), 0);
+    EXPECT_EQ(ReadField<DWORD>(&connection.Record(), 492), 0u);
 }
 
 TEST_F(CommConnectionTest, LoginServerEntryFillsTheAccountAndAddress) {

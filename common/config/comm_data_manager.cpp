@@ -11,6 +11,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/window/menu.h"
@@ -60,12 +61,6 @@ int MarketSwitch(LPCSTR lpszKey) {
 
 bool ChannelWanted(int nSwitch, LPCSTR lpszKey) {
     return nSwitch == 2 || (nSwitch == 1 && MarketSwitch(lpszKey));
-}
-
-template <typename T> T ReadAt(const void* pRecord, int nOffset) {
-    T value;
-    memcpy(&value, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(value));
-    return value;
 }
 
 } // namespace
@@ -546,9 +541,10 @@ int GetRequestChannel(const void* pRecord, int nLength) {
     int nChannel = static_cast<signed char>(static_cast<const BYTE*>(pRecord)[3]) >> 2;
     if (nChannel)
         return nChannel;
-    if (ReadAt<WORD>(pRecord, 0) == kBatchContainerType || nLength < 28)
+    const BoundedBytes record(pRecord, static_cast<size_t>(nLength));
+    if (record.Field<WORD>(0) == kBatchContainerType || nLength < 28)
         return -1;
-    int nOffset = ReadAt<short>(pRecord, 8) != 0 ? 8 : 20;
+    int nOffset = record.Field<short>(8) != 0 ? 8 : 20;
     CodeInfo code;
     memcpy(&code, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(code));
     return GetChannelOfMarket(&code);

@@ -1,3 +1,4 @@
+#include "common/config/byte_string_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/hk_static_table.h"
 #include "platform/base/program_folder.h"
@@ -21,12 +22,6 @@ CodeInfo hkCode(const char* code) {
     return info;
 }
 
-template <typename T> void putStatic(std::string& data, size_t offset, T value) {
-    if (data.size() < offset + sizeof(T))
-        data.resize(offset + sizeof(T));
-    memcpy(data.data() + offset, &value, sizeof(T));
-}
-
 struct StaticRecord {
     const char* code;
     int32_t hand;
@@ -36,15 +31,15 @@ struct StaticRecord {
 // The header, the index, then each record with its hand size at 124 and its code at 0.
 std::string staticFile(const std::vector<StaticRecord>& records) {
     std::string data;
-    putStatic<int32_t>(data, 0, CUOHKStaticTable::kMagic);
-    putStatic<uint32_t>(data, 12, static_cast<uint32_t>(records.size()));
+    PutBytesField<int32_t>(data, 0, CUOHKStaticTable::kMagic);
+    PutBytesField<uint32_t>(data, 12, static_cast<uint32_t>(records.size()));
     size_t offset = 16 + 16 * records.size();
     for (size_t i = 0; i < records.size(); ++i) {
         const CodeInfo code = hkCode(records[i].code);
         data.resize(std::max(data.size(), 16 + 16 * (i + 1)));
         memcpy(data.data() + 16 + 16 * i, &code, 8);
-        putStatic<uint32_t>(data, 16 + 16 * i + 8, static_cast<uint32_t>(offset));
-        putStatic<uint32_t>(data, 16 + 16 * i + 12, static_cast<uint32_t>(records[i].length));
+        PutBytesField<uint32_t>(data, 16 + 16 * i + 8, static_cast<uint32_t>(offset));
+        PutBytesField<uint32_t>(data, 16 + 16 * i + 12, static_cast<uint32_t>(records[i].length));
         std::string record(records[i].length, '\0');
         memcpy(record.data(), records[i].code, std::min(record.size(), strlen(records[i].code)));
         if (record.size() >= 128)
@@ -108,11 +103,11 @@ TEST_F(HkStaticTableTest, HandSizeIsReadFromTheRecordWhenNoneIsKnown) {
 TEST_F(HkStaticTableTest, FilesThatLieAreRefusedOrTheirEntriesDropped) {
     const std::string good = staticFile({{"00700", 100, 160}});
     std::string badMagic = good;
-    putStatic<int32_t>(badMagic, 0, 1);
+    PutBytesField<int32_t>(badMagic, 0, 1);
     std::string hugeCount = good;
-    putStatic<uint32_t>(hugeCount, 12, 0xFFFFFFFF);
+    PutBytesField<uint32_t>(hugeCount, 12, 0xFFFFFFFF);
     std::string countPastEnd = good;
-    putStatic<uint32_t>(countPastEnd, 12, 12);
+    PutBytesField<uint32_t>(countPastEnd, 12, 12);
     const struct {
         const char* name;
         std::string data;
@@ -132,9 +127,9 @@ TEST_F(HkStaticTableTest, FilesThatLieAreRefusedOrTheirEntriesDropped) {
     }
 
     std::string offsetPastEnd = good;
-    putStatic<uint32_t>(offsetPastEnd, 24, 0xFFFFFF00);
+    PutBytesField<uint32_t>(offsetPastEnd, 24, 0xFFFFFF00);
     std::string lengthPastEnd = good;
-    putStatic<uint32_t>(lengthPastEnd, 28, 0x7FFFFFFF);
+    PutBytesField<uint32_t>(lengthPastEnd, 28, 0x7FFFFFFF);
     for (const std::string& data : {offsetPastEnd, lengthPastEnd}) {
         WriteTestFile("Setting\\hkstatic.dat", data);
         CUOHKStaticTable table;

@@ -10,6 +10,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/stock/data_head.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file_functions.h"
 
 namespace {
@@ -46,10 +47,6 @@ BYTE* newRecord(size_t length, WORD wType, BYTE cSerial, short count) {
 // A bounded copy into a zero-filled field: a text of the full width has no terminator.
 void copyRequestText(BYTE* record, size_t offset, size_t width, const CString& text) {
     memcpy(record + offset, text.GetString(), std::min(width, static_cast<size_t>(text.GetLength())));
-}
-
-template <typename T> void putValue(BYTE* record, size_t offset, T value) {
-    memcpy(record + offset, &value, sizeof(T));
 }
 
 BYTE channelOfIniFile(LPCSTR lpszIniFile) {
@@ -96,10 +93,10 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
         copyRequestText(
             record, kInfoTitleOffset, kInfoTitleWidth,
             CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
-        putValue<int32_t>(record, kInfoStartOffset, pItem->lOffset);
+        WriteField<int32_t>(record, kInfoStartOffset, pItem->lOffset);
         // Wraps as the 32-bit field does, whatever the server sent.
-        putValue<uint32_t>(record, kInfoEndOffset,
-                           static_cast<uint32_t>(pItem->lOffset) + static_cast<uint32_t>(pItem->lLength));
+        WriteField<uint32_t>(record, kInfoEndOffset,
+                             static_cast<uint32_t>(pItem->lOffset) + static_cast<uint32_t>(pItem->lLength));
     } else if (index) {
         if (!ResolveInfoKeyPath(pCode, lpszKeyPatternOrFile, &path, &cacheFolder, lpszSection, lpszKey,
                                 lpszIniFile, nullptr, nullptr)) {
@@ -141,10 +138,10 @@ BYTE* BuildDownloadFileRequest(LPCSTR lpszFile, BYTE cSerial, WORD* pnLength, BO
         DownloadStateRecord state{};
         CUOTools::ReadDownloadState(&state, folder, fileName, "DownLoadCfg.cfg");
         memcpy(record + kDownloadStateOffset, state.bytes, sizeof(state.bytes));
-        putValue<int32_t>(record, kDownloadStateFlagOffset, 1);
+        WriteField<int32_t>(record, kDownloadStateFlagOffset, 1);
     }
     if (dwValue != 0)
-        putValue<DWORD>(record, kDownloadStateOffset, dwValue);
+        WriteField<DWORD>(record, kDownloadStateOffset, dwValue);
     if (pnLength)
         *pnLength = static_cast<WORD>(length);
     return record;
@@ -158,11 +155,11 @@ BYTE* BuildVersionCheckRequest(LPCSTR lpszIniFile, BYTE cSerial, WORD* pnLength,
         return nullptr;
     const size_t length = recordLength(kVersionCount, 28);
     BYTE* record = newRecord(length, kVersionCheckRequest, cSerial, kVersionCount);
-    putValue<WORD>(record, kVersionKindOffset, wKind);
+    WriteField<WORD>(record, kVersionKindOffset, wKind);
     copyRequestText(record, kVersionPathOffset, kVersionPathWidth, lpszIniFile);
     if (!bSkipVersion && wAskedType == kVersionCheckRequest)
-        putValue<int32_t>(record, kVersionOffset,
-                          ReadIniIntDefault("站点公共信息", "当前版本号", 0, lpszIniFile));
+        WriteField<int32_t>(record, kVersionOffset,
+                            ReadIniIntDefault("站点公共信息", "当前版本号", 0, lpszIniFile));
     if (pnLength)
         *pnLength = static_cast<WORD>(length);
     return record;

@@ -5,6 +5,7 @@
 #include "common/config/uo_tools.h"
 #include "common/stock/data_head.h"
 #include "common/stock/demo_init_packet.h"
+#include "platform/base/byte_fields.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,6 @@
 using platform::testing::WriteTestFile;
 
 namespace {
-
-template <typename T> T valueAt(const BYTE* record, size_t offset) {
-    T value{};
-    memcpy(&value, record + offset, sizeof(T));
-    return value;
-}
 
 std::string textAt(const BYTE* record, size_t offset, size_t width) {
     const char* text = reinterpret_cast<const char*>(record + offset);
@@ -82,8 +77,8 @@ TEST_F(InfoRequestTest, ContentRequestAsAByteTable) {
     ASSERT_NE(nullptr, record);
     const BYTE* r = record.get();
     EXPECT_EQ(0x0C, r[3]); // channel 3 in bits 2-7
-    EXPECT_EQ(1000, valueAt<int32_t>(r, 24));
-    EXPECT_EQ(1234, valueAt<int32_t>(r, 28));
+    EXPECT_EQ(1000, ReadField<int32_t>(r, 24));
+    EXPECT_EQ(1234, ReadField<int32_t>(r, 28));
     EXPECT_EQ("%s特色资讯路径;财经;k;SecretTree.INI", textAt(r, 36, 128));
     EXPECT_EQ("公告标题", textAt(r, 164, 64));
     EXPECT_EQ("/item/a.txt", textAt(r, 228, 192));
@@ -128,20 +123,20 @@ TEST_F(InfoRequestTest, DownloadRequestFieldsOverlapInTheirOrder) {
     ASSERT_NE(nullptr, record);
     ASSERT_EQ(436, length);
     const BYTE* r = record.get();
-    EXPECT_EQ(0x505, valueAt<WORD>(r, 0));
-    EXPECT_EQ(51, valueAt<short>(r, 16));
-    EXPECT_EQ(0x55AA, valueAt<WORD>(r, 18));
+    EXPECT_EQ(0x505, ReadField<WORD>(r, 0));
+    EXPECT_EQ(51, ReadField<short>(r, 16));
+    EXPECT_EQ(0x55AA, ReadField<WORD>(r, 18));
     EXPECT_EQ(0, memcmp(state.bytes, r + 20, 12));
-    EXPECT_EQ(1, valueAt<int32_t>(r, 32));
+    EXPECT_EQ(1, ReadField<int32_t>(r, 32));
     EXPECT_EQ("pack.zip", textAt(r, 228, 192));
 
     RequestRecord valued(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, FALSE, 0xDEADBEEF, 0));
-    EXPECT_EQ(0xDEADBEEFu, valueAt<DWORD>(valued.get(), 20));
+    EXPECT_EQ(0xDEADBEEFu, ReadField<DWORD>(valued.get(), 20));
     EXPECT_EQ(0xA4, valued[24]);
 
     RequestRecord skipped(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, TRUE, 0, 0));
-    EXPECT_EQ(0, valueAt<int32_t>(skipped.get(), 20));
-    EXPECT_EQ(0, valueAt<int32_t>(skipped.get(), 32));
+    EXPECT_EQ(0, ReadField<int32_t>(skipped.get(), 20));
+    EXPECT_EQ(0, ReadField<int32_t>(skipped.get(), 32));
     EXPECT_EQ(nullptr, BuildDownloadFileRequest("", 4, &length, FALSE, 0, 0));
     EXPECT_EQ(0, length);
 }
@@ -153,14 +148,14 @@ TEST_F(InfoRequestTest, VersionCheckCarriesTheFilesVersion) {
     RequestRecord record(BuildVersionCheckRequest(file, 5, &length, 6, 0x405, FALSE));
     ASSERT_NE(nullptr, record);
     ASSERT_EQ(308, length);
-    EXPECT_EQ(0x405, valueAt<WORD>(record.get(), 0));
-    EXPECT_EQ(35, valueAt<short>(record.get(), 16));
-    EXPECT_EQ(6, valueAt<WORD>(record.get(), 20));
-    EXPECT_EQ(37, valueAt<int32_t>(record.get(), 24));
+    EXPECT_EQ(0x405, ReadField<WORD>(record.get(), 0));
+    EXPECT_EQ(35, ReadField<short>(record.get(), 16));
+    EXPECT_EQ(6, ReadField<WORD>(record.get(), 20));
+    EXPECT_EQ(37, ReadField<int32_t>(record.get(), 24));
     EXPECT_EQ(file.str(), textAt(record.get(), 36, 256));
     RequestRecord skipped(BuildVersionCheckRequest(file, 5, &length, 6, 0x405, TRUE));
-    EXPECT_EQ(0, valueAt<int32_t>(skipped.get(), 24));
+    EXPECT_EQ(0, ReadField<int32_t>(skipped.get(), 24));
     RequestRecord other(BuildVersionCheckRequest(file, 5, &length, 6, 0x501, FALSE));
-    EXPECT_EQ(0, valueAt<int32_t>(other.get(), 24));
+    EXPECT_EQ(0, ReadField<int32_t>(other.get(), 24));
     EXPECT_EQ(nullptr, BuildVersionCheckRequest("", 5, &length, 6, 0x405, FALSE));
 }

@@ -1,5 +1,8 @@
 #include "common/config/packet_body_codec.h"
 
+#include "platform/base/bounded_bytes.h"
+#include "platform/base/byte_fields.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -8,16 +11,6 @@ namespace {
 
 constexpr size_t kCompressedHead = 12;
 constexpr size_t kShortestCompressible = 50;
-
-template <typename T> T BodyField(const BYTE* body, size_t offset) {
-    T value;
-    std::memcpy(&value, body + offset, sizeof value);
-    return value;
-}
-
-template <typename T> void PutBodyField(BYTE* body, size_t offset, T value) {
-    std::memcpy(body + offset, &value, sizeof value);
-}
 
 } // namespace
 
@@ -30,25 +23,26 @@ std::optional<std::vector<BYTE>> CompressPacketBody(const BYTE* body, size_t len
     if (compress(packed.data(), &packedLength, body, static_cast<uLong>(length)) != Z_OK)
         return std::nullopt;
     std::vector<BYTE> out(kCompressedHead + packedLength + 1, 0);
-    PutBodyField(out.data(), 0, kCompressedBodyMarker);
-    PutBodyField(out.data(), 4, static_cast<LONG>(packedLength));
-    PutBodyField(out.data(), 8, static_cast<LONG>(length));
+    WriteField(out.data(), 0, kCompressedBodyMarker);
+    WriteField(out.data(), 4, static_cast<LONG>(packedLength));
+    WriteField(out.data(), 8, static_cast<LONG>(length));
     std::memcpy(out.data() + kCompressedHead, packed.data(), packedLength);
     return out;
 }
 
 bool IsCompressedPacketBody(const BYTE* body, size_t length) {
-    return body && length > kCompressedHead && BodyField<WORD>(body, 0) == kCompressedBodyMarker;
+    return body && length > kCompressedHead &&
+           BoundedBytes(body, length).Field<WORD>(0) == kCompressedBodyMarker;
 }
 
 std::optional<std::vector<BYTE>> ExpandPacketBody(const BYTE* body, size_t length) {
     if (!IsCompressedPacketBody(body, length))
         return std::nullopt;
-    const LONG packedLength = BodyField<LONG>(body, 4);
+    const BoundedBytes head(body, kCompressedHead);
+    const LONG packedLength = head.Field<LONG>(4);
     if (packedLength <= 0 || static_cast<size_t>(packedLength) > length - kCompressedHead)
         return std::nullopt;
-    return InflateExactly(body + kCompressedHead, static_cast<size_t>(packedLength),
-                          BodyField<LONG>(body, 8));
+    return InflateExactly(body + kCompressedHead, static_cast<size_t>(packedLength), head.Field<LONG>(8));
 }
 
 std::optional<std::vector<BYTE>> InflateExactly(const BYTE* packed, size_t packedLength, LONG plainLength) {

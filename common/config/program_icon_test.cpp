@@ -1,3 +1,4 @@
+#include "common/config/byte_string_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/program_icon.h"
 #include "platform/testing/test_environment.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr uint32_t kRawOffset = 0x200;
 constexpr uint32_t kVirtualAddress = 0x3000;
 
-template <typename T> void putIcon(std::string& data, size_t offset, T value) {
-    if (data.size() < offset + sizeof(T))
-        data.resize(offset + sizeof(T));
-    memcpy(data.data() + offset, &value, sizeof(T));
-}
-
 struct IconImage {
     BYTE width;
     std::string bytes;
@@ -30,7 +25,7 @@ struct IconImage {
 
 // A resource directory with numbered entries at `at`; returns where the entries start.
 size_t resourceDirectory(std::string& data, size_t at, WORD count) {
-    putIcon<WORD>(data, at + 14, count);
+    PutBytesField<WORD>(data, at + 14, count);
     return at + 16;
 }
 
@@ -39,8 +34,8 @@ std::string programFile(const std::vector<IconImage>& images) {
     std::string data(kRawOffset, '\0');
     memcpy(data.data(), "MZ", 2);
     memcpy(data.data() + 64, ".rsrc\0\0\0", 8);
-    putIcon<uint32_t>(data, 64 + 12, kVirtualAddress);
-    putIcon<uint32_t>(data, 64 + 20, kRawOffset);
+    PutBytesField<uint32_t>(data, 64 + 12, kVirtualAddress);
+    PutBytesField<uint32_t>(data, 64 + 20, kRawOffset);
 
     const size_t root = kRawOffset;
     const size_t imageTypeDir = root + 16 + 2 * 8;
@@ -51,24 +46,24 @@ std::string programFile(const std::vector<IconImage>& images) {
     data.resize(payload);
 
     size_t entry = resourceDirectory(data, root, 2);
-    putIcon<uint32_t>(data, entry, 3);
-    putIcon<uint32_t>(data, entry + 4, 0x80000000u | static_cast<uint32_t>(imageTypeDir - root));
-    putIcon<uint32_t>(data, entry + 8, 14);
-    putIcon<uint32_t>(data, entry + 12, 0x80000000u | static_cast<uint32_t>(groupTypeDir - root));
+    PutBytesField<uint32_t>(data, entry, 3);
+    PutBytesField<uint32_t>(data, entry + 4, 0x80000000u | static_cast<uint32_t>(imageTypeDir - root));
+    PutBytesField<uint32_t>(data, entry + 8, 14);
+    PutBytesField<uint32_t>(data, entry + 12, 0x80000000u | static_cast<uint32_t>(groupTypeDir - root));
 
     std::string group(6, '\0');
-    putIcon<WORD>(group, 2, 1);
-    putIcon<WORD>(group, 4, static_cast<WORD>(images.size()));
+    PutBytesField<WORD>(group, 2, 1);
+    PutBytesField<WORD>(group, 4, static_cast<WORD>(images.size()));
     auto addResource = [&](size_t typeEntry, size_t index, uint32_t id, const std::string& bytes) {
         const size_t language = languageDirs + index * 24;
         const size_t dataEntry = dataEntries + index * 16;
-        putIcon<uint32_t>(data, typeEntry, id);
-        putIcon<uint32_t>(data, typeEntry + 4, 0x80000000u | static_cast<uint32_t>(language - root));
+        PutBytesField<uint32_t>(data, typeEntry, id);
+        PutBytesField<uint32_t>(data, typeEntry + 4, 0x80000000u | static_cast<uint32_t>(language - root));
         const size_t languageEntry = resourceDirectory(data, language, 1);
-        putIcon<uint32_t>(data, languageEntry, 0x804);
-        putIcon<uint32_t>(data, languageEntry + 4, static_cast<uint32_t>(dataEntry - root));
-        putIcon<uint32_t>(data, dataEntry, kVirtualAddress + static_cast<uint32_t>(payload - root));
-        putIcon<uint32_t>(data, dataEntry + 4, static_cast<uint32_t>(bytes.size()));
+        PutBytesField<uint32_t>(data, languageEntry, 0x804);
+        PutBytesField<uint32_t>(data, languageEntry + 4, static_cast<uint32_t>(dataEntry - root));
+        PutBytesField<uint32_t>(data, dataEntry, kVirtualAddress + static_cast<uint32_t>(payload - root));
+        PutBytesField<uint32_t>(data, dataEntry + 4, static_cast<uint32_t>(bytes.size()));
         data += bytes;
         payload = data.size();
     };
@@ -78,10 +73,10 @@ std::string programFile(const std::vector<IconImage>& images) {
         std::string groupEntry(14, '\0');
         groupEntry[0] = static_cast<char>(images[i].width);
         groupEntry[1] = static_cast<char>(images[i].width);
-        putIcon<WORD>(groupEntry, 4, 1);
-        putIcon<WORD>(groupEntry, 6, 32);
-        putIcon<uint32_t>(groupEntry, 8, static_cast<uint32_t>(images[i].bytes.size()));
-        putIcon<WORD>(groupEntry, 12, static_cast<WORD>(i + 1));
+        PutBytesField<WORD>(groupEntry, 4, 1);
+        PutBytesField<WORD>(groupEntry, 6, 32);
+        PutBytesField<uint32_t>(groupEntry, 8, static_cast<uint32_t>(images[i].bytes.size()));
+        PutBytesField<WORD>(groupEntry, 12, static_cast<WORD>(i + 1));
         group += groupEntry;
     }
     const size_t groupEntries = resourceDirectory(data, groupTypeDir, 1);
@@ -92,17 +87,17 @@ std::string programFile(const std::vector<IconImage>& images) {
 // An icon file of the images, in the standard layout.
 std::string iconFile(const std::vector<IconImage>& images) {
     std::string data(6, '\0');
-    putIcon<WORD>(data, 2, 1);
-    putIcon<WORD>(data, 4, static_cast<WORD>(images.size()));
+    PutBytesField<WORD>(data, 2, 1);
+    PutBytesField<WORD>(data, 4, static_cast<WORD>(images.size()));
     uint32_t offset = static_cast<uint32_t>(6 + 16 * images.size());
     for (const IconImage& image : images) {
         std::string entry(16, '\0');
         entry[0] = static_cast<char>(image.width);
         entry[1] = static_cast<char>(image.width);
-        putIcon<WORD>(entry, 4, 1);
-        putIcon<WORD>(entry, 6, 32);
-        putIcon<uint32_t>(entry, 8, static_cast<uint32_t>(image.bytes.size()));
-        putIcon<uint32_t>(entry, 12, offset);
+        PutBytesField<WORD>(entry, 4, 1);
+        PutBytesField<WORD>(entry, 6, 32);
+        PutBytesField<uint32_t>(entry, 8, static_cast<uint32_t>(image.bytes.size()));
+        PutBytesField<uint32_t>(entry, 12, offset);
         offset += static_cast<uint32_t>(image.bytes.size());
         data += entry;
     }
@@ -163,13 +158,13 @@ TEST_F(ProgramIconTest, ProgramFilesThatLieGiveTheirFailure) {
     std::string noSection = good;
     memcpy(noSection.data() + 64, ".text", 5);
     std::string rawPastEnd = good;
-    putIcon<uint32_t>(rawPastEnd, 64 + 20, 0x7FFFFFFF);
+    PutBytesField<uint32_t>(rawPastEnd, 64 + 20, 0x7FFFFFFF);
     std::string hugeDirectory = good;
-    putIcon<WORD>(hugeDirectory, kRawOffset + 14, 0xFFFF);
+    PutBytesField<WORD>(hugeDirectory, kRawOffset + 14, 0xFFFF);
     std::string dataPastEnd = good;
     // The first data entry's size.
     const size_t firstDataEntry = kRawOffset + 16 + 16 + 16 + 8 + 16 + 8 + 2 * 24;
-    putIcon<uint32_t>(dataPastEnd, firstDataEntry + 4, 0x7FFFFFFF);
+    PutBytesField<uint32_t>(dataPastEnd, firstDataEntry + 4, 0x7FFFFFFF);
     const struct {
         const char* name;
         std::string program;
@@ -197,7 +192,7 @@ TEST_F(ProgramIconTest, AnIconFileKeepsTheReferenceShapeOnlyWithItsImagesSizesAn
     std::string cut = iconFile({{16, std::string(40, 'x')}, {32, std::string(80, 'y')}});
     cut.resize(cut.size() - 10);
     std::string otherColours = iconFile(shape);
-    putIcon<WORD>(otherColours, 6 + 6, 8);
+    PutBytesField<WORD>(otherColours, 6 + 6, 8);
     const struct {
         const char* name;
         std::string bytes;

@@ -1,3 +1,4 @@
+#include "common/config/byte_string_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/uo_tools.h"
 #include "platform/base/global_memory.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr int kPictureWidth = 6;
 constexpr int kPictureHeight = 4;
-
-template <typename T> T fieldAt(const std::string& data, size_t offset) {
-    T value{};
-    if (offset + sizeof(T) <= data.size())
-        memcpy(&value, data.data() + offset, sizeof(T));
-    return value;
-}
 
 // Left half red, right half blue, and the top row green, so rows and columns are both told apart.
 COLORREF expectedColour(int x, int y) {
@@ -80,15 +74,15 @@ TEST_F(UoToolsImagesTest, SavedWindowPictureLoadsBackWithTheSamePixels) {
     const std::string data = ReadTestFile(InProgramFolder("shot.bmp"));
     const size_t pixelBytes = kPictureWidth * kPictureHeight * 4;
     ASSERT_EQ(14 + 40 + 4 + pixelBytes, data.size());
-    EXPECT_EQ(BITMAP_FILE_TYPE, fieldAt<WORD>(data, 0));
-    EXPECT_EQ(data.size(), fieldAt<DWORD>(data, 2));
-    EXPECT_EQ(58u, fieldAt<DWORD>(data, 10));
-    EXPECT_EQ(40u, fieldAt<DWORD>(data, 14));
-    EXPECT_EQ(kPictureWidth, fieldAt<LONG>(data, 18));
-    EXPECT_EQ(kPictureHeight, fieldAt<LONG>(data, 22));
-    EXPECT_EQ(32, fieldAt<WORD>(data, 28));
+    EXPECT_EQ(BITMAP_FILE_TYPE, BytesFieldAt<WORD>(data, 0));
+    EXPECT_EQ(data.size(), BytesFieldAt<DWORD>(data, 2));
+    EXPECT_EQ(58u, BytesFieldAt<DWORD>(data, 10));
+    EXPECT_EQ(40u, BytesFieldAt<DWORD>(data, 14));
+    EXPECT_EQ(kPictureWidth, BytesFieldAt<LONG>(data, 18));
+    EXPECT_EQ(kPictureHeight, BytesFieldAt<LONG>(data, 22));
+    EXPECT_EQ(32, BytesFieldAt<WORD>(data, 28));
     // Rows are stored bottom-up: the last row in the file is the green top row.
-    EXPECT_EQ(0x00FF00u, fieldAt<DWORD>(data, 58 + (kPictureHeight - 1) * kPictureWidth * 4) & 0xFFFFFF);
+    EXPECT_EQ(0x00FF00u, BytesFieldAt<DWORD>(data, 58 + (kPictureHeight - 1) * kPictureWidth * 4) & 0xFFFFFF);
 
     CBitmap bitmap;
     CArray<RGBQUAD, const RGBQUAD&> colours;

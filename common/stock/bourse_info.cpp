@@ -1,6 +1,7 @@
 #include "common/stock/bourse_info.h"
 
 #include "common/stock/new_stock_position.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,11 +26,6 @@ template <class Value, class Map> void DeleteValues(Map& map) {
     map.RemoveAll();
 }
 
-template <class T> T ReadLittle(const BYTE* bytes) {
-    T value;
-    std::memcpy(&value, bytes, sizeof(T));
-    return value;
-}
 } // namespace
 
 CUOBourseInfo::CUOBourseInfo(WORD m) : BourseInfoHeader{}, key(m) {
@@ -48,12 +44,13 @@ int CUOBourseInfo::CopyHeaderFrom(const void* record, size_t length) {
     if (record == nullptr || length < kInitHeaderSize)
         return 0;
     const auto* bytes = static_cast<const BYTE*>(record);
+    const BoundedBytes header(bytes, kInitHeaderSize);
     std::memcpy(name, bytes, sizeof(name));
-    market = ReadLittle<WORD>(bytes + 20);
+    market = header.Field<WORD>(20);
     // A negative count would step the caller backwards over the packet; it means no kinds.
-    const int received = std::max<int>(0, ReadLittle<SHORT>(bytes + 22));
-    tradeDate = ReadLittle<LONG>(bytes + 24);
-    stamp = ReadLittle<DWORD>(bytes + 28);
+    const int received = std::max<int>(0, header.Field<SHORT>(22));
+    tradeDate = header.Field<LONG>(24);
+    stamp = header.Field<DWORD>(28);
     kindCount = static_cast<SHORT>(std::min(received, kMaxMarketKinds));
     const size_t held = (length - kInitHeaderSize) / kKindEntrySize;
     for (int i = 0; i < kindCount; ++i) {

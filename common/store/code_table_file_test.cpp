@@ -6,6 +6,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/fixed_text.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
 
@@ -21,12 +22,6 @@ using platform::testing::WriteTestFile;
 
 std::string CodeTableBytesOf(const CUOBourseInfo& bourse) {
     return ReadTestFile(platform::NativePath(static_cast<LPCSTR>(GetCodeTablePath(bourse, "int"))));
-}
-
-template <typename T> T CodeTableValueAt(const std::string& bytes, size_t offset) {
-    T value{};
-    std::memcpy(&value, bytes.data() + offset, sizeof(value));
-    return value;
 }
 
 class CodeTableFileTest : public ::testing::Test {
@@ -47,19 +42,19 @@ TEST_F(CodeTableFileTest, SavedFileHoldsVersionHeaderCountAndRecords) {
     const std::string bytes = CodeTableBytesOf(*shanghai);
     const int count = shanghai->GetStockCount();
     ASSERT_EQ(static_cast<size_t>(kCodeTableHeadSize + count * kCodeTableRecordSize), bytes.size());
-    EXPECT_EQ(1000, CodeTableValueAt<LONG>(bytes, 0));
+    EXPECT_EQ(1000, ReadField<LONG>(bytes.data(), 0));
     EXPECT_EQ(0, std::memcmp(bytes.data() + 4, static_cast<const BourseInfoHeader*>(shanghai), 6272));
-    EXPECT_EQ(count, CodeTableValueAt<LONG>(bytes, 6276));
+    EXPECT_EQ(count, ReadField<LONG>(bytes.data(), 6276));
     const size_t record = kCodeTableHeadSize + 3 * kCodeTableRecordSize;
-    EXPECT_EQ(0, CodeTableValueAt<LONG>(bytes, record));
+    EXPECT_EQ(0, ReadField<LONG>(bytes.data(), record));
     EXPECT_EQ(std::string("\x01\x11"
                           "600000",
                           8),
               bytes.substr(record + 4, 8));
     EXPECT_EQ("浦发银行", FixedFieldText(bytes.data() + record + 12, 64));
     EXPECT_EQ("PFYH", FixedFieldText(bytes.data() + record + 76, 16));
-    EXPECT_EQ(1234, CodeTableValueAt<LONG>(bytes, record + 92));
-    EXPECT_EQ(5678u, CodeTableValueAt<DWORD>(bytes, record + 96));
+    EXPECT_EQ(1234, ReadField<LONG>(bytes.data(), record + 92));
+    EXPECT_EQ(5678u, ReadField<DWORD>(bytes.data(), record + 96));
     EXPECT_NE(std::string::npos, std::string(GetCodeTablePath(*shanghai, "int")).find("InitDat\\4352.int"));
 }
 

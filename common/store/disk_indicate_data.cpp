@@ -8,6 +8,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/store/indicator_bar_time.h"
 #include "common/store/local_data_path.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -25,12 +26,6 @@ constexpr WORD kIndicateOuterFuturesClass = 0x5000;
 constexpr WORD kIndicateForexClass = 0x8000;
 constexpr int kIndicateCollections = 7;
 
-template <typename T> T IndicateField(const BYTE* record, int offset) {
-    T value{};
-    std::memcpy(&value, record + offset, sizeof(T));
-    return value;
-}
-
 // The fields of the real-time and supplementary records the updates read.
 struct IndicateQuote {
     LONG open;
@@ -47,20 +42,22 @@ struct IndicateQuote {
     time_t quoteTime;
 };
 
-IndicateQuote ReadIndicateQuote(const BYTE* realTime, const BYTE* supplementary) {
+IndicateQuote ReadIndicateQuote(const BYTE* realTimeRecord, const BYTE* supplementaryRecord) {
+    const BoundedBytes realTime(realTimeRecord, kIndicateRealTimeSize);
+    const BoundedBytes supplementary(supplementaryRecord, kIndicateSupplementarySize);
     IndicateQuote q{};
-    q.open = IndicateField<LONG>(realTime, 0);
-    q.high = IndicateField<LONG>(realTime, 4);
-    q.low = IndicateField<LONG>(realTime, 8);
-    q.latest = IndicateField<LONG>(realTime, 12);
-    q.volume = IndicateField<DWORD>(realTime, 16);
-    q.amount = IndicateField<float>(realTime, 20);
-    q.integerAmount = IndicateField<LONG>(realTime, 20);
-    q.unitAt104 = IndicateField<LONG>(realTime, 104);
-    q.levelAt108 = IndicateField<LONG>(realTime, 108);
-    q.minuteIndex = IndicateField<SHORT>(supplementary, 0);
-    q.seconds = IndicateField<WORD>(supplementary, 2);
-    q.quoteTime = static_cast<time_t>(IndicateField<LONG>(supplementary, 20));
+    q.open = realTime.Field<LONG>(0);
+    q.high = realTime.Field<LONG>(4);
+    q.low = realTime.Field<LONG>(8);
+    q.latest = realTime.Field<LONG>(12);
+    q.volume = realTime.Field<DWORD>(16);
+    q.amount = realTime.Field<float>(20);
+    q.integerAmount = realTime.Field<LONG>(20);
+    q.unitAt104 = realTime.Field<LONG>(104);
+    q.levelAt108 = realTime.Field<LONG>(108);
+    q.minuteIndex = supplementary.Field<SHORT>(0);
+    q.seconds = supplementary.Field<WORD>(2);
+    q.quoteTime = static_cast<time_t>(supplementary.Field<LONG>(20));
     return q;
 }
 
@@ -388,7 +385,8 @@ int IndicateDataItem::Update(const BYTE* realTime, const BYTE* supplementary, bo
         return 0;
     std::memcpy(snapshot, supplementary, kIndicateSupplementarySize);
     std::memcpy(snapshot + kIndicateSupplementarySize, realTime, kIndicateRealTimeSize);
-    const time_t quoteTime = static_cast<time_t>(IndicateField<LONG>(supplementary, 20));
+    const time_t quoteTime =
+        static_cast<time_t>(BoundedBytes(supplementary, kIndicateSupplementarySize).Field<LONG>(20));
     for (auto& [key, list] : m_lists) {
         if (upToQuoteTime && list->lastUpdate > quoteTime)
             continue;

@@ -6,6 +6,7 @@
 #include "common/config/user_path.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_history_file.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 
@@ -23,15 +24,14 @@ constexpr float kFinanceNearZero = 0.0005f;
 // Records read from the source at a time.
 constexpr int kFinanceReadBatch = 1024;
 
-template <typename T> T FinanceRecordValue(const BYTE* record, int offset) {
-    T value{};
-    std::memcpy(&value, record + offset, sizeof(T));
-    return value;
+// A whole record, of the source or of a stock's file.
+BoundedBytes FinanceRecord(const BYTE* record) {
+    return BoundedBytes(record, kFinanceHistoryRecordSize);
 }
 
 bool HasFinanceValues(const BYTE* record) {
     for (int i = 0; i < kFinanceValueCount; ++i) {
-        if (!(std::fabs(FinanceRecordValue<float>(record, kFinanceValuesAt + i * 4)) <= kFinanceNearZero))
+        if (!(std::fabs(FinanceRecord(record).Field<float>(kFinanceValuesAt + i * 4)) <= kFinanceNearZero))
             return true;
     }
     return false;
@@ -94,13 +94,13 @@ int InstallFinanceRecords(FinanceFileCache& cache, const BYTE* records, int coun
         std::vector<BYTE>* file = code.IsEmpty() ? nullptr : OpenFinanceFile(cache, code);
         if (!file || !HasFinanceValues(record))
             continue;
-        const LONG stamp = FinanceRecordValue<LONG>(record, kFinanceStampAt);
+        const LONG stamp = FinanceRecord(record).Field<LONG>(kFinanceStampAt);
         size_t at = file->size();
         if (!file->empty()) {
             const BYTE* last = file->data() + file->size() - kFinanceHistoryRecordSize;
-            if (FinanceRecordValue<LONG>(last, kFinanceDateAt) ==
-                FinanceRecordValue<LONG>(record, kFinanceDateAt)) {
-                if (FinanceRecordValue<LONG>(last, kFinanceStampAt) >= stamp)
+            if (FinanceRecord(last).Field<LONG>(kFinanceDateAt) ==
+                FinanceRecord(record).Field<LONG>(kFinanceDateAt)) {
+                if (FinanceRecord(last).Field<LONG>(kFinanceStampAt) >= stamp)
                     continue;
                 at -= kFinanceHistoryRecordSize;
             }
@@ -143,8 +143,9 @@ CString InstallFinanceHistoryFile(const CString& sourcePath, HWND window,
     try {
         BYTE header[kFinanceInstallHeader] = {};
         source.Read(header, sizeof(header));
-        const LONG type = FinanceRecordValue<LONG>(header, 0);
-        const LONG version = FinanceRecordValue<LONG>(header, 12);
+        const BoundedBytes fields(header, sizeof(header));
+        const LONG type = fields.Field<LONG>(0);
+        const LONG version = fields.Field<LONG>(12);
         if (type != kFinanceInstallFileType && version != kFinanceInstallVersion) {
             CString text;
             text.Format("试图安装错误类型(或版本)的数据文件,\t\t\t\t\t\t\t\t  失败!\r\n文件类型:%d 版本:%d",

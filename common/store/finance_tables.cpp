@@ -5,6 +5,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/code_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/locked_rewrite.h"
@@ -77,12 +78,6 @@ bool NamesOwnFile(LPCSTR path, const CString& ownPath) {
     return path && *path && ownPath.CompareNoCase(path) == 0;
 }
 
-template <typename T> T ReadStored(const BYTE* p) {
-    T value;
-    std::memcpy(&value, p, sizeof(T));
-    return value;
-}
-
 void FreeExRightsLists(ExRightsTable& table) {
     POSITION pos = table.GetStartPosition();
     while (pos) {
@@ -106,14 +101,8 @@ LONG TimeOfDate(LONG date) {
 }
 
 // The event of 20 stored bytes; false when a value is not a finite number.
-bool ReadExRightsEvent(const BYTE* p, ChuQuanData& e) {
-    e.kind = 1;
-    e.date = DateOfTime(ReadStored<LONG>(p));
-    e.bonus = ReadStored<float>(p + 4);
-    e.rightsRatio = ReadStored<float>(p + 8);
-    e.rightsPrice = ReadStored<float>(p + 12);
-    e.dividend = ReadStored<float>(p + 16);
-    ComputeExRightsTerms(e);
+bool ReadExRightsEvent(const BoundedBytes& event, ChuQuanData& e) {
+    e = ExRightsEventAt(event, DateOfTime(event.Field<LONG>(0)));
     return std::isfinite(e.bonus) && std::isfinite(e.rightsRatio) && std::isfinite(e.rightsPrice) &&
            std::isfinite(e.dividend) && std::isfinite(e.ratio) && std::isfinite(e.offset);
 }
@@ -168,9 +157,8 @@ void SaveExRightsTable(const CString& path) {
 // block's head, or holds no block at all.
 bool ParseExRightsFile(const std::vector<BYTE>& bytes, ExRightsTable& table, LONG& latest) {
     const size_t size = bytes.size();
-    auto endsHere = [&](size_t at) {
-        return at + 4 <= size && ReadStored<LONG>(bytes.data() + at) == kExRightsEnd;
-    };
+    const BoundedBytes file(bytes.data(), size);
+    auto endsHere = [&](size_t at) { return at + 4 <= size && file.Field<LONG>(at) == kExRightsEnd; };
     size_t p = kExRightsFileHeader;
     bool anyBlock = false;
     while (p + kExRightsBlockHead <= size && !endsHere(p)) {
@@ -186,7 +174,7 @@ bool ParseExRightsFile(const std::vector<BYTE>& bytes, ExRightsTable& table, LON
         }
         while (p + kExRightsFileEvent <= size && !endsHere(p)) {
             ChuQuanData e{};
-            const bool usable = ReadExRightsEvent(bytes.data() + p, e);
+            const bool usable = ReadExRightsEvent(file.Part(p, kExRightsFileEvent), e);
             p += kExRightsFileEvent;
             if (!usable)
                 continue;
@@ -204,6 +192,18 @@ bool ParseExRightsFile(const std::vector<BYTE>& bytes, ExRightsTable& table, LON
 }
 
 } // namespace
+
+ChuQuanData ExRightsEventAt(const BoundedBytes& event, LONG date) {
+    ChuQuanData e{};
+    e.kind = 1;
+    e.date = date;
+    e.bonus = event.Field<float>(4);
+    e.rightsRatio = event.Field<float>(8);
+    e.rightsPrice = event.Field<float>(12);
+    e.dividend = event.Field<float>(16);
+    ComputeExRightsTerms(e);
+    return e;
+}
 
 CString GetFinanceFilePath() {
     return GetUserPath(kSettingFolderKind, 0) + "curfinance.fin";

@@ -7,6 +7,7 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+class BoundedBytes;
 struct CodeInfo;
 
 using ExRightsList = CArray<ChuQuanData*, ChuQuanData*>;
@@ -38,6 +39,10 @@ bool AddFinanceEntry(const CodeInfo* code, HisFinanceData* entry);
 // were freed: an outside file that does not read whole, and a save, keep them.
 int LoadExRightsFile(LPCSTR path, bool* replaced = nullptr);
 int ReleaseExRightsData(int deleteTable);
+// An ex-rights event of 20 bytes, as the file keeps it and the server sends it: a date, whose form
+// the caller reads into date, then the bonus, rights ratio, rights price and dividend as floats; its
+// terms computed.
+ChuQuanData ExRightsEventAt(const BoundedBytes& event, LONG date);
 // As AddFinanceEntry, for a code's event list.
 bool AddExRightsList(const CodeInfo* code, ExRightsList* list);
 // The code's events, an empty stored list when it has none; null for a null code or without table.

@@ -1,5 +1,6 @@
 #pragma once
 // A store whose answers land in a window of the test, and request bytes as a requester builds them.
+#include "common/config/byte_string_test_support.h"
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/outstanding_requests.h"
@@ -65,10 +66,7 @@ template <typename T> std::string LocalBytesOf(const T& value) {
 }
 
 template <typename T> T LocalAnswerValue(const std::string& bytes, size_t offset) {
-    T value{};
-    if (offset + sizeof(T) <= bytes.size())
-        std::memcpy(&value, bytes.data() + offset, sizeof(T));
-    return value;
+    return BytesFieldAt<T>(bytes, offset);
 }
 
 class LocalAnswerWindowTest : public platform::testing::WindowTest {

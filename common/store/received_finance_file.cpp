@@ -5,6 +5,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/code_info.h"
 #include "common/store/finance_tables.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/cstring.h"
 
 #include <cstring>
@@ -19,12 +20,6 @@ constexpr int kReceivedExRightsHead = 16;
 constexpr int kReceivedExRightsEvent = 20;
 constexpr LONG kReceivedGroupEnd = -1;
 
-template <typename T> T ReceivedValue(const BYTE* p) {
-    T value{};
-    std::memcpy(&value, p, sizeof(T));
-    return value;
-}
-
 bool InstallReceivedFinance(const BYTE* data, int length) {
     if (length < kReceivedFinanceHead + kReceivedFinanceRecord)
         return false;
@@ -32,7 +27,7 @@ bool InstallReceivedFinance(const BYTE* data, int length) {
     const int records = (length - kReceivedFinanceHead) / kReceivedFinanceRecord;
     for (int i = 0; i < records; ++i) {
         const BYTE* record = data + kReceivedFinanceHead + i * kReceivedFinanceRecord;
-        const CodeInfo code = ReceivedValue<CodeInfo>(record);
+        const CodeInfo code = BoundedBytes(record, kReceivedFinanceRecord).Field<CodeInfo>(0);
         auto entry = std::make_unique<HisFinanceData>();
         entry->valid = 1;
         std::memcpy(entry->figures, record + kReceivedFinanceCodeSkip, sizeof(entry->figures));
@@ -48,16 +43,8 @@ LONG ReceivedEventDate(DWORD packed) {
     return static_cast<LONG>((packed >> 20) * 10000 + ((packed >> 16) & 0xF) * 100 + ((packed >> 11) & 0x1F));
 }
 
-ChuQuanData ReceivedEvent(const BYTE* p) {
-    ChuQuanData e{};
-    e.kind = 1;
-    e.date = ReceivedEventDate(ReceivedValue<DWORD>(p));
-    e.bonus = ReceivedValue<float>(p + 4);
-    e.rightsRatio = ReceivedValue<float>(p + 8);
-    e.rightsPrice = ReceivedValue<float>(p + 12);
-    e.dividend = ReceivedValue<float>(p + 16);
-    ComputeExRightsTerms(e);
-    return e;
+ChuQuanData ReceivedEvent(const BoundedBytes& event) {
+    return ExRightsEventAt(event, ReceivedEventDate(event.Field<DWORD>(0)));
 }
 
 void FreeReceivedEvents(ExRightsList* list) {
@@ -67,19 +54,21 @@ void FreeReceivedEvents(ExRightsList* list) {
 }
 
 bool InstallReceivedExRights(const BYTE* data, int length) {
+    const BoundedBytes bytes(data, length > 0 ? static_cast<size_t>(length) : 0);
     auto endsAt = [&](int at) {
-        return at + 4 <= length && ReceivedValue<LONG>(data + at) == kReceivedGroupEnd;
+        return at + 4 <= length && bytes.Field<LONG>(static_cast<size_t>(at)) == kReceivedGroupEnd;
     };
     if (length < kReceivedExRightsHead || endsAt(0))
         return false;
     ReleaseExRightsData(0);
     int p = 0;
     while (p + kReceivedExRightsHead <= length && !endsAt(p)) {
-        const CodeInfo code = ReceivedValue<CodeInfo>(data + p);
+        const CodeInfo code = bytes.Field<CodeInfo>(static_cast<size_t>(p));
         p += kReceivedExRightsHead;
         auto* list = new ExRightsList;
         while (p + kReceivedExRightsEvent <= length && !endsAt(p)) {
-            list->Add(new ChuQuanData(ReceivedEvent(data + p)));
+            list->Add(
+                new ChuQuanData(ReceivedEvent(bytes.Part(static_cast<size_t>(p), kReceivedExRightsEvent))));
             p += kReceivedExRightsEvent;
         }
         // A code already entered keeps its first list.

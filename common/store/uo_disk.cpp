@@ -7,6 +7,7 @@
 #include "common/store/local_answers.h"
 #include "common/store/local_data_path.h"
 #include "common/store/request_batch.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/message_api.h"
@@ -22,12 +23,6 @@ constexpr WORD kInfoTextGroup = 0x0500;
 constexpr WORD kAlwaysAnsweredType = 0x0A08;
 constexpr DWORD kFirstDelivery = 1;
 constexpr int kNegativeCountNeeds = 28;
-
-template <typename T> T RequestValueAt(const BYTE* request, size_t offset) {
-    T value;
-    std::memcpy(&value, request + offset, sizeof(value));
-    return value;
-}
 
 // A folder named for one exchange ("shase", "sznse") serves only that exchange's stocks, so that one
 // exchange's 000001 is never read as the other's.
@@ -120,10 +115,11 @@ int CUODisk::AnswerRequest(const BYTE* request, int length, int answerAll) {
 int CUODisk::AnswerOne(const BYTE* request, int length, int answerAll) {
     if (!request || length < kRequestHeadSize)
         return -2;
-    const WORD type = RequestValueAt<WORD>(request, 0);
+    const BoundedBytes head(request, kRequestHeadSize);
+    const WORD type = head.Field<WORD>(0);
     if (!answerAll && (type & 0x1F00) != kInfoTextGroup && type != kAlwaysAnsweredType)
         return 0;
-    const int count = RequestValueAt<SHORT>(request, 16);
+    const int count = head.Field<SHORT>(16);
     const int needed = count >= 0 ? count * 8 + kRequestHeadSize : kNegativeCountNeeds;
     if (needed > length)
         return -2;

@@ -1,5 +1,6 @@
 #include "common/store/uo_trend_file.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
@@ -19,13 +20,6 @@
 namespace {
 
 using platform::testing::ReadTestFile;
-
-template <typename T> T TrendFileValueAt(const std::string& bytes, size_t offset) {
-    T value{};
-    if (offset + sizeof(T) <= bytes.size())
-        std::memcpy(&value, bytes.data() + offset, sizeof(T));
-    return value;
-}
 
 std::string PatternBlock(size_t size, int seed) {
     std::string block(size, '\0');
@@ -84,14 +78,14 @@ TEST_F(TrendFileTest, NewFileHoldsOneEntryPerInstrumentInListOrder) {
     const std::string disk = Disk();
     const size_t n = instruments.size();
     ASSERT_EQ(16 + 318 * n, disk.size());
-    EXPECT_EQ(12344321, TrendFileValueAt<LONG>(disk, 0));
-    EXPECT_EQ(kDemoTradeDate, TrendFileValueAt<LONG>(disk, 4));
-    EXPECT_EQ(4000, TrendFileValueAt<LONG>(disk, 8));
-    EXPECT_EQ(static_cast<LONG>(n), TrendFileValueAt<LONG>(disk, 12));
+    EXPECT_EQ(12344321, BytesFieldAt<LONG>(disk, 0));
+    EXPECT_EQ(kDemoTradeDate, BytesFieldAt<LONG>(disk, 4));
+    EXPECT_EQ(4000, BytesFieldAt<LONG>(disk, 8));
+    EXPECT_EQ(static_cast<LONG>(n), BytesFieldAt<LONG>(disk, 12));
     for (size_t i = 0; i < n; ++i) {
         const size_t entry = 16 + 318 * i;
         EXPECT_EQ(0, std::memcmp(disk.data() + entry, &CodeAt(i), 8)) << i;
-        EXPECT_EQ(static_cast<LONG>(entry + 8), TrendFileValueAt<LONG>(disk, entry + 8 + 4)) << i;
+        EXPECT_EQ(static_cast<LONG>(entry + 8), BytesFieldAt<LONG>(disk, entry + 8 + 4)) << i;
     }
     EXPECT_EQ(24, Entry("1A0001")->headPos);
     EXPECT_EQ(342, Entry("1A0002")->headPos);
@@ -115,7 +109,7 @@ TEST_F(TrendFileTest, SameDateAndCountReuseTheEntriesAndAnotherDateRebuilds) {
     ASSERT_EQ(1, buildResult);
     EXPECT_EQ(0, Entry("600000")->dataPos);
     EXPECT_EQ(16 + 318 * instruments.size(), Disk().size());
-    EXPECT_EQ(kDemoTradeDate + 1, TrendFileValueAt<LONG>(Disk(), 4));
+    EXPECT_EQ(kDemoTradeDate + 1, BytesFieldAt<LONG>(Disk(), 4));
 
     instruments.pop_back();
     Open(kDemoTradeDate + 1);
@@ -132,22 +126,22 @@ TEST_F(TrendFileTest, DataBlocksAreReservedOnceAndRewrittenInParts) {
     EXPECT_EQ(static_cast<LONG>(before), dataPos);
     std::string disk = Disk();
     ASSERT_EQ(before + 1000, trend->GetFile()->GetLength());
-    EXPECT_EQ(dataPos, TrendFileValueAt<LONG>(disk, entry->headPos + 8));
-    EXPECT_EQ(500, TrendFileValueAt<LONG>(disk, entry->headPos + 12));
+    EXPECT_EQ(dataPos, BytesFieldAt<LONG>(disk, entry->headPos + 8));
+    EXPECT_EQ(500, BytesFieldAt<LONG>(disk, entry->headPos + 12));
 
     const std::string second = PatternBlock(1000, 2);
     ASSERT_EQ(1, trend->WriteStockData(&CodeAt(3), second.data(), 432, 0));
     disk = Disk();
     EXPECT_EQ(second.substr(0, 432), disk.substr(dataPos, 432));
     EXPECT_EQ(first.substr(432), disk.substr(dataPos + 432, 1000 - 432));
-    EXPECT_EQ(500, TrendFileValueAt<LONG>(disk, entry->headPos + 12));
+    EXPECT_EQ(500, BytesFieldAt<LONG>(disk, entry->headPos + 12));
 
     const std::string third = PatternBlock(1000, 3);
     ASSERT_EQ(1, trend->WriteStockData(&CodeAt(3), third.data(), 800, 0));
     disk = Disk();
     EXPECT_EQ(second.substr(0, 432), disk.substr(dataPos, 432));
     EXPECT_EQ(third.substr(432, 800 - 432), disk.substr(dataPos + 432, 800 - 432));
-    EXPECT_EQ(800, TrendFileValueAt<LONG>(disk, entry->headPos + 12));
+    EXPECT_EQ(800, BytesFieldAt<LONG>(disk, entry->headPos + 12));
 
     ASSERT_EQ(1, trend->WriteStockData(&CodeAt(4), PatternBlock(600, 4).data(), 600, 600));
     EXPECT_EQ(0, trend->WriteStockData(&CodeAt(3), PatternBlock(1001, 5).data(), 1001, 0))
@@ -214,7 +208,7 @@ TEST_F(TrendFileTest, LargeMarketsKeepTheirFileAcrossOpens) {
     }
     Open();
     ASSERT_EQ(1, buildResult);
-    EXPECT_EQ(10000, TrendFileValueAt<LONG>(Disk(), 12));
+    EXPECT_EQ(10000, BytesFieldAt<LONG>(Disk(), 12));
     EXPECT_EQ(10000, market->GetPositionIndex().GetCount());
     Entry("100005")->WriteData(trend->GetFile(), PatternBlock(500, 1).data(), 500, 500);
     Disk();

@@ -1,6 +1,7 @@
 #include "common/store/vendor_data_files.h"
 
 #include "common/stock/code_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 
 #include <algorithm>
@@ -49,12 +50,6 @@ bool VendorVolume(double value, DWORD& out) {
     return true;
 }
 
-template <typename T> T VendorField(const BYTE* record, int offset) {
-    T value{};
-    std::memcpy(&value, record + offset, sizeof(T));
-    return value;
-}
-
 // YYYYMMDD of the local calendar day of a time in seconds since 1970; false when it has none.
 bool VendorLocalDate(LONGLONG seconds, DWORD& date) {
     if (seconds < std::numeric_limits<time_t>::min() || seconds > std::numeric_limits<time_t>::max())
@@ -70,20 +65,20 @@ bool VendorLocalDate(LONGLONG seconds, DWORD& date) {
     return true;
 }
 
-bool ConvertDadRecord(const BYTE* record, bool indexAmount, double multiplier, StockDay& bar) {
+bool ConvertDadRecord(const BoundedBytes& record, bool indexAmount, double multiplier, StockDay& bar) {
     bar = StockDay{};
-    if (!VendorLocalDate(VendorField<LONGLONG>(record, 0), bar.date))
+    if (!VendorLocalDate(record.Field<LONGLONG>(0), bar.date))
         return false;
     LONG* prices[4] = {&bar.open, &bar.high, &bar.low, &bar.close};
     for (int i = 0; i < 4; ++i) {
-        if (!ScaledVendorValue(multiplier * VendorField<float>(record, 8 + 4 * i), *prices[i]))
+        if (!ScaledVendorValue(multiplier * record.Field<float>(8 + 4 * i), *prices[i]))
             return false;
     }
-    if (!VendorVolume(VendorField<float>(record, 24), bar.volume))
+    if (!VendorVolume(record.Field<float>(24), bar.volume))
         return false;
     if (indexAmount)
-        bar.amount = VendorField<LONG>(record, 28);
-    else if (!ScaledVendorValue(VendorField<float>(record, 28), bar.amount))
+        bar.amount = record.Field<LONG>(28);
+    else if (!ScaledVendorValue(record.Field<float>(28), bar.amount))
         return false;
     return true;
 }
@@ -228,7 +223,7 @@ void CTAVFile::ConvertRecords(const std::vector<BYTE>& records, WORD market, int
     bars.reserve(records.size() / kDadRecord);
     for (size_t at = 0; at + kDadRecord <= records.size(); at += kDadRecord) {
         StockDay bar;
-        if (ConvertDadRecord(records.data() + at, indexAmount, multiplier, bar))
+        if (ConvertDadRecord(BoundedBytes(records.data() + at, kDadRecord), indexAmount, multiplier, bar))
             bars.push_back(bar);
     }
     CopyVendorBars(m_bars, bars);
@@ -241,9 +236,12 @@ bool CDfxFile::CheckHeader() {
 
 LONGLONG CDfxFile::MeasureBlock(ULONGLONG& offset) {
     BYTE header[kDfxBlockHeader];
-    if (!m_file.ReadAt(offset, header, sizeof(header)) || VendorField<LONG>(header, 0) != kVendorBlockMarker)
+    if (!m_file.ReadAt(offset, header, sizeof(header)))
         return 0;
-    const LONG size = VendorField<LONG>(header, 24);
+    const BoundedBytes fields(header, sizeof(header));
+    if (fields.Field<LONG>(0) != kVendorBlockMarker)
+        return 0;
+    const LONG size = fields.Field<LONG>(24);
     if (size < 0)
         return -1;
     offset += kDfxBlockHeader + static_cast<ULONGLONG>(size);
