@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kPlatformBorder = 2;
+constexpr int kDrawnEdgeWidth = 2;
 constexpr int kGripperRoom = 7;
 constexpr int kWidest = 32767;
 constexpr int kShortestAmongBars = 48;
@@ -31,25 +31,8 @@ bool IsBarButtonHidden(const TBBUTTON& b) {
 
 void CToolBarEx::AdjustInsideRect(CRect& rect, BOOL bHorz) {
     m_cxRightBorder = (m_dwStyle & CBRS_ORIENT_HORZ) ? 0 : kEndInset;
-    if (m_dwStyle & CBRS_BORDER_LEFT)
-        rect.left += kPlatformBorder;
-    if (m_dwStyle & CBRS_BORDER_TOP)
-        rect.top += kPlatformBorder;
-    if (m_dwStyle & CBRS_BORDER_RIGHT)
-        rect.right -= kPlatformBorder;
-    if (m_dwStyle & CBRS_BORDER_BOTTOM)
-        rect.bottom -= kPlatformBorder;
-    if (bHorz) {
-        rect.left += m_cxLeftBorder;
-        rect.top += m_cyTopBorder;
-        rect.right -= m_cxRightBorder;
-        rect.bottom -= m_cyBottomBorder;
-    } else {
-        rect.top += m_cxLeftBorder;
-        rect.left += m_cyTopBorder;
-        rect.bottom -= m_cxRightBorder;
-        rect.right -= m_cyBottomBorder;
-    }
+    // This bar's drawn edges are wider than the platform bar's.
+    InsetByBorders(rect, bHorz, kDrawnEdgeWidth);
     if ((m_dwStyle & CBRS_GRIPPER) && !(m_dwStyle & CBRS_FLOATING)) {
         if (bHorz)
             rect.left += kGripperRoom;

@@ -69,6 +69,7 @@
 #include "platform/window/accelerators.h"
 #include "platform/window/layered_window.h"
 #include "platform/window/menu.h"
+#include "platform/window/window_test_support.h"
 #include "tools/reach/reach_lists.h"
 
 #include <algorithm>
@@ -676,9 +677,7 @@ TEST_F(ProgramRunnersTest, ThePasswordChangeStartsWithTheSitesUser) {
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            char text[80] = {};
-            ::GetDlgItemText(dialog, CDlgChangePassword::kUserEdit, text, sizeof text);
-            shown = text;
+            shown = platform::testing::DialogItemText(dialog, CDlgChangePassword::kUserEdit);
         },
         IDCANCEL, CDlgChangePassword::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kChangePasswordCommand, {CommandSource::Kind::Menu, nullptr}),

@@ -66,9 +66,7 @@ TEST_F(TableSettingRunnersTest, AColumnAddedToTheReportsGroupIsShownByTheReport)
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            char text[64] = {};
-            ::GetDlgItemText(dialog, Dlg::kFieldGroupCombo, text, sizeof text);
-            group = text;
+            group = platform::testing::DialogItemText(dialog, Dlg::kFieldGroupCombo);
             const HWND available = ::GetDlgItem(dialog, Dlg::kAvailableList);
             const auto row = ::SendMessage(available, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                            reinterpret_cast<LPARAM>("振幅"));
@@ -96,9 +94,7 @@ TEST_F(TableSettingRunnersTest, TheColumnFormatOfTheClickedColumnReachesTheRepor
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            char text[64] = {};
-            ::GetDlgItemText(dialog, CDlgTableColSetting::kCaptionEdit, text, sizeof text);
-            opened = text;
+            opened = platform::testing::DialogItemText(dialog, CDlgTableColSetting::kCaptionEdit);
             ::SetDlgItemText(dialog, CDlgTableColSetting::kCaptionEdit, "最新价");
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         },

@@ -13,6 +13,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
+#include "platform/window/frame_ids.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/splitter_wnd.h"
 
@@ -275,6 +276,39 @@ TEST_F(PageFileTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(FileBytes("旧的.qte"), "old page");
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "保存文档失败。");
+}
+
+// The user's save (the document's save command) that fails says why: a file that cannot be made
+// with the file error's own text (it names the file), a page that cannot be written with the page
+// file's text. The document stays modified and the old file stays.
+TEST_F(PageFileTest, AFailedSaveCommandTellsTheUserWhy) {
+    WriteTestFile("旧的.qte", "old page");
+    const struct {
+        const char* what;
+        const char* file;
+        bool unwritable;
+        // What the message box's text starts with, and whether that is all of it.
+        std::string told;
+        bool whole;
+    } cases[] = {
+        {"a file that cannot be made", "无此文件夹\\页.qte", false,
+         "路径 " + std::string(Path("无此文件夹\\页.qte")), false},
+        {"a page that cannot be written", "旧的.qte", true, "保存文档失败。", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.unwritable)
+            Document(MakeView<UnwritablePage>());
+        const size_t before = answers.Requests().size();
+        document->SetPathName(Path(c.file));
+        document->SetModifiedFlag(TRUE);
+        document->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_EQ(answers.Requests().size(), before + 1);
+        const std::string text = answers.Requests().back().text;
+        EXPECT_EQ(c.whole ? text : text.substr(0, c.told.size()), c.told);
+    }
+    EXPECT_EQ(FileBytes("旧的.qte"), "old page");
 }
 
 TEST_F(PageFileTest, AnUnreadablePageFileOpensNothingAndStaysOnDisk) {

@@ -146,29 +146,10 @@ BOOL CUODoc::OnOpenDocument(LPCTSTR lpszPathName) {
     return m_bLoadOk;
 }
 
-BOOL CUODoc::OnSaveDocument(LPCTSTR lpszPathName) {
-    CFileException error;
-    CFile* file =
-        GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error);
-    if (file == nullptr) {
-        ReportPageFileError(&error, "文件名不正确。");
-        return FALSE;
-    }
-    try {
-        CArchive ar(file, CArchive::store | CArchive::bNoFlushOnDelete);
-        ar.m_pDocument = this;
-        Serialize(ar);
-        ar.Close();
-        ReleaseFile(file, FALSE);
-    } catch (CException* e) {
-        // The mirror file is dropped: the page file stays as it was.
-        ReleaseFile(file, TRUE);
-        ReportPageFileError(e, "保存文档失败。");
-        e->Delete();
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
+// The page file keeps the platform's save steps (through a mirror file, so a failed save leaves the
+// old file) and reports with the page file's own texts.
+void CUODoc::ReportSaveFailure(LPCTSTR, SaveFailure failure, CException* e) {
+    ReportPageFileError(e, failure == SaveFailure::kFileNotMade ? "文件名不正确。" : "保存文档失败。");
 }
 
 void CUODoc::OnCloseDocument() {

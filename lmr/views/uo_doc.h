@@ -15,7 +15,7 @@ public:
     void Serialize(CArchive& ar) override;
     // The load result: 0 when the file's view count did not match or the file did not load.
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
-    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    void ReportSaveFailure(LPCTSTR lpszPathName, SaveFailure failure, CException* e) override;
     // Closes the page's frames, only while the program shuts down or a page frame is active.
     void OnCloseDocument() override;
     // The document goes with its last view, whichever frame is active.

@@ -174,7 +174,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     CFile* file =
         GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error);
     if (!file) {
-        ReportSaveLoadException(lpszPathName, &error, TRUE, AFX_IDP_COMMAND_FAILURE);
+        ReportSaveFailure(lpszPathName, SaveFailure::kFileNotMade, &error);
         return FALSE;
     }
     try {
@@ -186,12 +186,16 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     } catch (CException* e) {
         // The mirror file is dropped: the file on disk stays as it was before the save.
         ReleaseFile(file, TRUE);
-        ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_COMMAND_FAILURE);
+        ReportSaveFailure(lpszPathName, SaveFailure::kNotWritten, e);
         e->Delete();
         return FALSE;
     }
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CDocument::ReportSaveFailure(LPCTSTR lpszPathName, SaveFailure, CException* e) {
+    ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_COMMAND_FAILURE);
 }
 
 void CDocument::ReportSaveLoadException(LPCTSTR, CException* e, BOOL, UINT nIDPDefault) {

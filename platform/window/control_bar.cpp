@@ -106,14 +106,18 @@ void CControlBar::SetBorders(LPCRECT lpRect) {
 }
 
 void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const {
+    InsetByBorders(rect, bHorz, 1);
+}
+
+void CControlBar::InsetByBorders(CRect& rect, BOOL bHorz, int edgeWidth) const {
     if (m_dwStyle & CBRS_BORDER_LEFT)
-        ++rect.left;
+        rect.left += edgeWidth;
     if (m_dwStyle & CBRS_BORDER_TOP)
-        ++rect.top;
+        rect.top += edgeWidth;
     if (m_dwStyle & CBRS_BORDER_RIGHT)
-        --rect.right;
+        rect.right -= edgeWidth;
     if (m_dwStyle & CBRS_BORDER_BOTTOM)
-        --rect.bottom;
+        rect.bottom -= edgeWidth;
     // The long side's leading border is the wide one.
     if (bHorz) {
         rect.left += m_cxLeftBorder;

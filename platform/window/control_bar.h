@@ -108,6 +108,9 @@ protected:
     // bar's side, rect gets the bar's place and mode the layout mode the size was asked with; false
     // when the bar is hidden or docked nowhere.
     bool TakeLayoutSpace(AFX_SIZEPARENTPARAMS* layout, CRect* rect, DWORD* mode);
+    // Takes the bar's borders from rect: edgeWidth on each side a CBRS_BORDER_ style names, then the
+    // border widths, the leading one along the bar's long side (bHorz: the width).
+    void InsetByBorders(CRect& rect, BOOL bHorz, int edgeWidth) const;
     // The state DelayShow asked for, applied at the next layout: 0 none, else the WS_VISIBLE wanted
     // with a flag that one is pending.
     DWORD m_dwDelayedShow = 0;

@@ -53,6 +53,10 @@ public:
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
     virtual BOOL DoFileSave();
     virtual void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault);
+    // Why a save failed: the file could not be made, or writing the document into it failed.
+    enum class SaveFailure { kFileNotMade, kNotWritten };
+    // Tells the user a save failed (e says why); by default as any other failed save or load.
+    virtual void ReportSaveFailure(LPCTSTR lpszPathName, SaveFailure failure, CException* e);
     // Opening and saving go through these files (a mirror file when saving).
     virtual CFile* GetFile(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError);
     virtual void ReleaseFile(CFile* pFile, BOOL bAbort);

@@ -12,6 +12,7 @@
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_comparison.h"
 #include "tools/tour/tour_display.h"
+#include "tools/tour/tour_entry.h"
 #include "tools/tour/tour_input.h"
 #include "tools/tour/tour_log.h"
 #include "tools/tour/tour_page_parts.h"
@@ -123,13 +124,8 @@ public:
             DriveThrough(desktop_.get());
         }
         WatchForHangs(ProgressPath());
-        SetTimer(nullptr, 0, kPollMillis, &Poll);
+        DriverEntry<Tour>::LookAgainIn(kPollMillis);
     }
-
-private:
-    static void CALLBACK Poll(HWND, UINT, UINT_PTR id, DWORD);
-
-    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
 
     // One look at the start, on the running clock: the tour takes over once the main window has
     // shown for a while, ready for input.
@@ -140,7 +136,7 @@ private:
             End("the program showed no main window", 1);
         }
         if (look != StartWatch::Look::Ready) {
-            SetTimer(nullptr, 0, kPollMillis, &Poll);
+            DriverEntry<Tour>::LookAgainIn(kPollMillis);
             return;
         }
         clock_.Hold();
@@ -148,6 +144,9 @@ private:
             End("the program ended before the tour began", 1);
         Walk(start_.MainWindow());
     }
+
+private:
+    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
 
     void Walk(HWND main) {
         TourRecorder recorder(clock_, log_, settings_.folder, main, WatchedFolders());
@@ -242,11 +241,7 @@ private:
         }
     }
 
-    void End(const char* how, int status) {
-        WriteProgressLine(settings_.folder + "/progress.txt", how);
-        // The process ends by itself, as the program's shutdown does.
-        std::_Exit(status);
-    }
+    [[noreturn]] void End(const char* how, int status) { EndDrive(ProgressPath(), how, status); }
 
     TourSettings settings_;
     std::unique_ptr<TourDisplay> desktop_;
@@ -256,18 +251,8 @@ private:
     std::vector<ShownWindow> startModals_;
 };
 
-std::unique_ptr<Tour> g_tour;
-
-void CALLBACK Tour::Poll(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    g_tour->StartRound();
-}
-
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void TourStart(const char* folder) {
-    if (g_tour != nullptr || folder == nullptr)
-        return;
-    g_tour = std::make_unique<Tour>(ReadSettings(folder));
-    g_tour->Start();
+    DriverEntry<Tour>::Start(folder, ReadSettings);
 }

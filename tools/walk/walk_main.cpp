@@ -9,6 +9,7 @@
 // walk_soak.h) on the running clock, with status 0 when the program's memory and processor held.
 #include "tools/tour/tour_clock.h"
 #include "tools/tour/tour_display.h"
+#include "tools/tour/tour_entry.h"
 #include "tools/tour/tour_log.h"
 #include "tools/tour/tour_start_watch.h"
 #include "tools/tour/tour_windows.h"
@@ -100,14 +101,10 @@ public:
         if (const std::string failure = display_->Failure(); !failure.empty())
             End(failure.c_str(), 1);
         findings_.Watch(settings_.hangSeconds);
-        SetTimer(nullptr, 0, kPollMillis, &Poll);
+        DriverEntry<Walk>::LookAgainIn(kPollMillis);
     }
 
-private:
-    static void CALLBACK Poll(HWND, UINT, UINT_PTR id, DWORD);
-
-    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
-
+    // One look at the start: the walk begins once the main window is ready and the start settled.
     void StartRound() {
         const StartWatch::Look look = start_.TakeLook();
         if (look == StartWatch::Look::NoMainWindow) {
@@ -121,7 +118,7 @@ private:
         lastShown_ = shown;
         const bool settled = settledRounds_ >= kSettledRounds || start_.ReadyRounds() >= kMostReadyRounds;
         if (look != StartWatch::Look::Ready || !settled) {
-            SetTimer(nullptr, 0, kPollMillis, &Poll);
+            DriverEntry<Walk>::LookAgainIn(kPollMillis);
             return;
         }
         if (!settings_.runningClock)
@@ -131,6 +128,9 @@ private:
             End("the program ended before the walk began", 1);
         Run(start_.MainWindow());
     }
+
+private:
+    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
 
     void Run(HWND main) {
         if (settings_.soak) {
@@ -171,11 +171,9 @@ private:
         End(clean ? "done" : "found", clean ? 0 : 1);
     }
 
-    void End(const char* how, int status) {
+    [[noreturn]] void End(const char* how, int status) {
         findings_.Ending();
-        WriteProgressLine(ProgressPath(), how);
-        // The process ends by itself, as the program's shutdown does.
-        std::_Exit(status);
+        EndDrive(ProgressPath(), how, status);
     }
 
     WalkSettings settings_;
@@ -189,18 +187,8 @@ private:
     std::vector<HWND> lastShown_;
 };
 
-std::unique_ptr<Walk> g_walk;
-
-void CALLBACK Walk::Poll(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    g_walk->StartRound();
-}
-
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void WalkStart(const char* folder) {
-    if (g_walk != nullptr || folder == nullptr)
-        return;
-    g_walk = std::make_unique<Walk>(ReadSettings(folder));
-    g_walk->Start();
+    DriverEntry<Walk>::Start(folder, ReadSettings);
 }

@@ -19,6 +19,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -279,9 +280,7 @@ TEST_F(FramePeriodDragTest, TheMultiDayCommandAsksForItsPeriodUnlessItCameWithIt
     modals.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            char text[8] = {};
-            ::GetDlgItemText(dialog, CInputMultiPeriod::kUnitLabel, text, sizeof text);
-            unit = text;
+            unit = platform::testing::DialogItemText(dialog, CInputMultiPeriod::kUnitLabel);
             ::SetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, "15");
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
         },
@@ -301,9 +300,7 @@ TEST_F(FramePeriodDragTest, TheMultiMinuteModeAsksForMinutes) {
     platform::testing::ModalAnswers modals;
     std::string shown[2];
     modals.Act(platform::ModalKind::Dialog, [&](HWND dialog) {
-        char text[16] = {};
-        ::GetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, text, sizeof text);
-        shown[0] = text;
+        shown[0] = platform::testing::DialogItemText(dialog, CInputMultiPeriod::kCountEdit);
         ::GetDlgItemText(dialog, CInputMultiPeriod::kUnitLabel, text, sizeof text);
         shown[1] = text;
         ::SetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, "7");

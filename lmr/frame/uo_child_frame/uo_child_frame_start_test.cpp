@@ -22,6 +22,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window_test_support.h"
 
 #include <string>
 #include <vector>
@@ -181,9 +182,7 @@ TEST_F(FrameStartTest, AGradeNoticeWaitsForTheUserWhoMayStopTheReminders) {
         answers.Act(
             ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[256] = {};
-                ::GetDlgItemText(dialog, CDlgByebye::kMessageId, text, sizeof text);
-                shownText = text;
+                shownText = platform::testing::DialogItemText(dialog, CDlgByebye::kMessageId);
                 if (c.stopReminders)
                     tickDoNotRemind(dialog);
             },

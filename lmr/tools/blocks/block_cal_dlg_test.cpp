@@ -1,6 +1,7 @@
 #include "lmr/tools/blocks/block_cal_dlg.h"
 
 #include "lmr/tools/blocks/blocks_test_support.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,7 @@ protected:
         Press(dialog, CBlockCalDlg::kCompute);
     }
     static std::string ResultText(CBlockCalDlg& dialog) {
-        CString text;
-        dialog.GetDlgItemText(CBlockCalDlg::kResultText, text);
-        return text.GetString();
+        return platform::testing::DialogItemText(dialog.m_hWnd, CBlockCalDlg::kResultText);
     }
     std::vector<CodeInfo> s;
 };

@@ -8,6 +8,7 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/profile.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,7 @@ class BlockManagerTest : public BlockDialogTest {
 protected:
     // The title line as the user reads it.
     static std::string Title(CBlockChoiceDialog& dialog) {
-        CString text;
-        dialog.GetDlgItemText(CBlockChoiceDialog::kTitle, text);
-        return text.GetString();
+        return platform::testing::DialogItemText(dialog.m_hWnd, CBlockChoiceDialog::kTitle);
     }
     std::vector<std::string> TabLines() {
         std::vector<std::string> lines;

@@ -65,9 +65,7 @@ protected:
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(CDlgLabelAdd::kBrowse)->m_hWnd));
     }
     static std::string Picture(CDlgLabelAdd& dialog) {
-        CString text;
-        dialog.GetDlgItemText(CDlgLabelAdd::kPicture, text);
-        return text.GetString();
+        return platform::testing::DialogItemText(dialog.m_hWnd, CDlgLabelAdd::kPicture);
     }
 
     platform::testing::ModalAnswers modals;

@@ -8,6 +8,7 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
 
 #include "platform/testing/modal_answer.h"
+#include "platform/window/window_test_support.h"
 
 #include <functional>
 #include <string>
@@ -43,9 +44,7 @@ protected:
     }
     POINT Pixel(const CDoublePoint& anchor) const { return host->DataToPixel(anchor); }
     static std::string Text(CDrawRightLocation& dialog, UINT id) {
-        CString text;
-        dialog.GetDlgItemText(id, text);
-        return text.GetString();
+        return platform::testing::DialogItemText(dialog.m_hWnd, static_cast<int>(id));
     }
     static void Step(CDrawRightLocation& dialog, int delta) {
         NMUPDOWN step{};

@@ -25,6 +25,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window_test_support.h"
 #include "tools/peers/quote_server.h"
 
 #include <gtest/gtest.h>
@@ -92,9 +93,7 @@ protected:
         return dynamic_cast<CDayDataUpdate*>(BarEditorSlot());
     }
     static std::string Text(CWnd* editor, UINT id) {
-        CString text;
-        editor->GetDlgItemText(id, text);
-        return text.GetString();
+        return platform::testing::DialogItemText(editor->m_hWnd, static_cast<int>(id));
     }
     static void Press(CWnd* editor, UINT id) {
         editor->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

@@ -40,9 +40,7 @@ TEST_F(TaxDlgTest, TheRateTypedComesBackOnOkAndANonNumberKeepsTheDialogOpen) {
         answers.Act(
             ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[32] = {};
-                ::GetDlgItemText(dialog, CTaxDlg::kRate, text, sizeof text);
-                shown = text;
+                shown = platform::testing::DialogItemText(dialog, CTaxDlg::kRate);
                 if (c.typed != nullptr)
                     ::SetDlgItemText(dialog, CTaxDlg::kRate, c.typed);
                 HWND button = ::GetDlgItem(dialog, c.leave);

@@ -63,11 +63,6 @@ protected:
         answers.Act(ModalKind::Dialog, act, IDCANCEL, CDialogCustom::kTemplateId);
         return dialog.DoModal();
     }
-    static std::string Caption(HWND dialog, int id) {
-        char text[64] = {};
-        ::GetDlgItemText(dialog, id, text, sizeof text);
-        return text;
-    }
     static int ListCount(HWND dialog) {
         return static_cast<int>(::SendDlgItemMessage(dialog, CDialogCustom::kMoreList, LB_GETCOUNT, 0, 0));
     }
@@ -85,9 +80,9 @@ TEST_F(DialogCustomTest, AMarketChosenForAButtonLeavesTheMoreListAndOkRewritesBo
     std::string before, after;
     int listed = -1;
     const INT_PTR result = Run({{"美元指数", 0x8100}}, [&](HWND dialog) {
-        before = Caption(dialog, CDialogCustom::kFirstButton + 1);
+        before = DialogItemText(dialog, CDialogCustom::kFirstButton + 1);
         ::SendMessage(dialog, WM_COMMAND, CDialogCustom::kFirstButton + 1, 0);
-        after = Caption(dialog, CDialogCustom::kFirstButton + 1);
+        after = DialogItemText(dialog, CDialogCustom::kFirstButton + 1);
         listed = ListCount(dialog);
         ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });

@@ -78,9 +78,7 @@ TEST_F(RightTabSettingTest, TheOwnerOfThePageIsChosenAndItsLabelsAreStoredUnderI
         return true;
     });
     Run(1, 0x2000, [&](HWND dialog) {
-        char text[64] = {};
-        ::GetDlgItemText(dialog, TabDlg::kOwnerCombo, text, sizeof text);
-        owner = text;
+        owner = platform::testing::DialogItemText(dialog, TabDlg::kOwnerCombo);
         shown = Rows(dialog);
         Press(dialog, TabDlg::kAddButton);
         Mark(dialog, 2);

@@ -77,11 +77,7 @@ protected:
         return dialog.DoModal();
     }
     static HWND Item(FormatDlg& dialog, int id) { return ::GetDlgItem(dialog.m_hWnd, id); }
-    static std::string Text(FormatDlg& dialog, int id) {
-        char text[256] = {};
-        ::GetDlgItemText(dialog.m_hWnd, id, text, sizeof text);
-        return text;
-    }
+    static std::string Text(FormatDlg& dialog, int id) { return DialogItemText(dialog.m_hWnd, id); }
     static int Choice(FormatDlg& dialog, int id) {
         return static_cast<int>(::SendMessage(Item(dialog, id), CB_GETCURSEL, 0, 0));
     }

@@ -123,11 +123,7 @@ protected:
         return -1;
     }
     static void Press(Dlg& dialog, int id) { ::SendMessage(dialog.m_hWnd, WM_COMMAND, id, 0); }
-    static std::string Text(Dlg& dialog, int id) {
-        char text[256] = {};
-        ::GetDlgItemText(dialog.m_hWnd, id, text, sizeof text);
-        return text;
-    }
+    static std::string Text(Dlg& dialog, int id) { return DialogItemText(dialog.m_hWnd, id); }
     static bool Checked(Dlg& dialog, int id) {
         return ::IsDlgButtonChecked(dialog.m_hWnd, id) == BST_CHECKED;
     }

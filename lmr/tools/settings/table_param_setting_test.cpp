@@ -26,9 +26,7 @@ std::vector<int> Values(const CArray<int, int>& counts) {
 }
 
 std::string EditText(HWND dialog, int interval) {
-    char text[32] = {};
-    ::GetDlgItemText(dialog, CTableParamSetting::kEdits[interval], text, sizeof text);
-    return text;
+    return platform::testing::DialogItemText(dialog, CTableParamSetting::kEdits[interval]);
 }
 
 class TableParamSettingTest : public platform::testing::WindowTest {};
