@@ -301,8 +301,7 @@ TEST_F(FramePeriodDragTest, TheMultiMinuteModeAsksForMinutes) {
     std::string shown[2];
     modals.Act(platform::ModalKind::Dialog, [&](HWND dialog) {
         shown[0] = platform::testing::DialogItemText(dialog, CInputMultiPeriod::kCountEdit);
-        ::GetDlgItemText(dialog, CInputMultiPeriod::kUnitLabel, text, sizeof text);
-        shown[1] = text;
+        shown[1] = platform::testing::DialogItemText(dialog, CInputMultiPeriod::kUnitLabel);
         ::SetDlgItemText(dialog, CInputMultiPeriod::kCountEdit, "7");
         ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
