@@ -51,7 +51,8 @@ std::string RegisteredTitle() {
     return read == ERROR_SUCCESS ? std::string(data, strnlen(data, size)) : "-";
 }
 
-class PageTemplateFrameTest : public frame_testing::PageFrameTest<CMainFrame, CChildFrame> {
+class PageTemplateFrameTest
+    : public frame_testing::PageFrameTest<CMainFrame, CChildFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -118,8 +119,6 @@ protected:
         frame->GetWindowPlacement(&placement);
         return CRect(placement.rcNormalPosition);
     }
-
-    CWinApp app{"测试"};
 };
 
 TEST_F(PageTemplateFrameTest, APageThatBecomesActiveTakesTheMainMenuAfresh) {

@@ -132,7 +132,8 @@ public:
     std::vector<WORD> heard;
 };
 
-class FrameDataRoadTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class FrameDataRoadTest
+    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -172,7 +173,6 @@ protected:
     }
     bool SentToServer() { return comm.TakeCalls().find("ZovSendData") != std::string::npos; }
 
-    CWinApp app{"测试"};
     FakeCommLibrary comm;
     RecordingPage* page = nullptr;
     LoggingLocalAnswers local;

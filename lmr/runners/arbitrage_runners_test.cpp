@@ -15,7 +15,8 @@
 
 namespace {
 
-class ArbitrageCommandsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class ArbitrageCommandsTest
+    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -25,7 +26,6 @@ protected:
         runners.Clear();
         PageFrameTest::TearDown();
     }
-    CWinApp app{"测试"};
     CommandRunnerSet runners;
 };
 

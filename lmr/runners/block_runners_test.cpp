@@ -40,7 +40,8 @@
 
 namespace {
 
-class LibraryBlockDialogsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class LibraryBlockDialogsTest
+    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -50,7 +51,6 @@ protected:
         runners.Clear();
         PageFrameTest::TearDown();
     }
-    CWinApp app{"测试"};
     CommandRunnerSet runners;
 };
 

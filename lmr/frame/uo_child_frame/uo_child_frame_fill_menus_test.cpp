@@ -17,7 +17,8 @@
 
 namespace {
 
-class FillMenusTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class FillMenusTest
+    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -38,7 +39,6 @@ protected:
         return update;
     }
 
-    CWinApp app{"测试"};
     CMenu menu;
 };
 

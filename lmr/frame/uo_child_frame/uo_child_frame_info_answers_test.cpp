@@ -82,7 +82,8 @@ public:
     std::vector<std::string> shown;
 };
 
-class FrameInfoAnswersTest : public frame_testing::PageFrameTest<CMDIFrameWnd, ShowingFrame> {
+class FrameInfoAnswersTest
+    : public frame_testing::PageFrameTest<CMDIFrameWnd, ShowingFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -108,7 +109,6 @@ protected:
         NoteSentRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
     }
 
-    CWinApp app{"测试"};
     FakeCommLibrary comm;
     KeepingPage* page = nullptr;
     std::vector<CString> prompts;

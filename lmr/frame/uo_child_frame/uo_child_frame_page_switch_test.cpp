@@ -42,7 +42,8 @@ public:
     CWnd* grid = nullptr;
 };
 
-class PageSwitchTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+class PageSwitchTest
+    : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame, platform::testing::AppWindowTest> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -83,7 +84,6 @@ protected:
         return items;
     }
 
-    CWinApp app{"测试"};
     PageSwitchPage* page = nullptr;
 };
 
