@@ -176,6 +176,13 @@ inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc 
     RegisterTestClass(&wc);
 }
 
+// A hidden 10×10 top-level window of a test's own class (registered afresh with the procedure), for a
+// test that needs a window to post to or to own something.
+inline HWND CreateHiddenLoggingWindow(const char* className, WNDPROC proc = LoggingProc) {
+    RegisterLoggingClass(className, 0, proc);
+    return CreateWindowEx(0, className, "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
 // A window of a test's own class (registered on the first call) that carries owner under the class's
 // name, where the class's procedure finds it again with TestWindowOwner.
 inline HWND CreateOwnedTestWindow(void* owner, const char* className, WNDPROC proc, DWORD style, RECT rect,
