@@ -83,6 +83,22 @@ public:
     std::vector<UINT> keys;
 };
 
+// A window of class Base that counts the times it is sent one message (a system one or a registered
+// one), for a test that asks whether a notice reached it.
+template <class Base> class MessageCountingWindow : public Base {
+public:
+    explicit MessageCountingWindow(UINT counted) : m_counted(counted) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == m_counted)
+            ++count;
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    int count = 0;
+
+private:
+    UINT m_counted;
+};
+
 // Waits for another thread's progress without serving messages: yields until done holds or ten
 // seconds have passed, and says which.
 inline bool SpinUntil(const std::function<bool()>& done) {
