@@ -51,8 +51,7 @@ std::string RegisteredTitle() {
     return read == ERROR_SUCCESS ? std::string(data, strnlen(data, size)) : "-";
 }
 
-class PageTemplateFrameTest
-    : public frame_testing::PageFrameTest<CMainFrame, CChildFrame, platform::testing::AppWindowTest> {
+class PageTemplateFrameTest : public frame_testing::AppPageFrameTest<CMainFrame, CChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -40,8 +40,7 @@ struct ShownTip {
     int flags;
 };
 
-class ConnectionFailureTest
-    : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame, platform::testing::AppWindowTest> {
+class ConnectionFailureTest : public frame_testing::AppPageFrameTest<CMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

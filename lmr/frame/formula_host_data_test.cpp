@@ -43,8 +43,7 @@ DataSourceRequest RequestOf(WORD market, const char* code) {
     return request;
 }
 
-class FormulaHostDataTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class FormulaHostDataTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

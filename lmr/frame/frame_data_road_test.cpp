@@ -132,8 +132,7 @@ public:
     std::vector<WORD> heard;
 };
 
-class FrameDataRoadTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class FrameDataRoadTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

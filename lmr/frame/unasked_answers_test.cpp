@@ -213,8 +213,7 @@ public:
     std::vector<std::pair<DWORD, std::string>> replies;
 };
 
-class FileAnswersDemoTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class FileAnswersDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -167,8 +167,7 @@ TEST_F(AccountRunnersTest, TheSystemMenusReservationOpensTheInformationDialogInR
 namespace {
 
 // The account windows against the demo market, through the communication library itself.
-class AccountDemoTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class AccountDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

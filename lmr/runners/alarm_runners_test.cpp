@@ -72,8 +72,7 @@ public:
     std::vector<std::string> reports;
 };
 
-class PriceAlarmDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, UsageRecordingFrame,
-                                                               platform::testing::AppWindowTest> {
+class PriceAlarmDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, UsageRecordingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -52,8 +52,7 @@ CodeInfo Code(WORD market, const char* text) {
     return code;
 }
 
-class ContractColumnPushTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class ContractColumnPushTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -15,8 +15,8 @@
 
 namespace {
 
-class WebRunnersTest : public frame_testing::PageFrameTest<CMainFrame, main_frame_testing::LoggingPageFrame,
-                                                           platform::testing::AppWindowTest> {
+class WebRunnersTest
+    : public frame_testing::AppPageFrameTest<CMainFrame, main_frame_testing::LoggingPageFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -29,8 +29,7 @@ public:
 };
 
 class FrameAlarmRequestsTest
-    : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame,
-                                          platform::testing::AppWindowTest> {
+    : public frame_testing::AppPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

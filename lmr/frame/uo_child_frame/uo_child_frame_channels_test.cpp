@@ -48,8 +48,7 @@ public:
     int marketChanges = 0;
 };
 
-class PageChannelsTest
-    : public frame_testing::PageFrameTest<CMainFrame, MarketWatchingFrame, platform::testing::AppWindowTest> {
+class PageChannelsTest : public frame_testing::AppPageFrameTest<CMainFrame, MarketWatchingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

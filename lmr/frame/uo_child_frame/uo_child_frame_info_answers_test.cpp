@@ -82,8 +82,7 @@ public:
     std::vector<std::string> shown;
 };
 
-class FrameInfoAnswersTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, ShowingFrame, platform::testing::AppWindowTest> {
+class FrameInfoAnswersTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, ShowingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -46,8 +46,7 @@ using views_testing::RunLoopUntil;
 // The demo grants the functions 1 to 64.
 constexpr INT_PTR kDemoFunctions = 64;
 
-class LoginReplyDemoTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class LoginReplyDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         // An earlier login of this process (another demo test) may have left its rights: only this

@@ -42,8 +42,7 @@ public:
     CWnd* grid = nullptr;
 };
 
-class PageSwitchTest
-    : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame, platform::testing::AppWindowTest> {
+class PageSwitchTest : public frame_testing::AppPageFrameTest<CMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

@@ -53,8 +53,7 @@ public:
     std::vector<DWORD> handles;
 };
 
-class TwoChannelDemoTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class TwoChannelDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -116,8 +115,7 @@ TEST_F(TwoChannelDemoTest, AFuturesInstrumentsRequestGoesToTheFuturesChannel) {
     EXPECT_NE(manager.GetConnection(1)->GetHandle(), page->handles.front());
 }
 
-class WindowDataTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class WindowDataTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

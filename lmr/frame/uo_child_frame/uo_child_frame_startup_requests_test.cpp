@@ -38,8 +38,7 @@ namespace {
 // a round ends as soon as what is awaited is there.
 constexpr int kLoginWaitRounds = 6000;
 
-class StartupRequestsDemoTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class StartupRequestsDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();

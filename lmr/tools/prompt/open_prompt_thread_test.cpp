@@ -88,8 +88,7 @@ TEST_F(OpenPromptThreadTest, BlankTextsShowNothing) {
 }
 
 // The page frame with the program's notice sink: a text notice (0x0104) as a session hands it on.
-class ServerNoticeTest
-    : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame, platform::testing::AppWindowTest> {
+class ServerNoticeTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
