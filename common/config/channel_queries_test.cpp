@@ -21,9 +21,7 @@ class ChannelQueriesTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
-        platform::testing::RegisterLoggingClass("ChannelQueriesOwner");
-        owner =
-            CreateWindowEx(0, "ChannelQueriesOwner", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        owner = platform::testing::CreateHiddenLoggingWindow("ChannelQueriesOwner");
         ASSERT_NE(owner, nullptr);
     }
     void TearDown() override {

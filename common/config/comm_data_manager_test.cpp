@@ -72,8 +72,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         std::filesystem::copy_file(FAKE_RECV_PATH, InProgramFolder("Recv.so"));
-        platform::testing::RegisterLoggingClass("ChannelOwner", 0, OwnerProc);
-        owner = CreateWindowEx(0, "ChannelOwner", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        owner = platform::testing::CreateHiddenLoggingWindow("ChannelOwner", OwnerProc);
         ASSERT_NE(owner, nullptr);
         g_frame = &frame;
         g_manager = &GetCommDataManager();

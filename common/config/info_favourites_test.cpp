@@ -6,6 +6,7 @@
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -158,12 +159,7 @@ TEST_F(InfoFavouritesTest, FolderSearchStopsWhenCancelled) {
 
     // Stopped when the second file is reached: the first file's hits are in, the second's are not.
     WriteTestFile("Idx\\b.idx", MakeInfoBlock({MakeInfoRecord(2, 2, "年报二")}));
-    WNDCLASS windowClass{};
-    windowClass.lpfnWndProc = stopSearchOnStatus;
-    windowClass.lpszClassName = "SearchStatusStopper";
-    RegisterClass(&windowClass);
-    HWND status =
-        CreateWindowEx(0, "SearchStatusStopper", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND status = platform::testing::CreateHiddenLoggingWindow("SearchStatusStopper", stopSearchOnStatus);
     ASSERT_NE(nullptr, status);
     std::atomic<int> running{0};
     g_filesShown = 0;

@@ -110,9 +110,7 @@ struct FakeHost {
 class FakeHostWindow {
 public:
     FakeHostWindow() {
-        platform::testing::RegisterLoggingClass("FormulaHostData", 0, FakeHost::Proc);
-        m_window =
-            CreateWindowEx(0, "FormulaHostData", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_window = platform::testing::CreateHiddenLoggingWindow("FormulaHostData", FakeHost::Proc);
         EXPECT_NE(m_window, nullptr);
         FakeHost::Current() = &host;
         CUODataSource::SetHostDataWindow(m_window);

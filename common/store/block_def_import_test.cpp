@@ -51,9 +51,8 @@ protected:
         ResetUserPathCaches();
         settings = GetUserPath(4, 0);
         blocks = GetUserPath(0, 0) + "blocks\\";
-        platform::testing::RegisterLoggingClass("BlockImportMain");
         platform::testing::MessageLog::Entries().clear();
-        main = CreateWindowEx(0, "BlockImportMain", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        main = platform::testing::CreateHiddenLoggingWindow("BlockImportMain");
         start.definitionFile = settings + "sysblock.ini";
         start.dataFile = settings + "sysblock.dat";
         start.blockFolder = blocks;

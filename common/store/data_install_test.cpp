@@ -89,8 +89,7 @@ protected:
         source = UseTestProgramFolder() + "source\\";
         RegisterDemoMarkets();
         CurrentInstallWatch() = &watch;
-        platform::testing::RegisterLoggingClass("InstallWatch", 0, InstallWatchProc);
-        window = CreateWindowEx(0, "InstallWatch", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("InstallWatch", InstallWatchProc);
         SetInstallWindow(nullptr);
         WriteStoredFile(source + "XDATA\\shase\\DAY\\600000",
                         InstallBarBytes({InstallBar(20240103, 100), InstallBar(20240104, 110),

@@ -89,8 +89,7 @@ protected:
         ResetDataFolders();
         SelectedInstrumentList().clear();
         MergerKeepGoing().store(1);
-        platform::testing::RegisterLoggingClass("MergerProgress", 0, MergerProgressProc);
-        window = CreateWindowEx(0, "MergerProgress", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("MergerProgress", MergerProgressProc);
         output = GetAppPath() + "out.dfx";
         PutMergerBars(0x1101, "600000",
                       {MergerBar(20240104, 1), MergerBar(20240105, 2), MergerBar(20240108, 3)});

@@ -82,9 +82,7 @@ protected:
         UseTestProgramFolder();
         app = std::make_unique<StandInApp>();
         CurrentFinanceInstallWatch() = &watch;
-        platform::testing::RegisterLoggingClass("FinanceInstallWatch", 0, FinanceInstallWatchProc);
-        window =
-            CreateWindowEx(0, "FinanceInstallWatch", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("FinanceInstallWatch", FinanceInstallWatchProc);
     }
     void TearDown() override {
         DestroyWindow(window);

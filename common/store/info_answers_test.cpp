@@ -122,10 +122,8 @@ class InfoAnswersTest : public DemoMarketAnswerTest {
 protected:
     void SetUp() override {
         DemoMarketAnswerTest::SetUp();
-        platform::testing::RegisterLoggingClass("InfoAnswersMain");
         platform::testing::MessageLog::Entries().clear();
-        ASSERT_TRUE(main.Attach(
-            CreateWindowEx(0, "InfoAnswersMain", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr)));
+        ASSERT_TRUE(main.Attach(platform::testing::CreateHiddenLoggingWindow("InfoAnswersMain")));
         app.m_pMainWnd = &main;
         ASSERT_EQ(1, ResolveInfoKeyPath(nullptr, nullptr, nullptr, &cacheFolder, "巨潮资讯", "公告", "",
                                         nullptr, nullptr));

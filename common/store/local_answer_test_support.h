@@ -74,9 +74,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         CapturedLocalAnswers().clear();
-        platform::testing::RegisterLoggingClass("CapturedLocalAnswers", 0, CapturedLocalAnswerProc);
-        window = CreateWindowEx(0, "CapturedLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                nullptr);
+        window =
+            platform::testing::CreateHiddenLoggingWindow("CapturedLocalAnswers", CapturedLocalAnswerProc);
         store = std::make_unique<CUODisk>(window, messages::CommDataMessage());
     }
     void TearDown() override {

@@ -96,9 +96,7 @@ protected:
         ResetUserPathCaches();
         ResetDataFolders();
         gDeliveredAnswers.clear();
-        platform::testing::RegisterLoggingClass("LocalStoreAnswers", 0, StoreAnswerProc);
-        window =
-            CreateWindowEx(0, "LocalStoreAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("LocalStoreAnswers", StoreAnswerProc);
         ASSERT_NE(nullptr, window);
         store = std::make_unique<CUODisk>(window, messages::CommDataMessage());
         SetLocalAnswerHandler(&handler);

@@ -73,9 +73,7 @@ struct AlarmHost {
 class AlarmHostWindow {
 public:
     AlarmHostWindow() {
-        platform::testing::RegisterLoggingClass("AlarmHostTest", 0, AlarmHost::Proc);
-        m_window =
-            CreateWindowEx(0, "AlarmHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_window = platform::testing::CreateHiddenLoggingWindow("AlarmHostTest", AlarmHost::Proc);
         EXPECT_NE(m_window, nullptr);
         AlarmHost::Current() = &host;
     }

@@ -127,8 +127,7 @@ class DistributionChartTest : public platform::testing::WindowTest, protected Di
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        platform::testing::RegisterLoggingClass("ChartHostTest");
-        host = CreateWindowEx(0, "ChartHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        host = platform::testing::CreateHiddenLoggingWindow("ChartHostTest");
         SetLibraryHostWindow(host);
     }
     void TearDown() override {

@@ -90,9 +90,7 @@ class BlockAnalysisWindowTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        platform::testing::RegisterLoggingClass("BlockHostTest", 0, BlockHost::Proc);
-        hostWindow =
-            CreateWindowEx(0, "BlockHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        hostWindow = platform::testing::CreateHiddenLoggingWindow("BlockHostTest", BlockHost::Proc);
         BlockHost::Current() = &host;
         SetLibraryHostWindow(hostWindow);
         SetBlockItemFormulaSource(&source);

@@ -163,8 +163,7 @@ TEST_F(FormulaBrowserTest, WithoutAFormulaOkAsksForOneAndStaysOpen) {
 
 // Another window named by the request's extra word gets the pick instead of the program.
 TEST_F(FormulaBrowserTest, TheRequestsExtraWindowIsTheTarget) {
-    platform::testing::RegisterLoggingClass("BrowserTarget");
-    HWND target = CreateWindowEx(0, "BrowserTarget", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND target = platform::testing::CreateHiddenLoggingWindow("BrowserTarget");
     ExpressRequest request = Request(0x721);
     request.args[1] = static_cast<int>(reinterpret_cast<INT_PTR>(target));
     CDlgFormulaBrowser browser(nullptr, &request);

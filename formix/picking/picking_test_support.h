@@ -50,8 +50,7 @@ struct HostCall {
 class PickingHost {
 public:
     PickingHost() {
-        platform::testing::RegisterLoggingClass("PickingHost", 0, &PickingHost::Proc);
-        window = CreateWindowEx(0, "PickingHost", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("PickingHost", &PickingHost::Proc);
         Current() = this;
         SetLibraryHostWindow(window);
         stocks = analysis_testing::MemoryStocks(10);

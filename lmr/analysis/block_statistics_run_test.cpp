@@ -33,9 +33,7 @@ protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
         g_results.clear();
-        platform::testing::RegisterLoggingClass("StatisticsFrame", 0, FrameProc);
-        window =
-            CreateWindowEx(0, "StatisticsFrame", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("StatisticsFrame", FrameProc);
         owned = analysis_testing::MemoryStocks(3);
         for (auto& stock : owned)
             stocks.push_back(stock.get());

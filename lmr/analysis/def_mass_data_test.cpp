@@ -38,17 +38,6 @@ public:
     KeyPage* page = nullptr;
 };
 
-// Notes the context menus it is asked for.
-class MenuPartner : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_CONTEXTMENU)
-            ++menus;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    int menus = 0;
-};
-
 std::vector<std::string> MenuItems(CMenu* menu) {
     std::vector<std::string> items;
     for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
@@ -272,7 +261,7 @@ TEST_F(MassPanelTest, ARightReleaseOnTheTradesOffersTheirMenuOrThePartnersAndOnT
     EXPECT_EQ(static_cast<CWnd*>(frame), over);
 
     // A partner window offers its own menu for the trades.
-    MenuPartner partner;
+    platform::testing::MessageCountingWindow<CWnd> partner{WM_CONTEXTMENU}; // counts the menus asked of it
     ASSERT_TRUE(partner.CreateEx(0, nullptr, "partner", WS_CHILD, 0, 0, 10, 10, frame->m_hWnd, nullptr));
     grid->GetDisplayParam().partnerWnd = &partner;
     grid->SetBand(4, 8);
@@ -283,7 +272,7 @@ TEST_F(MassPanelTest, ARightReleaseOnTheTradesOffersTheirMenuOrThePartnersAndOnT
     BroadcastToDataWindows(0, &record);
     ASSERT_EQ(1, grid->ListedTrades());
     grid->SendMessage(WM_RBUTTONUP, 0, below);
-    EXPECT_EQ(1, partner.menus);
+    EXPECT_EQ(1, partner.count);
     EXPECT_EQ(1u, tracked.size());
     grid->GetDisplayParam().partnerWnd = nullptr;
     partner.DestroyWindow();

@@ -36,9 +36,7 @@ protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
         UseTestProgramFolder();
-        platform::testing::RegisterLoggingClass("IntelligentPicker", 0, BatchWindow::Proc);
-        window =
-            CreateWindowEx(0, "IntelligentPicker", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window = platform::testing::CreateHiddenLoggingWindow("IntelligentPicker", BatchWindow::Proc);
         BatchWindow::Ends() = 0;
         owned = analysis_testing::MemoryStocks(10);
         for (auto& stock : owned)

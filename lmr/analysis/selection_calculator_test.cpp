@@ -77,9 +77,7 @@ protected:
 };
 
 TEST_F(CalculatorServicesTest, AlarmHitsReachTheFrameWhichKeepsOnlyTheAlarmsItWatches) {
-    platform::testing::RegisterLoggingClass("AlarmHitWindow", 0, HitWindowProc);
-    HWND window =
-        CreateWindowEx(0, "AlarmHitWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window = platform::testing::CreateHiddenLoggingWindow("AlarmHitWindow", HitWindowProc);
     AlarmCalcData watched = Alarm();
     AlarmCalcData once = Alarm();
     const std::vector<AlarmCalcData*> set = {&watched, &once};

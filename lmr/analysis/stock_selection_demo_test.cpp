@@ -75,9 +75,7 @@ class SpreadSelectionTest : public AnalysisDemoTest {
 protected:
     void SetUp() override {
         AnalysisDemoTest::SetUp();
-        platform::testing::RegisterLoggingClass("SpreadRequester", 0, StepLog::Proc);
-        m_window =
-            CreateWindowEx(0, "SpreadRequester", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_window = platform::testing::CreateHiddenLoggingWindow("SpreadRequester", StepLog::Proc);
         ASSERT_NE(m_window, nullptr);
         m_ranges.Add(&m_shanghai);
         m_ranges.Add(&m_shenzhen);

@@ -70,9 +70,7 @@ class StockSelectionTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
-        platform::testing::RegisterLoggingClass("SelectionRequester", 0, SelectionLog::Proc);
-        m_window =
-            CreateWindowEx(0, "SelectionRequester", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_window = platform::testing::CreateHiddenLoggingWindow("SelectionRequester", SelectionLog::Proc);
         ASSERT_NE(m_window, nullptr);
         SelectionLog::Current() = &log;
         for (int k = 0; k < 20; ++k) {
@@ -298,8 +296,7 @@ struct FieldHost {
 };
 
 TEST_F(SelectionRuleTest, FieldConditionsReadTheFieldIdInTheLineName) {
-    platform::testing::RegisterLoggingClass("FieldHost", 0, FieldHost::Proc);
-    HWND host = CreateWindowEx(0, "FieldHost", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND host = platform::testing::CreateHiddenLoggingWindow("FieldHost", FieldHost::Proc);
     ASSERT_NE(host, nullptr);
     CUODataSource::SetHostDataWindow(host);
     auto picked = [&](const char* field, BYTE kind, const char* a, const char* b = "") {

@@ -51,7 +51,7 @@ std::string RegisteredTitle() {
     return read == ERROR_SUCCESS ? std::string(data, strnlen(data, size)) : "-";
 }
 
-class PageTemplateFrameTest : public frame_testing::PageFrameTest<CMainFrame, CChildFrame> {
+class PageTemplateFrameTest : public frame_testing::AppPageFrameTest<CMainFrame, CChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -118,8 +118,6 @@ protected:
         frame->GetWindowPlacement(&placement);
         return CRect(placement.rcNormalPosition);
     }
-
-    CWinApp app{"测试"};
 };
 
 TEST_F(PageTemplateFrameTest, APageThatBecomesActiveTakesTheMainMenuAfresh) {

@@ -40,7 +40,7 @@ struct ShownTip {
     int flags;
 };
 
-class ConnectionFailureTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+class ConnectionFailureTest : public frame_testing::AppPageFrameTest<CMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -79,7 +79,6 @@ protected:
         return text;
     }
 
-    CWinApp app{"测试"};
     ServiceSet services;
     std::vector<float> trayStates;
     std::vector<ShownTip> tips;

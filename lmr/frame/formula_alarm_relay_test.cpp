@@ -46,8 +46,7 @@ protected:
         services.Fill(FormulaCalculator, calculator);
         g_judgeAnswer = 0;
         g_judgeNotices.clear();
-        platform::testing::RegisterLoggingClass("AlarmJudge", 0, JudgeProc);
-        judge = CreateWindowEx(0, "AlarmJudge", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        judge = platform::testing::CreateHiddenLoggingWindow("AlarmJudge", JudgeProc);
         const std::filesystem::path sound =
             platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0) + "AlarmSound.wav"));
         std::filesystem::create_directories(sound.parent_path());

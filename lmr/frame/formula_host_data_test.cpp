@@ -43,7 +43,7 @@ DataSourceRequest RequestOf(WORD market, const char* code) {
     return request;
 }
 
-class FormulaHostDataTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class FormulaHostDataTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -60,7 +60,6 @@ protected:
     LRESULT Ask(WPARAM kind, const void* data) {
         return frame->SendMessage(messages::CompileDataMessage(), kind, reinterpret_cast<LPARAM>(data));
     }
-    CWinApp app{"测试"};
 };
 
 TEST_F(FormulaHostDataTest, TheFrameThatStartsTheMainPageAnswersTheDataSource) {

@@ -132,7 +132,7 @@ public:
     std::vector<WORD> heard;
 };
 
-class FrameDataRoadTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class FrameDataRoadTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -172,7 +172,6 @@ protected:
     }
     bool SentToServer() { return comm.TakeCalls().find("ZovSendData") != std::string::npos; }
 
-    CWinApp app{"测试"};
     FakeCommLibrary comm;
     RecordingPage* page = nullptr;
     LoggingLocalAnswers local;

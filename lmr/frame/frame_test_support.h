@@ -83,6 +83,10 @@ protected:
     Frame* frame = nullptr;
 };
 
+// The page frame in a test that needs the program object too (its profile, its name, its main window).
+template <typename Main, typename Frame>
+using AppPageFrameTest = PageFrameTest<Main, Frame, platform::testing::AppWindowTest>;
+
 // A program of the test's own around the page frame: the application with the main window as its
 // main window and the frame active in it, so that the page commands find both as in the program.
 // A test adds its page templates with AddPageTemplate.

@@ -213,7 +213,7 @@ public:
     std::vector<std::pair<DWORD, std::string>> replies;
 };
 
-class FileAnswersDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class FileAnswersDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -271,7 +271,6 @@ protected:
         EXPECT_EQ(Changed(before, ProgramTree()), filed);
     }
 
-    CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
     CountingPage* page = nullptr;
 };

@@ -55,16 +55,6 @@ public:
 };
 IMPLEMENT_DYNAMIC(CMainFrame, CWnd)
 
-class TabReloadCatcher : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::ActiveTabChangedMessage())
-            ++reloads;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    int reloads = 0;
-};
-
 StockLinkParam MarketParam(WORD market, LONG type = 130, LONG flags = 0x100) {
     StockLinkParam param{};
     param.type = type;
@@ -152,7 +142,7 @@ protected:
     ReportTestFrame frame;
     CMainFrame mainWindow;
     CWnd page;
-    TabReloadCatcher host;
+    platform::testing::MessageCountingWindow<CWnd> host{messages::ActiveTabChangedMessage()};
     ServiceSet services;
 };
 
@@ -344,9 +334,9 @@ TEST_F(ReportTest, ThreeClicksOnOneHeaderSortDownUpThenReloadTheTab) {
     EXPECT_FALSE(Report()->IsSortAscending());
     Report()->OnFixedRowClick(header, -1);
     EXPECT_TRUE(Report()->IsSortAscending());
-    EXPECT_EQ(0, host.reloads);
+    EXPECT_EQ(0, host.count);
     Report()->OnFixedRowClick(header, -1);
-    EXPECT_EQ(1, host.reloads);
+    EXPECT_EQ(1, host.count);
 }
 
 TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {

@@ -167,7 +167,7 @@ TEST_F(AccountRunnersTest, TheSystemMenusReservationOpensTheInformationDialogInR
 namespace {
 
 // The account windows against the demo market, through the communication library itself.
-class AccountDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class AccountDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -208,7 +208,6 @@ protected:
                             reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDOK)->m_hWnd));
     }
 
-    CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
     CommandRunnerSet runners;
     platform::testing::ModalAnswers answers;

@@ -72,7 +72,7 @@ public:
     std::vector<std::string> reports;
 };
 
-class PriceAlarmDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, UsageRecordingFrame> {
+class PriceAlarmDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, UsageRecordingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -104,7 +104,6 @@ protected:
         return content.records.size() == 1 ? content.records[0] : HqAlarmStockPriData{};
     }
 
-    CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
     InstrumentPage* page = nullptr;
     CommandRunnerSet runners;

@@ -15,7 +15,7 @@
 
 namespace {
 
-class ArbitrageCommandsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class ArbitrageCommandsTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -25,7 +25,6 @@ protected:
         runners.Clear();
         PageFrameTest::TearDown();
     }
-    CWinApp app{"测试"};
     CommandRunnerSet runners;
 };
 

@@ -40,7 +40,7 @@
 
 namespace {
 
-class LibraryBlockDialogsTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class LibraryBlockDialogsTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -50,7 +50,6 @@ protected:
         runners.Clear();
         PageFrameTest::TearDown();
     }
-    CWinApp app{"测试"};
     CommandRunnerSet runners;
 };
 

@@ -52,7 +52,7 @@ CodeInfo Code(WORD market, const char* text) {
     return code;
 }
 
-class ContractColumnPushTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class ContractColumnPushTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -109,7 +109,6 @@ protected:
 
     const CodeInfo kShanghai = Code(0x1100, "1A0001");
     const CodeInfo kEast = Code(0x1100, "1A0002");
-    CWinApp app{"测试"};
     // As the program installs it.
     ServiceHandle sink = CUOChildFrame::QuotePushSink.Fill(&OnUserDefQuotePush);
     DemoQuoteServer quotes{SharedDemoModel()};

@@ -15,7 +15,8 @@
 
 namespace {
 
-class WebRunnersTest : public frame_testing::PageFrameTest<CMainFrame, main_frame_testing::LoggingPageFrame> {
+class WebRunnersTest
+    : public frame_testing::AppPageFrameTest<CMainFrame, main_frame_testing::LoggingPageFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -28,7 +29,6 @@ protected:
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
-    CWinApp app{"测试"};
     CommandRunnerSet runners;
 };
 

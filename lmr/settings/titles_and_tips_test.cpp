@@ -85,9 +85,7 @@ TEST_F(MarketTitlesTest, AddressesHelpTextsAndTips) {
     EXPECT_EQ(0, data().IsUrlReachable(peer.Url("/missing").c_str()));
     EXPECT_EQ(0, data().IsUrlReachable("ftp://127.0.0.1/x"));
 
-    platform::testing::RegisterLoggingClass("SettingsTipMainWindow", 0, tipRequestProc);
-    HWND mainWindow =
-        CreateWindowEx(0, "SettingsTipMainWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND mainWindow = platform::testing::CreateHiddenLoggingWindow("SettingsTipMainWindow", tipRequestProc);
     ASSERT_NE(nullptr, mainWindow);
     EXPECT_EQ(0, data().SendToMainFrame(nullptr, 1000, "", "自选", 1, 2, 3, 4));
     EXPECT_EQ(0u, g_tipRequest.message);

@@ -3,12 +3,10 @@
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/def_right_panels.h"
 #include "lmr/grid/right_page_host.h"
-#include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "platform/base/runtime_class.h"
-#include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +51,7 @@ class TabRightTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath((TestProgramFolder() + "\\").c_str());
-        GetPublicData()->InitDefaults();
+        UseBuiltInSettingsInTestFolder();
         ASSERT_TRUE(
             view.CreateEx(0, nullptr, "view", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr));
         bar.reset(dynamic_cast<CTabRight*>(CRuntimeClass::CreateObject("CTabRight")));

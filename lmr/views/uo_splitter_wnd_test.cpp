@@ -63,17 +63,6 @@ public:
     int kind = 0;
 };
 
-// The window a splitter passes unused keys to.
-class ParentLog : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::ParentMessage())
-            ++passedOn;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    int passedOn = 0;
-};
-
 class SplitterTest : public PageFrameTest {
 protected:
     void SetUp() override {
@@ -222,8 +211,9 @@ TEST_F(SplitterTest, ArrowsAndTabMoveTheFocusToTheNeighbouringPane) {
 }
 
 TEST_F(SplitterTest, UpAndDownEnterOnlyAGridThatTakesTheFocusAndPagesKeepTheirPlainArrows) {
-    auto owned = std::make_unique<ParentLog>();
-    ParentLog* parent = owned.get();
+    // The window a splitter passes unused keys to.
+    auto owned = std::make_unique<MessageCountingWindow<CWnd>>(messages::ParentMessage());
+    MessageCountingWindow<CWnd>* parent = owned.get();
     ASSERT_TRUE(parent->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, 7));
     ProbeSplitter* splitter = Split(2, 1, CUOSplitterWnd::kStyleDefault, parent);
     GridPane* top = Fill<GridPane>(splitter, 0, 0);
@@ -238,7 +228,7 @@ TEST_F(SplitterTest, UpAndDownEnterOnlyAGridThatTakesTheFocusAndPagesKeepTheirPl
     ASSERT_TRUE(
         page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, 9, nullptr));
     EXPECT_EQ(SendParentKey(splitter, page, VK_LEFT), 0);
-    EXPECT_EQ(parent->passedOn, 1);
+    EXPECT_EQ(parent->count, 1);
     // Tab from a page activates the neighbour as the frame's page.
     ProbeSplitter* pages = Split(1, 2, CUOSplitterWnd::kStyleDefault);
     auto* left = Fill<KeyLogPage>(pages, 0, 0);

@@ -83,6 +83,22 @@ public:
     std::vector<UINT> keys;
 };
 
+// A window of class Base that counts the times it is sent one message (a system one or a registered
+// one), for a test that asks whether a notice reached it.
+template <class Base> class MessageCountingWindow : public Base {
+public:
+    explicit MessageCountingWindow(UINT counted) : m_counted(counted) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == m_counted)
+            ++count;
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    int count = 0;
+
+private:
+    UINT m_counted;
+};
+
 // Waits for another thread's progress without serving messages: yields until done holds or ten
 // seconds have passed, and says which.
 inline bool SpinUntil(const std::function<bool()>& done) {
@@ -174,6 +190,13 @@ inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc 
     wc.lpfnWndProc = proc;
     wc.lpszClassName = name;
     RegisterTestClass(&wc);
+}
+
+// A hidden 10×10 top-level window of a test's own class (registered afresh with the procedure), for a
+// test that needs a window to post to or to own something.
+inline HWND CreateHiddenLoggingWindow(const char* className, WNDPROC proc = LoggingProc) {
+    RegisterLoggingClass(className, 0, proc);
+    return CreateWindowEx(0, className, "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 }
 
 // A window of a test's own class (registered on the first call) that carries owner under the class's

@@ -29,7 +29,7 @@ public:
 };
 
 class FrameAlarmRequestsTest
-    : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
+    : public frame_testing::AppPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -45,7 +45,6 @@ protected:
         PageFrameTest::TearDown();
     }
 
-    CWinApp app{"测试"};
     // The main window the fixture makes takes this content for its status bar.
     ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill([](CWnd* bar, CWnd*, CWnd*) {
         auto* content = new ListeningStatusWindow;

@@ -48,7 +48,7 @@ public:
     int marketChanges = 0;
 };
 
-class PageChannelsTest : public frame_testing::PageFrameTest<CMainFrame, MarketWatchingFrame> {
+class PageChannelsTest : public frame_testing::AppPageFrameTest<CMainFrame, MarketWatchingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -78,7 +78,6 @@ protected:
     // Whether the calls since the last look hold the text.
     bool Called(const char* text) { return comm.TakeCalls().find(text) != std::string::npos; }
 
-    CWinApp app{"测试"};
     FakeCommLibrary comm;
     INT_PTR loginAnswer = IDOK;
     int loginPages = 0;

@@ -65,7 +65,7 @@ public:
 };
 
 class FrameDispatchTest
-    : public frame_testing::PageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
+    : public frame_testing::AppPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -80,7 +80,6 @@ protected:
     }
     LoggingPage* Page() { return AddPage<LoggingPage>(); }
 
-    CWinApp app{"测试"};
     const int scheme = g_colorScheme;
 };
 

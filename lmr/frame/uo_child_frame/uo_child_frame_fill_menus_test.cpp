@@ -17,7 +17,7 @@
 
 namespace {
 
-class FillMenusTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class FillMenusTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -38,7 +38,6 @@ protected:
         return update;
     }
 
-    CWinApp app{"测试"};
     CMenu menu;
 };
 

@@ -82,7 +82,7 @@ public:
     std::vector<std::string> shown;
 };
 
-class FrameInfoAnswersTest : public frame_testing::PageFrameTest<CMDIFrameWnd, ShowingFrame> {
+class FrameInfoAnswersTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, ShowingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -108,7 +108,6 @@ protected:
         NoteSentRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
     }
 
-    CWinApp app{"测试"};
     FakeCommLibrary comm;
     KeepingPage* page = nullptr;
     std::vector<CString> prompts;

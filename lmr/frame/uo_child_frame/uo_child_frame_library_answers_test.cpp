@@ -22,7 +22,7 @@
 
 namespace {
 
-class LibraryAnswersTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class LibraryAnswersTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -36,7 +36,6 @@ protected:
         return frame->SendMessage(messages::CompileDataMessage(), kind, data);
     }
     template <typename T> LPARAM Of(T* record) { return reinterpret_cast<LPARAM>(record); }
-    CWinApp app{"测试"};
 };
 
 TEST_F(LibraryAnswersTest, TheLookupsAnswerWhatTheLibraryAsks) {

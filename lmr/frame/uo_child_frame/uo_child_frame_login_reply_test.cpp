@@ -46,7 +46,7 @@ using views_testing::RunLoopUntil;
 // The demo grants the functions 1 to 64.
 constexpr INT_PTR kDemoFunctions = 64;
 
-class LoginReplyDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class LoginReplyDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         // An earlier login of this process (another demo test) may have left its rights: only this
@@ -76,7 +76,6 @@ protected:
         EXPECT_EQ(manager.m_bLoginPending, 0) << "a connect that logged in leaves no failure tip due";
     }
 
-    CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
 };
 

@@ -42,7 +42,7 @@ public:
     CWnd* grid = nullptr;
 };
 
-class PageSwitchTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+class PageSwitchTest : public frame_testing::AppPageFrameTest<CMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -83,7 +83,6 @@ protected:
         return items;
     }
 
-    CWinApp app{"测试"};
     PageSwitchPage* page = nullptr;
 };
 

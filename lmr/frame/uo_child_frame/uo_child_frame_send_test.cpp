@@ -53,7 +53,7 @@ public:
     std::vector<DWORD> handles;
 };
 
-class TwoChannelDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class TwoChannelDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -79,7 +79,6 @@ protected:
         ASSERT_NE(0, CUOConfigBase().WriteServerRecord(name.c_str(), futuresServer, nullptr));
     }
 
-    CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
     DemoQuoteServer futures{SharedDemoModel()};
     HandlePage* page = nullptr;
@@ -116,13 +115,12 @@ TEST_F(TwoChannelDemoTest, AFuturesInstrumentsRequestGoesToTheFuturesChannel) {
     EXPECT_NE(manager.GetConnection(1)->GetHandle(), page->handles.front());
 }
 
-class WindowDataTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class WindowDataTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
         page = AddPage<HandlePage>();
     }
-    CWinApp app{"测试"};
     HandlePage* page = nullptr;
 };
 

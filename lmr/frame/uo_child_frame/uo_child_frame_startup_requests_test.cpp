@@ -38,7 +38,7 @@ namespace {
 // a round ends as soon as what is awaited is there.
 constexpr int kLoginWaitRounds = 6000;
 
-class StartupRequestsDemoTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class StartupRequestsDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -57,7 +57,6 @@ protected:
         return views_testing::RunLoopUntil(condition, kLoginWaitRounds);
     }
 
-    CWinApp app{"测试"};
     DemoQuoteServer quotes{SharedDemoModel()};
     std::vector<CString> prompts;
     ServiceSet services;

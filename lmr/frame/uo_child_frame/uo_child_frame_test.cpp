@@ -859,9 +859,7 @@ TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
     // The record's contents are the window's business; the frame passes its address on.
     int progress[9] = {};
     EXPECT_EQ(Ask(frame, 4, &progress), 0) << "no selection window yet";
-    RegisterLoggingClass("StockSelectionWindow", 0, SelectionWindowProc);
-    HWND window =
-        CreateWindowEx(0, "StockSelectionWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateHiddenLoggingWindow("StockSelectionWindow", SelectionWindowProc);
     ASSERT_NE(window, nullptr);
     CWnd picking;
     picking.Attach(window);

@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -57,18 +58,14 @@ public:
 };
 
 // A detail host stand-in that follows the table.
-class LinkedHost : public CPageLinkedWnd, public ReportTableHost {
+class LinkedHost : public QuietTableHost<CPageLinkedWnd> {
 public:
     std::vector<StockLinkParam> shown;
     StockLinkParam* GetLinkRecord() override { return shown.empty() ? nullptr : &shown.back(); }
-    CWnd* GetContentGrid() override { return nullptr; }
-    CString GetHostTitle() override { return CString(); }
     int ShowRecord(const StockLinkParam* record) override {
         shown.push_back(*record);
         return 1;
     }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
 };
 
 std::string CodeOf(const StockUserInfo* stock) {

@@ -12,6 +12,7 @@
 #include "lmr/frame/menu_filter.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
 #include "platform/backend/gtk_backend.h"
@@ -195,13 +196,9 @@ std::vector<std::pair<StockLinkParam, std::string>>& ReportTexts() {
 }
 
 // The report window of the page, writing down the texts a page gives its tabs.
-class TextKeepingReportHost : public CPageLinkedWnd, public ReportTableHost {
+class TextKeepingReportHost : public QuietTableHost<CPageLinkedWnd> {
 public:
-    CWnd* GetContentGrid() override { return nullptr; }
-    CString GetHostTitle() override { return CString(); }
     int ShowRecord(const StockLinkParam*) override { return 1; }
-    void EditReportTabs(int) override {}
-    void ToggleLargeFont() override {}
     int ApplyReportText(const StockLinkParam* record, const CString& text) override {
         ReportTexts().emplace_back(*record, static_cast<LPCSTR>(text));
         return 1;

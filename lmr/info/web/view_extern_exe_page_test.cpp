@@ -134,25 +134,15 @@ TEST_F(ExternExePageTest, AReportedWindowIsTakenInAndFittedAndEndingHidesItOnce)
     program.DestroyWindow();
 }
 
-// A page that notes the right-button presses that reach it.
-class RightClickNotingPage : public CViewExternExePage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_RBUTTONDOWN)
-            ++rightClicks;
-        return CViewExternExePage::WindowProc(message, wParam, lParam);
-    }
-    int rightClicks = 0;
-};
-
 TEST_F(ExternExePageTest, TheProgramsRightClickReportBecomesThePagesOwnRightClick) {
-    auto* page = new RightClickNotingPage;
+    // The page notes the right-button presses that reach it.
+    auto* page = new platform::testing::MessageCountingWindow<CViewExternExePage>(WM_RBUTTONDOWN);
     ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 0xE900));
     COPYDATASTRUCT report{CViewExternExePage::kRightClickReport, 0, nullptr};
     EXPECT_EQ(page->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&report)), 1);
-    EXPECT_EQ(page->rightClicks, 0) << "posted, not sent";
+    EXPECT_EQ(page->count, 0) << "posted, not sent";
     RunUntilIdle();
-    EXPECT_EQ(page->rightClicks, 1);
+    EXPECT_EQ(page->count, 1);
     COPYDATASTRUCT other{77, 0, nullptr};
     EXPECT_EQ(page->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&other)), 0);
     page->DestroyWindow();

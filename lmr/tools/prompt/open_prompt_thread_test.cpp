@@ -88,7 +88,7 @@ TEST_F(OpenPromptThreadTest, BlankTextsShowNothing) {
 }
 
 // The page frame with the program's notice sink: a text notice (0x0104) as a session hands it on.
-class ServerNoticeTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+class ServerNoticeTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -117,7 +117,6 @@ protected:
             platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "runlog.dat")));
     }
 
-    CWinApp app{"测试"};
     ServiceSet services;
 };
 

@@ -194,9 +194,7 @@ TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved
 
     // The page frame's stand-in hands the request to the local store.
     CapturedLocalAnswers().clear();
-    platform::testing::RegisterLoggingClass("KLineLocalAnswers", 0, CapturedLocalAnswerProc);
-    HWND window =
-        CreateWindowEx(0, "KLineLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window = platform::testing::CreateHiddenLoggingWindow("KLineLocalAnswers", CapturedLocalAnswerProc);
     {
         CUODisk store(window, messages::CommDataMessage());
         store.AnswerRequest(reinterpret_cast<const BYTE*>(&asks.back()), sizeof(KLineAsk), 1);
