@@ -4,6 +4,7 @@
 
 #include "platform/base/win_types.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 
@@ -189,7 +190,7 @@ TEST(MemDiskFileTest, TheWriterThreadEndsWithTheLastFileAndStartsAgainWithTheNex
         EXPECT_EQ(before + 1, ProcessThreadCount());
         file.reset();
         // The writer is joined; the system may list its thread a moment longer.
-        EXPECT_TRUE(platform::testing::SpinUntil([&] { return ProcessThreadCount() == before; }));
+        EXPECT_TRUE(platform::testing::PollUntil([&] { return ProcessThreadCount() == before; }));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "lmr/settings/login_reply_test_support.h"
 
+#include "platform/testing/poll_until.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
@@ -107,12 +108,12 @@ TEST_F(LoginDealThreadTest, ATaskNoWindowTakesIsFreedByTheWorker) {
     const std::vector<BYTE> received = MakeLoginReply(258, 0, "[资讯路径-F10]\r\n路径=info/f10\r\n");
     const auto applied = [] { return TestFileExists(SettingFile("infopath.ini")); };
     ASSERT_TRUE(StartLoginDeal(new LoginDealTask, received.data(), received.size()));
-    EXPECT_TRUE(platform::testing::SpinUntil(applied));
+    EXPECT_TRUE(platform::testing::PollUntil(applied));
     DeleteFile(SettingFile("infopath.ini"));
     LoginDealTask* orphan = NewTask();
     DestroyWindow(window);
     ASSERT_TRUE(StartLoginDeal(orphan, received.data(), received.size()));
-    EXPECT_TRUE(platform::testing::SpinUntil(applied));
+    EXPECT_TRUE(platform::testing::PollUntil(applied));
     EXPECT_FALSE(g_handBack.handed);
 }
 

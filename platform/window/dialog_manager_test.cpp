@@ -13,6 +13,7 @@
 #include "platform/base/threads.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/poll_until.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/window_test_support.h"
 
@@ -548,9 +549,9 @@ INT_PTR CALLBACK endedByWorkerProc(HWND dialog, UINT message, WPARAM, LPARAM lPa
         return FALSE;
     auto* worker = reinterpret_cast<EndingWorker*>(lParam);
     worker->thread = std::thread([dialog, worker] {
-        SpinUntil([worker] { return worker->returned || Sleeping(worker->loopTask); });
+        PollUntil([worker] { return worker->returned || Sleeping(worker->loopTask); });
         EndDialog(dialog, 300);
-        SpinUntil([worker] { return worker->returned.load(); });
+        PollUntil([worker] { return worker->returned.load(); });
         if (!worker->returned) {
             worker->rescued = true;
             PostThreadMessage(worker->loopThread, WM_NULL, 0, 0);

@@ -9,6 +9,7 @@
 #include "platform/base/sync.h"
 #include "platform/base/threads.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/poll_until.h"
 #include "platform/window/input_api.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/window_test_support.h"
@@ -53,7 +54,7 @@ public:
             while (GetMessage(&msg, nullptr, 0, 0))
                 DispatchMessage(&msg);
         });
-        EXPECT_TRUE(SpinUntil([this] { return ready_.load(); })) << "the window thread did not start";
+        EXPECT_TRUE(PollUntil([this] { return ready_.load(); })) << "the window thread did not start";
     }
     ~WindowThread() { Stop(); }
     void Stop() {
@@ -136,7 +137,7 @@ TEST_F(MessageTest, SentMessagesAreServedBeforePostedOnesAndPostsKeepTheirOrder)
     PostMessage(hwnd, WM_USER + 1, 0, 0);
     PostMessage(hwnd, WM_USER + 2, 0, 0);
     std::thread sender([hwnd] { SendMessage(hwnd, WM_USER + 3, 0, 0); });
-    EXPECT_TRUE(SpinUntil([] { return (GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE) != 0; }));
+    EXPECT_TRUE(PollUntil([] { return (GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE) != 0; }));
     MessageLog::Entries().clear();
     MSG msg;
     for (int i = 0; i < 2; ++i) {
@@ -169,7 +170,7 @@ TEST_F(MessageTest, SendMessageTimeoutGivesUpOnAThreadThatDoesNotPump) {
         MSG msg;
         PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); // serves the late send; its answer is dropped
     });
-    EXPECT_TRUE(SpinUntil([&] { return hwnd.load() != nullptr; }));
+    EXPECT_TRUE(PollUntil([&] { return hwnd.load() != nullptr; }));
     DWORD_PTR result = 0;
     EXPECT_EQ(SendMessageTimeout(hwnd, WM_USER, 0, 0, SMTO_NORMAL, 30, &result), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TIMEOUT));

@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/backend/headless_testing.h"
@@ -98,15 +96,6 @@ public:
 private:
     UINT m_counted;
 };
-
-// Waits for another thread's progress without serving messages: yields until done holds or ten
-// seconds have passed, and says which.
-inline bool SpinUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    return done();
-}
 
 // Runs fn in a forked child process and returns its result (plain bytes, through a pipe). The child
 // sees the parent's state as it was at the fork, so it must work on names the parent has not used.

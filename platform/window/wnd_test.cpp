@@ -7,6 +7,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/threads.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/poll_until.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
@@ -465,7 +466,7 @@ TEST_F(WndTest, UserInterfaceThreadRunsItsOwnLoop) {
     thread->m_bAutoDelete = FALSE;
     EXPECT_TRUE(thread->PostThreadMessage(WM_APP + 2, 0, 0)); // kept until the thread runs
     thread->ResumeThread();
-    SpinUntil([] { return CUiThread::window.load() != nullptr; });
+    PollUntil([] { return CUiThread::window.load() != nullptr; });
     HWND hwnd = CUiThread::window;
     ASSERT_NE(hwnd, nullptr) << "the thread made no window";
     EXPECT_EQ(GetWindowThreadProcessId(hwnd, nullptr), thread->m_nThreadID);

@@ -11,6 +11,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/profile.h"
+#include "platform/testing/poll_until.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/window_test_support.h"
 
@@ -89,9 +90,9 @@ TEST_F(ExternExePageTest, TheProgramStartsOnceWithItsParametersAndThePagesHandle
     EXPECT_TRUE(page->StartProgram());
     EXPECT_EQ(page->GetProcessId(), id) << "a running program is not started again";
     EXPECT_EQ(ExternalProgramCount(), 1);
-    ASSERT_TRUE(platform::testing::SpinUntil([&] { return std::filesystem::exists(program + ".args"); }));
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return std::filesystem::exists(program + ".args"); }));
     ASSERT_TRUE(
-        platform::testing::SpinUntil([&] { return std::filesystem::file_size(program + ".args") > 0; }));
+        platform::testing::PollUntil([&] { return std::filesystem::file_size(program + ".args") > 0; }));
     std::ifstream in(program + ".args");
     std::string arguments;
     std::getline(in, arguments);
@@ -127,7 +128,7 @@ TEST_F(ExternExePageTest, AReportedWindowIsTakenInAndFittedAndEndingHidesItOnce)
     EXPECT_EQ(page->GetEmbeddedWindow(), nullptr);
     EXPECT_EQ(page->GetProcessId(), 0u);
     EXPECT_EQ(ExternalProgramCount(), 0);
-    ASSERT_TRUE(platform::testing::SpinUntil([&] { return !Runs(id); }));
+    ASSERT_TRUE(platform::testing::PollUntil([&] { return !Runs(id); }));
     program.ShowWindow(SW_SHOW);
     EXPECT_EQ(page->SendMessage(CViewExternExePage::kEndProgramMessage, 0, 0), 0);
     EXPECT_TRUE(program.IsWindowVisible()) << "a second request finds nothing to end";
@@ -162,7 +163,7 @@ TEST_F(ExternExePageTest, EndingAllEndsThePagesProgramsButNotAStrangerOfTheSameN
                                 nullptr, FALSE, 0, nullptr, nullptr, &startup, &stranger));
     EndAllExternalPrograms();
     EXPECT_EQ(ExternalProgramCount(), 0);
-    EXPECT_TRUE(platform::testing::SpinUntil([&] { return !Runs(id); }));
+    EXPECT_TRUE(platform::testing::PollUntil([&] { return !Runs(id); }));
     EXPECT_TRUE(Runs(stranger.dwProcessId));
     ::TerminateProcess(stranger.hProcess, 0);
     ::CloseHandle(stranger.hThread);
@@ -195,7 +196,7 @@ TEST_F(ExternExePageTest, AProgramOnThePlatformReportsItsWindowAndLivesInThePage
     ::GetWindowRect(page->GetEmbeddedWindow(), &placed);
     EXPECT_EQ(placed, content) << "fitted to the page";
     page->SendMessage(CViewExternExePage::kEndProgramMessage, 0, 0);
-    EXPECT_TRUE(platform::testing::SpinUntil([&] { return !Runs(id); }));
+    EXPECT_TRUE(platform::testing::PollUntil([&] { return !Runs(id); }));
     EXPECT_EQ(ExternalProgramCount(), 0);
 }
 
