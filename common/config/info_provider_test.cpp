@@ -75,12 +75,12 @@ TEST_F(InfoProviderTest, MarketNamesByProvider) {
 }
 
 TEST_F(InfoProviderTest, AddressesAreLowerCasedAndFilled) {
-    const CodeInfo shenzhen = MakeInitCode(0x1201, "000001");
+    const CodeInfo shenzhen = MakeBlankPaddedCode(0x1201, "000001");
     EXPECT_EQ(CString("http://h/sznse/000001/000001.htm"),
               ExpandInfoAddress("HTTP://H/$JYS/$Code/$code.htm", &shenzhen));
-    const CodeInfo futures = MakeInitCode(0x4101, "IF01");
+    const CodeInfo futures = MakeBlankPaddedCode(0x4101, "IF01");
     EXPECT_EQ(CString("future/IF01"), ExpandInfoAddress("$jys/$code", &futures));
-    const CodeInfo other = MakeInitCode(0x1301, "A1");
+    const CodeInfo other = MakeBlankPaddedCode(0x1301, "A1");
     EXPECT_EQ(CString("/A1"), ExpandInfoAddress("$jys/$code", &other));
     EXPECT_EQ(CString("$JYS/X"), ExpandInfoAddress("$JYS/X", nullptr));
     // Only ASCII letters change: the second byte of a GBK character stays.
@@ -92,7 +92,7 @@ TEST_F(InfoProviderTest, KeyEntriesResolveToAddressTypeAndCacheFolder) {
                   "[巨潮资讯]\r\n上证债券F10资讯路径=http://h/$JYS/$CODE/%s.htm;x;html\r\n"
                   "深证F10资讯路径=http://h/$JYS/%s.HTM\r\n");
     SetInfoProvider("巨潮资讯", FALSE);
-    const CodeInfo bond = MakeInitCode(0x1103, "010107");
+    const CodeInfo bond = MakeBlankPaddedCode(0x1103, "010107");
     CString address, folder, type = "unchanged";
     ASSERT_EQ(
         1, ResolveInfoKeyPath(&bond, "%sF10资讯路径", &address, &folder, "", "", "infopath.ini", &type, ""));
@@ -102,7 +102,7 @@ TEST_F(InfoProviderTest, KeyEntriesResolveToAddressTypeAndCacheFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(InProgramFolder("InfoData/") +
                                               platform::NativePath("巨潮资讯\\上证债券F10资讯路径")));
 
-    const CodeInfo shenzhen = MakeInitCode(0x1201, "000001");
+    const CodeInfo shenzhen = MakeBlankPaddedCode(0x1201, "000001");
     type = "unchanged";
     ASSERT_EQ(1, ResolveInfoKeyPath(&shenzhen, "%sF10资讯路径", &address, nullptr, "", "", "infopath.ini",
                                     &type, app + "Base\\"));
@@ -124,7 +124,7 @@ TEST_F(InfoProviderTest, KeyEntriesResolveToAddressTypeAndCacheFolder) {
 
 TEST_F(InfoProviderTest, PatternsFromFilesAreNeverFormats) {
     WriteTestFile("Setting\\infopath.ini", "[p]\r\nk=http://h/%s/%n%x%s;y\r\n");
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     CString address;
     ASSERT_EQ(1,
               ResolveInfoKeyPath(&code, nullptr, &address, nullptr, "p", "k", "infopath.ini", nullptr, ""));
@@ -150,7 +150,7 @@ TEST_F(InfoProviderTest, CacheFoldersRefuseNamesThatLeaveTheInformationFolder) {
 TEST_F(InfoProviderTest, ItemEntriesResolveToTheItemFile) {
     InfoIndex item{};
     strcpy(item.szPath, "news\\2026\\a.txt");
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     CString path, type;
     ASSERT_EQ(1, ResolveInfoItemPath(&code, &item, "%s特色资讯路径", &path, nullptr, "实时解盘", "k", "",
                                      &type, ""));

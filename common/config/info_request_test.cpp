@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(InfoRequestTest, IndexRequestCarriesTheDescriptorAndAddress) {
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     WORD length = 0;
     RequestRecord record(BuildInfoRequest(&code, 7, &length, 0x501, "%sF10资讯路径", 0x12345678, nullptr, "",
                                           "", "infopath.ini"));
@@ -63,14 +63,14 @@ TEST_F(InfoRequestTest, IndexRequestCarriesTheDescriptorAndAddress) {
     EXPECT_EQ("/f10/shase/600000.txt", textAt(record.get(), 228, 192));
 
     // Nothing configured for the key: no request.
-    const CodeInfo shenzhen = MakeInitCode(0x1201, "000001");
+    const CodeInfo shenzhen = MakeBlankPaddedCode(0x1201, "000001");
     EXPECT_EQ(nullptr, BuildInfoRequest(&shenzhen, 7, &length, 0x502, "%sF10资讯路径", 1, nullptr, "", "",
                                         "infopath.ini"));
     EXPECT_EQ(0, length);
 }
 
 TEST_F(InfoRequestTest, ContentRequestAsAByteTable) {
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     WORD length = 0;
     RequestRecord record(BuildInfoRequest(&code, 1, &length, 0x503, "%s特色资讯路径", 9, &item, "财经", "k",
                                           "SecretTree.INI"));
@@ -95,7 +95,7 @@ TEST_F(InfoRequestTest, ContentRequestAsAByteTable) {
 }
 
 TEST_F(InfoRequestTest, UserFilesAndRefusedTypes) {
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     WORD length = 0;
     RequestRecord record(
         BuildInfoRequest(&code, 2, &length, 0x504, "D:\\my\\note.txt", 3, &item, "", "", ""));

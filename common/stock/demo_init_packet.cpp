@@ -1,6 +1,5 @@
 #include "common/stock/demo_init_packet.h"
 
-#include "common/stock/blank_padded_code.h"
 #include "common/stock/data_head.h"
 
 namespace {
@@ -20,10 +19,6 @@ void AppendFixed(std::string& bytes, const std::string& text, size_t width) {
 
 } // namespace
 
-CodeInfo MakeInitCode(WORD market, const std::string& code) {
-    return MakeBlankPaddedCode(market, code);
-}
-
 InitPacketEntry DemoInitEntry(WORD market, const std::string& name, const std::vector<DemoKind>& kinds) {
     InitPacketEntry entry;
     entry.name = name;
@@ -34,7 +29,7 @@ InitPacketEntry DemoInitEntry(WORD market, const std::string& name, const std::v
         FillDemoKindEntry(kindEntry, kind, position);
         entry.kinds.push_back(kindEntry);
         for (const DemoStock& demo : kind.stocks) {
-            entry.stocks.push_back({demo.name, MakeInitCode(kind.market, demo.code), 1000 + position,
+            entry.stocks.push_back({demo.name, MakeBlankPaddedCode(kind.market, demo.code), 1000 + position,
                                     static_cast<DWORD>(500 + position)});
             ++position;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Market initialisation packets for tests, benchmarks and the demo quote server: entries built from
 // the demo markets or by hand, an optional display-name block, and counts that may lie.
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/code_info.h"
 #include "common/stock/demo_markets.h"
@@ -36,9 +37,6 @@ struct InitPacketEntry {
 InitPacketEntry DemoInitEntry(WORD market, const std::string& name, const std::vector<DemoKind>& kinds);
 // The demo Shanghai (0x1100) and Shenzhen (0x1200) entries.
 std::vector<InitPacketEntry> DemoExchangeInitEntries();
-
-// A code record of a market word and a code text of up to six characters.
-CodeInfo MakeInitCode(WORD market, const std::string& code);
 
 // The packet: answer head of type 0x0101, entry count (announcedEntries, else the entries plus
 // the name block), push flag, then the name block when overrides is given (its text cut or zero-padded to

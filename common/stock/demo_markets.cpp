@@ -56,7 +56,7 @@ CUOBourseInfo* BuildDemoMarket(WORD key, const std::string& name, const std::vec
     for (const DemoKind& kind : kinds) {
         for (const DemoStock& demo : kind.stocks) {
             StockUserInfo* stock = bourse->GetStockAt(position);
-            stock->code = MakeInitCode(kind.market, demo.code);
+            stock->code = MakeBlankPaddedCode(kind.market, demo.code);
             SetFixedFieldText(stock->name, sizeof(stock->name), demo.name.c_str());
             SetFixedFieldText(stock->abbreviation, sizeof(stock->abbreviation), demo.abbreviation.c_str());
             bourse->AddStockKeys(CodeInfoToText(&stock->code), stock->GetName(),

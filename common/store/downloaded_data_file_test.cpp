@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override { ResetDataFolders(); }
 
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     CString DayFile() { return AfterCloseDataRoot() + "国内股票-上证证券\\day\\600000.day"; }
     std::vector<StockDay> Stored(const CString& path) {
         std::vector<StockDay> bars;
@@ -124,7 +124,7 @@ TEST_F(DownloadedDataFileTest, DataThatIsNoBarFileIsSkipped) {
         EXPECT_TRUE(MergeDownloadedDataFile(code, c.dataType, c.data).IsEmpty());
     }
     EXPECT_EQ(0u, GetLocalFileSize(DayFile()));
-    EXPECT_TRUE(WriteDownloadedDataFile(MakeInitCode(0x1101, ".."), kPeriodDay, 0,
+    EXPECT_TRUE(WriteDownloadedDataFile(MakeBlankPaddedCode(0x1101, ".."), kPeriodDay, 0,
                                         DownloadedBytes(DownloadedBars({1})))
                     .IsEmpty());
 }

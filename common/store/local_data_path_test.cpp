@@ -53,7 +53,7 @@ TEST_F(LocalDataPathTest, TheInformationFolderStaysBelowTheProgramFolder) {
 }
 
 TEST_F(LocalDataPathTest, EveryFileTypeHasItsFolderAndName) {
-    const CodeInfo sh = MakeInitCode(0x1101, "600000");
+    const CodeInfo sh = MakeBlankPaddedCode(0x1101, "600000");
     const CString market = App() + "data\\国内股票-上证证券\\";
     const SHORT week = 7, month = 30, season = 90, year = 360, min15 = 3, min30 = 6, min60 = 12, min120 = 24,
                 min240 = 48, other = 5;
@@ -111,9 +111,9 @@ TEST_F(LocalDataPathTest, EveryFileTypeHasItsFolderAndName) {
 }
 
 TEST_F(LocalDataPathTest, CodesNameTheirFilesByMode) {
-    const CodeInfo sz = MakeInitCode(0x1201, "000001");
-    const CodeInfo shortCode = MakeInitCode(0x1101, "1A01");
-    const CodeInfo future = MakeInitCode(0x4501, "IF1106");
+    const CodeInfo sz = MakeBlankPaddedCode(0x1201, "000001");
+    const CodeInfo shortCode = MakeBlankPaddedCode(0x1101, "1A01");
+    const CodeInfo future = MakeBlankPaddedCode(0x4501, "IF1106");
     const CString base = App() + "x\\";
     EXPECT_GBK_EQ(base + "0001", BuildLocalPath(&sz, kPeriodDay, kPathExport, base, nullptr));
     EXPECT_GBK_EQ(base + "000001", BuildLocalPath(&sz, kPeriodDay, kPathRead, base, nullptr));
@@ -125,10 +125,10 @@ TEST_F(LocalDataPathTest, CodesNameTheirFilesByMode) {
 
 TEST_F(LocalDataPathTest, CodesThatWouldLeaveTheirFolderHaveNoPath) {
     for (const char* text : {"..", "...", "a\\b", "../x", "C:x", "."}) {
-        const CodeInfo code = MakeInitCode(0x1101, text);
+        const CodeInfo code = MakeBlankPaddedCode(0x1101, text);
         EXPECT_TRUE(BuildLocalPath(&code, kPeriodDay, kPathStore, "", nullptr).IsEmpty()) << text;
     }
-    const CodeInfo fine = MakeInitCode(0x1101, "1.A");
+    const CodeInfo fine = MakeBlankPaddedCode(0x1101, "1.A");
     EXPECT_FALSE(BuildLocalPath(&fine, kPeriodDay, kPathStore, "", nullptr).IsEmpty());
 }
 
@@ -150,7 +150,7 @@ TEST(FuturesFileCodeTest, ContractsShortenByExchange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        const CodeInfo code = MakeInitCode(c.market, c.code);
+        const CodeInfo code = MakeBlankPaddedCode(c.market, c.code);
         CodeInfo out;
         const bool converted = MakeFuturesFileCode(&code, &out);
         EXPECT_EQ(c.expected != nullptr, converted);
@@ -162,13 +162,13 @@ TEST(FuturesFileCodeTest, ContractsShortenByExchange) {
 }
 
 TEST(FuturesFileCodeTest, StrippingKeepsLettersTheLastTwoAndThePrefix) {
-    const CodeInfo code = MakeInitCode(0x4611, "R12B45");
+    const CodeInfo code = MakeBlankPaddedCode(0x4611, "R12B45");
     CodeInfo out;
     ASSERT_TRUE(StripContractDigits(&code, &out, 0));
     EXPECT_EQ(CString("RB45"), CodeInfoToText(&out));
     ASSERT_TRUE(StripContractDigits(&code, &out, 2));
     EXPECT_EQ(CString("R1B45"), CodeInfoToText(&out));
-    const CodeInfo tooShort = MakeInitCode(0x4611, "R");
+    const CodeInfo tooShort = MakeBlankPaddedCode(0x4611, "R");
     EXPECT_FALSE(StripContractDigits(&tooShort, &out, 0));
     EXPECT_EQ(5, CountNonLetters(&tooShort)) << "blank padding counts as non-letters";
 }

@@ -81,7 +81,8 @@ InitPacketEntry SmallInitEntry(WORD market, std::vector<std::string> codes) {
     kind.stockCount = static_cast<SHORT>(codes.size());
     entry.kinds.push_back(kind);
     for (const std::string& code : codes)
-        entry.stocks.push_back({"股票" + code, MakeInitCode(static_cast<WORD>(market + 1), code), 100, 7});
+        entry.stocks.push_back(
+            {"股票" + code, MakeBlankPaddedCode(static_cast<WORD>(market + 1), code), 100, 7});
     return entry;
 }
 

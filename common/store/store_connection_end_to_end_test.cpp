@@ -28,11 +28,11 @@ namespace {
 
 int gConnectionEndToEndOwner = 1;
 
-const CodeInfo kFiledPufa = MakeInitCode(0x1101, "600000");
-const CodeInfo kFiledZhaoshang = MakeInitCode(0x1101, "600036");
-const CodeInfo kFiledPingan = MakeInitCode(0x1201, "000001");
-const CodeInfo kFiledShanghaiIndex = MakeInitCode(0x1100, "1A0001");
-const CodeInfo kFiledShenzhenIndex = MakeInitCode(0x1200, "2A01");
+const CodeInfo kFiledPufa = MakeBlankPaddedCode(0x1101, "600000");
+const CodeInfo kFiledZhaoshang = MakeBlankPaddedCode(0x1101, "600036");
+const CodeInfo kFiledPingan = MakeBlankPaddedCode(0x1201, "000001");
+const CodeInfo kFiledShanghaiIndex = MakeBlankPaddedCode(0x1100, "1A0001");
+const CodeInfo kFiledShenzhenIndex = MakeBlankPaddedCode(0x1200, "2A01");
 
 std::string FiledPattern(size_t size, int seed) {
     std::string bytes(size, '\0');

@@ -407,7 +407,7 @@ protected:
         ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
-        stock = GetStockUserInfo(&(code = MakeInitCode(0x1101, "600000")), FALSE);
+        stock = GetStockUserInfo(&(code = MakeBlankPaddedCode(0x1101, "600000")), FALSE);
         ASSERT_NE(nullptr, stock);
         page->SetCurrentStock(stock);
     }

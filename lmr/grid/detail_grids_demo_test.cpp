@@ -74,7 +74,7 @@ protected:
 
     std::unique_ptr<DemoQuoteServer> server;
     DemoQuoteServer::Session session;
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     StockUserInfo* stock = nullptr;
 };
 
@@ -164,7 +164,7 @@ TEST_F(DetailDemoTest, APushBelowTheDaysPricesJoinsTheWindowOfTheLowestPrices) {
 }
 
 TEST_F(DetailDemoTest, TheIndexMinuteListsShowTheDemoIndexsPointsWithTheirSpans) {
-    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    const CodeInfo index = MakeBlankPaddedCode(0x1100, "1A0001");
     for (const int kind : {kDetailIndexMinutes, kDetailIndexFiveMinutes}) {
         auto* grid = Show<CGridMajorIndexDetail>(kind, &index);
         std::vector<IndexMinuteRecord> sent;

@@ -104,7 +104,7 @@ TEST_F(DemoRankingTableTest, ABlockIndexsRankingFillsTheTableWithItsMembers) {
     const std::vector<std::string> rows = Rows(grid);
     EXPECT_EQ(rows.size(), 15u);
     EXPECT_EQ(rows, Ranked(model.Constituents(index), 0x001, 15));
-    const CodeInfo code = MakeInitCode(0x110E, model.Instruments()[static_cast<size_t>(index)].code);
+    const CodeInfo code = MakeBlankPaddedCode(0x110E, model.Instruments()[static_cast<size_t>(index)].code);
     ASSERT_NE(GetStockUserInfo(&code, FALSE), nullptr) << "the block index is in the code tables";
 }
 

@@ -174,7 +174,7 @@ TEST_F(DemoAnswersTest, BlockRankingRanksTheMembersOfTheBlockIndex) {
 }
 
 TEST_F(DemoAnswersTest, InformationIndexGivesThreeAnnouncementsPerShareAndTheColumnsNews) {
-    const CodeInfo share = MakeInitCode(0x1101, "600003");
+    const CodeInfo share = MakeBlankPaddedCode(0x1101, "600003");
     const std::string answer =
         AskOne(DemoInfoRequest(share, "%sF10资讯路径;演示资讯;上证F10资讯路径;infopath.ini"));
     CommNotifyRecord notify = WholePacketRecord(answer);
@@ -228,12 +228,12 @@ TEST_F(DemoAnswersTest, BrokerQueuesAndTheHongKongFilesReadBack) {
     std::vector<CodeInfo> codes;
     for (const DemoInstrument& instrument : model.Instruments())
         if (instrument.cls == DemoClass::HongKongStock) {
-            const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+            const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
             EXPECT_EQ(statics.GetHKHandSize(&code), instrument.lot) << instrument.code;
             codes.push_back(code);
         }
     // A share among the codes gets no record.
-    codes.push_back(MakeInitCode(0x1101, "600000"));
+    codes.push_back(MakeBlankPaddedCode(0x1101, "600000"));
     AskDataHead head{};
     head.type = 0x0A05;
     head.count = static_cast<SHORT>(codes.size());
@@ -398,7 +398,7 @@ TEST_F(DemoAnswersTest, DownloadsListTheMarketsAndCarryTheBars) {
     EXPECT_EQ(ReadField<WORD>(list.data(), kData + kMarketSize * 5), 0x4200);
     EXPECT_STREQ(list.data() + kData + kMarketSize * 5 + kMarketName, "上海期货");
 
-    const CodeInfo share = MakeInitCode(0x1101, "600000");
+    const CodeInfo share = MakeBlankPaddedCode(0x1101, "600000");
     const std::vector<StockDay>& days = model.DayBars(model.Find(0x1101, "600000"));
     const std::vector<std::string> whole = Ask(DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {share}));
     ASSERT_EQ(whole.size(), 2u);
@@ -409,7 +409,7 @@ TEST_F(DemoAnswersTest, DownloadsListTheMarketsAndCarryTheBars) {
     EXPECT_EQ(ReadField<WORD>(whole[1].data(), kKind), 4096) << "finished";
 
     const std::vector<std::string> range =
-        Ask(DemoDownloadRequest(1, 16, 20261201, 20261210, {MakeInitCode(0x8100, "EURUSD")}));
+        Ask(DemoDownloadRequest(1, 16, 20261201, 20261210, {MakeBlankPaddedCode(0x8100, "EURUSD")}));
     ASSERT_EQ(range.size(), 2u);
     EXPECT_EQ(ReadField<WORD>(range[0].data(), kKind), 8) << "a range to merge";
     EXPECT_EQ(ReadField<DWORD>(range[0].data(), kLength), 8 * sizeof(StockDay))
@@ -417,7 +417,7 @@ TEST_F(DemoAnswersTest, DownloadsListTheMarketsAndCarryTheBars) {
 
     // An empty code asks for a whole market: one answer per instrument, then the end.
     const std::vector<std::string> market =
-        Ask(DemoDownloadRequest(1, 48, 0xFFFFFFFF, 0xFFFFFFFF, {MakeInitCode(0x2100, "")}));
+        Ask(DemoDownloadRequest(1, 48, 0xFFFFFFFF, 0xFFFFFFFF, {MakeBlankPaddedCode(0x2100, "")}));
     ASSERT_EQ(market.size(), 21u);
     for (size_t k = 0; k < 20; ++k)
         EXPECT_EQ(ReadField<DWORD>(market[k].data(), kLength),
@@ -455,7 +455,7 @@ TEST_F(DemoAnswersTest, TheLoginCarriesTheConfigurationTextOfChannelsRightsAndIn
 
 // One request of every type the model answers.
 std::vector<std::string> EveryNewRequest(const DemoModel& model) {
-    const CodeInfo hongKong = MakeInitCode(
+    const CodeInfo hongKong = MakeBlankPaddedCode(
         0x2100,
         model.Instruments()[static_cast<size_t>(model.Constituents(model.Find(0x2300, "HKI"))[0])].code);
     AskDataHead head{};
@@ -464,15 +464,15 @@ std::vector<std::string> EveryNewRequest(const DemoModel& model) {
     return {DemoRankingRequest(0x1101, 0x001, 0, 20),
             DemoPanelRankingRequest(0x1101, 5, 0x1FF, 0),
             DemoBlockRankingRequest("1B0003", 0x100, 0, 20),
-            DemoInfoRequest(MakeInitCode(0x1201, "000008"),
+            DemoInfoRequest(MakeBlankPaddedCode(0x1201, "000008"),
                             "%sF10资讯路径;演示资讯;深证F10资讯路径;infopath.ini"),
             std::string(reinterpret_cast<const char*>(&head), sizeof head) + DemoBytes(hongKong),
             DemoTypedRequest(0x0A0C, DemoBytes<LONG>(0) + DemoBytes<LONG>(0) + DemoBytes<LONG>(0) +
                                          DemoBytes<LONG>(50)),
             DemoAccountRequest(kDemoServiceListFunction),
-            DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {MakeInitCode(0x4200, "CU2702")}),
+            DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {MakeBlankPaddedCode(0x4200, "CU2702")}),
             DemoTypedRequest(0x0E0A, std::string(272, '\0')),
-            DemoTypedRequest(0x0A03, DemoBytes(MakeInitCode(0x4500, "IF2701")))};
+            DemoTypedRequest(0x0A03, DemoBytes(MakeBlankPaddedCode(0x4500, "IF2701")))};
 }
 
 TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers) {
@@ -524,7 +524,7 @@ TEST_F(DemoAnswersTest, MalformedRequestsAreRefusedWithoutHarm) {
     }
     // The download with more codes than it carries is refused and counted.
     std::string download =
-        DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {MakeInitCode(0x1101, "600000")});
+        DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {MakeBlankPaddedCode(0x1101, "600000")});
     WriteField<DWORD>(download.data(), 42, 1000);
     EXPECT_TRUE(Ask(download).empty());
     EXPECT_EQ(session.badPackets, 1);

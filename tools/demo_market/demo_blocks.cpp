@@ -56,7 +56,7 @@ bool WriteDemoSystemBlocks(const DemoModel& model) {
         std::vector<CodeInfo> codes;
         for (int member : block.members) {
             const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(member)];
-            codes.push_back(MakeInitCode(instrument.market, instrument.code));
+            codes.push_back(MakeBlankPaddedCode(instrument.market, instrument.code));
         }
         written = WriteBlockFile(block.name.c_str(), codes) && written;
     }
@@ -80,7 +80,7 @@ std::vector<CodeInfo> DemoListedStocks(const DemoModel& model, size_t first, siz
             break;
         if (instrument.cls == DemoClass::ExchangeStock && instrument.listedOn <= model.TradeDate() &&
             seen++ >= first)
-            codes.push_back(MakeInitCode(instrument.market, instrument.code));
+            codes.push_back(MakeBlankPaddedCode(instrument.market, instrument.code));
     }
     return codes;
 }

@@ -118,7 +118,7 @@ std::vector<std::string> DemoDownloadAnswers(const DemoModel& model, const BYTE*
             if (!wanted || instrument.listedOn > model.TradeDate())
                 continue;
             const std::vector<StockDay> bars = DemoBarsOf(model, static_cast<int>(i), dataType, from, to);
-            const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+            const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
             std::string answer = DemoDownloadAnswer(
                 request, kind, static_cast<WORD>(dataType), &code,
                 std::string(reinterpret_cast<const char*>(bars.data()), bars.size() * sizeof(StockDay)));

@@ -90,7 +90,7 @@ bool WriteDemoStaticFile(const DemoModel& model) {
     std::string records;
     for (const int at : stocks) {
         const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(at)];
-        const DemoStaticIndexEntry entry{MakeInitCode(stock.market, stock.code),
+        const DemoStaticIndexEntry entry{MakeBlankPaddedCode(stock.market, stock.code),
                                          static_cast<DWORD>(recordsAt + records.size()),
                                          static_cast<DWORD>(kDemoStaticRecordSize)};
         bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
@@ -188,7 +188,7 @@ std::string DemoBrokerQueueAnswer(const DemoModel& model, const DemoLiveWalk& wa
         std::vector<DemoQueueEntry> entries;
         AppendQueueSide(draw, kDemoBuySide, entries);
         AppendQueueSide(draw, kDemoSellSide, entries);
-        const CodeInfo code = MakeInitCode(stock.market, stock.code);
+        const CodeInfo code = MakeBlankPaddedCode(stock.market, stock.code);
         records.append(reinterpret_cast<const char*>(&code), sizeof code);
         const LONG tick = DemoTraitsOf(stock.cls).tick;
         DemoAppend<LONG>(records, walk.Price(at) - tick);

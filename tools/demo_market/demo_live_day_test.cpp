@@ -100,7 +100,7 @@ protected:
     DemoDayClock day{10 * kHour + 31 * kMinute};
     DemoModel model{7, 20261216};
     std::unique_ptr<DemoQuoteServer> server;
-    const CodeInfo stock = MakeInitCode(0x1101, "600000");
+    const CodeInfo stock = MakeBlankPaddedCode(0x1101, "600000");
     const int at = model.Find(0x1101, "600000");
 };
 
@@ -208,7 +208,7 @@ TEST(DemoStillDayTest, AMarketWithoutADayClockQuotesAtTheClose) {
     DemoQuoteServer server(model);
     DemoWireClient client(server.Port());
     client.LogIn();
-    const CodeInfo stock = MakeInitCode(0x1101, "600000");
+    const CodeInfo stock = MakeBlankPaddedCode(0x1101, "600000");
     client.Send(DemoRequest(0x0201, {stock}));
     const std::string quote = client.Next();
     EXPECT_EQ(ReadField<WORD>(quote.data(), kQuoteMinuteAt), kDemoDayPoints - 1);

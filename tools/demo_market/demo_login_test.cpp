@@ -144,7 +144,7 @@ TEST_F(DemoLoginTest, TheInformationPathsAndTreeServeThePagesServicesAndNotices)
     for (const DemoInstrument& instrument : SharedDemoModel().Instruments()) {
         if (!markets.insert(instrument.market & 0xFFF0).second)
             continue;
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         for (const char* pattern :
              {"%sF10资讯路径", "%s分时资讯路径", "%s特色资讯路径", "%s盘后资讯路径", "%s报表资讯路径"}) {
             CString address;

@@ -54,7 +54,7 @@ std::string DemoMassTradesAnswer(const DemoModel& model, const BYTE* request, si
             continue;
         const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(trade.instrument)];
         DemoAppend<int>(entries, trade.minute);
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         entries.append(reinterpret_cast<const char*>(&code), sizeof code);
         DemoAppend<int>(entries, static_cast<int>(trade.price));
         DemoAppend<int>(entries, trade.lots);

@@ -110,7 +110,7 @@ TEST(DemoPushesTest, AlarmQuotesAndShortTermAlarmsFollowTheWalkForTheConnectionT
     DemoWireClient watching(server.Port()), other(server.Port());
     watching.LogIn();
     other.LogIn();
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     watching.Send(DemoRequest(0x0A03, {code}));
     const std::string answer = watching.Next();
     ASSERT_EQ(ReadField<WORD>(answer.data(), 0), 0x0A03);

@@ -211,7 +211,7 @@ std::string DemoQuoteBody(uint64_t seed, const DemoInstrument& instrument, const
 
 std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuoteState& state) {
     const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
-    CodeInfo code = MakeInitCode(stock.market, stock.code);
+    CodeInfo code = MakeBlankPaddedCode(stock.market, stock.code);
     std::string entry(reinterpret_cast<const char*>(&code), sizeof code);
     DemoAppend<WORD>(entry, state.minute);
     DemoAppend<WORD>(entry, 0);

@@ -631,7 +631,7 @@ std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
     DemoAppend<SHORT>(answer, 0);
     for (int instrument : instruments) {
         const DemoInstrument& index = model_->Instruments()[static_cast<size_t>(instrument)];
-        const CodeInfo code = MakeInitCode(index.market, index.code);
+        const CodeInfo code = MakeBlankPaddedCode(index.market, index.code);
         answer.append(reinterpret_cast<const char*>(&code), sizeof code);
         const DemoQuoteState state = DemoLiveState(*model_, *walk_, instrument);
         // The ticker record is the quote body's leading values in its own order.
@@ -651,7 +651,7 @@ std::string DemoQuoteServer::LimitPrices(const BYTE* request, int instrument) co
     std::string answer = DemoAnswerHead(kDemoLimitPrices, request);
     answer.resize(kDemoLimitRecordAt, '\0');
     const DemoInstrument& about = model_->Instruments()[static_cast<size_t>(instrument)];
-    const CodeInfo code = MakeInitCode(about.market, about.code);
+    const CodeInfo code = MakeBlankPaddedCode(about.market, about.code);
     answer.append(reinterpret_cast<const char*>(&code), sizeof code);
     // An index has no limits, nor has a market that trades without them.
     const LONG reference = model_->PreviousClose(instrument);

@@ -21,8 +21,8 @@ class DemoQuoteServerTest : public ::testing::Test {
 protected:
     DemoModel model{7, 20261216};
     DemoQuoteServer server{model};
-    const CodeInfo first = MakeInitCode(0x1101, "600000");
-    const CodeInfo second = MakeInitCode(0x1201, "000001");
+    const CodeInfo first = MakeBlankPaddedCode(0x1101, "600000");
+    const CodeInfo second = MakeBlankPaddedCode(0x1201, "000001");
 };
 
 TEST_F(DemoQuoteServerTest, LoginKeepAlivesInitialisationAndQuotesPlainAndInContainers) {
@@ -158,7 +158,7 @@ TEST_F(DemoQuoteServerTest, RequestsBeforeTheLoginAreRefused) {
 }
 
 TEST_F(DemoQuoteServerTest, IndexTickersAnswerAndFollowTheWalkForTheirConnection) {
-    const CodeInfo shanghai = MakeInitCode(0x1100, "1A0001");
+    const CodeInfo shanghai = MakeBlankPaddedCode(0x1100, "1A0001");
     DemoWireClient asking(server.Port()), other(server.Port());
     asking.LogIn();
     other.LogIn();
@@ -211,7 +211,7 @@ TEST_F(DemoQuoteServerTest, ANewTradeDatesInitialisationIsPushedToLoggedInConnec
 TEST_F(DemoQuoteServerTest, PastDateTrendsFollowTheirDaySelector) {
     DemoWireClient client(server.Port());
     client.LogIn();
-    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    const CodeInfo index = MakeBlankPaddedCode(0x1100, "1A0001");
     const int at = model.Find(0x1100, "1A0001");
     const std::vector<StockDay>& bars = model.DayBars(at);
     struct Case {

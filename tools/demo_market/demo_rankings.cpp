@@ -99,7 +99,7 @@ void AppendRankingEntries(const DemoModel& model, const DemoLiveWalk& walk, cons
     for (size_t k = from; k < ranked.size() && k < from + count; ++k) {
         const int at = ranked[k];
         const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(at)];
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         out.append(reinterpret_cast<const char*>(&code), sizeof code);
         DemoAppend<LONG>(out, walk.Price(at));
         DemoAppend<LONG>(out, DemoRankingValue(model, walk, at, kind, period));

@@ -79,7 +79,7 @@ TEST_F(DemoRecvSessionTest, SessionLogsInGetsTheMarketsAndReceivesPushes) {
     const std::string init = awaitPacket(0x0101);
     EXPECT_TRUE(init == BuildDemoInitPacket(model));
 
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     send(DemoSessionRequest(0x0A01, {code}));
     // The checked keep-alive's echo shows the subscription has been taken.
     ASSERT_EQ(ZovSendData(handle, nullptr, -1), 1);
@@ -107,8 +107,8 @@ TEST_F(DemoRecvSessionTest, EachServedTypeAnswersPlainAndInWrappedContainers) {
         const std::vector<DWORD> seen = types(host);
         return std::find(seen.begin(), seen.end(), kCommNotifyConnected) != seen.end();
     }));
-    const CodeInfo stock = MakeInitCode(0x1101, "600000");
-    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    const CodeInfo stock = MakeBlankPaddedCode(0x1101, "600000");
+    const CodeInfo index = MakeBlankPaddedCode(0x1100, "1A0001");
     BarRequestBody bars{};
     bars.periodCount = 1;
     bars.periodUnit = 0x10;
@@ -157,8 +157,8 @@ TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
     const int hongKong = model.Constituents(model.Find(0x2300, "HKI"))[5];
     const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(hongKong)];
     const DemoLiveWalk start(model);
-    send(
-        DemoSessionRequest(0x0201, {MakeInitCode(0x4200, "CU2702"), MakeInitCode(stock.market, stock.code)}));
+    send(DemoSessionRequest(
+        0x0201, {MakeBlankPaddedCode(0x4200, "CU2702"), MakeBlankPaddedCode(stock.market, stock.code)}));
     const std::string quotes = awaitPacket(0x0201);
     ASSERT_EQ(quotes.size(), 20u + 32 + 96 + 32 + 108);
     FuturesQuoteRecord futures;
@@ -196,10 +196,10 @@ TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
         WORD answer;
     } others[] = {
         {DemoPanelRankingRequest(0x1101, 6, 0x1FF, 0), 0x0205},
-        {DemoInfoRequest(MakeInitCode(0x1101, "600000"),
+        {DemoInfoRequest(MakeBlankPaddedCode(0x1101, "600000"),
                          "%s分时资讯路径;演示资讯;上证分时资讯路径;infopath.ini"),
          0x0502},
-        {DemoSessionRequest(0x0A05, {MakeInitCode(stock.market, stock.code)}), 0x0A05},
+        {DemoSessionRequest(0x0A05, {MakeBlankPaddedCode(stock.market, stock.code)}), 0x0A05},
         {DemoTypedRequest(0x0A0C, std::string(16, '\0')), 0x0A0C},
         {DemoAccountRequest(20054), 0x0C0A},
         {DemoTypedRequest(0x0E0A, std::string(272, '\0')), 0x0E0A},
@@ -212,7 +212,7 @@ TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
     }
 
     // The alarm list's quotes, pushed as the contract moves.
-    send(DemoSessionRequest(0x0A03, {MakeInitCode(0x4200, "CU2702")}));
+    send(DemoSessionRequest(0x0A03, {MakeBlankPaddedCode(0x4200, "CU2702")}));
     ASSERT_FALSE(awaitPacket(0x0A03).empty());
     DemoLiveWalk walk(model);
     std::vector<int> moved;

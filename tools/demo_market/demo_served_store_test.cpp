@@ -71,8 +71,8 @@ protected:
 
     DemoModel model{7, 20261216};
     std::unique_ptr<DemoQuoteServer> server;
-    const CodeInfo stock = MakeInitCode(0x1101, "600000");
-    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    const CodeInfo stock = MakeBlankPaddedCode(0x1101, "600000");
+    const CodeInfo index = MakeBlankPaddedCode(0x1100, "1A0001");
 };
 
 TEST_F(DemoServedStoreTest, AnIndexsPointsAndAStocksLimitsAreAnswered) {
@@ -106,7 +106,7 @@ TEST_F(DemoServedStoreTest, AnIndexsPointsAndAStocksLimitsAreAnswered) {
     EXPECT_EQ(ReadField<float>(limits[0].data(), 28), static_cast<float>(reference + reference / 10));
     EXPECT_EQ(ReadField<float>(limits[0].data(), 32), static_cast<float>(reference - reference / 10));
     // An unknown instrument gets no answer.
-    client.Send(DemoCodeRequest(0x0207, MakeInitCode(0x1101, "699999")));
+    client.Send(DemoCodeRequest(0x0207, MakeBlankPaddedCode(0x1101, "699999")));
     client.Send(DemoCodeRequest(0x0207, index));
     const std::vector<std::string> more = client.Collect();
     ASSERT_EQ(more.size(), 1u);

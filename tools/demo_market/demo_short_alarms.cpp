@@ -22,7 +22,7 @@ LONG DemoEventTime(LONG date, int clock) {
 }
 
 DemoShortAlarm DemoAlarm(const DemoInstrument& stock, DWORD flags, LONG time, LONG price, double value) {
-    return {MakeInitCode(stock.market, stock.code), flags, time, price, static_cast<float>(value)};
+    return {MakeBlankPaddedCode(stock.market, stock.code), flags, time, price, static_cast<float>(value)};
 }
 
 // One share's events of the day: its sharpest rise and fall between two points, its largest trade

@@ -182,7 +182,7 @@ bool WriteDemoStore(const DemoModel& model) {
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
         const int at = static_cast<int>(i);
         const DemoInstrument& instrument = model.Instruments()[i];
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         const std::vector<StockDay>& bars = model.DayBars(at);
         if (bars.empty() || instrument.listedOn > model.TradeDate())
             continue;

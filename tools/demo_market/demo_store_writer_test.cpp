@@ -80,7 +80,7 @@ TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars)
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
         const DemoInstrument& instrument = model.Instruments()[i];
         CUOBourseInfo* market = FindBourseInfo(instrument.market & 0xFFF0);
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         const std::string padded(code.code, sizeof code.code);
         const int position =
             market->FindCodePosition(padded.c_str(), instrument.market, SearchByCode | SearchNoDefault);
@@ -97,7 +97,7 @@ TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars)
         BarRequestBody body{};
         body.periodCount = 1;
         body.periodUnit = kPeriodDay;
-        body.code = MakeInitCode(instrument.market, instrument.code);
+        body.code = MakeBlankPaddedCode(instrument.market, instrument.code);
         std::vector<StockDay> bars;
         ASSERT_TRUE(ReadBarFile(BuildLocalPath(&body.code, kPeriodDay, kPathRead, CString(), &body), bars))
             << instrument.code;
@@ -148,7 +148,7 @@ std::vector<StockDay> DemoStoredBars(const DemoInstrument& instrument, WORD unit
     BarRequestBody body{};
     body.periodCount = multiplier;
     body.periodUnit = unit;
-    body.code = MakeInitCode(instrument.market, instrument.code);
+    body.code = MakeBlankPaddedCode(instrument.market, instrument.code);
     std::vector<StockDay> bars;
     ReadBarFile(BuildLocalPath(&body.code, static_cast<SHORT>(unit), kPathStore, CString(), &body), bars);
     return bars;
@@ -221,7 +221,7 @@ TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
         // The trade date's minutes in the intraday file end at the day's close and volume, the volume
         // as the quote records count it (the bars count hands of the exchanges' shares and indexes).
         const DWORD recordVolume = DemoRecordVolume(instrument.cls, days.back().volume);
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         IntradayData intraday;
         ASSERT_TRUE(ReadIntradayData(code, &intraday)) << wanted;
         ASSERT_EQ(intraday.minutes, kDemoDayPoints);
@@ -257,7 +257,7 @@ TEST_F(DemoStoreWriterTest, ExRightsAndFinanceReadBackAndTheForwardSeriesHasNoGa
         const DemoInstrument& instrument = model.Instruments()[i];
         if (instrument.cls != DemoClass::ExchangeStock || instrument.listedOn > model.TradeDate())
             continue;
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         const std::vector<ChuQuanData>& made = model.ExRights(at);
         const ExRightsList* stored = GetExRightsData(&code);
         ASSERT_NE(stored, nullptr);
@@ -349,7 +349,7 @@ TEST_F(DemoStoreWriterTest, TheTradeDatesOrderBookSnapshotsFollowItsTrades) {
     ASSERT_TRUE(WriteDemoStore(model));
     const int at = model.Find(0x1101, "600000");
     ASSERT_GE(at, 0);
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     ByteBuffer items;
     ASSERT_TRUE(ReadTradeDateBlock(code, kFileTrendBso, kKeyedBlockDetail, model.TradeDate(), items));
     ASSERT_EQ(items.m_nLength, 96 * kDemoDayPoints);
@@ -372,7 +372,7 @@ TEST_F(DemoStoreWriterTest, TheTradeDatesOrderBookSnapshotsFollowItsTrades) {
             }
         }
     }
-    const CodeInfo index = MakeInitCode(0x1101, "1A0001");
+    const CodeInfo index = MakeBlankPaddedCode(0x1101, "1A0001");
     EXPECT_EQ(GetLocalFileSize(BuildLocalPath(&index, kFileTrendBso, kPathRead, CString(), nullptr)), 0u)
         << "an index has no order book";
 }
@@ -386,7 +386,7 @@ TEST_F(DemoStoreWriterTest, AStampedStoreIsOpenedAndAnotherSeedOrDateIsNot) {
     EXPECT_FALSE(IsDemoStoreCurrent(DemoModel(7, 20261217)));
     Forget();
     ASSERT_TRUE(OpenDemoStore(model));
-    const CodeInfo code = MakeInitCode(0x1201, "000001");
+    const CodeInfo code = MakeBlankPaddedCode(0x1201, "000001");
     ASSERT_NE(FindFinanceData(&code), nullptr);
     EXPECT_EQ(20261216, static_cast<LONG>(FindBourseInfo(0x1200)->tradeDate));
     IntradayData intraday;

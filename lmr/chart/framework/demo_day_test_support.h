@@ -75,7 +75,7 @@ protected:
     Frame frame;
     View view;
     size_t served = 0;
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    const CodeInfo code = MakeBlankPaddedCode(0x1101, "600000");
     StockUserInfo* stock = nullptr;
 };
 

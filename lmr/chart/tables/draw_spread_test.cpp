@@ -102,7 +102,7 @@ struct LevelCase {
 
 TEST_F(SpreadTest, TicksBecomeBuyAndSellVolumeAtTheirPrice) {
     StockUserInfo hk;
-    hk.code = MakeInitCode(0x2000, "00700");
+    hk.code = MakeBlankPaddedCode(0x2000, "00700");
     hk.prevClose = 10000;
     const LevelCase cases[] = {
         {"at the bid sold, at the ask bought", {{10000, 500, 10000, 10010}, {10010, 800, 10000, 10010}}, false,
@@ -198,7 +198,7 @@ TEST_F(SpreadTest, TheRequestsAreBuiltByteForByte) {
 
 TEST_F(SpreadTest, AnswersAreTakenOnlyWhenWholeAndForTheInstrument) {
     auto spread = Spread(RECT{0, 0, 360, 400}, stock);
-    const CodeInfo other = MakeInitCode(0x1101, "600004");
+    const CodeInfo other = MakeBlankPaddedCode(0x1101, "600004");
     const std::vector<BYTE> ticks = TickBytes({{10000, 500, 10000, 10010}, {10010, 600, 10000, 10010}});
     // Head count 2: the 32-bit count at 16 must cover 20 + 24 n bytes.
     std::vector<BYTE> list = Answer(0x0601, stock->code, 2, ticks);

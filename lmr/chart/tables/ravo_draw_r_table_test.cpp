@@ -195,7 +195,7 @@ TEST_F(RavoTableDemoTest, TheDemoMarketsAnswerFillsTheQuoteAndOtherPushesChangeN
     EXPECT_GT(table.QuoteSlot(1), 0) << "and its high";
 
     kline_answers::QuoteFields other;
-    other.code = MakeInitCode(0x1101, "600004");
+    other.code = MakeBlankPaddedCode(0x1101, "600004");
     other.latest = latest + 500;
     hand(kline_answers::QuoteListBytes({other}));
     EXPECT_EQ(table.QuoteSlot(3), latest) << "a push of another instrument";

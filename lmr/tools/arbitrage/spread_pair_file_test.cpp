@@ -69,7 +69,7 @@ TEST_F(SpreadPairFileTest, UnreadableKeysAreSkippedAndAMarketWordFromOnOrAbove0x
 
     stuSetTLFXinfo euro;
     StockUserInfo a;
-    a.code = MakeInitCode(0x8000, "EURUSD");
+    a.code = MakeBlankPaddedCode(0x8000, "EURUSD");
     euro.SetContracts(&a, &a);
     EXPECT_EQ("-32768,EURUSD;-32768,EURUSD;2;4;1", std::string(SpreadPairValue(euro)));
 }

@@ -40,7 +40,7 @@ protected:
     }
     // The futures contract of the code.
     static StockUserInfo* Contract(const char* code) {
-        const CodeInfo key = MakeInitCode(0x4000, code);
+        const CodeInfo key = MakeBlankPaddedCode(0x4000, code);
         return GetStockUserInfo(&key, FALSE);
     }
     // The key's value in the pairs' file.

@@ -44,7 +44,7 @@ protected:
             platform::testing::CreateTestWindow("KLineArbitrageFrame", WS_POPUP, RECT{0, 0, 10, 10});
         for (const DemoInstrument& each : model.Instruments())
             if (each.market == 0x1101 && !each.isIndex && each.code != "600000" && other == nullptr) {
-                const CodeInfo code = MakeInitCode(each.market, each.code.c_str());
+                const CodeInfo code = MakeBlankPaddedCode(each.market, each.code.c_str());
                 other = GetStockUserInfo(&code, FALSE);
             }
         ASSERT_NE(nullptr, other);
@@ -182,7 +182,7 @@ TEST_F(KLineArbitrageTest, APartnerIsAskedForAtOnceAndASecondInstrumentWaitsForT
     StockUserInfo* third = nullptr;
     for (const DemoInstrument& each : model.Instruments())
         if (each.market == 0x1101 && !each.isIndex && each.code != "600000" && third == nullptr) {
-            const CodeInfo code = MakeInitCode(each.market, each.code.c_str());
+            const CodeInfo code = MakeBlankPaddedCode(each.market, each.code.c_str());
             StockUserInfo* found = GetStockUserInfo(&code, FALSE);
             if (found != other)
                 third = found;

@@ -35,7 +35,7 @@ protected:
                 contract = static_cast<int>(i);
         ASSERT_GE(contract, 0);
         const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(contract)];
-        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         futures = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(futures, nullptr) << instrument.code;
     }

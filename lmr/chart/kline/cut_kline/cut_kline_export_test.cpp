@@ -39,7 +39,7 @@ protected:
     std::vector<StockUserInfo*> Others() {
         std::vector<StockUserInfo*> found;
         for (const DemoInstrument& each : model.Instruments()) {
-            const CodeInfo wanted = MakeInitCode(each.market, each.code.c_str());
+            const CodeInfo wanted = MakeBlankPaddedCode(each.market, each.code.c_str());
             if (each.market == 0x1101 && !each.isIndex && each.code != "600000")
                 if (StockUserInfo* share = GetStockUserInfo(&wanted, FALSE))
                     found.push_back(share);

@@ -27,7 +27,7 @@ protected:
             return;
         for (const DemoInstrument& each : model.Instruments())
             if (each.market == 0x1101 && !each.isIndex && each.code != "600000" && others.size() < 4) {
-                const CodeInfo other = MakeInitCode(each.market, each.code.c_str());
+                const CodeInfo other = MakeBlankPaddedCode(each.market, each.code.c_str());
                 StockUserInfo* found = GetStockUserInfo(&other, FALSE);
                 if (found != nullptr)
                     others.push_back(found);

@@ -276,7 +276,7 @@ TEST_F(TrendDemoTest, TheScalesCarryPricesPercentagesAndClockTimes) {
 }
 
 TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
-    const CodeInfo indexCode = MakeInitCode(0x1100, "1A0001");
+    const CodeInfo indexCode = MakeBlankPaddedCode(0x1100, "1A0001");
     StockUserInfo* index = GetStockUserInfo(&indexCode, FALSE);
     ASSERT_NE(index, nullptr);
     for (const LONG page : {0L, 18L}) {
