@@ -106,17 +106,6 @@ public:
     std::vector<WORD> asked;
 };
 
-// A window that counts the notifications it hears.
-class CountingWindow : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::CommDataMessage())
-            ++heard;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    int heard = 0;
-};
-
 // A window that logs the packet types of the data notifications it hears.
 class TypeLoggingWindow : public CWnd {
 public:
@@ -742,15 +731,15 @@ TEST_F(FrameDataRoadTest, TheDateKeyIsTheDateBothExchangesShare) {
 }
 
 TEST_F(FrameDataRoadTest, DataWindowsHearEveryRegistration) {
-    CountingWindow window;
+    platform::testing::MessageCountingWindow<CWnd> window(messages::CommDataMessage());
     ASSERT_TRUE(window.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), main, 1));
     RegisterDataWindow(&window);
     RegisterDataWindow(&window);
     Deliver(Packet(0x0301));
-    EXPECT_EQ(window.heard, 2);
+    EXPECT_EQ(window.count, 2);
     UnregisterDataWindow(&window);
     Deliver(Packet(0x0301));
-    EXPECT_EQ(window.heard, 2) << "one unregistration removes both";
+    EXPECT_EQ(window.count, 2) << "one unregistration removes both";
     window.DestroyWindow();
 }
 
