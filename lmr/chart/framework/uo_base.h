@@ -58,13 +58,13 @@ public:
     static constexpr DWORD kStyleNoIntersect = 0x00000008;
     static constexpr DWORD kStyleHidden = 0x02000000;
     static constexpr DWORD kStyleDisabled = 0x10000000;
-    // Fixed ids that panes give their main figures, their splitter bars and their Gann tools; the
-    // counter never hands these out, so a pane is granted them however far the counter has run.
+    // Fixed ids that panes give their main figures, their splitter bars and their Gann tools (whose
+    // ids are their commands', by which their pane finds the tool it made before); the counter never
+    // hands these out, so a pane is granted them however far the counter has run.
     static constexpr DWORD kReservedIdFirst = 0x20000;
     static constexpr DWORD kReservedIdLast = 0x2FFFF;
     static constexpr DWORD kSplitterIdFirst = 0x10000;
     static constexpr DWORD kSplitterIdLast = 0x11FFF;
-    // The Gann square's and hexagon's fixed ids, by which their pane finds the tool it made before.
     // The size of the record Serialize writes.
     static constexpr int kArchivedSize = 49;
     // The hit a view passes with a cursor query while the pointer is over its client area.
