@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/controls/gfx_memory_recordset.h"
+#include "platform/base/win_time.h"
 
 namespace {
 
 time_t LocalMoment(int year, int month, int day) {
-    struct tm local {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = 10;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    return CTime(year, month, day, 10, 0, 0).GetTime();
 }
 
 TEST(GfxRecordsetTest, ValuesShowAsTheListShowsThem) {

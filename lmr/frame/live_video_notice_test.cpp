@@ -5,6 +5,7 @@
 #include "lmr/chart/framework/server_clock.h"
 
 #include "platform/base/threads.h"
+#include "platform/base/win_time.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -21,15 +22,7 @@ using namespace platform::testing;
 namespace {
 
 time_t At(int hour, int minute, int second = 0) {
-    tm day{};
-    day.tm_year = 2026 - 1900;
-    day.tm_mon = 11;
-    day.tm_mday = 18;
-    day.tm_hour = hour;
-    day.tm_min = minute;
-    day.tm_sec = second;
-    day.tm_isdst = -1;
-    return mktime(&day);
+    return CTime(2026, 12, 18, hour, minute, second).GetTime();
 }
 
 LiveProgramme Programme(const char* title, time_t start, time_t end, bool live = false) {

@@ -10,6 +10,7 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
+#include "platform/base/win_time.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 
@@ -26,15 +27,7 @@ constexpr int kIntradayFilesKind = 18;
 
 // The seconds of a local time of the day after the demo store's trading day.
 time_t NextTradingDayAt(int hour, int minute, int second) {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 17;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    return CTime(2026, 12, 17, hour, minute, second).GetTime();
 }
 
 class PreOpenRoadTest : public runners_testing::DemoProgramRoadTest {

@@ -1,20 +1,12 @@
 #include "platform/testing/fake_clock.h"
 
-#include <ctime>
+#include "platform/base/win_time.h"
 
 namespace platform::testing {
 namespace {
 
 int64_t localToMicros(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&t)) * 1000000;
+    return static_cast<int64_t>(CTime(year, month, day, hour, minute, second).GetTime()) * 1000000;
 }
 
 } // namespace

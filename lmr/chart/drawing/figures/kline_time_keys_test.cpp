@@ -1,6 +1,7 @@
 // Bar keys, calendar steps, session offsets and bar time texts, as worked examples.
 #include "lmr/chart/drawing/figures/kline_time_keys.h"
 #include "lmr/chart/kline/bar_time_text.h"
+#include "platform/base/win_time.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,7 @@ MarketKindEntry Sessions(std::initializer_list<TradingPeriod> periods, int total
 const MarketKindEntry kAShares = Sessions({{570, 690}, {780, 900}}, 240);
 
 time_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
+    return CTime(year, month, day, hour, minute, second).GetTime();
 }
 
 } // namespace

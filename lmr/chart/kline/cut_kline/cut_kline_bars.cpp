@@ -23,6 +23,7 @@
 #include "common/store/ex_rights_adjust.h"
 #include "common/store/finance_tables.h"
 #include "platform/base/resting_state.h"
+#include "platform/base/win_time.h"
 
 #include <algorithm>
 #include <ctime>
@@ -368,13 +369,9 @@ bool CCutTechAnalysis::IsBeforeOpen(WORD market) const {
     const MarketKindEntry* entry = GetMarketTypeEntry(market);
     if (bourse == nullptr || entry == nullptr)
         return false;
-    std::tm open{};
-    open.tm_year = static_cast<int>(bourse->tradeDate / 10000) - 1900;
-    open.tm_mon = static_cast<int>(bourse->tradeDate / 100 % 100) - 1;
-    open.tm_mday = static_cast<int>(bourse->tradeDate % 100);
-    open.tm_min = TradingMinuteAt(1, 0, entry);
-    open.tm_isdst = -1;
-    const time_t before = std::mktime(&open) - GetServerClock();
+    const int date = static_cast<int>(bourse->tradeDate);
+    const CTime open(date / 10000, date / 100 % 100, date % 100, 0, TradingMinuteAt(1, 0, entry), 0);
+    const time_t before = open.GetTime() - GetServerClock();
     return before >= 0 && before < kPreOpenQuietSeconds;
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "platform/base/win_time.h"
 
 #include <gtest/gtest.h>
 
@@ -237,14 +238,7 @@ TEST_F(KLineQuoteTest, QuotesJustBeforeTheOpenOfMarket5190AreIgnored) {
     ASSERT_NE(nullptr, index);
     auto pane = MakePane(index);
     Answer(*pane, index, DailyBars(3, 20240103), {.newest = 1704412800});
-    std::tm open{};
-    open.tm_year = 2024 - 1900;
-    open.tm_mon = 0;
-    open.tm_mday = 5;
-    open.tm_hour = 9;
-    open.tm_min = 30;
-    open.tm_isdst = -1;
-    const time_t opening = std::mktime(&open);
+    const time_t opening = CTime(2024, 1, 5, 9, 30, 0).GetTime();
     struct Case {
         time_t clock;
         LONG latest;

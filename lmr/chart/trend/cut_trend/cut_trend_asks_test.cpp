@@ -4,6 +4,7 @@
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/base/win_time.h"
 
 #include <gtest/gtest.h>
 
@@ -220,15 +221,7 @@ TEST_F(TrendPaneTest, AMultiDayOverlayAsksItsOwnDaysAndAMultiViewReloadsThePanes
     CDrawTStockTrendAdd* overlay = pane->AddOverlay(overlaid, &view);
     ASSERT_NE(nullptr, overlay);
     // The overlay's own clock, at the pane's: its day is not over.
-    overlay->SetClock([] {
-        std::tm at{};
-        at.tm_year = 2024 - 1900;
-        at.tm_mday = 5;
-        at.tm_hour = 10;
-        at.tm_min = 30;
-        at.tm_isdst = -1;
-        return std::mktime(&at);
-    });
+    overlay->SetClock([] { return CTime(2024, 1, 5, 10, 30, 0).GetTime(); });
     AskPacketList packets;
     std::vector<int> lengths;
     int length = 0;
