@@ -8,8 +8,8 @@
 #include "inkpane/info_box.h"
 #include "inkpane/surface_test_support.h"
 #include "inkpane/tool_buttons.h"
-#include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/input_api.h"
 #include "platform/window/window_test_support.h"
@@ -45,16 +45,9 @@ protected:
         if (!IsSkipped())
             form_.ErsteAktivierung(platform::testing::TestProgramFolder());
     }
-    void TearDown() override {
-        platform::SetShellOpener({});
-        SurfaceTest::TearDown();
-    }
     // Puts the help page in place and keeps what the shell is asked to open instead of opening it.
     void HilfeSeiteMitschreiben() {
-        platform::SetShellOpener([this](const std::string& target) {
-            geoeffnet_.push_back(target);
-            return true;
-        });
+        mitschrift_.emplace();
         platform::testing::WriteTestFile(kHilfeSeite, "<html></html>");
     }
     // The info box with the settings on top; act runs in the settings dialog, then the box closes.
@@ -76,7 +69,7 @@ protected:
         EXPECT_TRUE(answers.Unanswered().empty());
     }
 
-    std::vector<std::string> geoeffnet_;
+    std::optional<platform::testing::ShellOpenRecorder> mitschrift_;
 };
 
 TEST_F(InkpaneSettingsDialog, TheSizeEditsKeepTheirRangesWhenTheFocusLeaves) {
@@ -208,16 +201,15 @@ TEST_F(InkpaneSettingsDialog, TheLinksOpenTheHelpPageOrSayWhyNot) {
         EXPECT_TRUE(form_.Tastendruck(VK_F1, 0));
         EXPECT_TRUE(answers.Unanswered().empty());
     }
-    ASSERT_EQ(geoeffnet_.size(), 2u);
-    EXPECT_TRUE(geoeffnet_[0].ends_with(kHilfeSeite)) << geoeffnet_[0];
+    ASSERT_EQ(mitschrift_->Opened().size(), 2u);
+    EXPECT_TRUE(mitschrift_->Opened()[0].ends_with(kHilfeSeite)) << mitschrift_->Opened()[0];
 
     ModalAnswers answers;
     answers.Return(ModalKind::MessageBox, IDOK);
     DokumentOeffnen(form_.m_hWnd, platform::testing::InProgramFolder("fehlt.html"));
-    platform::SetShellOpener({});
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_NE(answers.Requests()[0].text.find("fehlt.html kann nicht geöffnet werden."), std::string::npos);
-    EXPECT_EQ(geoeffnet_.size(), 2u);
+    EXPECT_EQ(mitschrift_->Opened().size(), 2u);
 }
 
 TEST_F(InkpaneSettingsDialog, F1InTheSettingsOpensTheHelpPageOfItsTopic) {
@@ -227,10 +219,9 @@ TEST_F(InkpaneSettingsDialog, F1InTheSettingsOpensTheHelpPageOfItsTopic) {
     answers.Act(
         ModalKind::Dialog, [](HWND box) { Klicken(box, IDCANCEL); }, IDCANCEL, TInfoBox::kVorlage);
     EXPECT_TRUE(form_.Tastendruck(VK_F1, ssAlt));
-    platform::SetShellOpener({});
     EXPECT_TRUE(answers.Unanswered().empty());
-    ASSERT_EQ(geoeffnet_.size(), 1u) << "F1 in the settings does not open another info box";
-    EXPECT_TRUE(geoeffnet_[0].ends_with(kHilfeSeite)) << geoeffnet_[0];
+    ASSERT_EQ(mitschrift_->Opened().size(), 1u) << "F1 in the settings does not open another info box";
+    EXPECT_TRUE(mitschrift_->Opened()[0].ends_with(kHilfeSeite)) << mitschrift_->Opened()[0];
 }
 
 } // namespace

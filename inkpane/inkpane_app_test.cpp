@@ -8,10 +8,10 @@
 #include "inkpane/tool_form_test_support.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
-#include "platform/gdi/sys_metrics.h"
 #include "platform/base/sync.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
@@ -182,27 +182,19 @@ class InkpaneAppFolders : public InkpaneAppUndo {
 protected:
     void SetUp() override {
         InkpaneAppUndo::SetUp();
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
         tool->OptionenAendern().ScreenshotDir = std::string(kExeDirPlatzhalter) + "\\Bilder\\Abgelegt";
-    }
-    void TearDown() override {
-        platform::SetShellOpener({});
-        InkpaneAppUndo::TearDown();
     }
     std::string Folder() const { return platform::NativePath(tool->ExeDir() + "Bilder\\Abgelegt"); }
 
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(InkpaneAppFolders, CtrlOMakesAndOpensTheScreenshotFolderAndCtrlEStartsAMailFirst) {
     Chord(VK_CONTROL, 'O');
-    ASSERT_EQ(opened, std::vector<std::string>{Folder()});
+    ASSERT_EQ(shell.Opened(), std::vector<std::string>{Folder()});
     EXPECT_TRUE(std::filesystem::is_directory(Folder()));
     Chord(VK_CONTROL, 'E');
-    EXPECT_EQ(opened, (std::vector<std::string>{Folder(), "mailto:?subject=Screenshot", Folder()}));
+    EXPECT_EQ(shell.Opened(), (std::vector<std::string>{Folder(), "mailto:?subject=Screenshot", Folder()}));
     EXPECT_TRUE(answers.Requests().empty());
 }
 
@@ -215,7 +207,7 @@ TEST_F(InkpaneAppFolders, AFolderThatCannotBeMadeIsNamedAndNothingOpens) {
     EXPECT_EQ(answers.Requests()[0].text, "Screenshot-Ordner konnte nicht erstellt werden:\n" +
                                               tool->ExeDir() + "Bilder\\Abgelegt" +
                                               "\nKorrigieren Sie ggf. den Ordner in den Einstellungen.");
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shell.Opened().empty());
 }
 
 } // namespace

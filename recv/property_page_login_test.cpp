@@ -5,10 +5,10 @@
 #include "common/config/user_path.h"
 #include "common/controls/controls_test_support.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/base/processes.h"
 #include "platform/base/profile.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -49,15 +49,8 @@ protected:
         WriteTestFile("Setting\\login.bmp", SolidBitmapFile(300, 200, kSkin));
         WriteTestFile("Setting\\login_Adv.bmp", SolidBitmapFile(300, 200, kLitSkin));
         std::memset(&CommSettingsSite(), 0, sizeof(SiteRecord));
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
     }
-    void TearDown() override {
-        platform::SetShellOpener({});
-        platform::SetTrustedCaFile("");
-    }
+    void TearDown() override { platform::SetTrustedCaFile(""); }
     static void WritePositions(const std::string& lines) {
         WriteTestFile("Setting\\LoginPos.cfg", "[LoginPostionSetting]\r\n" + lines);
     }
@@ -114,7 +107,7 @@ protected:
 
     platform::testing::ModalAnswers answers;
     peers::FakeNetwork network;
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(LibraryLoginPageTest, PlacesFromTheLayoutFileMoveHideOrAddSpots) {
@@ -139,7 +132,7 @@ TEST_F(LibraryLoginPageTest, PlacesFromTheLayoutFileMoveHideOrAddSpots) {
         EXPECT_EQ(CRect(), page.GetControlItems().front().rect);
     });
     EXPECT_EQ(1, seen.bSaveAccount);
-    EXPECT_EQ(std::vector<std::string>{"https://example.org/help"}, opened);
+    EXPECT_EQ(std::vector<std::string>{"https://example.org/help"}, shell.Opened());
     // A place of fewer than four fields is written back empty, so the key stands in the file.
     char value[32] = "unchanged";
     GetPrivateProfileString("LoginPostionSetting", "PWD", "missing", value, sizeof value,
@@ -155,7 +148,7 @@ TEST_F(LibraryLoginPageTest, LinkSpotsOpenOnlyWebAddresses) {
         Click(dialog, 60, 10);
         Click(dialog, 110, 10);
     });
-    EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/page"}, opened);
+    EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/page"}, shell.Opened());
 }
 
 TEST_F(LibraryLoginPageTest, HoverLightsOnlyPictureSpotsAndTheClosingSpotCancels) {

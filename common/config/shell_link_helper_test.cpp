@@ -8,6 +8,7 @@
 #include "platform/base/modules.h"
 #include "platform/base/processes.h"
 #include "platform/base/threads.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -106,19 +107,16 @@ TEST(ShellLinkHelperTest, TheCommandLineQuotesAFileWithBlanks) {
 
 TEST(ShellLinkHelperTest, OnlyExecutablesStartAndOnlyWebAddressesGoToTheOpener) {
     UseTestProgramFolder();
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
     CShellLinkHelper helper;
-    platform::testing::WriteTestFile("notes.txt", "text");
-    EXPECT_EQ(-1, helper.Launch(GetAppPath() + "notes.txt", "", "")) << "no associated program";
-    EXPECT_EQ(-1, helper.Launch(GetAppPath() + "missing.exe", "/5", ""));
-    EXPECT_EQ(-1, helper.Launch("https://127.0.0.1:8080/a.htm", "", ""));
-    EXPECT_EQ(-1, helper.Launch("file:///etc/passwd", "", ""));
-    EXPECT_EQ(std::vector<std::string>{"https://127.0.0.1:8080/a.htm"}, opened);
-    platform::SetShellOpener(nullptr);
+    {
+        platform::testing::ShellOpenRecorder shell;
+        platform::testing::WriteTestFile("notes.txt", "text");
+        EXPECT_EQ(-1, helper.Launch(GetAppPath() + "notes.txt", "", "")) << "no associated program";
+        EXPECT_EQ(-1, helper.Launch(GetAppPath() + "missing.exe", "/5", ""));
+        EXPECT_EQ(-1, helper.Launch("https://127.0.0.1:8080/a.htm", "", ""));
+        EXPECT_EQ(-1, helper.Launch("file:///etc/passwd", "", ""));
+        EXPECT_EQ(std::vector<std::string>{"https://127.0.0.1:8080/a.htm"}, shell.Opened());
+    }
 
     const std::string script = platform::testing::WriteTestFile("quick.sh", "#!/bin/sh\nexit 0\n");
     ASSERT_EQ(0, ::chmod(script.c_str(), 0700));

@@ -4,8 +4,8 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/processes.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 
@@ -71,11 +71,7 @@ TEST_F(ChatRichEdTest, APaneOverTheLimitDropsItsOldest50000Characters) {
 }
 
 TEST_F(ChatRichEdTest, OnlyWebAddressesAreOpened) {
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell;
     // Ranges count characters: the Chinese text before an address takes two bytes a character.
     pane.SetWindowText("看http://127.0.0.1/a file:///etc/passwd HTTPS://127.0.0.1/b");
     auto click = [&](LONG start, LONG end, UINT message) {
@@ -87,8 +83,7 @@ TEST_F(ChatRichEdTest, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(click(39, 58, WM_LBUTTONDOWN), 1);
     EXPECT_EQ(click(39, 58, WM_LBUTTONUP), 1);
     EXPECT_EQ(click(39, 58, WM_MOUSEMOVE), 0);
-    platform::SetShellOpener(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"http://127.0.0.1/a", "HTTPS://127.0.0.1/b"}));
+    EXPECT_EQ(shell.Opened(), (std::vector<std::string>{"http://127.0.0.1/a", "HTTPS://127.0.0.1/b"}));
 }
 
 TEST_F(ChatRichEdTest, SavingAsRichTextReportsAFileThatCannotTakeIt) {

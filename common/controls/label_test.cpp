@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/backend/headless_testing.h"
-#include "platform/base/processes.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
 
@@ -15,17 +15,12 @@ namespace {
 class LabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
         ASSERT_TRUE(
             parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 60, nullptr, nullptr));
     }
     void TearDown() override {
         label.DestroyWindow();
         parent.DestroyWindow();
-        platform::SetShellOpener(nullptr);
     }
     void Make(const char* text, DWORD style) {
         ASSERT_TRUE(label.Create(text, WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 290, 40), &parent, 6));
@@ -33,7 +28,7 @@ protected:
 
     CWnd parent;
     CLabel label;
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(LabelTest, AClickOpensOnlyWebLinksAndOnlyWithTheNotifyStyle) {
@@ -51,12 +46,12 @@ TEST_F(LabelTest, AClickOpensOnlyWebLinksAndOnlyWithTheNotifyStyle) {
         {"/usr/bin/xterm", "", true, {}},
     };
     for (const Case& c : cases) {
-        opened.clear();
+        shell.Clear();
         Make(c.text, 0);
         label.SetLink(c.link);
         label.SetLinkNotify(c.notify);
         platform::testing::Click(parent.GetSafeHwnd(), POINT{100, 25});
-        EXPECT_EQ(c.opened, opened) << c.text << " " << c.link;
+        EXPECT_EQ(c.opened, shell.Opened()) << c.text << " " << c.link;
         label.DestroyWindow();
     }
 }

@@ -12,14 +12,14 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
+#include "platform/base/resting_state.h"
 #include "platform/controls/list_view.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
-#include "platform/window/window_test_support.h"
 #include "platform/window/program_loop_test_support.h"
-#include "platform/base/resting_state.h"
+#include "platform/window/window_test_support.h"
 
 namespace {
 
@@ -31,13 +31,8 @@ protected:
         WindowTest::SetUp();
         ResetUserPathCaches();
         SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
     }
     void TearDown() override {
-        platform::SetShellOpener({});
         RunUntilIdle();
         SetAppPath("");
         platform::BringStatesToRest();
@@ -57,7 +52,7 @@ protected:
         dlg.GetDlgItemText(id, text);
         return text;
     }
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(VerInfoDlgTest, TheTextFaceListsTheVersionAndTheServerAndReadsItsLinesFromTheSettings) {
@@ -90,8 +85,8 @@ TEST_F(VerInfoDlgTest, TheTextFaceListsTheVersionAndTheServerAndReadsItsLinesFro
         platform::InjectMouse(WM_LBUTTONDOWN, place.CenterPoint());
         platform::InjectMouse(WM_LBUTTONUP, place.CenterPoint());
         platform::testing::PumpAsTheProgram();
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].rfind("http", 0), 0u) << opened[0];
+        ASSERT_EQ(shell.Opened().size(), 1u);
+        EXPECT_EQ(shell.Opened()[0].rfind("http", 0), 0u) << shell.Opened()[0];
         dlg.DestroyWindow();
     }
     WriteSettingsFile(settings, "[主程序版本名称]\r\n其他=1\r\n");

@@ -14,7 +14,7 @@
 #include "common/store/store_answer.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/win_messages.h"
@@ -127,17 +127,12 @@ protected:
         app.m_pMainWnd = &main;
         ASSERT_EQ(1, ResolveInfoKeyPath(nullptr, nullptr, nullptr, &cacheFolder, "巨潮资讯", "公告", "",
                                         nullptr, nullptr));
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
         BlockUpdateStarts() = 0;
         SetBlockUpdateWorker(CountingBlockUpdateWorker);
     }
     void TearDown() override {
         SetBlockUpdateWorker(nullptr);
         SetSimulatedCodeListRequester(nullptr);
-        platform::SetShellOpener(nullptr);
         app.m_pMainWnd = nullptr;
         DestroyWindow(main.Detach());
         FreeAllBourseInfo();
@@ -156,7 +151,7 @@ protected:
     InfoTestApp app;
     CWnd main;
     CString cacheFolder;
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(InfoAnswersTest, TextAnswersFromTheCopiesOnDisk) {
@@ -261,7 +256,7 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
                                                  "DownLoadCfg.cfg"));
     }
     // The help file waits for the user to ask for it; the new version is told to the main window.
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shell.Opened().empty());
     MSG posted{};
     ASSERT_TRUE(PeekMessage(&posted, main.GetSafeHwnd(), messages::DownloadDataMessage(),
                             messages::DownloadDataMessage(), PM_REMOVE));

@@ -6,9 +6,9 @@
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
 #include "platform/base/byte_fields.h"
-#include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/window_test_support.h"
 #include "tools/peers/http_peer.h"
 
@@ -38,16 +38,10 @@ protected:
         tmp = platform::testing::InProgramFolder("tmp");
         std::filesystem::create_directories(tmp);
         setenv("TMPDIR", tmp.c_str(), 1);
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            openedText.push_back(platform::testing::ReadTestFile(target));
-            return true;
-        });
         answers.Otherwise(
             [this](const platform::ModalRequest& request, HWND) { boxes.push_back(request.text); });
     }
     void TearDown() override {
-        platform::SetShellOpener(nullptr);
         if (savedTmp.empty())
             unsetenv("TMPDIR");
         else
@@ -92,8 +86,10 @@ protected:
 
     std::string savedTmp;
     std::string tmp;
-    std::vector<std::string> opened;
     std::vector<std::string> openedText;
+    // What the desktop is handed, read while the attachment is still there.
+    platform::testing::ShellOpenRecorder shell{
+        [this](const std::string& target) { openedText.push_back(platform::testing::ReadTestFile(target)); }};
     std::vector<std::string> boxes;
     platform::testing::ModalAnswers answers;
 };
@@ -136,8 +132,8 @@ TEST_F(DownloadAttachFileTest, AFileNamedInAPageAddressIsFetchedSavedAndOpened) 
     CWnd::FromHandle(window)->GetDlgItemText(CDlgDownloadAttachFile::kFileNameLabel, label);
     EXPECT_STREQ(label, "报告.txt") << "the next-to-last item of the address";
     ASSERT_TRUE(RunLoopUntil([&] { return DownloadWindow("下载...") == nullptr; }));
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].substr(opened[0].size() - 4), ".TXT");
+    ASSERT_EQ(shell.Opened().size(), 1u);
+    EXPECT_EQ(shell.Opened()[0].substr(shell.Opened()[0].size() - 4), ".TXT");
     EXPECT_EQ(openedText[0], "第一行\r\n第二行");
     ASSERT_EQ(peer.Requests().size(), 1u);
     EXPECT_EQ(peer.Requests()[0].method, "POST");
@@ -152,7 +148,7 @@ TEST_F(DownloadAttachFileTest, ARedirectedOrRefusedFetchClosesAndOpensNothing) {
         OpenPageAddressDownload((peer.Url(path) + "?UOINFOUOURL&a.htm&1").c_str());
         ASSERT_TRUE(RunLoopUntil([&] { return DownloadWindow("下载...") == nullptr; }));
     }
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shell.Opened().empty());
     EXPECT_EQ(FilesInTmp(), 0u) << "no part of a file stays behind";
     EXPECT_EQ(peer.Requests().size(), 2u) << "the redirection is not followed";
 }
@@ -168,12 +164,12 @@ TEST_F(DownloadAttachFileTest, AnUncheckedAttachmentWaitsForOpenAndARepliedOther
     // The stated length runs past the bytes that came: only those are kept.
     Deliver(dialog, AttachmentReply(dialog->RequesterId(), "内容", 4000));
     ASSERT_EQ(slot, dialog) << "the dialog stays for the open button";
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shell.Opened().empty());
     EXPECT_TRUE(dialog->GetDlgItem(CDlgDownloadAttachFile::kOpenButton)->IsWindowEnabled());
     dialog->SendMessage(WM_COMMAND, CDlgDownloadAttachFile::kOpenButton, 0);
     EXPECT_EQ(slot, nullptr);
     RunUntilIdle();
-    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(shell.Opened().size(), 1u);
     EXPECT_EQ(openedText[0], "内容");
 }
 

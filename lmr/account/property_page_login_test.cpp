@@ -1,8 +1,8 @@
 #include "lmr/account/account_page_test_support.h"
 #include "lmr/account/dlg_register.h"
 
-#include "platform/base/processes.h"
 #include "platform/base/profile.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/paint_api.h"
 
 #include <gtest/gtest.h>
@@ -214,11 +214,7 @@ TEST_F(PropertyPageLoginTest, TheEmptyFieldsOfEachFaceShowTheirHints) {
 }
 
 TEST_F(PropertyPageLoginTest, AForgottenPasswordOpensTheResetPageOrOffersTheCodeFace) {
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&opened](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell;
     const std::string reset = "https://account.example/reset";
     {
         WritePrivateProfileString("zhuce", "resetpwd", reset.c_str(),
@@ -229,7 +225,7 @@ TEST_F(PropertyPageLoginTest, AForgottenPasswordOpensTheResetPageOrOffersTheCode
             EXPECT_EQ(Page::kPasswordMode, d.GetLoginType());
             platform::testing::Click(hwnd, {375, 10});
         });
-        EXPECT_EQ(std::vector<std::string>{reset}, opened);
+        EXPECT_EQ(std::vector<std::string>{reset}, shell.Opened());
     }
     WriteServiceAddresses(peer->Url(""));
     Page dlg(Page::kModeLoginCommand);
@@ -241,8 +237,7 @@ TEST_F(PropertyPageLoginTest, AForgottenPasswordOpensTheResetPageOrOffersTheCode
         EXPECT_EQ(CString("忘记密码请用手机验证码登录"), info);
         platform::testing::Click(hwnd, {375, 10});
     });
-    EXPECT_EQ(1u, opened.size()) << "nothing to open without the setting";
-    platform::SetShellOpener(nullptr);
+    EXPECT_EQ(1u, shell.Opened().size()) << "nothing to open without the setting";
 }
 
 TEST_F(PropertyPageLoginTest, TheCloseButtonCancelsAndTheBoxesGoTogether) {

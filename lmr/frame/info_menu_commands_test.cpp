@@ -17,8 +17,8 @@
 #include "common/stock/code_info.h"
 #include "common/stock/stock_test_util.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/menu.h"
@@ -85,14 +85,6 @@ protected:
         PageFrameTest::SetUp();
         AddPage<NoInstrumentPage>();
         main->MDIActivate(frame);
-        platform::SetShellOpener([this](const std::string& target) {
-            shown.push_back(target);
-            return true;
-        });
-    }
-    void TearDown() override {
-        platform::SetShellOpener(nullptr);
-        PageFrameTest::TearDown();
     }
     // A file of the program folder that the shell can open.
     static std::string PutProgramFile(const std::string& relative) {
@@ -101,7 +93,7 @@ protected:
         platform::testing::WriteTestFile(relative, "x");
         return std::filesystem::canonical(path).string();
     }
-    std::vector<std::string> shown;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(InfoMenuCommandTest, EachKindOfEntryOpensItsPageOrAsksForItsList) {
@@ -124,7 +116,7 @@ TEST_F(InfoMenuCommandTest, EachKindOfEntryOpensItsPageOrAsksForItsList) {
         ExpandUrlTemplate(frame, c.command, "资讯", "条目");
         EXPECT_EQ(frame->opened, c.opened) << c.command;
     }
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shell.Opened().empty());
 }
 
 // An address filled with the quote password takes it to the page that opens it; the pages visited
@@ -178,7 +170,7 @@ TEST_F(InfoMenuCommandTest, AnInformationMenuItemRunsTheEntryItWasMadeFrom) {
             grayed.push_back(menu.GetMenuItemID(static_cast<int>(i)));
     EXPECT_EQ(grayed, (std::vector<UINT>{28517, 28518})) << "an empty entry and no entry have nothing to run";
     menu.DestroyMenu();
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shell.Opened().empty());
 }
 
 TEST_F(InfoMenuCommandTest, AServiceItemRunsItsEntryAndTheMenuShowsOnlyTheLoginHint) {
@@ -293,9 +285,10 @@ TEST_F(InfoMenuCommandTest, OnlyFilesBelowTheProgramFolderAreStarted) {
         {"   ", false},
     };
     for (const auto& c : cases) {
-        shown.clear();
+        shell.Clear();
         OpenUrlCommand(c.file, "", "");
-        EXPECT_EQ(shown, c.started ? std::vector<std::string>{guide} : std::vector<std::string>{}) << c.file;
+        EXPECT_EQ(shell.Opened(), c.started ? std::vector<std::string>{guide} : std::vector<std::string>{})
+            << c.file;
     }
 }
 
@@ -311,9 +304,9 @@ TEST_F(InfoMenuCommandTest, AProgramThatRunsAlreadyIsNotStartedAgain) {
         {"Tools\\X" + self + ".EXE", 2},
     };
     for (const auto& c : cases) {
-        shown.clear();
+        shell.Clear();
         EXPECT_EQ(OpenUrlCommand(c.file.c_str(), "", ""), c.result) << c.file;
-        EXPECT_TRUE(shown.empty()) << c.file;
+        EXPECT_TRUE(shell.Opened().empty()) << c.file;
     }
 }
 
@@ -340,7 +333,7 @@ TEST_F(InfoMenuCommandTest, ADataProviderIsAskedOnlyFromTheProgramsLibraryFolder
     for (const auto& c : cases)
         EXPECT_EQ(OpenUrlCommand(c.file, c.parameters, "", c.data), c.result)
             << c.file << " " << c.parameters;
-    EXPECT_TRUE(shown.empty()) << "a library is never handed to the shell";
+    EXPECT_TRUE(shell.Opened().empty()) << "a library is never handed to the shell";
     ReleaseDataProviders();
 }
 
@@ -357,9 +350,9 @@ TEST_F(InfoMenuCommandTest, ProgramEntriesStartTheirFileAndOrderEntriesTheirProg
         {"券商;xiadan;无", false},
     };
     for (const auto& c : cases) {
-        shown.clear();
+        shell.Clear();
         ExpandUrlTemplate(frame, c.command, "资讯", "条目");
-        EXPECT_EQ(shown, c.started ? std::vector<std::string>{guide} : std::vector<std::string>{})
+        EXPECT_EQ(shell.Opened(), c.started ? std::vector<std::string>{guide} : std::vector<std::string>{})
             << c.command;
     }
 }
@@ -374,7 +367,7 @@ TEST_F(InfoMenuCommandTest, TheTradeCommandRunsTheOnlyOrderProgram) {
             ExpandUrlTemplate(dynamic_cast<CUOChildFrame*>(opener), command, section, name);
         });
     frame->SendMessage(WM_COMMAND, 28912, 0);
-    EXPECT_EQ(shown, std::vector<std::string>{guide});
+    EXPECT_EQ(shell.Opened(), std::vector<std::string>{guide});
 }
 
 std::vector<std::string>& InfoPageOpens() {

@@ -15,8 +15,8 @@
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_test_support.h"
-#include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/window_test_support.h"
 
@@ -204,18 +204,7 @@ namespace {
 
 class OperatorAddressTest : public MarketListTest {
 protected:
-    void SetUp() override {
-        MarketListTest::SetUp();
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
-    }
-    void TearDown() override {
-        platform::SetShellOpener(nullptr);
-        MarketListTest::TearDown();
-    }
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(OperatorAddressTest, OnlyWebAddressesOfTheSettingsOpenInTheBrowser) {
@@ -231,17 +220,17 @@ TEST_F(OperatorAddressTest, OnlyWebAddressesOfTheSettingsOpenInTheBrowser) {
         {28803, "", {}},
     };
     for (const auto& c : cases) {
-        opened.clear();
+        shell.Clear();
         app.WriteProfileString("system", std::to_string(c.id).c_str(), c.address);
         frame->SendMessage(WM_COMMAND, c.id, 0);
-        EXPECT_EQ(opened, c.opened) << c.id;
+        EXPECT_EQ(shell.Opened(), c.opened) << c.id;
     }
 }
 
 TEST_F(OperatorAddressTest, TheFeedbackAddressComesFromTheProgramsSettings) {
     WriteTestFile("Setting\\Quillmere.ini", "[用户反馈]\r\n用户反馈=https://127.0.0.1/feedback\r\n");
     frame->SendMessage(WM_COMMAND, 28793, 0);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/feedback"});
+    EXPECT_EQ(shell.Opened(), std::vector<std::string>{"https://127.0.0.1/feedback"});
 }
 
 TEST_F(IndicatorGroupTest, TheChartToolBarsNamedIndicatorsApplyTheirColouredCandleFormula) {

@@ -6,8 +6,8 @@
 #include "lmr/settings/settings_test_support.h"
 
 #include "common/messages/registered_messages.h"
-#include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 
@@ -49,19 +49,14 @@ protected:
         app.m_pMainWnd = main;
         UseProfileInSettingsFolder(app);
         main->MDIActivate(frame);
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
     }
     void TearDown() override {
-        platform::SetShellOpener(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
     }
     void Send(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
     CUOControlApp app;
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(OperatorWebCommandTest, EachButtonOpensItsConfiguredWebPageAndSomeReportTheirUse) {
@@ -81,13 +76,13 @@ TEST_F(OperatorWebCommandTest, EachButtonOpensItsConfiguredWebPageAndSomeReportT
         {29825, "https://127.0.0.1/", {"https://127.0.0.1/"}, {}},
     };
     for (const auto& c : cases) {
-        opened.clear();
+        shell.Clear();
         frame->reports.clear();
         CString key;
         key.Format("%u", c.id);
         app.WriteProfileString("system", key, c.address);
         Send(c.id);
-        EXPECT_EQ(opened, c.opened) << c.id << " " << c.address;
+        EXPECT_EQ(shell.Opened(), c.opened) << c.id << " " << c.address;
         EXPECT_EQ(frame->reports, c.reports) << c.id;
     }
 }
@@ -97,7 +92,7 @@ TEST_F(OperatorWebCommandTest, TheHomePageTheServersNameWinsOverTheInstallations
     platform::testing::WriteTestFile("Setting/UserSeting/urlconfig.ini",
                                      "[toppage]\r\nquilla=https://127.0.0.1/served\r\n");
     Send(30110);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://127.0.0.1/served"});
+    EXPECT_EQ(shell.Opened(), std::vector<std::string>{"https://127.0.0.1/served"});
 }
 
 TEST_F(OperatorWebCommandTest, SimulatedTradingWantsTheTradingAccountSignedInFirst) {

@@ -37,12 +37,12 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
 #include "platform/base/registry.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/testing/desktop_applications.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_account_service.h"
@@ -324,10 +324,8 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
     const std::string restoredTmp = savedTmp != nullptr ? savedTmp : "";
     setenv("TMPDIR", tmp.c_str(), 1);
     std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(platform::testing::ReadTestFile(target));
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell{
+        [&](const std::string& target) { opened.push_back(platform::testing::ReadTestFile(target)); }};
     // The desktop knows a program that opens text files.
     platform::testing::DesktopApplications desktop;
     desktop.InstallReaderFor("text/plain");
@@ -349,7 +347,6 @@ TEST_F(AccountDemoTest, AnAttachmentComesOverTheDownloadDialogsOwnConnectionAndO
     EXPECT_TRUE(RunLoopUntil([&] { return slot == nullptr; })) << "the reply closes the dialog";
     EXPECT_EQ((std::vector<std::string>{kDemoAttachmentText}), opened);
 
-    platform::SetShellOpener(nullptr);
     if (restoredTmp.empty())
         unsetenv("TMPDIR");
     else

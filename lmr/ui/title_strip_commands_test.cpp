@@ -13,8 +13,8 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
-#include "platform/base/processes.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
@@ -27,19 +27,11 @@ using namespace self_button_testing;
 
 class StripCommandTest : public StripTest {
 protected:
-    void SetUp() override {
-        StripTest::SetUp();
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
-    }
     void TearDown() override {
-        platform::SetShellOpener(nullptr);
         GetWebLoginState() = WebLoginState();
         StripTest::TearDown();
     }
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(StripCommandTest, PageRequestsGoToTheActivePageFrame) {
@@ -98,7 +90,7 @@ TEST_F(StripCommandTest, InformationLinksOpenOnlyWebAddressesFromTheirFile) {
     EXPECT_EQ(-1, RunStripCommand("103", "", 0));
     EXPECT_EQ(0, RunStripCommand("103", "local", 0));
     EXPECT_EQ(0, RunStripCommand("103", "web", 0));
-    EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/ab"}, opened);
+    EXPECT_EQ(std::vector<std::string>{"http://127.0.0.1/ab"}, shell.Opened());
 }
 
 // The quote report page, keeping the lists it is asked to show.

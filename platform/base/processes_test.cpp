@@ -3,12 +3,15 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/last_error.h"
 #include "platform/base/program_folder.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/sync.h"
 #include "platform/base/threads.h"
 #include "platform/testing/poll_until.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/win_styles.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -288,19 +291,37 @@ TEST(ProcessTest, NamedMutexOfAKilledChildBecomesFree) {
     CloseHandle(mutex);
 }
 
-struct Recorder {
-    std::vector<std::string> targets;
-    Recorder() {
-        platform::SetShellOpener([this](const std::string& target) {
-            targets.push_back(target);
+// Whether a stand-in holds the desktop opener's place, as the check after every test sees it.
+bool StandInHoldsTheOpener() {
+    for (const std::string& state : platform::StatesAwayFromRest())
+        if (state.rfind("shell opener:", 0) == 0)
             return true;
-        });
+    return false;
+}
+
+// A test step that records an address and then stops at a failed assertion.
+void RecordThenStopEarly(std::vector<std::string>* seen) {
+    platform::testing::ShellOpenRecorder recorder(
+        [seen](const std::string& target) { seen->push_back(target); });
+    ShellExecute(nullptr, "open", "https://127.0.0.1/help.htm", nullptr, nullptr, SW_SHOWNORMAL);
+    ASSERT_TRUE(recorder.Opened().empty()) << "stopped early";
+}
+
+TEST(ShellOpenRecorderTest, TheDesktopsOpenerIsBackWhenTheRecorderGoesAlsoAfterAFailedAssertion) {
+    ASSERT_FALSE(StandInHoldsTheOpener());
+    static std::vector<std::string> seen;
+    EXPECT_FATAL_FAILURE(RecordThenStopEarly(&seen), "stopped early");
+    EXPECT_EQ(seen, std::vector<std::string>{"https://127.0.0.1/help.htm"});
+    EXPECT_FALSE(StandInHoldsTheOpener());
+    {
+        platform::testing::ShellOpenRecorder recorder;
+        EXPECT_TRUE(StandInHoldsTheOpener());
     }
-    ~Recorder() { platform::SetShellOpener(nullptr); }
-};
+    EXPECT_FALSE(StandInHoldsTheOpener());
+}
 
 TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
-    Recorder recorder;
+    platform::testing::ShellOpenRecorder recorder;
     std::string document = platform::testing::WriteTestFile("Help\\Guide.pdf", "%PDF");
     auto code = [](HINSTANCE h) { return reinterpret_cast<uintptr_t>(h); };
     EXPECT_GT(
@@ -317,7 +338,7 @@ TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
     EXPECT_GT(
         code(ShellExecute(nullptr, "open", "mailto:?subject=Screenshot", nullptr, nullptr, SW_SHOWNORMAL)),
         32u);
-    EXPECT_EQ(recorder.targets,
+    EXPECT_EQ(recorder.Opened(),
               (std::vector<std::string>{"https://www.example.com/a?b=1", "http://127.0.0.1:8080/", canonical,
                                         canonical, "mailto:?subject=Screenshot"}));
 
@@ -327,11 +348,11 @@ TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
               static_cast<uintptr_t>(SE_ERR_NOASSOC));
     EXPECT_EQ(code(ShellExecute(nullptr, "open", "javascript:alert(1)", nullptr, nullptr, SW_SHOWNORMAL)),
               static_cast<uintptr_t>(SE_ERR_NOASSOC));
-    EXPECT_EQ(recorder.targets.size(), 5u);
+    EXPECT_EQ(recorder.Opened().size(), 5u);
 }
 
 TEST(ShellExecuteTest, TheOpenerIsHandedNoProgramAndNoDocumentFromElsewhere) {
-    Recorder recorder;
+    platform::testing::ShellOpenRecorder recorder;
     auto code = [](const std::string& file) {
         return reinterpret_cast<uintptr_t>(
             ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
@@ -367,12 +388,12 @@ TEST(ShellExecuteTest, TheOpenerIsHandedNoProgramAndNoDocumentFromElsewhere) {
         } else {
             EXPECT_EQ(code(c.file), c.result);
         }
-        EXPECT_EQ(recorder.targets.size(), opened);
+        EXPECT_EQ(recorder.Opened().size(), opened);
     }
 }
 
 TEST(ShellExecuteTest, ProgramsAreStartedWithTheirParameters) {
-    Recorder recorder;
+    platform::testing::ShellOpenRecorder recorder;
     std::filesystem::create_symlink(platform::ProgramPath(), platform::testing::InProgramFolder("Inkpane"));
     std::string out = platform::testing::InProgramFolder("args.txt");
     std::string parameters = std::string(kRoleFlag) + " write-args \"" + out + "\" /5";
@@ -383,7 +404,7 @@ TEST(ShellExecuteTest, ProgramsAreStartedWithTheirParameters) {
     platform::testing::PollUntil(
         [&] { return platform::testing::ReadTestFile(out).find("/5\n") != std::string::npos; });
     EXPECT_NE(platform::testing::ReadTestFile(out).find("\n/5\n"), std::string::npos);
-    EXPECT_TRUE(recorder.targets.empty());
+    EXPECT_TRUE(recorder.Opened().empty());
     EXPECT_EQ(reinterpret_cast<uintptr_t>(
                   ShellExecute(nullptr, "open", "calc.exe", nullptr, nullptr, SW_SHOWNORMAL)),
               static_cast<uintptr_t>(ERROR_FILE_NOT_FOUND));

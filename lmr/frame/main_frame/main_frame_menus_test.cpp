@@ -16,7 +16,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/menu.h"
@@ -43,10 +43,6 @@ std::vector<UINT> MenuIds(const CMenu& menu) {
 
 class MainFrameMenusTest : public MainFrameTest {
 protected:
-    void TearDown() override {
-        platform::SetShellOpener(nullptr);
-        MainFrameTest::TearDown();
-    }
     // The popup opened over the main window, its items updated as the menu loop does.
     void OpenPopup(CMenu& popup) {
         main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup.m_hMenu), 0);
@@ -54,15 +50,11 @@ protected:
 };
 
 TEST_F(MainFrameMenusTest, HelpTopicsOpensTheSettingsFoldersHelpFile) {
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell;
     platform::testing::WriteTestFile("Setting\\HELP.CHM", "help");
     main->SendMessage(WM_COMMAND, kHelpTopicsCommand, 0);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(opened[0]), std::filesystem::path(SettingsFile("HELP.CHM")));
+    ASSERT_EQ(shell.Opened().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(shell.Opened()[0]), std::filesystem::path(SettingsFile("HELP.CHM")));
 }
 
 TEST_F(MainFrameMenusTest, ContextHelpGoesToTheActivePage) {

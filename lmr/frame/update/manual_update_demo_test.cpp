@@ -7,11 +7,11 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/controls/module_version.h"
-#include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/win_app.h"
@@ -41,11 +41,7 @@ TEST(ManualUpdateDemoTest, TheDemoAnnouncesTheProgramsOwnVersionAndItsReleaseNot
         << std::string(kRecord.bytes, sizeof kRecord.bytes);
     peers::TestCa ca(platform::testing::TestProgramFolder(), "demo");
     platform::SetTrustedCaFile(ca.CaFile());
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell;
     {
         DemoWebServices web(20240315, LMR_DEMO_CONTENT_DIR, peers::TlsServerContext::Of(ca));
         ASSERT_TRUE(WriteDemoWebSettings(web.Addresses()));
@@ -67,10 +63,9 @@ TEST(ManualUpdateDemoTest, TheDemoAnnouncesTheProgramsOwnVersionAndItsReleaseNot
             IDCANCEL, CManualUpdate::kTemplate);
         CManualUpdate dialog;
         dialog.DoModal();
-        ASSERT_EQ(1u, opened.size());
-        EXPECT_EQ(web.Addresses().secure + "/Update_Explain.html", opened[0]);
+        ASSERT_EQ(1u, shell.Opened().size());
+        EXPECT_EQ(web.Addresses().secure + "/Update_Explain.html", shell.Opened()[0]);
     }
-    platform::SetShellOpener({});
     platform::SetTrustedCaFile({});
     platform::BringStatesToRest();
 }

@@ -5,9 +5,9 @@
 #include "lmr/frame/update/update_versions.h"
 
 #include "platform/backend/headless_testing.h"
-#include "platform/base/processes.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
@@ -33,13 +33,6 @@ void ClickItem(HWND dialog, int id) {
 
 class ManualUpdateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
-    }
-    void TearDown() override { platform::SetShellOpener({}); }
     // Opens the dialog and runs act inside it.
     void Open(std::function<void(HWND)> act) {
         answers.Act(ModalKind::Dialog, std::move(act), IDCANCEL, CManualUpdate::kTemplate);
@@ -50,7 +43,7 @@ protected:
     CWinApp app{"测试"};
     CompanyDataServer server;
     platform::testing::ModalAnswers answers;
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(ManualUpdateTest, TheSameVersionNeedsNoUpdate) {
@@ -114,13 +107,13 @@ TEST_F(ManualUpdateTest, TheReleaseNotesOpenFromTheServerThatHasThem) {
     server.NameSecondary();
     server.primary.Serve("/Update_Explain.html", peers::HttpReply::Page("<html>notes</html>"));
     Open([](HWND dialog) { ClickItem(dialog, CManualUpdate::kNotesLink); });
-    ASSERT_EQ(1u, opened.size());
-    EXPECT_EQ(server.primary.Url("/Update_Explain.html"), opened[0]);
+    ASSERT_EQ(1u, shell.Opened().size());
+    EXPECT_EQ(server.primary.Url("/Update_Explain.html"), shell.Opened()[0]);
 
     server.primary.Serve("/Update_Explain.html", peers::HttpReply::Status(404, "Not Found"));
     Open([](HWND dialog) { ClickItem(dialog, CManualUpdate::kNotesLink); });
-    ASSERT_EQ(2u, opened.size());
-    EXPECT_EQ(server.secondary.Url("/Update_Explain.html"), opened[1]) << "the secondary, untested";
+    ASSERT_EQ(2u, shell.Opened().size());
+    EXPECT_EQ(server.secondary.Url("/Update_Explain.html"), shell.Opened()[1]) << "the secondary, untested";
 }
 
 } // namespace

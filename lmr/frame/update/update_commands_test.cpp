@@ -4,7 +4,7 @@
 #include "lmr/frame/update/update_test_support.h"
 #include "lmr/tables/command_ids.h"
 
-#include "platform/base/processes.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/mdi_frame_wnd.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +20,7 @@ using update_testing::SettingsFile;
 
 class UpdateNotesTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        platform::SetShellOpener([this](const std::string& target) {
-            opened.push_back(target);
-            return true;
-        });
-    }
-    void TearDown() override {
-        platform::SetShellOpener(nullptr);
-        PageFrameTest::TearDown();
-    }
-    std::vector<std::string> opened;
+    platform::testing::ShellOpenRecorder shell;
 };
 
 TEST_F(UpdateNotesTest, ThePrimaryServersPageOpensWhenItAnswersElseTheSecondarys) {
@@ -40,18 +29,18 @@ TEST_F(UpdateNotesTest, ThePrimaryServersPageOpensWhenItAnswersElseTheSecondarys
     const std::string page = "/Update_Explain.html";
     server.primary.Serve(page, peers::HttpReply::Page("<p>notes</p>"));
     frame->SendMessage(WM_COMMAND, kUpdateNotesCommand, 0);
-    EXPECT_EQ(opened, std::vector<std::string>{server.primary.Url(page)});
+    EXPECT_EQ(shell.Opened(), std::vector<std::string>{server.primary.Url(page)});
     // A primary without the page gives way to the secondary, which is opened untried.
-    opened.clear();
+    shell.Clear();
     server.primary.Serve(page, peers::HttpReply::Status(404, "Not Found"));
     frame->SendMessage(WM_COMMAND, kUpdateNotesCommand, 0);
-    EXPECT_EQ(opened, std::vector<std::string>{server.secondary.Url(page)});
+    EXPECT_EQ(shell.Opened(), std::vector<std::string>{server.secondary.Url(page)});
     EXPECT_TRUE(server.secondary.Requests().empty());
 }
 
 TEST_F(UpdateNotesTest, WithoutAServerNothingOpens) {
     frame->SendMessage(WM_COMMAND, kUpdateNotesCommand, 0);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shell.Opened().empty());
 }
 
 } // namespace

@@ -14,11 +14,11 @@
 #include "lmr/info/web/service_centre_request.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/input_injection.h"
 #include "tools/peers/http_peer.h"
 
@@ -69,7 +69,6 @@ protected:
         if (panel->m_hWnd != nullptr)
             panel->Close();
         delete panel;
-        platform::SetShellOpener(nullptr);
         CurrentAccountLogin() = {};
         platform::BringStatesToRest();
         WebViewTest::TearDown();
@@ -209,13 +208,9 @@ TEST_F(HtmlPanelCommandsTest, AnExpressLinkIsDownloadedForThePageFrameToInstallW
 }
 
 TEST_F(HtmlPanelCommandsTest, TheUrlWordInCapitalsIsAnAddressWordAndNothingGoesToTheDesktop) {
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell;
     EXPECT_EQ(Run("x&y&URL&http:||127.0.0.1:9|a"), 1);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(shell.Opened().empty());
     ASSERT_EQ(frame->pageRequests.size(), 1u);
     EXPECT_EQ(frame->pageRequests[0].second.pageId, 1);
     EXPECT_STREQ(frame->pageRequests[0].second.name, "http://127.0.0.1:9/a");

@@ -14,9 +14,9 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/native_path.h"
-#include "platform/base/processes.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/shell_open_recorder.h"
 #include "platform/window/window_api.h"
 #include "tools/peers/http_peer.h"
 
@@ -324,11 +324,7 @@ TEST_F(HtmlManViewTest, AddingTheShownPageWritesALinkTheFavouritesMenuOpens) {
 
 TEST_F(HtmlManViewTest, TheFavouritesWindowsOrganiserOpensTheFavouritesFolderOnTheDesktop) {
     CUOHtmlManView* view = MakeView(frame);
-    std::vector<std::string> opened;
-    platform::SetShellOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return true;
-    });
+    platform::testing::ShellOpenRecorder shell;
     view->SendMessage(WM_COMMAND, CUOHtmlManView::kFavouritesWindowCommand, 0);
     RunUntilIdle();
     const HWND window = ::FindWindow(nullptr, "收藏夹");
@@ -339,11 +335,10 @@ TEST_F(HtmlManViewTest, TheFavouritesWindowsOrganiserOpensTheFavouritesFolderOnT
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(window, CUODialogFavHis::kOptionsButton)));
     ::SendMessage(organise, BM_CLICK, 0, 0);
     RunUntilIdle();
-    platform::SetShellOpener(nullptr);
-    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(shell.Opened().size(), 1u);
     EXPECT_TRUE(std::filesystem::equivalent(
-        opened[0], platform::NativePath(static_cast<LPCSTR>(UserFavouritesFolder()))))
-        << opened[0];
+        shell.Opened()[0], platform::NativePath(static_cast<LPCSTR>(UserFavouritesFolder()))))
+        << shell.Opened()[0];
     ::SendMessage(window, WM_CLOSE, 0, 0);
     RunUntilIdle();
 }
