@@ -7,9 +7,9 @@
 #include "platform/window/owner_draw.h"
 
 platform::DialogItem CMyComboBoxEx::TemplateItem(int id) {
-    return {id, "ComboBox", "",
-            CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
-            10, 10, 60, 120};
+    constexpr DWORD kStyle =
+        CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+    return {id, "ComboBox", "", kStyle, 10, 10, 60, 120};
 }
 
 void CMyComboBoxEx::FillDialCodes() {

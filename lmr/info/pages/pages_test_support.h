@@ -83,7 +83,6 @@ protected:
     static void WriteUrlSetting(const char* section, const char* key, const char* value) {
         WriteIniString(section, key, value, GetUserPath(kUserPathUserSettings, 0) + "urlconfig.ini");
     }
-
 };
 
 } // namespace pages_testing

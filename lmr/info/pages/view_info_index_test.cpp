@@ -6,10 +6,10 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
 #include "lmr/chart/tables/info_mine_list.h"
-#include "lmr/info/web/active_page_frame_test_support.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/info_frame_pages.h"
+#include "lmr/info/web/active_page_frame_test_support.h"
 
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_test_support.h"
