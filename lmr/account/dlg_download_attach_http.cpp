@@ -14,6 +14,7 @@
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
+#include "platform/window/win_thread.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "lmr/account/dlg_register.h"
 
 #include "lmr/account/contact_checks.h"
+#include "lmr/account/control_font.h"
 #include "lmr/account/edit_cue_banners.h"
-#include "lmr/tables/shared_lists.h"
 
 #include "common/config/text_codepage.h"
 #include "common/config/uo_tools.h"
@@ -37,9 +37,7 @@ const platform::DialogResource registerTemplate(platform::DialogTemplate{
     "MS Shell Dlg",
     8,
     {
-        {CDlgRegister::kAreaBox, "ComboBox", "",
-         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 10,
-         10, 60, 120},
+        CMyComboBoxEx::TemplateItem(CDlgRegister::kAreaBox),
         {CDlgRegister::kPhoneEdit, "Edit", "", ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, 75, 10, 120, 14},
         {CDlgRegister::kCodeEdit, "Edit", "", ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, 75, 30, 80, 14},
         {CDlgRegister::kPasswordEdit, "Edit", "", ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, 75,
@@ -96,11 +94,6 @@ const platform::RestingState kFontsState(
         }
     });
 
-void setFont(CWnd* control, CFont* font) {
-    if (control != nullptr && font != nullptr)
-        control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), TRUE);
-}
-
 bool isPasswordByte(unsigned char c) {
     return c >= 0x21 && c <= 0x7E && c != '#';
 }
@@ -132,12 +125,10 @@ BOOL CDlgRegister::OnInitDialog() {
     if (promptFont() == nullptr)
         promptFont() = CUOTools::CreateFontByName("微软雅黑", 14, 0);
     for (int id : {kPhoneEdit, kCodeEdit, kPasswordEdit})
-        setFont(GetDlgItem(id), editFont());
-    for (int i = 0; i < kDialCodeCount; ++i)
-        m_areaBox.AddString(DialCodeListText(i));
-    m_areaBox.SetCurSel(0);
+        SetControlFont(GetDlgItem(id), editFont());
+    m_areaBox.FillDialCodes();
     SetDlgItemText(kNoticeLine, "");
-    setFont(GetDlgItem(kTimerLine), promptFont());
+    SetControlFont(GetDlgItem(kTimerLine), promptFont());
     SetDlgItemText(kTimerLine, kPhonePrompt);
     if (!CUOTools::LoadBitmapFile(m_face, facePath(false), nullptr))
         return TRUE;
@@ -169,8 +160,7 @@ CString CDlgRegister::ControlText(int nId) const {
 }
 
 CString CDlgRegister::ChosenAreaCode() const {
-    const int chosen = m_areaBox.GetCurSel();
-    return chosen < 0 ? CString() : DialCodeAt(chosen);
+    return m_areaBox.ChosenDialCode();
 }
 
 void CDlgRegister::OnPaint() {
@@ -354,7 +344,5 @@ LRESULT CDlgRegister::OnCtlColorStatic(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgRegister::OnAreaDropDown() {
-    CRect box;
-    m_areaBox.GetWindowRect(&box);
-    m_areaBox.SetDroppedWidth(static_cast<UINT>(box.Width() * 2));
+    m_areaBox.WidenDropDown();
 }

@@ -6,6 +6,28 @@
 #include "platform/gdi/text_api.h"
 #include "platform/window/owner_draw.h"
 
+platform::DialogItem CMyComboBoxEx::TemplateItem(int id) {
+    constexpr DWORD kStyle =
+        CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+    return {id, "ComboBox", "", kStyle, 10, 10, 60, 120};
+}
+
+void CMyComboBoxEx::FillDialCodes() {
+    for (int i = 0; i < kDialCodeCount; ++i)
+        AddString(DialCodeListText(i));
+    SetCurSel(0);
+}
+
+void CMyComboBoxEx::WidenDropDown() {
+    CRect box;
+    GetWindowRect(&box);
+    SetDroppedWidth(static_cast<UINT>(box.Width() * 2));
+}
+
+CString CMyComboBoxEx::ChosenDialCode() const {
+    return DialCodeAt(GetCurSel());
+}
+
 void CMyComboBoxEx::MeasureItem(LPMEASUREITEMSTRUCT item) {
     if (item->CtlType == ODT_COMBOBOX)
         item->itemHeight = kItemHeight;

@@ -1,6 +1,7 @@
 #include "lmr/account/property_page_login.h"
 
 #include "lmr/account/contact_checks.h"
+#include "lmr/account/control_font.h"
 #include "lmr/account/dlg_register.h"
 #include "lmr/account/edit_cue_banners.h"
 #include "lmr/account/web_login_state.h"
@@ -10,7 +11,6 @@
 #include "common/config/web_address.h"
 #include "common/controls/login_pos_region.h"
 #include "lmr/account/web_service_settings.h"
-#include "lmr/tables/shared_lists.h"
 #include "platform/base/processes.h"
 #include "platform/net/wininet.h"
 #include "platform/window/control_messages.h"
@@ -39,9 +39,7 @@ const platform::DialogResource accountPageTemplate(platform::DialogTemplate{
     "MS Shell Dlg",
     8,
     {
-        {CPropertyPageLogin::kAreaBox, "ComboBox", "",
-         CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 10,
-         10, 60, 120},
+        CMyComboBoxEx::TemplateItem(CPropertyPageLogin::kAreaBox),
         {CPropertyPageLogin::kUserEdit, "Edit", "", ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, 75, 10, 120,
          14},
         {CPropertyPageLogin::kPasswordEdit, "Edit", "",
@@ -109,11 +107,6 @@ CFont* codeLabelFont() {
     return font;
 }
 
-void setControlFont(CWnd* pControl, CFont* pFont) {
-    if (pControl && pFont)
-        pControl->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont->m_hObject), TRUE);
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CPropertyPageLogin, CZovBaseDialog)
@@ -154,14 +147,12 @@ INT_PTR CPropertyPageLogin::DoModal() {
 
 BOOL CPropertyPageLogin::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    for (int i = 0; i < kDialCodeCount; ++i)
-        m_areaBox.AddString(DialCodeListText(i));
-    m_areaBox.SetCurSel(0);
+    m_areaBox.FillDialCodes();
     SetEditCueBanners(
         *this,
         {{kUserEdit, u"手机号"}, {kPasswordEdit, u"密码"}, {kPhoneEdit, u"手机号"}, {kCodeEdit, u"验证码"}});
     for (int id : {kUserEdit, kPasswordEdit, kPhoneEdit, kCodeEdit})
-        setControlFont(GetDlgItem(id), editFont());
+        SetControlFont(GetDlgItem(id), editFont());
     LoadLoginSettings(0);
     LoadLayouts();
     if (!CUOTools::LoadBitmapFile(m_bmpCode, facePicturePath(kCodeMode, false), nullptr) ||
@@ -188,7 +179,7 @@ void CPropertyPageLogin::LoadLayouts() {
         AddLayoutRegion(entry.id, "LoginPos1", entry.key, m_arrPasswordLayout);
     for (const LayoutKey& entry : kCodeKeys)
         AddLayoutRegion(entry.id, "LoginPos2", entry.key, m_arrCodeLayout);
-    setControlFont(GetDlgItem(kCodeLabel), codeLabelFont());
+    SetControlFont(GetDlgItem(kCodeLabel), codeLabelFont());
 }
 
 void CPropertyPageLogin::AddLayoutRegion(int nId, LPCSTR lpszSection, LPCSTR lpszKey,
@@ -273,7 +264,7 @@ void CPropertyPageLogin::SetChecked(int nId, bool bChecked) {
 }
 
 CString CPropertyPageLogin::ChosenAreaCode() const {
-    return DialCodeAt(m_areaBox.GetCurSel());
+    return m_areaBox.ChosenDialCode();
 }
 
 bool CPropertyPageLogin::CheckNetwork() {
@@ -516,7 +507,5 @@ void CPropertyPageLogin::OnSaveAccountClicked() {
 }
 
 void CPropertyPageLogin::OnAreaDropDown() {
-    CRect box;
-    m_areaBox.GetWindowRect(&box);
-    m_areaBox.SetDroppedWidth(static_cast<UINT>(box.Width() * 2));
+    m_areaBox.WidenDropDown();
 }

@@ -106,15 +106,12 @@ TEST_F(NewsBarLifeTest, AFloatingMultiLineBarWithoutARectangleIsFourLinesHigh) {
 }
 
 TEST_F(NewsBarLifeTest, ABarWithAHostDocksInIt) {
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 560, 800, 24,
-                              target.m_hWnd, nullptr));
-    CScollNewsCtrl* bar = MakeBar(&host);
+    CScollNewsCtrl* bar = MakeDockedBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->IsFloating());
-    EXPECT_EQ(::GetParent(bar->m_hWnd), host.m_hWnd);
+    EXPECT_EQ(::GetParent(bar->m_hWnd), dockStrip.m_hWnd);
     CScollNewsCtrl::DestroyNewsBars(nullptr);
-    host.DestroyWindow();
+    dockStrip.DestroyWindow();
 }
 
 TEST_F(NewsBarLifeTest, TheAnnouncementFileEndsHoldingTheRecordsTheBarHeld) {

@@ -163,10 +163,7 @@ TEST_F(NewsBarMouseTest, TheMenuOffersTheMainWindowWhileFloatingAndItsCommandsAr
 }
 
 TEST_F(NewsBarMouseTest, ADockedBarsMenuHasNoMainWindowPopUp) {
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 560, 800, 24,
-                              target.m_hWnd, nullptr));
-    CScollNewsCtrl* bar = MakeBar(&host);
+    CScollNewsCtrl* bar = MakeDockedBar();
     ASSERT_NE(bar, nullptr);
     std::vector<std::string> texts;
     platform::testing::ModalAnswers answers;
@@ -176,7 +173,7 @@ TEST_F(NewsBarMouseTest, ADockedBarsMenuHasNoMainWindowPopUp) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "主窗口"), 0);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "浮动显示"), 1);
     CScollNewsCtrl::DestroyNewsBars(nullptr);
-    host.DestroyWindow();
+    dockStrip.DestroyWindow();
 }
 
 } // namespace

@@ -153,6 +153,8 @@ protected:
     }
     void TearDown() override {
         CScollNewsCtrl::DestroyNewsBars(nullptr);
+        if (dockStrip.m_hWnd != nullptr)
+            dockStrip.DestroyWindow();
         target.DestroyWindow();
         platform::testing::RunUntilIdle();
         FreeAllBourseInfo();
@@ -170,6 +172,12 @@ protected:
         platform::testing::RunUntilIdle();
         return bar;
     }
+    // A bar docked in a strip along the bottom of the main window.
+    CScollNewsCtrl* MakeDockedBar() {
+        EXPECT_TRUE(dockStrip.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, 0, 560, 800, 24,
+                                       target.m_hWnd, nullptr));
+        return MakeBar(&dockStrip);
+    }
     static std::vector<std::string> Texts(const CScollNewsCtrl& bar) {
         std::vector<std::string> texts;
         for (int i = 0; i < bar.GetItemCount(); ++i)
@@ -181,6 +189,7 @@ protected:
     }
 
     TargetWindow target;
+    CWnd dockStrip;
 };
 
 } // namespace news_testing

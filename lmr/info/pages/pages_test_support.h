@@ -2,6 +2,7 @@
 // Test support of the information pages: the program's main window with an active page frame that
 // keeps what pages hand it (requests, page openings, main-window notices), and the URL settings.
 #include "lmr/frame/main_frame/main_frame_test_support.h"
+#include "lmr/info/web/active_page_frame_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -69,15 +70,8 @@ inline StockUserInfo KnowShanghaiStock(const char* code, const char* name) {
     return *shanghai->GetStockAt(0);
 }
 
-class PageTest : public MainFrameTest {
+class PageTest : public info_testing::ActivePageFrameTest<KeepingFrame> {
 protected:
-    void SetUp() override {
-        MainFrameTest::SetUp();
-        frame = new KeepingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        main->MDIActivate(frame);
-    }
     // A page of the class as a child of the page frame.
     template <typename Page> Page* MakePage(const CRect& place = CRect(0, 0, 400, 300)) {
         auto* page = new Page;
@@ -89,8 +83,6 @@ protected:
     static void WriteUrlSetting(const char* section, const char* key, const char* value) {
         WriteIniString(section, key, value, GetUserPath(kUserPathUserSettings, 0) + "urlconfig.ini");
     }
-
-    KeepingFrame* frame = nullptr;
 };
 
 } // namespace pages_testing

@@ -6,10 +6,10 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
 #include "lmr/chart/tables/info_mine_list.h"
-#include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/info/pages/dlg_uo_info_data_browse.h"
 #include "lmr/info/pages/info_browser_opener.h"
 #include "lmr/info/pages/info_frame_pages.h"
+#include "lmr/info/web/active_page_frame_test_support.h"
 
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index_test_support.h"
@@ -62,14 +62,12 @@ public:
     std::vector<Routed> routed;
 };
 
-class ViewInfoIndexTest : public main_frame_testing::MainFrameTest {
+class ViewInfoIndexTest : public info_testing::ActivePageFrameTest<RoutingFrame> {
 protected:
     void SetUp() override {
-        MainFrameTest::SetUp();
-        frame = new RoutingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        main->MDIActivate(frame);
+        ActivePageFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         page = new CViewInfoIndex;
         ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
                                  0xE900, nullptr));
@@ -105,7 +103,6 @@ protected:
         return rows;
     }
 
-    RoutingFrame* frame = nullptr;
     CViewInfoIndex* page = nullptr;
     StockUserInfo stock{};
 };

@@ -59,6 +59,15 @@ protected:
     void KnowStock(const char* code, const char* name) {
         stock = pages_testing::KnowShanghaiStock(code, name);
     }
+    // The demonstration provider is the information provider and names where Shanghai's company
+    // pages are.
+    static void UseDemoProviderWithShanghaiCompanyPath() {
+        SetInfoProvider("演示资讯", FALSE);
+        CString marketKey;
+        marketKey.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
+        WriteIniString("演示资讯", marketKey, "F10;上海;公司;infopath.ini",
+                       GetUserPath(kUserPathSettings, 0) + "infopath.ini");
+    }
     static WORD TypeOf(const std::vector<BYTE>& request) {
         WORD type = 0;
         std::memcpy(&type, request.data(), sizeof(type));
@@ -331,11 +340,7 @@ TEST_F(InfoPageTest, TheProvidersCompanyEntryIsAnAddressOrARequest) {
 // title the page gave it the wrong way and crashed on the second ask.
 TEST_F(InfoPageTest, APlainTextCompanyPageAskedAgainNamesItsTextViewTheInstrumentsTitle) {
     KnowStock("600000", "浦发银行");
-    SetInfoProvider("演示资讯", FALSE);
-    CString key;
-    key.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
-    WriteIniString("演示资讯", key, "F10;上海;公司;infopath.ini",
-                   GetUserPath(kUserPathSettings, 0) + "infopath.ini");
+    UseDemoProviderWithShanghaiCompanyPath();
     CViewInfo* view = InfoPageOnTheStock(CViewInfo::kCompanyInfo);
     StockLinkParam record = *view->GetPageRecord();
     view->SetPageRecord(&record);
@@ -388,11 +393,7 @@ TEST_F(InfoPageTest, UserPagesCountOnlyEntriesWithAValue) {
 
 TEST_F(InfoPageTest, ACodeChangeKeepsWebPagesAndAsksForCompanyInformationElsewhere) {
     KnowStock("600000", "浦发银行");
-    SetInfoProvider("演示资讯", FALSE);
-    CString marketKey;
-    marketKey.Format("%sF10资讯路径", GetInfoMarketName(0x1101).GetString());
-    WriteIniString("演示资讯", marketKey, "F10;上海;公司;infopath.ini",
-                   GetUserPath(kUserPathSettings, 0) + "infopath.ini");
+    UseDemoProviderWithShanghaiCompanyPath();
     CViewInfo* web = MakeInfoPage(CViewInfo::kWebTypeCode, kBrowserTabCommand);
     EXPECT_EQ(web->SetCode(&stock, 1, nullptr, nullptr), 0);
     EXPECT_EQ(web->GetPageRecord()->flags, kBrowserTabCommand);

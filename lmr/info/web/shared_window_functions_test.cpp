@@ -31,14 +31,23 @@ public:
     std::vector<std::string> prompts;
 };
 
-class SharedWindowFunctionsTest : public MainFrameTest {};
+class SharedWindowFunctionsTest : public MainFrameTest {
+protected:
+    // A page frame under the main window, which is not made the active one.
+    PromptKeepingFrame* MakeFrame() {
+        auto* frame = new PromptKeepingFrame;
+        return frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 300, 200), main)
+                   ? frame
+                   : nullptr;
+    }
+};
 
 TEST_F(SharedWindowFunctionsTest, PageIdsAndMarketsMapAsThePagesExpect) {
     EXPECT_EQ(GetActiveCodeMarket(24100, 0), 24100);
     EXPECT_EQ(GetActiveCodeMarket(kAnyPageId, 0), 0) << "no page frame";
-    auto* frame = new PromptKeepingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 300, 200), main));
+    PromptKeepingFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
     main->MDIActivate(frame);
     EXPECT_EQ(GetActiveCodeMarket(kAnyPageId, 0), kNoCodeMarketClass) << "a frame without a page";
     StockLinkParam link{};
@@ -90,9 +99,8 @@ TEST_F(SharedWindowFunctionsTest, AnErrorPromptGoesToThePageFrameElseIntoAMessag
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].kind, platform::ModalKind::MessageBox);
     EXPECT_EQ(answers.Requests()[0].text, "网络中断");
-    auto* frame = new PromptKeepingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 300, 200), main));
+    PromptKeepingFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
     main->MDIActivate(frame);
     EXPECT_TRUE(ShowErrorPrompt("网络中断"));
     EXPECT_EQ(frame->prompts, std::vector<std::string>{"错误提示...\r\n\r\n网络中断"});
@@ -100,9 +108,8 @@ TEST_F(SharedWindowFunctionsTest, AnErrorPromptGoesToThePageFrameElseIntoAMessag
 }
 
 TEST_F(SharedWindowFunctionsTest, TheViewOfAWindowIsTheOneJustBelowItsFrame) {
-    auto* frame = new PromptKeepingFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                              CRect(0, 0, 300, 200), main));
+    PromptKeepingFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
     auto* view = new CUOBaseView;
     ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), frame, 0xE900));
     CWnd inner;

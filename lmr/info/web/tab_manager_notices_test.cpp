@@ -76,9 +76,8 @@ protected:
 TEST_F(TabNoticesTest, TheGroupMenuListsTheGroupsMarksTheCurrentOneAndOpensTheChosenOne) {
     DefineLayout("甲");
     DefineLayout("乙");
-    WriteTestFile("Setting\\WindowTab.ini", "[Alpha]\r\n甲=甲\r\n[Beta]\r\n乙=乙\r\n");
     // The current group, named in another letter case, is still the one marked.
-    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "alpha");
+    UseTabGroups("[Alpha]\r\n甲=甲\r\n[Beta]\r\n乙=乙\r\n", "alpha");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
     std::vector<std::string> shown;
     ModalAnswers answers;
@@ -103,8 +102,7 @@ public:
 
 TEST_F(TabNoticesTest, OpeningAGroupAsksThePagesOpenBeforeToCloseAndOnlyTheConsentingOnesGo) {
     DefineLayout("乙");
-    WriteTestFile("Setting\\WindowTab.ini", "[Alpha]\r\n甲=甲\r\n[Beta]\r\n乙=乙\r\n");
-    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "Alpha");
+    UseTabGroups("[Alpha]\r\n甲=甲\r\n[Beta]\r\n乙=乙\r\n", "Alpha");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
     LoggingPageFrame* refusing = OpenActiveFrame("甲");
     auto* consenting = new ConsentingPageFrame;
@@ -122,8 +120,7 @@ TEST_F(TabNoticesTest, OpeningAGroupAsksThePagesOpenBeforeToCloseAndOnlyTheConse
 
 TEST_F(TabNoticesTest, ATabWhoseLayoutIsGoneIsReportedAndLeavesTheBarAndTheGroup) {
     DefineLayout("甲");
-    WriteTestFile("Setting\\WindowTab.ini", "[组一]\r\n甲=甲\r\n");
-    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "组一");
+    UseTabGroups("[组一]\r\n甲=甲\r\n", "组一");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
     ASSERT_EQ(Tabs(), std::vector<std::string>{"甲:甲"});
     // The layout goes while its tab stays.
@@ -173,8 +170,7 @@ TEST_F(TabNoticesTest, RightClickingATabActivatesItThenOffersTheLayoutCommandsOf
 
 TEST_F(TabNoticesTest, APropertiesRenameMovesTheLayoutItsGroupKeyAndItsTab) {
     DefineLayout("甲");
-    WriteTestFile("Setting\\WindowTab.ini", "[组一]\r\n甲=甲\r\n");
-    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "组一");
+    UseTabGroups("[组一]\r\n甲=甲\r\n", "组一");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
     LoggingPageFrame* frame = OpenActiveFrame("甲");
     // The layout's page file moves with its name.

@@ -46,6 +46,11 @@ protected:
         GetPageInfoSetting().WritePageInfo(&item, 1);
     }
     static CString Settings(const char* file) { return GetUserPath(kUserPathSettings, 0) + file; }
+    // The tab groups' file and the group the program had open last.
+    static void UseTabGroups(const char* groups, const char* current) {
+        platform::testing::WriteTestFile("Setting\\WindowTab.ini", groups);
+        AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", current);
+    }
     std::vector<std::string> Tabs() const {
         std::vector<std::string> tabs;
         CString text;

@@ -119,8 +119,7 @@ TEST_F(TabManagerTest, ALayoutOpenedTwiceHasOneTabAndTheCurrentGroupRemembersIt)
 
 TEST_F(TabManagerTest, AGroupsTabsOutliveTheirFramesAndOtherTabsGoWithThem) {
     DefineLayout("甲");
-    WriteTestFile("Setting\\WindowTab.ini", "[组一]\r\n甲=甲\r\n");
-    AfxGetApp()->WriteProfileString("TAB页面分组", "TAB页面分组", "组一");
+    UseTabGroups("[组一]\r\n甲=甲\r\n", "组一");
     ASSERT_TRUE(manager.Attach(main, nullptr, TRUE));
     ASSERT_EQ(Tabs(), std::vector<std::string>{"甲:甲"});
     auto* kept = new LoggingPageFrame;

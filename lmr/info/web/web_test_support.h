@@ -5,6 +5,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/info/web/active_page_frame_test_support.h"
 #include "lmr/info/web/uo_html_view.h"
 
 #include "common/formula/stock_link_param.h"
@@ -48,15 +49,8 @@ public:
     LRESULT answer = 0;
 };
 
-class WebViewTest : public MainFrameTest {
+class WebViewTest : public info_testing::ActivePageFrameTest<RequestKeepingFrame> {
 protected:
-    void SetUp() override {
-        MainFrameTest::SetUp();
-        frame = new RequestKeepingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        main->MDIActivate(frame);
-    }
     void TearDown() override {
         if (owner.m_hWnd != nullptr)
             owner.DestroyWindow();
@@ -84,7 +78,6 @@ protected:
                              "<html><head><title>own</title></head><body>" + body + "</body></html>");
     }
 
-    RequestKeepingFrame* frame = nullptr;
     ReportKeepingOwner owner;
 };
 
