@@ -115,11 +115,11 @@ FormulaValue& BuiltinPriorExtreme(FormulaValue& result, CExpression* expr, Expre
     if (!out)
         return result;
     const double start = High ? 2.2250738585072014e-308 : 1.7976931348623157e308;
-    const auto write = [&](long long i, long long best) {
-        if (best >= 0 && NearestBestQueue<High>::Beats(x[best].value, start))
-            CopyElement(out[i], x[best]);
+    const auto write = [&, bars = x, answer = out](long long i, long long best) {
+        if (best >= 0 && NearestBestQueue<High>::Beats(bars[best].value, start))
+            CopyElement(answer[i], bars[best]);
         else
-            out[i].value = start;
+            answer[i].value = start;
     };
     if (!period.IsSeries()) {
         const long long p = TruncIndex(period.number);

@@ -177,7 +177,7 @@ FormulaValue& BuiltinRangeRun(FormulaValue& result, CExpression* expr, Expressio
     for (int i = 0; i < n; ++i) {
         const double v = x[i].value;
         // An earlier bar continues the run while it is at most (TOPRANGE) or above (LOWRANGE) v.
-        auto continues = [&](int k) { return High ? x[k].value <= v : x[k].value > v; };
+        auto continues = [&, bars = x](int k) { return High ? bars[k].value <= v : bars[k].value > v; };
         while (!stack.empty() && continues(stack.back()))
             stack.pop_back();
         out[i].value = IsMissing(v) ? 0 : i - (stack.empty() ? 0 : stack.back() + 1);

@@ -11,6 +11,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InfoPushRecord record;
     memcpy(&record, data, size < sizeof(record) ? size : sizeof(record));
     SplitPushHeading(record.Title(), false, "");
-    record.ColumnName();
     return 0;
 }

@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BlockReportCache cache;
     cache.CopyNowData(data, size, "/dev/null");
     for (const auto& [code, quote] : cache.quotes)
-        cache.FindQuote(quote->code);
+        FindBlockQuote(cache.quotes, quote->code);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a contract file of the simulated-trading side: whole records or none,
 // every text inside its field.
-#include "lmr/tools/dialogs/contract_tables.h"
+#include "lmr/tools/trading/contract_tables.h"
 
 #include <cstddef>
 #include <cstdint>

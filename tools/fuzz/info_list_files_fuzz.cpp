@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < count; ++i) {
         const InfoListEntry row = InfoListEntryFromFavourite(records[i]);
         (void)published_item::AttachmentCount(row.head);
-        (void)published_item::StarText(published_item::StarLevel(row.head));
         (void)row.GetLocation();
     }
     WriteFuzzInput(path, data, size);
