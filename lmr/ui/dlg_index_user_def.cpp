@@ -110,8 +110,10 @@ BOOL CDlgIndexUserDef::OnInitDialog() {
 
 void CDlgIndexUserDef::DoDataExchange(CDataExchange* pDX) {
     CZovBaseDialog::DoDataExchange(pDX);
-    if (m_seconds != nullptr)
-        DDX_Text(pDX, kIntervalEdit, *m_seconds);
+    if (m_seconds == nullptr)
+        return;
+    DDX_Text(pDX, kIntervalEdit, *m_seconds);
+    DDV_MinMaxInt(pDX, *m_seconds, 0, kMostIntervalSeconds);
 }
 
 void CDlgIndexUserDef::OnListFocus(UINT id) {

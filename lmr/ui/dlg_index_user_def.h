@@ -30,6 +30,8 @@ public:
     };
     static constexpr int kLists = 4;
     static constexpr int kMostPerList = 6;
+    // The longest interval whose milliseconds the table's 32-bit interval holds.
+    static constexpr int kMostIntervalSeconds = 2147483;
 
     explicit CDlgIndexUserDef(CWnd* parent);
 

@@ -210,6 +210,31 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
     EXPECT_EQ(answers.Unanswered().back().text, "每栏目最多添加6个商品！");
 }
 
+// A typed interval the table cannot hold in milliseconds is refused with the range, and the dialog
+// stays open for another.
+TEST_F(IndexSettingsTest, AnIntervalTooLongForTheTableIsRefusedAndTheDialogStaysOpen) {
+    Configure(0, 0, 0x1100, "1A0001");
+    ASSERT_NO_FATAL_FAILURE(OpenStatusBar());
+    bool stayedOpen = false;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND hwnd) {
+            ::SetDlgItemText(hwnd, CDlgIndexUserDef::kIntervalEdit, "5600000");
+            ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
+            stayedOpen = ::IsWindowVisible(hwnd) != FALSE;
+            ::SetDlgItemText(hwnd, CDlgIndexUserDef::kIntervalEdit, "2147483");
+            ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    const CRect tickers = bar->GetTickerRect();
+    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(answers.Unanswered().empty());
+    EXPECT_EQ(answers.Unanswered().back().text, "请输入一个介于 0 和 2147483 之间的整数。");
+    EXPECT_EQ(2147483000, g_statusIndexTable->interval) << "the longest interval the table holds";
+    CloseStatusBar();
+}
+
 TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForTheNewQuotes) {
     platform::testing::FakeClock clock;
     Configure(0, 0, 0x1100, "1A0001");
