@@ -544,9 +544,7 @@ int GetRequestChannel(const void* pRecord, int nLength) {
     const BoundedBytes record(pRecord, static_cast<size_t>(nLength));
     if (record.Field<WORD>(0) == kBatchContainerType || nLength < 28)
         return -1;
-    int nOffset = record.Field<short>(8) != 0 ? 8 : 20;
-    CodeInfo code;
-    memcpy(&code, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(code));
+    const CodeInfo code = record.Field<CodeInfo>(record.Field<short>(8) != 0 ? 8 : 20);
     return GetChannelOfMarket(&code);
 }
 

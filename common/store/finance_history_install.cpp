@@ -29,9 +29,9 @@ BoundedBytes FinanceRecord(const BYTE* record) {
     return BoundedBytes(record, kFinanceHistoryRecordSize);
 }
 
-bool HasFinanceValues(const BYTE* record) {
+bool HasFinanceValues(const BoundedBytes& record) {
     for (int i = 0; i < kFinanceValueCount; ++i) {
-        if (!(std::fabs(FinanceRecord(record).Field<float>(kFinanceValuesAt + i * 4)) <= kFinanceNearZero))
+        if (!(std::fabs(record.Field<float>(kFinanceValuesAt + i * 4)) <= kFinanceNearZero))
             return true;
     }
     return false;
@@ -92,15 +92,15 @@ int InstallFinanceRecords(FinanceFileCache& cache, const BYTE* records, int coun
         const auto* text = reinterpret_cast<const char*>(record);
         const CString code(text, static_cast<int>(strnlen(text, 6)));
         std::vector<BYTE>* file = code.IsEmpty() ? nullptr : OpenFinanceFile(cache, code);
-        if (!file || !HasFinanceValues(record))
+        const BoundedBytes fields = FinanceRecord(record);
+        if (!file || !HasFinanceValues(fields))
             continue;
-        const LONG stamp = FinanceRecord(record).Field<LONG>(kFinanceStampAt);
+        const LONG stamp = fields.Field<LONG>(kFinanceStampAt);
         size_t at = file->size();
         if (!file->empty()) {
-            const BYTE* last = file->data() + file->size() - kFinanceHistoryRecordSize;
-            if (FinanceRecord(last).Field<LONG>(kFinanceDateAt) ==
-                FinanceRecord(record).Field<LONG>(kFinanceDateAt)) {
-                if (FinanceRecord(last).Field<LONG>(kFinanceStampAt) >= stamp)
+            const BoundedBytes last = FinanceRecord(file->data() + file->size() - kFinanceHistoryRecordSize);
+            if (last.Field<LONG>(kFinanceDateAt) == fields.Field<LONG>(kFinanceDateAt)) {
+                if (last.Field<LONG>(kFinanceStampAt) >= stamp)
                     continue;
                 at -= kFinanceHistoryRecordSize;
             }
