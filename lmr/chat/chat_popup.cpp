@@ -52,8 +52,5 @@ LRESULT CChatPopup::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (OnMessage(message, wParam, lParam))
         return 0;
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return HandleThroughSkin(m_pm, message, wParam, lParam);
 }

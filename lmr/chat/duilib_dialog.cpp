@@ -102,10 +102,7 @@ LRESULT CDuiLib_Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     default:
         break;
     }
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return HandleThroughSkin(m_pm, message, wParam, lParam);
 }
 
 bool CDuiLib_Dialog::OnCreate() {

@@ -35,10 +35,7 @@ LRESULT CMyOrderWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnCreate() ? 0 : -1;
     if (message == WM_TIMER)
         OnTimer(static_cast<UINT_PTR>(wParam));
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return HandleThroughSkin(m_pm, message, wParam, lParam);
 }
 
 bool CMyOrderWnd::OnCreate() {

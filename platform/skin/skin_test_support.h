@@ -157,10 +157,7 @@ protected:
             // A layout that cannot be built makes no window.
             return built ? 0 : -1;
         }
-        LRESULT result = 0;
-        if (pm.MessageHandler(message, wParam, lParam, result))
-            return result;
-        return CWindowWnd::HandleMessage(message, wParam, lParam);
+        return HandleThroughSkin(pm, message, wParam, lParam);
     }
     void Notify(DuiLib::TNotifyUI& msg) override {
         heard.push_back(

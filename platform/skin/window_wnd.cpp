@@ -1,6 +1,7 @@
 #include "platform/skin/window_wnd.h"
 
 #include "platform/base/last_error.h"
+#include "platform/skin/paint_manager.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/modal_answers.h"
@@ -142,6 +143,13 @@ LRESULT CWindowWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_superProc)
         return CallWindowProc(m_superProc, m_hWnd, message, wParam, lParam);
     return DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWindowWnd::HandleThroughSkin(CPaintManagerUI& manager, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (manager.MessageHandler(message, wParam, lParam, result))
+        return result;
+    return CWindowWnd::HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK CWindowWnd::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,8 @@
 
 namespace DuiLib {
 
+class CPaintManagerUI;
+
 class CWindowWnd {
 public:
     CWindowWnd() = default;
@@ -42,6 +44,9 @@ protected:
     virtual LPCSTR GetSuperClassName() const { return nullptr; }
     virtual UINT GetClassStyle() const { return 0; }
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The end of a skinned window's HandleMessage: what the window did not take itself goes to its
+    // controls through their paint manager, and what they leave to the window's default handling.
+    LRESULT HandleThroughSkin(CPaintManagerUI& manager, UINT message, WPARAM wParam, LPARAM lParam);
     // After the window's last message; the object may delete itself here.
     virtual void OnFinalMessage(HWND hwnd) { (void)hwnd; }
 

@@ -37,10 +37,7 @@ LRESULT CDrawLineList::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // A list that loses the focus to another window closes, as a drop-down does.
     if (message == WM_KILLFOCUS && reinterpret_cast<HWND>(wParam) != m_hWnd)
         ShowWindow(false);
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return HandleThroughSkin(m_pm, message, wParam, lParam);
 }
 
 void CDrawLineList::FillTools(HWND owner, int group) {

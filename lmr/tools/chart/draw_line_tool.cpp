@@ -137,10 +137,7 @@ LRESULT CDrawLineTool::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         break;
     }
-    LRESULT result = 0;
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return HandleThroughSkin(m_pm, message, wParam, lParam);
 }
 
 void CDrawLineTool::OnFinalMessage(HWND) {

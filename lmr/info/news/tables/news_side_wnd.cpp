@@ -43,9 +43,7 @@ LRESULT CNewsSideWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return result;
         break;
     }
-    if (m_pm.MessageHandler(message, wParam, lParam, result))
-        return result;
-    return CWindowWnd::HandleMessage(message, wParam, lParam);
+    return HandleThroughSkin(m_pm, message, wParam, lParam);
 }
 
 bool CNewsSideWnd::HandleOwnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
