@@ -33,7 +33,7 @@ const platform::DialogResource indexUserDefTemplate(platform::DialogTemplate{
     0,
     0,
     300,
-    176,
+    186,
     "宋体",
     9,
     {
@@ -53,8 +53,8 @@ const platform::DialogResource indexUserDefTemplate(platform::DialogTemplate{
         {IDC_STATIC, "Static", "秒，滚动到下一个（0 秒不滚动）。", kLabelStyle, 60, 136, 200, 10},
         {IDC_STATIC, "Static", "鼠标点中列表框项，直接添加/删除代码，或选中上下移动。", kLabelStyle, 6, 150,
          288, 10},
-        {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 186, 156, 50, 14},
-        {IDCANCEL, "Button", "取消", kButtonStyle, 242, 156, 50, 14},
+        {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 186, 166, 50, 14},
+        {IDCANCEL, "Button", "取消", kButtonStyle, 242, 166, 50, 14},
     }});
 
 // Block and sector codes have no quote of their own to show.

@@ -13,11 +13,13 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/window_test_support.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -232,6 +234,31 @@ TEST_F(IndexSettingsTest, AnIntervalTooLongForTheTableIsRefusedAndTheDialogStays
     ASSERT_FALSE(answers.Unanswered().empty());
     EXPECT_EQ(answers.Unanswered().back().text, "请输入一个介于 0 和 2147483 之间的整数。");
     EXPECT_EQ(2147483000, g_statusIndexTable->interval) << "the longest interval the table holds";
+    CloseStatusBar();
+}
+
+TEST_F(IndexSettingsTest, NoControlOfTheDialogCoversAnother) {
+    Configure(0, 0, 0x1100, "1A0001");
+    ASSERT_NO_FATAL_FAILURE(OpenStatusBar());
+    std::vector<std::string> overlaps;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND hwnd) {
+            std::vector<std::pair<std::string, CRect>> controls;
+            for (HWND child = ::GetWindow(hwnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+                CRect rect;
+                ::GetWindowRect(child, &rect);
+                controls.emplace_back(platform::testing::WindowCaption(child), rect);
+            }
+            for (size_t i = 0; i < controls.size(); ++i)
+                for (size_t j = i + 1; j < controls.size(); ++j)
+                    if (CRect both; both.IntersectRect(&controls[i].second, &controls[j].second))
+                        overlaps.push_back(controls[i].first + " / " + controls[j].first);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    const CRect tickers = bar->GetTickerRect();
+    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    EXPECT_EQ(overlaps, std::vector<std::string>());
     CloseStatusBar();
 }
 
