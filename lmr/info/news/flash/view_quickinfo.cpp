@@ -6,6 +6,7 @@
 #include "lmr/info/news/flash/flash_companion.h"
 #include "lmr/info/news/flash/flash_html.h"
 #include "lmr/info/news/flash/html_view_ctrl.h"
+#include "lmr/info/web/local_date_time.h"
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/native_path.h"
@@ -263,16 +264,8 @@ BOOL CViewQuickinfo::UpdateBlock(int operation) {
 }
 
 bool CViewQuickinfo::IsCursorTooOld(int64_t now) const {
-    if (m_cursor.IsEmpty())
-        return false;
-    std::tm local = {};
-    if (std::sscanf(m_cursor.GetString(), "%d-%d-%d %d:%d:%d", &local.tm_year, &local.tm_mon, &local.tm_mday,
-                    &local.tm_hour, &local.tm_min, &local.tm_sec) != 6)
-        return false;
-    local.tm_year -= 1900;
-    local.tm_mon -= 1;
-    local.tm_isdst = -1;
-    return now - static_cast<int64_t>(std::mktime(&local)) > kOldestCursorSeconds;
+    const CTime cursor = ReadLocalDateTime(m_cursor.GetString());
+    return cursor.GetTime() != 0 && now - static_cast<int64_t>(cursor.GetTime()) > kOldestCursorSeconds;
 }
 
 BOOL CViewQuickinfo::LoadMore() {

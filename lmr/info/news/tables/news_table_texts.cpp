@@ -1,7 +1,6 @@
 #include "lmr/info/news/tables/news_table_texts.h"
 
-#include <cstdio>
-#include <cstring>
+#include "lmr/info/web/local_date_time.h"
 
 namespace {
 constexpr int kYearPrefix = 5; // "2026-"
@@ -40,15 +39,7 @@ CString FlashHeadline(const CString& text) {
 }
 
 std::time_t ListTimeSeconds(const CString& text) {
-    std::tm when{};
-    if (std::sscanf(text.GetString(), "%d-%d-%d %d:%d:%d", &when.tm_year, &when.tm_mon, &when.tm_mday,
-                    &when.tm_hour, &when.tm_min, &when.tm_sec) != 6)
-        return 0;
-    when.tm_year -= 1900;
-    when.tm_mon -= 1;
-    when.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&when);
-    return seconds < 0 ? 0 : seconds;
+    return ReadLocalDateTime(text.GetString()).GetTime();
 }
 
 CString ListTimeWithoutYear(const CString& text) {
