@@ -153,10 +153,8 @@ void CDrawTStockTrendAdd::Draw(CDC* dc, CUOView* /*view*/) {
     if (!shown || dataCount < 1)
         return;
     const int n = VisibleSpan();
-    double step = 0, top = 0, bottom = 0;
-    ComputeScale(&step, &top, &bottom);
-    graphics->BeginDraw(dc);
-    graphics->SetValueRange(bottom, top, step, EffectiveReference(), priceUnit, priceDecimals, 0);
+    double top = 0, bottom = 0;
+    BeginScaledDraw(dc, &top, &bottom);
     ColorProperty style;
     style.CopyFrom(lineStyle);
     // The selected overlay stands out by a wider pen.

@@ -96,6 +96,13 @@ void CDrawTStockTrend::ComputeScale(double* step, double* top, double* bottom) c
         std::swap(*top, *bottom);
 }
 
+void CDrawTStockTrend::BeginScaledDraw(CDC* dc, double* top, double* bottom) {
+    double step = 0;
+    ComputeScale(&step, top, bottom);
+    graphics->BeginDraw(dc);
+    graphics->SetValueRange(*bottom, *top, step, EffectiveReference(), priceUnit, priceDecimals, 0);
+}
+
 double CDrawTStockTrend::GetCurrentTop() const {
     double step = 0, top = 0, bottom = 0;
     ComputeScale(&step, &top, &bottom);
@@ -208,10 +215,8 @@ void CDrawTStockTrend::Draw(CDC* dc, CUOView* /*view*/) {
     if (!IsVisible() || !shown || dataCount < 1 || IsHiddenByStyle())
         return;
     const int n = VisibleSpan();
-    double step = 0, top = 0, bottom = 0;
-    ComputeScale(&step, &top, &bottom);
-    graphics->BeginDraw(dc);
-    graphics->SetValueRange(bottom, top, step, EffectiveReference(), priceUnit, priceDecimals, 0);
+    double top = 0, bottom = 0;
+    BeginScaledDraw(dc, &top, &bottom);
     graphics->SetRightBase(PercentBase());
     if (!indicator)
         DrawGridAndAxes();

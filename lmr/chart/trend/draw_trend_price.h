@@ -78,6 +78,8 @@ protected:
     void ComputeScale(double* step, double* top, double* bottom) const;
     // The reference after the owned override has been applied.
     int EffectiveReference() const;
+    // Starts drawing on dc at the figure's own price scale; top and bottom are the scale as drawn.
+    void BeginScaledDraw(CDC* dc, double* top, double* bottom);
     double PercentBase() const;
     void DrawTitleStrip();
 
