@@ -14,6 +14,14 @@ namespace {
 
 constexpr COLORREF kItemColour = RGB(255, 0, 255);
 
+// An indicator's line of one value, drawn in the colour.
+void MakeDrawnLine(CLineProperty* line, const char* name, COLORREF colour) {
+    line->name = name;
+    line->SetDrawFlag(indicator::kDrawn);
+    line->style.colour = colour;
+    line->SetSeriesSize(1, 0);
+}
+
 // A coordinate system whose title strip is the 16 rows above a plot at (20, 16)-(300, 100).
 class TitleStripTest : public ::testing::Test {
 protected:
@@ -59,16 +67,10 @@ TEST_F(TitleStripTest, IndicatorTitlesLeaveOutDefaultDrawingLines) {
     IndicatorLineDef formula;
     formula.name = "T";
     CLineProperty shown;
-    shown.name = "A";
-    shown.SetDrawFlag(indicator::kDrawn);
-    shown.style.colour = kItemColour;
-    shown.SetSeriesSize(1, 0);
+    MakeDrawnLine(&shown, "A", kItemColour);
     shown.series[0] = 12.5;
     CLineProperty hidden;
-    hidden.name = "DEFAULTDRAWLINE1";
-    hidden.SetDrawFlag(indicator::kDrawn);
-    hidden.style.colour = RGB(0, 255, 255);
-    hidden.SetSeriesSize(1, 0);
+    MakeDrawnLine(&hidden, "DEFAULTDRAWLINE1", RGB(0, 255, 255));
     hidden.series[0] = 7;
     CArray<CLineProperty*, CLineProperty*> lines;
     lines.Add(&shown);
@@ -126,10 +128,7 @@ TEST_F(IndicatorTitleTest, ARefusedPeriodShowsOnlyTheNameAndTheRefusal) {
     formula.name = "T";
     formula.SetFlags(0x2000);
     CLineProperty line;
-    line.name = "A";
-    line.SetDrawFlag(indicator::kDrawn);
-    line.style.colour = kItemColour;
-    line.SetSeriesSize(1, 0);
+    MakeDrawnLine(&line, "A", kItemColour);
     line.series[0] = 12.5;
     CArray<CLineProperty*, CLineProperty*> lines;
     lines.Add(&line);
@@ -178,9 +177,7 @@ TEST_F(IndicatorTitleTest, LabelsShowParameterValuesAndShortenAtTheEdge) {
     formula.name = "AVG";
     formula.SetFlags(FormulaKindIndicator | 0x300);
     CLineProperty line;
-    line.SetDrawFlag(indicator::kDrawn);
-    line.style.colour = kItemColour;
-    line.SetSeriesSize(1, 0);
+    MakeDrawnLine(&line, "", kItemColour);
     CArray<CLineProperty*, CLineProperty*> lines;
     lines.Add(&line);
     const auto endWith = [&](const char* name) {
@@ -191,10 +188,7 @@ TEST_F(IndicatorTitleTest, LabelsShowParameterValuesAndShortenAtTheEdge) {
     EXPECT_EQ(endWith("EMA5"), Start() + Width("EMA5:") + 8);
 
     CLineProperty next;
-    next.name = "B";
-    next.SetDrawFlag(indicator::kDrawn);
-    next.style.colour = RGB(0, 255, 255);
-    next.SetSeriesSize(1, 0);
+    MakeDrawnLine(&next, "B", RGB(0, 255, 255));
     lines.Add(&next);
     const int end = endWith("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
     EXPECT_LE(end, graphics.GetTitleRect().right);
