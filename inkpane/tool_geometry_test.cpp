@@ -24,21 +24,23 @@ TEST(InkpaneToolGeometry, SizesFollowTheStrokeWidth) {
 TEST(InkpaneToolGeometry, ShiftSnapsLinesAndSquaresBoxes) {
     const POINT anker = {100, 100};
     // 30 degrees is within 18 of the diagonal; 20 degrees is not and goes horizontal.
-    const POINT dreissig = ShiftBeschraenkt(Beschraenkung::Richtung45, anker, {200, 158});
-    EXPECT_EQ(dreissig.x, 179);
-    EXPECT_EQ(dreissig.y, 179);
-    const POINT zwanzig = ShiftBeschraenkt(Beschraenkung::Richtung45, anker, {200, 136});
-    EXPECT_EQ(zwanzig.x, 200);
-    EXPECT_EQ(zwanzig.y, 100);
-    const POINT steil = ShiftBeschraenkt(Beschraenkung::Richtung45, anker, {110, 20});
-    EXPECT_EQ(steil.x, 100);
-    EXPECT_EQ(steil.y, 20);
-    const POINT senkrecht = ShiftBeschraenkt(Beschraenkung::Richtung45, anker, {100, 50});
-    EXPECT_EQ(senkrecht.x, 100);
-    EXPECT_EQ(senkrecht.y, 50);
-    const POINT quadrat = ShiftBeschraenkt(Beschraenkung::Quadrat, anker, {40, 130});
-    EXPECT_EQ(quadrat.x, 70);
-    EXPECT_EQ(quadrat.y, 130);
+    const struct {
+        const char* name;
+        Beschraenkung art;
+        POINT frei, expected;
+    } cases[] = {
+        {"dreissig", Beschraenkung::Richtung45, {200, 158}, {179, 179}},
+        {"zwanzig", Beschraenkung::Richtung45, {200, 136}, {200, 100}},
+        {"steil", Beschraenkung::Richtung45, {110, 20}, {100, 20}},
+        {"senkrecht", Beschraenkung::Richtung45, {100, 50}, {100, 50}},
+        {"quadrat", Beschraenkung::Quadrat, {40, 130}, {70, 130}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const POINT p = ShiftBeschraenkt(c.art, anker, c.frei);
+        EXPECT_EQ(p.x, c.expected.x);
+        EXPECT_EQ(p.y, c.expected.y);
+    }
 }
 
 TEST(InkpaneToolGeometry, ArrowHeadsPointBackFromTheTip) {

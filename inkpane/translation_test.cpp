@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/base/gbk.h"
 #include "platform/testing/test_environment.h"
 
@@ -38,30 +41,39 @@ TEST_F(InkpaneTranslationTest, NoFileKeepsEveryTextWithItsBlanks) {
     EXPECT_EQ(texts, UebersetzungTestTexte());
 }
 
-TEST_F(InkpaneTranslationTest, OnlyStartKeyChangesStartAndTrimsTheRest) {
-    writeFile("btn_start=Go\n");
-    FormTexts texts = UebersetzungTestTexte();
-    UebersetzungLaden(file_, texts);
-    EXPECT_EQ(texts["ToolForm.StartText"], "Go");
-    EXPECT_EQ(texts["DruckForm.DruckBtn.Caption"], "Drucken");
-    EXPECT_EQ(texts["EinstellungenForm.AutoOpenCheck.Caption"], "Automatisch starten");
-    EXPECT_EQ(texts["EinstellungenForm.GroupBox7.Caption"], " Ordner ");
-    EXPECT_EQ(texts["EinstellungenForm.GroupBox8.Caption"], "Zusatzfarben");
-    // The sheet item falls back to the button's hint when the key is missing.
-    EXPECT_EQ(texts["ToolForm.LeeresBlatt1.Caption"], "Leeres Blatt...");
-}
-
-TEST_F(InkpaneTranslationTest, KeysSetBothTargetsAndGroupBoxesGetBlanks) {
-    writeFile("btn_transrot=Red\neinstellungen_ordner=Folders\neinstellungen_zusatzfarben=Colours\n"
-              "btn_blatt=Blank sheet\n");
-    FormTexts texts = UebersetzungTestTexte();
-    UebersetzungLaden(file_, texts);
-    EXPECT_EQ(texts["ToolForm.MarkCol1.Caption"], "Red");
-    EXPECT_EQ(texts["ToolForm.MarkCol1Btn.Hint"], "Red");
-    EXPECT_EQ(texts["EinstellungenForm.GroupBox7.Caption"], " Folders ");
-    EXPECT_EQ(texts["EinstellungenForm.GroupBox8.Caption"], "Colours");
-    EXPECT_EQ(texts["ToolForm.LeeresBlatt1.Caption"], "Blank sheet");
-    EXPECT_EQ(texts["ToolForm.BlattBtn.Hint"], "Blank sheet");
+TEST_F(InkpaneTranslationTest, KeysSetTheirTargetsAndTheRestIsTrimmed) {
+    const struct {
+        const char* name;
+        const char* lines;
+        std::vector<std::pair<const char*, const char*>> expected;
+    } cases[] = {
+        {"only the start key changes start and trims the rest",
+         "btn_start=Go\n",
+         {{"ToolForm.StartText", "Go"},
+          {"DruckForm.DruckBtn.Caption", "Drucken"},
+          {"EinstellungenForm.AutoOpenCheck.Caption", "Automatisch starten"},
+          {"EinstellungenForm.GroupBox7.Caption", " Ordner "},
+          {"EinstellungenForm.GroupBox8.Caption", "Zusatzfarben"},
+          // The sheet item falls back to the button's hint when the key is missing.
+          {"ToolForm.LeeresBlatt1.Caption", "Leeres Blatt..."}}},
+        {"keys set both targets and group boxes get blanks",
+         "btn_transrot=Red\neinstellungen_ordner=Folders\neinstellungen_zusatzfarben=Colours\n"
+         "btn_blatt=Blank sheet\n",
+         {{"ToolForm.MarkCol1.Caption", "Red"},
+          {"ToolForm.MarkCol1Btn.Hint", "Red"},
+          {"EinstellungenForm.GroupBox7.Caption", " Folders "},
+          {"EinstellungenForm.GroupBox8.Caption", "Colours"},
+          {"ToolForm.LeeresBlatt1.Caption", "Blank sheet"},
+          {"ToolForm.BlattBtn.Hint", "Blank sheet"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.lines);
+        FormTexts texts = UebersetzungTestTexte();
+        UebersetzungLaden(file_, texts);
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(texts[key], value) << key;
+    }
 }
 
 TEST_F(InkpaneTranslationTest, ValuesAreReadAsUtf8AndBounded) {

@@ -37,6 +37,13 @@ protected:
         SetAppPath("");
         platform::BringStatesToRest();
     }
+    // Opens and shows the picture box, and gives where its window stands.
+    static void ShowPictureBox(CVerInfoDlg& dlg, CRect& window) {
+        ASSERT_TRUE(dlg.Create(CVerInfoDlg::kPictureTemplate, nullptr));
+        dlg.ShowWindow(SW_SHOW);
+        RunUntilIdle();
+        dlg.GetWindowRect(&window);
+    }
     static void WriteSettingsFile(const CString& windowsPath, const std::string& content) {
         const std::string native = platform::NativePath(static_cast<LPCSTR>(windowsPath));
         if (FILE* file = std::fopen(native.c_str(), "wb")) {
@@ -105,11 +112,8 @@ TEST_F(VerInfoDlgTest, ThePictureFaceTakesThePicturesSizeAndAClickClosesIt) {
     const CString picture = GetUserPath(4, 0) + "about.bmp";
     WriteSettingsFile(picture, SolidBitmapFile(60, 40, RGB(0, 0, 180)));
     CVerInfoDlg dlg(CVerInfoDlg::kPictureTemplate, nullptr);
-    ASSERT_TRUE(dlg.Create(CVerInfoDlg::kPictureTemplate, nullptr));
-    dlg.ShowWindow(SW_SHOW);
-    RunUntilIdle();
     CRect window;
-    dlg.GetWindowRect(&window);
+    ASSERT_NO_FATAL_FAILURE(ShowPictureBox(dlg, window));
     EXPECT_EQ(window.Size(), CSize(60, 40));
     dlg.Invalidate();
     dlg.UpdateWindow();
@@ -125,11 +129,8 @@ TEST_F(VerInfoDlgTest, WithoutAPictureTheBoxKeepsItsTemplateSizeAndARightClickCl
     const std::string whole = SolidBitmapFile(60, 40, RGB(0, 0, 180));
     WriteSettingsFile(GetUserPath(4, 0) + "about.bmp", whole.substr(0, 70));
     CVerInfoDlg dlg(CVerInfoDlg::kPictureTemplate, nullptr);
-    ASSERT_TRUE(dlg.Create(CVerInfoDlg::kPictureTemplate, nullptr));
-    dlg.ShowWindow(SW_SHOW);
-    RunUntilIdle();
     CRect window;
-    dlg.GetWindowRect(&window);
+    ASSERT_NO_FATAL_FAILURE(ShowPictureBox(dlg, window));
     EXPECT_GT(window.Width(), 294) << "dialog units, larger than pixels";
     CRect client;
     dlg.GetClientRect(&client);

@@ -126,18 +126,24 @@ TEST_F(VqNumericEditingTest, ClipboardMessagesWorkWhileTypedShortcutsDoNothing) 
     EXPECT_EQ(platform::ClipboardText(parent.m_hWnd), "77");
     EXPECT_EQ(Shown(), "-12.50");
 
-    ASSERT_TRUE(platform::PutClipboardText(parent.m_hWnd, "-3.2"));
-    edit.SetSel(0, -1);
-    edit.SendMessage(WM_PASTE);
-    EXPECT_EQ(Shown(), "-3.20");
-    edit.SetSel(1, 1);
-    edit.SendMessage(WM_PASTE);
-    EXPECT_EQ(Shown(), "-3.20") << "a signed text pasted inside the value is refused";
-
-    ASSERT_TRUE(platform::PutClipboardText(parent.m_hWnd, "1,000"));
-    edit.SetSel(0, -1);
-    edit.SendMessage(WM_PASTE);
-    EXPECT_EQ(Shown(), "-3.20");
+    // Each paste puts its text on the clipboard, selects from..to and pastes over the selection.
+    const struct {
+        const char* name;
+        const char* clipboard;
+        int from, to;
+        const char* shown;
+    } pastes[] = {
+        {"a signed number over the whole value", "-3.2", 0, -1, "-3.20"},
+        {"a signed text pasted inside the value is refused", "-3.2", 1, 1, "-3.20"},
+        {"a number with a thousands separator is refused", "1,000", 0, -1, "-3.20"},
+    };
+    for (const auto& paste : pastes) {
+        SCOPED_TRACE(paste.name);
+        ASSERT_TRUE(platform::PutClipboardText(parent.m_hWnd, paste.clipboard));
+        edit.SetSel(paste.from, paste.to);
+        edit.SendMessage(WM_PASTE);
+        EXPECT_EQ(Shown(), paste.shown);
+    }
 
     edit.SetSel(3, 4);
     edit.SendMessage(WM_CUT);

@@ -25,56 +25,53 @@ protected:
     std::unique_ptr<CUODataSource> source;
 };
 
-TEST_F(IndicatorTest, MovingAverage) {
-    auto run = Calc("MA3:MA(CLOSE,3);", source.get());
-    ASSERT_EQ(run->errors, 0);
-    ExpectSeriesNear(run->Line("MA3"), {M, M, 11, 34 / 3.0, 12, 38 / 3.0, 40 / 3.0, 14}, "MA3");
-}
-
-TEST_F(IndicatorTest, Macd) {
-    auto run = Calc("DIF:EMA(CLOSE,2)-EMA(CLOSE,4);DEA:EMA(DIF,2);MACD:(DIF-DEA)*2;", source.get());
-    ASSERT_EQ(run->errors, 0);
-    ExpectSeriesNear(run->Line("DIF"),
-                     {M, 0.266666666667, 0.515555555556, 0.161185185185, 0.580661728395, 0.776380576132,
-                      0.341822858711, 0.697091886237},
-                     "DIF");
-    ExpectSeriesNear(run->Line("DEA"),
-                     {M, M, 0.432592592593, 0.251654320988, 0.470992592593, 0.674584581619, 0.452743433013,
-                      0.615642401829},
-                     "DEA");
-    ExpectSeriesNear(run->Line("MACD"),
-                     {M, M, 0.165925925926, -0.180938271605, 0.219338271605, 0.203591989026, -0.221841148605,
-                      0.162898968816},
-                     "MACD");
-}
-
-TEST_F(IndicatorTest, Kdj) {
-    auto run = Calc("RSV:=(CLOSE-LLV(LOW,3))/(HHV(HIGH,3)-LLV(LOW,3))*100;"
-                    "K:SMA(RSV,3,1);D:SMA(K,3,1);J:3*K-2*D;",
-                    source.get());
-    ASSERT_EQ(run->errors, 0);
-    ExpectSeriesNear(run->Line("K"),
-                     {M, 55.555555555556, 62.037037037037, 52.469135802469, 59.979423868313, 66.652949245542,
-                      55.546410608139, 62.030940405426},
-                     "K");
-    ExpectSeriesNear(run->Line("D"),
-                     {M, M, 57.716049382716, 55.9670781893, 57.304526748971, 60.420667581161, 58.795915256821,
-                      59.874256973022},
-                     "D");
-    ExpectSeriesNear(run->Line("J"),
-                     {M, M, 70.679012345679, 45.473251028807, 65.329218106996, 79.117512574303,
-                      49.047401310776, 66.344307270233},
-                     "J");
-}
-
-TEST_F(IndicatorTest, Rsi) {
-    auto run =
-        Calc("LC:=REF(CLOSE,1);RSI:SMA(MAX(CLOSE-LC,0),3,1)/SMA(ABS(CLOSE-LC),3,1)*100;", source.get());
-    ASSERT_EQ(run->errors, 0);
-    // Gains 1, 1, 0, 2, 1, 0, 2 over moves 1, 1, 1, 2, 1, 1, 2, each smoothed from bar 1 by (x + 2r) / 3.
-    ExpectSeriesNear(run->Line("RSI"),
-                     {M, M, 100, 200 / 3.0, 250 / 3.0, 87.878787878788, 62.365591397849, 79.885057471264},
-                     "RSI");
+// Each indicator's lines to 1e-9.
+TEST_F(IndicatorTest, CommonIndicatorsGiveTheirHandWorkedLines) {
+    struct Line {
+        const char* name;
+        std::vector<double> expected;
+    };
+    const struct {
+        const char* name;
+        const char* formula;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"moving average", "MA3:MA(CLOSE,3);", {{"MA3", {M, M, 11, 34 / 3.0, 12, 38 / 3.0, 40 / 3.0, 14}}}},
+        {"macd",
+         "DIF:EMA(CLOSE,2)-EMA(CLOSE,4);DEA:EMA(DIF,2);MACD:(DIF-DEA)*2;",
+         {{"DIF",
+           {M, 0.266666666667, 0.515555555556, 0.161185185185, 0.580661728395, 0.776380576132, 0.341822858711,
+            0.697091886237}},
+          {"DEA",
+           {M, M, 0.432592592593, 0.251654320988, 0.470992592593, 0.674584581619, 0.452743433013,
+            0.615642401829}},
+          {"MACD",
+           {M, M, 0.165925925926, -0.180938271605, 0.219338271605, 0.203591989026, -0.221841148605,
+            0.162898968816}}}},
+        {"kdj",
+         "RSV:=(CLOSE-LLV(LOW,3))/(HHV(HIGH,3)-LLV(LOW,3))*100;"
+         "K:SMA(RSV,3,1);D:SMA(K,3,1);J:3*K-2*D;",
+         {{"K",
+           {M, 55.555555555556, 62.037037037037, 52.469135802469, 59.979423868313, 66.652949245542,
+            55.546410608139, 62.030940405426}},
+          {"D",
+           {M, M, 57.716049382716, 55.9670781893, 57.304526748971, 60.420667581161, 58.795915256821,
+            59.874256973022}},
+          {"J",
+           {M, M, 70.679012345679, 45.473251028807, 65.329218106996, 79.117512574303, 49.047401310776,
+            66.344307270233}}}},
+        // Gains 1, 1, 0, 2, 1, 0, 2 over moves 1, 1, 1, 2, 1, 1, 2, each smoothed from bar 1 by (x + 2r) / 3.
+        {"rsi",
+         "LC:=REF(CLOSE,1);RSI:SMA(MAX(CLOSE-LC,0),3,1)/SMA(ABS(CLOSE-LC),3,1)*100;",
+         {{"RSI", {M, M, 100, 200 / 3.0, 250 / 3.0, 87.878787878788, 62.365591397849, 79.885057471264}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = Calc(c.formula, source.get());
+        ASSERT_EQ(run->errors, 0);
+        for (const Line& line : c.lines)
+            ExpectSeriesNear(run->Line(line.name), line.expected, line.name);
+    }
 }
 
 TEST_F(IndicatorTest, Boll) {

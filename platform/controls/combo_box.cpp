@@ -1,6 +1,7 @@
 #include "platform/controls/combo_box.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/controls/control_base.h"
@@ -300,24 +301,11 @@ void keyDown(HWND hwnd, Combo& c, UINT vk) {
     auto count = static_cast<int>(toList(c, LB_GETCOUNT));
     if (count == 0)
         return;
-    int sel = selection(c), to;
-    switch (vk) {
-    case VK_UP:
-        to = sel < 0 ? 0 : sel - 1;
-        break;
-    case VK_DOWN:
-        to = sel + 1;
-        break;
-    case VK_HOME:
-        to = 0;
-        break;
-    case VK_END:
-        to = count - 1;
-        break;
-    default:
+    int sel = selection(c);
+    std::optional<int> line = platform::LineKeyTarget(vk, sel, count);
+    if (!line)
         return;
-    }
-    to = std::clamp(to, 0, count - 1);
+    int to = std::clamp(*line, 0, count - 1);
     if (to == sel)
         return;
     toList(c, LB_SETCURSEL, static_cast<WPARAM>(to));

@@ -70,6 +70,27 @@ TEST_F(ComboTest, TheListDropsAsAPopUpAndAClickChoosesAnItem) {
     EXPECT_EQ(Log().Codes(8), (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
+// The closed field steps its selection like its list: up from none reaches the first item, and the
+// selection stays inside the items (and says nothing when it did not move).
+TEST_F(ComboTest, LineKeysOnTheClosedFieldStepInsideTheItems) {
+    HWND c = MakeCombo(CBS_DROPDOWNLIST, {"a", "b", "c", "d"});
+    SetFocus(c);
+    const struct {
+        int from;
+        UINT vk;
+        int to;
+    } cases[] = {{-1, VK_UP, 0},  {-1, VK_DOWN, 0}, {2, VK_UP, 1},   {0, VK_UP, 0},  {3, VK_DOWN, 3},
+                 {2, VK_HOME, 0}, {1, VK_END, 3},   {0, VK_HOME, 0}, {3, VK_END, 3}, {1, VK_PRIOR, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << k.vk << " from " << k.from);
+        Send(c, CB_SETCURSEL, static_cast<WPARAM>(k.from));
+        Log().Clear();
+        PressKey(k.vk);
+        EXPECT_EQ(Send(c, CB_GETCURSEL), k.to);
+        EXPECT_EQ(Log().Codes(8), k.to == k.from ? std::vector<int>{} : std::vector<int>{CBN_SELCHANGE});
+    }
+}
+
 TEST_F(ComboTest, KeysMoveTheSelectionAndOpenOrCloseTheList) {
     HWND c = MakeCombo(CBS_DROPDOWNLIST, {"a", "b", "c", "d"});
     SetFocus(c);

@@ -181,6 +181,21 @@ LRESULT CallReplacedProc(WNDPROC proc, const char* procProp, HWND hwnd, UINT mes
                 : DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+std::optional<int> LineKeyTarget(UINT vk, int from, int count) {
+    switch (vk) {
+    case VK_UP:
+        return from < 0 ? 0 : from - 1;
+    case VK_DOWN:
+        return from + 1;
+    case VK_HOME:
+        return 0;
+    case VK_END:
+        return count - 1;
+    default:
+        return std::nullopt;
+    }
+}
+
 RECT ClientRectOf(HWND hwnd) {
     RECT r{};
     GetClientRect(hwnd, &r);

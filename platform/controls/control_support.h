@@ -1,6 +1,7 @@
 #pragma once
 // What the standard controls share: their per-window state, the notifications they send their
 // parent, the colours the parent chooses for them, their font, and GBK character steps.
+#include <optional>
 #include <string>
 
 #include "platform/gdi/gdi_api.h"
@@ -103,6 +104,11 @@ bool DispatchOwnerDraw(Control& control, UINT message, LPARAM lParam, LRESULT* p
         return false;
     }
 }
+
+// Where up, down, home and end move the one selection of a list or combo box of `count` items from
+// `from` (-1 for none, from which up and down both reach the first item), before it is kept inside
+// the list; none for any other key.
+std::optional<int> LineKeyTarget(UINT vk, int from, int count);
 
 // Client rectangle of a window.
 RECT ClientRectOf(HWND hwnd);

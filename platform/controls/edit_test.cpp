@@ -130,20 +130,22 @@ TEST_F(EditTest, UndoTakesBackTheLastEditAndAgainRedoesIt) {
 
 TEST_F(EditTest, CutCopyAndPasteGoThroughTheClipboard) {
     HWND e = MakeEdit(ES_AUTOHSCROLL, "中文ab");
-    Send(e, EM_SETSEL, 0, 2);
-    Send(e, WM_COPY);
-    Send(e, EM_SETSEL, 6, 6);
-    Send(e, WM_PASTE);
-    EXPECT_GBK_EQ("中文ab中", WindowCaption(e));
-    Send(e, EM_SETSEL, 2, 4);
-    Send(e, WM_CUT);
-    EXPECT_GBK_EQ("中ab中", WindowCaption(e));
-    Send(e, EM_SETSEL, 0, 0);
-    Send(e, WM_PASTE);
-    EXPECT_GBK_EQ("文中ab中", WindowCaption(e));
-    Send(e, EM_SETSEL, 0, 2);
-    Send(e, WM_CLEAR);
-    EXPECT_GBK_EQ("中ab中", WindowCaption(e));
+    // Each step selects bytes from..to, sends the clipboard message and leaves the text shown.
+    const struct {
+        int from, to;
+        UINT message;
+        const char* after;
+    } steps[] = {
+        {0, 2, WM_COPY, "中文ab"},    {6, 6, WM_PASTE, "中文ab中"}, {2, 4, WM_CUT, "中ab中"},
+        {0, 0, WM_PASTE, "文中ab中"}, {0, 2, WM_CLEAR, "中ab中"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(::testing::Message()
+                     << "message " << step.message << " over " << step.from << ".." << step.to);
+        Send(e, EM_SETSEL, step.from, step.to);
+        Send(e, step.message);
+        EXPECT_GBK_EQ(step.after, WindowCaption(e));
+    }
 
     // A password is never copied out; a single-line edit pastes only the first line.
     HWND p = MakeEdit(ES_PASSWORD, "secret", {10, 50, 100, 70});

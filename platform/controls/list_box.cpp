@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -573,6 +574,28 @@ int textOf(HWND hwnd, const ListBox& lb, int index, LPSTR buffer) {
     return static_cast<int>(item.text.size());
 }
 
+// Where left and right (across the columns of a multi-column list, `across` rows a column; none in a
+// single column) and page up and down move the selection from `from`, before it is kept inside the
+// list; none for any other key.
+std::optional<int> columnOrPageTarget(UINT vk, int from, int page, int across) {
+    switch (vk) {
+    case VK_LEFT:
+        if (!across)
+            return std::nullopt;
+        return from < 0 ? 0 : from - across;
+    case VK_RIGHT:
+        if (!across)
+            return std::nullopt;
+        return from < 0 ? 0 : from + across;
+    case VK_PRIOR:
+        return from - page + 1;
+    case VK_NEXT:
+        return from < 0 ? page - 1 : from + page - 1;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool keyDown(HWND hwnd, ListBox& lb, UINT vk) {
     int count = static_cast<int>(lb.items.size());
     if (count == 0)
@@ -583,44 +606,17 @@ bool keyDown(HWND hwnd, ListBox& lb, UINT vk) {
     int across = multiColumn(hwnd) ? rowsPerColumn(hwnd, lb) : 0;
     if (multiColumn(hwnd))
         page += 1;
-    int to;
-    switch (vk) {
-    case VK_LEFT:
-        if (!across)
-            return false;
-        to = from < 0 ? 0 : from - across;
-        break;
-    case VK_RIGHT:
-        if (!across)
-            return false;
-        to = from < 0 ? 0 : from + across;
-        break;
-    case VK_UP:
-        to = from < 0 ? 0 : from - 1;
-        break;
-    case VK_DOWN:
-        to = from + 1;
-        break;
-    case VK_PRIOR:
-        to = from - page + 1;
-        break;
-    case VK_NEXT:
-        to = from < 0 ? page - 1 : from + page - 1;
-        break;
-    case VK_HOME:
-        to = 0;
-        break;
-    case VK_END:
-        to = count - 1;
-        break;
-    case VK_SPACE:
+    if (vk == VK_SPACE) {
         if (!(ControlStyle(hwnd) & LBS_MULTIPLESEL) || lb.caret < 0)
             return false;
         return choose(hwnd, lb, lb.caret, false, false, true);
-    default:
-        return false;
     }
-    to = std::clamp(to, 0, count - 1);
+    std::optional<int> target = platform::LineKeyTarget(vk, from, count);
+    if (!target)
+        target = columnOrPageTarget(vk, from, page, across);
+    if (!target)
+        return false;
+    const int to = std::clamp(*target, 0, count - 1);
     if (ControlStyle(hwnd) & LBS_MULTIPLESEL) {
         lb.caret = to;
         ensureVisible(hwnd, lb, to);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/base/modules.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/image_list.h"
 #include "platform/window/input_api.h"
@@ -28,25 +27,11 @@ CString loadCaption(UINT id) {
     return id && LoadString(nullptr, id, text, sizeof text) ? CString(text) : CString();
 }
 
-bool pageTemplate(const CPropertyPage* page, DialogTemplate* out) {
-    if (page->m_lpDialogTemplate)
-        return ParseDialogTemplate(page->m_lpDialogTemplate, out);
-    if (!page->m_lpszTemplateName || !IS_INTRESOURCE(page->m_lpszTemplateName))
-        return false;
-    const DialogTemplate* t =
-        FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(page->m_lpszTemplateName)),
-                           platform::LibraryOfObject(page));
-    if (!t)
-        return false;
-    *out = *t;
-    return true;
-}
-
 CString pageCaption(const CPropertyPage* page) {
     if ((page->m_psp.dwFlags & PSP_USETITLE) || !page->m_strCaption.IsEmpty())
         return page->m_strCaption;
     DialogTemplate t;
-    return pageTemplate(page, &t) ? CString(t.caption.c_str()) : CString();
+    return page->TemplateTable(&t) ? CString(t.caption.c_str()) : CString();
 }
 
 } // namespace
@@ -224,7 +209,7 @@ SIZE CPropertySheet::largestPageSize() const {
     SIZE size{0, 0};
     for (CPropertyPage* page : m_pages) {
         DialogTemplate t;
-        if (!pageTemplate(page, &t))
+        if (!page->TemplateTable(&t))
             continue;
         size.cx = std::max<LONG>(size.cx, t.cx);
         size.cy = std::max<LONG>(size.cy, t.cy);
@@ -239,7 +224,7 @@ bool CPropertySheet::createPage(int nPage) {
     if (page->m_hWnd)
         return true;
     DialogTemplate t;
-    if (!pageTemplate(page, &t))
+    if (!page->TemplateTable(&t))
         return false;
     t.style = (t.style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | WS_VISIBLE |
                            WS_DISABLED)) |
@@ -464,7 +449,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
     t.pointSize = 9;
     if (!m_pages.empty()) {
         DialogTemplate first;
-        if (pageTemplate(m_pages[0], &first) && !first.face.empty()) {
+        if (m_pages[0]->TemplateTable(&first) && !first.face.empty()) {
             t.face = first.face;
             t.pointSize = first.pointSize;
         }

@@ -314,6 +314,13 @@ INT_PTR runTableModal(const DialogTemplate& table, HWND parent, DLGPROC proc, LP
     return RunDialogFromTable(table, parent, proc, initParam, answer);
 }
 
+// The table a resource id names (a name that is no id names none).
+const DialogTemplate* templateNamed(LPCSTR templateName) {
+    if (!IS_INTRESOURCE(templateName))
+        return nullptr;
+    return FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName)));
+}
+
 } // namespace
 
 INT_PTR RunDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam,
@@ -519,10 +526,7 @@ HWND CreateDialogIndirectParam(HINSTANCE, LPCDLGTEMPLATE dialogTemplate, HWND pa
 }
 
 HWND CreateDialogParam(HINSTANCE, LPCSTR templateName, HWND parent, DLGPROC proc, LPARAM initParam) {
-    const DialogTemplate* table =
-        IS_INTRESOURCE(templateName)
-            ? FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName)))
-            : nullptr;
+    const DialogTemplate* table = templateNamed(templateName);
     return table ? CreateDialogFromTable(*table, parent, proc, initParam) : nullptr;
 }
 
@@ -535,10 +539,7 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE, LPCDLGTEMPLATE dialogTemplate, HWND pa
 }
 
 INT_PTR DialogBoxParam(HINSTANCE, LPCSTR templateName, HWND parent, DLGPROC proc, LPARAM initParam) {
-    const DialogTemplate* table =
-        IS_INTRESOURCE(templateName)
-            ? FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName)))
-            : nullptr;
+    const DialogTemplate* table = templateNamed(templateName);
     return table ? runTableModal(*table, parent, proc, initParam) : -1;
 }
 

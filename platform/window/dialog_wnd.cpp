@@ -26,7 +26,7 @@ CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
         m_nIDHelp = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(lpszTemplateName));
 }
 
-bool CDialog::templateTable(DialogTemplate* out) const {
+bool CDialog::TemplateTable(DialogTemplate* out) const {
     if (m_lpDialogTemplate)
         return ParseDialogTemplate(m_lpDialogTemplate, out);
     if (!m_lpszTemplateName || !IS_INTRESOURCE(m_lpszTemplateName))
@@ -65,7 +65,7 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
         m_nIDHelp = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(lpszTemplateName));
     m_pParentWnd = pParentWnd;
     DialogTemplate table;
-    if (!templateTable(&table))
+    if (!TemplateTable(&table))
         return FALSE;
     return CreateDialogWindowOf(*this, table, parentForCreate(pParentWnd));
 }
@@ -86,7 +86,7 @@ BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
 
 INT_PTR CDialog::DoModal() {
     DialogTemplate table;
-    if (!templateTable(&table))
+    if (!TemplateTable(&table))
         return -1;
     ModalRequest request;
     request.kind = ModalKind::Dialog;

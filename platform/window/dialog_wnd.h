@@ -33,6 +33,10 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX);
 
+    // The table the dialog is made from: the in-memory template it was given, else the one its
+    // resource id names, looked up first in the library its class lives in. False when there is none.
+    bool TemplateTable(platform::DialogTemplate* out) const;
+
     void NextDlgCtrl() const;
     void PrevDlgCtrl() const;
     void GotoDlgCtrl(CWnd* pWndCtrl);
@@ -55,7 +59,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool templateTable(platform::DialogTemplate* out) const;
     HWND parentForCreate(CWnd* pParentWnd) const;
 };
 

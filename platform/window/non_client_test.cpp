@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/backend/headless_testing.h"
@@ -16,6 +17,14 @@ namespace {
 
 using platform::testing::MessageLog;
 using platform::testing::WindowTest;
+
+// Presses the left button at the path's first point, moves through the others and releases at the last.
+void DragLeftButton(std::initializer_list<POINT> path) {
+    platform::InjectMouse(WM_LBUTTONDOWN, *path.begin());
+    for (auto point = path.begin() + 1; point != path.end(); ++point)
+        platform::InjectMouse(WM_MOUSEMOVE, *point);
+    platform::InjectMouse(WM_LBUTTONUP, *(path.end() - 1));
+}
 
 class NonClient : public WindowTest {
 protected:
@@ -268,10 +277,7 @@ TEST_F(NonClient, AWindowThatIsAllClientTakesPressesWhereItsStyleWouldHaveAFrame
 TEST_F(NonClient, DraggingTheCaptionMovesAndTheFrameSizes) {
     HWND hwnd = Make(WS_OVERLAPPEDWINDOW, {100, 100, 400, 300});
     const int captionY = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-    platform::InjectMouse(WM_LBUTTONDOWN, POINT{200, 100 + captionY});
-    platform::InjectMouse(WM_MOUSEMOVE, POINT{215, 110 + captionY});
-    platform::InjectMouse(WM_MOUSEMOVE, POINT{230, 120 + captionY});
-    platform::InjectMouse(WM_LBUTTONUP, POINT{230, 120 + captionY});
+    DragLeftButton({{200, 100 + captionY}, {215, 110 + captionY}, {230, 120 + captionY}});
     platform::testing::RunUntilIdle();
     RECT r;
     GetWindowRect(hwnd, &r);
@@ -283,9 +289,7 @@ TEST_F(NonClient, DraggingTheCaptionMovesAndTheFrameSizes) {
     // The bottom-right corner drags two edges; the mouse ends over a window behind.
     HWND behind = Make(WS_POPUP, {0, 0, 800, 600});
     SetWindowPos(behind, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    platform::InjectMouse(WM_LBUTTONDOWN, POINT{r.right - 1, r.bottom - 1});
-    platform::InjectMouse(WM_MOUSEMOVE, POINT{r.right + 39, r.bottom + 19});
-    platform::InjectMouse(WM_LBUTTONUP, POINT{r.right + 39, r.bottom + 19});
+    DragLeftButton({{r.right - 1, r.bottom - 1}, {r.right + 39, r.bottom + 19}});
     platform::testing::RunUntilIdle();
     RECT sized;
     GetWindowRect(hwnd, &sized);
@@ -319,9 +323,7 @@ TEST_F(NonClient, AMaximisedWindowIsNotMovedByItsCaption) {
     GetWindowRect(hwnd, &before);
     MessageLog::Entries().clear();
     const int captionY = before.top + GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-    platform::InjectMouse(WM_LBUTTONDOWN, POINT{before.left + 200, captionY});
-    platform::InjectMouse(WM_MOUSEMOVE, POINT{before.left + 230, captionY + 20});
-    platform::InjectMouse(WM_LBUTTONUP, POINT{before.left + 230, captionY + 20});
+    DragLeftButton({{before.left + 200, captionY}, {before.left + 230, captionY + 20}});
     platform::testing::RunUntilIdle();
     RECT after;
     GetWindowRect(hwnd, &after);
