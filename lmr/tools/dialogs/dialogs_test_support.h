@@ -6,13 +6,16 @@
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dialogs_testing {
@@ -32,7 +35,16 @@ inline LRESULT DeliverPacket(HWND window, const std::vector<BYTE>& packet,
 // marks it, a button clicked.
 class ListSettingDialogTest : public ::testing::Test {
 protected:
+    // The rows as the steps saw them, one list per look.
+    using RowsSeen = std::vector<std::vector<std::string>>;
+
     void TearDown() override { platform::testing::DestroyTestWindows(); }
+    // Shows the dialog, runs the steps inside it and leaves it as "关闭" does.
+    template <class Dialog> static void ShowThenClose(Dialog& dialog, std::function<void(HWND)> steps) {
+        platform::testing::ModalAnswers answers;
+        answers.Act(platform::ModalKind::Dialog, std::move(steps), IDCANCEL, Dialog::kTemplateId);
+        dialog.DoModal();
+    }
     static std::vector<std::string> Rows(HWND window) {
         std::vector<std::string> rows;
         const HWND list = ::GetDlgItem(window, CListSettingDialog::kList);
