@@ -51,16 +51,8 @@ std::string RegisteredTitle() {
     return read == ERROR_SUCCESS ? std::string(data, strnlen(data, size)) : "-";
 }
 
-class PageTemplateFrameTest : public frame_testing::AppPageFrameTest<CMainFrame, CChildFrame> {
+class PageTemplateFrameTest : public frame_testing::AppMainPageFrameTest<CMainFrame, CChildFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
     // The frame's rectangle in the page area's coordinates.
     CRect PlaceOfFrame() {
         CRect place;
