@@ -321,9 +321,7 @@ TEST_F(WindowCommandTest, TheExitSettingsStoreTheChoiceAndACancelEndsTheCommand)
             ModalKind::Dialog,
             [&](HWND dialog) {
                 CWnd* box = CWnd::FromHandle(dialog);
-                CString text;
-                box->GetWindowText(text);
-                caption = text.GetString();
+                caption = platform::testing::WindowCaption(dialog);
                 promptBox = box->GetDlgItem(CDlgCloseNote::kDoNotAskAgain)->IsWindowVisible() != FALSE;
                 exitChosen = box->IsDlgButtonChecked(CDlgCloseNote::kExitProgram) != 0;
                 box->GetDlgItem(CDlgCloseNote::kMinimizeToTray)->SendMessage(BM_CLICK, 0, 0);
