@@ -6,8 +6,8 @@
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/testing/modal_answer.h"
 #include "platform/controls/commctrl.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -37,13 +37,27 @@ class ListSettingDialogTest : public ::testing::Test {
 protected:
     // The rows as the steps saw them, one list per look.
     using RowsSeen = std::vector<std::vector<std::string>>;
+    // What a user does in the dialog, one step after another.
+    using Steps = std::vector<std::function<void(HWND)>>;
 
     void TearDown() override { platform::testing::DestroyTestWindows(); }
-    // Shows the dialog, runs the steps inside it and leaves it as "关闭" does.
-    template <class Dialog> static void ShowThenClose(Dialog& dialog, std::function<void(HWND)> steps) {
+    // Shows the dialog, takes the steps in turn inside it and leaves it as "关闭" does: the rows as
+    // first shown and after each step.
+    template <class Dialog> static RowsSeen RowsAfterSteps(Dialog& dialog, const Steps& steps) {
+        RowsSeen seen;
         platform::testing::ModalAnswers answers;
-        answers.Act(platform::ModalKind::Dialog, std::move(steps), IDCANCEL, Dialog::kTemplateId);
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND window) {
+                seen.push_back(Rows(window));
+                for (const auto& step : steps) {
+                    step(window);
+                    seen.push_back(Rows(window));
+                }
+            },
+            IDCANCEL, Dialog::kTemplateId);
         dialog.DoModal();
+        return seen;
     }
     static std::vector<std::string> Rows(HWND window) {
         std::vector<std::string> rows;

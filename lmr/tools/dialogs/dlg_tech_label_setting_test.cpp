@@ -46,18 +46,18 @@ TEST_F(DlgTechLabelSettingDialogTest, EntriesAreAddedOnceMovedAndWrittenAtOnce) 
         "AdvanceFile.cfg", "[底部指标列表标签]\r\n上海个股指标-1100=MACD;KDJ-随机指标;\r\n");
     TechLabels dialog(nullptr);
     dialog.file = file.c_str();
-    RowsSeen seen;
-    ShowThenClose(dialog, [&](HWND window) {
-        seen.push_back(Rows(window));
-        dialog.AddEntry("macd");
-        dialog.AddEntry("RSI");
-        seen.push_back(Rows(window));
-        Mark(window, 2);
-        Press(window, TechLabels::kDown);
-        seen.push_back(Rows(window)) /* the last row stays */;
-        Press(window, TechLabels::kUp);
-        seen.push_back(Rows(window));
-    });
+    const Steps steps = {
+        [&](HWND) {
+            dialog.AddEntry("macd");
+            dialog.AddEntry("RSI");
+        },
+        [](HWND window) {
+            Mark(window, 2);
+            Press(window, TechLabels::kDown); // the last row stays
+        },
+        [](HWND window) { Press(window, TechLabels::kUp); },
+    };
+    const RowsSeen seen = RowsAfterSteps(dialog, steps);
     const RowsSeen expected = {{"MACD", "KDJ-随机指标"},
                                {"MACD", "KDJ-随机指标", "RSI"},
                                {"MACD", "KDJ-随机指标", "RSI"},
