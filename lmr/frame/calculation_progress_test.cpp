@@ -28,9 +28,7 @@ TEST_F(CalculationProgressTest, TheBlockRefreshCannotBeStoppedAndItsEndLeavesThe
     CProgressDlg* dialog = CalculationProgress();
     ASSERT_NE(dialog, nullptr);
     HWND window = dialog->m_hWnd;
-    char caption[64] = {};
-    ::GetWindowText(window, caption, sizeof caption);
-    EXPECT_STREQ(caption, "正在刷新板块数据...");
+    EXPECT_EQ(platform::testing::WindowCaption(window), "正在刷新板块数据...");
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, CProgressDlg::kStopButton)));
     ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(::IsWindow(window)) << "no stop while the refresh runs";

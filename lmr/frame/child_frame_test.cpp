@@ -21,6 +21,7 @@
 #include "platform/window/view.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_placement.h"
+#include "platform/window/window_test_support.h"
 
 #include <cstring>
 #include <string>
@@ -51,16 +52,8 @@ std::string RegisteredTitle() {
     return read == ERROR_SUCCESS ? std::string(data, strnlen(data, size)) : "-";
 }
 
-class PageTemplateFrameTest : public frame_testing::AppPageFrameTest<CMainFrame, CChildFrame> {
+class PageTemplateFrameTest : public frame_testing::AppMainPageFrameTest<CMainFrame, CChildFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
     // The frame's rectangle in the page area's coordinates.
     CRect PlaceOfFrame() {
         CRect place;
@@ -148,11 +141,7 @@ TEST_F(PageTemplateFrameTest, TheLastPageThatGoesTakesItsNameOutOfTheMainWindows
     frame->SetSubTitle("自选股");
     main->OnUpdateFrameTitle(TRUE);
     const std::string title = main->GetTitle().GetString();
-    const auto caption = [this] {
-        CString text;
-        main->GetWindowText(text);
-        return std::string(text.GetString());
-    };
+    const auto caption = [this] { return platform::testing::WindowCaption(main->m_hWnd); };
     EXPECT_EQ(caption(), title + " - 自选股");
     frame->DestroyWindow();
     frame = nullptr;

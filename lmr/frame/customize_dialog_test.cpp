@@ -33,9 +33,7 @@ TEST_F(CustomizeDialogTest, TheDialogOffersTheTextOptionsWhichApplyAtOnceAndTheL
     modals.Act(
         platform::ModalKind::Dialog,
         [&](HWND dialog) {
-            char text[128] = {};
-            ::GetWindowText(dialog, text, sizeof text);
-            caption = text;
+            caption = WindowCaption(dialog);
             HWND choice = ::GetDlgItem(dialog, CCustomizeDialog::kTextOptionList);
             ASSERT_NE(choice, nullptr);
             offered = static_cast<int>(::SendMessage(choice, CB_GETCOUNT, 0, 0));

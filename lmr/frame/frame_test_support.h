@@ -87,13 +87,28 @@ protected:
 template <typename Main, typename Frame>
 using AppPageFrameTest = PageFrameTest<Main, Frame, platform::testing::AppWindowTest>;
 
+// The same with the main window as the program object's main window while the test runs.
+template <typename Main, typename Frame> class AppMainPageFrameTest : public AppPageFrameTest<Main, Frame> {
+protected:
+    void SetUp() override {
+        AppPageFrameTest<Main, Frame>::SetUp();
+        this->app.m_pMainWnd = this->main;
+    }
+    void TearDown() override {
+        // Not the program's main window any more, so that its end posts no quit to later tests.
+        this->app.m_pMainWnd = nullptr;
+        AppPageFrameTest<Main, Frame>::TearDown();
+    }
+};
+
 // A program of the test's own around the page frame: the application with the main window as its
 // main window and the frame active in it, so that the page commands find both as in the program.
 // A test adds its page templates with AddPageTemplate.
-template <typename Frame = CUOChildFrame> class PageProgramTest : public PageFrameTest<CMDIFrameWnd, Frame> {
+template <typename Frame = CUOChildFrame, typename Main = CMDIFrameWnd>
+class PageProgramTest : public PageFrameTest<Main, Frame> {
 protected:
     void SetUp() override {
-        PageFrameTest<CMDIFrameWnd, Frame>::SetUp();
+        PageFrameTest<Main, Frame>::SetUp();
         if (this->HasFatalFailure())
             return;
         app.m_pMainWnd = this->main;
@@ -102,7 +117,7 @@ protected:
     void TearDown() override {
         // Not the application's main window any more, so that its end posts no quit to later tests.
         app.m_pMainWnd = nullptr;
-        PageFrameTest<CMDIFrameWnd, Frame>::TearDown();
+        PageFrameTest<Main, Frame>::TearDown();
     }
 
     CUOControlApp app;

@@ -13,16 +13,15 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/poll_until.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 using namespace main_frame_testing;
 
@@ -232,13 +231,12 @@ TEST_F(MenuBarHooksTest, TheIconStartsTheOutsideBrowserOrAsksTheRunningOneToShow
 
     EXPECT_EQ(MenuBarTitleMouse(Bar(), 0, 5, 10, &title, press), 1);
     // The test's clock is fake, so its Sleep does not wait: the started program runs in real time.
-    for (int i = 0; i < 2000 && !fs::exists(folder.parent_path() / "browser-ran"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(fs::exists(folder.parent_path() / "browser-ran")) << "started from the parent folder";
+    EXPECT_TRUE(platform::testing::PollUntil([&] {
+        return fs::exists(folder.parent_path() / "browser-ran");
+    })) << "started from the parent folder";
     // Timer 10001: the main window goes behind the browser once it shows.
     CWnd browser;
-    ASSERT_TRUE(browser.CreateEx(0, AfxRegisterWndClass(0), CMainFrame::kZundeBrowserTitle,
-                                 WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(ShowOutsideBrowser(browser));
     AdvanceClock(clock, 1000);
     EXPECT_FALSE(main->IsWindowVisible());
     main->ShowWindow(SW_SHOW);

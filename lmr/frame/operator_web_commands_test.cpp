@@ -42,20 +42,13 @@ public:
     std::string accountAfterLogin;
 };
 
-class OperatorWebCommandTest : public frame_testing::PageFrameTest<CMDIFrameWnd, WebPageFrame> {
+class OperatorWebCommandTest : public frame_testing::PageProgramTest<WebPageFrame> {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
+        PageProgramTest::SetUp();
         UseProfileInSettingsFolder(app);
-        main->MDIActivate(frame);
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
     }
     void Send(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
-    CUOControlApp app;
     platform::testing::ShellOpenRecorder shell;
 };
 

@@ -262,6 +262,13 @@ protected:
         view->Invalidate(FALSE);
         RunUntilIdle();
     }
+    // The content turns green and only the square (10, 10)-(50, 50) is repainted.
+    void PaintGreenSquare() {
+        view->fill = RGB(0, 255, 0);
+        CRect part(10, 10, 50, 50);
+        view->InvalidateRect(&part, FALSE);
+        RunUntilIdle();
+    }
     CSize BufferSize() {
         BITMAP info{};
         view->GetBackBuffer()->GetBitmap(&info);
@@ -288,10 +295,7 @@ TEST_F(ViewPaintTest, TheBackBufferHasRoomAndIsRemadeOnlyWhenOutgrown) {
 }
 
 TEST_F(ViewPaintTest, OnlyTheClipBoxReachesTheScreen) {
-    view->fill = RGB(0, 255, 0);
-    CRect part(10, 10, 50, 50);
-    view->InvalidateRect(&part, FALSE);
-    RunUntilIdle();
+    PaintGreenSquare();
     EXPECT_EQ(WindowPixel(view->m_hWnd, {20, 20}), RGB(0, 255, 0));
     EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(255, 0, 0));
 }
@@ -299,10 +303,7 @@ TEST_F(ViewPaintTest, OnlyTheClipBoxReachesTheScreen) {
 TEST_F(ViewPaintTest, ThePictureKeptBehindTheWindowIsWhatTheWindowShows) {
     // The content changes and only a part is repainted: the rest of the window still shows the old
     // content, and so does the picture the cross's erasing copies back.
-    view->fill = RGB(0, 255, 0);
-    CRect part(10, 10, 50, 50);
-    view->InvalidateRect(&part, FALSE);
-    RunUntilIdle();
+    PaintGreenSquare();
     view->RepaintFromPicture(RECT{0, 0, 200, 100});
     EXPECT_EQ(WindowPixel(view->m_hWnd, {20, 20}), RGB(0, 255, 0));
     EXPECT_EQ(WindowPixel(view->m_hWnd, {150, 80}), RGB(255, 0, 0));

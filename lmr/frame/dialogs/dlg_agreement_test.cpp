@@ -35,11 +35,8 @@ TEST_F(AgreementTest, TheUserAgreesOnlyWithTheAgreeButton) {
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
-                char buffer[256] = {};
-                ::GetWindowText(dialog, buffer, sizeof(buffer));
-                title = buffer;
-                ::GetDlgItemText(dialog, CDlgAgreement::kTextId, buffer, sizeof(buffer));
-                text = buffer;
+                title = WindowCaption(dialog);
+                text = DialogItemText(dialog, CDlgAgreement::kTextId);
                 ::SendMessage(dialog, c.message, c.wParam, 0);
             },
             IDABORT, CDlgAgreement::kTemplateId);

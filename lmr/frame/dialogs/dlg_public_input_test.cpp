@@ -49,9 +49,7 @@ TEST_F(PublicInputTest, RefusedAnswersSayWhyAndTheFirstGoodOneIsTaken) {
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[64] = {};
-                ::GetWindowText(dialog, text, sizeof(text));
-                caption = text;
+                caption = WindowCaption(dialog);
                 for (const char* typed : c.typed) {
                     ::SetDlgItemText(dialog, CDlgPublicInput::kEditId, typed);
                     ::SendMessage(dialog, WM_COMMAND, IDOK, 0);

@@ -31,17 +31,8 @@ namespace {
 
 using platform::testing::RunUntilIdle;
 
-class InfoTreeBarTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+class InfoTreeBarTest : public frame_testing::PageProgramTest<CUOChildFrame, CMainFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        main->MDIActivate(frame);
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
     static void WriteTreeFile(const char* name, const std::string& text) {
         platform::testing::WriteTestFile(std::string("Setting\\") + name, text);
     }
@@ -72,8 +63,6 @@ protected:
             std::memcpy(packet.data() + 224, fileName, std::strlen(fileName));
         DeliverWholePacket(*bar, packet);
     }
-
-    CUOControlApp app;
 };
 
 TEST_F(InfoTreeBarTest, TheTreeFileBuildsNestedCategoriesAndItsItems) {

@@ -448,8 +448,6 @@ private:
     // One 100 ms tick of the countdown: the shutdown once the server took the exit report, or at the
     // 30th tick. True once it has shut down.
     bool OnShutdownTick();
-    // The notification-area record as the system of old knew it.
-    static constexpr DWORD kTrayRecordSize = 508;
 
     static constexpr WORD kSystemCaptionBits = 0x8 | 0x2;
     WORD m_wFrameStyle = 0;

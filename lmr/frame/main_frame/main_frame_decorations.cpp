@@ -80,6 +80,20 @@ CString CaptionPrefixFile() {
     return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
 }
 
+// The notification-area record as the system of old knew it.
+constexpr DWORD kTrayRecordSize = 508;
+
+// The record that names the window's icon in the notification area, with the flags of what else it
+// carries.
+NOTIFYICONDATA TrayRecord(HWND window, UINT flags) {
+    NOTIFYICONDATA data{};
+    data.cbSize = kTrayRecordSize;
+    data.hWnd = window;
+    data.uID = CMainFrame::kMainIconId;
+    data.uFlags = flags;
+    return data;
+}
+
 } // namespace
 
 void UpdateTrayState(float state) {
@@ -189,11 +203,7 @@ void CMainFrame::ApplyStatusMessageOptions() {
 }
 
 void CMainFrame::AddTrayIcon() {
-    NOTIFYICONDATA data{};
-    data.cbSize = kTrayRecordSize;
-    data.hWnd = m_hWnd;
-    data.uID = kMainIconId;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    NOTIFYICONDATA data = TrayRecord(m_hWnd, NIF_MESSAGE | NIF_ICON | NIF_TIP);
     data.uCallbackMessage = CMainFrame::kTrayCallbackMessage;
     data.hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId));
     std::strncpy(data.szTip, kTrayTip, sizeof(data.szTip) - 1);
@@ -205,11 +215,7 @@ void CMainFrame::AddTrayIcon() {
 void CMainFrame::ShowTrayIconPicture(BOOL withIcon) {
     if (!m_trayIconShown)
         return;
-    NOTIFYICONDATA data{};
-    data.cbSize = kTrayRecordSize;
-    data.hWnd = m_hWnd;
-    data.uID = kMainIconId;
-    data.uFlags = NIF_ICON;
+    NOTIFYICONDATA data = TrayRecord(m_hWnd, NIF_ICON);
     data.hIcon = withIcon ? ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId)) : nullptr;
     Shell_NotifyIcon(NIM_MODIFY, &data);
     if (data.hIcon != nullptr)
@@ -219,10 +225,7 @@ void CMainFrame::ShowTrayIconPicture(BOOL withIcon) {
 void CMainFrame::RemoveTrayIcon() {
     if (!m_trayIconShown)
         return;
-    NOTIFYICONDATA data{};
-    data.cbSize = kTrayRecordSize;
-    data.hWnd = m_hWnd;
-    data.uID = kMainIconId;
+    NOTIFYICONDATA data = TrayRecord(m_hWnd, 0);
     Shell_NotifyIcon(NIM_DELETE, &data);
     m_trayIconShown = FALSE;
 }

@@ -64,11 +64,7 @@ TEST_F(MainFrameTest, TheStoredCaptionPrefixLeadsTheCaptionAndANewOneIsKeptForTh
     main = new CMainFrame;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
     app.m_pMainWnd = main;
-    const auto caption = [this] {
-        CString text;
-        main->GetWindowText(text);
-        return std::string(text);
-    };
+    const auto caption = [this] { return platform::testing::WindowCaption(main->m_hWnd); };
     const std::string title = static_cast<LPCSTR>(CMainFrame::GetVersionName());
     EXPECT_EQ(caption(), "[模拟]" + title);
     main->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("别的"));

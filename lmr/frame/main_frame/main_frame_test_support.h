@@ -126,6 +126,12 @@ inline void RunUntilHandled(UINT message) {
     RunUntilIdle();
 }
 
+// A window with the outside browser's title, shown, as the main window's hide timer looks for it.
+inline bool ShowOutsideBrowser(CWnd& browser) {
+    return browser.CreateEx(0, AfxRegisterWndClass(0), CMainFrame::kZundeBrowserTitle, WS_POPUP | WS_VISIBLE,
+                            CRect(0, 0, 10, 10), nullptr, 0) != FALSE;
+}
+
 // A main window whose process cannot end itself: its shutdown closes it the ordinary way, so the test
 // sees the program's end and goes on. onEnd runs where the process would have ended.
 class StayingMainFrame : public CMainFrame {

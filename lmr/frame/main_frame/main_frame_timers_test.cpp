@@ -152,8 +152,7 @@ TEST_F(MainFrameTimersTest, TheMainWindowHidesOnceTheOutsideBrowserShows) {
     AdvanceClock(clock, 1000);
     EXPECT_TRUE(main->IsWindowVisible()) << "no browser yet";
     CWnd browser;
-    ASSERT_TRUE(browser.CreateEx(0, AfxRegisterWndClass(0), CMainFrame::kZundeBrowserTitle,
-                                 WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(ShowOutsideBrowser(browser));
     AdvanceClock(clock, 1000);
     EXPECT_FALSE(main->IsWindowVisible());
     main->ShowWindow(SW_SHOW);

@@ -5,6 +5,7 @@
 #include "lmr/frame/main_frame/main_frame_test_support.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,13 @@ using namespace main_frame_testing;
 namespace {
 
 // Counts the caption paints the frame asks of itself.
-class PaintCountingFrame : public CMainFrame {
-public:
-    int ncPaints = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_NCPAINT)
-            ++ncPaints;
-        return CMainFrame::WindowProc(message, wParam, lParam);
-    }
-};
+using PaintCountingFrame = platform::testing::MessageCountingWindow<CMainFrame>;
 
 class MainFrameWindowProcTest : public MainFrameTest {
 protected:
-    CMainFrame* MakeMainFrame() override { return new PaintCountingFrame; }
+    CMainFrame* MakeMainFrame() override { return new PaintCountingFrame(WM_NCPAINT); }
     PaintCountingFrame* Frame() { return static_cast<PaintCountingFrame*>(main); }
-    std::string Caption() {
-        CString text;
-        main->GetWindowText(text);
-        return std::string(text);
-    }
+    std::string Caption() { return platform::testing::WindowCaption(main->m_hWnd); }
 };
 
 TEST_F(MainFrameWindowProcTest, OnlyTheProgramsOwnParameterChangesTheCaption) {
@@ -57,14 +44,14 @@ TEST_F(MainFrameWindowProcTest, AnUnchangedActivationPaintsNothing) {
     } steps[] = {{TRUE, 1}, {TRUE, 0}, {FALSE, 1}, {FALSE, 0}, {TRUE, 1}};
     main->SendMessage(WM_NCACTIVATE, FALSE, 0);
     for (const auto& step : steps) {
-        Frame()->ncPaints = 0;
+        Frame()->count = 0;
         EXPECT_EQ(main->SendMessage(WM_NCACTIVATE, step.activation, 0), 1);
-        EXPECT_EQ(Frame()->ncPaints, step.paints) << step.activation;
+        EXPECT_EQ(Frame()->count, step.paints) << step.activation;
     }
     main->EnableWindow(FALSE);
-    Frame()->ncPaints = 0;
+    Frame()->count = 0;
     main->SendMessage(WM_NCACTIVATE, TRUE, 0);
-    EXPECT_EQ(Frame()->ncPaints, 1) << "a disabled window paints as inactive";
+    EXPECT_EQ(Frame()->count, 1) << "a disabled window paints as inactive";
     main->EnableWindow(TRUE);
 }
 

@@ -29,20 +29,15 @@ public:
 };
 
 class FrameAlarmRequestsTest
-    : public frame_testing::AppPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
+    : public frame_testing::AppMainPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
+        AppMainPageFrameTest::SetUp();
         maker.Reset();
         CDlgToolBarStatus* bar = main->GetStatusBar();
         ASSERT_NE(bar, nullptr);
         status = dynamic_cast<ListeningStatusWindow*>(bar->GetContent());
         ASSERT_NE(status, nullptr);
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
     }
 
     // The main window the fixture makes takes this content for its status bar.

@@ -65,14 +65,9 @@ public:
 };
 
 class FrameDispatchTest
-    : public frame_testing::AppPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
+    : public frame_testing::AppMainPageFrameTest<main_frame_testing::StayingMainFrame, CUOChildFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-    }
     void TearDown() override {
-        app.m_pMainWnd = nullptr;
         // The colour style that a style command chose is the program's again.
         g_colorScheme = scheme;
         GetPublicData()->ApplyLookColours();

@@ -42,16 +42,11 @@ public:
     CWnd* grid = nullptr;
 };
 
-class PageSwitchTest : public frame_testing::AppPageFrameTest<CMainFrame, CUOChildFrame> {
+class PageSwitchTest : public frame_testing::AppMainPageFrameTest<CMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
+        AppMainPageFrameTest::SetUp();
         page = AddPage<PageSwitchPage>();
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
     }
     static void WriteBlockList(const char* name, const std::string& text) {
         const std::filesystem::path path = platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + name));

@@ -90,20 +90,17 @@ public:
     std::string text;
 };
 
-class WindowCommandTest : public frame_testing::PageFrameTest<CMainFrame, WindowCommandFrame> {
+class WindowCommandTest : public frame_testing::PageProgramTest<WindowCommandFrame, CMainFrame> {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
+        PageProgramTest::SetUp();
         UseProfileInSettingsFolder(app);
-        main->MDIActivate(frame);
         page = AddPage<WindowCommandPage>();
         GetPublicData()->InitDefaults();
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
+        PageProgramTest::TearDown();
     }
     void Send(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
     WindowCommandUI Update(UINT id, CMenu* menu = nullptr) {
@@ -121,7 +118,6 @@ protected:
         return bar;
     }
 
-    CUOControlApp app;
     WindowCommandPage* page = nullptr;
     std::vector<std::unique_ptr<WindowCommandBar>> bars;
 };
@@ -325,9 +321,7 @@ TEST_F(WindowCommandTest, TheExitSettingsStoreTheChoiceAndACancelEndsTheCommand)
             ModalKind::Dialog,
             [&](HWND dialog) {
                 CWnd* box = CWnd::FromHandle(dialog);
-                CString text;
-                box->GetWindowText(text);
-                caption = text.GetString();
+                caption = platform::testing::WindowCaption(dialog);
                 promptBox = box->GetDlgItem(CDlgCloseNote::kDoNotAskAgain)->IsWindowVisible() != FALSE;
                 exitChosen = box->IsDlgButtonChecked(CDlgCloseNote::kExitProgram) != 0;
                 box->GetDlgItem(CDlgCloseNote::kMinimizeToTray)->SendMessage(BM_CLICK, 0, 0);

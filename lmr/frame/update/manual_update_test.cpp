@@ -56,11 +56,7 @@ TEST_F(ManualUpdateTest, TheSameVersionNeedsNoUpdate) {
         EXPECT_GBK_EQ(own, DialogItemText(dialog, CManualUpdate::kCurrentVersion));
         EXPECT_GBK_EQ("最新版本无需升级", DialogItemText(dialog, CManualUpdate::kNote));
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, CManualUpdate::kUpgradeNow)));
-        EXPECT_GBK_EQ("升级详情", [&] {
-            char caption[64] = {};
-            ::GetWindowText(dialog, caption, sizeof caption);
-            return std::string(caption);
-        }());
+        EXPECT_GBK_EQ("升级详情", platform::testing::WindowCaption(dialog));
     });
 }
 

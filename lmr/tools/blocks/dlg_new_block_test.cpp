@@ -44,9 +44,7 @@ TEST_F(NameDialogTest, TheNewBlockDialogOffersBlockRefusesATakenNameAndTypesAtMo
     bool openAfterTaken = false;
     ASSERT_EQ(Run(dialog, CDlgNewBlock::kTemplateId,
                   [&](HWND window) {
-                      char text[64] = {};
-                      ::GetWindowText(window, text, sizeof text);
-                      caption = text;
+                      caption = platform::testing::WindowCaption(window);
                       offered = DialogItemText(window, CDlgNewBlock::kNameEdit);
                       radiosShown = ::IsWindowVisible(::GetDlgItem(window, CDlgNewBlock::kNewSelfRadio)) ||
                                     ::IsWindowVisible(::GetDlgItem(window, CDlgNewBlock::kNewBlockRadio)) ||
@@ -85,9 +83,7 @@ TEST_F(NameDialogTest, TheRenameDialogTakesAnyBlockNameButATemplateNameOnlyWhenF
     bool openWhenTaken = false;
     ASSERT_EQ(Run(templates, CDlgNewBlockNameSet::kTemplateId,
                   [&](HWND window) {
-                      char text[64] = {};
-                      ::GetWindowText(window, text, sizeof text);
-                      caption = text;
+                      caption = platform::testing::WindowCaption(window);
                       ::SendMessage(window, WM_COMMAND, IDOK, 0);
                       openWhenEmpty = templates.ContinueModal() != FALSE;
                       ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "ma组");

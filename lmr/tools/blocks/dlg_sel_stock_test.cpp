@@ -11,6 +11,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/profile.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -184,9 +185,7 @@ TEST_F(SelStockTest, TheOverlayModeNamesItsKindAndOverlaysEachPickOnTheCurrentPa
         answers.Act(
             ModalKind::Dialog,
             [&](HWND hwnd) {
-                char text[64] = {};
-                ::GetWindowText(hwnd, text, sizeof text);
-                caption = text;
+                caption = platform::testing::WindowCaption(hwnd);
                 for (int i = 0; i < dialog.Tabs().GetItemCount(); ++i) {
                     TCITEM item{};
                     char name[32] = {};

@@ -2,6 +2,8 @@
 
 #include "lmr/tools/blocks/pickers_test_support.h"
 
+#include "platform/window/window_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,9 +40,7 @@ TEST_F(SelStockTypeTest, TheFamilyOrTheMarketRowTheUserWasInLastIsTheChoice) {
         answers.Act(
             ModalKind::Dialog,
             [&](HWND hwnd) {
-                char text[64] = {};
-                ::GetWindowText(hwnd, text, sizeof text);
-                caption = text;
+                caption = platform::testing::WindowCaption(hwnd);
                 CListCtrl& families = dialog.FamilyList();
                 if (c.family != nullptr)
                     ClickThrough(dialog, &families, RowCentre(families, RowOf(families, c.family)));

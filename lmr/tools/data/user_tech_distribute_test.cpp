@@ -18,19 +18,15 @@ TEST(UserTechDistributeTest, TheDialogShowsItsFieldsAndCancelEndsIt) {
     answers.Act(
         ModalKind::Dialog,
         [](HWND dialog) {
-            char text[64] = {};
-            ::GetWindowText(dialog, text, sizeof text);
-            EXPECT_STREQ("用户指标分配(仅当日有效)", text);
+            EXPECT_EQ("用户指标分配(仅当日有效)", platform::testing::WindowCaption(dialog));
             for (int id :
                  {CUserTechDistribute::kAccount, CUserTechDistribute::kGroup, CUserTechDistribute::kNote})
                 EXPECT_NE(nullptr, ::GetDlgItem(dialog, id)) << id;
             HWND assign = ::GetDlgItem(dialog, IDOK);
-            ::GetWindowText(assign, text, sizeof text);
-            EXPECT_STREQ("分配", text);
+            EXPECT_EQ("分配", platform::testing::WindowCaption(assign));
             EXPECT_FALSE(::IsWindowEnabled(assign)) << "the assignment has nothing to do";
             HWND cancel = ::GetDlgItem(dialog, IDCANCEL);
-            ::GetWindowText(cancel, text, sizeof text);
-            EXPECT_STREQ("取消", text);
+            EXPECT_EQ("取消", platform::testing::WindowCaption(cancel));
             RECT size{};
             ::GetClientRect(cancel, &size);
             platform::testing::Click(cancel, {size.right / 2, size.bottom / 2});

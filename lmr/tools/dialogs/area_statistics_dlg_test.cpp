@@ -98,11 +98,8 @@ TEST_F(AreaStatisticsDlgTest, TheRunsFiguresAreWorkedOutFromItsBarsAndDrawnInThe
         platform::ModalKind::Dialog,
         [&](HWND window) {
             platform::testing::RunUntilIdle();
-            EXPECT_EQ(std::string(stock->GetName().GetString()) + " 区间统计", [window] {
-                char title[96] = {};
-                ::GetWindowText(window, title, sizeof title);
-                return std::string(title);
-            }());
+            EXPECT_EQ(std::string(stock->GetName().GetString()) + " 区间统计",
+                      platform::testing::WindowCaption(window));
             EXPECT_EQ("24-01-04", DialogItemText(window, CAreaStatisticsDlg::kStartEdit));
             EXPECT_EQ("24-01-08", DialogItemText(window, CAreaStatisticsDlg::kEndEdit));
             EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, CAreaStatisticsDlg::kStartDateField)));

@@ -7,12 +7,15 @@
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dialogs_testing {
@@ -32,7 +35,30 @@ inline LRESULT DeliverPacket(HWND window, const std::vector<BYTE>& packet,
 // marks it, a button clicked.
 class ListSettingDialogTest : public ::testing::Test {
 protected:
+    // The rows as the steps saw them, one list per look.
+    using RowsSeen = std::vector<std::vector<std::string>>;
+    // What a user does in the dialog, one step after another.
+    using Steps = std::vector<std::function<void(HWND)>>;
+
     void TearDown() override { platform::testing::DestroyTestWindows(); }
+    // Shows the dialog, takes the steps in turn inside it and leaves it as "关闭" does: the rows as
+    // first shown and after each step.
+    template <class Dialog> static RowsSeen RowsAfterSteps(Dialog& dialog, const Steps& steps) {
+        RowsSeen seen;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND window) {
+                seen.push_back(Rows(window));
+                for (const auto& step : steps) {
+                    step(window);
+                    seen.push_back(Rows(window));
+                }
+            },
+            IDCANCEL, Dialog::kTemplateId);
+        dialog.DoModal();
+        return seen;
+    }
     static std::vector<std::string> Rows(HWND window) {
         std::vector<std::string> rows;
         const HWND list = ::GetDlgItem(window, CListSettingDialog::kList);

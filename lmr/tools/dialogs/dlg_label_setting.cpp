@@ -6,7 +6,6 @@
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
 #include "common/config/uo_tools.h"
-#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
@@ -17,28 +16,11 @@ namespace {
 
 using Labels = CDlgLabelSetting;
 
-constexpr DWORD kLabelButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 // The K-line pages' kinds: a stock's and an index's chart.
 constexpr LONG kKLinePageKinds[] = {105, 40};
 
-const platform::DialogResource labelsTemplate(TerminalDialogTable(
-    Labels::kTemplateId, "分时/日线顶部页签设置...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300,
-    180,
-    {
-        {0xFFFF, "Static", "页面名称", WS_VISIBLE, 8, 10, 36, 10},
-        {Labels::kPageCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 46, 8,
-         120, 80},
-        {Labels::kList, "SysListView32", "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 26, 236,
-         146},
-        {Labels::kUp, "Button", "上移", kLabelButtonStyle, 250, 26, 42, 14},
-        {Labels::kDown, "Button", "下移", kLabelButtonStyle, 250, 44, 42, 14},
-        {Labels::kAdd, "Button", "添加", kLabelButtonStyle, 250, 66, 42, 14},
-        {Labels::kModify, "Button", "修改", kLabelButtonStyle, 250, 84, 42, 14},
-        {Labels::kDelete, "Button", "删除", kLabelButtonStyle, 250, 102, 42, 14},
-        {Labels::kDeleteAll, "Button", "删除所有", kLabelButtonStyle, 250, 120, 42, 14},
-        {IDCANCEL, "Button", "关闭", kLabelButtonStyle, 250, 158, 42, 14},
-    }));
+const platform::DialogResource labelsTemplate(Labels::Layout(Labels::kTemplateId, "分时/日线顶部页签设置...",
+                                                             "页面名称", 80, true));
 
 bool OnKLinePage() {
     CPageFrameBase* frame = GetActiveChildFrame();

@@ -3,7 +3,6 @@
 #include "lmr/tools/dialogs/dialogs_test_support.h"
 
 #include "common/config/ini_file.h"
-#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 
@@ -51,28 +50,22 @@ TEST_F(DlgLabelSettingDialogTest, TheIntradayButtonsAreListedMovedAndWrittenBack
         "7=c.bmp,0,3,,,丙,三\r\n[技术-顶部标签按钮]\r\n1=Replay.bmp,512,30070,,,历史播放,历史播放\r\n");
     Labels dialog(nullptr);
     dialog.file = file.c_str();
-    std::vector<std::vector<std::string>> seen;
-    platform::testing::ModalAnswers answers;
-    answers.Act(
-        platform::ModalKind::Dialog,
-        [&](HWND window) {
-            seen.push_back(Rows(window));
+    const Steps steps = {
+        [](HWND window) {
             Mark(window, 0);
-            Press(window, Labels::kUp);
-            seen.push_back(Rows(window)) /* the first row stays */;
-            Press(window, Labels::kDown);
-            seen.push_back(Rows(window));
-            Press(window, Labels::kDelete);
-            seen.push_back(Rows(window));
+            Press(window, Labels::kUp); // the first row stays
+        },
+        [](HWND window) { Press(window, Labels::kDown); },
+        [](HWND window) { Press(window, Labels::kDelete); },
+        [](HWND window) {
             ::SendDlgItemMessage(window, Labels::kPageCombo, CB_SETCURSEL, 1, 0);
             ::SendMessage(window, WM_COMMAND, MAKEWPARAM(Labels::kPageCombo, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(::GetDlgItem(window, Labels::kPageCombo)));
             platform::testing::RunUntilIdle();
-            seen.push_back(Rows(window));
         },
-        IDCANCEL, Labels::kTemplateId);
-    dialog.DoModal();
-    const std::vector<std::vector<std::string>> expected = {
+    };
+    const RowsSeen seen = RowsAfterSteps(dialog, steps);
+    const RowsSeen expected = {
         {"一", "b.bmp", "三"}, {"一", "b.bmp", "三"}, {"b.bmp", "一", "三"}, {"b.bmp", "三"}, {"历史播放"}};
     EXPECT_EQ(expected, seen);
     // The section holds the rows left, keyed 1..n in their order.

@@ -10,7 +10,6 @@
 #include "common/config/bottom_indicators.h"
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
-#include "common/controls/terminal_dialog_table.h"
 #include "common/formula/express_request.h"
 #include "common/formula/formula_definition.h"
 #include "common/stock/stock_user_info.h"
@@ -26,7 +25,6 @@ using TechLabels = CDlgTechLabelSetting;
 constexpr const char* kCategorySection = "底部指标分类设置";
 constexpr int kBrowseIndicator = 0x801;
 constexpr const char* kBrowseCaption = "请选择显示指标...";
-constexpr DWORD kTechButtonStyle = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 const FunNameAndID kBuiltInCategories[] = {{0, 0x1100, "上海个股指标"}, {0, 0x1200, "深圳个股指标"},
                                            {0, 0x1004, "基金指标"},     {0, 0x4100, "大连商品指标"},
@@ -34,23 +32,9 @@ const FunNameAndID kBuiltInCategories[] = {{0, 0x1100, "上海个股指标"}, {0
                                            {0, 0x4500, "股指期货指标"}, {0, 0x5000, "外盘商品指标"},
                                            {0, 0x8100, "基本汇率指标"}, {0, 0x8200, "交叉汇率指标"}};
 
-const platform::DialogResource techLabelsTemplate(TerminalDialogTable(
-    TechLabels::kTemplateId, "底部指标列表设置...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300,
-    180,
-    {
-        {0xFFFF, "Static", "标签名称", WS_VISIBLE, 8, 10, 36, 10},
-        {TechLabels::kCategoryCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE,
-         46, 8, 120, 100},
-        {TechLabels::kList, "SysListView32", "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 26, 236,
-         146},
-        {TechLabels::kUp, "Button", "上移", kTechButtonStyle, 250, 26, 42, 14},
-        {TechLabels::kDown, "Button", "下移", kTechButtonStyle, 250, 44, 42, 14},
-        {TechLabels::kAdd, "Button", "添加", kTechButtonStyle, 250, 66, 42, 14},
-        {TechLabels::kDelete, "Button", "删除", kTechButtonStyle, 250, 84, 42, 14},
-        {TechLabels::kDeleteAll, "Button", "删除所有", kTechButtonStyle, 250, 102, 42, 14},
-        {IDCANCEL, "Button", "关闭", kTechButtonStyle, 250, 158, 42, 14},
-    }));
+const platform::DialogResource techLabelsTemplate(TechLabels::Layout(TechLabels::kTemplateId,
+                                                                     "底部指标列表设置...", "标签名称", 100,
+                                                                     false));
 
 WORD ShownMarket() {
     CPageFrameBase* frame = GetActiveChildFrame();

@@ -3,7 +3,6 @@
 #include "lmr/tools/dialogs/dialogs_test_support.h"
 
 #include "common/config/ini_file.h"
-#include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 
@@ -47,27 +46,22 @@ TEST_F(DlgTechLabelSettingDialogTest, EntriesAreAddedOnceMovedAndWrittenAtOnce) 
         "AdvanceFile.cfg", "[底部指标列表标签]\r\n上海个股指标-1100=MACD;KDJ-随机指标;\r\n");
     TechLabels dialog(nullptr);
     dialog.file = file.c_str();
-    std::vector<std::vector<std::string>> seen;
-    platform::testing::ModalAnswers answers;
-    answers.Act(
-        platform::ModalKind::Dialog,
-        [&](HWND window) {
-            seen.push_back(Rows(window));
+    const Steps steps = {
+        [&](HWND) {
             dialog.AddEntry("macd");
             dialog.AddEntry("RSI");
-            seen.push_back(Rows(window));
-            Mark(window, 2);
-            Press(window, TechLabels::kDown);
-            seen.push_back(Rows(window)) /* the last row stays */;
-            Press(window, TechLabels::kUp);
-            seen.push_back(Rows(window));
         },
-        IDCANCEL, TechLabels::kTemplateId);
-    dialog.DoModal();
-    const std::vector<std::vector<std::string>> expected = {{"MACD", "KDJ-随机指标"},
-                                                            {"MACD", "KDJ-随机指标", "RSI"},
-                                                            {"MACD", "KDJ-随机指标", "RSI"},
-                                                            {"MACD", "RSI", "KDJ-随机指标"}};
+        [](HWND window) {
+            Mark(window, 2);
+            Press(window, TechLabels::kDown); // the last row stays
+        },
+        [](HWND window) { Press(window, TechLabels::kUp); },
+    };
+    const RowsSeen seen = RowsAfterSteps(dialog, steps);
+    const RowsSeen expected = {{"MACD", "KDJ-随机指标"},
+                               {"MACD", "KDJ-随机指标", "RSI"},
+                               {"MACD", "KDJ-随机指标", "RSI"},
+                               {"MACD", "RSI", "KDJ-随机指标"}};
     EXPECT_EQ(expected, seen);
     EXPECT_EQ(
         "MACD;RSI;KDJ-随机指标;",

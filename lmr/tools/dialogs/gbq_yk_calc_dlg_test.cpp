@@ -122,11 +122,9 @@ TEST_F(GbqYKCalcDlgTest, TradesGiveAveragesResultsAndTheFreeCapital) {
             Trade(window, "10", "10", false, Calc::kAddButton);
             EXPECT_EQ(0, RowCount(window));
             HandOver(window, code);
-            char title[96] = {};
-            ::GetWindowText(window, title, sizeof title);
             EXPECT_EQ(std::string("浮动盈亏计算器 [ 600000 ") +
                           GetStockUserInfo(&code, FALSE)->GetName().GetString() + " ] ",
-                      title);
+                      platform::testing::WindowCaption(window));
             // The capital box takes nine characters.
             ::SetFocus(::GetDlgItem(window, Calc::kCapitalEdit));
             platform::testing::TypeText("1234567890123");

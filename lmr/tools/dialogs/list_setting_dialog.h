@@ -5,6 +5,7 @@
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
+#include "platform/window/dialog_template.h"
 
 class CListSettingDialog : public CZovBaseDialog {
 public:
@@ -18,6 +19,11 @@ public:
         kDelete = 3,
         kDeleteAll = 4,
     };
+
+    // The dialog's layout: the chooser with its name before it and its drop-down so tall, the list,
+    // and beside it the buttons, "修改" among them when rows can be changed.
+    static platform::DialogTemplate Layout(UINT templateId, const char* caption, const char* chooserName,
+                                           short chooserDrop, bool canModify);
 
 protected:
     CListSettingDialog(UINT templateId, CWnd* parent);

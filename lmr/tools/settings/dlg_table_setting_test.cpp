@@ -550,9 +550,7 @@ TEST_F(PageLinksTest, TheFramesNamedViewsAreNumberedAndTheLinkedOnesStoredUnderT
     Texts available, linked;
     std::string caption;
     const INT_PTR result = RunLinks(&self, [&](Dlg& dialog) {
-        char text[128] = {};
-        ::GetWindowText(dialog.m_hWnd, text, sizeof text);
-        caption = text;
+        caption = WindowCaption(dialog.m_hWnd);
         available = ListTexts(dialog, Dlg::kAvailableList);
         linked = ListTexts(dialog, Dlg::kShownList);
         Select(dialog, Dlg::kAvailableList, {0});

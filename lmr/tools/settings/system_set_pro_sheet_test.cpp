@@ -33,9 +33,7 @@ namespace {
 class SystemSettingsTest : public SettingsSheetTest {
 protected:
     static std::string Text(CWnd* page, int id) {
-        CString text;
-        page->GetDlgItem(id)->GetWindowText(text);
-        return std::string(text);
+        return platform::testing::DialogItemText(page->m_hWnd, id);
     }
     static CString Option(int id) { return GetPublicData()->FindSettingProperty(id)->m_value; }
     std::string StoredLine(const char* key) {

@@ -8,9 +8,7 @@
 namespace trading_testing {
 
 inline std::string ItemText(HWND dialog, UINT id) {
-    char text[128] = {};
-    ::GetWindowText(::GetDlgItem(dialog, static_cast<int>(id)), text, sizeof text);
-    return text;
+    return platform::testing::DialogItemText(dialog, static_cast<int>(id));
 }
 
 inline void TypeInto(HWND dialog, UINT id, const char* text) {

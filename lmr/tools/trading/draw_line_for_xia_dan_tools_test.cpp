@@ -70,9 +70,7 @@ TEST_F(OrderToolTest, EachConfirmedOpenOrderTakesALineNumberAndIsRefused) {
     answers.Act(
         ModalKind::Dialog,
         [&](HWND dialog) {
-            char text[64] = {};
-            ::GetWindowText(dialog, text, sizeof text);
-            caption = text;
+            caption = platform::testing::WindowCaption(dialog);
             EXPECT_EQ(::IsDlgButtonChecked(dialog, CDrawLineForXiaDan::kFirstDirection), BST_CHECKED);
             EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, CDrawLineForXiaDan::kStopLoss)));
             ::CheckDlgButton(dialog, CDrawLineForXiaDan::kStopLossCheck, BST_CHECKED);

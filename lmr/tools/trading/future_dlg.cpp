@@ -34,62 +34,61 @@ constexpr UINT kValueIds[kFieldCount] = {F::kOpen, F::kClose, F::kHigh, F::kLow,
 constexpr UINT kPercentIds[kFieldCount] = {F::kOpenPercent, F::kClosePercent,  F::kHighPercent,
                                            F::kLowPercent,  F::kVolumePercent, F::kAmountPercent};
 
-const platform::DialogResource futureTemplate(platform::DialogTemplate{
-    F::kTemplateId,
-    "未来预测：",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    216,
-    172,
-    "MS Shell Dlg",
-    9,
-    {
-        {F::kPanes, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 8, 8, 200, 80},
-        {F::kPreviousDay, "Button", "上一天", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 8, 26, 40, 14},
-        {F::kDate, "Static", "日期", kLabel | SS_CENTER, 52, 28, 112, 10},
-        {F::kNextDay, "Button", "下一天", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 168, 26, 40, 14},
-        {0xFFFF, "Static", "开盘:", kLabel, 8, 48, 30, 10},
-        {F::kOpen, "Edit", "", kEdit, 40, 46, 60, 12},
-        {0xFFFF, "Static", "元", kLabel, 102, 48, 14, 10},
-        {F::kOpenPercent, "Edit", "", kEdit, 124, 46, 60, 12},
-        {F::kFirstSpin, UPDOWN_CLASS, "", WS_VISIBLE | kPercentSpin, 184, 46, 10, 12},
-        {0xFFFF, "Static", "%", kLabel, 198, 48, 10, 10},
-        {0xFFFF, "Static", "收盘:", kLabel, 8, 64, 30, 10},
-        {F::kClose, "Edit", "", kEdit, 40, 62, 60, 12},
-        {0xFFFF, "Static", "元", kLabel, 102, 64, 14, 10},
-        {F::kClosePercent, "Edit", "", kEdit, 124, 62, 60, 12},
-        {F::kFirstSpin + 1, UPDOWN_CLASS, "", WS_VISIBLE | kPercentSpin, 184, 62, 10, 12},
-        {0xFFFF, "Static", "%", kLabel, 198, 64, 10, 10},
-        {0xFFFF, "Static", "最高:", kLabel, 8, 80, 30, 10},
-        {F::kHigh, "Edit", "", kEdit, 40, 78, 60, 12},
-        {0xFFFF, "Static", "元", kLabel, 102, 80, 14, 10},
-        {F::kHighPercent, "Edit", "", kEdit, 124, 78, 60, 12},
-        {F::kFirstSpin + 2, UPDOWN_CLASS, "", WS_VISIBLE | kPercentSpin, 184, 78, 10, 12},
-        {0xFFFF, "Static", "%", kLabel, 198, 80, 10, 10},
-        {0xFFFF, "Static", "最低:", kLabel, 8, 96, 30, 10},
-        {F::kLow, "Edit", "", kEdit, 40, 94, 60, 12},
-        {0xFFFF, "Static", "元", kLabel, 102, 96, 14, 10},
-        {F::kLowPercent, "Edit", "", kEdit, 124, 94, 60, 12},
-        {F::kFirstSpin + 3, UPDOWN_CLASS, "", WS_VISIBLE | kPercentSpin, 184, 94, 10, 12},
-        {0xFFFF, "Static", "%", kLabel, 198, 96, 10, 10},
-        {0xFFFF, "Static", "成交量:", kLabel, 8, 112, 30, 10},
-        {F::kVolume, "Edit", "", kEdit, 40, 110, 60, 12},
-        {0xFFFF, "Static", "手", kLabel, 102, 112, 14, 10},
-        {F::kVolumePercent, "Edit", "", kEdit, 124, 110, 60, 12},
-        {F::kFirstSpin + 4, UPDOWN_CLASS, "", WS_VISIBLE | kPercentSpin, 184, 110, 10, 12},
-        {0xFFFF, "Static", "%", kLabel, 198, 112, 10, 10},
-        {0xFFFF, "Static", "成交额:", kLabel, 8, 128, 30, 10},
-        {F::kAmount, "Edit", "", kEdit, 40, 126, 60, 12},
-        {F::kAmountUnit, "Static", "万元", kLabel, 102, 128, 20, 10},
-        {F::kAmountPercent, "Edit", "", kEdit, 124, 126, 60, 12},
-        {F::kLastSpin, UPDOWN_CLASS, "", WS_VISIBLE | kPercentSpin, 184, 126, 10, 12},
-        {0xFFFF, "Static", "%", kLabel, 198, 128, 10, 10},
-        {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 40, 150, 50, 14},
-        {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 98, 150, 50, 14},
-        {F::kApply, "Button", "应用", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 156, 150, 50, 14},
-    }});
+// One row per field, 16 units below the one before: the field's name, its value, the value's
+// unit, the change in per cent with its spin, and "%".
+struct FieldRow {
+    const char* name;
+    const char* unit;
+    int unitId;
+    short unitWidth;
+};
+constexpr FieldRow kFieldRows[kFieldCount] = {
+    {"开盘:", "元", 0xFFFF, 14}, {"收盘:", "元", 0xFFFF, 14},   {"最高:", "元", 0xFFFF, 14},
+    {"最低:", "元", 0xFFFF, 14}, {"成交量:", "手", 0xFFFF, 14}, {"成交额:", "万元", F::kAmountUnit, 20}};
+
+platform::DialogTemplate FutureTemplate() {
+    platform::DialogTemplate layout{
+        F::kTemplateId,
+        "未来预测：",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+        0,
+        0,
+        0,
+        216,
+        172,
+        "MS Shell Dlg",
+        9,
+        {
+            {F::kPanes, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 8, 8, 200,
+             80},
+            {F::kPreviousDay, "Button", "上一天", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 8, 26, 40, 14},
+            {F::kDate, "Static", "日期", kLabel | SS_CENTER, 52, 28, 112, 10},
+            {F::kNextDay, "Button", "下一天", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 168, 26, 40, 14},
+        }};
+    for (int field = 0; field < kFieldCount; ++field) {
+        const FieldRow& row = kFieldRows[field];
+        const short top = static_cast<short>(46 + 16 * field);
+        const short text = static_cast<short>(top + 2);
+        layout.items.insert(layout.items.end(),
+                            {{0xFFFF, "Static", row.name, kLabel, 8, text, 30, 10},
+                             {static_cast<int>(kValueIds[field]), "Edit", "", kEdit, 40, top, 60, 12},
+                             {row.unitId, "Static", row.unit, kLabel, 102, text, row.unitWidth, 10},
+                             {static_cast<int>(kPercentIds[field]), "Edit", "", kEdit, 124, top, 60, 12},
+                             {static_cast<int>(F::kFirstSpin) + field, UPDOWN_CLASS, "",
+                              WS_VISIBLE | kPercentSpin, 184, top, 10, 12},
+                             {0xFFFF, "Static", "%", kLabel, 198, text, 10, 10}});
+    }
+    layout.items.insert(
+        layout.items.end(),
+        {
+            {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 40, 150, 50, 14},
+            {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 98, 150, 50, 14},
+            {F::kApply, "Button", "应用", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 156, 150, 50, 14},
+        });
+    return layout;
+}
+
+const platform::DialogResource futureTemplate(FutureTemplate());
 
 bool IsFuturesMarket(WORD market) {
     const WORD marketClass = market & 0xF000;
