@@ -36,7 +36,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    HTREEITEM GroupItemOf(HTREEITEM item) const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -52,7 +51,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    HTREEITEM AddGroupItem(UnionSelConditionSub* group);
     void SetJoiner(bool all);
     void Relabel(HTREEITEM item, UnionSelConditionSub& group);
     bool ReadDays(int& from, int& to);
