@@ -12,6 +12,7 @@
 #include "recv/default_mark_list.h"
 #include "recv/entry_dialog_test_support.h"
 #include "recv/library_profile.h"
+#include "recv/site_record_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <cstring>
 
 namespace proxy_dialogs_test {
+
+using site_record_testing::StoredSite;
 
 using platform::ModalKind;
 using Dlg = CDlgProxySetting;
@@ -51,12 +54,6 @@ protected:
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             out.push_back(std::string(names[i]));
         return out;
-    }
-    static SiteRecord StoredSite() {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
-        return site;
     }
     // Fills the proxy dialog and presses OK; it ends with Cancel when OK left it open.
     void AnswerProxyDialog(const char* name, const char* address, const char* port,
