@@ -266,12 +266,7 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
                 sorted.push_back(std::string(list.GetItemText(row, 0)));
             EXPECT_EQ(sorted, (std::vector<std::string>{"(5,10)", "(4,10)", "(3,10)"})) << click;
         }
-        CRect item;
-        list.GetItemRect(1, &item, LVIR_BOUNDS);
-        // The button's messages straight to the list: other tests' windows may lie over its place.
-        const LPARAM at = MAKELPARAM(item.left + 5, item.CenterPoint().y);
-        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        list.SendMessage(WM_LBUTTONUP, 0, at);
+        systest_ui_testing::PressListRow(list, 1);
         Click(kWizardFinishId);
         ASSERT_NE(sheet->ResultWindow(), nullptr);
         CString title;
