@@ -16,7 +16,6 @@
 #include "recv/library_profile.h"
 #include "recv/text_fields.h"
 
-
 namespace comm_library {
 
 namespace {

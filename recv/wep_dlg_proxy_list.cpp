@@ -11,7 +11,6 @@
 #include "recv/library_profile.h"
 #include "recv/text_fields.h"
 
-
 namespace {
 
 constexpr char kFixedProxyPrefix[] = "代理0";

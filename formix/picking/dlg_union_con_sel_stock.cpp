@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const platform::DialogResource unionConditionTemplate(TerminalDialogTable(
     CDlgUnionConSelStock::kTemplate, "条件组合", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 230,
     {

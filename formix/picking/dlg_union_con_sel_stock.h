@@ -36,7 +36,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnSelectionChanged(NMHDR* header, LRESULT* result);

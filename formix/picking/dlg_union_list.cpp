@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const platform::DialogResource unionListTemplate(TerminalDialogTable(
     CDlgUnionList::kTemplate, "", WS_CHILD, 240, 150,
     {
