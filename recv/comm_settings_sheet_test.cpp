@@ -1,6 +1,5 @@
 #include "recv/comm_settings_sheet.h"
 
-#include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
@@ -10,6 +9,7 @@
 #include "platform/window/window_test_support.h"
 #include "recv/comm_site_settings.h"
 #include "recv/library_profile.h"
+#include "recv/site_record_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,9 @@ extern "C" int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd
                                  ConnectRecord* pRecord2);
 
 namespace comm_sheet_test {
+
+using site_record_testing::ChangeStoredSite;
+using site_record_testing::StoredSite;
 
 using platform::ModalKind;
 
@@ -46,23 +49,10 @@ protected:
         ClearServerRecord(record);
         record.dwHandleAddress = 0x77;
         record.dwServerKind = 0x0108;
-        WriteSite([](SiteRecord& site) {
+        ChangeStoredSite([](SiteRecord& site) {
             for (int channel = 0; channel < 6; ++channel)
                 std::snprintf(site.szCurServer[channel], 128, "行情-s%d", channel + 1);
         });
-    }
-    static void WriteSite(const std::function<void(SiteRecord&)>& change) {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
-        change(site);
-        CUOConfigBase().WriteSitePublicInfo(site, LibraryProfileFile());
-    }
-    static SiteRecord StoredSite() {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
-        return site;
     }
     // Notes the sheet's caption, runs the act, then ends with OK or Cancel.
     void Answer(INT_PTR ending, std::function<void()> act = [] {}) {
@@ -98,7 +88,7 @@ TEST_F(CommSettingsSheetTest, ACancelledSheetRestoresTheFiveServerNames) {
         const SiteRecord site = StoredSite();
         EXPECT_STREQ(c.first, site.szCurServer[0]);
         EXPECT_STREQ(c.sixth, site.szCurServer[5]) << "the sixth name is not restored";
-        WriteSite([](SiteRecord& s) { std::strcpy(s.szCurServer[0], "行情-s1"); });
+        ChangeStoredSite([](SiteRecord& s) { std::strcpy(s.szCurServer[0], "行情-s1"); });
     }
 }
 
@@ -106,7 +96,7 @@ TEST_F(CommSettingsSheetTest, TheTradeWindowHearsOfTheSheetOnlyWithItsSwitchOn) 
     const HWND trade = platform::testing::CreateTestWindow();
     ::SetWindowLongPtr(trade, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TradeWindowProc));
     const auto tradeHandle = static_cast<DWORD>(reinterpret_cast<uintptr_t>(trade));
-    WriteSite([tradeHandle](SiteRecord& site) { site.hTradeWindow = tradeHandle; });
+    ChangeStoredSite([tradeHandle](SiteRecord& site) { site.hTradeWindow = tradeHandle; });
 
     platform::testing::WriteTestFile("Setting\\Quillmere.ini", "[通讯设置-市场分类开关]\r\n交易=1\r\n");
     Answer(IDOK);

@@ -1,6 +1,5 @@
 #include "recv/dlg_add_hq_server.h"
 
-#include "common/config/ini_file.h"
 #include "common/config/uo_config_base.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -103,21 +102,12 @@ void CDlgAddHQServer::DoDataExchange(CDataExchange* pDX) {
     m_nLineType = static_cast<ServerLineType>(line < 0 ? 0 : line);
 }
 
-bool CDlgAddHQServer::NameTaken() const {
-    CStringArray sections;
-    CUOConfigBase config;
-    ReadIniKeyNames(nullptr, sections, config.GetFileName());
-    for (INT_PTR i = 0; i < sections.GetSize(); ++i)
-        if (sections[i].CompareNoCase(m_strName) == 0)
-            return true;
-    return false;
-}
-
 void CDlgAddHQServer::OnOK() {
     if (!UpdateData(TRUE))
         return;
     const CString opening = MakeChannelServerName(m_nChannel, m_strNameAtOpening);
-    if ((m_nMode == kModeAdd || opening.CompareNoCase(m_strName) != 0) && NameTaken()) {
+    if ((m_nMode == kModeAdd || opening.CompareNoCase(m_strName) != 0) &&
+        IsSectionNameTaken(CUOConfigBase().GetFileName(), m_strName)) {
         ::MessageBox(m_hWnd, "名称已经存在!", "提示", MB_OK | MB_ICONWARNING);
         if (CWnd* name = GetDlgItem(kNameEdit))
             name->SetFocus();

@@ -47,7 +47,6 @@ protected:
 private:
     // Shows the message under "提示" and ends the exchange at the control.
     [[noreturn]] void FailAt(CDataExchange* pDX, int nIDC, LPCSTR lpszText, UINT nIcon);
-    bool NameTaken() const;
 
     CComboBox m_lineCombo;
     int m_nMode;

@@ -5,6 +5,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
+#include "recv/entry_dialog_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -52,29 +53,21 @@ TEST(ChannelServerNameTest, TheChannelWordPrefixesTheNameAsItStands) {
 }
 
 TEST_F(AddServerTest, EachMissingValueKeepsTheDialogOpenWithItsMessage) {
-    const struct {
-        const char* name;
-        const char* address;
-        const char* port;
-        const char* message;
-    } cases[] = {
-        {"abc2", "1.2.3.4", "0", "请输入端口!"},
-        {"abc2", "1.2.3.4", "", "请输入端口!"},
-        {"", "1.2.3.4", "9988", "请输入名称!"},
-        {"abc2", "", "9988", "请输入地址!"},
-        {"a[b]", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
-        {"a\tb", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
-        {"ABC", "1.2.3.4", "9988", "名称已经存在!"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const size_t before = answers.MessageBoxTexts().size();
-        Dlg dlg(nullptr, Dlg::kModeAdd, 1);
-        EXPECT_EQ(IDCANCEL, Run(dlg, c.name, c.address, c.port));
-        const auto messages = answers.MessageBoxTexts();
-        ASSERT_EQ(before + 1, messages.size());
-        EXPECT_EQ(std::string(c.message), messages.back());
-    }
+    entry_dialog_testing::ExpectEachRefused(
+        answers,
+        {
+            {"abc2", "1.2.3.4", "0", "请输入端口!"},
+            {"abc2", "1.2.3.4", "", "请输入端口!"},
+            {"", "1.2.3.4", "9988", "请输入名称!"},
+            {"abc2", "", "9988", "请输入地址!"},
+            {"a[b]", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
+            {"a\tb", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
+            {"ABC", "1.2.3.4", "9988", "名称已经存在!"},
+        },
+        [this](const entry_dialog_testing::RefusedEntry& entry) {
+            Dlg dlg(nullptr, Dlg::kModeAdd, 1);
+            return Run(dlg, entry.name, entry.address, entry.port);
+        });
 }
 
 TEST_F(AddServerTest, ANameOfSixtyFiveCharactersIsRefusedByTheLengthCheck) {

@@ -151,7 +151,7 @@ TEST_F(CommStatusTest, LogsEventsAndPacketsInOrderWithTheirColoursAndCounts) {
     connectUp(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
     send(packetOf(0x0201, 28));
-    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    ASSERT_TRUE(pumpUntilClosed());
     const std::string server = "127.0.0.1 : " + std::to_string(peer.Port());
     const std::vector<Line> expected = {
         {"开始连接(股票) " + server + "\r\n", kBlack},
@@ -233,7 +233,7 @@ TEST_F(CommStatusTest, StopReceivingFreezesLogAndCounters) {
     connectUp(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
     send(packetOf(0x0201, 28));
-    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    ASSERT_TRUE(pumpUntilClosed());
     EXPECT_TRUE(lines().empty());
     EXPECT_EQ(item(CDlgCommStatus::kPacketsSent), "0");
     EXPECT_EQ(item(CDlgCommStatus::kBytesReceived), "0 B");

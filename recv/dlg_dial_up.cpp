@@ -6,9 +6,9 @@
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
+#include "recv/text_fields.h"
 
 #include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -116,16 +116,6 @@ void setDialogIcons(CWnd& dialog) {
     dialog.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-// A text into a fixed field: at most the field's width less its terminator.
-void putField(char* field, size_t width, const CString& text) {
-    std::memset(field, 0, width);
-    std::strncpy(field, text, width - 1);
-}
-
-CString fieldText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
 } // namespace
 
 CDlgDialParam::CDlgDialParam(DialParams* pParams, CWnd* pParent)
@@ -133,11 +123,11 @@ CDlgDialParam::CDlgDialParam(DialParams* pParams, CWnd* pParent)
 
 BOOL CDlgDialParam::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    const CString phone = fieldText(m_pParams->szPhoneNumber, sizeof m_pParams->szPhoneNumber);
-    SetDlgItemText(kEntryName, fieldText(m_pParams->szEntryName, sizeof m_pParams->szEntryName));
+    const CString phone = TextOfField(m_pParams->szPhoneNumber, sizeof m_pParams->szPhoneNumber);
+    SetDlgItemText(kEntryName, TextOfField(m_pParams->szEntryName, sizeof m_pParams->szEntryName));
     SetDlgItemText(kPhoneEdit, phone.IsEmpty() ? CString(kDefaultNumber) : phone);
-    SetDlgItemText(kUserEdit, fieldText(m_pParams->szUserName, sizeof m_pParams->szUserName));
-    SetDlgItemText(kPasswordEdit, fieldText(m_pParams->szPassword, sizeof m_pParams->szPassword));
+    SetDlgItemText(kUserEdit, TextOfField(m_pParams->szUserName, sizeof m_pParams->szUserName));
+    SetDlgItemText(kPasswordEdit, TextOfField(m_pParams->szPassword, sizeof m_pParams->szPassword));
     CheckDlgButton(kSavePasswordBox, m_bSavePassword ? BST_CHECKED : BST_UNCHECKED);
     setDialogIcons(*this);
     return TRUE;
@@ -151,11 +141,11 @@ void CDlgDialParam::OnOK() {
     GetDlgItemText(kPasswordEdit, password);
     GetDlgItemText(kPhoneEdit, phone);
     m_bSavePassword = IsDlgButtonChecked(kSavePasswordBox) == BST_CHECKED;
-    putField(m_pParams->szUserName, sizeof m_pParams->szUserName, user);
-    putField(m_pParams->szPassword, sizeof m_pParams->szPassword, password);
+    PutTextInField(m_pParams->szUserName, sizeof m_pParams->szUserName, user);
+    PutTextInField(m_pParams->szPassword, sizeof m_pParams->szPassword, password);
     // The placeholder, or anything typed like it, keeps the entry's own number.
     if (phone.Left(1) != "<")
-        putField(m_pParams->szPhoneNumber, sizeof m_pParams->szPhoneNumber, phone);
+        PutTextInField(m_pParams->szPhoneNumber, sizeof m_pParams->szPhoneNumber, phone);
     CZovBaseDialog::OnOK();
 }
 
@@ -186,7 +176,7 @@ BOOL CDlgDialStatus::OnInitDialog() {
     GetWindowText(caption);
     caption = caption.Left(79);
     CString title;
-    title.Format(caption, fieldText(m_params.szEntryName, sizeof m_params.szEntryName).GetString());
+    title.Format(caption, TextOfField(m_params.szEntryName, sizeof m_params.szEntryName).GetString());
     SetWindowText(title.Left(95));
     if (CWnd* hidden = GetDlgItem(kHiddenButton))
         hidden->MoveWindow(0, 0, 0, 0);

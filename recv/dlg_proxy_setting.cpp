@@ -1,6 +1,5 @@
 #include "recv/dlg_proxy_setting.h"
 
-#include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -137,15 +136,6 @@ void CDlgProxySetting::Refuse(LPCSTR lpszText) {
     ::MessageBox(m_hWnd, lpszText, kProxyDialogCaption, MB_OK | MB_ICONINFORMATION);
 }
 
-bool CDlgProxySetting::KeyTaken(const CString& strKey) const {
-    CStringArray sections;
-    ReadIniKeyNames(nullptr, sections, LibraryProfileFile());
-    for (INT_PTR i = 0; i < sections.GetSize(); ++i)
-        if (sections[i].CompareNoCase(strKey) == 0)
-            return true;
-    return false;
-}
-
 void CDlgProxySetting::OnOK() {
     if (!UpdateData(TRUE))
         return;
@@ -159,7 +149,7 @@ void CDlgProxySetting::OnOK() {
     if (!IsUsableSectionName(m_strName))
         return Refuse("代理名称不能含有方括号或控制字符!");
     m_strSectionKey = SectionKey(m_strName);
-    if (m_strName.CompareNoCase(m_strOpeningName) != 0 && KeyTaken(m_strSectionKey)) {
+    if (m_strName.CompareNoCase(m_strOpeningName) != 0 && IsSectionNameTaken(LibraryProfileFile(), m_strSectionKey)) {
         AfxMessageBox("该名称已经存在!", MB_OK);
         if (CWnd* name = GetDlgItem(kNameEdit))
             name->SetFocus();

@@ -44,6 +44,5 @@ protected:
 
 private:
     void exchangePort(CDataExchange* pDX);
-    bool KeyTaken(const CString& strKey) const;
     void Refuse(LPCSTR lpszText);
 };

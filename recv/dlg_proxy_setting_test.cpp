@@ -10,7 +10,9 @@
 #include "platform/window/window_test_support.h"
 #include "recv/comm_site_settings.h"
 #include "recv/default_mark_list.h"
+#include "recv/entry_dialog_test_support.h"
 #include "recv/library_profile.h"
+#include "recv/site_record_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@
 #include <cstring>
 
 namespace proxy_dialogs_test {
+
+using site_record_testing::StoredSite;
 
 using platform::ModalKind;
 using Dlg = CDlgProxySetting;
@@ -50,12 +54,6 @@ protected:
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             out.push_back(std::string(names[i]));
         return out;
-    }
-    static SiteRecord StoredSite() {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
-        return site;
     }
     // Fills the proxy dialog and presses OK; it ends with Cancel when OK left it open.
     void AnswerProxyDialog(const char* name, const char* address, const char* port,
@@ -98,33 +96,26 @@ protected:
 };
 
 TEST_F(ProxyDialogsTest, TheChecksRunInOrderAndANewEntryOpensEmpty) {
-    const struct {
-        const char* name;
-        const char* address;
-        const char* port;
-        const char* message;
-    } cases[] = {
-        {"", "", "", "请输入代理服务器的IP地址!"},
-        {"p", "10.0.0.1", "", "请输入代理服务器的端口号!"},
-        {"p", "10.0.0.1", "0", "请输入代理服务器的端口号!"},
-        {"", "10.0.0.1", "1080", "请输入代理服务器的代理名称!"},
-        {"a]b", "10.0.0.1", "1080", "代理名称不能含有方括号或控制字符!"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const size_t before = answers.MessageBoxTexts().size();
-        AnswerProxyDialog(c.name, c.address, c.port, [](HWND hwnd) {
-            char port[16] = {};
-            ::GetDlgItemText(hwnd, Dlg::kPortEdit, port, sizeof port);
-            EXPECT_STREQ("0", port);
-            EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(hwnd, Dlg::kSocks4Radio));
-            EXPECT_EQ(::GetDlgItem(hwnd, Dlg::kNameEdit), ::GetFocus());
+    entry_dialog_testing::ExpectEachRefused(
+        answers,
+        {
+            {"", "", "", "请输入代理服务器的IP地址!"},
+            {"p", "10.0.0.1", "", "请输入代理服务器的端口号!"},
+            {"p", "10.0.0.1", "0", "请输入代理服务器的端口号!"},
+            {"", "10.0.0.1", "1080", "请输入代理服务器的代理名称!"},
+            {"a]b", "10.0.0.1", "1080", "代理名称不能含有方括号或控制字符!"},
+        },
+        [this](const entry_dialog_testing::RefusedEntry& entry) {
+            AnswerProxyDialog(entry.name, entry.address, entry.port, [](HWND hwnd) {
+                char port[16] = {};
+                ::GetDlgItemText(hwnd, Dlg::kPortEdit, port, sizeof port);
+                EXPECT_STREQ("0", port);
+                EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(hwnd, Dlg::kSocks4Radio));
+                EXPECT_EQ(::GetDlgItem(hwnd, Dlg::kNameEdit), ::GetFocus());
+            });
+            Dlg dlg;
+            return dlg.DoModal();
         });
-        Dlg dlg;
-        EXPECT_EQ(IDCANCEL, dlg.DoModal());
-        ASSERT_EQ(before + 1, answers.MessageBoxTexts().size());
-        EXPECT_EQ(std::string(c.message), answers.MessageBoxTexts().back());
-    }
 }
 
 TEST_F(ProxyDialogsTest, ARenameOntoAnotherEntryIsRefusedButAChangeOfCaseIsNot) {

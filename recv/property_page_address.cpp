@@ -12,6 +12,7 @@
 #include "recv/default_mark_list.h"
 #include "recv/dlg_add_hq_server.h"
 #include "recv/library_profile.h"
+#include "recv/text_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,20 +84,11 @@ std::vector<CPropertyPageAddress*>& openAddressPages() {
     return pages;
 }
 
-CString fieldText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
 // The entry name without its channel's word: the text after the first "-".
 CString nameWithoutChannel(const ServerRecord& entry) {
-    const CString name = fieldText(entry.szName, sizeof entry.szName);
+    const CString name = TextOfField(entry.szName, sizeof entry.szName);
     const int dash = name.Find('-');
     return dash < 0 ? name : name.Mid(dash + 1);
-}
-
-void putField(char* field, size_t width, const CString& text) {
-    std::memset(field, 0, width);
-    std::strncpy(field, text, width - 1);
 }
 
 } // namespace
@@ -149,7 +141,7 @@ BOOL CPropertyPageAddress::OnInitDialog() {
         if (!config.ReadServerRecord(sections[i], entry, m_nChannel, LibraryProfileFile()))
             continue;
         const int row = AddServerRow(entry, -1, TRUE);
-        if (!defaultSet && fieldText(entry.szName, sizeof entry.szName).CompareNoCase(current) == 0) {
+        if (!defaultSet && TextOfField(entry.szName, sizeof entry.szName).CompareNoCase(current) == 0) {
             SelectAndMarkRow(m_list, row);
             SetDefaultRow();
             defaultSet = true;
@@ -181,7 +173,7 @@ int CPropertyPageAddress::AddServerRow(const ServerRecord& entry, int nRow, BOOL
     CString port;
     if (m_nEditing) {
         port.Format("%i", static_cast<int>(entry.wPort));
-        m_list.SetItemText(row, 1, fieldText(entry.szAddress, sizeof entry.szAddress));
+        m_list.SetItemText(row, 1, TextOfField(entry.szAddress, sizeof entry.szAddress));
         m_list.SetItemText(row, 2, port);
     }
     return row;
@@ -264,12 +256,12 @@ void CPropertyPageAddress::OnMainLoginClicked() {
 }
 
 void CPropertyPageAddress::FillEntryFromDialog(ServerRecord& entry, const CDlgAddHQServer& dlg) const {
-    putField(entry.szName, sizeof entry.szName, dlg.m_strName);
-    putField(entry.szAddress, sizeof entry.szAddress, dlg.m_strAddress);
+    PutTextInField(entry.szName, sizeof entry.szName, dlg.m_strName);
+    PutTextInField(entry.szAddress, sizeof entry.szAddress, dlg.m_strAddress);
     entry.wPort = static_cast<WORD>(dlg.m_nPort);
     entry.bSavePassword = static_cast<BYTE>(dlg.m_bSavePassword);
-    putField(entry.szUser, sizeof entry.szUser, dlg.m_strUser);
-    putField(entry.szPassword, sizeof entry.szPassword, dlg.m_strPassword);
+    PutTextInField(entry.szUser, sizeof entry.szUser, dlg.m_strUser);
+    PutTextInField(entry.szPassword, sizeof entry.szPassword, dlg.m_strPassword);
     reinterpret_cast<BYTE*>(&entry)[kLineTypeOffset] = static_cast<BYTE>(dlg.m_nLineType);
 }
 
@@ -280,10 +272,10 @@ void CPropertyPageAddress::OnAdd() {
     CDlgAddHQServer dlg(this, CDlgAddHQServer::kModeAdd, static_cast<BYTE>(m_nChannel));
     dlg.m_nPort = kNewEntryPort;
     dlg.m_nLineType = 0;
-    dlg.m_strUser = fieldText(site.szUser, sizeof site.szUser);
+    dlg.m_strUser = TextOfField(site.szUser, sizeof site.szUser);
     dlg.m_bSavePassword = site.bSavePassword;
     if (site.bSavePassword)
-        dlg.m_strPassword = fieldText(site.szPassword, sizeof site.szPassword);
+        dlg.m_strPassword = TextOfField(site.szPassword, sizeof site.szPassword);
     if (dlg.DoModal() != IDOK)
         return;
     ServerRecord entry;
@@ -302,16 +294,16 @@ void CPropertyPageAddress::OnModify() {
         return;
     CDlgAddHQServer dlg(this, CDlgAddHQServer::kModeModify, static_cast<BYTE>(m_nChannel));
     dlg.m_strName = dlg.m_strNameAtOpening = nameWithoutChannel(entry);
-    dlg.m_strAddress = fieldText(entry.szAddress, sizeof entry.szAddress);
+    dlg.m_strAddress = TextOfField(entry.szAddress, sizeof entry.szAddress);
     dlg.m_nPort = entry.wPort;
-    dlg.m_strUser = fieldText(entry.szUser, sizeof entry.szUser);
+    dlg.m_strUser = TextOfField(entry.szUser, sizeof entry.szUser);
     dlg.m_bSavePassword = entry.bSavePassword;
     if (entry.bSavePassword)
-        dlg.m_strPassword = fieldText(entry.szPassword, sizeof entry.szPassword);
+        dlg.m_strPassword = TextOfField(entry.szPassword, sizeof entry.szPassword);
     dlg.m_nLineType = static_cast<ServerLineType>(reinterpret_cast<const BYTE*>(&entry)[kLineTypeOffset]);
     if (dlg.DoModal() != IDOK)
         return;
-    const CString oldName = fieldText(entry.szName, sizeof entry.szName);
+    const CString oldName = TextOfField(entry.szName, sizeof entry.szName);
     const bool renamed = oldName.CompareNoCase(dlg.m_strName) != 0;
     bool wasDefault = false;
     if (renamed) {

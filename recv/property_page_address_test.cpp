@@ -5,6 +5,7 @@
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/controls/property_sheet.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -71,10 +72,7 @@ protected:
         sheet.DoModal();
     }
     static std::vector<std::string> Rows(Page& page) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < page.ServerList().GetItemCount(); ++row)
-            rows.push_back(std::string(page.ServerList().GetItemText(row, 0)));
-        return rows;
+        return platform::testing::ColumnTexts(page.ServerList(), 0);
     }
     static bool Shown(Page& page, int id) { return ::IsWindowVisible(::GetDlgItem(page.m_hWnd, id)) != FALSE; }
     static bool Enabled(Page& page, int id) { return ::IsWindowEnabled(::GetDlgItem(page.m_hWnd, id)) != FALSE; }

@@ -16,6 +16,7 @@
 #include "recv/comm_settings_sheet.h"
 #include "recv/comm_site_settings.h"
 #include "recv/library_profile.h"
+#include "recv/text_fields.h"
 
 #include <cstring>
 
@@ -95,10 +96,6 @@ CFont* loginFont() {
     return font;
 }
 
-CString fieldText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropertyPageLogin, CZovBaseDialog)
@@ -125,10 +122,10 @@ BOOL CPropertyPageLogin::OnInitDialog() {
     m_userEdit.EnableWindow(FALSE);
     m_passwordEdit.EnableWindow(FALSE);
     SiteRecord& site = CommSettingsSite();
-    const CString user = fieldText(site.szUser, sizeof site.szUser);
+    const CString user = TextOfField(site.szUser, sizeof site.szUser);
     if (user.Left(6) != kGuestPrefix) {
         m_userEdit.SetWindowText(user);
-        m_passwordEdit.SetWindowText(fieldText(site.szPassword, sizeof site.szPassword));
+        m_passwordEdit.SetWindowText(TextOfField(site.szPassword, sizeof site.szPassword));
     }
     if (!CUOTools::LoadBitmapFile(m_bmpSkin, settingsFile("login.bmp"), nullptr))
         return TRUE;
@@ -152,8 +149,8 @@ BOOL CPropertyPageLogin::OnInitDialog() {
         if (!saved)
             m_passwordEdit.SetWindowText("");
     } else {
-        m_userEdit.SetWindowText(fieldText(site.szConfirmedUser, sizeof site.szConfirmedUser));
-        m_passwordEdit.SetWindowText(saved ? fieldText(site.szConfirmedPassword, sizeof site.szConfirmedPassword)
+        m_userEdit.SetWindowText(TextOfField(site.szConfirmedUser, sizeof site.szConfirmedUser));
+        m_passwordEdit.SetWindowText(saved ? TextOfField(site.szConfirmedPassword, sizeof site.szConfirmedPassword)
                                            : CString());
     }
     site.bUseSiteAccount = 1;
@@ -181,7 +178,7 @@ void CPropertyPageLogin::FillServerList() {
         ServerRecord entry;
         if (!config.ReadServerRecord(sections[i], entry, channel, LibraryProfileFile()))
             continue;
-        const CString name = fieldText(entry.szName, sizeof entry.szName);
+        const CString name = TextOfField(entry.szName, sizeof entry.szName);
         const int dash = name.Find('-');
         const int row = m_serverBox.AddString(dash < 0 ? name : name.Mid(dash + 1));
         if (current.IsEmpty() || name.CompareNoCase(current) == 0)

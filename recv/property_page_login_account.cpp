@@ -14,8 +14,7 @@
 #include "platform/window/message_box.h"
 #include "recv/comm_site_settings.h"
 #include "recv/library_profile.h"
-
-#include <cstring>
+#include "recv/text_fields.h"
 
 namespace comm_library {
 
@@ -31,8 +30,7 @@ CString quillmereFile() {
 }
 
 void storeField(char* field, size_t width, const CString& text, int limit) {
-    std::memset(field, 0, width);
-    std::strncpy(field, text.Left(limit), width - 1);
+    PutTextInField(field, width, text.Left(limit));
 }
 
 // The account and its password go over TLS only, in a form's body, never in an address a server

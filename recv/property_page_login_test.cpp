@@ -16,6 +16,7 @@
 #include "recv/library_profile.h"
 #include "recv/session.h"
 #include "recv/uo_communication.h"
+#include "recv/site_record_test_support.h"
 #include "tools/peers/fake_network.h"
 #include "tools/peers/http_peer.h"
 #include "tools/peers/test_ca.h"
@@ -29,6 +30,8 @@
 #include <vector>
 
 namespace library_login_page_test {
+
+using site_record_testing::StoredSite;
 
 using platform::ModalKind;
 using platform::testing::DialogItemText;
@@ -64,12 +67,6 @@ protected:
         site.nVersion = 1; // a record written by this version: no old proxy fields to move
         fill(site);
         CUOConfigBase().WriteSitePublicInfo(site, file);
-    }
-    static SiteRecord StoredSite() {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
-        return site;
     }
     static void WriteEntry(const char* section, const char* address,
                            const CString& file = LibraryProfileFile()) {

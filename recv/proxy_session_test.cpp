@@ -71,7 +71,7 @@ protected:
 
     // The failure report's reason and text, once the session has been closed.
     void expectFailure(DWORD reason, const std::string& text) {
-        ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+        ASSERT_TRUE(pumpUntilClosed());
         EXPECT_EQ(types(host), (std::vector<DWORD>{1, 2, kCommNotifyClosed}));
         const Seen& failed = g_seen[1];
         EXPECT_EQ(failed.dataKind, reason);
@@ -287,7 +287,7 @@ TEST_F(ProxySessionTest, StatesRunFromConnectIssuedThroughStartingToReadyAndClos
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 3; }));
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 0; }));
     // The closed record is posted to the host as the state changes; it arrives with the next messages.
-    ASSERT_TRUE(pumpUntil([&] { return types(host).back() == kCommNotifyClosed; }));
+    ASSERT_TRUE(pumpUntilClosed());
 
     // The local end of the connection is kept for the other programs.
     char port[16] = {};

@@ -1,5 +1,7 @@
 #include "recv/section_name_check.h"
 
+#include "common/config/ini_file.h"
+
 bool IsUsableSectionName(const CString& strName) {
     for (int i = 0; i < strName.GetLength(); ++i) {
         const auto ch = static_cast<unsigned char>(strName[i]);
@@ -7,4 +9,13 @@ bool IsUsableSectionName(const CString& strName) {
             return false;
     }
     return true;
+}
+
+bool IsSectionNameTaken(LPCSTR lpszFile, const CString& strName) {
+    CStringArray sections;
+    ReadIniKeyNames(nullptr, sections, lpszFile);
+    for (INT_PTR i = 0; i < sections.GetSize(); ++i)
+        if (sections[i].CompareNoCase(strName) == 0)
+            return true;
+    return false;
 }

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 extern "C" {
 int ZovConnect(ConnectRecord* pRecord);
@@ -99,6 +100,13 @@ protected:
     }
     static bool pumpUntil(const std::function<bool()>& done) {
         return platform::testing::ServeUntil(done);
+    }
+    // Serves the loop until the host's last notice is a close; false when none came.
+    bool pumpUntilClosed() const {
+        return pumpUntil([this] {
+            const std::vector<DWORD> seen = types(host);
+            return !seen.empty() && seen.back() == kCommNotifyClosed;
+        });
     }
 
     HWND host = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/window/control_messages.h"
 #include "recv/library_profile.h"
+#include "recv/site_record_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -266,19 +267,10 @@ protected:
         return out;
     }
     void setCurrent(const char* name) {
-        CUOConfigBase config;
-        SiteRecord site;
-        ClearSiteRecord(site);
-        config.ReadSitePublicInfo(site, commIni.c_str());
-        std::strcpy(site.szCurServer[0], name);
-        config.WriteSitePublicInfo(site, commIni.c_str());
+        site_record_testing::ChangeStoredSite([name](SiteRecord& site) { std::strcpy(site.szCurServer[0], name); },
+                                              commIni.c_str());
     }
-    std::string current() {
-        SiteRecord site;
-        ClearSiteRecord(site);
-        CUOConfigBase().ReadSitePublicInfo(site, commIni.c_str());
-        return site.szCurServer[0];
-    }
+    std::string current() { return site_record_testing::StoredSite(commIni.c_str()).szCurServer[0]; }
     std::string commIni;
 };
 

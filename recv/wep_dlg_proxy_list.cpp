@@ -9,8 +9,7 @@
 #include "recv/default_mark_list.h"
 #include "recv/dlg_proxy_setting.h"
 #include "recv/library_profile.h"
-
-#include <cstring>
+#include "recv/text_fields.h"
 
 namespace {
 
@@ -38,28 +37,19 @@ const platform::DialogResource proxyListTemplate(platform::DialogTemplate{
         {IDOK, "Button", "关闭", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 204, 126, 38, 14},
     }});
 
-CString fieldText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
-void putField(char* field, size_t width, const CString& text) {
-    std::memset(field, 0, width);
-    std::strncpy(field, text, width - 1);
-}
-
 // The default is the entry with the site's address (any case), port and kind.
 bool isSiteProxy(const ProxyRecord& record) {
     const ProxyRecord& site = CommSettingsSite().proxy;
-    return fieldText(record.szAddress, sizeof record.szAddress)
-                   .CompareNoCase(fieldText(site.szAddress, sizeof site.szAddress)) == 0 &&
+    return TextOfField(record.szAddress, sizeof record.szAddress)
+                   .CompareNoCase(TextOfField(site.szAddress, sizeof site.szAddress)) == 0 &&
            record.nPort == site.nPort && record.nType == site.nType;
 }
 
 ProxyRecord recordFromDialog(const CDlgProxySetting& dlg) {
     ProxyRecord record{};
-    putField(record.szUser, sizeof record.szUser, dlg.m_strUser);
-    putField(record.szPassword, sizeof record.szPassword, dlg.m_strPassword);
-    putField(record.szAddress, sizeof record.szAddress, dlg.m_strAddress);
+    PutTextInField(record.szUser, sizeof record.szUser, dlg.m_strUser);
+    PutTextInField(record.szPassword, sizeof record.szPassword, dlg.m_strPassword);
+    PutTextInField(record.szAddress, sizeof record.szAddress, dlg.m_strAddress);
     record.nPort = dlg.m_nPort;
     record.nType = dlg.m_nKind;
     return record;
@@ -110,7 +100,7 @@ BOOL WEPDlgProxyList::OnInitDialog() {
         SetDefaultProxy();
     } else if (m_list.GetItemCount() == 0 && site.szAddress[0] != '\0') {
         // The default proxy outlived its entry: it is listed again under its address.
-        const CString key = CDlgProxySetting::SectionKey(fieldText(site.szAddress, sizeof site.szAddress));
+        const CString key = CDlgProxySetting::SectionKey(TextOfField(site.szAddress, sizeof site.szAddress));
         const ProxyRecord copy = site;
         if (config.WriteProxyRecord(key, copy, LibraryProfileFile())) {
             SelectAndMarkRow(m_list, AddProxyRow(copy, key, -1, TRUE));
@@ -129,9 +119,9 @@ int WEPDlgProxyList::AddProxyRow(const ProxyRecord& record, const CString& strKe
                                 I_IMAGENONE, 0);
     CString port;
     port.Format("%i", static_cast<int>(record.nPort));
-    m_list.SetItemText(row, 1, fieldText(record.szAddress, sizeof record.szAddress));
+    m_list.SetItemText(row, 1, TextOfField(record.szAddress, sizeof record.szAddress));
     m_list.SetItemText(row, 2, port);
-    m_list.SetItemText(row, 3, fieldText(record.szUser, sizeof record.szUser));
+    m_list.SetItemText(row, 3, TextOfField(record.szUser, sizeof record.szUser));
     return row;
 }
 
@@ -194,9 +184,9 @@ void WEPDlgProxyList::OnModify() {
         return;
     CDlgProxySetting dlg;
     dlg.m_nPort = record.nPort;
-    dlg.m_strAddress = fieldText(record.szAddress, sizeof record.szAddress);
-    dlg.m_strUser = fieldText(record.szUser, sizeof record.szUser);
-    dlg.m_strPassword = fieldText(record.szPassword, sizeof record.szPassword);
+    dlg.m_strAddress = TextOfField(record.szAddress, sizeof record.szAddress);
+    dlg.m_strUser = TextOfField(record.szUser, sizeof record.szUser);
+    dlg.m_strPassword = TextOfField(record.szPassword, sizeof record.szPassword);
     dlg.m_nKind = record.nType;
     const int prefix = static_cast<int>(sizeof kProxyKeyPrefix) - 1;
     if (oldKey.Left(prefix) == kProxyKeyPrefix)

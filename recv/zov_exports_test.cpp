@@ -151,7 +151,7 @@ TEST_F(ZovExportsTest, TagNumberNamesThePacketsOnTheWire) {
 TEST_F(ZovExportsTest, PeerCloseIsReportedAsClosedByServer) {
     peers::QuoteServer peer(peers::QuoteScript().Close());
     connect(peer.Port());
-    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    ASSERT_TRUE(pumpUntilClosed());
     EXPECT_EQ(g_seen.back().dataKind, 1u);
     // Still listed after the close, until the host releases it.
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), 0);
@@ -276,7 +276,7 @@ TEST_F(ZovExportsTest, DisconnectInsideANotificationCompletesAfterItReturns) {
         return 0;
     };
     connect(peer.Port());
-    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    ASSERT_TRUE(pumpUntilClosed());
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(stateInside, 3); // the rest of the close waits for the notification to return
     EXPECT_EQ(g_seen.back().dataKind, 0u);
@@ -299,7 +299,7 @@ TEST_F(ZovExportsTest, LostSocketHandleIsLoggedAndEndsTheSession) {
         return 0;
     };
     connect(peer.Port());
-    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    ASSERT_TRUE(pumpUntilClosed());
     EXPECT_EQ(connectedInside, 0);
     EXPECT_EQ(g_seen.back().dataKind, 1u);
     const std::string log =
@@ -333,8 +333,7 @@ TEST_F(ZovExportsTest, ReleaseInsideANotificationWaitsForItThenDestroysTheSessio
             return 0;
         };
         connect(peer.Port());
-        ASSERT_TRUE(
-            pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+        ASSERT_TRUE(pumpUntilClosed());
         EXPECT_EQ(released, 0);
         EXPECT_NE(statusInside, -1); // still listed while its notification runs
         EXPECT_EQ(ZovIsConnect(handle), 0);

@@ -213,7 +213,7 @@ TEST_F(AlarmDialogsTest, ASavedCombinedConditionIsChosenFromTheTree) {
         auto* group = new UnionSelConditionSub;
         group->name = "量";
         saved->subs.Add(group);
-        SaveArchiveFile(SavedUnionFilePath(), [&](CArchive& ar) {
+        SaveArchiveFile(DefaultUnionFilePath(), [&](CArchive& ar) {
             FormulaFileHeader header;
             header.count = 2;
             header.Serialize(ar);

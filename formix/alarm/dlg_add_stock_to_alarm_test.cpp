@@ -3,6 +3,7 @@
 #include "formix/alarm/alarm_test_support.h"
 #include "formix/alarm/dlg_alarm_man.h"
 #include "formix/alarm/dlg_alarm_set.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 
 namespace {
@@ -56,9 +57,7 @@ TEST_F(AddStockToAlarmTest, OnlyTheFirstInstrumentGoesToAListedAlarmAndTheBoxSta
     ModalAnswers modal;
     auto addAndStart = [&](HWND h) {
         CListCtrl& list = Dialog(h).Alarms();
-        rows.clear();
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            rows.push_back(list.GetItemText(row, 0).GetString());
+        rows = platform::testing::ColumnTexts(list, 0);
         char text[128] = "";
         ::GetWindowText(h, text, sizeof text);
         title = text;
@@ -99,9 +98,8 @@ TEST_F(AddStockToAlarmTest, NewOpensTheDefinitionWithTheFirstInstrument) {
     modal.Act(
         ModalKind::Dialog,
         [&](HWND h) {
-            CListCtrl& list = static_cast<CDlgAlarmSet*>(CWnd::FromHandlePermanent(h))->Stocks();
-            for (int row = 0; row < list.GetItemCount(); ++row)
-                listed.push_back(list.GetItemText(row, 0).GetString());
+            listed = platform::testing::ColumnTexts(
+                static_cast<CDlgAlarmSet*>(CWnd::FromHandlePermanent(h))->Stocks(), 0);
             Press(h, IDCANCEL);
         },
         IDCANCEL, CDlgAlarmSet::kTemplate);

@@ -158,7 +158,7 @@ void CDlgAlarmSet::FillConditionTree() {
                 tree->CopyFrom(source, CExpTabCtrl::CopyOptionsOf(0), 0);
     }
     HTREEITEM root = tree->InsertSpecialRoot(kKindCombinedCondition);
-    m_saved = LoadSavedUnions(SavedUnionFilePath());
+    m_saved = LoadSavedUnions(DefaultUnionFilePath());
     for (const auto& combined : m_saved) {
         HTREEITEM item = tree->InsertItem(combined->name, kCombinedImage, kCombinedImage, root);
         // The tree hands the item's data back with its choice notice.

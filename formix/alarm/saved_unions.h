@@ -2,6 +2,7 @@
 // The saved combined conditions of "Union.exp" in the settings folder, as the alarm definition
 // offers them for choosing. The picking windows own the file; this only reads it.
 #include "common/formula/selection_conditions.h"
+#include "formix/tree/union_file_slots.h"
 
 #include <memory>
 #include <vector>
@@ -10,7 +11,6 @@ class CArchive;
 
 using SavedUnions = std::vector<std::unique_ptr<UnionSelCondition>>;
 
-CString SavedUnionFilePath();
 // The header, then per slot a presence byte and, when not 0, a combined condition. A header of
 // another version reads nothing; a damaged record raises the archive's exception with those before
 // kept.

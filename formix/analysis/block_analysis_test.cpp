@@ -1,5 +1,6 @@
 #include "formix/analysis/block_analysis_items.h"
 #include "formix/analysis/block_analysis_table.h"
+#include "formix/analysis/block_group_test_support.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/native_path.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -69,31 +69,13 @@ TEST(BlockItemFileTest, EachFormatShowsZeroAndOtherValuesItsWay) {
         EXPECT_STREQ(FormatItemValue(c.format, c.value), c.shown) << c.format << " " << c.value;
 }
 
-class BlockTabTest : public ::testing::Test {
+class BlockTabTest : public ::testing::Test, protected block_testing::BlockGroupRecords {
 protected:
-    StockUserInfo* Stock(WORD market, const char* code) {
-        stocks.push_back(std::make_unique<StockUserInfo>());
-        stocks.back()->code.market = market;
-        std::memcpy(stocks.back()->code.code, code, 6);
-        return stocks.back().get();
+    BlockInfo* Block(const char* name, const std::vector<StockUserInfo*>& members) {
+        return AddBlock(group, name, members);
     }
-    BlockInfo* Block(const char* name, std::vector<StockUserInfo*> members) {
-        blocks.push_back(std::make_unique<BlockInfo>());
-        blocks.back()->name = name;
-        for (StockUserInfo* s : members)
-            blocks.back()->stocks.Add(s);
-        group.blocks.Add(blocks.back().get());
-        return blocks.back().get();
-    }
-    // The program's result of a group stock: its item values and its weight.
     void Result(StockUserInfo* stock, std::vector<double> values, double weight) {
-        group.stocks.Add(stock);
-        results.push_back(std::make_unique<BlockCalcRet>());
-        results.back()->values = std::move(values);
-        group.results.Add(results.back().get());
-        others.push_back(std::make_unique<BlockOtherData>());
-        others.back()->last = weight;
-        group.others.Add(others.back().get());
+        AddResult(group, stock, std::move(values), weight);
     }
     std::vector<ListColHandName> Columns(std::vector<int> methods) {
         std::vector<ListColHandName> columns = FixedBlockColumns();
@@ -114,10 +96,6 @@ protected:
             [&] { progress.push_back(-1); });
     }
 
-    std::vector<std::unique_ptr<StockUserInfo>> stocks;
-    std::vector<std::unique_ptr<BlockInfo>> blocks;
-    std::vector<std::unique_ptr<BlockCalcRet>> results;
-    std::vector<std::unique_ptr<BlockOtherData>> others;
     BlockTypeInfo group;
     ListDrowData table;
     std::vector<int> progress;

@@ -1,5 +1,6 @@
 #include "formix/analysis/dlg_block_analysis.h"
 
+#include "formix/analysis/block_group_test_support.h"
 #include "formix/analysis/block_item_formula_source.h"
 #include "formix/analysis/dlg_add_project_to_block.h"
 #include "formix/tree/library_host_window.h"
@@ -18,8 +19,6 @@
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -86,7 +85,7 @@ struct ChosenFormula : BlockItemFormulaSource {
     std::string asked;
 };
 
-class BlockAnalysisWindowTest : public platform::testing::WindowTest {
+class BlockAnalysisWindowTest : public platform::testing::WindowTest, protected block_testing::BlockGroupRecords {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -94,11 +93,8 @@ protected:
         BlockHost::Current() = &host;
         SetLibraryHostWindow(hostWindow);
         SetBlockItemFormulaSource(&source);
-        for (const char* code : {"600000", "600001", "600002"}) {
-            stocks.push_back(std::make_unique<StockUserInfo>());
-            stocks.back()->code.market = 0x1101;
-            std::memcpy(stocks.back()->code.code, code, 6);
-        }
+        for (const char* code : {"600000", "600001", "600002"})
+            Stock(0x1101, code);
         all.name = "所有板块";
         Block(all, "银行", {0, 1});
         Block(all, "钢铁", {2});
@@ -117,22 +113,15 @@ protected:
         WindowTest::TearDown();
     }
     void Block(BlockTypeInfo& group, const char* name, std::vector<int> members) {
-        blocks.push_back(std::make_unique<BlockInfo>());
-        blocks.back()->name = name;
+        std::vector<StockUserInfo*> chosen;
         for (int m : members)
-            blocks.back()->stocks.Add(stocks[m].get());
-        group.blocks.Add(blocks.back().get());
+            chosen.push_back(stocks[m].get());
+        AddBlock(group, name, chosen);
     }
-    // The program's results for the group's stocks: one value per item and a weight.
+    // The program's results for the group's stocks: one value per item, and no weight.
     void Results(BlockTypeInfo& group, const std::vector<double>& values) {
-        for (size_t i = 0; i < stocks.size(); ++i) {
-            group.stocks.Add(stocks[i].get());
-            results.push_back(std::make_unique<BlockCalcRet>());
-            results.back()->values = {values[i]};
-            group.results.Add(results.back().get());
-            weights.push_back(std::make_unique<BlockOtherData>());
-            group.others.Add(weights.back().get());
-        }
+        for (size_t i = 0; i < stocks.size(); ++i)
+            AddResult(group, stocks[i].get(), {values[i]}, 0);
     }
     void Open() {
         window = std::make_unique<CDlgBlockAnalysis>(nullptr);
@@ -181,10 +170,6 @@ protected:
     BlockHost host;
     HWND hostWindow = nullptr;
     ChosenFormula source;
-    std::vector<std::unique_ptr<StockUserInfo>> stocks;
-    std::vector<std::unique_ptr<BlockInfo>> blocks;
-    std::vector<std::unique_ptr<BlockCalcRet>> results;
-    std::vector<std::unique_ptr<BlockOtherData>> weights;
     BlockTypeInfo all;
     BlockTypeInfo other;
     std::unique_ptr<CDlgBlockAnalysis> window;

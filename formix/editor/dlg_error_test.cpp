@@ -8,6 +8,7 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/controls/rich_edit.h"
 
 namespace {
@@ -40,10 +41,7 @@ protected:
         return errors;
     }
     std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        for (int i = 0; i < pane->List().GetItemCount(); ++i)
-            rows.push_back(pane->List().GetItemText(i, 0).GetString());
-        return rows;
+        return platform::testing::ColumnTexts(pane->List(), 0);
     }
     int RowImage(int row) {
         LVITEM item{};

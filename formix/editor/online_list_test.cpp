@@ -1,5 +1,6 @@
 #include "formix/editor/editor_test_support.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "formix/editor/online_list.h"
 #include "formix/editor/source_insert_request.h"
 
@@ -66,10 +67,7 @@ protected:
         EditorWindowTest::TearDown();
     }
     std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            rows.push_back(list.GetItemText(i, 0).GetString());
-        return rows;
+        return platform::testing::ColumnTexts(list, 0);
     }
     void AddIndicator(LPCSTR name, LPCSTR source) {
         auto* formula = new CExpression;

@@ -24,6 +24,7 @@
 #include "common/messages/registered_messages.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/window_api.h"
@@ -158,10 +159,7 @@ protected:
         return value;
     }
     std::vector<std::string> ErrorRows() {
-        std::vector<std::string> rows;
-        for (int i = 0; i < errors->List().GetItemCount(); ++i)
-            rows.push_back(errors->List().GetItemText(i, 0).GetString());
-        return rows;
+        return platform::testing::ColumnTexts(errors->List(), 0);
     }
     std::string ViewText() {
         CString text;

@@ -4,6 +4,7 @@
 // selected, and records every "Compile Data" code it is sent.
 #include "formix/library/formix_exports.h"
 #include "formix/library/formix_state.h"
+#include "formix/tree/formula_tree_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/builtin_functions.h"
@@ -50,13 +51,7 @@ public:
     }
 
     CExpValue* AddFormula(LPCSTR name, BYTE kind, LPCSTR source = "A:CLOSE;") {
-        auto* formula = new CExpression;
-        formula->name = name;
-        formula->kind = kind;
-        formula->sourceText = source;
-        auto* value = new CExpValue(formula);
-        ::AddFormula(maps[kHostFormulaTable], name, value);
-        return value;
+        return formula_tree_testing::EnterFormula(maps[kHostFormulaTable], name, kind, source);
     }
     CExpValue* Mapped(LPCSTR name, BYTE kind) {
         CValue* value = nullptr;

@@ -17,6 +17,7 @@
 #include "common/controls/data_tip.h"
 
 #include "platform/controls/combo_box.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/window_test_support.h"
@@ -130,11 +131,7 @@ protected:
         RunUntilIdle();
     }
     std::vector<std::string> ErrorRows() {
-        std::vector<std::string> rows;
-        CListCtrl& list = Dialog()->ErrorList()->List();
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            rows.push_back(list.GetItemText(i, 0).GetString());
-        return rows;
+        return platform::testing::ColumnTexts(Dialog()->ErrorList()->List(), 0);
     }
     // The texts of the message boxes shown.
     static std::vector<std::string> Boxes(const ModalAnswers& answers) { return answers.MessageBoxTexts(); }

@@ -7,6 +7,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/controls/list_ctrl_test_support.h"
 
 #include <cstring>
 
@@ -53,10 +54,7 @@ protected:
     }
     static std::vector<std::string> Rows(HWND dialog) {
         auto* list = static_cast<CDlgStockList*>(CWnd::FromHandlePermanent(dialog));
-        std::vector<std::string> rows;
-        for (int i = 0; i < list->List().GetItemCount(); ++i)
-            rows.push_back(list->List().GetItemText(i, 0).GetString());
-        return rows;
+        return platform::testing::ColumnTexts(list->List(), 0);
     }
     static void SelectRow(HWND dialog, int row) {
         auto* list = static_cast<CDlgStockList*>(CWnd::FromHandlePermanent(dialog));

@@ -2,6 +2,7 @@
 #include "formix/picking/picking_test_support.h"
 
 #include "platform/base/native_path.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 
 namespace {
@@ -38,11 +39,8 @@ protected:
         dialog.DoModal();
     }
     static std::vector<std::string> Listed(CDlgIntelligentSelStock& dialog) {
-        auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(CDlgIntelligentSelStock::kList));
-        std::vector<std::string> names;
-        for (int i = 0; i < list->GetItemCount(); ++i)
-            names.push_back(list->GetItemText(i, 0).GetString());
-        return names;
+        return platform::testing::ColumnTexts(
+            *static_cast<CListCtrl*>(dialog.GetDlgItem(CDlgIntelligentSelStock::kList)), 0);
     }
     static std::string Text(CDlgIntelligentSelStock& dialog, int id) {
         CString text;

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kImageAllHold = 44;
-constexpr int kImageAnyHolds = 45;
-constexpr char kAllHoldText[] = "下列条件同时成立";
-constexpr char kAnyHoldsText[] = "下列条件之一成立";
-
 const platform::DialogResource unionConditionTemplate(TerminalDialogTable(
     CDlgUnionConSelStock::kTemplate, "条件组合", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 300, 230,
     {
@@ -109,17 +104,13 @@ BOOL CDlgUnionConSelStock::OnInitDialog() {
     if (IFormulaTreeManager* manager = FormulaTreeManager())
         if (CImageList* images = manager->TreeImages())
             m_tree.SetImageList(images, TVSIL_NORMAL);
-    if (m_condition && m_isNew && m_condition->subs.GetSize() == 0) {
-        auto* group = new UnionSelConditionSub;
-        group->name = kAllHoldText;
-        group->byte1 = 1;
-        m_condition->subs.Add(group);
-    }
+    if (m_condition && m_isNew && m_condition->subs.GetSize() == 0)
+        AddAllHoldGroup(*m_condition);
     if (m_condition) {
         SetDlgItemText(kName, m_condition->name);
         for (INT_PTR g = 0; g < m_condition->subs.GetSize(); ++g)
             if (m_condition->subs[g])
-                m_tree.SelectItem(AddGroupItem(m_condition->subs[g]));
+                m_tree.SelectItem(InsertGroupRows(m_tree, m_condition->subs[g]));
     }
     // The day windows stay folded away: the window is as high as without them.
     CRect frame;
@@ -131,32 +122,13 @@ BOOL CDlgUnionConSelStock::OnInitDialog() {
     return TRUE;
 }
 
-HTREEITEM CDlgUnionConSelStock::AddGroupItem(UnionSelConditionSub* group) {
-    const int image = group->byte1 ? kImageAllHold : kImageAnyHolds;
-    HTREEITEM item =
-        m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image, image,
-                          0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
-    for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c)
-        if (SingleSelCondition* condition = group->conditions[c])
-            InsertConditionRow(m_tree, item, condition);
-    m_tree.Expand(item, TVE_EXPAND);
-    return item;
-}
-
-HTREEITEM CDlgUnionConSelStock::GroupItemOf(HTREEITEM item) const {
-    HTREEITEM parent = item ? m_tree.GetParentItem(item) : nullptr;
-    return parent ? parent : item;
-}
-
 void CDlgUnionConSelStock::OnSelectionChanged(NMHDR*, LRESULT* result) {
     *result = 0;
     HTREEITEM item = m_tree.GetSelectedItem();
     const BOOL single = item && m_tree.GetParentItem(item);
     GetDlgItem(kDeleteCondition)->EnableWindow(single);
     GetDlgItem(kModifyCondition)->EnableWindow(single);
-    HTREEITEM groupItem = GroupItemOf(item);
-    const auto* group =
-        groupItem ? reinterpret_cast<const UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
+    const UnionSelConditionSub* group = GroupOfRow(m_tree, GroupRowOf(m_tree, item));
     CString days;
     if (group && group->word1)
         days.Format("%i", static_cast<int>(group->word1));
@@ -169,14 +141,12 @@ void CDlgUnionConSelStock::OnSelectionChanged(NMHDR*, LRESULT* result) {
 
 void CDlgUnionConSelStock::Relabel(HTREEITEM item, UnionSelConditionSub& group) {
     group.name = JoinerText(group);
-    const int image = group.byte1 ? kImageAllHold : kImageAnyHolds;
-    m_tree.SetItemImage(item, image, image);
-    m_tree.SetItemText(item, group.name);
+    RefreshGroupRow(m_tree, item, group);
 }
 
 void CDlgUnionConSelStock::SetJoiner(bool all) {
-    HTREEITEM item = GroupItemOf(m_tree.GetSelectedItem());
-    auto* group = item ? reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(item)) : nullptr;
+    HTREEITEM item = GroupRowOf(m_tree, m_tree.GetSelectedItem());
+    UnionSelConditionSub* group = GroupOfRow(m_tree, item);
     if (!group)
         return;
     group->byte1 = all ? 1 : 0;
@@ -202,7 +172,7 @@ void CDlgUnionConSelStock::OnTreeDoubleClick(NMHDR*, LRESULT* result) {
 
 // No check for a condition the group holds already: the same one may be added twice.
 void CDlgUnionConSelStock::OnAddCondition() {
-    AddBrowsedConditionRow(this, m_tree, GroupItemOf(m_tree.GetSelectedItem()));
+    AddBrowsedConditionRow(this, m_tree, GroupRowOf(m_tree, m_tree.GetSelectedItem()));
 }
 
 void CDlgUnionConSelStock::OnDeleteCondition() {
@@ -257,12 +227,12 @@ void CDlgUnionConSelStock::OnAddWindow() {
     group->byte1 = 0;
     group->name = JoinerText(*group);
     m_condition->subs.Add(group);
-    m_tree.SelectItem(AddGroupItem(group));
+    m_tree.SelectItem(InsertGroupRows(m_tree, group));
 }
 
 void CDlgUnionConSelStock::OnResetWindow() {
-    HTREEITEM item = GroupItemOf(m_tree.GetSelectedItem());
-    auto* group = item ? reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(item)) : nullptr;
+    HTREEITEM item = GroupRowOf(m_tree, m_tree.GetSelectedItem());
+    UnionSelConditionSub* group = GroupOfRow(m_tree, item);
     if (!group)
         return;
     if (!HasDayWindow(*group)) {

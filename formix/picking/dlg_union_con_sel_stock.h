@@ -36,8 +36,6 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    HTREEITEM GroupItemOf(HTREEITEM item) const;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnSelectionChanged(NMHDR* header, LRESULT* result);
@@ -52,7 +50,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    HTREEITEM AddGroupItem(UnionSelConditionSub* group);
     void SetJoiner(bool all);
     void Relabel(HTREEITEM item, UnionSelConditionSub& group);
     bool ReadDays(int& from, int& to);

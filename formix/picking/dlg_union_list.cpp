@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kPanelAllHoldImage = 44;
-constexpr int kPanelAnyHoldsImage = 45;
-constexpr char kPanelAllHoldText[] = "下列条件同时成立";
-constexpr char kPanelAnyHoldsText[] = "下列条件之一成立";
-
 const platform::DialogResource unionListTemplate(TerminalDialogTable(
     CDlgUnionList::kTemplate, "", WS_CHILD, 240, 150,
     {
@@ -100,11 +95,7 @@ BOOL CDlgUnionList::OnInitDialog() {
         if (CImageList* images = manager->TreeImages())
             m_tree.SetImageList(images, TVSIL_NORMAL);
     m_current = std::make_unique<UnionSelCondition>();
-    auto* group = new UnionSelConditionSub;
-    group->name = kPanelAllHoldText;
-    group->byte1 = 1;
-    m_current->subs.Add(group);
-    m_tree.SelectItem(AddGroupItem(m_tree, group));
+    m_tree.SelectItem(InsertGroupRow(m_tree, AddAllHoldGroup(*m_current)));
     m_saved.Load();
     return TRUE;
 }
@@ -119,18 +110,6 @@ void CDlgUnionList::EnableConditionButton(int kind, BOOL enable) {
     const int ids[] = {kAdd, kModify, kDelete};
     if (kind >= 0 && kind < 3)
         GetDlgItem(ids[kind])->EnableWindow(enable);
-}
-
-HTREEITEM CDlgUnionList::AddGroupItem(CTreeCtrl& tree, UnionSelConditionSub* group) {
-    const int image = group->byte1 ? kPanelAllHoldImage : kPanelAnyHoldsImage;
-    return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image,
-                             image, 0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
-}
-
-HTREEITEM CDlgUnionList::GroupItemOfSelection() const {
-    HTREEITEM item = m_tree.GetSelectedItem();
-    HTREEITEM parent = item ? m_tree.GetParentItem(item) : nullptr;
-    return parent ? parent : item;
 }
 
 void CDlgUnionList::OnSelectionChanged(NMHDR*, LRESULT* result) {
@@ -152,9 +131,8 @@ void CDlgUnionList::OnAdd() {
     if (!parent)
         return;
     parent->SendMessage(kUnionPanelAsks, kAskCurrentCondition, reinterpret_cast<LPARAM>(this));
-    HTREEITEM groupItem = GroupItemOfSelection();
-    auto* group =
-        groupItem ? reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
+    HTREEITEM groupItem = GroupRowOf(m_tree, m_tree.GetSelectedItem());
+    UnionSelConditionSub* group = GroupOfRow(m_tree, groupItem);
     if (!group || !m_condition)
         return;
     if (m_condition->type == 2 || m_condition->type == 8)
@@ -182,12 +160,7 @@ void CDlgUnionList::FillConditionTree(CTreeCtrl& tree, UnionSelCondition* condit
         UnionSelConditionSub* group = condition->subs[g];
         if (!group)
             continue;
-        HTREEITEM item = AddGroupItem(tree, group);
-        tree.SelectItem(item);
-        for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c)
-            if (group->conditions[c])
-                InsertConditionRow(tree, item, group->conditions[c]);
-        tree.Expand(item, TVE_EXPAND);
+        tree.SelectItem(InsertGroupRows(tree, group));
     }
 }
 
@@ -217,15 +190,13 @@ void CDlgUnionList::OnDelete() {
 }
 
 void CDlgUnionList::SetJoiner(bool all) {
-    HTREEITEM item = GroupItemOfSelection();
-    auto* group = item ? reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(item)) : nullptr;
+    HTREEITEM item = GroupRowOf(m_tree, m_tree.GetSelectedItem());
+    UnionSelConditionSub* group = GroupOfRow(m_tree, item);
     if (!group)
         return;
     group->byte1 = all ? 1 : 0;
-    group->name = all ? kPanelAllHoldText : kPanelAnyHoldsText;
-    const int image = all ? kPanelAllHoldImage : kPanelAnyHoldsImage;
-    m_tree.SetItemImage(item, image, image);
-    m_tree.SetItemText(item, group->name);
+    group->name = all ? kAllHoldText : kAnyHoldsText;
+    RefreshGroupRow(m_tree, item, *group);
 }
 
 void CDlgUnionList::OnAllHold() {

@@ -43,7 +43,8 @@ public:
     UnionSelCondition* GetCurUnion() { return m_current.get(); }
     // The edited condition becomes a copy of the source (name and groups).
     void SetCurUnion(const UnionSelCondition* source);
-    // Appends a row per group (each selected as it comes, then expanded) and below it a row per condition.
+    // Appends a row per group with a row per condition below it, expanded; each group row is selected
+    // in turn.
     void FillConditionTree(CTreeCtrl& tree, UnionSelCondition* condition);
     CTreeCtrl& Tree() { return m_tree; }
     void SetCurCondition(SingleSelCondition* condition) { m_condition = condition; }
@@ -68,8 +69,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static HTREEITEM AddGroupItem(CTreeCtrl& tree, UnionSelConditionSub* group);
-    HTREEITEM GroupItemOfSelection() const;
     void SetJoiner(bool all);
 
     SingleSelCondition* m_condition = nullptr;

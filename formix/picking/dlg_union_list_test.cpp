@@ -32,6 +32,15 @@ struct PanelParent {
 
 class UnionPanelTest : public PickingTest {
 protected:
+    // The conditions the saved file holds, read whole.
+    static std::vector<std::unique_ptr<UnionSelCondition>> StoredConditions() {
+        UnionConditionList read;
+        EXPECT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
+        std::vector<std::unique_ptr<UnionSelCondition>> stored;
+        for (INT_PTR i = 0; i < read.GetSize(); ++i)
+            stored.emplace_back(read[i]);
+        return stored;
+    }
     void SetUp() override {
         PickingTest::SetUp();
         platform::testing::RegisterLoggingClass("UnionPanelParent", 0, PanelParent::Proc);
@@ -134,10 +143,9 @@ TEST_F(UnionPanelTest, ConditionsAreAddedOnceAndSavedUnderTheirProposedName) {
 
     EXPECT_EQ(SaveAs("MA_KDJ"), "MA_KDJ");
     ClosePanel();
-    UnionConditionList read;
-    ASSERT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
-    ASSERT_EQ(read.GetSize(), 1);
-    std::unique_ptr<UnionSelCondition> saved(read[0]);
+    const auto stored = StoredConditions();
+    ASSERT_EQ(stored.size(), 1u);
+    const auto& saved = stored[0];
     EXPECT_EQ(saved->name, "MA_KDJ");
     EXPECT_EQ(saved->subs[0]->byte1, 0);
     EXPECT_EQ(saved->subs[0]->conditions.GetSize(), 2);
@@ -171,10 +179,7 @@ TEST_F(UnionPanelTest, ADamagedFileSurvivesAPanelThatChangedNothing) {
     SaveAs("A");
     ClosePanel();
     EXPECT_EQ(platform::testing::ReadTestFile(native + ".bak"), damaged);
-    UnionConditionList read;
-    EXPECT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
-    ASSERT_EQ(read.GetSize(), 1);
-    delete read[0];
+    EXPECT_EQ(StoredConditions().size(), 1u);
 }
 
 } // namespace
@@ -271,11 +276,9 @@ TEST_F(UnionPanelTest, ADeletedEntryLeavesTheSavedFile) {
     Press(CDlgUnionList::kLoad);
     EXPECT_EQ(SavedNames(), std::vector<std::string>{"TWO"});
     ClosePanel();
-    UnionConditionList read;
-    ASSERT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
-    ASSERT_EQ(read.GetSize(), 1);
-    std::unique_ptr<UnionSelCondition> kept(read[0]);
-    EXPECT_EQ(kept->name, "TWO");
+    const auto stored = StoredConditions();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->name, "TWO");
 }
 
 TEST_F(UnionPanelTest, WithNothingSavedLoadingStaysOpenUntilCancelled) {

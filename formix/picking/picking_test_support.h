@@ -152,13 +152,18 @@ private:
         started = request;
         startedCombined.CopyFrom(request.combined);
         ended = false;
-        std::vector<StockUserInfo*> list;
-        for (auto& stock : stocks)
-            list.push_back(stock.get());
         // The batch runs inside the request, so its end reaches the window before it first shows.
-        batch = std::make_unique<IntelligentSelectionRun>(request, list, bars, formulas, window);
+        batch = std::make_unique<IntelligentSelectionRun>(request, StockList(), bars, formulas, window);
         batch->RunBatch();
         return 1;
+    }
+
+    // The instruments in their order, as a run takes them.
+    std::vector<StockUserInfo*> StockList() const {
+        std::vector<StockUserInfo*> list;
+        for (const auto& stock : stocks)
+            list.push_back(stock.get());
+        return list;
     }
 
     // Any market when the market word is 0; the default instrument for a code nobody has.
@@ -178,12 +183,9 @@ private:
         startedSingle.CopyFrom(request.single);
         startedCombined.CopyFrom(request.combined);
         ended = false;
-        std::vector<StockUserInfo*> list;
-        for (auto& stock : stocks)
-            list.push_back(stock.get());
         // The worker starts when the test serves the run, so what the user does before happens while
         // the run goes.
-        run = std::make_unique<StockSelectionRun>(request, list, bars, formulas, window);
+        run = std::make_unique<StockSelectionRun>(request, StockList(), bars, formulas, window);
         return 1;
     }
 

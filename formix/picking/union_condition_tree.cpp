@@ -8,6 +8,13 @@
 
 namespace {
 
+constexpr int kImageAllHold = 44;
+constexpr int kImageAnyHolds = 45;
+
+int GroupImage(const UnionSelConditionSub& group) {
+    return group.byte1 ? kImageAllHold : kImageAnyHolds;
+}
+
 // The browser is modal over the window that asked, so that window waits for the condition.
 bool BrowseCondition(CWnd* asking, SingleSelCondition& condition) {
     CDlgFormulaBrowser browser(asking, nullptr);
@@ -19,6 +26,44 @@ bool BrowseCondition(CWnd* asking, SingleSelCondition& condition) {
 }
 
 } // namespace
+
+UnionSelConditionSub* AddAllHoldGroup(UnionSelCondition& condition) {
+    auto* group = new UnionSelConditionSub;
+    group->name = kAllHoldText;
+    group->byte1 = 1;
+    condition.subs.Add(group);
+    return group;
+}
+
+HTREEITEM InsertGroupRow(CTreeCtrl& tree, UnionSelConditionSub* group) {
+    const int image = GroupImage(*group);
+    return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image, image, 0,
+                           0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
+}
+
+HTREEITEM InsertGroupRows(CTreeCtrl& tree, UnionSelConditionSub* group) {
+    HTREEITEM item = InsertGroupRow(tree, group);
+    for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c)
+        if (SingleSelCondition* condition = group->conditions[c])
+            InsertConditionRow(tree, item, condition);
+    tree.Expand(item, TVE_EXPAND);
+    return item;
+}
+
+void RefreshGroupRow(CTreeCtrl& tree, HTREEITEM groupItem, const UnionSelConditionSub& group) {
+    const int image = GroupImage(group);
+    tree.SetItemImage(groupItem, image, image);
+    tree.SetItemText(groupItem, group.name);
+}
+
+HTREEITEM GroupRowOf(const CTreeCtrl& tree, HTREEITEM item) {
+    HTREEITEM parent = item ? tree.GetParentItem(item) : nullptr;
+    return parent ? parent : item;
+}
+
+UnionSelConditionSub* GroupOfRow(const CTreeCtrl& tree, HTREEITEM groupItem) {
+    return groupItem ? reinterpret_cast<UnionSelConditionSub*>(tree.GetItemData(groupItem)) : nullptr;
+}
 
 HTREEITEM InsertConditionRow(CTreeCtrl& tree, HTREEITEM groupItem, SingleSelCondition* condition) {
     const int image = condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
@@ -39,7 +84,7 @@ bool EditConditionRow(CWnd* asking, CTreeCtrl& tree, HTREEITEM item) {
 }
 
 bool AddBrowsedConditionRow(CWnd* asking, CTreeCtrl& tree, HTREEITEM groupItem) {
-    auto* group = groupItem ? reinterpret_cast<UnionSelConditionSub*>(tree.GetItemData(groupItem)) : nullptr;
+    UnionSelConditionSub* group = GroupOfRow(tree, groupItem);
     if (!group)
         return false;
     auto condition = std::make_unique<SingleSelCondition>();

@@ -1,6 +1,5 @@
 #include "formix/picking/union_file.h"
 
-#include "common/config/user_path.h"
 #include "common/formula/formula_store.h"
 
 #include "platform/base/archive.h"
@@ -24,32 +23,11 @@ void WriteUnionSlots(CArchive& ar, const UnionConditionList& conditions) {
     }
 }
 
-void ReadUnionSlots(CArchive& ar, UnionConditionList& into) {
-    FormulaFileHeader header;
-    header.Serialize(ar);
-    if (!header.IsValid() || header.count < 0)
-        AfxThrowArchiveException(CArchiveException::badSchema);
-    // Each slot is at least its presence byte, so a count past the end of the file stops at the end.
-    for (int i = 0; i < header.count; ++i) {
-        BYTE present = 0;
-        ar >> present;
-        if (!present)
-            continue;
-        auto condition = std::make_unique<UnionSelCondition>();
-        condition->Serialize(ar);
-        into.Add(condition.release());
-    }
-}
-
 bool FileExists(LPCSTR path) {
     return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
 }
 
 } // namespace
-
-CString DefaultUnionFilePath() {
-    return GetUserPath(kUserPathSettings, 0) + "Union.exp";
-}
 
 int LoadUnionFile(LPCSTR path, UnionConditionList& into) {
     CFile file;
@@ -57,7 +35,10 @@ int LoadUnionFile(LPCSTR path, UnionConditionList& into) {
         return 0;
     CArchive ar(&file, CArchive::load, kUnionArchiveBuffer);
     try {
-        ReadUnionSlots(ar, into);
+        if (!ReadUnionSlots(ar, [&into](std::unique_ptr<UnionSelCondition> condition) {
+                into.Add(condition.release());
+            }))
+            AfxThrowArchiveException(CArchiveException::badSchema);
     } catch (CException* e) {
         ar.Abort();
         e->Delete();

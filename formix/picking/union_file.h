@@ -2,14 +2,12 @@
 // "Union.exp", the saved combined conditions: the formula files' header tagged "组合条件", then one
 // slot per condition (a presence byte, and the condition when it is 1).
 #include "common/formula/selection_conditions.h"
+#include "formix/tree/union_file_slots.h"
 
 #include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 
 using UnionConditionList = CArray<UnionSelCondition*, UnionSelCondition*>;
-
-// "Union.exp" in the settings folder.
-CString DefaultUnionFilePath();
 
 // Appends the file's conditions to the list (owned by the caller). 1 when the whole file was read;
 // 0 when it is missing, of another version or damaged, with the conditions read before the damage.

@@ -2,6 +2,7 @@
 
 #include "formix/editor/dlg_stock_list.h"
 #include "formix/systest_ui/wizard_test_support.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/gbk_text.h"
 
 #include <atomic>
@@ -45,10 +46,7 @@ protected:
         dialog->DoModal();
     }
     std::vector<std::string> Column(int column) {
-        std::vector<std::string> texts;
-        for (int row = 0; row < dialog->List().GetItemCount(); ++row)
-            texts.push_back(std::string(dialog->List().GetItemText(row, column)));
-        return texts;
+        return platform::testing::ColumnTexts(dialog->List(), column);
     }
     std::string Status() {
         CString text;

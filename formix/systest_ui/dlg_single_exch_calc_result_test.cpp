@@ -4,6 +4,7 @@
 #include "formix/systest/exch_test_support.h"
 #include "formix/systest_ui/systest_ui_test_support.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -59,10 +60,7 @@ protected:
                                  CPoint(item.left + 10, item.CenterPoint().y));
     }
     std::vector<std::string> DealCodes() {
-        std::vector<std::string> codes;
-        for (int i = 0; i < window->DealList().GetItemCount(); ++i)
-            codes.push_back(std::string(window->DealList().GetItemText(i, 1)));
-        return codes;
+        return platform::testing::ColumnTexts(window->DealList(), 1);
     }
     CRect ClientRectOf(CWnd& child) {
         CRect r;

@@ -246,8 +246,7 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
         auto* results = PageOf<CWizPageUnionExchCaclResult>(CSheetExchMain::kResultsPage);
         CListCtrl& list = results->List();
         ASSERT_EQ(list.GetItemCount(), 3);
-        for (int row = 0; row < 3; ++row)
-            values.push_back(std::string(list.GetItemText(row, 0)));
+        values = platform::testing::ColumnTexts(list, 0);
         // Nothing chosen yet: neither the details nor a double click open anything.
         Click(kWizardFinishId);
         platform::testing::SendItemActivate(*results, list, NM_DBLCLK, -1);
@@ -261,17 +260,10 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
             columnClick.iSubItem = 0;
             results->SendMessage(WM_NOTIFY, CWizPageUnionExchCaclResult::kList,
                                  reinterpret_cast<LPARAM>(&columnClick));
-            std::vector<std::string> sorted;
-            for (int row = 0; row < 3; ++row)
-                sorted.push_back(std::string(list.GetItemText(row, 0)));
-            EXPECT_EQ(sorted, (std::vector<std::string>{"(5,10)", "(4,10)", "(3,10)"})) << click;
+            EXPECT_EQ(platform::testing::ColumnTexts(list, 0), (std::vector<std::string>{"(5,10)", "(4,10)", "(3,10)"}))
+                << click;
         }
-        CRect item;
-        list.GetItemRect(1, &item, LVIR_BOUNDS);
-        // The button's messages straight to the list: other tests' windows may lie over its place.
-        const LPARAM at = MAKELPARAM(item.left + 5, item.CenterPoint().y);
-        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        list.SendMessage(WM_LBUTTONUP, 0, at);
+        systest_ui_testing::PressListRow(list, 1);
         Click(kWizardFinishId);
         ASSERT_NE(sheet->ResultWindow(), nullptr);
         CString title;

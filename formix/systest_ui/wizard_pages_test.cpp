@@ -129,11 +129,7 @@ TEST_F(PagesTest, TheModelPageListsTheDefaultInstrumentAndKeepsItsChecks) {
         EXPECT_EQ(page->StockList().GetNextItem(-1, LVNI_SELECTED), 1);
         EXPECT_TRUE(Enabled(Model::kDeleteButton, page));
         // Deleting the last row selects the new last one.
-        CRect row;
-        page->StockList().GetItemRect(1, &row, LVIR_BOUNDS);
-        const LPARAM at = MAKELPARAM(row.left + 5, row.CenterPoint().y);
-        page->StockList().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        page->StockList().SendMessage(WM_LBUTTONUP, 0, at);
+        systest_ui_testing::PressListRow(page->StockList(), 1);
         platform::testing::RunUntilIdle();
         Click(Model::kDeleteButton, page);
         EXPECT_EQ(page->StockList().GetItemCount(), 1);
@@ -153,11 +149,7 @@ TEST_F(PagesTest, TheModelPageListsTheDefaultInstrumentAndKeepsItsChecks) {
 
         // An empty list cannot be stored.
         Click(kWizardBackId);
-        CRect first;
-        page->StockList().GetItemRect(0, &first, LVIR_BOUNDS);
-        const LPARAM firstAt = MAKELPARAM(first.left + 5, first.CenterPoint().y);
-        page->StockList().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, firstAt);
-        page->StockList().SendMessage(WM_LBUTTONUP, 0, firstAt);
+        systest_ui_testing::PressListRow(page->StockList(), 0);
         platform::testing::RunUntilIdle();
         Click(Model::kDeleteButton, page);
         EXPECT_EQ(page->StockList().GetItemCount(), 0);

@@ -21,6 +21,7 @@
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_ctrl_formula.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/list_view.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_map.h"
 #include "platform/window/program_loop_test_support.h"
@@ -31,6 +32,16 @@
 #include <vector>
 
 namespace systest_ui_testing {
+
+// Presses and lets go the left button on the list's row, the messages sent straight to the list:
+// other tests' windows may lie over its place.
+inline void PressListRow(CListCtrl& list, int row) {
+    CRect item;
+    list.GetItemRect(row, &item, LVIR_BOUNDS);
+    const LPARAM at = MAKELPARAM(item.left + 5, item.CenterPoint().y);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    list.SendMessage(WM_LBUTTONUP, 0, at);
+}
 
 // The manager's kind trees as the method page copies them; the formulas belong to the shared table.
 using ManagerTrees = picking_testing::KindTrees;

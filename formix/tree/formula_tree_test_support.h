@@ -80,6 +80,17 @@ public:
 };
 
 // The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
+// A formula of the kind with its source, entered in the map under its name; the map owns it.
+inline CExpValue* EnterFormula(CMapVariabile* map, LPCSTR name, BYTE kind, LPCSTR source) {
+    auto* formula = new CExpression;
+    formula->name = name;
+    formula->kind = kind;
+    formula->sourceText = source;
+    auto* value = new CExpValue(formula);
+    AddFormula(map, name, value);
+    return value;
+}
+
 inline std::string TreeOutline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
     std::string out;
     for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
@@ -135,13 +146,8 @@ protected:
 
     // A formula entered in the shared map under its kind.
     CExpValue* AddMapped(LPCSTR name, BYTE kind, LPCSTR source = "A:C;", LPCSTR description = "") {
-        auto* formula = new CExpression;
-        formula->name = name;
-        formula->kind = kind;
-        formula->sourceText = source;
-        formula->description = description;
-        auto* value = new CExpValue(formula);
-        AddFormula(tables[kFormulaTable], name, value);
+        CExpValue* value = EnterFormula(tables[kFormulaTable], name, kind, source);
+        value->GetExpression()->description = description;
         return value;
     }
 

@@ -28,8 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace analysis_testing {
@@ -177,6 +179,38 @@ protected:
     std::vector<CString> progress;
     int progressClosed = 0;
     ServiceSet services;
+};
+
+// A demo test of one report kind, placed under the page frame as the analysis host places it; a report
+// still open when the test ends goes before the frame.
+template <typename Report> class ReportDemoTest : public AnalysisDemoTest {
+protected:
+    void TearDown() override {
+        CloseReport();
+        AnalysisDemoTest::TearDown();
+    }
+    // A new report in the place of any before it.
+    void PlaceNewReport() {
+        CloseReport();
+        report = std::make_unique<Report>();
+        Place(*report);
+    }
+    void CloseReport() {
+        if (report && report->GetSafeHwnd() != nullptr)
+            report->DestroyWindow();
+        report.reset();
+    }
+    // The report's run goes over these markets, named as the range list names them, and ends on the
+    // demo market's trade day.
+    void RunOverDemoMarkets(std::initializer_list<std::pair<const char*, LONG>> markets) {
+        report->FreeRanges();
+        for (const auto& [name, market] : markets)
+            report->AddRange(name, market);
+        report->Job().beginDate = 0;
+        report->Job().endDate = kDemoTradeDate;
+    }
+
+    std::unique_ptr<Report> report;
 };
 
 // The band dialog, when it shows, gets the band typed in and OK pressed; a dialog left open ends at

@@ -24,7 +24,7 @@
 
 namespace {
 
-using analysis_testing::AnalysisDemoTest;
+using analysis_testing::ReportDemoTest;
 
 constexpr const char* kOfflineText = "对不起，只有在线的情况下才能运行此功能！";
 
@@ -38,10 +38,10 @@ public:
     std::vector<AskPacket> built;
 };
 
-class BlockReportDemoTest : public AnalysisDemoTest {
+class BlockReportDemoTest : public ReportDemoTest<RecordingBlockReport> {
 protected:
     void SetUp() override {
-        AnalysisDemoTest::SetUp();
+        ReportDemoTest::SetUp();
         clock = std::make_unique<platform::testing::FakeClock>(2026, 3, 2, 10, 0, 0);
         ASSERT_EQ(1, BuildBlockIndexMarket(TRUE));
         AnalysisPageHooks& hooks = GetAnalysisPageHooks();
@@ -62,22 +62,17 @@ protected:
         std::remove(static_cast<const char*>(CGridBlockReport::DefaultStorePath()));
     }
     void TearDown() override {
-        if (report && report->GetSafeHwnd() != nullptr)
-            report->DestroyWindow();
-        report.reset();
+        CloseReport();
         frame->grid = nullptr;
         GetBlockReportCache().ClearBlocks();
         GetBlockReportCache().ClearQuotes();
         clock.reset();
-        AnalysisDemoTest::TearDown();
+        ReportDemoTest::TearDown();
     }
 
     // The report as the analysis host makes it, then opened with the report kind.
     void OpenReport(WPARAM kind = kHotBlocksCommand) {
-        if (report && report->GetSafeHwnd() != nullptr)
-            report->DestroyWindow();
-        report = std::make_unique<RecordingBlockReport>();
-        Place(*report);
+        PlaceNewReport();
         TableUpdateParam columns;
         report->ApplyTableUpdate(&columns);
         Reopen(kind);
@@ -158,7 +153,6 @@ protected:
 
     std::unique_ptr<platform::testing::FakeClock> clock;
     platform::testing::ModalAnswers modals;
-    std::unique_ptr<RecordingBlockReport> report;
     std::vector<CString> captions;
     bool progressOpen = false;
     bool online = true;

@@ -1,14 +1,10 @@
 #include "lmr/analysis/block_statistics_run.h"
 
-#include "lmr/analysis/formula_tables_fixture.h"
-#include "lmr/analysis/selection_test_support.h"
+#include "lmr/analysis/selection_run_fixture.h"
 
 #include "common/formula/block_calc_set.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
-#include "platform/window/message_api.h"
-#include "platform/window/window_api.h"
-#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +24,13 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-class BlockStatisticsRunTest : public analysis_testing::FormulaTablesTest {
+class BlockStatisticsRunTest : public analysis_testing::SelectionRunTest {
 protected:
     void SetUp() override {
-        FormulaTablesTest::SetUp();
+        SelectionRunTest::SetUp();
         g_results.clear();
-        window = platform::testing::CreateHiddenLoggingWindow("StatisticsFrame", FrameProc);
-        owned = analysis_testing::MemoryStocks(3);
-        for (auto& stock : owned)
-            stocks.push_back(stock.get());
+        OpenReportWindow("StatisticsFrame", FrameProc);
+        HoldStocks(analysis_testing::MemoryStocks(3));
         formulas.Add("收盘", "C;");
         formulas.Add("倍收盘", "C*2;");
         auto* items = new UnionSelConditionSub;
@@ -51,19 +45,8 @@ protected:
         request.combined = &condition;
         request.endDate = 20260306;
     }
-    void TearDown() override {
-        DestroyWindow(window);
-        formulas.formulas.clear();
-        FormulaTablesTest::TearDown();
-    }
 
-    HWND window = nullptr;
-    std::vector<std::unique_ptr<StockUserInfo>> owned;
-    std::vector<StockUserInfo*> stocks;
-    analysis_testing::MemoryBars bars;
-    analysis_testing::MemoryFormulas formulas;
     UnionSelCondition condition;
-    StockPickRequest request;
 };
 
 TEST_F(BlockStatisticsRunTest, EachInstrumentGetsItsItemsAndWeightThenOnePastTheLastEndsTheRun) {

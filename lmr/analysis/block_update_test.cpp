@@ -1,6 +1,7 @@
 // The block update: the worker's lists handed to the report in one sent message, its progress and
 // the lack of block files posted to the report, and stopping it at any step.
 #include "lmr/analysis/block_update.h"
+#include "lmr/analysis/pass_gate_test_support.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/window/loop_hooks.h"
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,12 +30,7 @@ public:
             names.Add(name.c_str());
     }
     void ReadBlockStocks(const CString& name, CArray<StockUserInfo*, StockUserInfo*>& stocks) override {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_reads;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return !m_held; });
-        }
+        m_gate.Pass();
         // Each block holds as many stocks as its name is long, up to four.
         for (int i = 0; i < name.GetLength() && i < 4; ++i)
             stocks.Add(&g_updateStocks[i]);
@@ -46,33 +40,18 @@ public:
             names.Add(name.c_str());
     }
     void ReadGroupBlocks(const CString&, CStringArray&) override {}
-    void Hold() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_held = true;
-    }
-    void Release() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_held = false;
-        m_changed.notify_all();
-    }
+    void Hold() { m_gate.Close(); }
+    void Release() { m_gate.Open(); }
     // Serves the report meanwhile: the worker sends it its progress on the way.
     void ServeUntilRead() {
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_reads > 0)
-                    return;
-            }
+        while (m_gate.Passes() == 0)
             PumpUntil([] { return false; }, 20);
-        }
     }
 
 private:
     std::vector<std::string> m_blocks, m_groups;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_held = false;
-    int m_reads = 0;
+    // Open until the test holds the reads.
+    analysis_testing::PassGate m_gate{true};
 };
 
 // The report's side: takes the handed lists, keeps the progress and the other codes.

@@ -2,6 +2,7 @@
 // quote request it builds only while it asks.
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/grid_block_report.h"
+#include "lmr/analysis/pass_gate_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/tables/command_ids.h"
@@ -13,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -93,29 +92,14 @@ public:
         names.Add("银行");
         names.Add("证券");
     }
-    void ReadBlockStocks(const CString&, CArray<StockUserInfo*, StockUserInfo*>&) override {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        ++m_reads;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_open; });
-    }
+    void ReadBlockStocks(const CString&, CArray<StockUserInfo*, StockUserInfo*>&) override { m_gate.Pass(); }
     void ReadGroupNames(CStringArray& names) override { names.Add("行业板块"); }
     void ReadGroupBlocks(const CString&, CStringArray& names) override { names.Add("证券"); }
-    void Open() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
-    }
-    int Reads() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reads;
-    }
+    void Open() { m_gate.Open(); }
+    size_t Reads() { return m_gate.Passes(); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_open = false;
-    int m_reads = 0;
+    analysis_testing::PassGate m_gate;
 };
 
 TEST_F(GridBlockReportTest, TheReportsGroupsStayItsOwnWhileASlowUpdateRunsAndArriveWhole) {

@@ -2,14 +2,10 @@
 
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
-#include "lmr/analysis/formula_tables_fixture.h"
-#include "lmr/analysis/selection_test_support.h"
+#include "lmr/analysis/selection_run_fixture.h"
 
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
-#include "platform/window/message_api.h"
-#include "platform/window/window_api.h"
-#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +27,14 @@ struct BatchWindow {
     }
 };
 
-class IntelligentSelectionTest : public analysis_testing::FormulaTablesTest {
+class IntelligentSelectionTest : public analysis_testing::SelectionRunTest {
 protected:
     void SetUp() override {
-        FormulaTablesTest::SetUp();
+        SelectionRunTest::SetUp();
         UseTestProgramFolder();
-        window = platform::testing::CreateHiddenLoggingWindow("IntelligentPicker", BatchWindow::Proc);
+        OpenReportWindow("IntelligentPicker", BatchWindow::Proc);
         BatchWindow::Ends() = 0;
-        owned = analysis_testing::MemoryStocks(10);
-        for (auto& stock : owned)
-            stocks.push_back(stock.get());
+        HoldStocks(analysis_testing::MemoryStocks(10));
         // Last closes are 5 ... 14.
         formulas.Add("高于12", "C>12;");
         formulas.Add("低于7", "C<7;");
@@ -59,11 +53,6 @@ protected:
         }
         batch.subs.Add(group);
     }
-    void TearDown() override {
-        DestroyWindow(window);
-        formulas.formulas.clear();
-        FormulaTablesTest::TearDown();
-    }
     std::vector<std::string> Keys(const char* section) {
         char buffer[1024] = {};
         const DWORD length =
@@ -73,23 +62,11 @@ protected:
             keys.push_back(key);
         return keys;
     }
-    void RunToEnd(IntelligentSelectionRun& run) {
-        run.Start();
-        MSG msg;
-        while (BatchWindow::Ends() == 0 && GetMessage(&msg, nullptr, 0, 0)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        run.Wait();
+    static void RunToEnd(IntelligentSelectionRun& run) {
+        SelectionRunTest::RunToEnd(run, [] { return BatchWindow::Ends() != 0; });
     }
 
-    HWND window = nullptr;
-    std::vector<std::unique_ptr<StockUserInfo>> owned;
-    std::vector<StockUserInfo*> stocks;
-    analysis_testing::MemoryBars bars;
-    analysis_testing::MemoryFormulas formulas;
     UnionSelCondition batch;
-    StockPickRequest request;
 };
 
 TEST_F(IntelligentSelectionTest, EachConditionsPicksGetASectionAndTheWindowIsToldOnce) {

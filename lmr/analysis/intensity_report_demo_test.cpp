@@ -8,23 +8,12 @@
 namespace analysis_testing {
 namespace {
 
-class IntensityDemoTest : public AnalysisDemoTest {
+class IntensityDemoTest : public ReportDemoTest<CGridIntensityReport> {
 protected:
     void SetUp() override {
-        AnalysisDemoTest::SetUp();
-        report = std::make_unique<CGridIntensityReport>();
-        Place(*report);
-        report->FreeRanges();
-        report->AddRange("上证A股", 0x1101);
-        report->AddRange("深证A股", 0x1201);
-        report->Job().beginDate = 0;
-        report->Job().endDate = kDemoTradeDate;
-    }
-    void TearDown() override {
-        if (report && report->GetSafeHwnd() != nullptr)
-            report->DestroyWindow();
-        report.reset();
-        AnalysisDemoTest::TearDown();
+        ReportDemoTest::SetUp();
+        PlaceNewReport();
+        RunOverDemoMarkets({{"上证A股", 0x1101}, {"深证A股", 0x1201}});
     }
     int ColumnId(const char* caption) { return report->FindColumnIdByCaption(caption); }
     // The instruments of a market in the model.
@@ -35,8 +24,6 @@ protected:
                 found.push_back(static_cast<int>(i));
         return found;
     }
-
-    std::unique_ptr<CGridIntensityReport> report;
 };
 
 // Strength over the last n closes: the rises against the falls.

@@ -13,18 +13,11 @@ namespace {
 
 constexpr int kByTurnover = 29914;
 
-class PhaseDemoTest : public AnalysisDemoTest {
+class PhaseDemoTest : public ReportDemoTest<CGridPhaseReport> {
 protected:
     void SetUp() override {
-        AnalysisDemoTest::SetUp();
-        report = std::make_unique<CGridPhaseReport>();
-        Place(*report);
-    }
-    void TearDown() override {
-        if (report && report->GetSafeHwnd() != nullptr)
-            report->DestroyWindow();
-        report.reset();
-        AnalysisDemoTest::TearDown();
+        ReportDemoTest::SetUp();
+        PlaceNewReport();
     }
     // The stored numbers of the column down the rows.
     std::vector<double> ColumnDown(int id) {
@@ -34,7 +27,6 @@ protected:
                 values.push_back(Stored(*report, stock, id));
         return values;
     }
-    std::unique_ptr<CGridPhaseReport> report;
 };
 
 TEST_F(PhaseDemoTest, TurnoverLeadsAndAClickedOrderStays) {

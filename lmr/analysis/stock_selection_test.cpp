@@ -6,10 +6,9 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
-#include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/analysis/selection_evaluator.h"
-#include "lmr/analysis/selection_test_support.h"
+#include "lmr/analysis/selection_run_fixture.h"
 #include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -66,19 +65,19 @@ struct SelectionLog {
     }
 };
 
-class StockSelectionTest : public analysis_testing::FormulaTablesTest {
+class StockSelectionTest : public analysis_testing::SelectionRunTest {
 protected:
     void SetUp() override {
-        FormulaTablesTest::SetUp();
-        m_window = platform::testing::CreateHiddenLoggingWindow("SelectionRequester", SelectionLog::Proc);
-        ASSERT_NE(m_window, nullptr);
+        SelectionRunTest::SetUp();
+        OpenReportWindow("SelectionRequester", SelectionLog::Proc);
+        ASSERT_NE(window, nullptr);
         SelectionLog::Current() = &log;
         for (int k = 0; k < 20; ++k) {
             auto stock = std::make_unique<StockUserInfo>();
             std::memcpy(stock->code.code, "60000", 5);
             stock->code.code[5] = static_cast<char>('A' + k);
             stocks.push_back(stock.get());
-            m_stocks.push_back(std::move(stock));
+            owned.push_back(std::move(stock));
         }
         formulas.Add("CLOSES", "X:C;Y:C-1;");
         single.formulaName = "CLOSES";
@@ -93,33 +92,19 @@ protected:
     }
     void TearDown() override {
         SelectionLog::Current() = nullptr;
-        DestroyWindow(m_window);
-        formulas.formulas.clear();
-        FormulaTablesTest::TearDown();
+        SelectionRunTest::TearDown();
     }
     // Runs on the worker thread while this thread serves the window, until the end arrives.
     void RunToEnd(StockSelectionRun& run) {
-        run.Start();
-        MSG msg;
-        while (log.ends.empty() && GetMessage(&msg, nullptr, 0, 0)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        run.Wait();
+        SelectionRunTest::RunToEnd(run, [this] { return !log.ends.empty(); });
     }
 
-    HWND m_window = nullptr;
     SelectionLog log;
-    MemoryBars bars;
-    MemoryFormulas formulas;
     SingleSelCondition single;
-    StockPickRequest request;
-    std::vector<StockUserInfo*> stocks;
-    std::vector<std::unique_ptr<StockUserInfo>> m_stocks;
 };
 
 TEST_F(StockSelectionTest, EveryInstrumentReportedInOrderThenTheEnd) {
-    StockSelectionRun run(request, stocks, bars, formulas, m_window);
+    StockSelectionRun run(request, stocks, bars, formulas, window);
     RunToEnd(run);
     ASSERT_EQ(log.steps.size(), 20u);
     for (int k = 0; k < 20; ++k) {
@@ -140,7 +125,7 @@ TEST_F(StockSelectionTest, EveryInstrumentReportedInOrderThenTheEnd) {
 
 TEST_F(StockSelectionTest, RankingGivesEveryInstrumentAResultAndStopStillEnds) {
     request.options = PickSingleCondition | PickRanking;
-    StockSelectionRun ranking(request, stocks, bars, formulas, m_window);
+    StockSelectionRun ranking(request, stocks, bars, formulas, window);
     RunToEnd(ranking);
     ASSERT_EQ(log.steps.size(), 20u);
     for (const auto& step : log.steps)
@@ -148,7 +133,7 @@ TEST_F(StockSelectionTest, RankingGivesEveryInstrumentAResultAndStopStillEnds) {
     EXPECT_EQ(log.steps[0].value, 5);
 
     log = SelectionLog{};
-    StockSelectionRun stopped(request, stocks, bars, formulas, m_window);
+    StockSelectionRun stopped(request, stocks, bars, formulas, window);
     log.stopAt3 = &stopped;
     RunToEnd(stopped);
     EXPECT_EQ(log.steps.size(), 3u);
@@ -161,7 +146,7 @@ TEST_F(StockSelectionTest, AStatementByElementsReadsTheLinesOfItsOwnInstrument) 
     formulas.Add("MIXED", "A:MA(C,2);D:DRAWTEXT(C>0,C,'T');X:REF(A,1)+D*0;");
     single.formulaName = "MIXED";
     request.options = PickSingleCondition | PickRanking;
-    StockSelectionRun run(request, stocks, bars, formulas, m_window);
+    StockSelectionRun run(request, stocks, bars, formulas, window);
     RunToEnd(run);
     ASSERT_EQ(log.steps.size(), 20u);
     for (int k = 0; k < 20; ++k)
@@ -354,24 +339,24 @@ protected:
 };
 
 TEST_F(SelectionCalculatorTest, OneRunAtATimeOverTheRangesInstruments) {
-    EXPECT_EQ(calculator.StartSelection(request, m_window), -1) << "no range";
+    EXPECT_EQ(calculator.StartSelection(request, window), -1) << "no range";
     StockArea area;
     area.name = "NONE";
     CArray<StockArea*, StockArea*> range;
     range.Add(&area);
     request.range = &range;
-    EXPECT_EQ(calculator.StartSelection(request, m_window), -2);
+    EXPECT_EQ(calculator.StartSelection(request, window), -2);
 
     area.name = "ALL";
-    ASSERT_EQ(calculator.StartSelection(request, m_window), 1);
+    ASSERT_EQ(calculator.StartSelection(request, window), 1);
     // The run waits on this thread for its first step to be served.
     EXPECT_TRUE(calculator.IsRunning());
-    EXPECT_EQ(calculator.StartSelection(request, m_window), -1);
+    EXPECT_EQ(calculator.StartSelection(request, window), -1);
     ends = 1;
     Serve();
     EXPECT_EQ(log.steps.size(), 20u);
 
-    ASSERT_EQ(calculator.StartSelection(request, m_window), 1) << "the last run has ended";
+    ASSERT_EQ(calculator.StartSelection(request, window), 1) << "the last run has ended";
     calculator.StopCalculation();
     ends = 2;
     Serve();
@@ -392,21 +377,21 @@ TEST_F(SelectionCalculatorTest, BlockStatisticsAndSelectionsTakeTurns) {
     StockPickRequest statistics;
     statistics.options = PickBlockStatistics;
     statistics.combined = &items;
-    EXPECT_EQ(calculator.StartBlockStatistics(statistics, m_window), -1) << "no range";
+    EXPECT_EQ(calculator.StartBlockStatistics(statistics, window), -1) << "no range";
     statistics.range = &range;
     request.range = &range;
 
-    ASSERT_EQ(calculator.StartBlockStatistics(statistics, m_window), 1);
+    ASSERT_EQ(calculator.StartBlockStatistics(statistics, window), 1);
     // The run waits on this thread for its first instrument to be served.
     EXPECT_TRUE(calculator.IsRunning());
-    EXPECT_EQ(calculator.StartSelection(request, m_window), -1);
-    EXPECT_EQ(calculator.StartBlockStatistics(statistics, m_window), -1);
+    EXPECT_EQ(calculator.StartSelection(request, window), -1);
+    EXPECT_EQ(calculator.StartBlockStatistics(statistics, window), -1);
     ServeSentMessagesUntil([&] { return !calculator.IsRunning(); });
     ASSERT_EQ(log.statistics.size(), 21u);
     EXPECT_EQ(log.statistics.back(), 21) << "one past the twentieth ends the run";
 
-    ASSERT_EQ(calculator.StartSelection(request, m_window), 1) << "the statistics have ended";
-    EXPECT_EQ(calculator.StartBlockStatistics(statistics, m_window), -1);
+    ASSERT_EQ(calculator.StartSelection(request, window), 1) << "the statistics have ended";
+    EXPECT_EQ(calculator.StartBlockStatistics(statistics, window), -1);
     ends = 1;
     Serve();
 }
@@ -420,7 +405,7 @@ TEST_F(SelectionRuleTest, AnEndingCalculatorWaitsForItsRunServingItsMessages) {
     {
         SelectionCalculator calculator(bars, formulas,
                                        [this](const CArray<StockArea*, StockArea*>&) { return stocks; });
-        ASSERT_EQ(calculator.StartSelection(request, m_window), 1);
+        ASSERT_EQ(calculator.StartSelection(request, window), 1);
     }
     EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition}));
     EXPECT_LE(log.steps.size(), 1u);

@@ -16,26 +16,16 @@
 namespace analysis_testing {
 namespace {
 
-class TechSortDemoTest : public AnalysisDemoTest {
+class TechSortDemoTest : public ReportDemoTest<CGridTechSortResult> {
 protected:
     void SetUp() override {
-        AnalysisDemoTest::SetUp();
+        ReportDemoTest::SetUp();
         twoLines =
             AddTableFormula("TWOLINE", FormulaKindIndicator, "DIF:EMA(C,12)-EMA(C,26);DEA:EMA(DIF,9);");
         average = AddTableFormula("AVG", FormulaKindIndicator, "M:MA(C,5);");
-        report = std::make_unique<CGridTechSortResult>();
-        Place(*report);
-        report->FreeRanges();
-        report->AddRange("上证A股", 0x1101);
-        report->Job().beginDate = 0;
-        report->Job().endDate = kDemoTradeDate;
+        PlaceNewReport();
+        RunOverDemoMarkets({{"上证A股", 0x1101}});
         frame->chooser = [this](WPARAM) { return chosen; };
-    }
-    void TearDown() override {
-        if (report && report->GetSafeHwnd() != nullptr)
-            report->DestroyWindow();
-        report.reset();
-        AnalysisDemoTest::TearDown();
     }
     // The formula's lines at the last bar of the instrument's stored bars.
     std::vector<double> LastValues(CExpression* formula, int instrument, StockUserInfo* stock) {
@@ -58,7 +48,6 @@ protected:
     CExpression* twoLines = nullptr;
     CExpression* average = nullptr;
     CExpression* chosen = nullptr;
-    std::unique_ptr<CGridTechSortResult> report;
 };
 
 TEST_F(TechSortDemoTest, ChosenAndAddedIndicatorsBecomeColumnsOfTheirLines) {
