@@ -499,47 +499,13 @@ private:
     // Runs the body with the page's registry as R and gives its value (owned by the caller), or
     // null without a page, when the script fails or when the page does not answer in time.
     JSCValue* run(const std::string& body) const {
-        if (webkit_web_view_get_uri(view_) == nullptr)
-            return nullptr;
         const std::string script = "(function(R){var v;try{v=(" + body +
                                    ");}catch(x){v=null;}return [v,R.last()];})(" +
                                    "window.__lmrEdit||(window.__lmrEdit=" + kRegistryScript + "(" +
                                    std::to_string(lastNumber_) + ")))";
-        // The answer may come after the limit: the wait is then left to the callback to free.
-        struct Wait {
-            bool done = false;
-            bool abandoned = false;
-            JSCValue* value = nullptr;
-        };
-        auto* wait = new Wait;
         ++depth_;
-        webkit_web_view_evaluate_javascript(
-            view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer data) {
-                auto* w = static_cast<Wait*>(data);
-                JSCValue* value =
-                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-                if (w->abandoned) {
-                    if (value != nullptr)
-                        g_object_unref(value);
-                    delete w;
-                    return;
-                }
-                w->value = value;
-                w->done = true;
-            },
-            wait);
-        const gint64 end = g_get_monotonic_time() + kCallLimitMicroseconds;
-        while (!wait->done && g_get_monotonic_time() < end)
-            if (!g_main_context_iteration(nullptr, FALSE))
-                g_usleep(1000);
+        JSCValue* answer = EvaluateAndWait(view_, script, kCallLimitMicroseconds);
         --depth_;
-        if (!wait->done) {
-            wait->abandoned = true;
-            return nullptr;
-        }
-        JSCValue* answer = wait->value;
-        delete wait;
         KeepScriptContext(answer);
         std::vector<JSCValue*> pair = Items(answer);
         if (answer != nullptr)

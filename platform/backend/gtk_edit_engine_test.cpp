@@ -61,9 +61,8 @@ protected:
         GtkWindowTest::TearDown();
     }
 
-    // What the user does in the page, done by a script.
-    void UserScript(const std::string& script) {
-        bool done = false;
+    // What the user does in the page, done by a script; done is set once it has run.
+    void StartUserScript(const std::string& script, bool* done) {
         webkit_web_view_evaluate_javascript(
             WebKitViewOf(view.get()), script.c_str(), -1, nullptr, nullptr, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
@@ -72,7 +71,11 @@ protected:
                     g_object_unref(value);
                 *static_cast<bool*>(data) = true;
             },
-            &done);
+            done);
+    }
+    void UserScript(const std::string& script) {
+        bool done = false;
+        StartUserScript(script, &done);
         ASSERT_TRUE(Until([&] { return done; }));
     }
     EditNode First(const std::u16string& tag) {
@@ -177,3 +180,16 @@ TEST_F(GtkEditEngineOwnProcess, InDesignModeTheBrowsersCommandsChangeTheUsersSel
 }
 
 } // namespace
+
+TEST_F(GtkEditEngineOwnProcess, ACallThePageCannotAnswerInTimeGivesNothingAndTheNextOneIsAnswered) {
+    ASSERT_TRUE(engine->Load("<html><body><p>abc</p></body></html>"));
+    // A script of the page's own keeps it busy for twice the engine's limit of a call.
+    bool busyDone = false;
+    StartUserScript("var end=Date.now()+4000;while(Date.now()<end);", &busyDone);
+    EXPECT_FALSE(engine->HasDocument()) << "the call gives up before the page is free";
+    EXPECT_FALSE(busyDone);
+    EXPECT_TRUE(Until([&] { return busyDone; }));
+    // The late answer of the abandoned call is dropped as it comes; the next call has its own.
+    EXPECT_TRUE(engine->HasDocument());
+    EXPECT_EQ(Body(), u"<p>abc</p>");
+}

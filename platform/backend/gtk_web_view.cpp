@@ -415,34 +415,19 @@ private:
             webkit_web_context_get_website_data_manager(webkit_web_view_get_context(view_)));
     }
 
-    // Runs a script in the page and waits for its value, serving the loop meanwhile as a modal
-    // loop does; nothing without a page or when the script fails.
+    // The script's value as text; nothing without a page, when the script fails or its value is
+    // null or undefined.
     std::optional<std::string> evaluate(const std::string& script) const {
-        if (webkit_web_view_get_uri(view_) == nullptr)
-            return std::nullopt;
-        struct Wait {
-            bool done = false;
-            std::optional<std::string> value;
-        } wait;
-        webkit_web_view_evaluate_javascript(
-            view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer data) {
-                auto* w = static_cast<Wait*>(data);
-                JSCValue* value =
-                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-                if (value != nullptr && !jsc_value_is_null(value) && !jsc_value_is_undefined(value)) {
-                    gchar* text = jsc_value_to_string(value);
-                    w->value = Utf8ToGbk(text != nullptr ? text : "");
-                    g_free(text);
-                }
-                if (value != nullptr)
-                    g_object_unref(value);
-                w->done = true;
-            },
-            &wait);
-        while (!wait.done)
-            g_main_context_iteration(nullptr, TRUE);
-        return wait.value;
+        JSCValue* value = EvaluateAndWait(view_, script);
+        std::optional<std::string> text;
+        if (value != nullptr && !jsc_value_is_null(value) && !jsc_value_is_undefined(value)) {
+            gchar* chars = jsc_value_to_string(value);
+            text = Utf8ToGbk(chars != nullptr ? chars : "");
+            g_free(chars);
+        }
+        if (value != nullptr)
+            g_object_unref(value);
+        return text;
     }
     bool truth(const std::string& script) const { return evaluate(script).value_or("") == "true"; }
 
@@ -810,6 +795,51 @@ void KeepScriptContext(JSCValue* value) {
     static JSCContext* kept = nullptr;
     if (kept == nullptr && value != nullptr)
         kept = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));
+}
+
+JSCValue* EvaluateAndWait(WebKitWebView* view, const std::string& script,
+                          std::optional<std::int64_t> limitMicroseconds) {
+    if (webkit_web_view_get_uri(view) == nullptr)
+        return nullptr;
+    // The answer may come after the limit: the wait is then left to the callback to free.
+    struct Wait {
+        bool done = false;
+        bool abandoned = false;
+        JSCValue* value = nullptr;
+    };
+    auto* wait = new Wait;
+    webkit_web_view_evaluate_javascript(
+        view, script.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            auto* w = static_cast<Wait*>(data);
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            if (w->abandoned) {
+                if (value != nullptr)
+                    g_object_unref(value);
+                delete w;
+                return;
+            }
+            w->value = value;
+            w->done = true;
+        },
+        wait);
+    if (!limitMicroseconds) {
+        while (!wait->done)
+            g_main_context_iteration(nullptr, TRUE);
+    } else {
+        const gint64 end = g_get_monotonic_time() + *limitMicroseconds;
+        while (!wait->done && g_get_monotonic_time() < end)
+            if (!g_main_context_iteration(nullptr, FALSE))
+                g_usleep(1000);
+    }
+    if (!wait->done) {
+        wait->abandoned = true;
+        return nullptr;
+    }
+    JSCValue* value = wait->value;
+    delete wait;
+    return value;
 }
 
 } // namespace platform

@@ -47,6 +47,21 @@ struct BuiltRow {
     FormRow row;
 };
 
+// The form's price texts against the reference price P in units of U with D decimals, and its
+// volume texts in units of L.
+struct FormValueTexts {
+    int P;
+    int U;
+    int D;
+    int L;
+    CString Price(LONG value) const { return CUODrawObj::FormatLong(value, P, U, D, 0); }
+    CString Volume(DWORD value) const {
+        CString out;
+        CUODrawObj::FormatUnsigned(value, 0, L, 0, out, 0);
+        return out;
+    }
+};
+
 void AddLevels(std::vector<BuiltRow>& out, const char* prefix, bool descending, Separator last,
                const char* colour) {
     for (int i = 0; i < 5; ++i) {
@@ -231,16 +246,7 @@ void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplemen
     const LONG figure = quote.Field<LONG>(108);
     std::vector<CString> texts;
     CString text;
-    const auto price = [&](LONG value) {
-        CString out;
-        FormatLong(value, P, U, D, out, 0);
-        return out;
-    };
-    const auto levelVolume = [&](DWORD value) {
-        CString out;
-        FormatUnsigned(value, 0, L, 0, out, 0);
-        return out;
-    };
+    const FormValueTexts form{P, U, D, L};
     if (buys + sells != 0 && buys - sells != 0) {
         const int ratio = ClampToInt(RoundHalfAway((buys - sells) * 10000 / (buys + sells)));
         FormatLong(ratio, 0, 100, 2, text, 4);
@@ -249,13 +255,13 @@ void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplemen
     }
     texts.push_back(text);
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(quote.Field<LONG>(64 + 8 * k)));
+        texts.push_back(form.Price(quote.Field<LONG>(64 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(price(quote.Field<LONG>(24 + 8 * k)));
-    texts.push_back(price(latest));
+        texts.push_back(form.Price(quote.Field<LONG>(24 + 8 * k)));
+    texts.push_back(form.Price(latest));
     if (latest < 1 || P < 1) {
-        texts.push_back(price(0));
-        texts.push_back(price(0));
+        texts.push_back(form.Price(0));
+        texts.push_back(form.Price(0));
     } else {
         FormatLong(latest - P, 0, U, D, text, 16);
         texts.push_back(text);
@@ -282,22 +288,22 @@ void CDrawRStockForm::FillValues(const BoundedBytes& quote, const QuoteSupplemen
     FormatLong(static_cast<int>(buys - sells), 0, L, 0, text, 0);
     texts.push_back(text);
     for (int k = 4; k >= 0; --k)
-        texts.push_back(levelVolume(quote.Field<DWORD>(68 + 8 * k)));
+        texts.push_back(form.Volume(quote.Field<DWORD>(68 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(levelVolume(quote.Field<DWORD>(28 + 8 * k)));
+        texts.push_back(form.Volume(quote.Field<DWORD>(28 + 8 * k)));
     if (volume == 0) {
-        texts.push_back(price(0));
+        texts.push_back(form.Price(0));
     } else {
         // In floating point: volume x 100 overflows 32 bits and drops below the hand size on thin days.
         double average = static_cast<double>(amount) * U / (static_cast<double>(volume) * 100.0 / H);
         average = std::trunc(average);
         if ((stock.code.market & 0xF000) == 0x1000 && (stock.code.market & 0xF) == 3)
             average *= 10;
-        texts.push_back(price(static_cast<LONG>(average)));
+        texts.push_back(form.Price(static_cast<LONG>(average)));
     }
-    texts.push_back(price(quote.Field<LONG>(0)));
-    texts.push_back(price(quote.Field<LONG>(4)));
-    texts.push_back(price(quote.Field<LONG>(8)));
+    texts.push_back(form.Price(quote.Field<LONG>(0)));
+    texts.push_back(form.Price(quote.Field<LONG>(4)));
+    texts.push_back(form.Price(quote.Field<LONG>(8)));
     texts.push_back(VolumeRatioText(stock, volume, supplement->minuteIndex));
     if (kind == kBond) {
         if (latest != 0) {
@@ -347,35 +353,26 @@ void CDrawRStockForm::WriteEtfValues(const BoundedBytes& record, int reference, 
     if (L < 1)
         L = 1;
     const auto scaled = [&](int offset) { return quote.Field<LONG>(offset) * kEtfMultiplier; };
-    const auto price = [&](LONG value) {
-        CString out;
-        FormatLong(value, P, U, D, out, 0);
-        return out;
-    };
-    const auto volume = [&](DWORD value) {
-        CString out;
-        FormatUnsigned(value, 0, L, 0, out, 0);
-        return out;
-    };
+    const FormValueTexts form{P, U, D, L};
     std::vector<CString> texts;
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(basket.Field<LONG>(40 + 8 * k)));
+        texts.push_back(form.Price(basket.Field<LONG>(40 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(price(scaled(24 + 8 * k)));
+        texts.push_back(form.Price(scaled(24 + 8 * k)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(basket.Field<LONG>(8 * k)));
+        texts.push_back(form.Price(basket.Field<LONG>(8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(price(scaled(64 + 8 * k)));
-    texts.push_back(price(scaled(12)));
+        texts.push_back(form.Price(scaled(64 + 8 * k)));
+    texts.push_back(form.Price(scaled(12)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(volume(basket.Field<DWORD>(44 + 8 * k)));
+        texts.push_back(form.Volume(basket.Field<DWORD>(44 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(volume(quote.Field<DWORD>(28 + 8 * k)));
+        texts.push_back(form.Volume(quote.Field<DWORD>(28 + 8 * k)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(volume(basket.Field<DWORD>(4 + 8 * k)));
+        texts.push_back(form.Volume(basket.Field<DWORD>(4 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(volume(quote.Field<DWORD>(68 + 8 * k)));
-    texts.push_back(price(basket.Field<LONG>(112) * kEtfMultiplier));
+        texts.push_back(form.Volume(quote.Field<DWORD>(68 + 8 * k)));
+    texts.push_back(form.Price(basket.Field<LONG>(112) * kEtfMultiplier));
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         // Basket rows are the first and third five of each group, and the IOPV.
         const int inGroup = i % 21;

@@ -32,10 +32,6 @@ namespace {
 using namespace right_panel_testing;
 
 constexpr RECT kSpreadDemoRect{0, 0, 300, 700};
-constexpr COLORREF kSpreadDemoUp = RGB(255, 0, 0);
-constexpr COLORREF kSpreadDemoDown = RGB(0, 255, 0);
-constexpr COLORREF kSpreadDemoFlat = RGB(0, 0, 255);
-constexpr COLORREF kSpreadDemoPaper = RGB(0, 0, 0);
 
 struct HandLevel {
     long long sell = 0;
@@ -167,7 +163,7 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     }
 
     // 2. The picture.
-    ChartCanvas canvas(kSpreadDemoRect.right, kSpreadDemoRect.bottom, kSpreadDemoPaper);
+    ChartCanvas canvas(kSpreadDemoRect.right, kSpreadDemoRect.bottom, kPreparedPaperInk);
     PaintShownObjects(view, &canvas.dc);
     const RECT plot = spread->GetPlotRect();
     const int centre = spread->GetColumnLines()[static_cast<size_t>((spread->GetColumnCount() + 1) / 2)];
@@ -181,11 +177,11 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
         if (barY[i] < 0)
             continue;
         if (levels[i].buy > 0 && spread->BarHalfWidth(levels[i].buy) > 3) {
-            EXPECT_EQ(kSpreadDemoUp, canvas.At(centre - 3, barY[i]));
+            EXPECT_EQ(kPreparedRiseInk, canvas.At(centre - 3, barY[i]));
             ++buyBars;
         }
         if (levels[i].sell > 0 && spread->BarHalfWidth(levels[i].sell) > 3) {
-            EXPECT_EQ(kSpreadDemoDown, canvas.At(centre + 3, barY[i]));
+            EXPECT_EQ(kPreparedFallInk, canvas.At(centre + 3, barY[i]));
             ++sellBars;
         }
         largest = std::max({largest, levels[i].buy, levels[i].sell});
@@ -199,9 +195,10 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     const int centreRow = (spread->GetRowCount() + 1) / 2;
     const RECT referenceLabel{0, rows[static_cast<size_t>(centreRow)] - 6, plot.left,
                               rows[static_cast<size_t>(centreRow)] + 6};
-    EXPECT_GT(CountColourIn(canvas, referenceLabel, kSpreadDemoFlat), 0);
-    EXPECT_GT(CountColourIn(canvas, RECT{0, rows.back() - 6, plot.left, rows.back() + 6}, kSpreadDemoUp), 0);
-    EXPECT_GT(CountColourIn(canvas, RECT{0, rows.front() - 6, plot.left, rows.front() + 6}, kSpreadDemoDown),
+    EXPECT_GT(CountColourIn(canvas, referenceLabel, kPreparedFlatInk), 0);
+    EXPECT_GT(CountColourIn(canvas, RECT{0, rows.back() - 6, plot.left, rows.back() + 6}, kPreparedRiseInk),
+              0);
+    EXPECT_GT(CountColourIn(canvas, RECT{0, rows.front() - 6, plot.left, rows.front() + 6}, kPreparedFallInk),
               0);
 
     // 3. A scripted pushed tick adds to its level; a demo quote push adds a continuation tick.
@@ -252,7 +249,7 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
 
     // 5. Keys and a click select levels; the header shows the selection.
     ASSERT_GT(spread->GetLevels().size(), 2u);
-    canvas.dc.FillSolidRect(&kSpreadDemoRect, kSpreadDemoPaper);
+    canvas.dc.FillSolidRect(&kSpreadDemoRect, kPreparedPaperInk);
     PaintShownObjects(view, &canvas.dc);
     const int last = static_cast<int>(spread->GetLevels().size()) - 1;
     struct Step {
@@ -266,23 +263,23 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     }
     EXPECT_EQ(0, spread->HitTestHandles(centre, spread->GetBarY()[1], &view, WM_LBUTTONDOWN, 0));
     EXPECT_EQ(1, spread->GetCursorIndex());
-    ChartCanvas header(kSpreadDemoRect.right, kSpreadDemoRect.bottom, kSpreadDemoPaper);
+    ChartCanvas header(kSpreadDemoRect.right, kSpreadDemoRect.bottom, kPreparedPaperInk);
     PaintShownObjects(view, &header.dc);
     RECT spreadRect{};
     spread->GetRect(&spreadRect);
     const int third = (spreadRect.right - spreadRect.left - 10) / 3;
     const RECT band{spreadRect.left + 10, spreadRect.top, spreadRect.right, plot.top - 9};
     const LONG selected = spread->GetLevels()[1].price;
-    const COLORREF priceColour = selected / 10 > stock->prevClose / 10    ? kSpreadDemoUp
-                                 : selected / 10 == stock->prevClose / 10 ? kSpreadDemoFlat
-                                                                          : kSpreadDemoDown;
+    const COLORREF priceColour = selected / 10 > stock->prevClose / 10    ? kPreparedRiseInk
+                                 : selected / 10 == stock->prevClose / 10 ? kPreparedFlatInk
+                                                                          : kPreparedFallInk;
     EXPECT_GT(CountColourIn(header, RECT{band.left, band.top, band.left + third, band.bottom}, priceColour),
               0);
     EXPECT_GT(CountColourIn(header, RECT{band.left + third, band.top, band.left + 2 * third, band.bottom},
-                            kSpreadDemoUp),
+                            kPreparedRiseInk),
               0);
     EXPECT_GT(CountColourIn(header, RECT{band.left + 2 * third, band.top, band.right, band.bottom},
-                            kSpreadDemoDown),
+                            kPreparedFallInk),
               0);
 
     // 4. A past day: the 44-byte request carries the trend pane's date, only its tick list is taken
@@ -323,7 +320,7 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     {
         ASSERT_FALSE(spread->GetLevels().empty());
         EXPECT_EQ(historyReferencePrice, spread->GetReferencePrice());
-        ChartCanvas past(kSpreadDemoRect.right, kSpreadDemoRect.bottom, kSpreadDemoPaper);
+        ChartCanvas past(kSpreadDemoRect.right, kSpreadDemoRect.bottom, kPreparedPaperInk);
         PaintShownObjects(view, &past.dc);
         EXPECT_EQ(historyReferencePrice, (spread->GetTopPrice() + spread->GetBottomPrice()) / 2);
     }

@@ -23,10 +23,6 @@ namespace {
 using namespace right_panel_testing;
 
 constexpr RECT kSpreadMargins{60, 30, 30, 40};
-constexpr COLORREF kSpreadUp = RGB(255, 0, 0);
-constexpr COLORREF kSpreadDown = RGB(0, 255, 0);
-constexpr COLORREF kSpreadFlat = RGB(0, 0, 255);
-constexpr COLORREF kSpreadPaper = RGB(0, 0, 0);
 
 struct Tick {
     LONG price;
@@ -240,7 +236,7 @@ TEST_F(SpreadTest, APastDayTakesOnlyItsTickListAroundTheQuoteFormsReference) {
 }
 
 TEST_F(SpreadTest, BarsStandLeftAndRightOfTheCentreInTheRiseAndFallColours) {
-    ChartCanvas canvas(400, 420, kSpreadPaper);
+    ChartCanvas canvas(400, 420, kPreparedPaperInk);
     auto spread = Spread(RECT{0, 0, 360, 400}, stock);
     Feed(*spread, {{10020, 400, 10010, 10020}, {10000, 600, 10000, 10010}, {10010, 700, 10000, 10010}});
     spread->Draw(&canvas.dc, &view);
@@ -251,13 +247,13 @@ TEST_F(SpreadTest, BarsStandLeftAndRightOfTheCentreInTheRiseAndFallColours) {
     const std::vector<int>& barY = spread->GetBarY();
     ASSERT_EQ(3u, barY.size());
     // 10020 bought 400, 10010 bought 100, 10000 sold 200: the largest reaches half the plot.
-    EXPECT_EQ(kSpreadUp, canvas.At(centre - 10, barY[0]));
-    EXPECT_EQ(kSpreadUp, canvas.At(centre - (plot.right - plot.left) / 2, barY[0]));
-    EXPECT_NE(kSpreadUp, canvas.At(centre + 10, barY[0]));
-    EXPECT_EQ(kSpreadDown, canvas.At(centre + 10, barY[2]));
-    EXPECT_EQ(kSpreadDown, canvas.At(centre + spread->BarHalfWidth(200) - 1, barY[2]));
-    EXPECT_NE(kSpreadDown, canvas.At(centre + spread->BarHalfWidth(200) + 1, barY[2]));
-    EXPECT_EQ(kSpreadUp, canvas.At(centre - spread->BarHalfWidth(100), barY[1]));
+    EXPECT_EQ(kPreparedRiseInk, canvas.At(centre - 10, barY[0]));
+    EXPECT_EQ(kPreparedRiseInk, canvas.At(centre - (plot.right - plot.left) / 2, barY[0]));
+    EXPECT_NE(kPreparedRiseInk, canvas.At(centre + 10, barY[0]));
+    EXPECT_EQ(kPreparedFallInk, canvas.At(centre + 10, barY[2]));
+    EXPECT_EQ(kPreparedFallInk, canvas.At(centre + spread->BarHalfWidth(200) - 1, barY[2]));
+    EXPECT_NE(kPreparedFallInk, canvas.At(centre + spread->BarHalfWidth(200) + 1, barY[2]));
+    EXPECT_EQ(kPreparedRiseInk, canvas.At(centre - spread->BarHalfWidth(100), barY[1]));
     EXPECT_LT(barY[0], barY[1]);
     EXPECT_LT(barY[1], barY[2]);
     // Price labels sit left of the plot on their row lines: the reference row flat, above risen.
@@ -265,10 +261,10 @@ TEST_F(SpreadTest, BarsStandLeftAndRightOfTheCentreInTheRiseAndFallColours) {
     const auto labelInk = [&](int row, COLORREF colour) {
         return CountColourIn(canvas, RECT{0, rows[static_cast<size_t>(row)] - 6, plot.left, rows[static_cast<size_t>(row)] + 6}, colour);
     };
-    EXPECT_GT(labelInk(9, kSpreadFlat), 0);
-    EXPECT_GT(labelInk(10, kSpreadUp), 0);
-    EXPECT_GT(labelInk(8, kSpreadDown), 0);
-    EXPECT_EQ(0, labelInk(9, kSpreadUp));
+    EXPECT_GT(labelInk(9, kPreparedFlatInk), 0);
+    EXPECT_GT(labelInk(10, kPreparedRiseInk), 0);
+    EXPECT_GT(labelInk(8, kPreparedFallInk), 0);
+    EXPECT_EQ(0, labelInk(9, kPreparedRiseInk));
 }
 
 TEST_F(SpreadTest, ALiquidLevelsBarsAreWorkedInSixtyFourBits) {
@@ -278,14 +274,14 @@ TEST_F(SpreadTest, ALiquidLevelsBarsAreWorkedInSixtyFourBits) {
     ASSERT_EQ(50000000, spread->GetMaxVolume());
     EXPECT_EQ(150, spread->BarHalfWidth(50000000));
     EXPECT_EQ(75, spread->BarHalfWidth(25000000));
-    ChartCanvas canvas(400, 420, kSpreadPaper);
+    ChartCanvas canvas(400, 420, kPreparedPaperInk);
     spread->Draw(&canvas.dc, &view);
     const int centre = spread->GetColumnLines()[4];
-    EXPECT_EQ(kSpreadUp, canvas.At(centre - 149, spread->GetBarY()[1]));
+    EXPECT_EQ(kPreparedRiseInk, canvas.At(centre - 149, spread->GetBarY()[1]));
 }
 
 TEST_F(SpreadTest, ASmallPlotGrowsTheRectangleRightAndDown) {
-    ChartCanvas canvas(300, 300, kSpreadPaper);
+    ChartCanvas canvas(300, 300, kPreparedPaperInk);
     auto spread = Spread(RECT{10, 10, 100, 100}, stock);
     spread->Draw(&canvas.dc, &view);
     RECT r{};
@@ -308,7 +304,7 @@ TEST_F(SpreadTest, PriceLabelsCarryTheInstrumentsDecimals) {
 
 TEST_F(SpreadTest, KeysAndClicksSelectALevelAndTheHeaderShowsIt) {
     auto spread = Spread(RECT{0, 0, 360, 400}, stock);
-    ChartCanvas canvas(400, 420, kSpreadPaper);
+    ChartCanvas canvas(400, 420, kPreparedPaperInk);
     Feed(*spread, {{10000, 100, 10000, 10010}});
     spread->Draw(&canvas.dc, &view);
     EXPECT_TRUE(spread->OnKeyDown(VK_UP, 1, 0, &view));
@@ -336,15 +332,15 @@ TEST_F(SpreadTest, KeysAndClicksSelectALevelAndTheHeaderShowsIt) {
     EXPECT_TRUE(spread->IsCursorShown());
     EXPECT_EQ(1, spread->GetCursorIndex());
 
-    ChartCanvas header(400, 420, kSpreadPaper);
+    ChartCanvas header(400, 420, kPreparedPaperInk);
     spread->Draw(&header.dc, &view);
     // The buy column shows in the rise colour, the sell column in the fall colour, the price above
     // the reference in the rise colour.
     const RECT r{10, 0, 360, 21};
     const int third = (r.right - r.left) / 3;
-    EXPECT_GT(CountColourIn(header, RECT{r.left, 0, r.left + third, 21}, kSpreadUp), 0);
-    EXPECT_GT(CountColourIn(header, RECT{r.left + third, 0, r.left + 2 * third, 21}, kSpreadUp), 0);
-    EXPECT_GT(CountColourIn(header, RECT{r.left + 2 * third, 0, r.right, 21}, kSpreadDown), 0);
+    EXPECT_GT(CountColourIn(header, RECT{r.left, 0, r.left + third, 21}, kPreparedRiseInk), 0);
+    EXPECT_GT(CountColourIn(header, RECT{r.left + third, 0, r.left + 2 * third, 21}, kPreparedRiseInk), 0);
+    EXPECT_GT(CountColourIn(header, RECT{r.left + 2 * third, 0, r.right, 21}, kPreparedFallInk), 0);
     // Wheel up one notch moves the selection like Up.
     EXPECT_TRUE(spread->OnMouseWheel(0, 120, 100, 100));
     EXPECT_EQ(0, spread->GetCursorIndex());

@@ -4,42 +4,18 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_factory.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/chart/kline/bar_file_test_support.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
 
 #include "common/config/uo_tools.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/data_manager_base.h"
-#include "common/store/local_data_path.h"
-#include "platform/base/native_path.h"
-#include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace kline_answers;
-
-namespace {
-
-std::vector<StockDay> StoredBars(const KLineAskBody& body) {
-    const std::string bytes = platform::testing::ReadTestFile(platform::NativePath(
-        std::string(BuildLocalPath(&body.code, static_cast<SHORT>(body.serverPeriod), 0, CString(),
-                                   reinterpret_cast<const BarRequestBody*>(&body)))));
-    std::vector<StockDay> bars(bytes.size() / sizeof(StockDay));
-    if (!bars.empty())
-        std::memcpy(bars.data(), bytes.data(), bars.size() * sizeof(StockDay));
-    return bars;
-}
-
-KLineAskBody DayBody(const CodeInfo& code) {
-    KLineAskBody body{};
-    body.multiplier = 1;
-    body.serverPeriod = 0x10;
-    body.code = code;
-    return body;
-}
-
-} // namespace
 
 TEST_F(KLineAnswerTest, EachLayoutPlacesItsBarsAndMovesTheRequestBody) {
     struct Case {
@@ -301,9 +277,8 @@ TEST_F(KLineAnswerTest, AServerAnswerToAnAskPastHeldBarsJoinsInFrontAndKeepsTheN
 
 TEST_F(KLineAnswerTest, ServerAnswersMergeIntoTheStoreAndLocalOnesNeverSave) {
     const std::vector<StockDay> history = DailyBars(2000, 20180101);
-    const KLineAskBody body = DayBody(bank->code);
-    ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body),
-                                                      history.data(), 2000));
+    const BarRequestBody body = kline_testing::BarFileBody(bank->code);
+    ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(&body, history.data(), 2000));
     auto pane = MakePane(bank);
     pane->m_askBody.serverPeriod = 0x10;
     pane->m_askBody.multiplier = 1;
@@ -311,7 +286,7 @@ TEST_F(KLineAnswerTest, ServerAnswersMergeIntoTheStoreAndLocalOnesNeverSave) {
     for (StockDay& bar : answered)
         bar.close += 7;
     Answer(*pane, bank, answered);
-    std::vector<StockDay> stored = StoredBars(body);
+    std::vector<StockDay> stored = kline_testing::StoredBarFile(body);
     ASSERT_EQ(2000u, stored.size());
     EXPECT_EQ(history[1599].close, stored[1599].close);
     EXPECT_EQ(answered.front().close, stored[1600].close);
@@ -326,7 +301,7 @@ TEST_F(KLineAnswerTest, ServerAnswersMergeIntoTheStoreAndLocalOnesNeverSave) {
         bar.close += 1;
     Answer(*local, bank, changed, {}, TRUE);
     EXPECT_EQ(400, local->m_pMainData->GetRawCount());
-    stored = StoredBars(body);
+    stored = kline_testing::StoredBarFile(body);
     EXPECT_EQ(answered.back().close, stored[1999].close);
 }
 
@@ -338,11 +313,8 @@ TEST_F(KLineAnswerTest, AMinutePaneKeepsItsGrowingBarOutOfTheStore) {
     AnswerFields fields;
     fields.period = 2;
     Answer(*pane, bank, bars, fields);
-    KLineAskBody body{};
-    body.multiplier = 1;
-    body.serverPeriod = 0x30;
-    body.code = bank->code;
-    const std::vector<StockDay> stored = StoredBars(body);
+    const BarRequestBody body = kline_testing::BarFileBody(bank->code, 0x30);
+    const std::vector<StockDay> stored = kline_testing::StoredBarFile(body);
     ASSERT_EQ(2u, stored.size());
     EXPECT_EQ(3401050940u, stored[1].date);
 }

@@ -4,13 +4,12 @@
 #include "lmr/chart/drawing/figures/chart_icons_test_support.h"
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/kline/bar_file_test_support.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 
 #include "common/store/local_answer_test_support.h"
-#include "common/store/local_data_path.h"
 #include "common/store/uo_disk.h"
-#include "platform/base/native_path.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +48,8 @@ protected:
             history[i].date = date;
         }
         ASSERT_EQ(20240105u, history.back().date);
-        body.multiplier = 1;
-        body.serverPeriod = 0x10;
-        body.code = bank->code;
-        ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body),
-                                                          history.data(), 2000));
+        body = kline_testing::BarFileBody(bank->code);
+        ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(&body, history.data(), 2000));
     }
     void TearDown() override {
         GetPublicData()->ClearOptionBits(0, 2);
@@ -67,10 +63,7 @@ protected:
         pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
         return pane;
     }
-    std::string StoredBytes() const {
-        return platform::testing::ReadTestFile(platform::NativePath(std::string(
-            BuildLocalPath(&body.code, 16, 0, CString(), reinterpret_cast<const BarRequestBody*>(&body)))));
-    }
+    std::string StoredBytes() const { return kline_testing::StoredBarFileBytes(body); }
     static int CountIn(const ChartCanvas& canvas, const CRect& box, COLORREF colour) {
         int n = 0;
         for (int y = std::max<int>(box.top, 0); y < std::min<int>(box.bottom, kPaneHeight); ++y)
@@ -111,7 +104,7 @@ protected:
 
     kline_testing::FormulaEngine engine;
     std::vector<StockDay> history;
-    KLineAskBody body{};
+    BarRequestBody body{};
 };
 
 TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPrice) {

@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/kline/bar_file_test_support.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/settings/public_data.h"
 
@@ -13,8 +14,6 @@
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
-#include "common/store/local_data_path.h"
-#include "platform/base/native_path.h"
 #include "platform/gdi/gdi_classes.h"
 
 #include <gtest/gtest.h>
@@ -53,16 +52,6 @@ std::vector<StockDay> DayBars(int n) {
         bar.date = dates[static_cast<size_t>(i)];
         bar.open = bar.high = bar.low = bar.close = 1000 + i;
     }
-    return bars;
-}
-
-// The bars of the file the body names.
-std::vector<StockDay> StoredDayBars(const BarRequestBody& body) {
-    const std::string bytes = platform::testing::ReadTestFile(
-        platform::NativePath(std::string(BuildLocalPath(&body.code, 16, 0, CString(), &body))));
-    std::vector<StockDay> bars(bytes.size() / sizeof(StockDay));
-    if (!bars.empty())
-        std::memcpy(bars.data(), bytes.data(), bars.size() * sizeof(StockDay));
     return bars;
 }
 
@@ -539,10 +528,7 @@ TEST_F(KLinePaneTest, ZoomingOutAndEscapeUseTheHistory) {
 
 TEST_F(KLinePaneTest, DestroyingThePaneKeepsTheStoredHistory) {
     std::vector<StockDay> stored = DayBars(2000);
-    BarRequestBody body{};
-    body.periodCount = 1;
-    body.periodUnit = 0x10;
-    body.code = bank->code;
+    const BarRequestBody body = kline_testing::BarFileBody(bank->code);
     ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(&body, stored.data(), 2000));
     {
         auto pane = MakePane(bank);
@@ -553,7 +539,7 @@ TEST_F(KLinePaneTest, DestroyingThePaneKeepsTheStoredHistory) {
         held.back().markValue = 7;
         pane->m_pMainData->SetRawBars(held.data(), 300);
     }
-    const std::vector<StockDay> after = StoredDayBars(body);
+    const std::vector<StockDay> after = kline_testing::StoredBarFile(body);
     ASSERT_EQ(2000u, after.size());
     EXPECT_EQ(stored.front().date, after.front().date);
     EXPECT_EQ(99999, after.back().close);
@@ -566,10 +552,7 @@ TEST_F(KLinePaneTest, PeriodsWithoutAFileOfTheirOwnAreNotSaved) {
     WriteProfile("多日线天数", "多周期类型", "0");
     WriteProfile("多日线天数", "多日线天数", "10");
     std::vector<StockDay> stored = DayBars(50);
-    BarRequestBody body{};
-    body.periodCount = 1;
-    body.periodUnit = 0x10;
-    body.code = bank->code;
+    const BarRequestBody body = kline_testing::BarFileBody(bank->code);
     ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(&body, stored.data(), 50));
     {
         auto pane = MakePane(bank, 3, 9);
@@ -579,7 +562,7 @@ TEST_F(KLinePaneTest, PeriodsWithoutAFileOfTheirOwnAreNotSaved) {
             bar.close = 1;
         pane->m_pMainData->SetRawBars(tenDays.data(), 5);
     }
-    const std::vector<StockDay> after = StoredDayBars(body);
+    const std::vector<StockDay> after = kline_testing::StoredBarFile(body);
     ASSERT_EQ(50u, after.size());
     EXPECT_EQ(stored.back().close, after.back().close);
 }

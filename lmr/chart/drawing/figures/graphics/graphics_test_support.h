@@ -62,6 +62,13 @@ inline void SetChartInks(std::initializer_list<ChartInk> inks, InkPens pens = In
     }
 }
 
+// The price colours of a rise, a fall and an unchanged price and the tables' background that
+// PrepareChartSettings gives.
+inline constexpr COLORREF kPreparedRiseInk = RGB(255, 0, 0);
+inline constexpr COLORREF kPreparedFallInk = RGB(0, 255, 0);
+inline constexpr COLORREF kPreparedFlatInk = RGB(0, 0, 255);
+inline constexpr COLORREF kPreparedPaperInk = RGB(0, 0, 0);
+
 // The test's own program folder, the settings built afresh from it (with the built-in window style,
 // whatever style an earlier test loaded), and the chart's colour entries in plain colours, solid
 // one-pixel pens, and no grid options.
@@ -79,10 +86,10 @@ inline void PrepareChartSettings() {
             {"日线纵坐标文本", RGB(0, 200, 200)},
             {"日线横坐标文本", RGB(200, 0, 200)},
             {"分时图, 中间横线", RGB(100, 50, 0)},
-            {"上涨", RGB(255, 0, 0)},
-            {"下跌", RGB(0, 255, 0)},
-            {"平盘", RGB(0, 0, 255)},
-            {"背景", RGB(0, 0, 0)},
+            {"上涨", kPreparedRiseInk},
+            {"下跌", kPreparedFallInk},
+            {"平盘", kPreparedFlatInk},
+            {"背景", kPreparedPaperInk},
             {"成交量纵坐标文本", RGB(150, 150, 0)},
             {"历史分时背景", RGB(60, 60, 60)},
             {"历史分时分割线", RGB(90, 0, 90)},
