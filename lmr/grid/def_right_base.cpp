@@ -19,8 +19,7 @@ namespace {
 constexpr int kGridTopGap = 2;
 
 CPageFrameBase* ActiveRightFrame() {
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    return dynamic_cast<CPageFrameBase*>(active ? active() : nullptr);
+    return dynamic_cast<CPageFrameBase*>(GetActiveGridFrame());
 }
 
 std::map<UINT, RightPanelMaker>& RegisteredRightPanels() {

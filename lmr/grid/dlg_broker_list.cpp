@@ -183,8 +183,7 @@ void CDlgBrokerList::SendQueueRequest() {
     WriteField(request.data(), 16, static_cast<uint16_t>(seats));
     for (int i = 0; i < seats; ++i)
         std::memcpy(request.data() + kRequestHead + 4 * i, m_allSeats ? m_broker->Seat(i) : m_seat, 4);
-    const GridFrameHooks& hooks = GetGridFrameHooks();
-    CWnd* frame = hooks.activeChildFrame ? hooks.activeChildFrame() : nullptr;
+    CWnd* frame = GetActiveGridFrame();
     if (auto* sender = dynamic_cast<CUOBaseMainFrame*>(frame))
         sender->SendPacket(request.data(), static_cast<int>(request.size()), kRequestFlags, kRequestChannel);
 }

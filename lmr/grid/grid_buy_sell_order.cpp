@@ -40,11 +40,6 @@ CString ZeroLevel() {
     return JoinMarkedLines({GetZeroValueText(), volume, GetZeroValueText(), volume});
 }
 
-CWnd* OrderActiveFrame() {
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    return active ? active() : nullptr;
-}
-
 } // namespace
 
 CGridBuySellOrder::CGridBuySellOrder() {
@@ -75,7 +70,7 @@ void CGridBuySellOrder::ResetColumnIndexMap(const CString& name) {
 }
 
 void CGridBuySellOrder::OnLButtonDblClk(UINT, CPoint) {
-    if (CWnd* frame = OrderActiveFrame())
+    if (CWnd* frame = GetActiveGridFrame())
         frame->SendMessage(WM_COMMAND, kBrokerDetailCommand, 0);
 }
 
@@ -159,7 +154,7 @@ int CGridBuySellOrder::OnAnswer(const AnswerView& received) {
 bool CGridBuySellOrder::BeginFill(StockUserInfo** stock) {
     auto* panel = dynamic_cast<CDefRightBase*>(GetParent());
     *stock = panel != nullptr ? panel->GetStock() : nullptr;
-    if (*stock == nullptr || OrderActiveFrame() == nullptr)
+    if (*stock == nullptr || GetActiveGridFrame() == nullptr)
         return false;
     DeleteNonFixedRows();
     return true;
@@ -274,7 +269,7 @@ void CGridBuySellOrder::FillFuturesSnapshots(const std::vector<FuturesSnapshotRe
 void CGridBuySellOrder::OnPushEntry(const BYTE* entry, int room) {
     StockUserInfo* stock = RowsInstrument();
     RealTimeEntryHead head{};
-    if (stock == nullptr || room < static_cast<int>(sizeof(head)) || OrderActiveFrame() == nullptr)
+    if (stock == nullptr || room < static_cast<int>(sizeof(head)) || GetActiveGridFrame() == nullptr)
         return;
     std::memcpy(&head, entry, sizeof(head));
     if (head.tally.lastVolume == 0)

@@ -42,11 +42,6 @@ COLORREF SnapshotColour(short id) {
     return GetPublicData()->m_colors[id].colour;
 }
 
-CWnd* ActivePageFrame() {
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    return active ? active() : nullptr;
-}
-
 } // namespace
 
 DWORD ShiftTradeDay(DWORD day, int days) {
@@ -167,7 +162,7 @@ void CGridHisBuySellOrder::RequestData() {
     if (packet.empty())
         return;
     m_cachedRequest = packet;
-    if (ActivePageFrame() != nullptr) {
+    if (GetActiveGridFrame() != nullptr) {
         std::vector<AskPacket> packets{std::move(packet)};
         SendAskBatch(serial, packets, stocks, kSendWithChannel);
     }
@@ -277,7 +272,7 @@ BOOL CGridHisBuySellOrder::FillDetailRow(int row, int record, CWnd* frame, int p
     StockUserInfo* stock = GetInstrument();
     const int position = record - fixedRowCount;
     if (stock == nullptr || position < 0 || position >= static_cast<int>(m_snapshots.size()) ||
-        (frame == nullptr && ActivePageFrame() == nullptr))
+        (frame == nullptr && GetActiveGridFrame() == nullptr))
         return FALSE;
     const SnapshotRecord& current = m_snapshots[static_cast<size_t>(RecordIndexAt(position))];
     const SnapshotRecord* previous =

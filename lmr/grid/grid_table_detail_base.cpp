@@ -102,8 +102,7 @@ BOOL CGridTableDetailBase::UpdatePageRect() {
 
 CGridTableDetailBase::RowContext CGridTableDetailBase::GetRowContext() {
     RowContext context;
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    context.frame = active ? active() : nullptr;
+    context.frame = GetActiveGridFrame();
     if (m_instrument != nullptr) {
         context.priceUnit = GetCodePriceUnit(&m_instrument->code);
         context.decimals = static_cast<short>(GetCodeDecimals(&m_instrument->code));
@@ -212,13 +211,13 @@ BOOL CGridTableDetailBase::ClearSort() {
         return TRUE;
     // Nothing to unsort: the frame's next window takes the keys, and the view it shows is brought
     // up to date, as it may have missed answers and sizes while the details covered it.
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    CWnd* frame = active ? active() : nullptr;
+    CWnd* frame = GetActiveGridFrame();
     CWnd* client = frame != nullptr ? frame->GetParent() : nullptr;
     if (client == nullptr)
         return TRUE;
     client->SendMessage(WM_MDINEXT, 0, 0);
-    auto* shown = dynamic_cast<CPageFrameBase*>(active());
+    // The frame that came up in its place.
+    auto* shown = dynamic_cast<CPageFrameBase*>(GetActiveGridFrame());
     if (CUOBaseView* view = shown != nullptr ? shown->GetCurrentView() : nullptr) {
         view->SendRequests();
         if (auto* page = dynamic_cast<CViewCutPage*>(view))

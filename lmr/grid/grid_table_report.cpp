@@ -59,8 +59,7 @@ std::vector<WORD> StoredColumnIds(const CString& name) {
 } // namespace
 
 CPageFrameBase* ActiveReportFrame() {
-    const GridFrameHooks& hooks = GetGridFrameHooks();
-    return hooks.activeChildFrame ? dynamic_cast<CPageFrameBase*>(hooks.activeChildFrame()) : nullptr;
+    return dynamic_cast<CPageFrameBase*>(GetActiveGridFrame());
 }
 
 CGridTableReport::CGridTableReport() {

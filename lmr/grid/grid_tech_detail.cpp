@@ -35,11 +35,6 @@ CString BarLong(int value, int reference, int divisor, short decimals) {
     return text;
 }
 
-CWnd* BarActiveFrame() {
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    return active ? active() : nullptr;
-}
-
 } // namespace
 
 bool ReadBarAnswer(const BYTE* packet, int length, std::vector<StockDay>& bars) {
@@ -159,7 +154,7 @@ int CGridTechDetail::OnAnswer(const AnswerView& received) {
         return 0;
     m_needMore = false;
     const auto count = static_cast<LONG>(bars.size());
-    auto* frame = dynamic_cast<CUOBaseMainFrame*>(BarActiveFrame());
+    auto* frame = dynamic_cast<CUOBaseMainFrame*>(GetActiveGridFrame());
     if (frame != nullptr && frame->IsLocalAnswer(received.Record()))
         m_ask.localCount = static_cast<WORD>(m_ask.localCount + count);
     else

@@ -130,8 +130,7 @@ int CTableBaseWnd::OnActiveTabChange(int index, TabNotifyInfo* notify) {
     if (code == kTabNotifyHover || code == kTabNotifyLeadingRightClick || code == kTabNotifyLeadingClick ||
         code == kTabNotifyDoubleClick)
         return 0;
-    const GridFrameHooks& hooks = GetGridFrameHooks();
-    if (!hooks.activeChildFrame || hooks.activeChildFrame() == nullptr)
+    if (GetActiveGridFrame() == nullptr)
         return 0;
     // A tab of the second row fills the main row first; the report shows the main row's tab.
     const CWnd* sender = notify != nullptr ? notify->bar : nullptr;

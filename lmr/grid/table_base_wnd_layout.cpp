@@ -240,7 +240,7 @@ void CTableBaseWnd::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CTableBaseWnd::PressZoomButton() {
-    if (CWnd* frame = GetGridFrameHooks().activeChildFrame ? GetGridFrameHooks().activeChildFrame() : nullptr)
+    if (CWnd* frame = GetActiveGridFrame())
         frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
     const CodeInfo& code = GetLastLinkedCode();
     if (IsGridWindow() && (code.market != 0 || code.code[0] != 0))

@@ -366,8 +366,7 @@ void CZovGridTableSpe::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 }
 
 int CZovGridTableSpe::TakeFocusFrom(CWnd* previous, UINT key) {
-    const auto& activeFrame = GetGridFrameHooks().activeChildFrame;
-    if (!activeFrame || activeFrame() == nullptr)
+    if (GetActiveGridFrame() == nullptr)
         return 0;
     auto* other = dynamic_cast<CUOGridCtrl*>(previous);
     if (previous == this || other == nullptr || GetSafeHwnd() == nullptr || !::IsWindow(other->GetSafeHwnd()))

@@ -156,8 +156,7 @@ void CZovGridTableSpe::OnLButtonDown(UINT flags, CPoint point) {
     if (OnTitleBarClick(point))
         return;
     CWnd* previous = nullptr;
-    const auto& activeFrame = GetGridFrameHooks().activeChildFrame;
-    CWnd* frame = activeFrame ? activeFrame() : nullptr;
+    CWnd* frame = GetActiveGridFrame();
     if (frame != nullptr)
         previous = CWnd::FromHandle(::GetFocus());
     CUOGridTable::OnLButtonDown(flags, point);
@@ -268,8 +267,7 @@ void CZovGridTableSpe::OnContextMenu(CPoint /*screen*/) {
         return;
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    const auto& activeFrame = GetGridFrameHooks().activeChildFrame;
-    CWnd* frame = activeFrame ? activeFrame() : nullptr;
+    CWnd* frame = GetActiveGridFrame();
     TrackGridPopupMenu(frame != nullptr ? frame : this, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
 }
 

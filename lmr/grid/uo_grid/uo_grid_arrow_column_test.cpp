@@ -1,4 +1,5 @@
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/keeping_windows_test_support.h"
 
 #include "platform/testing/test_environment.h"
 
@@ -38,19 +39,6 @@ std::string SolidBmp(int width, int height, COLORREF colour) {
     return bmp;
 }
 
-// A window that notes the commands posted to it.
-class CommandNotingWindow : public CWnd {
-public:
-    std::vector<WPARAM> commands;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
 class ArrowColumnTest : public GridTableTest {
 protected:
     void SetUp() override {
@@ -77,7 +65,8 @@ protected:
         return rect;
     }
 
-    CommandNotingWindow frame;
+    // The page frame: keeps the commands posted to it.
+    CommandKeepingWindow frame;
     int arrow = -1;
     ServiceSet services;
 };

@@ -69,6 +69,11 @@ GridFrameHooks& GetGridFrameHooks() {
     return g_gridFrameHooks;
 }
 
+CWnd* GetActiveGridFrame() {
+    const auto& active = g_gridFrameHooks.activeChildFrame;
+    return active ? active() : nullptr;
+}
+
 void RefreshMiniQuoteWindow() {
     if (GetGridFrameHooks().refreshMiniQuoteWindow)
         GetGridFrameHooks().refreshMiniQuoteWindow();
@@ -290,9 +295,8 @@ CWnd* CUOGridCtrl::GetChildFrame() {
 }
 
 BOOL CUOGridCtrl::IsOwnFrameActive() {
-    const GridFrameHooks& hooks = GetGridFrameHooks();
     CWnd* ownFrame = GetChildFrame();
-    return ownFrame != nullptr && hooks.activeChildFrame && hooks.activeChildFrame() == ownFrame;
+    return ownFrame != nullptr && GetActiveGridFrame() == ownFrame;
 }
 
 CWnd* CUOGridCtrl::GetHostWnd() {

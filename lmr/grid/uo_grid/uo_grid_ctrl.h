@@ -113,6 +113,8 @@ struct GridFrameHooks {
         "GridFrameHooks.createDragGhost"};
 };
 GridFrameHooks& GetGridFrameHooks();
+// The active page frame the hook names; none while the hook is left empty.
+CWnd* GetActiveGridFrame();
 // The installed refresh of the mini quote window, when there is one.
 void RefreshMiniQuoteWindow();
 // Shows a pop-up menu over the frame in the frames' skin, or plainly while no skin is installed.

@@ -1,21 +1,9 @@
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/grid/keeping_windows_test_support.h"
 
 namespace {
 
 using platform::testing::RunUntilIdle;
-
-// A page frame that records the commands the grid sends it.
-class RecordingFrame : public CWnd {
-public:
-    std::vector<WPARAM> commands;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(wParam);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 class GroupSwitchingGrid : public TestGrid {
 public:
@@ -70,7 +58,8 @@ TEST_F(GridKeysTest, PageDownScrollsTheViewAndTheFocusAlongWithIt) {
 }
 
 TEST_F(GridKeysTest, EscapeClearsASortFirstAndThenGoesBack) {
-    RecordingFrame frame;
+    // A page frame that keeps the commands the grid sends it.
+    CommandKeepingWindow frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     grid->childFrame = &frame;
     grid->GetDisplayParam().sortColumn = 1;

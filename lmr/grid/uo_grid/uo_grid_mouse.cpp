@@ -389,8 +389,7 @@ int CUOGridCtrl::OnArrowClick(UINT /*flags*/, int x, int y) {
     const int offset = x - rect.left;
     if (offset < 0 || offset >= 2 * kHalf)
         return 0;
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    CWnd* frame = active ? active() : nullptr;
+    CWnd* frame = GetActiveGridFrame();
     if (frame == nullptr)
         return 0;
     frame->PostMessage(WM_COMMAND, offset < kHalf ? kTechAnalysisCommand : kTrendPageCommand, 0);

@@ -1,5 +1,6 @@
 #include "common/config/config_test_support.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/grid/keeping_windows_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "platform/base/native_path.h"
@@ -213,19 +214,9 @@ TEST_F(GridDragTest, RowsAreNotDraggedWithoutAnInstrumentOrOnAStaleSort) {
     }
 }
 
-// A window beside the grid that keeps the drops it is handed.
-class DropPartner : public CWnd {
-public:
-    std::vector<GridDropRecord> drops;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kGridDropOutsideMessage)
-            drops.push_back(*reinterpret_cast<const GridDropRecord*>(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
 TEST_F(GridDragTest, ARowDroppedOutsideGoesToThePartnerWhenTheTableAllowsIt) {
-    DropPartner partner;
+    // A window beside the grid that keeps the drops it is handed.
+    RecordKeepingWindow<GridDropRecord> partner(kGridDropOutsideMessage);
     ASSERT_TRUE(
         partner.CreateEx(0, nullptr, "partner", WS_POPUP | WS_VISIBLE, 500, 0, 100, 100, nullptr, nullptr));
     grid->GetDisplayParam().partnerWnd = &partner;
@@ -237,10 +228,10 @@ TEST_F(GridDragTest, ARowDroppedOutsideGoesToThePartnerWhenTheTableAllowsIt) {
         grid->dropsOutside = allowed;
         DragThrough(CellPoint(2, 2), {CellPoint(3, 2), outside});
     }
-    ASSERT_EQ(1u, partner.drops.size());
-    EXPECT_EQ(1, partner.drops[0].kind);
-    EXPECT_EQ(grid, partner.drops[0].grid);
-    EXPECT_EQ(&stock, partner.drops[0].stock);
+    ASSERT_EQ(1u, partner.records.size());
+    EXPECT_EQ(1, partner.records[0].kind);
+    EXPECT_EQ(grid, partner.records[0].grid);
+    EXPECT_EQ(&stock, partner.records[0].stock);
     EXPECT_TRUE(grid->droppedRows.empty());
     grid->GetDisplayParam().partnerWnd = nullptr;
     partner.DestroyWindow();
@@ -323,19 +314,9 @@ TEST_F(GridSelectionTest, ControlASelectsEveryDataCell) {
     EXPECT_EQ("xxx xxx xxx xxx xxx ", Marks());
 }
 
-// The owner of a grid that lists instruments: keeps the notifications it is sent.
-class DragNotedOwner : public CWnd {
-public:
-    std::vector<GridNotifyRecord> notes;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_NOTIFY)
-            notes.push_back(*reinterpret_cast<const GridNotifyRecord*>(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
 TEST_F(GridSelectionTest, APressOnTheSelectedCellsDragsTheInstrumentOutOrDropsTheSelection) {
-    DragNotedOwner owner;
+    // The owner of a grid that lists instruments: keeps the notifications it is sent.
+    RecordKeepingWindow<GridNotifyRecord> owner(WM_NOTIFY);
     ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, host.m_hWnd, nullptr));
     grid->SetParent(&owner);
     grid->ModifyStyleFlags(kGridNotify, FALSE);
@@ -355,7 +336,7 @@ TEST_F(GridSelectionTest, APressOnTheSelectedCellsDragsTheInstrumentOutOrDropsTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        owner.notes.clear();
+        owner.records.clear();
         // Without an instrument rows are not dragged: the drag selects.
         grid->focusStock = nullptr;
         Drag(CellPoint(2, 2), CellPoint(4, 2));
@@ -364,7 +345,7 @@ TEST_F(GridSelectionTest, APressOnTheSelectedCellsDragsTheInstrumentOutOrDropsTh
         const POINT from = CellPoint(3, 2);
         Drag(from, c.moved ? POINT{from.x + 30, from.y + 12} : from);
         std::vector<int> codes;
-        for (const GridNotifyRecord& note : owner.notes)
+        for (const GridNotifyRecord& note : owner.records)
             if (static_cast<int>(note.hdr.code) == kGridNotifyBeginDrag) {
                 codes.push_back(kGridNotifyBeginDrag);
                 // The selection's top left cell.

@@ -155,7 +155,7 @@ BOOL CUOGridCtrl::UpdatePageRect() {
     level->GetClientRect(&rect);
     const int fixedHeight = GetFixedRowsHeight();
     const GridFrameHooks& hooks = GetGridFrameHooks();
-    CWnd* frame = hooks.activeChildFrame ? hooks.activeChildFrame() : nullptr;
+    CWnd* frame = GetActiveGridFrame();
     // The rows stop above the report's own tab row and above the tab bars of the active page frame's
     // view.
     const int pageTabs = frame != nullptr && hooks.pageTabHeight ? hooks.pageTabHeight(frame) : 0;

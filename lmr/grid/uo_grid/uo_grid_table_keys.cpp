@@ -26,13 +26,8 @@ bool OffersKeysToParent(CWnd* parent) {
             parent->IsKindOf(RUNTIME_CLASS(CZovBaseDialog)));
 }
 
-CWnd* ActivePageFrame() {
-    const GridFrameHooks& hooks = GetGridFrameHooks();
-    return hooks.activeChildFrame ? hooks.activeChildFrame() : nullptr;
-}
-
 void SendToActivePageFrame(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (CWnd* frame = ActivePageFrame())
+    if (CWnd* frame = GetActiveGridFrame())
         frame->SendMessage(message, wParam, lParam);
 }
 

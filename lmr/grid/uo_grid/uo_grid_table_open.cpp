@@ -38,11 +38,6 @@ bool IsOpenKey(UINT key) {
     return key == kOpenByEnter || key == kOpenByF5;
 }
 
-CWnd* ActiveFrame() {
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    return active ? active() : nullptr;
-}
-
 // Futures markets whose chart page is the technical analysis rather than the intraday trend.
 UINT ChartCommandFor(WORD market) {
     const WORD group = market & 0xFFF0;
@@ -116,7 +111,7 @@ void CUOGridTable::OnLButtonDblClk(UINT flags, CPoint point) {
         hooks.visibleChartViews(page) > 1) {
         if (hooks.showTrendPage)
             hooks.showTrendPage(page);
-        if (CWnd* frame = ActiveFrame())
+        if (CWnd* frame = GetActiveGridFrame())
             frame->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
         return;
     }
@@ -158,7 +153,7 @@ int CUOGridTable::OpenFocusStock(UINT key) {
     if (stock == nullptr)
         return 0;
     if (page == nullptr && OpensTechAnalysisFirst()) {
-        if (CWnd* frame = ActiveFrame())
+        if (CWnd* frame = GetActiveGridFrame())
             frame->PostMessage(WM_COMMAND, kTechAnalysisCommand, 0);
         return 1;
     }
@@ -171,7 +166,7 @@ BOOL CUOGridTable::OpenInSharedFrame(CWnd* page, StockUserInfo* stock) {
     const bool oneChart = !hooks.visibleChartViews || hooks.visibleChartViews(page) <= 1;
     if (oneChart && hooks.showInLinkedChartView) {
         // The frame shows its trend view around the linked chart view's change of instrument.
-        CWnd* frame = ActiveFrame();
+        CWnd* frame = GetActiveGridFrame();
         if (frame != nullptr)
             frame->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
         if (hooks.showInLinkedChartView(page, stock)) {
@@ -204,7 +199,7 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
         PageOpenParam request{};
         request.Reset();
         std::memcpy(request.name, stock->name, kBlockNameBytes);
-        if (CWnd* frame = ActiveFrame())
+        if (CWnd* frame = GetActiveGridFrame())
             frame->SendMessage(messages::CompileDragDataMessage(), kBlockOpenRequest,
                                reinterpret_cast<LPARAM>(&request));
         return 1;
@@ -248,6 +243,6 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
         if (all[i] != nullptr)
             list.push_back(all[i]);
     CWnd* frame = GetGridFrameHooks().childFrameOf ? GetGridFrameHooks().childFrameOf(this) : nullptr;
-    return hooks.openInstrumentPage(frame != nullptr ? frame : ActiveFrame(), stock, &list, chartsFirst) !=
+    return hooks.openInstrumentPage(frame != nullptr ? frame : GetActiveGridFrame(), stock, &list, chartsFirst) !=
            nullptr;
 }

@@ -29,11 +29,6 @@ void PutCode(AskPacket& packet, int offset, const CodeInfo& code) {
     std::memcpy(packet.data() + offset, &code, sizeof(code));
 }
 
-bool HasActivePageFrame() {
-    const auto& active = GetGridFrameHooks().activeChildFrame;
-    return active && active() != nullptr;
-}
-
 } // namespace
 
 AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vector<StockUserInfo*>& stocks) {
@@ -146,7 +141,7 @@ void CUOGridTable::RequestData() {
     std::vector<AskPacket> packets;
     std::vector<StockUserInfo*> stocks;
     AskPacket packet = MakeRequestPacket(serial, 0, &stocks, &packets);
-    if (packet.empty() || !HasActivePageFrame())
+    if (packet.empty() || GetActiveGridFrame() == nullptr)
         return;
     packets.insert(packets.begin(), std::move(packet));
     SendAskBatch(serial, packets, stocks, HasSortDescriptor() ? kSendRerequest : kSendPlain);
@@ -162,7 +157,7 @@ void CUOGridTable::Rerequest(BOOL fallBack) {
             RequestData();
         return;
     }
-    if (!HasActivePageFrame())
+    if (GetActiveGridFrame() == nullptr)
         return;
     packets.insert(packets.begin(), std::move(packet));
     SendAskBatch(serial, packets, stocks, kSendRerequest);

@@ -168,7 +168,7 @@ BOOL CUOGridTable::ShowCodeRow(const CodeInfo& code) {
 int CUOGridTable::ExportCodeList() {
     CString fileName;
     const GridFrameHooks& hooks = GetGridFrameHooks();
-    if (hooks.activeChildFrame && hooks.currentPageName && hooks.activeChildFrame() != nullptr)
+    if (hooks.currentPageName && GetActiveGridFrame() != nullptr)
         fileName = hooks.currentPageName();
     CZovFileDialogBase dialog(FALSE, "txt", fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                               "文本文件(*.txt)|*.txt||", this);

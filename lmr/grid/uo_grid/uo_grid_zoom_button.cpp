@@ -82,8 +82,7 @@ BOOL CUOGridCtrl::PressZoomButton(CPoint point) {
     const RECT square = ZoomButtonSquare();
     if (!IsZoomButtonShown() || !PtInRect(&square, point))
         return FALSE;
-    const auto& activeFrame = GetGridFrameHooks().activeChildFrame;
-    if (CWnd* frame = activeFrame ? activeFrame() : nullptr)
+    if (CWnd* frame = GetActiveGridFrame())
         frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
+#include "lmr/info/editor/editor_test_support.h"
 #include "lmr/info/editor/html_document.h"
 #include "lmr/info/editor/html_editor.h"
 #include "lmr/info/editor/hyper_tool_bar.h"
@@ -22,21 +23,6 @@
 
 namespace {
 
-class ComposeDialog : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == CHtmlEditor::kNotifyMessage) {
-            reports.push_back(static_cast<UINT>(wParam));
-            if (bar != nullptr && bar->GetSafeHwnd() != nullptr)
-                bar->OnEditorNotify(static_cast<UINT>(wParam));
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> reports;
-    CHyperToolBar* bar = nullptr;
-};
-
 class EditorDisplayOwnProcess : public platform::testing::GtkWindowTest {
 protected:
     void SetUp() override {
@@ -52,7 +38,10 @@ protected:
         editor = new CHtmlEditor;
         ASSERT_TRUE(editor->CreateEditor(&placeholder, &dialog, &dialog, FALSE, FALSE, TRUE));
         ASSERT_TRUE(bar.AttachEditor(CHyperToolBar::kButtonResource, editor, &placeholder, nullptr));
-        dialog.bar = &bar;
+        dialog.forward = [this](UINT code) {
+            if (bar.GetSafeHwnd() != nullptr)
+                bar.OnEditorNotify(code);
+        };
         ASSERT_TRUE(Until([&] { return Reported(CHtmlEditor::kNotifyReady); }))
             << "the page became the document";
         ASSERT_NE(editor->GetEditEngine(), nullptr) << "the display brings its editing engine";
@@ -61,7 +50,7 @@ protected:
     void TearDown() override {
         if (editor != nullptr) {
             platform::testing::AcceptThreadsForTheProcess();
-            dialog.bar = nullptr;
+            dialog.forward = nullptr;
             bar.DestroyWindow();
             editor->DestroyWindow();
             placeholder.DestroyWindow();
@@ -87,7 +76,7 @@ protected:
         return bodies.empty() ? std::string() : platform::Utf16ToUtf8(engine->InnerHtml(bodies.front()));
     }
 
-    ComposeDialog dialog;
+    editor_testing::ComposeWindow dialog;
     CWnd placeholder;
     CHyperToolBar bar;
     CHtmlEditor* editor = nullptr;

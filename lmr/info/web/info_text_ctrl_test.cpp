@@ -90,16 +90,12 @@ protected:
         WebViewTest::TearDown();
     }
     CInfoTextCtrl* MakeCtrl(CWnd* parent, CRect rect = CRect(0, 0, 300, 305)) {
-        auto* ctrl = new CInfoTextCtrl;
-        EXPECT_TRUE(ctrl->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0xE901));
+        auto* ctrl = MakeChild<CInfoTextCtrl>(parent, rect, 0xE901);
         RunUntilIdle();
         return ctrl;
     }
     InfoPageStandIn* MakePage() {
-        auto* page = new InfoPageStandIn;
-        EXPECT_TRUE(
-            page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE900));
-        return page;
+        return MakeChild<InfoPageStandIn>(frame, CRect(0, 0, 500, 400), 0xE900);
     }
     static std::string Text(CWnd* ctrl) {
         CString text;

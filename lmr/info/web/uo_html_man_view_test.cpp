@@ -39,18 +39,14 @@ protected:
         WebViewTest::TearDown();
     }
     CUOHtmlManView* MakeView(CWnd* parent, const CRect& rect = CRect(0, 0, 500, 400)) {
-        auto* view = new CUOHtmlManView;
-        EXPECT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0xE900));
+        auto* view = MakeChild<CUOHtmlManView>(parent, rect, 0xE900);
         view->OnInitialUpdate();
         RunUntilIdle();
         return view;
     }
     // A tab manager in the page frame, holding tabbed web pages behind its own tabs.
     CUOTabManagerView* MakeHolder() {
-        auto* holder = new CUOTabManagerView;
-        EXPECT_TRUE(
-            holder->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 0xE901));
-        return holder;
+        return MakeChild<CUOTabManagerView>(frame, CRect(0, 0, 500, 400), 0xE901);
     }
     static CUOHtmlManView* AddToHolder(CUOTabManagerView* holder) {
         auto* view = dynamic_cast<CUOHtmlManView*>(holder->AddChildView(RUNTIME_CLASS(CUOHtmlManView)));

@@ -49,10 +49,7 @@ protected:
         view = MakeView();
     }
     CUOIEView* MakeView() {
-        auto* made = new CUOIEView;
-        EXPECT_TRUE(
-            made->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &tabs, 0xE900));
-        return made;
+        return MakeChild<CUOIEView>(&tabs, CRect(0, 0, 400, 300), 0xE900);
     }
     platform::HeadlessWebView* Page(CUOIEView* of = nullptr) {
         return platform::AsHeadless((of != nullptr ? of : view)->GetWebView());

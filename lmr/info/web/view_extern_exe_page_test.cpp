@@ -48,10 +48,7 @@ protected:
         WritePrivateProfileString("pad", "Param", param, settings);
     }
     CViewExternExePage* MakePage() {
-        auto* page = new CViewExternExePage;
-        EXPECT_TRUE(
-            page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 0xE900));
-        return page;
+        return MakeChild<CViewExternExePage>(frame, CRect(0, 0, 400, 300), 0xE900);
     }
     static bool Runs(DWORD id) {
         HANDLE process = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, id);

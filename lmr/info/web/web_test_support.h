@@ -49,6 +49,14 @@ public:
     LRESULT answer = 0;
 };
 
+// A visible child window of class Window made in the parent at the rectangle under the id, as a page
+// frame makes its views and controls; the test fails where it cannot be made.
+template <class Window> Window* MakeChild(CWnd* parent, const CRect& rect, UINT id) {
+    auto* made = new Window;
+    EXPECT_TRUE(made->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, parent, id));
+    return made;
+}
+
 class WebViewTest : public info_testing::ActivePageFrameTest<RequestKeepingFrame> {
 protected:
     void TearDown() override {
