@@ -324,9 +324,7 @@ class DemoTrendRoadTest : public DemoProgramRoadTest {
 protected:
     explicit DemoTrendRoadTest(int pastMinutes = 10) : pastMinutes_(pastMinutes) {}
     void SetUp() override {
-        DemoProgramRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(DemoProgramRoadTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(pastMinutes_));
         ShownPage()->SetFocus();
         platform::testing::PumpAsTheProgram();
