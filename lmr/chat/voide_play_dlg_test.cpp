@@ -5,7 +5,6 @@
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/video_test_support.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace chat_testing;

@@ -650,10 +650,8 @@ TEST_F(ProgramRunnersTest, IntervalStatisticsOnAnIntradayPageCountsTheInstrument
         platform::testing::ModalAnswers answers;
         answers.Act(
             platform::ModalKind::Dialog,
-            [&](HWND dialog) {
-                EXPECT_EQ(platform::testing::WindowCaption(dialog), title);
-            },
-            IDOK, CAreaStatisticsDlg::kTickTemplateId);
+            [&](HWND dialog) { EXPECT_EQ(platform::testing::WindowCaption(dialog), title); }, IDOK,
+            CAreaStatisticsDlg::kTickTemplateId);
         EXPECT_EQ(frame->RunMenuCommand(command, {CommandSource::Kind::Menu, nullptr}), CommandResult::Taken);
         EXPECT_TRUE(answers.Unanswered().empty()) << command;
     }
@@ -686,10 +684,8 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     platform::testing::ModalAnswers answers;
     answers.Act(
         platform::ModalKind::Dialog,
-        [](HWND dialog) {
-            EXPECT_EQ(platform::testing::WindowCaption(dialog), "浮动盈亏计算器");
-        },
-        IDCANCEL, CGbqYKCalcDlg::kTemplateId);
+        [](HWND dialog) { EXPECT_EQ(platform::testing::WindowCaption(dialog), "浮动盈亏计算器"); }, IDCANCEL,
+        CGbqYKCalcDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_TRUE(answers.Unanswered().empty());

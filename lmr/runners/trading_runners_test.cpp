@@ -112,10 +112,7 @@ TEST_F(TradingMenuTest, TheToolsMenuOpensTheForecastDialogForTheCurrentPage) {
     platform::testing::ModalAnswers answers;
     std::string title;
     answers.Act(
-        platform::ModalKind::Dialog,
-        [&](HWND dialog) {
-            title = platform::testing::WindowCaption(dialog);
-        },
+        platform::ModalKind::Dialog, [&](HWND dialog) { title = platform::testing::WindowCaption(dialog); },
         IDCANCEL, CFutureDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kFuturesDialogCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
