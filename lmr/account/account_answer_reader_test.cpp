@@ -1,5 +1,7 @@
 #include "lmr/account/account_answer_reader.h"
 
+#include "lmr/account/account_packet_test_support.h"
+
 #include "platform/base/byte_fields.h"
 #include "tools/peers/account_records_service.h"
 
@@ -12,17 +14,7 @@ namespace {
 constexpr DWORD kRequester = 0x1234;
 
 std::string Packet(const std::string& body, DWORD requester = kRequester, WORD type = 0x0C0A) {
-    std::string packet(20, '\0');
-    WriteField<WORD>(packet.data(), 0, type);
-    WriteField<DWORD>(packet.data(), 4, requester);
-    WriteField<DWORD>(packet.data(), 16, static_cast<DWORD>(body.size()));
-    return packet + body;
-}
-
-std::string Prefixed(const std::string& body, DWORD stated) {
-    std::string prefix = "2003" + std::string(4, '\0');
-    WriteField<DWORD>(prefix.data(), 4, stated);
-    return prefix + body;
+    return AccountServicePacket(requester, body, type);
 }
 
 TEST(AccountAnswerReaderTest, OnlyThisRequestersCheckedFramesAreRead) {
@@ -45,8 +37,8 @@ TEST(AccountAnswerReaderTest, OnlyThisRequestersCheckedFramesAreRead) {
         {"another type", Packet(data, kRequester, 0x0C0B), false, false},
         {"check broken", Packet(broken), false, false},
         {"head only", Packet(data.substr(0, 34)), false, false},
-        {"prefix that agrees", Packet(Prefixed(data, static_cast<DWORD>(data.size()))), true, false},
-        {"prefix that disagrees", Packet(Prefixed(data, 7)), true, true},
+        {"prefix that agrees", Packet(WithLengthPrefix(data, static_cast<DWORD>(data.size()))), true, false},
+        {"prefix that disagrees", Packet(WithLengthPrefix(data, 7)), true, true},
         {"prefix alone", Packet("2003"), false, false},
     };
     for (const Case& c : cases) {

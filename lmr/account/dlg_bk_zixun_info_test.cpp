@@ -1,9 +1,9 @@
 #include "lmr/account/dlg_bk_zixun_info.h"
 
+#include "lmr/account/account_packet_test_support.h"
 
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/config_test_support.h"
-#include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/paint_api.h"
@@ -32,14 +32,6 @@ protected:
     }
     // The dialog asks the program's connection manager for its connection.
     void TearDown() override { platform::BringStatesToRest(); }
-    // The answer packet of the service for the dialog: type 0x0C0A, the requester, the data.
-    static std::string AnswerPacket(DWORD requester, const std::string& data) {
-        std::string packet(20, '\0');
-        WriteField<WORD>(packet.data(), 0, 0x0C0A);
-        WriteField<DWORD>(packet.data(), 4, requester);
-        WriteField<DWORD>(packet.data(), 16, static_cast<DWORD>(data.size()));
-        return packet + data;
-    }
     static std::string TableData(short function, const peers::AccountTable& table) {
         return peers::AccountAnswerData(function, peers::AccountTableText(table), 0, 0);
     }
@@ -74,8 +66,9 @@ TEST_F(InfoDialogTest, TheReservationListFillsTheTreeAndShowsTheFirstItem) {
         dialog.GetWindowText(title);
         EXPECT_EQ("预约功能申请", title);
         EXPECT_EQ("无法连接到服务器...", MainText(dialog));
-        const std::string answer = AnswerPacket(dialog.RequesterId(), TableData(20105, kItems));
-        EXPECT_EQ(0, Deliver(dialog, AnswerPacket(dialog.RequesterId() + 1, TableData(20105, kItems))));
+        const std::string answer = AccountServicePacket(dialog.RequesterId(), TableData(20105, kItems));
+        EXPECT_EQ(0,
+                  Deliver(dialog, AccountServicePacket(dialog.RequesterId() + 1, TableData(20105, kItems))));
         EXPECT_EQ(0u, dialog.Tree().GetCount()) << "another dialog's answer changes nothing";
         EXPECT_EQ(1, Deliver(dialog, answer));
         ASSERT_EQ(2u, dialog.Tree().GetCount());
@@ -135,13 +128,12 @@ TEST_F(InfoDialogTest, WithoutAConnectionTheTextIsRedAndTheHelpTextTakesItsColou
 TEST_F(InfoDialogTest, ALengthPrefixThatDisagreesIsReportedAndTheAnswerStillTaken) {
     RunDialog(CDlgBKZiXunInfo::kReservation, [&](CDlgBKZiXunInfo& dialog) {
         std::string data = TableData(20105, kItems);
-        std::string prefixed = "2003" + std::string(4, '\0') + data;
-        WriteField<DWORD>(prefixed.data(), 4, static_cast<DWORD>(data.size() + 1));
-        EXPECT_EQ(1, Deliver(dialog, AnswerPacket(dialog.RequesterId(), prefixed)));
+        const std::string prefixed = WithLengthPrefix(data, static_cast<DWORD>(data.size() + 1));
+        EXPECT_EQ(1, Deliver(dialog, AccountServicePacket(dialog.RequesterId(), prefixed)));
         EXPECT_EQ(2u, dialog.Tree().GetCount());
         // A frame whose check does not hold is dropped.
         data[12] ^= 1;
-        EXPECT_EQ(0, Deliver(dialog, AnswerPacket(dialog.RequesterId(), data)));
+        EXPECT_EQ(0, Deliver(dialog, AccountServicePacket(dialog.RequesterId(), data)));
     });
     EXPECT_EQ((std::vector<std::string>{"Worning!!!!"}), boxes);
 }
@@ -149,9 +141,8 @@ TEST_F(InfoDialogTest, ALengthPrefixThatDisagreesIsReportedAndTheAnswerStillTake
 TEST_F(InfoDialogTest, TheWarningAndTheAnswersOwnTextAreBothShownInTheirOrder) {
     RunDialog(CDlgBKZiXunInfo::kReservation, [&](CDlgBKZiXunInfo& dialog) {
         const std::string data = peers::AccountAnswerData(20105, "服务暂停", -1, 0);
-        std::string prefixed = "2003" + std::string(4, '\0') + data;
-        WriteField<DWORD>(prefixed.data(), 4, static_cast<DWORD>(data.size() + 1));
-        EXPECT_EQ(0, Deliver(dialog, AnswerPacket(dialog.RequesterId(), prefixed)));
+        const std::string prefixed = WithLengthPrefix(data, static_cast<DWORD>(data.size() + 1));
+        EXPECT_EQ(0, Deliver(dialog, AccountServicePacket(dialog.RequesterId(), prefixed)));
     });
     EXPECT_EQ((std::vector<std::string>{"Worning!!!!", "服务暂停"}), boxes);
 }
@@ -167,7 +158,7 @@ TEST_F(InfoDialogTest, FeedbackShowsOnlyTitleColumnsAndTheirChildren) {
                                           {"5", "B", "期货", "t", "", "0", "0", "0"},
                                           {"6", "B1", "期货下", "t", "", "0", "0", "1"}}};
     RunDialog(CDlgBKZiXunInfo::kFeedback, [&](CDlgBKZiXunInfo& dialog) {
-        EXPECT_EQ(1, Deliver(dialog, AnswerPacket(dialog.RequesterId(), TableData(20054, columns))));
+        EXPECT_EQ(1, Deliver(dialog, AccountServicePacket(dialog.RequesterId(), TableData(20054, columns))));
         CTreeCtrl& tree = dialog.Tree();
         ASSERT_EQ(2u, tree.GetCount());
         const HTREEITEM root = tree.GetRootItem();
@@ -179,7 +170,7 @@ TEST_F(InfoDialogTest, FeedbackShowsOnlyTitleColumnsAndTheirChildren) {
 
 TEST_F(InfoDialogTest, AReservationWithAWrongAddressShowsTheAddressBoxAndSendsNothing) {
     RunDialog(CDlgBKZiXunInfo::kReservation, [&](CDlgBKZiXunInfo& dialog) {
-        Deliver(dialog, AnswerPacket(dialog.RequesterId(), TableData(20105, kItems)));
+        Deliver(dialog, AccountServicePacket(dialog.RequesterId(), TableData(20105, kItems)));
         const struct {
             const char* phone;
             const char* email;

@@ -93,6 +93,19 @@ protected:
         dialog->GetDlgItemText(id, text);
         return text;
     }
+    // The send-code button pressed for a filled-in number, the number check answering with the
+    // first content and, when one is given, the code sending with the second (UTF-8 as the site's).
+    void AskForACode(const char* checkContent, const char* messageContent = nullptr) {
+        peer->Serve("/interface/checkoutMobile", ContentPage(checkContent));
+        if (messageContent != nullptr)
+            peer->Serve("/interface/message", ContentPage(messageContent));
+        Open();
+        Fill("13800000000", "", "");
+        Press(CDlgRegister::kSendCodeButton);
+    }
+    static HttpReply ContentPage(const char* content) {
+        return HttpReply::Page(std::string("{\"content\":\"") + content + "\"}");
+    }
     std::unique_ptr<CDlgRegister> dialog;
 };
 
@@ -140,12 +153,7 @@ TEST_F(RegisterTest, AFaultyPasswordIsToldAndNothingIsSent) {
 }
 
 TEST_F(RegisterTest, ASentCodeStartsTheCountdownOfTheSendButton) {
-    peer->Serve("/interface/checkoutMobile", HttpReply::Page("{\"content\":\"\xE6\x88\x90\xE5\x8A\x9F\"}"));
-    peer->Serve("/interface/message",
-                HttpReply::Page("{\"content\":\"\xE5\x8F\x91\xE9\x80\x81\xE6\x88\x90\xE5\x8A\x9F\"}"));
-    Open();
-    Fill("13800000000", "", "");
-    Press(CDlgRegister::kSendCodeButton);
+    AskForACode("\xE6\x88\x90\xE5\x8A\x9F", "\xE5\x8F\x91\xE9\x80\x81\xE6\x88\x90\xE5\x8A\x9F");
     EXPECT_EQ((std::vector<std::string>{"/interface/checkoutMobile", "/interface/message"}), Targets());
     EXPECT_EQ(CDlgRegister::kCountdownSeconds, dialog->Countdown());
     clock.Advance(1000);
@@ -167,22 +175,13 @@ TEST_F(RegisterTest, ASentCodeStartsTheCountdownOfTheSendButton) {
 }
 
 TEST_F(RegisterTest, AnSmsAnswerThatIsNoSuccessIsShownAndStartsNoCountdown) {
-    peer->Serve("/interface/checkoutMobile", HttpReply::Page("{\"content\":\"\xE6\x88\x90\xE5\x8A\x9F\"}"));
-    peer->Serve("/interface/message",
-                HttpReply::Page("{\"content\":\"\xE5\xA4\xAA\xE9\xA2\x91\xE7\xB9\x81\"}"));
-    Open();
-    Fill("13800000000", "", "");
-    Press(CDlgRegister::kSendCodeButton);
+    AskForACode("\xE6\x88\x90\xE5\x8A\x9F", "\xE5\xA4\xAA\xE9\xA2\x91\xE7\xB9\x81");
     EXPECT_EQ(0, dialog->Countdown());
     EXPECT_EQ(CString("太频繁"), Text(CDlgRegister::kNoticeLine));
 }
 
 TEST_F(RegisterTest, ANumberTakenAlreadyIsToldAndNoCodeIsAskedFor) {
-    peer->Serve("/interface/checkoutMobile",
-                HttpReply::Page("{\"content\":\"\xE5\xB7\xB2\xE6\xB3\xA8\xE5\x86\x8C\"}"));
-    Open();
-    Fill("13800000000", "", "");
-    Press(CDlgRegister::kSendCodeButton);
+    AskForACode("\xE5\xB7\xB2\xE6\xB3\xA8\xE5\x86\x8C");
     EXPECT_EQ((std::vector<std::string>{"/interface/checkoutMobile"}), Targets());
     EXPECT_EQ(CString("已注册"), Text(CDlgRegister::kNoticeLine));
 }

@@ -1,6 +1,7 @@
 #include "lmr/account/zixun_user_grade.h"
 
 #include "lmr/account/account_login_state.h"
+#include "lmr/account/account_packet_test_support.h"
 #include "lmr/frame/api_xia_dan.h"
 #include "lmr/frame/trading_container_test_support.h"
 
@@ -9,7 +10,6 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -54,15 +54,9 @@ protected:
         CZiXunUserGrade wizard(nullptr);
         wizard.RunModal(nullptr, 0);
     }
-    static std::string Packet(DWORD requester, const std::string& data) {
-        std::string packet(20, '\0');
-        WriteField<WORD>(packet.data(), 0, 0x0C0A);
-        WriteField<DWORD>(packet.data(), 4, requester);
-        WriteField<DWORD>(packet.data(), 16, static_cast<DWORD>(data.size()));
-        return packet + data;
-    }
     static std::string Answer(DWORD requester, int16_t function, const peers::AccountTable& table) {
-        return Packet(requester, peers::AccountAnswerData(function, peers::AccountTableText(table), 0, 1));
+        return AccountServicePacket(requester,
+                                    peers::AccountAnswerData(function, peers::AccountTableText(table), 0, 1));
     }
     static LRESULT Deliver(CZiXunUserGrade& wizard, const std::string& packet) {
         return DeliverWholePacket(wizard, packet);
@@ -238,10 +232,8 @@ TEST_F(GradeWizardTest, OnlyTheWizardsAnswersAreTakenAndAWrongLengthIsToldOnce) 
         EXPECT_EQ(0, Deliver(wizard, Answer(me + 1, 20012, Grades()))) << "left for its owner";
         EXPECT_EQ(0, wizard.Combo(CZiXunUserGrade::kGradeCombo).GetCount());
         const std::string data = peers::AccountAnswerData(20012, peers::AccountTableText(Grades()), 0, 1);
-        std::string prefixed = "2003";
-        prefixed.append(4, '\0');
-        WriteField<DWORD>(prefixed.data(), 4, static_cast<DWORD>(data.size() + 1));
-        EXPECT_EQ(1, Deliver(wizard, Packet(me, prefixed + data)));
+        const std::string prefixed = WithLengthPrefix(data, static_cast<DWORD>(data.size() + 1));
+        EXPECT_EQ(1, Deliver(wizard, AccountServicePacket(me, prefixed)));
         EXPECT_EQ(3, wizard.Combo(CZiXunUserGrade::kGradeCombo).GetCount()) << "still read";
     });
     EXPECT_EQ(boxes, (std::vector<std::string>{"Worning!!!!"}));
@@ -288,7 +280,8 @@ TEST_F(GradeWizardTest, TheAutomaticPromptIsWrittenAsTheBoxIsTicked) {
 
 TEST_F(GradeWizardTest, ARefusedOrFailedAnswerIsShownAndClosesTheWizard) {
     RunWizard([&](CZiXunUserGrade& wizard) {
-        Deliver(wizard, Packet(wizard.RequesterId(), peers::AccountAnswerData(20012, "坏的答复", -5, 1)));
+        Deliver(wizard, AccountServicePacket(wizard.RequesterId(),
+                                             peers::AccountAnswerData(20012, "坏的答复", -5, 1)));
     });
     EXPECT_EQ(boxes, (std::vector<std::string>{"坏的答复"}));
 }

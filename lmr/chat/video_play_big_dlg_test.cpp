@@ -11,7 +11,6 @@
 #include "platform/base/native_path.h"
 #include "platform/base/threads.h"
 #include "platform/window/non_client.h"
-#include "platform/window/paint_api.h"
 
 #include <gtest/gtest.h>
 
@@ -117,15 +116,8 @@ TEST_F(LargeVideoWindowOwnProcess, TheFloatButtonPlaysTheRecordingLargeAndSilenc
     large->GetClientRect(&client);
     large->GetPlayerHost()->GetClientRect(&host);
     EXPECT_EQ(client.Size(), host.Size());
-    ASSERT_TRUE(platform::testing::ServeUntil(
-        [&] {
-            platform::MediaFrame frame;
-            return large->GetPlayerHost()->Player().LatestFrame(frame);
-        },
-        kPeerWaitMs));
-    large->GetPlayerHost()->Invalidate();
-    platform::testing::RunUntilIdle();
-    const COLORREF centre = platform::WindowPixel(large->GetPlayerHost()->m_hWnd, host.CenterPoint());
+    ASSERT_TRUE(decodesAPicture(large->GetPlayerHost()));
+    const COLORREF centre = paintedPixel(large->GetPlayerHost(), host.CenterPoint());
     EXPECT_GT(GetRValue(centre), 200) << std::hex << centre;
 
     // The small player that starts again pauses the large one; the large one that plays again

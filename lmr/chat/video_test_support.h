@@ -6,6 +6,7 @@
 
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/paint_api.h"
 #include "tools/peers/http_peer.h"
 
 #include <gst/gst.h>
@@ -105,6 +106,21 @@ protected:
     static bool reaches(CVoidePlayDlg* player, int state) {
         return platform::testing::ServeUntil(
             [&] { return player->GetPlayerHost()->Player().State() == state; }, kPeerWaitMs);
+    }
+    // Whether the host's player has decoded a picture within the peers' wait.
+    static bool decodesAPicture(CVideoPlayerHost* host) {
+        return platform::testing::ServeUntil(
+            [host] {
+                platform::MediaFrame frame;
+                return host->Player().LatestFrame(frame);
+            },
+            kPeerWaitMs);
+    }
+    // The host's pixel at the point once the host painted again.
+    static COLORREF paintedPixel(CVideoPlayerHost* host, POINT at) {
+        host->Invalidate();
+        platform::testing::RunUntilIdle();
+        return platform::WindowPixel(host->m_hWnd, at);
     }
 
     peers::HttpPeer web;

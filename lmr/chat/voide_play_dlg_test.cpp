@@ -5,8 +5,6 @@
 #include "lmr/chat/face_paths.h"
 #include "lmr/chat/video_test_support.h"
 
-#include "platform/window/paint_api.h"
-
 #include <gtest/gtest.h>
 
 using namespace chat_testing;
@@ -59,16 +57,9 @@ TEST_F(VideoPlayerOwnProcess, AClickPlaysTheRecordingAndAnotherPlayerPausesIt) {
     press(one, centreOfVideo(one));
     EXPECT_TRUE(one->IsStarted());
     ASSERT_TRUE(reaches(one, platform::kMediaPlaying));
-    ASSERT_TRUE(platform::testing::ServeUntil(
-        [&] {
-            platform::MediaFrame frame;
-            return one->GetPlayerHost()->Player().LatestFrame(frame);
-        },
-        kPeerWaitMs));
+    ASSERT_TRUE(decodesAPicture(one->GetPlayerHost()));
     // The picture reaches the window.
-    one->GetPlayerHost()->Invalidate();
-    platform::testing::RunUntilIdle();
-    const COLORREF centre = platform::WindowPixel(one->GetPlayerHost()->m_hWnd, centreOfVideo(one));
+    const COLORREF centre = paintedPixel(one->GetPlayerHost(), centreOfVideo(one));
     EXPECT_GT(GetRValue(centre), 200) << std::hex << centre;
     EXPECT_LT(GetGValue(centre), 60);
 

@@ -41,7 +41,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 using namespace platform::testing;
@@ -76,9 +75,7 @@ class PriceAlarmDemoTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, 
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
-        DemoPrepareStoreFolder();
-        ASSERT_TRUE(PlaceDemoStore(SharedDemoModel()));
+        ASSERT_NO_FATAL_FAILURE(runners_testing::PlaceDemoStoreBesideRecv());
         std::ofstream(InProgramFolder("Setting/AlarmSound.wav"), std::ios::binary) << "RIFF";
         page = AddPage<InstrumentPage>();
         SetPageLoadComplete(1);

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,9 +55,7 @@ class ContractColumnPushTest : public frame_testing::AppPageFrameTest<CMDIFrameW
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        std::filesystem::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
-        DemoPrepareStoreFolder();
-        ASSERT_TRUE(PlaceDemoStore(SharedDemoModel()));
+        ASSERT_NO_FATAL_FAILURE(runners_testing::PlaceDemoStoreBesideRecv());
         CViewUserDefIndex::ResetAutoPopup();
         StockInfoArray stocks;
         for (const CodeInfo& code : {kShanghai, kEast}) {

@@ -21,6 +21,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/tools/blocks/market_rows.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_frame_of.h"
@@ -35,10 +36,13 @@
 #include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/program_loop_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -86,6 +90,37 @@ inline StockUserInfo* AShareOf(WORD market, std::initializer_list<const char*> c
         if (StockUserInfo* share = FindStockByCode(code, market, SearchByCode, FALSE))
             return share;
     return nullptr;
+}
+
+// An instrument of the own one's market in the active frame other than the own one, the first the
+// frame lists; null when the market holds no other.
+inline StockUserInfo* AnotherOfTheMarket(const StockUserInfo* own) {
+    for (StockUserInfo* candidate : ActiveFrameMarketStocks(own->code.market, TRUE))
+        if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code))
+            return candidate;
+    return nullptr;
+}
+
+// The screen's pixels between the two corners, in the window's client coordinates, row after row as
+// its top window's surface holds them (without their alpha); empty when the window shows no surface.
+inline std::vector<uint32_t> ScreenPixels(HWND window, POINT topLeft, POINT bottomRight) {
+    const HWND root = ::GetAncestor(window, GA_ROOT);
+    POINT corners[2] = {topLeft, bottomRight};
+    ::MapWindowPoints(window, root, corners, 2);
+    std::vector<uint32_t> pixels;
+    const auto surface = platform::WindowSurface(root);
+    if (!surface)
+        return pixels;
+    surface->BeginAccess();
+    const int top = std::max(0, static_cast<int>(corners[0].y));
+    const int bottom = std::min(surface->Height(), static_cast<int>(corners[1].y));
+    const int left = std::max(0, static_cast<int>(corners[0].x));
+    const int right = std::min(surface->Width(), static_cast<int>(corners[1].x));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            pixels.push_back(surface->Row(y)[x] & 0xFFFFFF);
+    surface->EndAccess();
+    return pixels;
 }
 
 // The code typed where the focus is, and the wizard's Enter once it offers the code.
@@ -281,6 +316,22 @@ protected:
 
 private:
     int pastBar_;
+};
+
+// The demo program started on the K-line page and switched to the day's trend, run until the trend
+// holds more than the given minutes, with the page holding the keys' focus.
+class DemoTrendRoadTest : public DemoProgramRoadTest {
+protected:
+    explicit DemoTrendRoadTest(int pastMinutes = 10) : pastMinutes_(pastMinutes) {}
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DemoProgramRoadTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(pastMinutes_));
+        ShownPage()->SetFocus();
+        platform::testing::PumpAsTheProgram();
+    }
+
+private:
+    int pastMinutes_;
 };
 
 } // namespace runners_testing

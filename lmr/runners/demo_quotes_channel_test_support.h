@@ -4,12 +4,25 @@
 #include "lmr/views/loop_wait_test_support.h"
 
 #include "common/config/comm_data_manager.h"
+#include "platform/testing/test_environment.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_shared_model.h"
+#include "tools/demo_market/demo_store_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace runners_testing {
+
+// The program folder of such a test: the communication library beside the program, and the demo
+// market's store where the program reads it. Use under ASSERT_NO_FATAL_FAILURE.
+inline void PlaceDemoStoreBesideRecv() {
+    std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+    DemoPrepareStoreFolder();
+    ASSERT_TRUE(PlaceDemoStore(SharedDemoModel()));
+}
 
 // Use under ASSERT_NO_FATAL_FAILURE: each step that fails ends the test.
 inline void ConnectChannelOneToDemoQuotes(const DemoQuoteServer& quotes, HWND owner) {

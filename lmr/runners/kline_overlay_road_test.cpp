@@ -8,7 +8,6 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/tools/blocks/market_rows.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -50,11 +49,7 @@ protected:
 };
 
 TEST_F(KLineOverlayRoadTest, ANewPeriodEmptiesTheOverlaidBarsAndItsFigureDrawsNoneUntilTheyCome) {
-    const StockUserInfo* own = ShownKLine()->GetStock();
-    StockUserInfo* other = nullptr;
-    for (StockUserInfo* candidate : ActiveFrameMarketStocks(own->code.market, TRUE))
-        if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code) && other == nullptr)
-            other = candidate;
+    StockUserInfo* other = runners_testing::AnotherOfTheMarket(ShownKLine()->GetStock());
     ASSERT_NE(nullptr, other) << "a second instrument of the market";
     OverlayThroughTheChooser(other);
     ASSERT_NE(nullptr, OverlayHolder()) << "the pick is overlaid";

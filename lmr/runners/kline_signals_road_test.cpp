@@ -107,21 +107,7 @@ protected:
         POINT corners[2] = {{plot.left, plot.top}, {plot.right, plot.bottom}};
         ShownPage()->LogicalToDevicePoint(&corners[0]);
         ShownPage()->LogicalToDevicePoint(&corners[1]);
-        ::MapWindowPoints(ShownPage()->m_hWnd, root, corners, 2);
-        std::vector<uint32_t> pixels;
-        const auto surface = platform::WindowSurface(root);
-        if (!surface)
-            return pixels;
-        surface->BeginAccess();
-        const int top = std::max(0, static_cast<int>(corners[0].y));
-        const int bottom = std::min(surface->Height(), static_cast<int>(corners[1].y));
-        const int left = std::max(0, static_cast<int>(corners[0].x));
-        const int right = std::min(surface->Width(), static_cast<int>(corners[1].x));
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                pixels.push_back(surface->Row(y)[x] & 0xFFFFFF);
-        surface->EndAccess();
-        return pixels;
+        return runners_testing::ScreenPixels(ShownPage()->m_hWnd, corners[0], corners[1]);
     }
     static int CountOf(const std::vector<uint32_t>& pixels, uint32_t ink) {
         return static_cast<int>(std::count(pixels.begin(), pixels.end(), ink));

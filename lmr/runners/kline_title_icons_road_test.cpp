@@ -52,20 +52,7 @@ protected:
         const HWND root = ::GetAncestor(ShownPage()->m_hWnd, GA_ROOT);
         ShownPage()->Invalidate(FALSE);
         ::RedrawWindow(root, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
-        ::MapWindowPoints(ShownPage()->m_hWnd, root, corners, 2);
-        std::vector<uint32_t> pixels;
-        const auto surface = platform::WindowSurface(root);
-        if (!surface)
-            return pixels;
-        surface->BeginAccess();
-        for (int y = std::max(0, static_cast<int>(corners[0].y));
-             y < std::min(surface->Height(), static_cast<int>(corners[1].y)); ++y)
-            for (int x = std::max(0, static_cast<int>(corners[0].x));
-                 x < std::min(surface->Width(), static_cast<int>(corners[1].x)); ++x)
-                pixels.push_back(surface->Row(y)[x] & 0xFFFFFF);
-        surface->EndAccess();
-        return pixels;
+        return runners_testing::ScreenPixels(ShownPage()->m_hWnd, area.TopLeft(), area.BottomRight());
     }
 };
 

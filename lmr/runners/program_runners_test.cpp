@@ -554,9 +554,7 @@ TEST_F(ProgramRunnersTest, TheQuotesMenuViewsTheSystemBlocksAndSetsTheCommonBloc
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[64] = {};
-                ::GetWindowText(dialog, text, sizeof text);
-                title = text;
+                title = platform::testing::WindowCaption(dialog);
                 blockListStyle =
                     ::GetWindowLong(::GetDlgItem(dialog, CDlgBlockManager::kBlockList), GWL_STYLE);
             },
@@ -652,12 +650,8 @@ TEST_F(ProgramRunnersTest, IntervalStatisticsOnAnIntradayPageCountsTheInstrument
         platform::testing::ModalAnswers answers;
         answers.Act(
             platform::ModalKind::Dialog,
-            [&](HWND dialog) {
-                char text[96] = {};
-                ::GetWindowText(dialog, text, sizeof text);
-                EXPECT_EQ(title, text);
-            },
-            IDOK, CAreaStatisticsDlg::kTickTemplateId);
+            [&](HWND dialog) { EXPECT_EQ(platform::testing::WindowCaption(dialog), title); }, IDOK,
+            CAreaStatisticsDlg::kTickTemplateId);
         EXPECT_EQ(frame->RunMenuCommand(command, {CommandSource::Kind::Menu, nullptr}), CommandResult::Taken);
         EXPECT_TRUE(answers.Unanswered().empty()) << command;
     }
@@ -690,12 +684,8 @@ TEST_F(ProgramRunnersTest, TheToolsMenuRunsTheProfitCalculator) {
     platform::testing::ModalAnswers answers;
     answers.Act(
         platform::ModalKind::Dialog,
-        [](HWND dialog) {
-            char title[64] = {};
-            ::GetWindowText(dialog, title, sizeof title);
-            EXPECT_STREQ("浮动盈亏计算器", title);
-        },
-        IDCANCEL, CGbqYKCalcDlg::kTemplateId);
+        [](HWND dialog) { EXPECT_EQ(platform::testing::WindowCaption(dialog), "浮动盈亏计算器"); }, IDCANCEL,
+        CGbqYKCalcDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kProfitCalculatorCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);
     EXPECT_TRUE(answers.Unanswered().empty());
@@ -731,9 +721,7 @@ TEST_F(ProgramRunnersTest, TheMenuItemsOfTheSettingsDialogsOpenTheirDialogs) {
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[64] = {};
-                ::GetWindowText(dialog, text, sizeof text);
-                title = text;
+                title = platform::testing::WindowCaption(dialog);
                 pictures = ::SendDlgItemMessage(dialog, 1459, LVM_GETIMAGELIST, LVSIL_SMALL, 0) != 0;
             },
             IDCANCEL, c.dialog);

@@ -18,6 +18,7 @@
 #include "common/config/user_path.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -111,12 +112,7 @@ TEST_F(TradingMenuTest, TheToolsMenuOpensTheForecastDialogForTheCurrentPage) {
     platform::testing::ModalAnswers answers;
     std::string title;
     answers.Act(
-        platform::ModalKind::Dialog,
-        [&](HWND dialog) {
-            char text[64] = {};
-            ::GetWindowText(dialog, text, sizeof text);
-            title = text;
-        },
+        platform::ModalKind::Dialog, [&](HWND dialog) { title = platform::testing::WindowCaption(dialog); },
         IDCANCEL, CFutureDlg::kTemplateId);
     EXPECT_EQ(frame->RunMenuCommand(kFuturesDialogCommand, {CommandSource::Kind::Menu, nullptr}),
               CommandResult::Taken);

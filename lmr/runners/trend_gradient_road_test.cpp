@@ -11,22 +11,14 @@
 namespace {
 
 using frame_testing::RunProgramUntil;
-using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 using runners_testing::ShownTrend;
 
 // "分时图，渐变色".
 constexpr DWORD kTrendGradientOption = 0x80000000;
 
-class TrendGradientRoadTest : public runners_testing::DemoProgramRoadTest {
+class TrendGradientRoadTest : public runners_testing::DemoTrendRoadTest {
 protected:
-    void SetUp() override {
-        DemoProgramRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(10));
-        PumpAsTheProgram();
-    }
     static bool GradientOn() { return GetPublicData()->TestOptionBits(kTrendGradientOption, 0) != 0; }
     // What the main window shows once the page has painted again.
     static std::vector<uint32_t> Shown() {

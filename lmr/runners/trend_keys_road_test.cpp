@@ -9,7 +9,6 @@
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/tools/blocks/market_rows.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -21,22 +20,11 @@
 namespace {
 
 using frame_testing::RunProgramUntil;
-using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 using runners_testing::ShownTrend;
 using runners_testing::WindowsUnder;
 
-class TrendKeysRoadTest : public runners_testing::DemoProgramRoadTest {
-protected:
-    void SetUp() override {
-        DemoProgramRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(10));
-        ShownPage()->SetFocus();
-        PumpAsTheProgram();
-    }
-};
+class TrendKeysRoadTest : public runners_testing::DemoTrendRoadTest {};
 
 } // namespace
 
@@ -114,11 +102,7 @@ TEST_F(TrendKeysRoadTest, TheCrossReadsOutItsMinuteInTheDetailBox) {
 // "叠加股票" on the trend: the chooser's pick is laid over the price line as a figure of its own,
 // which asks for its own minutes of the day; Delete takes the overlays away again.
 TEST_F(TrendKeysRoadTest, TheChosenInstrumentIsOverlaidOnThePriceLine) {
-    StockUserInfo* own = ShownTrend()->GetStock();
-    StockUserInfo* other = nullptr;
-    for (StockUserInfo* candidate : ActiveFrameMarketStocks(own->code.market, TRUE))
-        if (candidate != nullptr && !IsSameCode(&candidate->code, &own->code) && other == nullptr)
-            other = candidate;
+    StockUserInfo* other = runners_testing::AnotherOfTheMarket(ShownTrend()->GetStock());
     ASSERT_NE(nullptr, other) << "a second instrument of the market";
     OverlayThroughTheChooser(other);
     ASSERT_EQ(1, ShownTrend()->HasOverlays()) << "the pick is overlaid";

@@ -28,16 +28,9 @@ struct ShownRange {
     std::string minutes;
 };
 
-class TrendStatisticsRoadTest : public runners_testing::DemoProgramRoadTest {
+class TrendStatisticsRoadTest : public runners_testing::DemoTrendRoadTest {
 protected:
-    void SetUp() override {
-        DemoProgramRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(SwitchToTheTrend(100));
-        ShownPage()->SetFocus();
-        PumpAsTheProgram();
-    }
+    TrendStatisticsRoadTest() : DemoTrendRoadTest(100) {}
     // A minute on the price chart, half-way down it.
     static POINT MinuteAt(int slot) {
         CDrawTStockTrend* figure = ShownTrend()->trendFigure;

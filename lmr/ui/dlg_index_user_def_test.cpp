@@ -86,6 +86,11 @@ protected:
         bar->MoveWindow(0, 0, 1400, 24, TRUE);
         RunUntilIdle();
     }
+    // A right press on the bar's tickers, which opens their settings.
+    void RightPressTheTickers() {
+        const CRect tickers = bar->GetTickerRect();
+        bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    }
     void CloseStatusBar() {
         bar->DestroyWindow();
         parent.DestroyWindow();
@@ -228,8 +233,7 @@ TEST_F(IndexSettingsTest, AnIntervalTooLongForTheTableIsRefusedAndTheDialogStays
             ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
-    const CRect tickers = bar->GetTickerRect();
-    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RightPressTheTickers();
     EXPECT_TRUE(stayedOpen);
     ASSERT_FALSE(answers.Unanswered().empty());
     EXPECT_EQ(answers.Unanswered().back().text, "请输入一个介于 0 和 2147483 之间的整数。");
@@ -256,8 +260,7 @@ TEST_F(IndexSettingsTest, NoControlOfTheDialogCoversAnother) {
                         overlaps.push_back(controls[i].first + " / " + controls[j].first);
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
-    const CRect tickers = bar->GetTickerRect();
-    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RightPressTheTickers();
     EXPECT_EQ(overlaps, std::vector<std::string>());
     CloseStatusBar();
 }
@@ -276,7 +279,7 @@ TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForThe
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
     frame->trace.clear();
     const CRect tickers = bar->GetTickerRect();
-    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RightPressTheTickers();
     platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
     EXPECT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(0, g_statusIndexTable->interval);
@@ -320,8 +323,7 @@ TEST_F(IndexSettingsTest, ARowDraggedWithinItsListTakesThatPlaceInTheTicker) {
             ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
-    const CRect tickers = bar->GetTickerRect();
-    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RightPressTheTickers();
     RunUntilIdle();
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(dragged, (std::vector<std::string>{"浦发银行", "上证指数", "万科A"}));
@@ -341,8 +343,7 @@ TEST_F(IndexSettingsTest, WithNoActivePageFrameOkStillAsksForTheTickersQuotes) {
     answers.Act(
         ModalKind::Dialog, [](HWND hwnd) { ::SendMessage(hwnd, WM_COMMAND, IDOK, 0); }, IDCANCEL,
         CDlgIndexUserDef::kTemplateId);
-    const CRect tickers = bar->GetTickerRect();
-    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RightPressTheTickers();
     platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_EQ("1A0001", SlotCode(0, 0)) << "OK keeps the tickers the user had";

@@ -71,11 +71,8 @@ protected:
     }
     // A button of the kind and command at the rectangle.
     CSelfButton* Add(DWORD flags, int command, const CRect& rect) {
-        auto* button = new CSelfButton;
-        button->flags = flags;
-        button->commandId = command;
+        CSelfButton* button = AppendButton(group, command, flags);
         button->rect = rect;
-        group.Append(button);
         return button;
     }
     int Hot() const {

@@ -99,12 +99,8 @@ TEST_F(SelfButtonDrawTest, SkinnedCaptionsLongerThanTenBytesAreShortened) {
 TEST_F(SelfButtonDrawTest, CodeDrawnButtonsAreRampsCentredAcrossTheBar) {
     SelfDrawBarSettings settings;
     settings.advanced = 1;
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new CSelfButton;
-        button->commandId = i + 1;
-        button->flags = i == 2 ? kSelfButtonMoreQuotes : 0;
-        group.Append(button);
-    }
+    for (int i = 0; i < 3; ++i)
+        AppendButton(group, i + 1, i == 2 ? kSelfButtonMoreQuotes : 0);
     group.cellWidth = 56;
     group.cellHeight = 28;
     group.SetArea(CRect(0, 0, 300, 30), 1);
@@ -123,13 +119,8 @@ TEST_F(SelfButtonDrawTest, CodeDrawnButtonsAreRampsCentredAcrossTheBar) {
 TEST_F(SelfButtonDrawTest, ASelectedLayoutButtonShowsItsCloseBox) {
     SelfDrawBarSettings settings;
     settings.advanced = 1;
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new CSelfButton;
-        button->commandId = i + 1;
-        button->flags = kSelfButtonLayout;
-        button->caption = "版面";
-        group.Append(button);
-    }
+    for (int i = 0; i < 2; ++i)
+        AppendButton(group, i + 1, kSelfButtonLayout)->caption = "版面";
     group.cellWidth = 60;
     group.cellHeight = 24;
     group.selectedIndex = 0;
@@ -143,11 +134,8 @@ TEST_F(SelfButtonDrawTest, ASelectedLayoutButtonShowsItsCloseBox) {
 }
 
 TEST_F(SelfButtonDrawTest, TwoRowKindsPutTheFirstHalfAboveTheRest) {
-    for (int i = 0; i < 5; ++i) {
-        auto* button = new CSelfButton;
-        button->commandId = i + 1;
-        group.Append(button);
-    }
+    for (int i = 0; i < 5; ++i)
+        AppendButton(group, i + 1);
     struct Case {
         int kind;
         CRect fourth;

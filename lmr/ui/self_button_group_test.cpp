@@ -144,12 +144,8 @@ TEST_F(SelfButtonGroupTest, KLineButtonsComeFromTheUsersListForTheAnalysisStripO
 
 TEST_F(SelfButtonGroupTest, ButtonsGoInByNumberAndLeaveByCommand) {
     SelfButtonGroup group;
-    for (const char* number : {"3", "5", "7"}) {
-        auto* button = new CSelfButton;
-        button->target = number;
-        button->commandId = std::atoi(number);
-        group.Append(button);
-    }
+    for (const char* number : {"3", "5", "7"})
+        AppendButton(group, std::atoi(number))->target = number;
     auto* five = new CSelfButton;
     five->target = "5";
     five->commandId = 50;

@@ -36,6 +36,16 @@ inline void WriteButtonPictures(const std::string& name, uint32_t whiteNormal, u
     WritePicture(5, name + "黑.bmp", width, height, 0x202020);
 }
 
+// A button of the command and kind bits added at the end of the group, which owns it; the caller
+// dresses it further.
+inline CSelfButton* AppendButton(SelfButtonGroup& group, int command, DWORD flags = 0) {
+    auto* button = new CSelfButton;
+    button->commandId = command;
+    button->flags = flags;
+    group.Append(button);
+    return button;
+}
+
 inline void WriteSettingFile(const std::string& name, const std::string& text) {
     platform::testing::WriteTestFile("Setting\\" + name, text);
 }
