@@ -54,13 +54,13 @@
 #include "lmr/frame/usage_reports.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
+#include "lmr/grid/grid_frame_services.h"
 #include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid/uo_grid_table_open.h"
-#include "lmr/grid/zov_drag_wnd.h"
 #include "lmr/headless_run.h"
 #include "lmr/info/news/flash/install_news_flash.h"
 #include "lmr/info/news/flash/view_quick_info_rt.h"
@@ -117,11 +117,9 @@
 #include "lmr/views/external_order_menu.h"
 #include "lmr/views/menu_action.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/page_frame_of.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/report_tab_list_host.h"
-#include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -363,24 +361,7 @@ void WireFrame(ServiceSet& services) {
 // window, the dialogs and the program's quote trees.
 void WireGrid(ServiceSet& services) {
     InstallTableOpening(services);
-    GridFrameHooks& grids = GetGridFrameHooks();
-    services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
-    services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* { return PageFrameOf(window); });
-    services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
-    services.Fill(grids.trackSkinnedPopupMenu,
-                  [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
-                      return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
-                  });
-    // A dragged row or column shows the grid's drag window over the pointer.
-    services.Fill(grids.createDragGhost, &CZOVDragWnd::MakeGhost);
-    services.Fill(grids.currentPageName, [] {
-        auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
-        return frame != nullptr ? frame->GetPageName() : CString();
-    });
-    services.Fill(grids.showOwnSelectionPage, [] {
-        if (CPageFrameBase* frame = GetActiveChildFrame())
-            frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
-    });
+    InstallGridFrameHooks(services);
     TableHostHooks& hosts = GetTableHostHooks();
     services.Fill(hosts.editMarketTabs, &EditTabList);
     // Report hosts edit the tabs of the page the user is on.

@@ -12,6 +12,7 @@
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/grid_frame_services.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
@@ -24,8 +25,6 @@
 #include "lmr/tools/blocks/market_rows.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/page_frame_of.h"
-#include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/stock/stock_lookup.h"
@@ -292,14 +291,7 @@ private:
         services.Fill(DetailTableSwitch, &SwitchDetailTableByKey);
         InstallTableHosts(services);
         InstallTableOpening(services);
-        GridFrameHooks& grids = GetGridFrameHooks();
-        services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
-        services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* { return PageFrameOf(window); });
-        services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
-        services.Fill(grids.trackSkinnedPopupMenu,
-                      [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
-                          return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
-                      });
+        InstallGridFrameHooks(services);
     }
 };
 
