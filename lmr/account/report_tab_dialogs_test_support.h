@@ -9,6 +9,7 @@
 #include "platform/base/profile.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/list_box_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"
 
@@ -17,13 +18,7 @@
 
 // The texts a list or a drop-down list shows, in order.
 inline std::vector<std::string> Rows(CListBox& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
+    return platform::testing::ListBoxRows(list);
 }
 
 inline std::vector<std::string> Rows(CComboBox& box) {

@@ -30,6 +30,7 @@
 #include "common/stock/stock_lookup.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
+#include "platform/controls/list_box_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 
@@ -213,12 +214,7 @@ TEST_F(LibraryBlockDialogsTest, TheBlockWizardMaintainsTheBlockTheReportShows) {
             [&](HWND window) {
                 auto* wizard = dynamic_cast<WEPBlockWIZDlg*>(CWnd::FromHandle(window));
                 ASSERT_NE(wizard, nullptr);
-                CListBox& chosen = wizard->ContractPage().Chosen();
-                for (int i = 0; i < chosen.GetCount(); ++i) {
-                    CString text;
-                    chosen.GetText(i, text);
-                    contracts.emplace_back(text.GetString());
-                }
+                contracts = platform::testing::ListBoxRows(wizard->ContractPage().Chosen());
             },
             IDCANCEL, WEPBlockWIZDlg::kTemplateId);
         EXPECT_EQ(frame->RunMenuCommand(kBlockWizardCommand, {CommandSource::Kind::Menu, nullptr}),

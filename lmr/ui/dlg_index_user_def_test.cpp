@@ -10,6 +10,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/list_box_test_support.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
@@ -25,18 +26,8 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::ListBoxRows;
 using platform::testing::RunUntilIdle;
-
-// The names a list of the dialog shows, in order.
-std::vector<std::string> Rows(CListBox& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
-}
 
 std::string SlotCode(int ticker, int column) {
     const CodeInfo& code = g_statusIndexTable->slots[ticker][column].stock.code;
@@ -131,7 +122,7 @@ TEST_F(IndexSettingsTest, TheListsShowTheTableAndOkWritesWhatTheUserMadeOfThem) 
         ModalKind::Dialog,
         [&](HWND hwnd) {
             for (int i = 0; i < CDlgIndexUserDef::kLists; ++i)
-                opened.push_back(Rows(dialog.List(i)));
+                opened.push_back(ListBoxRows(dialog.List(i)));
             Choose(dialog, CDlgIndexUserDef::kFirstList);
             Drop(dialog, 0x1101, "600004");
             Drop(dialog, 0x1100, "1A0001"); // already there: only chosen
@@ -163,13 +154,13 @@ TEST_F(IndexSettingsTest, AFullListGivesUpItsChosenOrLastInstrumentAndDeleteTake
             CListBox& list = dialog.List(3);
             Choose(dialog, CDlgIndexUserDef::kFourthList);
             Drop(dialog, 0x1101, "500005"); // the first row is chosen on focus: it goes
-            steps.push_back(Rows(list));
+            steps.push_back(ListBoxRows(list));
             list.SetCurSel(-1);
             Drop(dialog, 0x1201, "000001"); // nothing chosen: the last goes
-            steps.push_back(Rows(list));
+            steps.push_back(ListBoxRows(list));
             list.SetCurSel(1);
             dialog.SendMessage(WM_COMMAND, CDlgIndexUserDef::kDeleteButton, 0);
-            steps.push_back(Rows(list));
+            steps.push_back(ListBoxRows(list));
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
@@ -200,10 +191,10 @@ TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
         [&](HWND) {
             Choose(dialog, CDlgIndexUserDef::kSecondList);
             dialog.SendMessage(WM_COMMAND, CDlgIndexUserDef::kAddButton, 0);
-            steps.push_back(Rows(dialog.List(1)));
+            steps.push_back(ListBoxRows(dialog.List(1)));
             // Six is the most a list holds: the picker does not even open.
             dialog.SendMessage(WM_COMMAND, CDlgIndexUserDef::kAddButton, 0);
-            steps.push_back(Rows(dialog.List(1)));
+            steps.push_back(ListBoxRows(dialog.List(1)));
             dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);
@@ -319,7 +310,7 @@ TEST_F(IndexSettingsTest, ARowDraggedWithinItsListTakesThatPlaceInTheTicker) {
             platform::InjectMouse(WM_LBUTTONUP, rowPoint(0));
             RunUntilIdle();
             CListBox* shown = static_cast<CListBox*>(CWnd::FromHandle(list));
-            dragged = Rows(*shown);
+            dragged = ListBoxRows(*shown);
             ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
         },
         IDCANCEL, CDlgIndexUserDef::kTemplateId);

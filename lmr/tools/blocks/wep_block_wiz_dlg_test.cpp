@@ -8,6 +8,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "platform/controls/list_box_test_support.h"
 #include "platform/testing/modal_answer.h"
 
 #include <functional>
@@ -17,19 +18,10 @@
 namespace {
 
 using platform::ModalKind;
+using platform::testing::ListBoxRows;
 using platform::testing::RunUntilIdle;
 
 const std::vector<TradingPeriod> kDay = {{540, 690}, {810, 900}};
-
-std::vector<std::string> Rows(CListBox& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
-}
 
 void RegisterMarket(WORD key, const DemoKind& kind) {
     CUOBourseInfo* bourse = BuildDemoMarket(key, kind.name, {kind});
@@ -110,12 +102,12 @@ TEST_F(BlockWizardTest, ASystemBlockOpensOnItsContractsWithTheMainContractProtec
         WEPBlockPPageT& contracts = wizard.ContractPage();
         removeAllEnabled = Enabled(contracts, WEPBlockPPageT::kRemoveAll);
         finishEnabled = Enabled(wizard, IDOK);
-        found = Rows(contracts.Found());
+        found = ListBoxRows(contracts.Found());
         contracts.Chosen().SetCurSel(0);
         Press(contracts, WEPBlockPPageT::kRemove);
         contracts.Chosen().SetCurSel(1);
         Press(contracts, WEPBlockPPageT::kMoveUp);
-        chosen = Rows(contracts.Chosen());
+        chosen = ListBoxRows(contracts.Chosen());
         Press(wizard, IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, result);
@@ -179,18 +171,18 @@ TEST_F(BlockWizardTest, ContractsMoveBetweenTheListsOnceAndFinishRewritesTheBloc
         // EURUSD is in the block already: it leaves the found list without a second copy.
         contracts.Found().SetCurSel(0);
         Press(contracts, WEPBlockPPageT::kAdd);
-        steps.push_back(Rows(contracts.Found()));
-        steps.push_back(Rows(contracts.Chosen()));
+        steps.push_back(ListBoxRows(contracts.Found()));
+        steps.push_back(ListBoxRows(contracts.Chosen()));
         contracts.Found().SetCurSel(0);
         Press(contracts, WEPBlockPPageT::kAdd);
         Press(contracts, WEPBlockPPageT::kMoveUp);
-        steps.push_back(Rows(contracts.Chosen()));
+        steps.push_back(ListBoxRows(contracts.Chosen()));
         Press(contracts, WEPBlockPPageT::kRemoveAll);
-        steps.push_back(Rows(contracts.Found()));
+        steps.push_back(ListBoxRows(contracts.Found()));
         Press(contracts, WEPBlockPPageT::kAddAll);
         contracts.Chosen().SetCurSel(1);
         Press(contracts, WEPBlockPPageT::kMoveUp);
-        steps.push_back(Rows(contracts.Chosen()));
+        steps.push_back(ListBoxRows(contracts.Chosen()));
         Press(wizard, IDOK);
     });
     EXPECT_EQ(IDOK, result);
@@ -280,7 +272,7 @@ TEST_F(BlockWizardTest, TheSearchMatchesCodesNamesAndUpperCaseInitials) {
         for (const Case& c : cases) {
             contracts.SetDlgItemText(WEPBlockPPageT::kSearchEdit, c.text);
             Press(contracts, WEPBlockPPageT::kSearch);
-            results.push_back(Rows(contracts.Found()));
+            results.push_back(ListBoxRows(contracts.Found()));
         }
         Press(wizard, IDCANCEL);
     });
