@@ -77,6 +77,30 @@ double SecondsSince(AnalysisClock::time_point start) {
     return std::chrono::duration<double>(AnalysisClock::now() - start).count();
 }
 
+// The direct calls and the analysis run of the job over the stocks, both in every iteration so that
+// neither profits alone from a warm file cache; their mean times and the run's ratio to the direct
+// calls become the benchmark's counters.
+template <typename Direct>
+void TimeRunNextToDirect(benchmark::State& state, const CalcJobParam& job, const std::vector<StockUserInfo*>& stocks,
+                         Direct directCalls) {
+    double spent = 0;
+    double direct = 0;
+    for (auto _ : state) {
+        const auto directStart = AnalysisClock::now();
+        benchmark::DoNotOptimize(directCalls());
+        direct += SecondsSince(directStart);
+        AnalysisRun run(MakeAnalysisRunJob(job, stocks, nullptr), nullptr);
+        const auto start = AnalysisClock::now();
+        run.Run();
+        spent += SecondsSince(start);
+    }
+    const double perRun = spent / static_cast<double>(state.iterations());
+    direct /= static_cast<double>(state.iterations());
+    state.counters["direct_s"] = direct;
+    state.counters["run_s"] = perRun;
+    state.counters["run_ratio"] = perRun / direct;
+}
+
 // Each column's built-in called once per instrument over its bars, as a hand-written loop would.
 double DirectCalls(const std::vector<StockUserInfo*>& stocks, const std::vector<AnalysisExtraColumn*>& columns) {
     CFormulaCalc calc;
@@ -117,25 +141,9 @@ void StrengthReport_400_instruments(benchmark::State& state) {
     job.flags = kCalcJobWithProgress;
     job.columnLists = lists;
 
-    // Both in every iteration, so that neither profits alone from a warm file cache.
-    double spent = 0;
-    double direct = 0;
-    for (auto _ : state) {
-        const auto directStart = AnalysisClock::now();
-        benchmark::DoNotOptimize(DirectCalls(market.stocks, columns));
-        direct += SecondsSince(directStart);
-        AnalysisRun run(MakeAnalysisRunJob(job, market.stocks, nullptr), nullptr);
-        const auto start = AnalysisClock::now();
-        run.Run();
-        spent += SecondsSince(start);
-    }
-    const double perRun = spent / static_cast<double>(state.iterations());
-    direct /= static_cast<double>(state.iterations());
+    TimeRunNextToDirect(state, job, market.stocks, [&] { return DirectCalls(market.stocks, columns); });
     state.counters["columns"] = static_cast<double>(columns.size());
     state.counters["built_in_columns"] = builtins;
-    state.counters["direct_s"] = direct;
-    state.counters["run_s"] = perRun;
-    state.counters["run_ratio"] = perRun / direct;
 }
 
 constexpr int kBenchBlocks = 200;
@@ -213,22 +221,7 @@ void BlockReport_200_blocks(benchmark::State& state) {
     job.quoteCache = &bench.cache.quotes;
     job.columnLists = lists;
 
-    double spent = 0;
-    double direct = 0;
-    for (auto _ : state) {
-        const auto directStart = AnalysisClock::now();
-        benchmark::DoNotOptimize(DirectBlockCalls(bench.cache, columns));
-        direct += SecondsSince(directStart);
-        AnalysisRun run(MakeAnalysisRunJob(job, {}, nullptr), nullptr);
-        const auto start = AnalysisClock::now();
-        run.Run();
-        spent += SecondsSince(start);
-    }
-    const double perRun = spent / static_cast<double>(state.iterations());
-    direct /= static_cast<double>(state.iterations());
-    state.counters["direct_s"] = direct;
-    state.counters["run_s"] = perRun;
-    state.counters["run_ratio"] = perRun / direct;
+    TimeRunNextToDirect(state, job, {}, [&] { return DirectBlockCalls(bench.cache, columns); });
 }
 
 } // namespace
