@@ -2,13 +2,10 @@
 // same value calls made directly over bars loaded once per instrument; and the block report's run
 // over 200 blocks of 30 members, next to the same block value calls made directly. run_ratio is the
 // run's time divided by the direct calls' time.
-#include "common/config/user_path.h"
 #include "common/formula/calc_param.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/scoped_formula_tables.h"
 #include "common/formula/uo_data_source.h"
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
@@ -18,6 +15,7 @@
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_intensity_report.h"
 #include "tools/bench/bench_bars.h"
+#include "tools/bench/bench_market.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,18 +35,9 @@ using AnalysisClock = std::chrono::steady_clock;
 class AnalysisBenchMarket {
 public:
     AnalysisBenchMarket() {
-        char pattern[] = "/tmp/lmr-bench-analysis-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
+        UseFreshProgramFolder("analysis");
         ResetDataFolders();
-        DemoKind kind{0x1101, "A", {}, {{570, 690}, {780, 900}}};
-        for (int i = 0; i < kAnalysisInstruments; ++i) {
-            char code[16];
-            std::snprintf(code, sizeof(code), "%06d", 600000 + i);
-            kind.stocks.push_back({code, "name", "ABBR"});
-        }
-        market = BuildDemoMarket(0x1100, "bench", {kind});
-        RegisterBourseInfo(market);
+        market = RegisterBenchMarket(kAnalysisInstruments, 600000);
         uint64_t state = kBenchSeed;
         std::vector<StockDay> bars(kAnalysisBars);
         for (int k = 0; k < market->GetStockCount(); ++k) {
