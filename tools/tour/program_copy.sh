@@ -8,8 +8,8 @@
 #       OUT/outside-browser.txt instead of opened, and the desktop's calculators are stand-ins that
 #       run and end. Sets out and program.
 #   start_demo_market ARGS...
-#       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; false when it
-#       did not start.
+#       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; says so on
+#       stderr and is false when it did not start.
 #   stop_demo_market
 #   end_programs_of_copy
 #       ends the programs still running from the copy (those the driven program started: the
@@ -78,7 +78,7 @@ start_demo_market() {
     while read -r line <&"${DEMO[0]}"; do
         case $line in port\ *) port=${line#port }; break ;; esac
     done
-    [ -n "$port" ]
+    [ -n "$port" ] || { echo "the demo market did not start" >&2; return 1; }
 }
 
 stop_demo_market() {

@@ -43,10 +43,7 @@ prepare_program_copy "$1" "$2" "$library" || exit 1
 # step with the pictures: two tours would picture it at different frames.
 rm -f "$program/Setting/home.gif"
 
-if ! start_demo_market --seed "$seed" --date "$date" --still --write-settings; then
-    echo "the demo market did not start" >&2
-    exit 1
-fi
+start_demo_market --seed "$seed" --date "$date" --still --write-settings || exit 1
 # The start-up notice counts its seconds down on the running clock, before the tour holds it: the
 # tour keeps it away as a user's "3日内不再显示" does, so that two tours picture the same start.
 printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$program/Setting/UserSeting/UserSeting.ini"

@@ -15,10 +15,7 @@ fi
 source "$(dirname "$0")/../tour/program_copy.sh"
 library=$(realpath "$2")
 prepare_program_copy "$1" "$3" "$library" || exit 2
-if ! start_demo_market --write-settings --live; then
-    echo "the demo market did not start" >&2
-    exit 2
-fi
+start_demo_market --write-settings --live || exit 2
 # A small quarantine of freed memory, and freed memory given back to the system every half second,
 # so that the sanitizer's own holding levels off within the warm-up and the resident memory follows
 # the program's.

@@ -39,10 +39,7 @@ else
     moment=20261216143000
     demo=(--seed 20240105 --date 20261216 --still --write-settings)
 fi
-if ! start_demo_market "${demo[@]}"; then
-    echo "the demo market did not start" >&2
-    exit 2
-fi
+start_demo_market "${demo[@]}" || exit 2
 # A replay takes as long as its list; a step is given half a minute at most, the start and a report's
 # stack ten minutes.
 limit=$((seconds + 600))
