@@ -1,5 +1,8 @@
 # A fresh copy of an assembled program tree for a run that drives the program (the tour, the walk),
 # and the demo market beside it. Sourced; defines:
+#   need_arguments COUNT GIVEN USAGE
+#       says how the script is called ("usage: SCRIPT USAGE") on stderr and is false when fewer
+#       than COUNT arguments are GIVEN.
 #   prepare_program_copy TREE OUT [LIBRARY...]
 #       empties OUT, copies the tree into OUT/program (the programs and libraries linked, not copied,
 #       where the file system lets them be; LIBRARY names a driver library to put beside the
@@ -15,6 +18,10 @@
 #       ends the programs still running from the copy (those the driven program started: the
 #       simulated trading, the pen), which outlive the program's own end.
 program_copy_root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+
+need_arguments() {
+    [ "$2" -ge "$1" ] || { echo "usage: $0 $3" >&2; return 1; }
+}
 
 prepare_program_copy() {
     local tree name

@@ -12,11 +12,8 @@
 # its input as X events and its pictures the X server's; TOUR_HEADLESS then names the headless tour's
 # output folder, and each step whose window opened there but not on the desktop is an error.
 set -u
-if [ $# -lt 2 ]; then
-    echo "usage: $0 PROGRAM_TREE OUTPUT_FOLDER [STEPS]" >&2
-    exit 2
-fi
 source "$(dirname "$0")/program_copy.sh"
+need_arguments 2 $# "PROGRAM_TREE OUTPUT_FOLDER [STEPS]" || exit 2
 library=$(realpath "${TOUR_LIBRARY:-$1/../tools/tour/Tour.so}")
 if [ ! -f "$library" ]; then
     echo "no tour library at $library" >&2

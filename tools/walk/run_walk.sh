@@ -15,11 +15,8 @@
 # Status: 0 when the walk found nothing, 1 with a finding (OUTPUT_FOLDER/report.txt), 2 when the
 # walk could not run.
 set -u
-if [ $# -lt 5 ]; then
-    echo "usage: $0 PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SEED SECONDS [STEPS]" >&2
-    exit 2
-fi
 source "$(dirname "$0")/../tour/program_copy.sh"
+need_arguments 5 $# "PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SEED SECONDS [STEPS]" || exit 2
 library=$(realpath "$2")
 seed=$4
 seconds=$5
