@@ -4,12 +4,12 @@
 // run's time divided by the direct calls' time.
 #include "common/formula/calc_param.h"
 #include "common/formula/expression_node.h"
+#include "common/formula/formula_keys.h"
 #include "common/formula/scoped_formula_tables.h"
 #include "common/formula/uo_data_source.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
-#include "common/formula/formula_keys.h"
 #include "lmr/analysis/analysis_run.h"
 #include "lmr/analysis/block_report_store.h"
 #include "lmr/analysis/formula_calc.h"
@@ -70,8 +70,8 @@ double SecondsSince(AnalysisClock::time_point start) {
 // neither profits alone from a warm file cache; their mean times and the run's ratio to the direct
 // calls become the benchmark's counters.
 template <typename Direct>
-void TimeRunNextToDirect(benchmark::State& state, const CalcJobParam& job, const std::vector<StockUserInfo*>& stocks,
-                         Direct directCalls) {
+void TimeRunNextToDirect(benchmark::State& state, const CalcJobParam& job,
+                         const std::vector<StockUserInfo*>& stocks, Direct directCalls) {
     double spent = 0;
     double direct = 0;
     for (auto _ : state) {

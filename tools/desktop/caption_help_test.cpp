@@ -19,7 +19,8 @@ class CaptionHelpOwnProcess : public desktop_testing::DesktopTest {};
 TEST_F(CaptionHelpOwnProcess, TheSheetsQuestionMarkAndHelpSpotShowItsTipAtThePointerUntilAKey) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
     DesktopWindow sheet;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(POINT{55, 15}, POINT{92, 184}, "系统设置", sheet)); // 系统 > 系统设置
+    ASSERT_NO_FATAL_FAILURE(
+        OpenFromMenu(POINT{55, 15}, POINT{92, 184}, "系统设置", sheet)); // 系统 > 系统设置
     ASSERT_TRUE(desktop.WaitForKeyboard("系统设置"));
     const RECT& d = sheet.rect;
 

@@ -16,7 +16,8 @@ class DialogButtonOwnProcess : public desktop_testing::DesktopTest {};
 TEST_F(DialogButtonOwnProcess, TheShadedFaceFollowsThePointerAndAReleaseOffTheButtonPressesNothing) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
     DesktopWindow dialog;
-    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(POINT{311, 15}, POINT{340, 151}, "设置预警", dialog)); // 预警 > 价格预警
+    ASSERT_NO_FATAL_FAILURE(
+        OpenFromMenu(POINT{311, 15}, POINT{340, 151}, "设置预警", dialog)); // 预警 > 价格预警
     ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
     const RECT& d = dialog.rect;
     const POINT cancel{d.left + 254, d.top + 191}; // 取消

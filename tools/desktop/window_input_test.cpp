@@ -20,8 +20,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenFromMenu(POINT{248, 15}, POINT{273, 38}, "公式管理", manager));
         const RECT& d = manager.rect;
         tree = RECT{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
-        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0; }))
-            << "the tree is drawn";
+        ASSERT_TRUE(desktop.WaitUntil([&] {
+            return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0;
+        })) << "the tree is drawn";
     }
 
     DesktopWindow manager;

@@ -21,8 +21,7 @@ inline void UseFuzzProgramFolder(const char* prefix) {
 }
 
 // The set-up made on the first input only; each call site has a set-up of its own.
-template <typename SetUp>
-void OnceForTheRun(SetUp setUp) {
+template <typename SetUp> void OnceForTheRun(SetUp setUp) {
     static const bool made = (setUp(), true);
     (void)made;
 }
