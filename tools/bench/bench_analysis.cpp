@@ -2,22 +2,20 @@
 // same value calls made directly over bars loaded once per instrument; and the block report's run
 // over 200 blocks of 30 members, next to the same block value calls made directly. run_ratio is the
 // run's time divided by the direct calls' time.
-#include "common/config/user_path.h"
 #include "common/formula/calc_param.h"
 #include "common/formula/expression_node.h"
+#include "common/formula/formula_keys.h"
 #include "common/formula/scoped_formula_tables.h"
 #include "common/formula/uo_data_source.h"
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
-#include "common/formula/formula_keys.h"
 #include "lmr/analysis/analysis_run.h"
 #include "lmr/analysis/block_report_store.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_intensity_report.h"
 #include "tools/bench/bench_bars.h"
+#include "tools/bench/bench_market.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,18 +35,9 @@ using AnalysisClock = std::chrono::steady_clock;
 class AnalysisBenchMarket {
 public:
     AnalysisBenchMarket() {
-        char pattern[] = "/tmp/lmr-bench-analysis-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
+        UseFreshProgramFolder("analysis");
         ResetDataFolders();
-        DemoKind kind{0x1101, "A", {}, {{570, 690}, {780, 900}}};
-        for (int i = 0; i < kAnalysisInstruments; ++i) {
-            char code[16];
-            std::snprintf(code, sizeof(code), "%06d", 600000 + i);
-            kind.stocks.push_back({code, "name", "ABBR"});
-        }
-        market = BuildDemoMarket(0x1100, "bench", {kind});
-        RegisterBourseInfo(market);
+        market = RegisterBenchMarket(kAnalysisInstruments, 600000);
         uint64_t state = kBenchSeed;
         std::vector<StockDay> bars(kAnalysisBars);
         for (int k = 0; k < market->GetStockCount(); ++k) {
@@ -75,6 +64,30 @@ public:
 
 double SecondsSince(AnalysisClock::time_point start) {
     return std::chrono::duration<double>(AnalysisClock::now() - start).count();
+}
+
+// The direct calls and the analysis run of the job over the stocks, both in every iteration so that
+// neither profits alone from a warm file cache; their mean times and the run's ratio to the direct
+// calls become the benchmark's counters.
+template <typename Direct>
+void TimeRunNextToDirect(benchmark::State& state, const CalcJobParam& job,
+                         const std::vector<StockUserInfo*>& stocks, Direct directCalls) {
+    double spent = 0;
+    double direct = 0;
+    for (auto _ : state) {
+        const auto directStart = AnalysisClock::now();
+        benchmark::DoNotOptimize(directCalls());
+        direct += SecondsSince(directStart);
+        AnalysisRun run(MakeAnalysisRunJob(job, stocks, nullptr), nullptr);
+        const auto start = AnalysisClock::now();
+        run.Run();
+        spent += SecondsSince(start);
+    }
+    const double perRun = spent / static_cast<double>(state.iterations());
+    direct /= static_cast<double>(state.iterations());
+    state.counters["direct_s"] = direct;
+    state.counters["run_s"] = perRun;
+    state.counters["run_ratio"] = perRun / direct;
 }
 
 // Each column's built-in called once per instrument over its bars, as a hand-written loop would.
@@ -117,25 +130,9 @@ void StrengthReport_400_instruments(benchmark::State& state) {
     job.flags = kCalcJobWithProgress;
     job.columnLists = lists;
 
-    // Both in every iteration, so that neither profits alone from a warm file cache.
-    double spent = 0;
-    double direct = 0;
-    for (auto _ : state) {
-        const auto directStart = AnalysisClock::now();
-        benchmark::DoNotOptimize(DirectCalls(market.stocks, columns));
-        direct += SecondsSince(directStart);
-        AnalysisRun run(MakeAnalysisRunJob(job, market.stocks, nullptr), nullptr);
-        const auto start = AnalysisClock::now();
-        run.Run();
-        spent += SecondsSince(start);
-    }
-    const double perRun = spent / static_cast<double>(state.iterations());
-    direct /= static_cast<double>(state.iterations());
+    TimeRunNextToDirect(state, job, market.stocks, [&] { return DirectCalls(market.stocks, columns); });
     state.counters["columns"] = static_cast<double>(columns.size());
     state.counters["built_in_columns"] = builtins;
-    state.counters["direct_s"] = direct;
-    state.counters["run_s"] = perRun;
-    state.counters["run_ratio"] = perRun / direct;
 }
 
 constexpr int kBenchBlocks = 200;
@@ -213,22 +210,7 @@ void BlockReport_200_blocks(benchmark::State& state) {
     job.quoteCache = &bench.cache.quotes;
     job.columnLists = lists;
 
-    double spent = 0;
-    double direct = 0;
-    for (auto _ : state) {
-        const auto directStart = AnalysisClock::now();
-        benchmark::DoNotOptimize(DirectBlockCalls(bench.cache, columns));
-        direct += SecondsSince(directStart);
-        AnalysisRun run(MakeAnalysisRunJob(job, {}, nullptr), nullptr);
-        const auto start = AnalysisClock::now();
-        run.Run();
-        spent += SecondsSince(start);
-    }
-    const double perRun = spent / static_cast<double>(state.iterations());
-    direct /= static_cast<double>(state.iterations());
-    state.counters["direct_s"] = direct;
-    state.counters["run_s"] = perRun;
-    state.counters["run_ratio"] = perRun / direct;
+    TimeRunNextToDirect(state, job, {}, [&] { return DirectBlockCalls(bench.cache, columns); });
 }
 
 } // namespace

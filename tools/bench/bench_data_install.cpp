@@ -5,18 +5,16 @@
 #include "common/config/user_path.h"
 #include "common/stock/bar_records.h"
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/store/data_install.h"
 #include "common/store/data_merger.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_history_install.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/file.h"
+#include "tools/bench/bench_market.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -28,26 +26,20 @@ constexpr int kMergeStocks = 300;
 constexpr int kMergeBars = 5000;
 constexpr int kFinanceRecords = 100000;
 
+constexpr int kInstallFirstCode = 600000;
+
 std::string InstallBenchCode(int i) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%06d", 600000 + i);
-    return text;
+    return BenchCode(kInstallFirstCode + i);
 }
 
 // A program folder of its own with one registered Shanghai market of the given stocks.
 class InstallBenchFolder {
 public:
     explicit InstallBenchFolder(int stocks) {
-        char pattern[] = "/tmp/lmr-bench-install-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        root = std::string(folder ? folder : "/tmp") + "/";
         ResetUserPathCaches();
-        SetAppPath(root.c_str());
+        root = UseFreshProgramFolder("install");
         ResetDataFolders();
-        DemoKind kind{0x1101, "A", {}, {{570, 690}, {780, 900}}};
-        for (int i = 0; i < stocks; ++i)
-            kind.stocks.push_back({InstallBenchCode(i), "name", "ABBR"});
-        RegisterBourseInfo(BuildDemoMarket(0x1100, "bench", {kind}));
+        RegisterBenchMarket(stocks, kInstallFirstCode);
     }
     ~InstallBenchFolder() {
         FreeAllBourseInfo();

@@ -3,10 +3,10 @@
 // its share of a 60 Hz frame; a repaint clipped to what a pushed bar changes (the newest bars'
 // columns and the title strips, several rectangles) beside a whole one of the same run; and the
 // local-extreme search of a fit-all view, which must grow linearly with the bars.
-#include "common/config/user_path.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
+#include "tools/bench/bench_market.h"
 #include "tools/bench/seconds_per_run.h"
 
 #include "platform/gdi/cdc.h"
@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -84,9 +83,7 @@ public:
 // The settings and formulas every case draws with, made once.
 FormulaEngine& Engine() {
     static FormulaEngine* engine = [] {
-        char pattern[] = "/tmp/lmr-bench-kline-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
+        UseFreshProgramFolder("kline");
         GetPublicData()->InitDefaults();
         auto* made = new FormulaEngine;
         made->Register("MA", "MA5:MA(CLOSE,N1);MA10:MA(CLOSE,N2);MA20:MA(CLOSE,N3);",

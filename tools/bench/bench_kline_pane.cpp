@@ -3,7 +3,6 @@
 // take them. Kept below 2 ms. Then the repaint that follows a push on a pane showing 300 of the bars,
 // in frames of 60 Hz, against copying the pane's picture (the least a repaint costs); and the repaint
 // of only the parts such a push asks for, against a whole repaint of the same run.
-#include "common/config/user_path.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
@@ -22,12 +21,12 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/gdi_objects.h"
+#include "tools/bench/bench_market.h"
 #include "tools/bench/seconds_per_run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -56,9 +55,7 @@ void Deliver(CCutTechAnalysis& pane, CUOView& view, const std::string& bytes) {
 // The settings, markets and formulas every case uses, made once.
 void PrepareOnce() {
     static const bool made = [] {
-        char pattern[] = "/tmp/lmr-bench-kline-pane-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
+        UseFreshProgramFolder("kline-pane");
         GetPublicData()->InitDefaults();
         RegisterDemoMarkets();
         auto* engine = new kline_testing::FormulaEngine;

@@ -1,19 +1,15 @@
 // The local store's answers and filing under load: a ranking over a market of 5,000 instruments, an
 // after-close save merged into 5,000 stored bars, and filing a whole day's trend answer.
-#include "common/config/user_path.h"
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/quote_list_answers.h"
 #include "common/store/store_answer.h"
 #include "common/store/uo_disk.h"
 #include "common/store/uo_trend_file.h"
+#include "tools/bench/bench_market.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,17 +22,8 @@ constexpr int kBenchRankInstruments = 5000;
 class BenchRankMarket {
 public:
     BenchRankMarket() {
-        char pattern[] = "/tmp/lmr-bench-answers-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
-        DemoKind kind{0x1101, "A", {}, {{570, 690}, {780, 900}}};
-        for (int i = 0; i < kBenchRankInstruments; ++i) {
-            char code[16];
-            std::snprintf(code, sizeof(code), "%06d", 100000 + i);
-            kind.stocks.push_back({code, "name", "ABBR"});
-        }
-        market = BuildDemoMarket(0x1100, "bench", {kind});
-        RegisterBourseInfo(market);
+        UseFreshProgramFolder("answers");
+        market = RegisterBenchMarket(kBenchRankInstruments, 100000);
         OpenBourseTrendFile(market, FALSE);
         for (int i = 0; i < market->GetStockCount(); ++i) {
             std::vector<BYTE> quote(136, 0);

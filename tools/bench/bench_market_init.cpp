@@ -1,16 +1,14 @@
 // Market initialisation as at every login and offline start: a packet of two markets of 3,000
 // instruments applied with its reloads, and the cached code tables read back alone.
-#include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_init_packet.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/code_table_file.h"
 #include "common/store/market_init.h"
+#include "tools/bench/bench_market.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,19 +18,14 @@ constexpr int kBenchStocksPerMarket = 3000;
 
 InitPacketEntry BenchInitEntry(WORD market, const char* name) {
     DemoKind kind{static_cast<WORD>(market + 1), "A股", {}, {{570, 690}, {780, 900}}};
-    for (int i = 0; i < kBenchStocksPerMarket; ++i) {
-        char code[16];
-        std::snprintf(code, sizeof(code), "%06d", 100000 + i);
-        kind.stocks.push_back({code, "浦发银行", ""});
-    }
+    for (int i = 0; i < kBenchStocksPerMarket; ++i)
+        kind.stocks.push_back({BenchCode(100000 + i), "浦发银行", ""});
     return DemoInitEntry(market, name, {kind});
 }
 
 const std::string& BenchInitPacket() {
     static const std::string packet = [] {
-        char pattern[] = "/tmp/lmr-bench-init-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
+        UseFreshProgramFolder("init");
         const std::string overrides = "100001,改名;";
         return BuildInitPacket({BenchInitEntry(0x1100, "上海"), BenchInitEntry(0x1200, "深圳")}, &overrides);
     }();

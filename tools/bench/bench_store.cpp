@@ -1,16 +1,12 @@
 // The local store's two hot paths at start-up and on every chart: opening a market's trend cache of
 // 10,000 instruments and finding instruments in it, and turning 20 years of day bars into weeks and
 // months.
-#include "common/config/user_path.h"
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/store/data_extraction.h"
 #include "common/store/uo_trend_file.h"
+#include "tools/bench/bench_market.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,24 +14,12 @@ namespace {
 
 constexpr int kBenchInstruments = 10000;
 
-std::string BenchCode(int i) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%06d", 100000 + i);
-    return text;
-}
-
 // A registered market of 10,000 instruments with its trend cache written once.
 class BenchMarket {
 public:
     BenchMarket() {
-        char pattern[] = "/tmp/lmr-bench-store-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
-        DemoKind kind{0x1101, "A", {}, {{570, 690}, {780, 900}}};
-        for (int i = 0; i < kBenchInstruments; ++i)
-            kind.stocks.push_back({BenchCode(i), "name", "ABBR"});
-        market = BuildDemoMarket(0x1100, "bench", {kind});
-        RegisterBourseInfo(market);
+        UseFreshProgramFolder("store");
+        market = RegisterBenchMarket(kBenchInstruments, 100000);
         for (int i = 0; i < market->GetStockCount(); ++i)
             instruments.push_back(market->GetStockAt(i));
         CUOTrendFile trend(market);

@@ -136,6 +136,16 @@ int DriverDealCount(CExchCalcMain& calc) {
     return deals;
 }
 
+// The driver's deals and bars per second next to the hand-written loop's, and the ratio of the rates.
+void CountDealsAndRates(benchmark::State& state, CExchCalcMain& calc, int loopDeals, double ourRate,
+                        double loopRate) {
+    state.counters["deals"] = DriverDealCount(calc);
+    state.counters["loop_deals"] = loopDeals;
+    state.counters["bars_per_s"] = ourRate;
+    state.counters["loop_bars_per_s"] = loopRate;
+    state.counters["loop_ratio"] = ourRate / loopRate;
+}
+
 void TradeTest_Simulate(benchmark::State& state) {
     constexpr int kDays = 2000;
     constexpr int kRuns = 100;
@@ -197,11 +207,7 @@ void TradeTest_Simulate(benchmark::State& state) {
     }
     const double loopRate = bars / TradeSecondsSince(loopStart);
 
-    state.counters["deals"] = DriverDealCount(calc);
-    state.counters["loop_deals"] = loopDeals;
-    state.counters["bars_per_s"] = ourRate;
-    state.counters["loop_bars_per_s"] = loopRate;
-    state.counters["loop_ratio"] = ourRate / loopRate;
+    CountDealsAndRates(state, calc, loopDeals, ourRate, loopRate);
 }
 
 // MA of the closes summed window by window, as the built-in does.
@@ -327,11 +333,7 @@ void TradeTest_Optimise(benchmark::State& state) {
     const double loopRate = bars / TradeSecondsSince(loopStart);
 
     state.counters["runs"] = runs;
-    state.counters["deals"] = DriverDealCount(calc);
-    state.counters["loop_deals"] = loopDeals;
-    state.counters["bars_per_s"] = ourRate;
-    state.counters["loop_bars_per_s"] = loopRate;
-    state.counters["loop_ratio"] = ourRate / loopRate;
+    CountDealsAndRates(state, calc, loopDeals, ourRate, loopRate);
 }
 
 } // namespace

@@ -53,6 +53,16 @@ CString DemoSettingsFile(const char* name) {
     return GetUserPath(4, 0) + name;
 }
 
+// The bytes as the whole of that settings file; false when it cannot be written.
+bool WriteDemoSettingsBytes(const char* name, const std::string& bytes) {
+    CFile file;
+    if (!file.Open(DemoSettingsFile(name), CFile::modeCreate | CFile::modeWrite))
+        return false;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Close();
+    return true;
+}
+
 bool WriteDemoBrokers() {
     const CString file = DemoSettingsFile("broker.ini");
     bool written =
@@ -100,12 +110,7 @@ bool WriteDemoStaticFile(const DemoModel& model) {
         records += record;
     }
     bytes += records;
-    CFile file;
-    if (!file.Open(DemoSettingsFile("hkstatic.dat"), CFile::modeCreate | CFile::modeWrite))
-        return false;
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-    return true;
+    return WriteDemoSettingsBytes("hkstatic.dat", bytes);
 }
 
 // The queue of one side: brokers level after level, the best price's first.
@@ -159,12 +164,7 @@ bool WriteDemoOptionFile(const DemoModel& model) {
             }
         }
     }
-    CFile file;
-    if (!file.Open(DemoSettingsFile("HKOption.dat"), CFile::modeCreate | CFile::modeWrite))
-        return false;
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-    return true;
+    return WriteDemoSettingsBytes("HKOption.dat", bytes);
 }
 
 } // namespace

@@ -26,14 +26,17 @@ DWORD DemoShares(DWORD hands) {
     return DemoRecordVolume(DemoClass::ExchangeStock, hands);
 }
 
+// Every market's quote record opens with the day's prices: open, high, low and latest.
+void DemoAppendDayPrices(std::string& body, const DemoQuoteState& state) {
+    for (const LONG price : {state.open, state.high, state.low, state.last})
+        DemoAppend<LONG>(body, price);
+}
+
 // The shares and exchange indexes: open, high, low, latest, volume and amount, then the index's
 // counts or the share's order book, and the hand.
 std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
     std::string body;
-    DemoAppend<LONG>(body, state.open);
-    DemoAppend<LONG>(body, state.high);
-    DemoAppend<LONG>(body, state.low);
-    DemoAppend<LONG>(body, state.last);
+    DemoAppendDayPrices(body, state);
     DemoAppend<DWORD>(body, DemoShares(state.volume));
     // Hands of 100 shares at prices in thousandths: yuan for a stock, hundreds of yuan for an index.
     const float yuan = static_cast<float>(state.volume) * 100.0f * static_cast<float>(state.last) / 1000.0f;
@@ -64,8 +67,7 @@ std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, co
 std::string DemoHongKongBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
     const DemoBook book = DemoBookOf(seed, instrument, state);
     std::string body;
-    for (const LONG price : {state.open, state.high, state.low, state.last})
-        DemoAppend<LONG>(body, price);
+    DemoAppendDayPrices(body, state);
     DemoAppend<DWORD>(body, state.volume);
     DemoAppend<float>(body, static_cast<float>(state.volume) * static_cast<float>(state.last) /
                                 static_cast<float>(instrument.priceUnit));
@@ -91,8 +93,7 @@ std::string DemoHongKongBody(uint64_t seed, const DemoInstrument& instrument, co
 std::string DemoFuturesBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
     const DemoBook book = DemoBookOf(seed, instrument, state);
     std::string body;
-    for (const LONG price : {state.open, state.high, state.low, state.last})
-        DemoAppend<LONG>(body, price);
+    DemoAppendDayPrices(body, state);
     DemoAppend<DWORD>(body, state.volume);
     DemoAppend<LONG>(body, state.openInterest);
     DemoAppend<LONG>(body, book.bid);
@@ -114,9 +115,9 @@ std::string DemoFuturesBody(uint64_t seed, const DemoInstrument& instrument, con
 std::string DemoForexBody(const DemoInstrument& instrument, const DemoQuoteState& state) {
     const LONG spread = DemoTraitsOf(instrument.cls).tick * 2;
     std::string body;
-    for (const LONG price :
-         {state.open, state.high, state.low, state.last, state.last - spread, state.last + spread})
-        DemoAppend<LONG>(body, price);
+    DemoAppendDayPrices(body, state);
+    DemoAppend<LONG>(body, state.last - spread);
+    DemoAppend<LONG>(body, state.last + spread);
     return body;
 }
 

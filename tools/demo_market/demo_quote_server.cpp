@@ -238,6 +238,20 @@ public:
     void VerificationReply(const std::string&) override {}
 };
 
+// An answer that cannot be made from a malformed request counts against the connection.
+void GiveOrCountBad(std::string answer, int& badPackets, std::vector<std::string>& out) {
+    if (answer.empty())
+        ++badPackets;
+    else
+        out.push_back(std::move(answer));
+}
+
+// An answer the demo may have none for; none is sent then.
+void GiveIfAny(std::string answer, std::vector<std::string>& out) {
+    if (!answer.empty())
+        out.push_back(std::move(answer));
+}
+
 } // namespace
 
 void DemoQuoteServer::Serve(int fd) {
@@ -386,22 +400,12 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
         out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, false));
         return;
     }
-    case kDemoBlockQuoteType: {
-        std::string answer = DemoBlockQuoteAnswer(*model_, *walk_, request, length);
-        if (answer.empty())
-            ++session.badPackets;
-        else
-            out.push_back(std::move(answer));
+    case kDemoBlockQuoteType:
+        GiveOrCountBad(DemoBlockQuoteAnswer(*model_, *walk_, request, length), session.badPackets, out);
         return;
-    }
-    case kDemoMassTradesType: {
-        std::string answer = DemoMassTradesAnswer(*model_, request, length);
-        if (answer.empty())
-            ++session.badPackets;
-        else
-            out.push_back(std::move(answer));
+    case kDemoMassTradesType:
+        GiveOrCountBad(DemoMassTradesAnswer(*model_, request, length), session.badPackets, out);
         return;
-    }
     case kDemoIndexTickers: {
         std::vector<int> instruments;
         if (!ReadCodes(request, length, instruments)) {
@@ -412,19 +416,13 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
         out.push_back(IndexTickers(type, request, instruments));
         return;
     }
-    case kDemoServerBars: {
-        std::string answer = ServerBars(request, length);
-        if (!answer.empty())
-            out.push_back(std::move(answer));
+    case kDemoServerBars:
+        GiveIfAny(ServerBars(request, length), out);
         return;
-    }
     case kDemoPastTrend:
-    case kDemoIndexPastTrend: {
-        std::string answer = PastTrend(request, length);
-        if (!answer.empty())
-            out.push_back(std::move(answer));
+    case kDemoIndexPastTrend:
+        GiveIfAny(PastTrend(request, length), out);
         return;
-    }
     case kDemoLimitPrices: {
         std::vector<int> instruments;
         if (!ReadCodes(request, length, instruments)) {
@@ -472,13 +470,7 @@ bool DemoQuoteServer::Subscribe(std::set<int>& list, const BYTE* request, size_t
 
 bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t length,
                                 std::vector<std::string>& out) {
-    // An answer that cannot be made from a malformed request counts against the connection.
-    const auto give = [&](std::string answer) {
-        if (answer.empty())
-            ++session.badPackets;
-        else
-            out.push_back(std::move(answer));
-    };
+    const auto give = [&](std::string answer) { GiveOrCountBad(std::move(answer), session.badPackets, out); };
     const WORD type = BoundedBytes(request, length).Field<WORD>(0);
     switch (type) {
     case kDemoAlarmQuotes: {
@@ -537,10 +529,7 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     case kDemoAccountServiceType: {
         // A function the demo does not serve gets no answer, as from a service that ignores it.
         std::string answer = DemoPublishingListAnswer(request, length);
-        if (answer.empty())
-            answer = DemoAccountServiceAnswer(request, length);
-        if (!answer.empty())
-            out.push_back(std::move(answer));
+        GiveIfAny(answer.empty() ? DemoAccountServiceAnswer(request, length) : std::move(answer), out);
         return true;
     }
     case kDemoSubmitType:

@@ -58,6 +58,15 @@ protected:
         });
         return found;
     }
+    // Steps the server with the walk until the instrument has moved (50 steps at most), so that its
+    // push is on the way.
+    void stepUntilMoved(DemoLiveWalk& walk, int instrument) {
+        std::vector<int> moved;
+        while (std::find(moved.begin(), moved.end(), instrument) == moved.end() && walk.Steps() < 50) {
+            server.Step();
+            moved = walk.Step();
+        }
+    }
 
     DemoModel model{7, 20261216};
     DemoQuoteServer server{model};
@@ -87,11 +96,7 @@ TEST_F(DemoRecvSessionTest, SessionLogsInGetsTheMarketsAndReceivesPushes) {
 
     DemoLiveWalk walk(model);
     const int instrument = model.Find(0x1101, "600000");
-    std::vector<int> moved;
-    while (std::find(moved.begin(), moved.end(), instrument) == moved.end() && walk.Steps() < 50) {
-        server.Step();
-        moved = walk.Step();
-    }
+    stepUntilMoved(walk, instrument);
     const std::string push = awaitPacket(0x0A01);
     ASSERT_GE(push.size(), 20u + 32 + 112);
     EXPECT_EQ(ReadField<DWORD>(push.data(), 16), 1u);
@@ -215,11 +220,7 @@ TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
     send(DemoSessionRequest(0x0A03, {MakeBlankPaddedCode(0x4200, "CU2702")}));
     ASSERT_FALSE(awaitPacket(0x0A03).empty());
     DemoLiveWalk walk(model);
-    std::vector<int> moved;
-    while (std::find(moved.begin(), moved.end(), contract) == moved.end() && walk.Steps() < 50) {
-        server.Step();
-        moved = walk.Step();
-    }
+    stepUntilMoved(walk, contract);
     const std::string push = awaitPacket(0x0A03);
     ASSERT_GE(push.size(), 20u + 32 + 96);
     EXPECT_EQ(ReadField<DWORD>(push.data(), 16), 1u);

@@ -10,7 +10,6 @@
 
 namespace {
 
-using desktop_testing::ChooseMenuCommand;
 using desktop_testing::Market;
 using desktop_testing::NewWindow;
 using platform::testing::DesktopWindow;
@@ -19,11 +18,11 @@ class CaptionHelpOwnProcess : public desktop_testing::DesktopTest {};
 
 TEST_F(CaptionHelpOwnProcess, TheSheetsQuestionMarkAndHelpSpotShowItsTipAtThePointerUntilAKey) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
-    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{55, 15}, POINT{92, 184})); // 系统 > 系统设置
-    const auto sheet = desktop.WaitForWindow("系统设置");
-    ASSERT_TRUE(sheet) << lmr->Output();
+    DesktopWindow sheet;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenFromMenu(POINT{55, 15}, POINT{92, 184}, "系统设置", sheet)); // 系统 > 系统设置
     ASSERT_TRUE(desktop.WaitForKeyboard("系统设置"));
-    const RECT& d = sheet->rect;
+    const RECT& d = sheet.rect;
 
     // The "?" left of the close button, and the sheet's own spot, the 16 pixels that end 58 pixels
     // left of the window's right edge.

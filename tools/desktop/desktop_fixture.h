@@ -40,6 +40,15 @@ protected:
     // The same offline, on what the program has of the market.
     void StartSettled(Market market) { StartSettled({.arguments = {}, .market = market}); }
 
+    // The main menu's command chosen (its bar item and the command at their places in the main
+    // window) and the window of that caption it opens.
+    void OpenFromMenu(POINT barItem, POINT command, const char* caption, DesktopWindow& window) {
+        ASSERT_TRUE(ChooseMenuCommand(desktop, main, barItem, command));
+        const std::optional<DesktopWindow> opened = desktop.WaitForWindow(caption);
+        ASSERT_TRUE(opened) << lmr->Output();
+        window = *opened;
+    }
+
     // Whether the main window's caption comes to differ from `caption`: the page or the instrument
     // asked for is up.
     bool CaptionLeaves(const std::string& caption) const {

@@ -7,19 +7,19 @@
 
 namespace {
 
-using desktop_testing::ChooseMenuCommand;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
+using platform::testing::DesktopWindow;
 
 class DialogButtonOwnProcess : public desktop_testing::DesktopTest {};
 
 TEST_F(DialogButtonOwnProcess, TheShadedFaceFollowsThePointerAndAReleaseOffTheButtonPressesNothing) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kStored));
-    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{311, 15}, POINT{340, 151})); // 预警 > 价格预警
-    const auto dialog = desktop.WaitForWindow("设置预警");
-    ASSERT_TRUE(dialog) << lmr->Output();
+    DesktopWindow dialog;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenFromMenu(POINT{311, 15}, POINT{340, 151}, "设置预警", dialog)); // 预警 > 价格预警
     ASSERT_TRUE(desktop.WaitForKeyboard("设置预警"));
-    const RECT& d = dialog->rect;
+    const RECT& d = dialog.rect;
     const POINT cancel{d.left + 254, d.top + 191}; // 取消
     const POINT aside{d.left + 20, d.top + 191};   // the dialog's face, below its group
     const RECT face{cancel.x - 12, cancel.y - 4, cancel.x + 12, cancel.y + 4};

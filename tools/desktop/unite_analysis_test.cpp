@@ -11,6 +11,7 @@ namespace {
 
 using desktop_testing::ChooseMenuCommand;
 using desktop_testing::Market;
+using platform::testing::DesktopWindow;
 
 // 公式 on the bar, and 联动分析 below its eighteen commands and two separators.
 constexpr POINT kFormulaMenu{248, 15};
@@ -24,10 +25,9 @@ TEST_F(UniteAnalysisOwnProcess, TheMenuOpensItAndItsCrossPutsItAway) {
                   std::ios::binary)
         << "[0]\r\nA-Type=4353\r\nA-Code=600000\r\n";
 
-    ASSERT_TRUE(ChooseMenuCommand(desktop, main, kFormulaMenu, kLinkedAnalysisItem));
-    const auto analysis = desktop.WaitForWindow("联动分析");
-    ASSERT_TRUE(analysis) << lmr->Output();
-    desktop.Click(desktop_testing::CaptionCrossOf(analysis->rect));
+    DesktopWindow analysis;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(kFormulaMenu, kLinkedAnalysisItem, "联动分析", analysis));
+    desktop.Click(desktop_testing::CaptionCrossOf(analysis.rect));
     EXPECT_TRUE(desktop.WaitForWindowGone("联动分析"));
     EXPECT_FALSE(lmr->ReadProgramFile("Setting/UniteAnalyseColName.def").empty())
         << "closing saved the columns";

@@ -9,8 +9,26 @@ namespace {
 using desktop_testing::ChooseMenuCommand;
 using desktop_testing::Market;
 using platform::testing::DesktopPicture;
+using platform::testing::DesktopWindow;
 
-class WindowInputOwnProcess : public desktop_testing::DesktopTest {};
+class WindowInputOwnProcess : public desktop_testing::DesktopTest {
+protected:
+    // Offline, from the local store (no notice or advert of the market takes the activation
+    // meanwhile), 公式 > 公式管理 over the chart, up to its formula tree drawn.
+    void OpenFormulaManager() {
+        ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
+        ASSERT_NO_FATAL_FAILURE(OpenFromMenu(POINT{248, 15}, POINT{273, 38}, "公式管理", manager));
+        const RECT& d = manager.rect;
+        tree = RECT{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
+        ASSERT_TRUE(desktop.WaitUntil([&] {
+            return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0;
+        })) << "the tree is drawn";
+    }
+
+    DesktopWindow manager;
+    // The formula manager's tree, on the screen.
+    RECT tree{};
+};
 
 // The start's message box is modal over the chart: its cross closes it.
 TEST_F(WindowInputOwnProcess, TheStartsMessageBoxClosesWithItsCross) {
@@ -23,16 +41,8 @@ TEST_F(WindowInputOwnProcess, TheStartsMessageBoxClosesWithItsCross) {
 
 // The formula manager the menu opens over the chart takes the clicks on its tabs and Escape.
 TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
-    // Offline, from the local store: no notice or advert of the market takes the activation meanwhile.
-    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
-
-    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{248, 15}, POINT{273, 38})); // 公式 > 公式管理
-    const auto dialog = desktop.WaitForWindow("公式管理");
-    ASSERT_TRUE(dialog) << lmr->Output();
-    const RECT& d = dialog->rect;
-    const RECT tree{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
-    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0; }))
-        << "the tree is drawn";
+    ASSERT_NO_FATAL_FAILURE(OpenFormulaManager());
+    const RECT& d = manager.rect;
     const auto before = desktop.Picture(tree);
     desktop.Click(POINT{d.left + 106, d.top + 45}); // the second tab
     EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Differences(before, tree) > 0; }))
@@ -44,14 +54,8 @@ TEST_F(WindowInputOwnProcess, ClicksAndEscapeReachTheModalDialogOverTheChart) {
 // The formula manager's 查找 button opens the formula search, which closes with its own cross and
 // leaves the manager up.
 TEST_F(WindowInputOwnProcess, TheFormulaManagersFindButtonOpensTheFormulaSearch) {
-    ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
-    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{248, 15}, POINT{273, 38}));
-    const auto manager = desktop.WaitForWindow("公式管理");
-    ASSERT_TRUE(manager) << lmr->Output();
-    const RECT& d = manager->rect;
-    const RECT tree{d.left + 20, d.top + 62, d.left + 290, d.top + 100};
-    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Picture(tree).Count(tree, RGB(255, 255, 255)) > 0; }));
-
+    ASSERT_NO_FATAL_FAILURE(OpenFormulaManager());
+    const RECT& d = manager.rect;
     desktop.Click(POINT{d.right - 57, d.top + 202}); // 查找, the first button beside the tree
     const auto search = desktop.WaitForWindow("公式查找");
     ASSERT_TRUE(search) << lmr->Output();
@@ -65,10 +69,9 @@ TEST_F(WindowInputOwnProcess, TheFormulaManagersFindButtonOpensTheFormulaSearch)
 // what was set.
 TEST_F(WindowInputOwnProcess, ThePagesControlsInsideGroupBoxesTakeClicksAndKeys) {
     ASSERT_NO_FATAL_FAILURE(StartSettled(Market::kNone));
-    ASSERT_TRUE(ChooseMenuCommand(desktop, main, POINT{55, 15}, POINT{92, 184}));
-    const auto sheet = desktop.WaitForWindow("系统设置");
-    ASSERT_TRUE(sheet) << lmr->Output();
-    const RECT& d = sheet->rect;
+    DesktopWindow sheet;
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu(POINT{55, 15}, POINT{92, 184}, "系统设置", sheet));
+    const RECT& d = sheet.rect;
     const RECT page{d.left + 15, d.top + 60, d.right - 15, d.bottom - 60};
     const DesktopPicture colours = desktop.Picture(page);
     desktop.Click(POINT{d.left + 178, d.top + 45}); // the tab 基本参数设置

@@ -34,12 +34,10 @@ void ReadAndWriteBackGroup(const CString& name) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("col_property_file_fuzz");
         UseColumnDictionaryForTheRun();
-        return true;
-    }();
-    (void)ready;
+    });
     WriteFuzzInput(ColPropertyFilePath(), data, size);
     for (const char* group : {"股票行情字段", "国内期货"})
         ReadAndWriteBackGroup(group);

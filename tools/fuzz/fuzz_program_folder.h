@@ -1,6 +1,6 @@
 #pragma once
 // What the targets that read the program's own files share: a fresh program folder under /tmp for
-// the whole run, and the input written as one of its files.
+// the whole run, their set-up made once for it, and the input written as one of its files.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -17,6 +17,12 @@ inline void UseFuzzProgramFolder(const char* prefix) {
         const char* folder = mkdtemp(pattern.data());
         return folder && SetAppPath((std::string(folder) + "/").c_str());
     }();
+    (void)made;
+}
+
+// The set-up made on the first input only; each call site has a set-up of its own.
+template <typename SetUp> void OnceForTheRun(SetUp setUp) {
+    static const bool made = (setUp(), true);
     (void)made;
 }
 

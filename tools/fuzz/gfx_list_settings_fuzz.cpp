@@ -7,15 +7,13 @@
 #include "platform/base/file_functions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("gfx_list_settings_fuzz");
         GetUserPath(kUserPathSettings, 0);
         const CString trading = GetAppPath() + "Rorovozi\\";
         CreateDirectory(trading, nullptr);
         CreateDirectory(trading + "FaceDir", nullptr);
-        return true;
-    }();
-    (void)ready;
+    });
     CGfxColumnManager columns;
     WriteFuzzInput(columns.FilePath(), data, size);
     for (int id = 0; id < 6; ++id)

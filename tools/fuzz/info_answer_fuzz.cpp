@@ -14,12 +14,10 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("info_answer_fuzz");
         UseDemoMarketsForTheRun();
-        return true;
-    }();
-    (void)ready;
+    });
     static CUODisk store;
     if (size < 2 || size > 0x10000)
         return 0;

@@ -10,13 +10,11 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("local_answers_fuzz");
         UseDemoMarketsAndTrendFilesForTheRun();
         InstallLocalAnswers();
-        return true;
-    }();
-    (void)ready;
+    });
     static CUODisk store;
     static const WORD kTypes[] = {0x0101, 0x0201, 0x0203, 0x0205, 0x0301, 0x0303, 0x0304,
                                   0x0305, 0x0402, 0x0501, 0x0502, 0x0503, 0x0504, 0x0601,

@@ -7,12 +7,10 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("market_extra_file_fuzz");
         UseDemoMarketsForTheRun();
-        return true;
-    }();
-    (void)ready;
+    });
     WriteFuzzInput(GetMarketOtherFilePath(0x1100, kMarketExtraTypeMss), data, size);
     ByteBuffer buffer;
     ReadMarketExtraRecords(&buffer, 0x1100);

@@ -12,12 +12,10 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("mass_trades_answer_fuzz");
         UseColumnDictionaryForTheRun();
-        return true;
-    }();
-    (void)ready;
+    });
     CGridMassData list;
     CGridMassData* grid = &list;
     std::vector<BYTE> bytes(data, data + size);

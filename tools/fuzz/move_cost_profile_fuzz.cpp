@@ -22,13 +22,11 @@ constexpr DWORD kForms[] = {0x800000, 0x1000000, 0x2000000};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("move_cost_profile_fuzz");
         GetUserPath(kUserPathSettings, 0);
         GetPublicData()->InitDefaults();
-        return true;
-    }();
-    (void)ready;
+    });
     const CString profile = GetAppPath() + "Setting\\Quillmere.ini";
     static CWinApp app("MoveCostFuzz");
     std::free(const_cast<char*>(app.m_pszProfileName));

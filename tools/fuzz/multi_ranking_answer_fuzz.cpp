@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes to the multi-chart page's split of its ranking answer (0x0205), and each
 // kind's part to the ranking table of that kind, as the page hands them on, over the demo market's
 // instruments.
-#include "fuzz_program_folder.h"
-#include "fuzz_run_state.h"
+#include "fuzz_grid_run.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 
@@ -11,11 +10,7 @@
 namespace {
 
 std::vector<CZovGridTableSpe*> MakeRankingTables() {
-    UseFuzzProgramFolder("multi_ranking_answer_fuzz");
-    UseDemoMarketsForTheRun();
-    UseColumnDictionaryForTheRun();
-    static CWnd top;
-    top.CreateEx(0, nullptr, "rankings", WS_POPUP | WS_VISIBLE, 0, 0, 900, 400, nullptr, nullptr);
+    CWnd& top = UseGridTableRun("multi_ranking_answer_fuzz", "rankings", 900, 400);
     std::vector<CZovGridTableSpe*> tables;
     int count = 0;
     const WORD* masks = GetRankingKindBits(&count);

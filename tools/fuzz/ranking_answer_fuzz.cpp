@@ -2,8 +2,7 @@
 // ranking page's and the multi-chart page's forms) over the demo market's instruments, and to the
 // block ranking page as its 0x020E answers.
 #include "common/config/comm_notify_test_support.h"
-#include "fuzz_program_folder.h"
-#include "fuzz_run_state.h"
+#include "fuzz_grid_run.h"
 #include "lmr/grid/view_block_sort_report.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 
@@ -13,11 +12,7 @@
 namespace {
 
 CZovGridTableSpe* MakeRankingTable() {
-    UseFuzzProgramFolder("ranking_answer_fuzz");
-    UseDemoMarketsForTheRun();
-    UseColumnDictionaryForTheRun();
-    static CWnd top;
-    top.CreateEx(0, nullptr, "rankings", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr);
+    CWnd& top = UseGridTableRun("ranking_answer_fuzz", "rankings", 300, 400);
     auto* table = new CZovGridTableSpe;
     table->SetRankingPanel(MakeRankingPanel(0x1));
     table->Create(RECT{0, 0, 300, 400}, &top, 1);

@@ -64,40 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int kind = CDrawRStockForm::kForeign; kind <= CDrawRStockForm::kEtf; ++kind) {
         for (bool pastDay : {false, true}) {
             CDrawRStockForm form(RECT{0, 0, 200, 400}, kind);
-            form.SetView(&view);
-            form.BuildRows(&view);
-            form.SetStocks(&stock, 1, &view);
-            if (pastDay)
-                form.AddStyle(CDrawRTable::kPastDay);
-            DeliverAnswer(form, &event, &view);
+            FeedTable(form, stock, view, event, pastDay, [&](CDrawRStockForm& t) { t.BuildRows(&view); });
         }
     }
     CDrawRStockTitle title(RECT{0, 0, 200, 30});
-    title.SetView(&view);
-    title.Build(&view);
-    title.SetStocks(&stock, 1, &view);
-    DeliverAnswer(title, &event, &view);
+    FeedTable(title, stock, view, event, false, [&](CDrawRStockTitle& t) { t.Build(&view); });
     CRavoDrawRTable mini(RECT{0, 0, 360, 240});
-    mini.SetView(&view);
-    mini.SetStocks(&stock, 1, &view);
-    DeliverAnswer(mini, &event, &view);
+    FeedTable(mini, stock, view, event, false, [](CRavoDrawRTable&) {});
     for (bool pastDay : {false, true}) {
         CDrawRIndexForm index(RECT{0, 0, 200, 300});
-        index.SetView(&view);
-        index.Build(&view);
-        index.SetStocks(&stock, 1, &view);
-        if (pastDay)
-            index.AddStyle(CDrawRTable::kPastDay);
-        DeliverAnswer(index, &event, &view);
+        FeedTable(index, stock, view, event, pastDay, [&](CDrawRIndexForm& t) { t.Build(&view); });
     }
     for (bool pastDay : {false, true}) {
         CDrawRStockBSTen book(RECT{0, 0, 200, 500}, 0);
-        book.SetView(&view);
-        book.BuildCells(&view);
-        book.SetStocks(&stock, 1, &view);
-        if (pastDay)
-            book.AddStyle(CDrawRTable::kPastDay);
-        DeliverAnswer(book, &event, &view);
+        FeedTable(book, stock, view, event, pastDay, [&](CDrawRStockBSTen& t) { t.BuildCells(&view); });
     }
     for (bool pastDay : {false, true}) {
         for (int variant : {0, 1}) {

@@ -35,12 +35,10 @@ void FeedSpread(const StockUserInfo& stock, CUOView& view, const ChartAnswerEven
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("spread_answers");
         UseDemoMarketsForTheRun();
-        return true;
-    }();
-    (void)ready;
+    });
     // A copy of exactly the packet's bytes, so any read past it is caught.
     std::vector<BYTE> packet(data, data + size);
     const int length = static_cast<int>(packet.size());

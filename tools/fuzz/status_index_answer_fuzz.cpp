@@ -23,7 +23,7 @@ void ConfigureSlot(int row, int column, WORD market, const char* text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("status_index_answer");
         UseDemoMarketsForTheRun();
         g_statusIndexTable = new StatusIndexTable;
@@ -31,9 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ConfigureSlot(1, 0, 0x1200, "2A01  ");
         ConfigureSlot(0, 1, 0x1100, "1A0002");
         InitTickerTexts(0);
-        return true;
-    }();
-    (void)ready;
+    });
     UpdateTickersFromAnswer(data, static_cast<int>(size));
     g_statusIndexTable->SetColumn(-1);
     return 0;

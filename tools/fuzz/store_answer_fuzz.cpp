@@ -11,12 +11,10 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
+    OnceForTheRun([] {
         UseFuzzProgramFolder("store_answer_fuzz");
         UseDemoMarketsAndTrendFilesForTheRun();
-        return true;
-    }();
-    (void)ready;
+    });
     static const WORD kTypes[] = {0x0201, 0x0203, 0x0A01, 0x0205, 0x0301, 0x0302, 0x0303, 0x0304, 0x0305,
                                   0x0601, 0x0602, 0x0603, 0x0605, 0x060B, 0x0702, 0x0703, 0x0704, 0x0705,
                                   0x0706, 0x0802, 0x0901, 0x0A08, 0x0E06, 0x0F06, 0x1400, 0x1401};

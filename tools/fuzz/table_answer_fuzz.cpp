@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes to a report table as the answers and pushes of a quote server: the table
 // lists the demo market's Shanghai A shares in a window, so the records it finds fill real rows.
 #include "common/config/comm_notify_test_support.h"
-#include "fuzz_program_folder.h"
-#include "fuzz_run_state.h"
+#include "fuzz_grid_run.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 
 #include <cstring>
@@ -11,11 +10,7 @@
 namespace {
 
 CUOGridTable* MakeTable() {
-    UseFuzzProgramFolder("table_answer_fuzz");
-    UseDemoMarketsForTheRun();
-    UseColumnDictionaryForTheRun();
-    static CWnd top;
-    top.CreateEx(0, nullptr, "answers", WS_POPUP | WS_VISIBLE, 0, 0, 900, 600, nullptr, nullptr);
+    CWnd& top = UseGridTableRun("table_answer_fuzz", "answers", 900, 600);
     auto* table = new CUOGridTable;
     SetCurrentColGroup("自选");
     for (WORD id : {10073, 10047, 10058, 10049, 10050, 10057, 10048, 10053, 10054, 10059, 10055, 10056,

@@ -100,28 +100,27 @@ HttpReply AccountServicePeer::Answer(const RecordedRequest& request) {
     return HttpReply::Status(404, "Not Found");
 }
 
-std::string AccountServicePeer::SignatureProblemLocked(const Form& form, const std::string& number) const {
+std::string AccountServicePeer::SignatureRefusalLocked(const Form& form, const std::string& number,
+                                                       const char* path) {
     const std::string time = FormValue(form, "time");
+    std::string problem;
     if (FormValue(form, "cipherText") != AccountRequestCipher(settings_.signingKey, number, time))
-        return "signature";
-    const int64_t sent = std::strtoll(time.c_str(), nullptr, 10);
-    if (std::llabs(sent - NowSeconds()) > settings_.timeTolerance)
-        return "time";
-    return {};
+        problem = "signature";
+    else if (std::llabs(std::strtoll(time.c_str(), nullptr, 10) - NowSeconds()) > settings_.timeTolerance)
+        problem = "time";
+    if (!problem.empty())
+        RecordLocked(path, number, "bad " + problem);
+    return problem;
 }
 
 HttpReply AccountServicePeer::Login(const Form& form) {
     const std::string phone = FormValue(form, "username");
     std::lock_guard lock(mutex_);
-    const std::string problem = SignatureProblemLocked(form, phone);
-    if (problem == "signature") {
-        RecordLocked("/interface/login", phone, "bad signature");
+    const std::string problem = SignatureRefusalLocked(form, phone, "/interface/login");
+    if (problem == "signature")
         return Alert(kBadSignature, "签名错误");
-    }
-    if (problem == "time") {
-        RecordLocked("/interface/login", phone, "bad time");
+    if (problem == "time")
         return Alert(kBadTime, "登录失败,时间不合法");
-    }
     const auto account = accounts_.find(phone);
     const bool codeMode = form.count("code") != 0;
     if (codeMode) {
@@ -186,11 +185,9 @@ HttpReply AccountServicePeer::TradeSync(const Form& form) {
 HttpReply AccountServicePeer::SendCode(const Form& form) {
     const std::string phone = FormValue(form, "phone");
     std::lock_guard lock(mutex_);
-    const std::string problem = SignatureProblemLocked(form, phone);
-    if (!problem.empty()) {
-        RecordLocked("/interface/message", phone, "bad " + problem);
+    const std::string problem = SignatureRefusalLocked(form, phone, "/interface/message");
+    if (!problem.empty())
         return problem == "time" ? Alert(kBadTime, "发送失败,时间不合法") : Alert(kBadSignature, "签名错误");
-    }
     char code[8];
     std::snprintf(code, sizeof code, "%06d", 100000 + (codesSent_++ * 7919 + 4242) % 900000);
     codes_[phone] = code;
@@ -201,11 +198,9 @@ HttpReply AccountServicePeer::SendCode(const Form& form) {
 HttpReply AccountServicePeer::CheckMobile(const Form& form) {
     const std::string phone = FormValue(form, "phone");
     std::lock_guard lock(mutex_);
-    const std::string problem = SignatureProblemLocked(form, phone);
-    if (!problem.empty()) {
-        RecordLocked("/interface/checkoutMobile", phone, "bad " + problem);
+    const std::string problem = SignatureRefusalLocked(form, phone, "/interface/checkoutMobile");
+    if (!problem.empty())
         return problem == "time" ? Content("校验失败,时间不合法") : Content("签名错误");
-    }
     const bool free = accounts_.count(phone) == 0;
     RecordLocked("/interface/checkoutMobile", phone, free ? "free" : "taken");
     return free ? Content("成功") : Content("该手机号已注册");
@@ -214,11 +209,9 @@ HttpReply AccountServicePeer::CheckMobile(const Form& form) {
 HttpReply AccountServicePeer::Register(const Form& form) {
     const std::string phone = FormValue(form, "phone");
     std::lock_guard lock(mutex_);
-    const std::string problem = SignatureProblemLocked(form, phone);
-    if (!problem.empty()) {
-        RecordLocked("/interface/register", phone, "bad " + problem);
+    const std::string problem = SignatureRefusalLocked(form, phone, "/interface/register");
+    if (!problem.empty())
         return problem == "time" ? Content("注册失败,时间不合法") : Content("签名错误");
-    }
     const auto code = codes_.find(phone);
     if (code == codes_.end() || code->second != FormValue(form, "activationCode")) {
         RecordLocked("/interface/register", phone, "bad code");

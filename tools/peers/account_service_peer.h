@@ -74,8 +74,9 @@ public:
 
 private:
     using Form = std::map<std::string, std::string>;
-    // Under mutex_: an empty text when the request is signed and timely, else the refusal's message.
-    std::string SignatureProblemLocked(const Form& form, const std::string& number) const;
+    // Under mutex_: an empty text when the request is signed and timely, else what is wrong with it
+    // ("signature" or "time"), recorded against the path as its refusal.
+    std::string SignatureRefusalLocked(const Form& form, const std::string& number, const char* path);
     HttpReply Login(const Form& form);
     HttpReply Token(const Form& form);
     HttpReply Profile(const Form& form);

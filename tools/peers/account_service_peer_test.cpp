@@ -91,6 +91,27 @@ TEST_F(AccountServicePeerTest, AWrongPasswordSignatureOrClockIsRefusedWithItsMes
     EXPECT_EQ(time.body, kNow);
 }
 
+TEST_F(AccountServicePeerTest, EverySignedPathRefusesAForgedOrLateRequestAndRecordsWhy) {
+    struct Case {
+        const char* path;
+        const char* phoneField;
+    };
+    const Case cases[] = {{"/interface/login", "username"},
+                          {"/interface/message", "phone"},
+                          {"/interface/checkoutMobile", "phone"},
+                          {"/interface/register", "phone"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string who = std::string("&") + c.phoneField + "=" + kDemo.phone;
+        const auto forged = Post(c.path, "time=" + std::string(kNow) + "&cipherText=0" + who);
+        EXPECT_NE(platform::Utf8ToGbk(JsonTextMember(forged, "content")).find("签名错误"), std::string::npos);
+        EXPECT_EQ(peer.Trace().back(), std::string(c.path) + " " + kDemo.phone + " bad signature");
+        const auto late = Post(c.path, Signed(kDemo.phone, "1772414000") + who);
+        EXPECT_NE(platform::Utf8ToGbk(JsonTextMember(late, "content")).find("时间不合法"), std::string::npos);
+        EXPECT_EQ(peer.Trace().back(), std::string(c.path) + " " + kDemo.phone + " bad time");
+    }
+}
+
 TEST_F(AccountServicePeerTest, ASentCodeLogsInOnceAndSignsANewAccountUp) {
     const auto sent =
         Post("/interface/message",

@@ -1,5 +1,8 @@
 # A fresh copy of an assembled program tree for a run that drives the program (the tour, the walk),
 # and the demo market beside it. Sourced; defines:
+#   need_arguments COUNT GIVEN USAGE
+#       says how the script is called ("usage: SCRIPT USAGE") on stderr and is false when fewer
+#       than COUNT arguments are GIVEN.
 #   prepare_program_copy TREE OUT [LIBRARY...]
 #       empties OUT, copies the tree into OUT/program (the programs and libraries linked, not copied,
 #       where the file system lets them be; LIBRARY names a driver library to put beside the
@@ -8,13 +11,17 @@
 #       OUT/outside-browser.txt instead of opened, and the desktop's calculators are stand-ins that
 #       run and end. Sets out and program.
 #   start_demo_market ARGS...
-#       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; false when it
-#       did not start.
+#       starts ./demo_market with ARGS and waits for its port. Sets demo_pid and port; says so on
+#       stderr and is false when it did not start.
 #   stop_demo_market
 #   end_programs_of_copy
 #       ends the programs still running from the copy (those the driven program started: the
 #       simulated trading, the pen), which outlive the program's own end.
 program_copy_root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+
+need_arguments() {
+    [ "$2" -ge "$1" ] || { echo "usage: $0 $3" >&2; return 1; }
+}
 
 prepare_program_copy() {
     local tree name
@@ -78,7 +85,7 @@ start_demo_market() {
     while read -r line <&"${DEMO[0]}"; do
         case $line in port\ *) port=${line#port }; break ;; esac
     done
-    [ -n "$port" ]
+    [ -n "$port" ] || { echo "the demo market did not start" >&2; return 1; }
 }
 
 stop_demo_market() {

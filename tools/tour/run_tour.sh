@@ -12,11 +12,8 @@
 # its input as X events and its pictures the X server's; TOUR_HEADLESS then names the headless tour's
 # output folder, and each step whose window opened there but not on the desktop is an error.
 set -u
-if [ $# -lt 2 ]; then
-    echo "usage: $0 PROGRAM_TREE OUTPUT_FOLDER [STEPS]" >&2
-    exit 2
-fi
 source "$(dirname "$0")/program_copy.sh"
+need_arguments 2 $# "PROGRAM_TREE OUTPUT_FOLDER [STEPS]" || exit 2
 library=$(realpath "${TOUR_LIBRARY:-$1/../tools/tour/Tour.so}")
 if [ ! -f "$library" ]; then
     echo "no tour library at $library" >&2
@@ -43,10 +40,7 @@ prepare_program_copy "$1" "$2" "$library" || exit 1
 # step with the pictures: two tours would picture it at different frames.
 rm -f "$program/Setting/home.gif"
 
-if ! start_demo_market --seed "$seed" --date "$date" --still --write-settings; then
-    echo "the demo market did not start" >&2
-    exit 1
-fi
+start_demo_market --seed "$seed" --date "$date" --still --write-settings || exit 1
 # The start-up notice counts its seconds down on the running clock, before the tour holds it: the
 # tour keeps it away as a user's "3日内不再显示" does, so that two tours picture the same start.
 printf '[弹窗]\r\n时间戳=4102444800\r\n' | iconv -f utf-8 -t gb18030 >>"$program/Setting/UserSeting/UserSeting.ini"

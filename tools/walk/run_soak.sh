@@ -8,17 +8,11 @@
 #     tools/walk/run_soak.sh PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SECONDS WARM_SECONDS ROUNDS
 # SOAK_CPU_PERCENT bounds the resting main thread (10); 0 measures it without a bound.
 set -u
-if [ $# -lt 6 ]; then
-    echo "usage: $0 PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SECONDS WARM_SECONDS ROUNDS" >&2
-    exit 2
-fi
 source "$(dirname "$0")/../tour/program_copy.sh"
+need_arguments 6 $# "PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SECONDS WARM_SECONDS ROUNDS" || exit 2
 library=$(realpath "$2")
 prepare_program_copy "$1" "$3" "$library" || exit 2
-if ! start_demo_market --write-settings --live; then
-    echo "the demo market did not start" >&2
-    exit 2
-fi
+start_demo_market --write-settings --live || exit 2
 # A small quarantine of freed memory, and freed memory given back to the system every half second,
 # so that the sanitizer's own holding levels off within the warm-up and the resident memory follows
 # the program's.

@@ -15,11 +15,8 @@
 # Status: 0 when the walk found nothing, 1 with a finding (OUTPUT_FOLDER/report.txt), 2 when the
 # walk could not run.
 set -u
-if [ $# -lt 5 ]; then
-    echo "usage: $0 PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SEED SECONDS [STEPS]" >&2
-    exit 2
-fi
 source "$(dirname "$0")/../tour/program_copy.sh"
+need_arguments 5 $# "PROGRAM_TREE WALK_LIBRARY OUTPUT_FOLDER SEED SECONDS [STEPS]" || exit 2
 library=$(realpath "$2")
 seed=$4
 seconds=$5
@@ -39,10 +36,7 @@ else
     moment=20261216143000
     demo=(--seed 20240105 --date 20261216 --still --write-settings)
 fi
-if ! start_demo_market "${demo[@]}"; then
-    echo "the demo market did not start" >&2
-    exit 2
-fi
+start_demo_market "${demo[@]}" || exit 2
 # A replay takes as long as its list; a step is given half a minute at most, the start and a report's
 # stack ten minutes.
 limit=$((seconds + 600))
