@@ -14,9 +14,10 @@ void InstallGridFrameHooks(ServiceSet& services) {
     services.Fill(grids.activeChildFrame, [] { return static_cast<CWnd*>(GetActiveChildFrame()); });
     services.Fill(grids.childFrameOf, [](const CWnd* window) -> CWnd* { return PageFrameOf(window); });
     services.Fill(grids.pageTabHeight, &CUOChildFrame::PageTabHeightOf);
-    services.Fill(grids.trackSkinnedPopupMenu, [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
-        return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
-    });
+    services.Fill(grids.trackSkinnedPopupMenu,
+                  [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
+                      return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
+                  });
     // A dragged row or column shows the grid's drag window over the pointer.
     services.Fill(grids.createDragGhost, &CZOVDragWnd::MakeGhost);
     services.Fill(grids.currentPageName, [] {

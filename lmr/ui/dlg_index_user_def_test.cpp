@@ -240,7 +240,8 @@ TEST_F(IndexSettingsTest, NoControlOfTheDialogCoversAnother) {
         ModalKind::Dialog,
         [&](HWND hwnd) {
             std::vector<std::pair<std::string, CRect>> controls;
-            for (HWND child = ::GetWindow(hwnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            for (HWND child = ::GetWindow(hwnd, GW_CHILD); child != nullptr;
+                 child = ::GetWindow(child, GW_HWNDNEXT)) {
                 CRect rect;
                 ::GetWindowRect(child, &rect);
                 controls.emplace_back(platform::testing::WindowCaption(child), rect);
