@@ -53,21 +53,20 @@ TEST(ChannelServerNameTest, TheChannelWordPrefixesTheNameAsItStands) {
 }
 
 TEST_F(AddServerTest, EachMissingValueKeepsTheDialogOpenWithItsMessage) {
-    entry_dialog_testing::ExpectEachRefused(
-        answers,
-        {
-            {"abc2", "1.2.3.4", "0", "请输入端口!"},
-            {"abc2", "1.2.3.4", "", "请输入端口!"},
-            {"", "1.2.3.4", "9988", "请输入名称!"},
-            {"abc2", "", "9988", "请输入地址!"},
-            {"a[b]", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
-            {"a\tb", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
-            {"ABC", "1.2.3.4", "9988", "名称已经存在!"},
-        },
-        [this](const entry_dialog_testing::RefusedEntry& entry) {
-            Dlg dlg(nullptr, Dlg::kModeAdd, 1);
-            return Run(dlg, entry.name, entry.address, entry.port);
-        });
+    entry_dialog_testing::ExpectEachRefused(answers,
+                                            {
+                                                {"abc2", "1.2.3.4", "0", "请输入端口!"},
+                                                {"abc2", "1.2.3.4", "", "请输入端口!"},
+                                                {"", "1.2.3.4", "9988", "请输入名称!"},
+                                                {"abc2", "", "9988", "请输入地址!"},
+                                                {"a[b]", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
+                                                {"a\tb", "1.2.3.4", "9988", "名称不能含有方括号或控制字符!"},
+                                                {"ABC", "1.2.3.4", "9988", "名称已经存在!"},
+                                            },
+                                            [this](const entry_dialog_testing::RefusedEntry& entry) {
+                                                Dlg dlg(nullptr, Dlg::kModeAdd, 1);
+                                                return Run(dlg, entry.name, entry.address, entry.port);
+                                            });
 }
 
 TEST_F(AddServerTest, ANameOfSixtyFiveCharactersIsRefusedByTheLengthCheck) {

@@ -149,7 +149,8 @@ void CDlgProxySetting::OnOK() {
     if (!IsUsableSectionName(m_strName))
         return Refuse("代理名称不能含有方括号或控制字符!");
     m_strSectionKey = SectionKey(m_strName);
-    if (m_strName.CompareNoCase(m_strOpeningName) != 0 && IsSectionNameTaken(LibraryProfileFile(), m_strSectionKey)) {
+    if (m_strName.CompareNoCase(m_strOpeningName) != 0 &&
+        IsSectionNameTaken(LibraryProfileFile(), m_strSectionKey)) {
         AfxMessageBox("该名称已经存在!", MB_OK);
         if (CWnd* name = GetDlgItem(kNameEdit))
             name->SetFocus();

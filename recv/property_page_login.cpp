@@ -150,8 +150,8 @@ BOOL CPropertyPageLogin::OnInitDialog() {
             m_passwordEdit.SetWindowText("");
     } else {
         m_userEdit.SetWindowText(TextOfField(site.szConfirmedUser, sizeof site.szConfirmedUser));
-        m_passwordEdit.SetWindowText(saved ? TextOfField(site.szConfirmedPassword, sizeof site.szConfirmedPassword)
-                                           : CString());
+        m_passwordEdit.SetWindowText(
+            saved ? TextOfField(site.szConfirmedPassword, sizeof site.szConfirmedPassword) : CString());
     }
     site.bUseSiteAccount = 1;
     return TRUE;

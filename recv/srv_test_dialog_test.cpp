@@ -267,8 +267,8 @@ protected:
         return out;
     }
     void setCurrent(const char* name) {
-        site_record_testing::ChangeStoredSite([name](SiteRecord& site) { std::strcpy(site.szCurServer[0], name); },
-                                              commIni.c_str());
+        site_record_testing::ChangeStoredSite(
+            [name](SiteRecord& site) { std::strcpy(site.szCurServer[0], name); }, commIni.c_str());
     }
     std::string current() { return site_record_testing::StoredSite(commIni.c_str()).szCurServer[0]; }
     std::string commIni;

@@ -85,7 +85,8 @@ struct ChosenFormula : BlockItemFormulaSource {
     std::string asked;
 };
 
-class BlockAnalysisWindowTest : public platform::testing::WindowTest, protected block_testing::BlockGroupRecords {
+class BlockAnalysisWindowTest : public platform::testing::WindowTest,
+                                protected block_testing::BlockGroupRecords {
 protected:
     void SetUp() override {
         WindowTest::SetUp();

@@ -40,9 +40,7 @@ protected:
             pane->SendMessage(WM_FORMULA_ERROR, 0, 0);
         return errors;
     }
-    std::vector<std::string> Rows() {
-        return platform::testing::ColumnTexts(pane->List(), 0);
-    }
+    std::vector<std::string> Rows() { return platform::testing::ColumnTexts(pane->List(), 0); }
     int RowImage(int row) {
         LVITEM item{};
         item.mask = LVIF_IMAGE;

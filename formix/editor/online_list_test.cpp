@@ -1,8 +1,8 @@
 #include "formix/editor/editor_test_support.h"
-#include "platform/backend/headless_testing.h"
-#include "platform/controls/list_ctrl_test_support.h"
 #include "formix/editor/online_list.h"
 #include "formix/editor/source_insert_request.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/controls/list_ctrl_test_support.h"
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_errors.h"
@@ -66,9 +66,7 @@ protected:
         ClearErrors();
         EditorWindowTest::TearDown();
     }
-    std::vector<std::string> Rows() {
-        return platform::testing::ColumnTexts(list, 0);
-    }
+    std::vector<std::string> Rows() { return platform::testing::ColumnTexts(list, 0); }
     void AddIndicator(LPCSTR name, LPCSTR source) {
         auto* formula = new CExpression;
         formula->name = name;

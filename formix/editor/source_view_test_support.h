@@ -158,9 +158,7 @@ protected:
         AddFormula(tables[kFormulaTable], name, value);
         return value;
     }
-    std::vector<std::string> ErrorRows() {
-        return platform::testing::ColumnTexts(errors->List(), 0);
-    }
+    std::vector<std::string> ErrorRows() { return platform::testing::ColumnTexts(errors->List(), 0); }
     std::string ViewText() {
         CString text;
         view->GetWindowText(text);

@@ -37,8 +37,8 @@ UnionSelConditionSub* AddAllHoldGroup(UnionSelCondition& condition) {
 
 HTREEITEM InsertGroupRow(CTreeCtrl& tree, UnionSelConditionSub* group) {
     const int image = GroupImage(*group);
-    return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image, image, 0,
-                           0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
+    return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image,
+                           image, 0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
 }
 
 HTREEITEM InsertGroupRows(CTreeCtrl& tree, UnionSelConditionSub* group) {

@@ -35,9 +35,8 @@ int LoadUnionFile(LPCSTR path, UnionConditionList& into) {
         return 0;
     CArchive ar(&file, CArchive::load, kUnionArchiveBuffer);
     try {
-        if (!ReadUnionSlots(ar, [&into](std::unique_ptr<UnionSelCondition> condition) {
-                into.Add(condition.release());
-            }))
+        if (!ReadUnionSlots(
+                ar, [&into](std::unique_ptr<UnionSelCondition> condition) { into.Add(condition.release()); }))
             AfxThrowArchiveException(CArchiveException::badSchema);
     } catch (CException* e) {
         ar.Abort();

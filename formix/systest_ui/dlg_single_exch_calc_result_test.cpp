@@ -59,9 +59,7 @@ protected:
         platform::testing::Click(window->InstrumentList().m_hWnd,
                                  CPoint(item.left + 10, item.CenterPoint().y));
     }
-    std::vector<std::string> DealCodes() {
-        return platform::testing::ColumnTexts(window->DealList(), 1);
-    }
+    std::vector<std::string> DealCodes() { return platform::testing::ColumnTexts(window->DealList(), 1); }
     CRect ClientRectOf(CWnd& child) {
         CRect r;
         child.GetWindowRect(&r);

@@ -260,7 +260,8 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
             columnClick.iSubItem = 0;
             results->SendMessage(WM_NOTIFY, CWizPageUnionExchCaclResult::kList,
                                  reinterpret_cast<LPARAM>(&columnClick));
-            EXPECT_EQ(platform::testing::ColumnTexts(list, 0), (std::vector<std::string>{"(5,10)", "(4,10)", "(3,10)"}))
+            EXPECT_EQ(platform::testing::ColumnTexts(list, 0),
+                      (std::vector<std::string>{"(5,10)", "(4,10)", "(3,10)"}))
                 << click;
         }
         systest_ui_testing::PressListRow(list, 1);

@@ -243,6 +243,6 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
         if (all[i] != nullptr)
             list.push_back(all[i]);
     CWnd* frame = GetGridFrameHooks().childFrameOf ? GetGridFrameHooks().childFrameOf(this) : nullptr;
-    return hooks.openInstrumentPage(frame != nullptr ? frame : GetActiveGridFrame(), stock, &list, chartsFirst) !=
-           nullptr;
+    return hooks.openInstrumentPage(frame != nullptr ? frame : GetActiveGridFrame(), stock, &list,
+                                    chartsFirst) != nullptr;
 }

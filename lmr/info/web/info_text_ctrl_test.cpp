@@ -94,9 +94,7 @@ protected:
         RunUntilIdle();
         return ctrl;
     }
-    InfoPageStandIn* MakePage() {
-        return MakeChild<InfoPageStandIn>(frame, CRect(0, 0, 500, 400), 0xE900);
-    }
+    InfoPageStandIn* MakePage() { return MakeChild<InfoPageStandIn>(frame, CRect(0, 0, 500, 400), 0xE900); }
     static std::string Text(CWnd* ctrl) {
         CString text;
         ctrl->GetWindowText(text);

@@ -48,9 +48,7 @@ protected:
         tabs.Create(nullptr, "tabs", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), frame, 100);
         view = MakeView();
     }
-    CUOIEView* MakeView() {
-        return MakeChild<CUOIEView>(&tabs, CRect(0, 0, 400, 300), 0xE900);
-    }
+    CUOIEView* MakeView() { return MakeChild<CUOIEView>(&tabs, CRect(0, 0, 400, 300), 0xE900); }
     platform::HeadlessWebView* Page(CUOIEView* of = nullptr) {
         return platform::AsHeadless((of != nullptr ? of : view)->GetWebView());
     }
