@@ -1,5 +1,6 @@
 #include "recv/dlg_dial_up.h"
 
+#include "common/stock/fixed_text.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
 #include "platform/window/dialog_template.h"
@@ -123,11 +124,11 @@ CDlgDialParam::CDlgDialParam(DialParams* pParams, CWnd* pParent)
 
 BOOL CDlgDialParam::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    const CString phone = TextOfField(m_pParams->szPhoneNumber, sizeof m_pParams->szPhoneNumber);
-    SetDlgItemText(kEntryName, TextOfField(m_pParams->szEntryName, sizeof m_pParams->szEntryName));
+    const CString phone = FixedFieldText(m_pParams->szPhoneNumber, sizeof m_pParams->szPhoneNumber);
+    SetDlgItemText(kEntryName, FixedFieldText(m_pParams->szEntryName, sizeof m_pParams->szEntryName));
     SetDlgItemText(kPhoneEdit, phone.IsEmpty() ? CString(kDefaultNumber) : phone);
-    SetDlgItemText(kUserEdit, TextOfField(m_pParams->szUserName, sizeof m_pParams->szUserName));
-    SetDlgItemText(kPasswordEdit, TextOfField(m_pParams->szPassword, sizeof m_pParams->szPassword));
+    SetDlgItemText(kUserEdit, FixedFieldText(m_pParams->szUserName, sizeof m_pParams->szUserName));
+    SetDlgItemText(kPasswordEdit, FixedFieldText(m_pParams->szPassword, sizeof m_pParams->szPassword));
     CheckDlgButton(kSavePasswordBox, m_bSavePassword ? BST_CHECKED : BST_UNCHECKED);
     setDialogIcons(*this);
     return TRUE;
@@ -176,7 +177,7 @@ BOOL CDlgDialStatus::OnInitDialog() {
     GetWindowText(caption);
     caption = caption.Left(79);
     CString title;
-    title.Format(caption, TextOfField(m_params.szEntryName, sizeof m_params.szEntryName).GetString());
+    title.Format(caption, FixedFieldText(m_params.szEntryName, sizeof m_params.szEntryName).GetString());
     SetWindowText(title.Left(95));
     if (CWnd* hidden = GetDlgItem(kHiddenButton))
         hidden->MoveWindow(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
@@ -86,7 +87,7 @@ std::vector<CPropertyPageAddress*>& openAddressPages() {
 
 // The entry name without its channel's word: the text after the first "-".
 CString nameWithoutChannel(const ServerRecord& entry) {
-    const CString name = TextOfField(entry.szName, sizeof entry.szName);
+    const CString name = FixedFieldText(entry.szName, sizeof entry.szName);
     const int dash = name.Find('-');
     return dash < 0 ? name : name.Mid(dash + 1);
 }
@@ -141,7 +142,7 @@ BOOL CPropertyPageAddress::OnInitDialog() {
         if (!config.ReadServerRecord(sections[i], entry, m_nChannel, LibraryProfileFile()))
             continue;
         const int row = AddServerRow(entry, -1, TRUE);
-        if (!defaultSet && TextOfField(entry.szName, sizeof entry.szName).CompareNoCase(current) == 0) {
+        if (!defaultSet && FixedFieldText(entry.szName, sizeof entry.szName).CompareNoCase(current) == 0) {
             SelectAndMarkRow(m_list, row);
             SetDefaultRow();
             defaultSet = true;
@@ -173,7 +174,7 @@ int CPropertyPageAddress::AddServerRow(const ServerRecord& entry, int nRow, BOOL
     CString port;
     if (m_nEditing) {
         port.Format("%i", static_cast<int>(entry.wPort));
-        m_list.SetItemText(row, 1, TextOfField(entry.szAddress, sizeof entry.szAddress));
+        m_list.SetItemText(row, 1, FixedFieldText(entry.szAddress, sizeof entry.szAddress));
         m_list.SetItemText(row, 2, port);
     }
     return row;
@@ -272,10 +273,10 @@ void CPropertyPageAddress::OnAdd() {
     CDlgAddHQServer dlg(this, CDlgAddHQServer::kModeAdd, static_cast<BYTE>(m_nChannel));
     dlg.m_nPort = kNewEntryPort;
     dlg.m_nLineType = 0;
-    dlg.m_strUser = TextOfField(site.szUser, sizeof site.szUser);
+    dlg.m_strUser = FixedFieldText(site.szUser, sizeof site.szUser);
     dlg.m_bSavePassword = site.bSavePassword;
     if (site.bSavePassword)
-        dlg.m_strPassword = TextOfField(site.szPassword, sizeof site.szPassword);
+        dlg.m_strPassword = FixedFieldText(site.szPassword, sizeof site.szPassword);
     if (dlg.DoModal() != IDOK)
         return;
     ServerRecord entry;
@@ -294,16 +295,16 @@ void CPropertyPageAddress::OnModify() {
         return;
     CDlgAddHQServer dlg(this, CDlgAddHQServer::kModeModify, static_cast<BYTE>(m_nChannel));
     dlg.m_strName = dlg.m_strNameAtOpening = nameWithoutChannel(entry);
-    dlg.m_strAddress = TextOfField(entry.szAddress, sizeof entry.szAddress);
+    dlg.m_strAddress = FixedFieldText(entry.szAddress, sizeof entry.szAddress);
     dlg.m_nPort = entry.wPort;
-    dlg.m_strUser = TextOfField(entry.szUser, sizeof entry.szUser);
+    dlg.m_strUser = FixedFieldText(entry.szUser, sizeof entry.szUser);
     dlg.m_bSavePassword = entry.bSavePassword;
     if (entry.bSavePassword)
-        dlg.m_strPassword = TextOfField(entry.szPassword, sizeof entry.szPassword);
+        dlg.m_strPassword = FixedFieldText(entry.szPassword, sizeof entry.szPassword);
     dlg.m_nLineType = static_cast<ServerLineType>(reinterpret_cast<const BYTE*>(&entry)[kLineTypeOffset]);
     if (dlg.DoModal() != IDOK)
         return;
-    const CString oldName = TextOfField(entry.szName, sizeof entry.szName);
+    const CString oldName = FixedFieldText(entry.szName, sizeof entry.szName);
     const bool renamed = oldName.CompareNoCase(dlg.m_strName) != 0;
     bool wasDefault = false;
     if (renamed) {

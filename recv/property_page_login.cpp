@@ -5,6 +5,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/processes.h"
 #include "platform/window/control_messages.h"
@@ -16,7 +17,6 @@
 #include "recv/comm_settings_sheet.h"
 #include "recv/comm_site_settings.h"
 #include "recv/library_profile.h"
-#include "recv/text_fields.h"
 
 #include <cstring>
 
@@ -122,10 +122,10 @@ BOOL CPropertyPageLogin::OnInitDialog() {
     m_userEdit.EnableWindow(FALSE);
     m_passwordEdit.EnableWindow(FALSE);
     SiteRecord& site = CommSettingsSite();
-    const CString user = TextOfField(site.szUser, sizeof site.szUser);
+    const CString user = FixedFieldText(site.szUser, sizeof site.szUser);
     if (user.Left(6) != kGuestPrefix) {
         m_userEdit.SetWindowText(user);
-        m_passwordEdit.SetWindowText(TextOfField(site.szPassword, sizeof site.szPassword));
+        m_passwordEdit.SetWindowText(FixedFieldText(site.szPassword, sizeof site.szPassword));
     }
     if (!CUOTools::LoadBitmapFile(m_bmpSkin, settingsFile("login.bmp"), nullptr))
         return TRUE;
@@ -149,9 +149,9 @@ BOOL CPropertyPageLogin::OnInitDialog() {
         if (!saved)
             m_passwordEdit.SetWindowText("");
     } else {
-        m_userEdit.SetWindowText(TextOfField(site.szConfirmedUser, sizeof site.szConfirmedUser));
+        m_userEdit.SetWindowText(FixedFieldText(site.szConfirmedUser, sizeof site.szConfirmedUser));
         m_passwordEdit.SetWindowText(
-            saved ? TextOfField(site.szConfirmedPassword, sizeof site.szConfirmedPassword) : CString());
+            saved ? FixedFieldText(site.szConfirmedPassword, sizeof site.szConfirmedPassword) : CString());
     }
     site.bUseSiteAccount = 1;
     return TRUE;
@@ -178,7 +178,7 @@ void CPropertyPageLogin::FillServerList() {
         ServerRecord entry;
         if (!config.ReadServerRecord(sections[i], entry, channel, LibraryProfileFile()))
             continue;
-        const CString name = TextOfField(entry.szName, sizeof entry.szName);
+        const CString name = FixedFieldText(entry.szName, sizeof entry.szName);
         const int dash = name.Find('-');
         const int row = m_serverBox.AddString(dash < 0 ? name : name.Mid(dash + 1));
         if (current.IsEmpty() || name.CompareNoCase(current) == 0)

@@ -6,22 +6,6 @@
 
 namespace {
 
-TEST(TextFieldsTest, AFieldReadsUpToItsZeroOrItsWidth) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        const char* text;
-    } cases[] = {
-        {"ended early", std::string("ab\0cd", 5), "ab"},
-        {"full, no terminator", "abcde", "abcde"},
-        {"empty", std::string(5, '\0'), ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(CString(c.text), TextOfField(c.bytes.data(), c.bytes.size()));
-    }
-}
-
 TEST(TextFieldsTest, APutTextIsCutToLeaveItsTerminatorAndTheRestIsZeroed) {
     const struct {
         const char* text;

@@ -2,6 +2,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/uo_config_base.h"
+#include "common/stock/fixed_text.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -40,8 +41,8 @@ const platform::DialogResource proxyListTemplate(platform::DialogTemplate{
 // The default is the entry with the site's address (any case), port and kind.
 bool isSiteProxy(const ProxyRecord& record) {
     const ProxyRecord& site = CommSettingsSite().proxy;
-    return TextOfField(record.szAddress, sizeof record.szAddress)
-                   .CompareNoCase(TextOfField(site.szAddress, sizeof site.szAddress)) == 0 &&
+    return FixedFieldText(record.szAddress, sizeof record.szAddress)
+                   .CompareNoCase(FixedFieldText(site.szAddress, sizeof site.szAddress)) == 0 &&
            record.nPort == site.nPort && record.nType == site.nType;
 }
 
@@ -100,7 +101,8 @@ BOOL WEPDlgProxyList::OnInitDialog() {
         SetDefaultProxy();
     } else if (m_list.GetItemCount() == 0 && site.szAddress[0] != '\0') {
         // The default proxy outlived its entry: it is listed again under its address.
-        const CString key = CDlgProxySetting::SectionKey(TextOfField(site.szAddress, sizeof site.szAddress));
+        const CString key =
+            CDlgProxySetting::SectionKey(FixedFieldText(site.szAddress, sizeof site.szAddress));
         const ProxyRecord copy = site;
         if (config.WriteProxyRecord(key, copy, LibraryProfileFile())) {
             SelectAndMarkRow(m_list, AddProxyRow(copy, key, -1, TRUE));
@@ -119,9 +121,9 @@ int WEPDlgProxyList::AddProxyRow(const ProxyRecord& record, const CString& strKe
                                 I_IMAGENONE, 0);
     CString port;
     port.Format("%i", static_cast<int>(record.nPort));
-    m_list.SetItemText(row, 1, TextOfField(record.szAddress, sizeof record.szAddress));
+    m_list.SetItemText(row, 1, FixedFieldText(record.szAddress, sizeof record.szAddress));
     m_list.SetItemText(row, 2, port);
-    m_list.SetItemText(row, 3, TextOfField(record.szUser, sizeof record.szUser));
+    m_list.SetItemText(row, 3, FixedFieldText(record.szUser, sizeof record.szUser));
     return row;
 }
 
@@ -184,9 +186,9 @@ void WEPDlgProxyList::OnModify() {
         return;
     CDlgProxySetting dlg;
     dlg.m_nPort = record.nPort;
-    dlg.m_strAddress = TextOfField(record.szAddress, sizeof record.szAddress);
-    dlg.m_strUser = TextOfField(record.szUser, sizeof record.szUser);
-    dlg.m_strPassword = TextOfField(record.szPassword, sizeof record.szPassword);
+    dlg.m_strAddress = FixedFieldText(record.szAddress, sizeof record.szAddress);
+    dlg.m_strUser = FixedFieldText(record.szUser, sizeof record.szUser);
+    dlg.m_strPassword = FixedFieldText(record.szPassword, sizeof record.szPassword);
     dlg.m_nKind = record.nType;
     const int prefix = static_cast<int>(sizeof kProxyKeyPrefix) - 1;
     if (oldKey.Left(prefix) == kProxyKeyPrefix)
