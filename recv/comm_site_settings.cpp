@@ -1,10 +1,10 @@
 #include "recv/comm_site_settings.h"
 
 #include "common/config/uo_config_base.h"
+#include "common/stock/fixed_text.h"
 #include "recv/dlg_add_hq_server.h"
 #include "recv/library_profile.h"
-
-#include <cstring>
+#include "recv/text_fields.h"
 
 namespace {
 
@@ -34,12 +34,11 @@ CString SetCurrentServerName(int nChannel, BOOL bSet, LPCSTR lpszName, BOOL bWri
     char* field = CommSettingsSite().szCurServer[currentServerField(nChannel)];
     constexpr size_t kWidth = sizeof CommSettingsSite().szCurServer[0];
     if (!bSet)
-        return CString(field, static_cast<int>(strnlen(field, kWidth)));
+        return FixedFieldText(field, kWidth);
     const BYTE channel = static_cast<BYTE>(currentServerField(nChannel) + 1);
     const CString name = MakeChannelServerName(channel, lpszName ? lpszName : "");
-    std::memset(field, 0, kWidth);
     // The last byte stays zero, so the field always ends within its width.
-    std::strncpy(field, name, kWidth - 1);
+    PutTextInField(field, kWidth, name);
     if (bWrite)
         SaveCommSettingsSite();
     return CString();

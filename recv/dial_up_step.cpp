@@ -1,6 +1,7 @@
 #include "recv/dial_up_step.h"
 
 #include "common/config/uo_config_base.h"
+#include "common/stock/fixed_text.h"
 #include "platform/window/win_thread.h"
 #include "recv/dlg_dial_up.h"
 #include "recv/library_profile.h"
@@ -9,16 +10,12 @@
 
 namespace {
 
-CString recordText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
 // The entry as the phone book spells it; a name the book does not list is dialled as given.
 CString phoneBookSpelling(const CString& strName) {
     DialEntryName entries[kMaxDialRecords];
     const DWORD count = EnumDialEntries(entries);
     for (DWORD i = 0; i < count; ++i) {
-        CString entry = recordText(entries[i].szEntryName, sizeof entries[i].szEntryName);
+        CString entry = FixedFieldText(entries[i].szEntryName, sizeof entries[i].szEntryName);
         entry.Trim();
         if (entry.CompareNoCase(strName) == 0)
             return entry;
@@ -31,7 +28,7 @@ bool entryAlreadyConnected(const CString& strEntry) {
     DialConnection connections[kMaxDialRecords];
     const DWORD count = EnumDialConnections(connections);
     for (DWORD i = 0; i < count; ++i) {
-        if (recordText(connections[i].szEntryName, sizeof connections[i].szEntryName) != strEntry)
+        if (FixedFieldText(connections[i].szEntryName, sizeof connections[i].szEntryName) != strEntry)
             continue;
         DialConnectStatus status;
         if (GetDialConnectStatus(connections[i].hConnection, status) == 0 && status.dwState == kDialStateConnected)
@@ -100,6 +97,6 @@ CString ConnectDialEntry() {
         return CUOConfigBase::ReadSystemAutodial(noNetAutodial, profile) ? profile : CString();
     }
     if (site.bUseDialEntry)
-        return recordText(site.szDialEntry, sizeof site.szDialEntry);
+        return FixedFieldText(site.szDialEntry, sizeof site.szDialEntry);
     return CString();
 }

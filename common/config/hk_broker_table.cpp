@@ -8,21 +8,13 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/program_folder.h"
 
 namespace {
 
 constexpr int kMaxSeats = 200;
 constexpr int kSeatWidth = 4;
-
-CString brokerFieldText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
-void copyField(char* field, size_t width, const CString& text) {
-    memset(field, 0, width);
-    memcpy(field, text.GetString(), std::min(width, static_cast<size_t>(text.GetLength())));
-}
 
 // The decimal value of a seat bound, held within the range a seat count can use.
 long long seatBound(const CString& text) {
@@ -81,9 +73,9 @@ int CUOHKBrokerTable::LoadBrokers(LPCSTR lpszPath) {
             ::operator new(sizeof(UOHKBroker) + kSeatWidth * seatCount, std::nothrow)));
         if (!broker)
             return -2;
-        copyField(broker->chineseName, sizeof(broker->chineseName), chinese);
-        copyField(broker->englishName, sizeof(broker->englishName), english);
-        copyField(broker->telephone, sizeof(broker->telephone), telephone);
+        SetFixedFieldText(broker->chineseName, sizeof(broker->chineseName), chinese);
+        SetFixedFieldText(broker->englishName, sizeof(broker->englishName), english);
+        SetFixedFieldText(broker->telephone, sizeof(broker->telephone), telephone);
         broker->seatCount = static_cast<int32_t>(seatCount);
         char* seat = reinterpret_cast<char*>(broker.get() + 1);
         for (long long number = first; number < first + rangeSeats; ++number, seat += kSeatWidth) {
@@ -91,26 +83,24 @@ int CUOHKBrokerTable::LoadBrokers(LPCSTR lpszPath) {
             snprintf(text, sizeof(text), "%04lld", number);
             memcpy(seat, text, kSeatWidth);
         }
-        for (INT_PTR i = 0; i < items.GetSize(); ++i, seat += kSeatWidth) {
-            memset(seat, 0, kSeatWidth);
-            memcpy(seat, items[i].GetString(), std::min(kSeatWidth, items[i].GetLength()));
-        }
+        for (INT_PTR i = 0; i < items.GetSize(); ++i, seat += kSeatWidth)
+            SetFixedFieldText(seat, kSeatWidth, items[i]);
         Enter(broker);
     }
     return GetCount();
 }
 
 bool CUOHKBrokerTable::Enter(BrokerPtr& broker) {
-    const CString chinese = brokerFieldText(broker->chineseName, sizeof(broker->chineseName));
+    const CString chinese = FixedFieldText(broker->chineseName, sizeof(broker->chineseName));
     void* found = nullptr;
     if (!chinese.IsEmpty() && m_byKey.Lookup(chinese, found))
         return false;
     UOHKBroker* entered = broker.get();
     m_brokers.push_back(std::move(broker));
     m_byKey.SetAt(chinese, entered);
-    m_byKey.SetAt(brokerFieldText(entered->englishName, sizeof(entered->englishName)), entered);
+    m_byKey.SetAt(FixedFieldText(entered->englishName, sizeof(entered->englishName)), entered);
     for (int i = 0; i < entered->seatCount; ++i)
-        m_byKey.SetAt(brokerFieldText(entered->Seat(i), kSeatWidth), entered);
+        m_byKey.SetAt(FixedFieldText(entered->Seat(i), kSeatWidth), entered);
     return true;
 }
 
