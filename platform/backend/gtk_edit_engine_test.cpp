@@ -179,8 +179,6 @@ TEST_F(GtkEditEngineOwnProcess, InDesignModeTheBrowsersCommandsChangeTheUsersSel
     EXPECT_TRUE(engine->Exec(2410, EditValue::Bool(true), true)) << "the view keeps its selection itself";
 }
 
-} // namespace
-
 TEST_F(GtkEditEngineOwnProcess, ACallThePageCannotAnswerInTimeGivesNothingAndTheNextOneIsAnswered) {
     ASSERT_TRUE(engine->Load("<html><body><p>abc</p></body></html>"));
     // A script of the page's own keeps it busy for twice the engine's limit of a call.
@@ -193,3 +191,5 @@ TEST_F(GtkEditEngineOwnProcess, ACallThePageCannotAnswerInTimeGivesNothingAndThe
     EXPECT_TRUE(engine->HasDocument());
     EXPECT_EQ(Body(), u"<p>abc</p>");
 }
+
+} // namespace
