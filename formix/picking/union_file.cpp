@@ -35,15 +35,15 @@ int LoadUnionFile(LPCSTR path, UnionConditionList& into) {
         return 0;
     CArchive ar(&file, CArchive::load, kUnionArchiveBuffer);
     try {
-        if (!ReadUnionSlots(
+        if (ReadUnionSlots(
                 ar, [&into](std::unique_ptr<UnionSelCondition> condition) { into.Add(condition.release()); }))
-            AfxThrowArchiveException(CArchiveException::badSchema);
+            return 1;
     } catch (CException* e) {
-        ar.Abort();
         e->Delete();
-        return 0;
     }
-    return 1;
+    // A header of another version or a damaged record: what was read before stays in the list.
+    ar.Abort();
+    return 0;
 }
 
 int SaveUnionFile(LPCSTR path, const UnionConditionList& conditions) {

@@ -79,7 +79,6 @@ public:
     std::string bytes;
 };
 
-// The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
 // A formula of the kind with its source, entered in the map under its name; the map owns it.
 inline CExpValue* EnterFormula(CMapVariabile* map, LPCSTR name, BYTE kind, LPCSTR source) {
     auto* formula = new CExpression;
@@ -91,6 +90,7 @@ inline CExpValue* EnterFormula(CMapVariabile* map, LPCSTR name, BYTE kind, LPCST
     return value;
 }
 
+// The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
 inline std::string TreeOutline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
     std::string out;
     for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {

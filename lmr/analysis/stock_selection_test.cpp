@@ -319,13 +319,13 @@ TEST_F(SelectionRuleTest, FieldConditionsReadTheFieldIdInTheLineName) {
 class SelectionCalculatorTest : public StockSelectionTest {
 protected:
     SelectionCalculatorTest()
-        : owned(std::in_place, bars, formulas, [this](const CArray<StockArea*, StockArea*>& range) {
+        : calculatorHeld(std::in_place, bars, formulas, [this](const CArray<StockArea*, StockArea*>& range) {
               return range.GetSize() > 0 && range[0]->name == "ALL" ? stocks : std::vector<StockUserInfo*>();
           }) {}
     // A run's worker still lets go of its formulas after it sent its end: the calculator goes first,
     // serving its runs until they have exited, before the base counts the formula objects left.
     void TearDown() override {
-        owned.reset();
+        calculatorHeld.reset();
         StockSelectionTest::TearDown();
     }
     void Serve() {
@@ -333,8 +333,8 @@ protected:
         while (log.ends.size() < ends && GetMessage(&msg, nullptr, 0, 0))
             DispatchMessage(&msg);
     }
-    std::optional<SelectionCalculator> owned;
-    SelectionCalculator& calculator = *owned;
+    std::optional<SelectionCalculator> calculatorHeld;
+    SelectionCalculator& calculator = *calculatorHeld;
     size_t ends = 0;
 };
 

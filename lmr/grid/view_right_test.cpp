@@ -80,7 +80,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(RecordingTabBar, CZovCoolTab)
 
-
 // The frame's current page is the chart beside the right view.
 class ViewRightTest : public CurrentViewFrameTest {
 protected:

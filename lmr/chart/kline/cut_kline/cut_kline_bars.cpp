@@ -479,12 +479,9 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     constexpr DWORD kFirstMinuteKey = 100000000;
     const DWORD tradeDate = GetTradingDate(static_cast<DWORD>(bourse->tradeDate), bar->date);
     const int s = TradingMinuteAt(1, std::max<int>(quote.minute, 0), entry);
-    std::tm day{};
-    day.tm_year = static_cast<int>(tradeDate / 10000) - 1900;
-    day.tm_mon = static_cast<int>(tradeDate / 100 % 100) - 1;
-    day.tm_mday = static_cast<int>(tradeDate % 100);
-    day.tm_isdst = -1;
-    time_t e = std::mktime(&day) + static_cast<time_t>(s) * 60;
+    const int date = static_cast<int>(tradeDate);
+    time_t e =
+        CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime() + static_cast<time_t>(s) * 60;
     const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
     if (!minutePeriod && !customMinutes)
         e += quote.seconds;
