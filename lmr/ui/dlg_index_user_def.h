@@ -8,6 +8,8 @@
 #include "lmr/services/service_slot.h"
 #include "platform/controls/drag_list_box.h"
 
+#include <limits>
+
 struct PageOpenParam;
 struct StockLinkParam;
 struct StockUserInfo;
@@ -31,7 +33,7 @@ public:
     static constexpr int kLists = 4;
     static constexpr int kMostPerList = 6;
     // The longest interval whose milliseconds the table's 32-bit interval holds.
-    static constexpr int kMostIntervalSeconds = 2147483;
+    static constexpr int kMostIntervalSeconds = std::numeric_limits<int>::max() / 1000;
 
     explicit CDlgIndexUserDef(CWnd* parent);
 

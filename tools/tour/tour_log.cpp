@@ -36,6 +36,10 @@ std::string ErrorLog::Since(long mark) const {
     return text;
 }
 
+std::string ProgressFileIn(const std::string& folder) {
+    return folder + "/progress.txt";
+}
+
 void WriteProgressLine(const std::string& path, const std::string& line) {
     const std::string temporary = path + ".new";
     {

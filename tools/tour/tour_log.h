@@ -16,5 +16,8 @@ private:
     std::string path_;
 };
 
+// The progress file of a drive's folder, naming the step the drive is in.
+std::string ProgressFileIn(const std::string& folder);
+
 // Rewrites the file with the line, so that a tour ended by a crash leaves the step it was in.
 void WriteProgressLine(const std::string& path, const std::string& line);

@@ -146,7 +146,7 @@ public:
     }
 
 private:
-    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
+    std::string ProgressPath() const { return ProgressFileIn(settings_.folder); }
 
     void Walk(HWND main) {
         TourRecorder recorder(clock_, log_, settings_.folder, main, WatchedFolders());

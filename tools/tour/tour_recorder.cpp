@@ -146,7 +146,7 @@ bool TourRecorder::Run(const StepInput& input) {
     step.note = input.note;
     if (!nextNote_.empty())
         step.note += (step.note.empty() ? "" : "; ") + std::exchange(nextNote_, {});
-    WriteProgressLine(folder_ + "/progress.txt",
+    WriteProgressLine(ProgressFileIn(folder_),
                       std::to_string(step.number) + " " + step.part + ": " + step.id + " " + step.caption);
     before_ = startStep_ ? std::vector<HWND>{main_} : ShownTopLevelWindows();
     pictured_.clear();

@@ -130,7 +130,7 @@ public:
     }
 
 private:
-    std::string ProgressPath() const { return settings_.folder + "/progress.txt"; }
+    std::string ProgressPath() const { return ProgressFileIn(settings_.folder); }
 
     void Run(HWND main) {
         if (settings_.soak) {

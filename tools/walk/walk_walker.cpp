@@ -122,7 +122,7 @@ void Walker::RunPlace(WalkPlace place, const MessageFilter& filter) {
         step->scope = now.scope;
         steps_ << FormatStep(*step) << '\n';
         steps_.flush();
-        WriteProgressLine(findings_.Folder() + "/progress.txt", FormatStep(*step));
+        WriteProgressLine(ProgressFileIn(findings_.Folder()), FormatStep(*step));
         const int outer = current_;
         current_ = step->number;
         findings_.EnterStep(step->number);
