@@ -187,15 +187,46 @@ TEST_F(FutureDlgTest, APaneWithoutBarsStartsAtTodayWithAZeroBarAppended) {
     EXPECT_EQ(percent, "0.00") << "nothing to measure against";
 }
 
+TEST_F(FutureDlgTest, ADayPaneShowsNoDateForBarsKeyedByTimeOfDay) {
+    const struct {
+        int period;
+        int customKind;
+        DWORD date;
+        const char* shown;
+    } cases[] = {
+        {9, 0, 20261216, "2026年12月16日"},
+        // 2026-12-16 16:00 as a minute key, once shown as the 16th month of the year 33536: a period of
+        // minutes the user defined, and a day pane's bar kept from before its period switched.
+        {9, 1, 3612161600u, ""},
+        {6, 0, 3612161600u, ""},
+        {9, 2, 1216160000u, ""},
+    };
+    for (const auto& c : cases) {
+        CCutTechAnalysis* pane =
+            AddPane(c.period, {ForecastBar(c.date - 1, 10000), ForecastBar(c.date, 10500)});
+        pane->m_nCustomPeriodKind = c.customKind;
+        std::string date;
+        std::string close;
+        Run([&](HWND dialog) {
+            date = ItemText(dialog, D::kDate);
+            close = ItemText(dialog, D::kClose);
+        });
+        EXPECT_EQ(date, c.shown) << c.date;
+        EXPECT_EQ(close, "10.50") << c.date;
+        page->RemoveObject(pane);
+        panes.pop_back();
+    }
+}
+
 TEST(FutureBarDatesTest, TheNextDateFollowsThePeriod) {
     const struct {
         DWORD date;
         int period;
         DWORD next;
     } cases[] = {
-        {20240103, 6, 20240104}, {20240105, 6, 20240108}, {20240105, 9, 20240108},
-        {20240103, 7, 20240110}, {20240131, 7, 20240207}, {20241215, 8, 20250115},
-        {20240315, 8, 20240415}, {20240131, 8, 20240229}, {20240103, 10, 0},
+        {20240103, 6, 20240104}, {20240105, 6, 20240108}, {20240105, 9, 20240108}, {20240103, 7, 20240110},
+        {20240131, 7, 20240207}, {20241215, 8, 20250115}, {20240315, 8, 20240415}, {20240131, 8, 20240229},
+        {20240103, 10, 0},       {3612161600u, 6, 0},     {1216160000u, 9, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NextBarDate(c.date, c.period), c.next) << c.date << " period " << c.period;

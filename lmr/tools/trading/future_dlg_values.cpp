@@ -14,6 +14,14 @@ bool IsDayPeriod(int periodType) {
     return periodType >= 6 && periodType <= 9;
 }
 
+// A pane of a day period can hold minute or second keys: a period of minutes the user defined, or
+// bars kept from before the period switched. They are far past any calendar date.
+bool IsDayDate(DWORD date) {
+    const DWORD month = date / 100 % 100;
+    const DWORD day = date % 100;
+    return date <= 99991231 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 } // namespace
 
 DWORD EncodeBarDate(const SYSTEMTIME& time, int periodType) {
@@ -33,7 +41,7 @@ SYSTEMTIME DecodeBarDate(DWORD date, int periodType) {
         time.wDay = static_cast<WORD>(date / 10000u % 100);
         time.wHour = static_cast<WORD>(date / 100u % 100);
         time.wMinute = static_cast<WORD>(date % 100);
-    } else if (IsDayPeriod(periodType)) {
+    } else if (IsDayPeriod(periodType) && IsDayDate(date)) {
         time.wYear = static_cast<WORD>(date / 10000u);
         time.wMonth = static_cast<WORD>(date / 100u % 100);
         time.wDay = static_cast<WORD>(date % 100);
@@ -46,13 +54,15 @@ CString BarDateText(DWORD date, int periodType) {
     CString text;
     if (IsMinutePeriod(periodType))
         text.Format("%d/%d/%d %d:%d", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute);
-    else if (IsDayPeriod(periodType))
+    else if (IsDayPeriod(periodType) && IsDayDate(date))
         text.Format("%d年%d月%d日", time.wYear, time.wMonth, time.wDay);
     return text;
 }
 
 DWORD NextBarDate(DWORD date, int periodType) {
     SYSTEMTIME time = DecodeBarDate(date, periodType);
+    if (IsDayPeriod(periodType) && !IsDayDate(date))
+        return 0;
     switch (periodType) {
     case 6:
     case 9:

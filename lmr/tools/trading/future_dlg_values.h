@@ -7,10 +7,12 @@
 
 DWORD EncodeBarDate(const SYSTEMTIME& time, int periodType);
 SYSTEMTIME DecodeBarDate(DWORD date, int periodType);
-// "2025/1/5 9:31" for minute periods, "2025年1月5日" for day ones, empty for others.
+// "2025/1/5 9:31" for minute periods, "2025年1月5日" for day ones, empty for others and for a key of a
+// day period that is no day date.
 CString BarDateText(DWORD date, int periodType);
 // The date of the bar after the one of the date: a day (6, 9), a week (7) or a month (8) on, a day
-// that lands on a weekend moving on to the Monday; the next bar time for minute periods; 0 otherwise.
+// that lands on a weekend moving on to the Monday; the next bar time for minute periods; 0 otherwise,
+// and for a key of a day period that is no day date.
 DWORD NextBarDate(DWORD date, int periodType);
 
 struct AmountScale {
