@@ -95,6 +95,10 @@ bool IsDemoFutureClass(DemoClass cls) {
     return cls == DemoClass::Future || cls == DemoClass::IndexFuture;
 }
 
+bool IsDemoHongKongClass(DemoClass cls) {
+    return cls == DemoClass::HongKongStock || cls == DemoClass::HongKongIndex;
+}
+
 bool DemoCountsHands(DemoClass cls) {
     switch (cls) {
     case DemoClass::HongKongStock:

@@ -57,6 +57,8 @@ int DemoPointAtClock(DemoClass cls, int minuteOfDay);
 bool IsDemoIndexClass(DemoClass cls);
 // Whether the class trades contracts with open interest and a settlement price.
 bool IsDemoFutureClass(DemoClass cls);
+// The Hong Kong stocks and their index: their ticks carry a trade type where others count trades.
+bool IsDemoHongKongClass(DemoClass cls);
 // Whether the walk, the day paths and the bars count the class's volume in hands of 100 shares: the
 // shares and indexes of the exchanges; the others count their own units.
 bool DemoCountsHands(DemoClass cls);

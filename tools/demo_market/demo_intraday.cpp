@@ -237,9 +237,9 @@ std::vector<StockTick> DemoDayTicks(const DemoModel& model, int instrument, cons
         tick.bid = tick.price - step;
         tick.ask = tick.price + step;
         // The count is the day's trades, a contract's open interest or a Hong Kong trade's type.
-        tick.count = IsDemoFutureClass(cls)            ? static_cast<DWORD>(holdings[p])
-                     : cls == DemoClass::HongKongStock ? kDemoOrdinaryTrade
-                                                       : static_cast<DWORD>(p + 1);
+        tick.count = IsDemoFutureClass(cls)     ? static_cast<DWORD>(holdings[p])
+                     : IsDemoHongKongClass(cls) ? kDemoOrdinaryTrade
+                                                : static_cast<DWORD>(p + 1);
         ticks.push_back(tick);
     }
     return ticks;

@@ -4,6 +4,7 @@
 #include "common/stock/real_time_record.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "tools/demo_market/demo_blocks.h"
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_shared_model.h"
 
@@ -107,6 +108,16 @@ TEST(DemoWorldMarketsTest, IndexesCountTheirConstituentsAndEveryShareIsInTwoBloc
         EXPECT_TRUE(lot == 100 || lot == 200 || lot == 400 || lot == 500 || lot == 1000 || lot == 2000);
     for (const int at : OfClass(DemoClass::Forex))
         EXPECT_EQ(model.DayBars(at).back().amount, 0) << "a currency pair has no amount";
+}
+
+// The program shows a Hong Kong tick's type beside its time unless it is an ordinary trade.
+TEST(DemoWorldMarketsTest, EveryHongKongTickOfTheDayIsAnOrdinaryTrade) {
+    const DemoModel& model = SharedDemoModel();
+    for (const DemoClass cls : {DemoClass::HongKongStock, DemoClass::HongKongIndex})
+        for (const int at : OfClass(cls))
+            for (const StockTick& tick : DemoDayTicks(model, at, model.DayBars(at).back()))
+                ASSERT_EQ(tick.count, static_cast<DWORD>('A'))
+                    << Instrument(at).code << " at " << tick.minute;
 }
 
 TEST(DemoWorldMarketsTest, QuoteRecordsOfEveryClassReadBackInTheProgramsLayouts) {
