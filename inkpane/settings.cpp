@@ -19,13 +19,8 @@ public:
 
     void Int(const char* name, int& value) {
         DWORD stored = 0;
-        DWORD type = 0;
-        DWORD size = sizeof stored;
-        if (RegQueryValueEx(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size) ==
-                ERROR_SUCCESS &&
-            type == REG_DWORD && size == sizeof stored) {
+        if (Fixed(name, REG_DWORD, stored))
             value = static_cast<int>(stored);
-        }
     }
     void Colour(const char* name, COLORREF& value) {
         int stored = static_cast<int>(value);
@@ -49,18 +44,22 @@ public:
     }
     void Real(const char* name, double& value) {
         double stored = 0;
-        DWORD type = 0;
-        DWORD size = sizeof stored;
-        if (RegQueryValueEx(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size) ==
-                ERROR_SUCCESS &&
-            type == REG_BINARY && size == sizeof stored) {
+        if (Fixed(name, REG_BINARY, stored))
             value = stored;
-        }
     }
     // The selection area is never read: every run starts without one.
     void Rect(const RECT&) {}
 
 private:
+    // A value of one fixed size: taken only when it is stored as that kind and exactly that long.
+    template <typename T> bool Fixed(const char* name, DWORD kind, T& stored) {
+        DWORD type = 0;
+        DWORD size = sizeof stored;
+        return RegQueryValueEx(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(&stored), &size) ==
+                   ERROR_SUCCESS &&
+               type == kind && size == sizeof stored;
+    }
+
     HKEY key_;
 };
 

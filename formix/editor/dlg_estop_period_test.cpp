@@ -2,6 +2,7 @@
 #include "formix/editor/editor_test_support.h"
 
 #include "platform/controls/combo_box.h"
+#include "platform/controls/list_box_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_api.h"
 
@@ -28,15 +29,7 @@ protected:
     CComboBox& List() {
         return *static_cast<CComboBox*>(dialog->GetDlgItem(CDlgEstopPeriod::kDefaultPeriodList));
     }
-    std::vector<std::string> Listed() {
-        std::vector<std::string> out;
-        for (int i = 0; i < List().GetCount(); ++i) {
-            CString text;
-            List().GetLBText(i, text);
-            out.push_back(text.GetString());
-        }
-        return out;
-    }
+    std::vector<std::string> Listed() { return platform::testing::ComboBoxRows(List()); }
     std::string Selected() {
         if (List().GetCurSel() < 0)
             return "";

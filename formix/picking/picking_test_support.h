@@ -283,6 +283,7 @@ INT_PTR RunWithSteps(platform::testing::ModalAnswers& answers, Dialog& dialog, U
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "platform/controls/combo_box.h"
+#include "platform/controls/list_box_test_support.h"
 
 #include "common/formula/formula_keys.h"
 #include "common/formula/selection_conditions.h"
@@ -384,14 +385,7 @@ inline bool Shown(CWnd& dialog, int id) {
     return dialog.GetDlgItem(id)->IsWindowVisible() != 0;
 }
 inline std::vector<std::string> Entries(CWnd& dialog, int list) {
-    auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(list));
-    std::vector<std::string> out;
-    for (int i = 0; i < combo->GetCount(); ++i) {
-        CString text;
-        combo->GetLBText(i, text);
-        out.push_back(text.GetString());
-    }
-    return out;
+    return platform::testing::ComboBoxRows(*static_cast<CComboBox*>(dialog.GetDlgItem(list)));
 }
 
 // The line a single condition reads and its comparison: the kind and both operands.

@@ -6,6 +6,7 @@
 #include "formix/systest_ui/wizard_test_support.h"
 
 #include "common/formula/stock_link_param.h"
+#include "platform/controls/list_box_test_support.h"
 #include "platform/testing/gbk_text.h"
 
 namespace {
@@ -33,14 +34,7 @@ protected:
         platform::testing::RunUntilIdle();
     }
     static std::vector<std::string> Entries(CWnd* page, int comboId) {
-        auto* combo = static_cast<CComboBox*>(page->GetDlgItem(comboId));
-        std::vector<std::string> entries;
-        for (int i = 0; i < combo->GetCount(); ++i) {
-            CString text;
-            combo->GetLBText(i, text);
-            entries.push_back(std::string(text));
-        }
-        return entries;
+        return platform::testing::ComboBoxRows(*static_cast<CComboBox*>(page->GetDlgItem(comboId)));
     }
     // The instrument as the keyboard sprite hands it to the sheet.
     void Pick(WORD market, const char* code) {

@@ -1,73 +1,60 @@
 #pragma once
 // The account service's function-numbered tables: each builds its request text from its values and
 // reads its answer into rows (see CBaseOracleTable). BuildRequest takes the values in the order of
-// the table's request; GetDefaultRequest sends the table's default values.
-#include "lmr/account/base_oracle_table.h"
+// the table's request fields (account_query_fields.h); GetDefaultRequest sends their default values.
+#include "lmr/account/account_query_fields.h"
+#include "lmr/account/account_table.h"
+#include "lmr/tables/account_service_columns.h"
 
 // The grades and what each costs and offers.
-class CSpRankInfoQuery : public CBaseOracleTable {
+class CSpRankInfoQuery
+    : public CAccountTable<20012, account_fields::kRankInfoAnswer, account_fields::kRankInfoRequest> {
 public:
-    static constexpr short kFunctionNo = 20012;
-    CSpRankInfoQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, int rankNo, char indexType, int rankType, LPCSTR auditNo,
                                 int auditDepart);
 };
 
 // The information services.
-class CSpServiceQuery : public CBaseOracleTable {
+class CSpServiceQuery
+    : public CAccountTable<20018, account_fields::kServiceAnswer, account_fields::kServiceRequest> {
 public:
-    static constexpr short kFunctionNo = 20018;
-    CSpServiceQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int serviceNo, LPCSTR auditNo, int auditDepart);
 };
 
 // Which services each grade offers.
-class CSpServiceRankListQuery : public CBaseOracleTable {
+class CSpServiceRankListQuery : public CAccountTable<20037, account_fields::kServiceRankListAnswer,
+                                                     account_fields::kServiceRankListRequest> {
 public:
-    static constexpr short kFunctionNo = 20037;
-    CSpServiceRankListQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, int rankNo, int serviceNo, int title, LPCSTR auditNo,
                                 int auditDepart);
 };
 
 // The service's operators.
-class CSpOperatorsQuery : public CBaseOracleTable {
+class CSpOperatorsQuery
+    : public CAccountTable<20003, account_fields::kOperatorsAnswer, account_fields::kOperatorsRequest> {
 public:
-    static constexpr short kFunctionNo = 20003;
-    CSpOperatorsQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(LPCSTR operatorNo, int departNo, char operatorKind, LPCSTR registeredFrom,
                                 LPCSTR registeredTo, char status, LPCSTR auditNo, int auditDepart);
 };
 
 // The firm's departments.
-class CSpDepartmentQuery : public CBaseOracleTable {
+class CSpDepartmentQuery
+    : public CAccountTable<20027, account_fields::kDepartmentAnswer, account_fields::kDepartmentRequest> {
 public:
-    static constexpr short kFunctionNo = 20027;
-    CSpDepartmentQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int companyNo, int departNo, LPCSTR branchNo, LPCSTR regionNo, LPCSTR auditNo,
                                 int auditDepart);
 };
 
 // An operator's menus.
-class CSpOpMenuQuery : public CBaseOracleTable {
+class CSpOpMenuQuery
+    : public CAccountTable<20010, account_fields::kOpMenuAnswer, account_fields::kOpMenuRequest> {
 public:
-    static constexpr short kFunctionNo = 20010;
-    CSpOpMenuQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(LPCSTR operatorNo);
 };
 
 // The information columns of a user, a tree coded by the length of the site code.
-class CSpUserZXOpQuery : public CBaseOracleTable {
+class CSpUserZXOpQuery : public CAccountTable<20054, SpUserZXOpFields, account_fields::kUserZXOpRequest> {
 public:
-    static constexpr short kFunctionNo = 20054;
-    CSpUserZXOpQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR userNo, int crc);
     // The rows whose site code is that long; -1 when the table is not valid.
     int FindRowsBySiteLength(int length, CUIntArray& rows) const;
@@ -77,96 +64,73 @@ public:
 };
 
 // A user's login record.
-class CSpUserLoginQuery : public CBaseOracleTable {
+class CSpUserLoginQuery
+    : public CAccountTable<20056, account_fields::kUserLoginAnswer, account_fields::kUserLoginRequest> {
 public:
-    static constexpr short kFunctionNo = 20056;
-    CSpUserLoginQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(LPCSTR userNo);
 };
 
 // The services of an operator; the function type goes out as a number.
-class CSpOperatorsSrviceQuery : public CBaseOracleTable {
+class CSpOperatorsSrviceQuery : public CAccountTable<20061, account_fields::kOperatorsSrviceAnswer,
+                                                     account_fields::kOperatorsSrviceRequest> {
 public:
-    static constexpr short kFunctionNo = 20061;
-    CSpOperatorsSrviceQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int funcType, LPCSTR operatorNo, int serviceNo, LPCSTR auditNo,
                                 int auditDepart);
 };
 
 // An operator's login.
-class CSpLoginQuery : public CBaseOracleTable {
+class CSpLoginQuery
+    : public CAccountTable<20020, account_fields::kLoginAnswer, account_fields::kLoginRequest> {
 public:
-    static constexpr short kFunctionNo = 20020;
-    CSpLoginQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR operatorNo, LPCSTR password);
 };
 
 // A grade application.
-class CSpRankApplicationSet : public CBaseOracleTable {
+class CSpRankApplicationSet
+    : public CAccountTable<20030, SpResultFields, account_fields::kRankApplicationRequest> {
 public:
-    static constexpr short kFunctionNo = 20030;
-    CSpRankApplicationSet();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR userNo, char feeType, LPCSTR rankFee,
                                 char applicationType, LPCSTR originRank, LPCSTR rankNo, char state,
                                 char serviceType, int actionIn);
 };
 
 // A user's feedback on a service.
-class CSpServiceAdviceSet : public CBaseOracleTable {
+class CSpServiceAdviceSet
+    : public CAccountTable<20098, SpResultFields, account_fields::kServiceAdviceRequest> {
 public:
-    static constexpr short kFunctionNo = 20098;
-    CSpServiceAdviceSet();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR userNo, int serviceNo, LPCSTR advice, LPCSTR phone,
                                 LPCSTR email, int actionIn);
 };
 
 // A service reservation.
-class CSpReservationSet : public CBaseOracleTable {
+class CSpReservationSet : public CAccountTable<20100, SpResultFields, account_fields::kReservationRequest> {
 public:
-    static constexpr short kFunctionNo = 20100;
-    CSpReservationSet();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR userNo, int reservationNo, LPCSTR phone, LPCSTR email,
                                 LPCSTR comments, int actionIn);
 };
 
 // The services that can be reserved.
-class CSpReservationListQuery : public CBaseOracleTable {
+class CSpReservationListQuery
+    : public CAccountTable<20105, SpReservationListFields, account_fields::kReservationListRequest> {
 public:
-    static constexpr short kFunctionNo = 20105;
-    CSpReservationListQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int reservationNo);
 };
 
 // A click on an information item, for the journal.
-class CSpZXClickJourSet : public CBaseOracleTable {
+class CSpZXClickJourSet : public CAccountTable<20096, SpResultFields, account_fields::kZXClickJourRequest> {
 public:
-    static constexpr short kFunctionNo = 20096;
-    CSpZXClickJourSet();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int indexNo, LPCSTR sendDate, int serviceNo, LPCSTR title);
 };
 
 // A view of an information service, for the journal.
-class CSpZXViewJourSet : public CBaseOracleTable {
+class CSpZXViewJourSet : public CAccountTable<20082, SpResultFields, account_fields::kZXViewJourRequest> {
 public:
-    static constexpr short kFunctionNo = 20082;
-    CSpZXViewJourSet();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR userNo, int serviceNo, int actionIn);
 };
 
 // Whether a user may apply, by the average daily assets.
-class CSpApplyCheckQuery : public CBaseOracleTable {
+class CSpApplyCheckQuery
+    : public CAccountTable<20111, account_fields::kApplyCheckAnswer, account_fields::kApplyCheckRequest> {
 public:
-    static constexpr short kFunctionNo = 20111;
-    CSpApplyCheckQuery();
-    CString GetDefaultRequest() const override;
     static CString BuildRequest(int departNo, LPCSTR userNo, float index);
 };

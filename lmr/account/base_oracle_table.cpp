@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 CBaseOracleTable::CBaseOracleTable(const char* const* fieldNames, size_t count, short functionNo)
     : m_functionNo(functionNo) {
@@ -149,18 +150,20 @@ CBaseOracleTable::Value::Value(double number) {
     text.Format("%f", number);
 }
 
-CString CBaseOracleTable::FormatRequest(const char* format, std::initializer_list<Value> values) {
+CString CBaseOracleTable::FormatRequest(const RequestField* fields, size_t count, const Value* values) {
     CString request;
-    const Value* next = values.begin();
-    for (const char* at = format; *at != '\0'; ++at) {
-        if (*at == '%' && at[1] != '\0') {
-            ++at;
-            if (next != values.end())
-                request += (next++)->text;
-            continue;
-        }
-        request.AppendChar(*at);
-    }
+    request.Format("%d,1,", static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i)
+        request += CString(fields[i].name) + ",";
+    for (size_t i = 0; i < count; ++i)
+        request += values[i].text + ",";
     request.Replace(",", account_answer::kFieldSeparator);
     return request;
+}
+
+CString CBaseOracleTable::FormatDefaultRequest(const RequestField* fields, size_t count) {
+    std::vector<Value> values;
+    for (size_t i = 0; i < count; ++i)
+        values.emplace_back(fields[i].defaultValue);
+    return FormatRequest(fields, count, values.data());
 }

@@ -10,7 +10,6 @@
 #include "platform/base/win_types.h"
 
 #include <cstddef>
-#include <initializer_list>
 
 // The answer record behind the framed packet's 16-byte head, as the tables read it: the byte 1 at 0,
 // the function number at 4, the text's length at 11, the return code at 15, the text from 19.
@@ -27,6 +26,11 @@ inline constexpr char kFieldSeparator[] = "\x01";
 
 class CBaseOracleTable {
 public:
+    // A field of a request and the text the table's default request sends in it.
+    struct RequestField {
+        const char* name;
+        const char* defaultValue;
+    };
     // The table's answer columns and the function number its answers carry.
     CBaseOracleTable(const char* const* fieldNames, size_t count, short functionNo);
     virtual ~CBaseOracleTable() = default;
@@ -53,7 +57,7 @@ public:
     int AnswerColumnOf(int field) const;
 
 protected:
-    // A request value as its format's placeholder writes it.
+    // A request value as the request text writes it.
     struct Value {
         Value(int number);
         Value(char character);
@@ -61,9 +65,12 @@ protected:
         Value(double number);
         CString text;
     };
-    // The format with its placeholders filled in order, every "," (those inside values too) then
-    // made the field separator.
-    static CString FormatRequest(const char* format, std::initializer_list<Value> values);
+    // The request of one row: the number of fields, 1 for the row, the field names, then one value
+    // per field, each followed by ","; every "," (those inside values too) is then made the field
+    // separator.
+    static CString FormatRequest(const RequestField* fields, size_t count, const Value* values);
+    // The request of one row of each field's default value.
+    static CString FormatDefaultRequest(const RequestField* fields, size_t count);
 
     const short m_functionNo;
     CPYMStringArray m_fieldNames;

@@ -22,13 +22,7 @@ inline std::vector<std::string> Rows(CListBox& list) {
 }
 
 inline std::vector<std::string> Rows(CComboBox& box) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < box.GetCount(); ++i) {
-        CString text;
-        box.GetLBText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
+    return platform::testing::ComboBoxRows(box);
 }
 
 class ReportTabDialogTest : public platform::testing::WindowTest {

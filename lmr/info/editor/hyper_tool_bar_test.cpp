@@ -32,15 +32,6 @@ protected:
         EditorFixture::TearDown();
     }
     bool Enabled(UINT id) { return bar.GetToolBarCtrl().IsButtonEnabled(static_cast<int>(id)) != FALSE; }
-    std::vector<std::string> Items(CComboBox& box) {
-        std::vector<std::string> items;
-        for (int i = 0; i < box.GetCount(); ++i) {
-            CString text;
-            box.GetLBText(i, text);
-            items.emplace_back(text.GetString());
-        }
-        return items;
-    }
     bool Called(const std::string& call) {
         const auto& calls = Engine()->Calls();
         return std::find(calls.begin(), calls.end(), call) != calls.end();
