@@ -4,6 +4,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_lookup.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/file_find.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
@@ -19,18 +20,6 @@ constexpr int kWideBlockHeader = 1974;
 constexpr size_t kWideRecordSize = kWideBlockRecordSize;
 constexpr size_t kLegacyRecordSize = 12;
 constexpr size_t kLegacyCodeOffset = 2;
-
-int32_t readInt32(std::string_view bytes) {
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data(), sizeof(value));
-    return value;
-}
-
-int16_t readInt16(std::string_view bytes) {
-    int16_t value = 0;
-    std::memcpy(&value, bytes.data(), sizeof(value));
-    return value;
-}
 
 bool startsWithSelfTag(std::string_view bytes) {
     static constexpr char kTag[] = "SELF";
@@ -159,7 +148,8 @@ ParsedBlockFile ParseBlockFile(std::string_view bytes) {
     if (bytes.size() < sizeof(int32_t))
         return parsed;
     const std::string_view body = bytes.substr(sizeof(int32_t));
-    const int32_t header = readInt32(bytes);
+    const BoundedBytes file(bytes.data(), bytes.size());
+    const int32_t header = file.Field<int32_t>(0);
     if (header == kBlockFileHeader) {
         parsed.format = BlockFileFormat::Current;
         parseFixedRecords(body, sizeof(CodeInfo), 0, true, parsed.entries);
@@ -171,7 +161,7 @@ ParsedBlockFile ParseBlockFile(std::string_view bytes) {
     } else if (startsWithSelfTag(bytes)) {
         parsed.format = BlockFileFormat::SelfText;
         parseSelfText(bytes, parsed.entries);
-    } else if (const int16_t legacy = readInt16(bytes); legacy == 165 || legacy == 911) {
+    } else if (const int16_t legacy = file.Field<int16_t>(0); legacy == 165 || legacy == 911) {
         parsed.format = BlockFileFormat::Legacy12;
         parseFixedRecords(body, kLegacyRecordSize, kLegacyCodeOffset, false, parsed.entries);
     }
@@ -234,7 +224,7 @@ BlockAppendResult AppendBlockCodes(LPCSTR lpszName, const std::vector<CodeInfo>&
     const bool written = platform::RewriteFileLocked(nativePath, [&](std::string& content) {
         if (content.size() < sizeof(int32_t)) {
             content = serialiseBlock({});
-        } else if (readInt32(content) != kBlockFileHeader) {
+        } else if (BoundedBytes(content.data(), content.size()).Field<int32_t>(0) != kBlockFileHeader) {
             result = BlockAppendResult::Refused;
             return false;
         }

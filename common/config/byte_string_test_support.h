@@ -5,6 +5,11 @@
 
 #include <string>
 
+// The bytes of a value as a record written by the test holds it.
+template <typename T> std::string ValueBytes(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
 // The field at offset, or zero when the bytes end before the field does (a short answer fails the
 // test's comparison instead of reading past the end).
 template <typename T> T BytesFieldAt(const std::string& bytes, size_t offset) {

@@ -7,6 +7,7 @@
 #include "common/config/bounded_file_read.h"
 #include "common/config/run_and_close_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file.h"
 
 namespace {
@@ -26,17 +27,6 @@ constexpr size_t kFileEntrySize = 16;
 constexpr size_t kEntryShapeSize = 12; // width to image size, shared by both entry forms
 constexpr ULONGLONG kMaxFileSize = 256ull << 20;
 
-template <typename T> bool iconFieldAt(std::string_view data, size_t offset, T& value) {
-    if (offset > data.size() || data.size() - offset < sizeof(T))
-        return false;
-    memcpy(&value, data.data() + offset, sizeof(T));
-    return true;
-}
-
-template <typename T> void iconFieldPut(std::string& data, size_t offset, T value) {
-    memcpy(data.data() + offset, &value, sizeof(T));
-}
-
 bool readIconSource(LPCSTR lpszPath, std::string& data) {
     return lpszPath && ReadFileWhole(lpszPath, data, kMaxFileSize);
 }
@@ -50,13 +40,13 @@ struct ResourceSection {
 bool directoryEntries(std::string_view data, size_t directory,
                       std::vector<std::pair<uint32_t, uint32_t>>& entries) {
     WORD named = 0, numbered = 0;
-    if (!iconFieldAt(data, directory + 12, named) || !iconFieldAt(data, directory + 14, numbered))
+    if (!ReadFieldInto(data, directory + 12, named) || !ReadFieldInto(data, directory + 14, numbered))
         return false;
     const size_t count = static_cast<size_t>(named) + numbered;
     for (size_t i = 0; i < count; ++i) {
         uint32_t name = 0, offset = 0;
         const size_t at = directory + kDirectorySize + i * kDirectoryEntrySize;
-        if (!iconFieldAt(data, at, name) || !iconFieldAt(data, at + 4, offset))
+        if (!ReadFieldInto(data, at, name) || !ReadFieldInto(data, at + 4, offset))
             return false;
         entries.emplace_back(name, offset);
     }
@@ -80,7 +70,7 @@ bool collectType(std::string_view data, const ResourceSection& section, uint32_t
             continue;
         uint32_t address = 0, size = 0;
         const size_t dataEntry = section.rawOffset + languages[0].second;
-        if (!iconFieldAt(data, dataEntry, address) || !iconFieldAt(data, dataEntry + 4, size))
+        if (!ReadFieldInto(data, dataEntry, address) || !ReadFieldInto(data, dataEntry + 4, size))
             continue;
         // The data address is a virtual address; it lies in the file at its distance from the
         // section's start.
@@ -103,8 +93,8 @@ const IconResource* findResource(const std::vector<IconResource>& resources, WOR
 
 // The main group's header and entries, checked against the group resource's own size.
 bool mainGroup(std::string_view data, const IconResource& group, WORD& type, WORD& count) {
-    if (group.size < kIconHeaderSize || !iconFieldAt(data, group.offset + 2, type) ||
-        !iconFieldAt(data, group.offset + 4, count))
+    if (group.size < kIconHeaderSize || !ReadFieldInto(data, group.offset + 2, type) ||
+        !ReadFieldInto(data, group.offset + 4, count))
         return false;
     return (group.size - kIconHeaderSize) / kGroupEntrySize >= count;
 }
@@ -123,8 +113,9 @@ int FindIconResources(const std::string& image, std::vector<IconResource>& group
                       std::vector<IconResource>& icons) {
     const size_t header = image.find(std::string_view(".rsrc", kSectionNameLength));
     uint32_t virtualAddress = 0, rawOffset = 0;
-    if (header == std::string::npos || !iconFieldAt(image, header + kSectionVirtualAddress, virtualAddress) ||
-        !iconFieldAt(image, header + kSectionRawOffset, rawOffset) || rawOffset >= image.size())
+    if (header == std::string::npos ||
+        !ReadFieldInto(image, header + kSectionVirtualAddress, virtualAddress) ||
+        !ReadFieldInto(image, header + kSectionRawOffset, rawOffset) || rawOffset >= image.size())
         return kIconNoResourceSection;
     const ResourceSection section{rawOffset, virtualAddress};
     std::vector<std::pair<uint32_t, uint32_t>> types;
@@ -163,8 +154,8 @@ int ExportProgramIcon(LPCSTR lpszProgram, LPCSTR lpszTarget) {
         const size_t entry = group->offset + kIconHeaderSize + i * kGroupEntrySize;
         uint32_t size = 0;
         WORD id = 0;
-        iconFieldAt(image, entry + 8, size);
-        iconFieldAt(image, entry + 12, id);
+        ReadFieldInto(image, entry + 8, size);
+        ReadFieldInto(image, entry + 12, id);
         const IconResource* picture = findResource(icons, id);
         if (!picture || picture->size < size)
             return 0;
@@ -194,8 +185,8 @@ int CompareIconShape(LPCSTR lpszReference, LPCSTR lpszIconFile) {
 
 int CompareIconShapeBytes(const std::string& reference, const std::string& icon) {
     WORD type = 0, count = 0, iconType = 0, iconCount = 0;
-    if (!iconFieldAt(reference, 2, type) || !iconFieldAt(reference, 4, count) ||
-        !iconFieldAt(icon, 2, iconType) || !iconFieldAt(icon, 4, iconCount) || iconType != type ||
+    if (!ReadFieldInto(reference, 2, type) || !ReadFieldInto(reference, 4, count) ||
+        !ReadFieldInto(icon, 2, iconType) || !ReadFieldInto(icon, 4, iconCount) || iconType != type ||
         iconCount != count || icon.size() < kIconHeaderSize + kFileEntrySize * count ||
         reference.size() < kIconHeaderSize + kFileEntrySize * count)
         return kIconShapeDiffers;
@@ -208,9 +199,9 @@ int CompareIconShapeBytes(const std::string& reference, const std::string& icon)
     for (WORD i = 0; i < count; ++i) {
         const size_t entry = kIconHeaderSize + i * kFileEntrySize;
         uint32_t size = 0, referenceSize = 0, offset = 0;
-        iconFieldAt(icon, entry + 8, size);
-        iconFieldAt(icon, entry + 12, offset);
-        iconFieldAt(reference, entry + 8, referenceSize);
+        ReadFieldInto(icon, entry + 8, size);
+        ReadFieldInto(icon, entry + 12, offset);
+        ReadFieldInto(reference, entry + 8, referenceSize);
         if (size > referenceSize || offset > icon.size() || icon.size() - offset < size)
             return kIconImageTooLarge;
     }
@@ -239,7 +230,7 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
     if (!readIconSource(lpszIconFile, icon))
         return kIconFileUnreadable;
     WORD iconType = 0, iconCount = 0;
-    if (!iconFieldAt(icon, 2, iconType) || !iconFieldAt(icon, 4, iconCount) || iconType != type ||
+    if (!ReadFieldInto(icon, 2, iconType) || !ReadFieldInto(icon, 4, iconCount) || iconType != type ||
         iconCount != count)
         return kIconShapeDiffers;
     const size_t imagesStart = kIconHeaderSize + kFileEntrySize * count;
@@ -251,9 +242,9 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
         uint32_t newSize = 0, oldSize = 0;
         WORD id = 0;
         const size_t entry = group->offset + kIconHeaderSize + i * kGroupEntrySize;
-        iconFieldAt(icon, kIconHeaderSize + i * kFileEntrySize + 8, newSize);
-        iconFieldAt(image, entry + 8, oldSize);
-        iconFieldAt(image, entry + 12, id);
+        ReadFieldInto(icon, kIconHeaderSize + i * kFileEntrySize + 8, newSize);
+        ReadFieldInto(image, entry + 8, oldSize);
+        ReadFieldInto(image, entry + 12, id);
         const IconResource* picture = findResource(icons, id);
         if (newSize > oldSize || !picture || picture->size < newSize || icon.size() - next < newSize)
             return kIconImageTooLarge;
@@ -266,11 +257,11 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
         const size_t iconEntry = kIconHeaderSize + i * kFileEntrySize;
         uint32_t newSize = 0;
         WORD id = 0;
-        iconFieldAt(icon, iconEntry + 8, newSize);
-        iconFieldAt(image, entry + 12, id);
+        ReadFieldInto(icon, iconEntry + 8, newSize);
+        ReadFieldInto(image, entry + 12, id);
         // Width, height, colour count and reserved byte, then the size.
         memcpy(image.data() + entry, icon.data() + iconEntry, 4);
-        iconFieldPut(image, entry + 8, newSize);
+        WriteField(image.data(), entry + 8, newSize);
         memcpy(image.data() + findResource(icons, id)->offset, icon.data() + next, newSize);
         next += newSize;
     }

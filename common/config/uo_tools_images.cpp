@@ -8,6 +8,7 @@
 #include "common/config/run_and_close_file.h"
 #include "common/config/screen_dc.h"
 #include "common/config/uo_tools.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file.h"
 #include "platform/base/global_memory.h"
 #include "platform/gdi/argb_image.h"
@@ -41,13 +42,6 @@ DWORD defaultImageSize(const BITMAPINFOHEADER& header) {
     return size;
 }
 
-template <typename T> bool imageFieldAt(const std::string& data, size_t offset, T& value) {
-    if (offset > data.size() || data.size() - offset < sizeof(T))
-        return false;
-    memcpy(&value, data.data() + offset, sizeof(T));
-    return true;
-}
-
 bool readBitmapFile(LPCTSTR lpszFile, std::string& data) {
     return lpszFile && ReadFileWhole(lpszFile, data, kLargestWholeRead) && data.size() >= kFileHeaderSize;
 }
@@ -55,7 +49,7 @@ bool readBitmapFile(LPCTSTR lpszFile, std::string& data) {
 // The colour table of a file of at most 256 colours: the used-colour count, or 2^bits when it is 0.
 bool readColourTable(const std::string& data, CArray<RGBQUAD, const RGBQUAD&>& colours) {
     BITMAPINFOHEADER header{};
-    if (!imageFieldAt(data, kFileHeaderSize, header) || header.biSize < kInfoHeaderSize)
+    if (!ReadFieldInto(data, kFileHeaderSize, header) || header.biSize < kInfoHeaderSize)
         return false;
     DWORD count = header.biClrUsed;
     if (count == 0 && header.biBitCount <= 8)
@@ -156,7 +150,7 @@ int CUOTools::SaveWindowImage(LPCTSTR lpszFile, HWND hWnd) {
 int CUOTools::LoadBitmapFile(CBitmap& bitmap, LPCTSTR lpszFile, CArray<RGBQUAD, const RGBQUAD&>* pColours) {
     std::string data;
     WORD type = 0;
-    if (!readBitmapFile(lpszFile, data) || !imageFieldAt(data, 0, type) || type != BITMAP_FILE_TYPE)
+    if (!readBitmapFile(lpszFile, data) || !ReadFieldInto(data, 0, type) || type != BITMAP_FILE_TYPE)
         return 0;
     platform::DecodedImage decoded;
     if (!platform::DecodeBmp(data, decoded) || decoded.frames.empty())

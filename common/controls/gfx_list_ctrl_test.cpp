@@ -7,6 +7,7 @@
 #include "common/controls/gfx_list_test_support.h"
 #include "common/controls/gfx_sort_class.h"
 #include "platform/controls/clipboard_text.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/image_codecs.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using platform::testing::ColumnTexts;
 using platform::testing::RunUntilIdle;
 
 class GfxListCtrlTest : public GfxListTest {
@@ -223,9 +225,9 @@ TEST_F(GfxListCtrlTest, HeaderClicksSortByTheColumnsKindFirstDescending) {
             list.SetCellText(static_cast<int>(i), c.id, c.texts[i]);
         }
         ClickHeader(c.id);
-        EXPECT_EQ(Column(c.id), c.descending);
+        EXPECT_EQ(ColumnTexts(list, c.id), c.descending);
         ClickHeader(c.id);
-        EXPECT_EQ(Column(c.id), c.ascending);
+        EXPECT_EQ(ColumnTexts(list, c.id), c.ascending);
         EXPECT_EQ(list.Header().GetSortColumn(), c.id);
     }
     EXPECT_EQ(list.GetItemData(0), 1u) << "items keep their own data";
@@ -234,7 +236,7 @@ TEST_F(GfxListCtrlTest, HeaderClicksSortByTheColumnsKindFirstDescending) {
 TEST_F(GfxListCtrlTest, TextSortsIgnoreCaseSoEqualLettersStayBeforeTheNext) {
     Fill({{"", "", "b"}, {"", "", "A"}, {"", "", "a"}});
     list.SortColumn(3, true);
-    const std::vector<std::string> sorted = Column(kTextId);
+    const std::vector<std::string> sorted = ColumnTexts(list, kTextId);
     EXPECT_EQ(sorted[2], "b");
     EXPECT_EQ(CSortClass::CompareText("A", "a"), 0);
     EXPECT_LT(CSortClass::CompareText("Z", "说"), 0);
@@ -271,17 +273,17 @@ TEST_F(GfxListCtrlTest, TheHeaderMenuSortsTheColumnItWasOpenedOn) {
         platform::testing::TapKey(key);
     RunUntilIdle();
     EXPECT_EQ(list.m_menuColumn, 1);
-    EXPECT_EQ(Column(kNumberId), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(ColumnTexts(list, kNumberId), (std::vector<std::string>{"3", "2", "1"}));
 }
 
 TEST_F(GfxListCtrlTest, SortCommandsDoNothingWithoutAMenuColumn) {
     Fill({{"1", "", ""}, {"3", "", ""}, {"2", "", ""}});
     list.m_menuColumn = -1;
     list.SendMessage(WM_COMMAND, kGfxSortAscendingCommand);
-    EXPECT_EQ(Column(kNumberId), (std::vector<std::string>{"1", "3", "2"}));
+    EXPECT_EQ(ColumnTexts(list, kNumberId), (std::vector<std::string>{"1", "3", "2"}));
     list.m_menuColumn = 1;
     list.SendMessage(WM_COMMAND, kGfxSortAscendingCommand);
-    EXPECT_EQ(Column(kNumberId), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(ColumnTexts(list, kNumberId), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(GfxListCtrlTest, ResizesAreRefusedOnFixedColumnsAndBelowSixteenPixels) {

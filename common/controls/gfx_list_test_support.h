@@ -114,12 +114,6 @@ protected:
         }
         platform::testing::RunUntilIdle();
     }
-    std::vector<std::string> Column(int id) const {
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            texts.emplace_back(list.GetItemText(i, id));
-        return texts;
-    }
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
         for (int i = 0; i < list.GetColumnCount(); ++i)

@@ -13,30 +13,12 @@
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_bar.h"
 #include "platform/window/frame_ids.h"
-#include "platform/window/message_map.h"
 #include "platform/window/view.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
 
 using platform::testing::RunUntilIdle;
-
-// The view a print frame reports its end to.
-class PrintNotifyView : public CWnd {
-public:
-    int printed = 0;
-
-protected:
-    LRESULT OnPrinted(WPARAM, LPARAM) {
-        ++printed;
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PrintNotifyView, CWnd)
-ON_REGISTERED_MESSAGE(messages::PrintPageMessage(), &PrintNotifyView::OnPrinted)
-END_MESSAGE_MAP()
 
 class ZovPrintWndTest : public platform::testing::WindowTest {
 protected:
@@ -49,7 +31,8 @@ protected:
 TEST_F(ZovPrintWndTest, EscapeClosesTheFrameTellsTheViewAndClearsTheCreatorsVariable) {
     auto* owner = new CFrameWnd;
     ASSERT_TRUE(owner->Create(nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-    PrintNotifyView view;
+    // The view a print frame reports its end to.
+    platform::testing::MessageCountingWindow<CWnd> view(messages::PrintPageMessage());
     ASSERT_TRUE(view.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, owner->m_hWnd, nullptr));
     CZovPrintWnd* printFrame = new CZovPrintWnd(owner, &printFrame, &view);
     ASSERT_TRUE(printFrame->Create(nullptr, "preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
@@ -58,7 +41,7 @@ TEST_F(ZovPrintWndTest, EscapeClosesTheFrameTellsTheViewAndClearsTheCreatorsVari
     platform::testing::PressKey(VK_ESCAPE);
     RunUntilIdle();
     EXPECT_EQ(printFrame, nullptr);
-    EXPECT_EQ(view.printed, 1);
+    EXPECT_EQ(view.count, 1);
     EXPECT_EQ(::GetFocus(), owner->m_hWnd);
     view.DestroyWindow();
     owner->DestroyWindow();

@@ -64,21 +64,7 @@ ON_MESSAGE(WM_LBUTTONDOWN, &TabHost::OnPress)
 END_MESSAGE_MAP()
 
 // A page of a tab: counts the horizontal scroll messages it gets.
-class TabPage : public CWnd {
-public:
-    int scrolls = 0;
-
-protected:
-    LRESULT OnScroll(WPARAM, LPARAM) {
-        ++scrolls;
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(TabPage, CWnd)
-ON_MESSAGE(WM_HSCROLL, &TabPage::OnScroll)
-END_MESSAGE_MAP()
+using TabPage = platform::testing::MessageCountingWindow<CWnd>;
 
 // Colours of its own, as the program's derived tab windows choose theirs.
 class ColouredTabWnd : public CZovTabWnd {
@@ -111,7 +97,7 @@ protected:
     void Make(int look, int width, std::vector<const char*> labels, WORD extra = 0) {
         ASSERT_TRUE(tabs.Create(look, CRect(0, 0, width, 200), &host, 9, FALSE, extra));
         for (const char* label : labels) {
-            auto* page = new TabPage;
+            auto* page = new TabPage(WM_HSCROLL);
             page->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, tabs.m_hWnd, nullptr);
             tabs.AddTab(page, label);
         }
@@ -334,7 +320,7 @@ TEST_F(ZovTabWndTest, TheSharedScrollBarTakesItsWidthFromTheWindowAndFollowsTheS
     auto* page = static_cast<TabPage*>(tabs.GetActiveWnd());
     tabs.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0),
                      reinterpret_cast<LPARAM>(tabs.GetSharedScrollBar(page)->m_hWnd));
-    EXPECT_EQ(page->scrolls, 1);
+    EXPECT_EQ(page->count, 1);
     ASSERT_EQ(host.notes.size(), 1u);
     EXPECT_EQ(host.notes[0].kind, "hscroll");
     EXPECT_EQ(host.notes[0].wParam, static_cast<WPARAM>(MAKEWPARAM(SB_LINERIGHT, 0)));

@@ -2,6 +2,7 @@
 
 #include "common/formula/formula_value.h"
 #include "common/store/field_values.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,24 +13,13 @@ namespace {
 constexpr int kDateOffset = 6;
 ProfFinanceStore* g_profFinanceStore = nullptr;
 
-int ReadInt(const BYTE* at) {
-    int32_t value = 0;
-    std::memcpy(&value, at, sizeof value);
-    return value;
+// A record's fields, which all lie within its fixed size.
+BoundedBytes RecordFields(const BYTE* record) {
+    return BoundedBytes(record, ProfFinanceRecordSize);
 }
 
-float ReadFloat(const BYTE* at) {
-    float value = 0;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-void WriteFloat(BYTE* at, float value) {
-    std::memcpy(at, &value, sizeof value);
-}
-
-const BYTE* ValueAt(const BYTE* record, int k) {
-    return record + ProfFinanceValuesOffset + k * 4;
+size_t ValueOffset(int k) {
+    return ProfFinanceValuesOffset + static_cast<size_t>(k) * 4;
 }
 
 } // namespace
@@ -79,7 +69,7 @@ void ProfFinanceFile::Clear() {
 }
 
 int ProfFinanceFile::DateAt(int i) const {
-    return i >= 0 && i < Count() ? ReadInt(Record(i) + kDateOffset) : 0;
+    return i >= 0 && i < Count() ? RecordFields(Record(i)).Field<int32_t>(kDateOffset) : 0;
 }
 
 double ProfFinanceFile::ItemValue(int i, int itemId) const {
@@ -90,7 +80,7 @@ double ProfFinanceFile::ItemValue(int i, int itemId) const {
     const int k = itemId - ProfFinanceFirstItem;
     if (k < 0 || k >= ProfFinanceValueCount)
         return LowestValue;
-    return ReadFloat(ValueAt(Record(i), k));
+    return RecordFields(Record(i)).Field<float>(ValueOffset(k));
 }
 
 int ProfFinanceFile::FindDate(int date) const {
@@ -128,8 +118,8 @@ void ProfFinanceFile::DateRange(int firstDate, int lastDate, int& first, int& en
 void ProfFinanceFile::AddRecord(const ProfFinanceFile& from, int i, int target) {
     BYTE* to = Record(target);
     for (int k = 0; k < ProfFinanceValueCount; ++k) {
-        BYTE* at = to + ProfFinanceValuesOffset + k * 4;
-        WriteFloat(at, ReadFloat(at) + ReadFloat(ValueAt(from.Record(i), k)));
+        const size_t at = ValueOffset(k);
+        WriteField(to, at, RecordFields(to).Field<float>(at) + RecordFields(from.Record(i)).Field<float>(at));
     }
 }
 
@@ -141,8 +131,8 @@ void ProfFinanceFile::AppendRecord(const ProfFinanceFile& from, int i) {
 void ProfFinanceFile::DivideRecord(int i, int divisor) {
     BYTE* record = Record(i);
     for (int k = 0; divisor > 0 && k < ProfFinanceValueCount; ++k) {
-        BYTE* at = record + ProfFinanceValuesOffset + k * 4;
-        WriteFloat(at, ReadFloat(at) / static_cast<float>(divisor));
+        const size_t at = ValueOffset(k);
+        WriteField(record, at, RecordFields(record).Field<float>(at) / static_cast<float>(divisor));
     }
 }
 

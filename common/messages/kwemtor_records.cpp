@@ -1,5 +1,7 @@
 #include "common/messages/kwemtor_records.h"
 
+#include "platform/base/bounded_bytes.h"
+
 #include <cstring>
 
 namespace {
@@ -7,16 +9,6 @@ namespace {
 // The header and the two counts with their indexes, and three bytes the container expects spare.
 constexpr size_t kServerListFixedBytes = 27;
 constexpr size_t kServerCountsBytes = 8;
-
-void PutDword(std::vector<BYTE>& bytes, size_t at, DWORD value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-DWORD GetDword(const BYTE* bytes, size_t at) {
-    DWORD value;
-    std::memcpy(&value, bytes + at, sizeof value);
-    return value;
-}
 
 // An index of a list of count entries: -1 (none) to count - 1; an empty list selects nothing.
 std::optional<int> ListIndex(DWORD field, DWORD count) {
@@ -94,17 +86,17 @@ std::vector<BYTE> MakeKwemtorServerList(DWORD command, const KwemtorServerList& 
     const size_t length =
         kServerListFixedBytes + sizeof(KwemtorServerEntry) * n + sizeof(KwemtorProxyEntry) * m;
     std::vector<BYTE> bytes(length, 0);
-    PutDword(bytes, 0, command);
-    PutDword(bytes, 4, static_cast<DWORD>(length - 1));
-    PutDword(bytes, 8, static_cast<DWORD>(n));
-    PutDword(bytes, 12, static_cast<DWORD>(list.selectedServer));
+    WriteField(bytes.data(), 0, command);
+    WriteField(bytes.data(), 4, static_cast<DWORD>(length - 1));
+    WriteField(bytes.data(), 8, static_cast<DWORD>(n));
+    WriteField(bytes.data(), 12, static_cast<DWORD>(list.selectedServer));
     size_t at = 16;
     if (n) {
         std::memcpy(bytes.data() + at, list.servers.data(), sizeof(KwemtorServerEntry) * n);
         at += sizeof(KwemtorServerEntry) * n;
     }
-    PutDword(bytes, at, static_cast<DWORD>(m));
-    PutDword(bytes, at + 4, static_cast<DWORD>(list.proxyInUse));
+    WriteField(bytes.data(), at, static_cast<DWORD>(m));
+    WriteField(bytes.data(), at + 4, static_cast<DWORD>(list.proxyInUse));
     if (m)
         std::memcpy(bytes.data() + at + 8, list.proxies.data(), sizeof(KwemtorProxyEntry) * m);
     return bytes;
@@ -112,14 +104,15 @@ std::vector<BYTE> MakeKwemtorServerList(DWORD command, const KwemtorServerList& 
 
 std::optional<KwemtorServerList> ReadKwemtorServerList(const void* record, size_t length) {
     const auto* bytes = static_cast<const BYTE*>(record);
+    const BoundedBytes fields(bytes, length);
     if (!bytes || length < 16 + kServerCountsBytes)
         return std::nullopt;
     KwemtorServerList list;
-    const DWORD n = GetDword(bytes, 8);
+    const DWORD n = fields.Field<DWORD>(8);
     // Counts are checked against the length before anything past them is read.
     if (n > (length - 16 - kServerCountsBytes) / sizeof(KwemtorServerEntry))
         return std::nullopt;
-    const auto selected = ListIndex(GetDword(bytes, 12), n);
+    const auto selected = ListIndex(fields.Field<DWORD>(12), n);
     if (!selected)
         return std::nullopt;
     list.selectedServer = *selected;
@@ -128,10 +121,10 @@ std::optional<KwemtorServerList> ReadKwemtorServerList(const void* record, size_
     if (n)
         std::memcpy(list.servers.data(), bytes + at, sizeof(KwemtorServerEntry) * n);
     at += sizeof(KwemtorServerEntry) * n;
-    const DWORD m = GetDword(bytes, at);
+    const DWORD m = fields.Field<DWORD>(at);
     if (m > (length - at - kServerCountsBytes) / sizeof(KwemtorProxyEntry))
         return std::nullopt;
-    const auto inUse = ListIndex(GetDword(bytes, at + 4), m);
+    const auto inUse = ListIndex(fields.Field<DWORD>(at + 4), m);
     if (!inUse)
         return std::nullopt;
     list.proxyInUse = *inUse;
@@ -152,9 +145,10 @@ std::optional<std::vector<std::string>> ReadKwemtorHoldings(const void* record, 
     constexpr size_t kEntryBytes = 8;
     constexpr size_t kCodeOffset = 2;
     const auto* bytes = static_cast<const BYTE*>(record);
+    const BoundedBytes fields(bytes, length);
     if (!bytes || length < sizeof(KwemtorRecordHeader))
         return std::nullopt;
-    const DWORD count = GetDword(bytes, 4);
+    const DWORD count = fields.Field<DWORD>(4);
     if (count > (length - sizeof(KwemtorRecordHeader)) / kEntryBytes)
         return std::nullopt;
     std::vector<std::string> codes;
@@ -169,11 +163,12 @@ std::optional<std::vector<std::string>> ReadKwemtorHoldings(const void* record, 
 
 std::optional<KwemtorLogin> ReadKwemtorLogin(const void* record, size_t length) {
     const auto* bytes = static_cast<const BYTE*>(record);
+    const BoundedBytes fields(bytes, length);
     if (!bytes || length < sizeof(KwemtorRecordHeader))
         return std::nullopt;
     KwemtorLogin login;
-    login.command = GetDword(bytes, 0);
-    login.argument = GetDword(bytes, 4);
+    login.command = fields.Field<DWORD>(0);
+    login.argument = fields.Field<DWORD>(4);
     if (length >= sizeof(KwemtorLoginRecord)) {
         KwemtorLoginRecord full;
         std::memcpy(&full, bytes, sizeof full);
@@ -189,12 +184,13 @@ std::optional<std::vector<BYTE>> MakeKwemtorAccountRecords(const void* packet, s
     constexpr size_t kBodyOffset = 20;
     constexpr DWORD kAccountRecords = 35;
     const auto* bytes = static_cast<const BYTE*>(packet);
+    const BoundedBytes fields(bytes, length);
     if (!bytes || length < kBodyOffset)
         return std::nullopt;
-    const DWORD bodyLength = GetDword(bytes, kBodyLengthOffset);
+    const DWORD bodyLength = fields.Field<DWORD>(kBodyLengthOffset);
     if (bodyLength > length - kBodyOffset)
         return std::nullopt;
     std::vector<BYTE> record = MakeKwemtorBlockRecord(kAccountRecords, bytes + kBodyOffset, bodyLength);
-    PutDword(record, 4, static_cast<DWORD>(record.size()));
+    WriteField(record.data(), 4, static_cast<DWORD>(record.size()));
     return record;
 }

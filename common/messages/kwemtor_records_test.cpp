@@ -1,5 +1,7 @@
 #include "common/messages/kwemtor_records.h"
 
+#include "platform/base/byte_fields.h"
+
 #include <cstring>
 
 namespace {
@@ -27,18 +29,12 @@ KwemtorServerList KwemtorTestList() {
     return list;
 }
 
-DWORD KwemtorWordAt(const std::vector<BYTE>& bytes, size_t at) {
-    DWORD value;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
 TEST(KwemtorRecords, TextRecordIsHeaderTextAndTerminator) {
     EXPECT_EQ(MakeKwemtorTextRecord(41, 0, "").size(), 9u);
     const std::vector<BYTE> record = MakeKwemtorTextRecord(35, 7, "abc");
     ASSERT_EQ(record.size(), 12u);
-    EXPECT_EQ(KwemtorWordAt(record, 0), 35u);
-    EXPECT_EQ(KwemtorWordAt(record, 4), 7u);
+    EXPECT_EQ(ReadField<DWORD>(record.data(), 0), 35u);
+    EXPECT_EQ(ReadField<DWORD>(record.data(), 4), 7u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 8)), "abc");
     EXPECT_EQ(MakeKwemtorBlockRecord(35, "xyz", 3).size(), 11u);
 }
@@ -46,9 +42,9 @@ TEST(KwemtorRecords, TextRecordIsHeaderTextAndTerminator) {
 TEST(KwemtorRecords, ServerListSizesAndReadsBack) {
     const std::vector<BYTE> record = MakeKwemtorServerList(kKwemtorSendServerList, KwemtorTestList());
     ASSERT_EQ(record.size(), 939u);
-    EXPECT_EQ(KwemtorWordAt(record, 4), 938u);
-    EXPECT_EQ(KwemtorWordAt(record, 8), 2u);
-    EXPECT_EQ(KwemtorWordAt(record, 16 + 2 * 261), 1u);
+    EXPECT_EQ(ReadField<DWORD>(record.data(), 4), 938u);
+    EXPECT_EQ(ReadField<DWORD>(record.data(), 8), 2u);
+    EXPECT_EQ(ReadField<DWORD>(record.data(), 16 + 2 * 261), 1u);
 
     const auto list = ReadKwemtorServerList(record.data(), record.size());
     ASSERT_TRUE(list);
@@ -83,7 +79,7 @@ TEST(KwemtorRecords, CountsAndIndexesOutsideTheRecordAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<BYTE> bad = record;
-        std::memcpy(bad.data() + c.at, &c.value, sizeof c.value);
+        WriteField(bad.data(), c.at, c.value);
         EXPECT_FALSE(ReadKwemtorServerList(bad.data(), c.length));
     }
     EXPECT_FALSE(ReadKwemtorServerList(nullptr, 939));
@@ -154,8 +150,8 @@ TEST(KwemtorRecords, AccountRecordsCarryThePacketBodyWithItsLengthPlusEight) {
     const auto record = MakeKwemtorAccountRecords(packet.data(), packet.size());
     ASSERT_TRUE(record);
     ASSERT_EQ(record->size(), 13u);
-    EXPECT_EQ(KwemtorWordAt(*record, 0), 35u);
-    EXPECT_EQ(KwemtorWordAt(*record, 4), 13u);
+    EXPECT_EQ(ReadField<DWORD>(record->data(), 0), 35u);
+    EXPECT_EQ(ReadField<DWORD>(record->data(), 4), 13u);
     EXPECT_EQ(std::string(record->begin() + 8, record->end()), "abcde");
     packet[16] = 7;
     EXPECT_FALSE(MakeKwemtorAccountRecords(packet.data(), packet.size()));

@@ -24,7 +24,7 @@ namespace {
 const CodeInfo kChartCode{0x1101, {'6', '0', '0', '0', '3', '6'}};
 
 std::string ChartCodeBytes() {
-    return LocalBytesOf(kChartCode);
+    return ValueBytes(kChartCode);
 }
 
 // Bytes whose value tells where they came from: byte i of a source holds (i * 7 + seed) & 0xFF.
@@ -121,7 +121,7 @@ TEST_F(ChartAnswersTest, TrendOfOnlyTheTickPartHasNoMinutes) {
     ASSERT_EQ(156u, answer.size());
     EXPECT_EQ(0, LocalAnswerValue<WORD>(answer, 16));
     const CodeInfo other{0x1101, {'6', '0', '0', '0', '0', '0'}};
-    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0301, LocalBytesOf(other)))) << "no block";
+    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0301, ValueBytes(other)))) << "no block";
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0301, ""))) << "no code";
 }
 
@@ -135,26 +135,26 @@ TEST_F(ChartAnswersTest, BarsTakeTheNewestWantedAndHonourTheServedPeriods) {
         StockDay bar{};
         bar.date = 20240101 + static_cast<DWORD>(i);
         bar.close = 1000 + i;
-        bars += LocalBytesOf(bar);
+        bars += ValueBytes(bar);
     }
     WriteStoredFile(BuildLocalPath(&kChartCode, 16, kPathStore, CString(), &body), bars);
     body.wanted = 2;
-    const std::string answer = AskOne(LocalRequestBytes(0x0401, LocalBytesOf(body)));
+    const std::string answer = AskOne(LocalRequestBytes(0x0401, ValueBytes(body)));
     ASSERT_EQ(20u + 64, answer.size());
     EXPECT_EQ(0x0402, LocalAnswerValue<WORD>(answer, 0));
     EXPECT_EQ(2, LocalAnswerValue<LONG>(answer, 16));
     EXPECT_EQ(bars.substr(3 * 40, 32) + bars.substr(4 * 40, 32), answer.substr(20));
     body.wanted = 0;
-    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body))));
+    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, ValueBytes(body))));
 
     ServerCapabilityWord = kServerServesStandardPeriods;
     body.wanted = 5;
     body.periodCount = 5;
-    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body))));
+    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, ValueBytes(body))));
     body.periodCount = 7;
-    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body)))) << "no week file yet";
+    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0402, ValueBytes(body)))) << "no week file yet";
     WriteStoredFile(BuildLocalPath(&kChartCode, 16, kPathStore, CString(), &body), bars.substr(0, 80));
-    EXPECT_EQ(20u + 64, AskOne(LocalRequestBytes(0x0402, LocalBytesOf(body))).size());
+    EXPECT_EQ(20u + 64, AskOne(LocalRequestBytes(0x0402, ValueBytes(body))).size());
 }
 
 TEST_F(ChartAnswersTest, TicksComeFromTheDatedBlockOfTheTickFile) {
@@ -179,11 +179,11 @@ TEST_F(ChartAnswersTest, TicksComeFromTheDatedBlockOfTheTickFile) {
     EXPECT_EQ(ticks, answer.substr(20));
 
     std::string body =
-        ChartCodeBytes() + LocalBytesOf(WORD{1}) + LocalBytesOf(WORD{2}) + LocalBytesOf(kDemoTradeDate);
+        ChartCodeBytes() + ValueBytes(WORD{1}) + ValueBytes(WORD{2}) + ValueBytes(kDemoTradeDate);
     answer = AskOne(LocalRequestBytes(0x0604, body));
     ASSERT_EQ(20u + 48, answer.size());
     EXPECT_EQ(ticks.substr(48, 48), answer.substr(20));
-    body = ChartCodeBytes() + LocalBytesOf(WORD{0}) + LocalBytesOf(WORD{2}) + LocalBytesOf(LONG{20240104});
+    body = ChartCodeBytes() + ValueBytes(WORD{0}) + ValueBytes(WORD{2}) + ValueBytes(LONG{20240104});
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0604, body))) << "no block of that date";
 
     shanghai->tradeDate = 20240108;
@@ -197,11 +197,11 @@ TEST_F(ChartAnswersTest, TicksComeFromTheDatedBlockOfTheTickFile) {
 
 TEST_F(ChartAnswersTest, RecentTicksAreCappedAtTheEighteenOfTheBlock) {
     WriteIntraday(1);
-    std::string answer = AskOne(LocalRequestBytes(0x0603, ChartCodeBytes() + LocalBytesOf(WORD{50})));
+    std::string answer = AskOne(LocalRequestBytes(0x0603, ChartCodeBytes() + ValueBytes(WORD{50})));
     ASSERT_EQ(20u + 18 * 24, answer.size());
     EXPECT_EQ(18, LocalAnswerValue<LONG>(answer, 16));
     EXPECT_EQ(block.substr(0, 432), answer.substr(20));
-    answer = AskOne(LocalRequestBytes(0x0603, ChartCodeBytes() + LocalBytesOf(WORD{2})));
+    answer = AskOne(LocalRequestBytes(0x0603, ChartCodeBytes() + ValueBytes(WORD{2})));
     EXPECT_EQ(20u + 48, answer.size());
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0603, ChartCodeBytes())));
 }
@@ -221,7 +221,7 @@ TEST_F(ChartAnswersTest, TendAndTickListBlocks) {
         ASSERT_EQ(1, ticks.WriteBlock(list.data(), 3, nullptr, kDemoTradeDate));
     }
     const std::string body =
-        ChartCodeBytes() + LocalBytesOf(WORD{1}) + LocalBytesOf(WORD{2}) + LocalBytesOf(LONG{-1});
+        ChartCodeBytes() + ValueBytes(WORD{1}) + ValueBytes(WORD{2}) + ValueBytes(LONG{-1});
     std::string answer = AskOne(LocalRequestBytes(0x0602, body));
     ASSERT_EQ(28u + 192, answer.size());
     EXPECT_EQ(1, LocalAnswerValue<WORD>(answer, 16));
@@ -239,12 +239,12 @@ TEST_F(ChartAnswersTest, TendAndTickListBlocks) {
 TEST_F(ChartAnswersTest, StoredTendFileAndFinancialFile) {
     const std::string stored = ChartPattern(200, 17);
     WriteStoredFile(BuildLocalPath(&kChartCode, kFileTrend, kPathStore, CString(), nullptr), stored);
-    const std::string request = LocalRequestBytes(0x0304, ChartCodeBytes() + LocalBytesOf(LONG{0}));
+    const std::string request = LocalRequestBytes(0x0304, ChartCodeBytes() + ValueBytes(LONG{0}));
     std::string answer = AskOne(request);
     ASSERT_EQ(200u, answer.size());
     EXPECT_EQ(request.substr(0, 16), answer.substr(0, 16));
     EXPECT_EQ(stored.substr(16), answer.substr(16));
-    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0304, ChartCodeBytes() + LocalBytesOf(LONG{1}))));
+    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0304, ChartCodeBytes() + ValueBytes(LONG{1}))));
 
     const CString finance = BuildLocalPath(&kChartCode, kFileFinance, kPathStore, CString(), nullptr);
     WriteStoredFile(finance, ChartPattern(159, 1));
@@ -273,7 +273,7 @@ TEST_F(ChartAnswersTest, IndexOverviewListsTheIndexesFoundPacked) {
     EXPECT_EQ(0x0A02, LocalAnswerValue<WORD>(answer, 0));
     EXPECT_EQ(std::string(14, '\0'), answer.substr(2, 14)) << "head not copied";
     EXPECT_EQ(2, LocalAnswerValue<WORD>(answer, 16));
-    EXPECT_EQ(LocalBytesOf(shanghaiIndex), answer.substr(20, 8));
+    EXPECT_EQ(ValueBytes(shanghaiIndex), answer.substr(20, 8));
     // Quote-record byte r is record byte r - 16 of what was written.
     EXPECT_EQ(record.substr(52 - 16, 12), answer.substr(28, 12));
     EXPECT_EQ(std::string(4, '\0'), answer.substr(40, 4));

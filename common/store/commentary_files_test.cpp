@@ -1,5 +1,6 @@
 #include "common/store/commentary_files.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/info_favourites.h"
 #include "common/config/user_path.h"
 #include "common/store/data_manager_base.h"
@@ -19,15 +20,11 @@ namespace {
 constexpr char kCommentarySettings[] = "[实时解盘-258]\r\n5=行情解盘;x\r\n7=  收评 ;y\r\n"
                                        "[实时解盘-263]\r\n5= 港股解盘 ;z\r\n9=..\\\\外面\r\n";
 
-template <typename T> std::string CommentaryBytesOf(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 std::string CommentaryItemBytes(LONG day, LONG second, const std::string& title, WORD kind,
                                 const std::string& text) {
-    std::string item = CommentaryBytesOf(day) + CommentaryBytesOf(second) + title;
+    std::string item = ValueBytes(day) + ValueBytes(second) + title;
     item.resize(72, '\0');
-    item += CommentaryBytesOf(kind) + CommentaryBytesOf(static_cast<WORD>(text.size())) + text;
+    item += ValueBytes(kind) + ValueBytes(static_cast<WORD>(text.size())) + text;
     return text.empty() ? item + std::string(1, '\0') : item;
 }
 
@@ -35,7 +32,7 @@ std::string CommentaryAnswer(WORD category, WORD count, const std::string& items
     std::string answer(16, '\0');
     const WORD type = 0x0A08;
     std::memcpy(answer.data(), &type, 2);
-    return answer + CommentaryBytesOf(category) + CommentaryBytesOf(count) + items;
+    return answer + ValueBytes(category) + ValueBytes(count) + items;
 }
 
 void StoreCommentaryTestAnswer(const std::string& answer) {

@@ -1,5 +1,6 @@
 #include "common/store/data_install.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/code_text_item.h"
 #include "common/config/config_test_support.h"
 #include "common/config/download_data_msg_param.h"
@@ -65,10 +66,6 @@ LRESULT CALLBACK InstallWatchProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-template <typename T> std::string InstallBytes(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 StockDay InstallBar(DWORD date, LONG close) {
     return StockDay{
         date,       close - 5, close + 10, close - 10, close, close * 3, static_cast<DWORD>(close * 7),
@@ -78,7 +75,7 @@ StockDay InstallBar(DWORD date, LONG close) {
 std::string InstallBarBytes(const std::vector<StockDay>& bars) {
     std::string bytes;
     for (const StockDay& bar : bars)
-        bytes += InstallBytes(bar);
+        bytes += ValueBytes(bar);
     return bytes;
 }
 
@@ -230,15 +227,15 @@ TEST_F(DataInstallTest, FolderMergedFileAndZippedFileGiveTheSameDayFiles) {
 
 TEST_F(DataInstallTest, DadBarsScaledByUnitAndThousand) {
     UseProgramFolder("dad");
-    std::string block = InstallBytes(LONG{-1}) + std::string("SH600000") + std::string(20, '\0');
+    std::string block = ValueBytes(LONG{-1}) + std::string("SH600000") + std::string(20, '\0');
     // 2024-01-05 00:00 and 2024-01-08 10:00 in Shanghai.
     const LONGLONG times[2] = {1704384000LL, 1704679200LL};
     const float values[2][6] = {{12.5f, 13.25f, 12.0f, 12.75f, 1500.9f, 1999.0f},
                                 {13, 14, 12.5f, 13.5f, 800, 2500.5f}};
     for (int i = 0; i < 2; ++i) {
-        block += InstallBytes(times[i]);
+        block += ValueBytes(times[i]);
         for (float v : values[i])
-            block += InstallBytes(v);
+            block += ValueBytes(v);
         block += "pad.";
     }
     WriteStoredFile(source + "v.dad", block);

@@ -1,5 +1,6 @@
 #include "common/store/disk_indicate_data.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/market_kind.h"
@@ -361,33 +362,28 @@ std::string IndicateAnswerHead(WORD type, LONG key) {
     return head;
 }
 
-template <typename T> std::string IndicateBytes(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 void StoreIndicateAnswer(const std::string& answer) {
     StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
 }
 
 // One 20-byte quote item: minute index, quote time, latest price, volume, amount.
 std::string IndicateItem(SHORT minuteIndex, LONG quoteTime, LONG latest, LONG volume, LONG amount) {
-    std::string item = IndicateBytes(minuteIndex) + std::string(2, '\0');
-    return item + IndicateBytes(quoteTime) + IndicateBytes(latest) + IndicateBytes(volume) +
-           IndicateBytes(amount);
+    std::string item = ValueBytes(minuteIndex) + std::string(2, '\0');
+    return item + ValueBytes(quoteTime) + ValueBytes(latest) + ValueBytes(volume) + ValueBytes(amount);
 }
 
 TEST_F(DiskIndicateDataTest, AStoredBarListGrowsWithTheStoredQuoteItemsOfTheNextMinute) {
     const BarRequestBody body = IndicateBody(0x1101, "600036", 192, 1);
     const StockDay bar{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0};
-    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 4) + IndicateBytes(body) + IndicateBytes(LONG{1}) +
-                        IndicateBytes(bar));
+    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 4) + ValueBytes(body) + ValueBytes(LONG{1}) +
+                        ValueBytes(bar));
     RetDiskDataEx* list = GetDiskIndicateData(4)->FindBarList(body);
     ASSERT_NE(nullptr, list);
     EXPECT_EQ(nullptr, GetDiskIndicateData(5)->FindBarList(body));
-    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + IndicateBytes(LONG{1}) +
+    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{1}) +
                         IndicateItem(2, 0, 10100, 20000, 2000000));
     EXPECT_EQ(1u, list->bars.size()) << "the first item sets the totals";
-    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + IndicateBytes(LONG{2}) +
+    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{2}) +
                         IndicateItem(2, 0, 10200, 20500, 2100000) +
                         IndicateItem(2, 0, 10300, 20600, 2150000));
     ASSERT_EQ(2u, list->bars.size());
@@ -395,10 +391,10 @@ TEST_F(DiskIndicateDataTest, AStoredBarListGrowsWithTheStoredQuoteItemsOfTheNext
 
     // A count past the answer's bars files nothing, an item cut short is not read.
     const BarRequestBody five = IndicateBody(0x1101, "600036", 48, 1);
-    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 4) + IndicateBytes(five) + IndicateBytes(LONG{2}) +
-                        IndicateBytes(bar));
+    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 4) + ValueBytes(five) + ValueBytes(LONG{2}) +
+                        ValueBytes(bar));
     EXPECT_EQ(nullptr, GetDiskIndicateData(4)->FindBarList(five));
-    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + IndicateBytes(LONG{1}) +
+    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{1}) +
                         IndicateItem(3, 0, 10400, 30000, 3000000).substr(0, 19));
     EXPECT_EQ(2u, list->bars.size());
 }
@@ -407,13 +403,13 @@ TEST_F(DiskIndicateDataTest, AStoredBarListGrowsWithTheStoredQuoteItemsOfTheNext
 // minute index and quote time of the second.
 std::string IndicateMaskedItem(const char* code, LONG minuteIndex, LONG latest, LONG volume, float amount) {
     const CodeInfo info{0x1101, {code[0], code[1], code[2], code[3], code[4], code[5]}};
-    return IndicateBytes(info) + IndicateBytes(latest) + IndicateBytes(volume) + IndicateBytes(amount) +
-           IndicateBytes(minuteIndex) + IndicateBytes(LONG{0});
+    return ValueBytes(info) + ValueBytes(latest) + ValueBytes(volume) + ValueBytes(amount) +
+           ValueBytes(minuteIndex) + ValueBytes(LONG{0});
 }
 
 std::string IndicateMaskedAnswer(LONG key, const std::string& items, LONG total) {
-    return IndicateAnswerHead(0x0A0F, key) + IndicateBytes(DWORD{0x38}) + IndicateBytes(DWORD{0x21}) +
-           IndicateBytes(total) + items;
+    return IndicateAnswerHead(0x0A0F, key) + ValueBytes(DWORD{0x38}) + ValueBytes(DWORD{0x21}) +
+           ValueBytes(total) + items;
 }
 
 TEST_F(DiskIndicateDataTest, ABarAnswerNamingBarsByTokenCopiesNothing) {
@@ -424,10 +420,10 @@ TEST_F(DiskIndicateDataTest, ABarAnswerNamingBarsByTokenCopiesNothing) {
     const DWORD live = platform::PointerToken(const_cast<StockDay*>(bars));
     for (const WORD type : {WORD{0x1400}, WORD{0x1401}}) {
         for (DWORD token = 0; token <= 1000; ++token)
-            StoreIndicateAnswer(IndicateAnswerHead(type, 9) + IndicateBytes(body) + IndicateBytes(LONG{0}) +
-                                IndicateBytes(LONG{2}) + IndicateBytes(token));
-        StoreIndicateAnswer(IndicateAnswerHead(type, 9) + IndicateBytes(body) + IndicateBytes(LONG{0}) +
-                            IndicateBytes(LONG{1}) + IndicateBytes(live));
+            StoreIndicateAnswer(IndicateAnswerHead(type, 9) + ValueBytes(body) + ValueBytes(LONG{0}) +
+                                ValueBytes(LONG{2}) + ValueBytes(token));
+        StoreIndicateAnswer(IndicateAnswerHead(type, 9) + ValueBytes(body) + ValueBytes(LONG{0}) +
+                            ValueBytes(LONG{1}) + ValueBytes(live));
     }
     platform::ReleasePointerToken(live);
     EXPECT_EQ(nullptr, GetDiskIndicateData(9)->FindBarList(body));
@@ -436,8 +432,8 @@ TEST_F(DiskIndicateDataTest, ABarAnswerNamingBarsByTokenCopiesNothing) {
 TEST_F(DiskIndicateDataTest, MaskedItemsReachTheirCollection) {
     const BarRequestBody body = IndicateBody(0x1101, "600000", 192, 1);
     const StockDay bar{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0};
-    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 6) + IndicateBytes(body) + IndicateBytes(LONG{1}) +
-                        IndicateBytes(bar));
+    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 6) + ValueBytes(body) + ValueBytes(LONG{1}) +
+                        ValueBytes(bar));
     RetDiskDataEx* list = GetDiskIndicateData(6)->FindBarList(body);
     ASSERT_NE(nullptr, list);
     ASSERT_EQ(1u, list->bars.size());

@@ -61,10 +61,6 @@ inline std::string LocalRequestBytes(WORD type, const std::string& body,
     return bytes + padded;
 }
 
-template <typename T> std::string LocalBytesOf(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 template <typename T> T LocalAnswerValue(const std::string& bytes, size_t offset) {
     return BytesFieldAt<T>(bytes, offset);
 }

@@ -56,18 +56,18 @@ TEST_F(QuoteListAnswersTest, QuoteListEntriesBySizeAndMarket) {
     const std::string firstQuote = StoreQuote(first, 1100);
     const std::string lastQuote = StoreQuote(last, 900);
     const std::string body =
-        LocalBytesOf(first) + LocalBytesOf(unloaded) + LocalBytesOf(sizeless) + LocalBytesOf(last);
+        ValueBytes(first) + ValueBytes(unloaded) + ValueBytes(sizeless) + ValueBytes(last);
     const std::string request = LocalRequestBytes(0x0201, body);
     const std::string answer = AskOne(request);
     // Three entries of 144 bytes are counted; the unloaded market's place is taken by the next entry.
     ASSERT_EQ(20u + 3 * 144, answer.size());
     EXPECT_EQ(request.substr(0, 16), answer.substr(0, 16));
     EXPECT_EQ(4, LocalAnswerValue<WORD>(answer, 16));
-    EXPECT_EQ(LocalBytesOf(first) + firstQuote, answer.substr(20, 144));
-    EXPECT_EQ(LocalBytesOf(last) + lastQuote, answer.substr(164, 144));
+    EXPECT_EQ(ValueBytes(first) + firstQuote, answer.substr(20, 144));
+    EXPECT_EQ(ValueBytes(last) + lastQuote, answer.substr(164, 144));
 
     // A pane's list is padded with empty codes; its count is the entries written.
-    const std::string pane = AskOne(LocalRequestBytes(0x0E05, LocalBytesOf(first) + std::string(16, '\0')));
+    const std::string pane = AskOne(LocalRequestBytes(0x0E05, ValueBytes(first) + std::string(16, '\0')));
     ASSERT_EQ(20u + 144, pane.size());
     EXPECT_EQ(0x0E05, LocalAnswerValue<WORD>(pane, 0));
     EXPECT_EQ(1, LocalAnswerValue<WORD>(pane, 16));
@@ -86,22 +86,22 @@ TEST_F(QuoteListAnswersTest, RankingPutsValuelessInstrumentsLast) {
     const int records = 7;
     for (const signed char descending : {1, 0}) {
         SCOPED_TRACE(static_cast<int>(descending));
-        std::string body = LocalBytesOf(WORD{0x1101}) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{50}) +
-                           LocalBytesOf(descending) + std::string(1, '\0') + LocalBytesOf(WORD{10057});
+        std::string body = ValueBytes(WORD{0x1101}) + ValueBytes(SHORT{0}) + ValueBytes(SHORT{50}) +
+                           ValueBytes(descending) + std::string(1, '\0') + ValueBytes(WORD{10057});
         body.resize(24, '\0');
         const std::string answer = AskOne(LocalRequestBytes(0x0203, body));
         ASSERT_EQ(20u + 296 * (records + 1), answer.size());
         EXPECT_EQ(records, LocalAnswerValue<WORD>(answer, 16));
         const std::string& firstQuote = descending ? highQuote : lowQuote;
         const CodeInfo& firstCode = descending ? high : low;
-        EXPECT_EQ(LocalBytesOf(firstCode) + firstQuote, answer.substr(20, 144));
-        EXPECT_EQ(LocalBytesOf(descending ? low : high), answer.substr(164, 8));
+        EXPECT_EQ(ValueBytes(firstCode) + firstQuote, answer.substr(20, 144));
+        EXPECT_EQ(ValueBytes(descending ? low : high), answer.substr(164, 8));
         // The third entry has no value: its code alone.
         EXPECT_EQ(std::string(136, '\0'), answer.substr(308 + 8, 136));
         EXPECT_NE(std::string(8, '\0'), answer.substr(308, 8));
     }
-    std::string body = LocalBytesOf(WORD{0x1101}) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{5}) +
-                       std::string(2, '\0') + LocalBytesOf(WORD{10999});
+    std::string body = ValueBytes(WORD{0x1101}) + ValueBytes(SHORT{0}) + ValueBytes(SHORT{5}) +
+                       std::string(2, '\0') + ValueBytes(WORD{10999});
     body.resize(24, '\0');
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0203, body))) << "a column without a value rule";
 }
@@ -119,9 +119,9 @@ TEST_F(QuoteListAnswersTest, ABoursesOwnWordRanksTheWholeBourse) {
     };
     for (const Case& c : {Case{0x1100, true, true}, Case{0x1101, false, true}}) {
         SCOPED_TRACE(c.market);
-        std::string body = LocalBytesOf(c.market) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{2000}) +
-                           LocalBytesOf(static_cast<signed char>(1)) + std::string(1, '\0') +
-                           LocalBytesOf(WORD{10057});
+        std::string body = ValueBytes(c.market) + ValueBytes(SHORT{0}) + ValueBytes(SHORT{2000}) +
+                           ValueBytes(static_cast<signed char>(1)) + std::string(1, '\0') +
+                           ValueBytes(WORD{10057});
         body.resize(24, '\0');
         const std::string answer = AskOne(LocalRequestBytes(0x0203, body));
         const int answered = LocalAnswerValue<WORD>(answer, 16);
@@ -154,14 +154,14 @@ TEST_F(QuoteListAnswersTest, ListedAndBlockRankingsReadEachCodeFromItsMarket) {
     GetStockUserInfo(&high, FALSE)->prevClose = 1000;
     GetStockUserInfo(&low, FALSE)->prevClose = 1000;
     const auto rankingBody = [](WORD market) {
-        std::string body = LocalBytesOf(market) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{10}) +
-                           LocalBytesOf(static_cast<signed char>(1)) + std::string(1, '\0') +
-                           LocalBytesOf(WORD{10057});
+        std::string body = ValueBytes(market) + ValueBytes(SHORT{0}) + ValueBytes(SHORT{10}) +
+                           ValueBytes(static_cast<signed char>(1)) + std::string(1, '\0') +
+                           ValueBytes(WORD{10057});
         body.resize(12, '\0');
         return body;
     };
-    const std::string listed = rankingBody(0x0800) + LocalBytesOf(SHORT{3}) + std::string(2, '\0') +
-                               LocalBytesOf(low) + LocalBytesOf(unloaded) + LocalBytesOf(high);
+    const std::string listed = rankingBody(0x0800) + ValueBytes(SHORT{3}) + std::string(2, '\0') +
+                               ValueBytes(low) + ValueBytes(unloaded) + ValueBytes(high);
     ASSERT_TRUE(WriteBlockFile("银行", {low, unloaded, high}));
     std::string block = rankingBody(0x0400);
     block.resize(20, '\0');
@@ -173,13 +173,13 @@ TEST_F(QuoteListAnswersTest, ListedAndBlockRankingsReadEachCodeFromItsMarket) {
         // The unloaded market's code gives no candidate.
         ASSERT_EQ(20u + 296 * 3, answer->size());
         EXPECT_EQ(2, LocalAnswerValue<WORD>(*answer, 16));
-        EXPECT_EQ(LocalBytesOf(high) + highQuote, answer->substr(20, 144));
-        EXPECT_EQ(LocalBytesOf(low) + lowQuote, answer->substr(164, 144));
+        EXPECT_EQ(ValueBytes(high) + highQuote, answer->substr(20, 144));
+        EXPECT_EQ(ValueBytes(low) + lowQuote, answer->substr(164, 144));
     }
 
     // A listed count past the request reads only the codes present.
     const std::string shortList =
-        rankingBody(0x0800) + LocalBytesOf(SHORT{500}) + std::string(2, '\0') + LocalBytesOf(low);
+        rankingBody(0x0800) + ValueBytes(SHORT{500}) + std::string(2, '\0') + ValueBytes(low);
     EXPECT_EQ(1, LocalAnswerValue<WORD>(AskOne(LocalRequestBytes(0x0203, shortList)), 16));
     // A missing block, a block name that is no file name and a request ending before the name: none.
     for (const char* name : {"券商", "..\\银行", ""}) {
@@ -203,7 +203,7 @@ TEST_F(QuoteListAnswersTest, ReportFilesAreWholeOrIgnored) {
     std::fwrite(stored.data(), 1, stored.size(), file);
     std::fclose(file);
     const std::string body =
-        LocalBytesOf(WORD{0x1100}) + LocalBytesOf(WORD{1}) + LocalBytesOf(WORD{1}) + LocalBytesOf(SHORT{81});
+        ValueBytes(WORD{0x1100}) + ValueBytes(WORD{1}) + ValueBytes(WORD{1}) + ValueBytes(SHORT{81});
     const std::string request = LocalRequestBytes(0x0205, body);
     const std::string answer = AskOne(request);
     ASSERT_EQ(stored.size(), answer.size());
@@ -226,14 +226,14 @@ TEST_F(QuoteListAnswersTest, OtherMarketRecordsOfTheListedMarkets) {
     std::string body(4, '\0');
     for (int i = 0; i < 128; ++i)
         body += static_cast<char>(i);
-    body += LocalBytesOf(LONG{2}) + LocalBytesOf(WORD{0x1200}) + LocalBytesOf(WORD{0x1100});
+    body += ValueBytes(LONG{2}) + ValueBytes(WORD{0x1200}) + ValueBytes(WORD{0x1100});
     const std::string answer = AskOne(LocalRequestBytes(0x0901, body));
     ASSERT_EQ(148u + 72, answer.size());
     EXPECT_EQ(body.substr(4, 128), answer.substr(16, 128));
     EXPECT_EQ(3, LocalAnswerValue<LONG>(answer, 144));
     EXPECT_EQ(records.substr(48, 24) + records.substr(0, 48), answer.substr(148));
     // A count past the request's bytes reads only the market words present.
-    std::string overrun = body.substr(0, 132) + LocalBytesOf(LONG{5000}) + LocalBytesOf(WORD{0x1200});
+    std::string overrun = body.substr(0, 132) + ValueBytes(LONG{5000}) + ValueBytes(WORD{0x1200});
     EXPECT_EQ(148u + 24, AskOne(LocalRequestBytes(0x0901, overrun)).size());
 }
 

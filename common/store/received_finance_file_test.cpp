@@ -17,10 +17,6 @@
 
 namespace {
 
-template <typename T> std::string ReceivedBytesOf(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 CodeInfo ReceivedCode(const char* code) {
     CodeInfo info{0x1101, {}};
     std::memcpy(info.code, code, 6);
@@ -31,8 +27,8 @@ CodeInfo ReceivedCode(const char* code) {
 std::string ReceivedFinance(std::initializer_list<std::pair<const char*, float>> records) {
     std::string bytes(20, 'h');
     for (const auto& [code, first] : records) {
-        std::string record = ReceivedBytesOf(ReceivedCode(code)) + std::string(4, 'x');
-        record += ReceivedBytesOf(first) + std::string(152, '\0');
+        std::string record = ValueBytes(ReceivedCode(code)) + std::string(4, 'x');
+        record += ValueBytes(first) + std::string(152, '\0');
         bytes += record;
     }
     return bytes;
@@ -43,12 +39,12 @@ DWORD PackedReceivedDate(int year, int month, int day) {
 }
 
 std::string ReceivedEvent(DWORD date, float bonus, float rights, float price, float dividend) {
-    return ReceivedBytesOf(date) + ReceivedBytesOf(bonus) + ReceivedBytesOf(rights) + ReceivedBytesOf(price) +
-           ReceivedBytesOf(dividend);
+    return ValueBytes(date) + ValueBytes(bonus) + ValueBytes(rights) + ValueBytes(price) +
+           ValueBytes(dividend);
 }
 
 std::string ReceivedGroup(const char* code, const std::string& events) {
-    return ReceivedBytesOf(ReceivedCode(code)) + std::string(8, '\0') + events + ReceivedBytesOf(LONG{-1});
+    return ValueBytes(ReceivedCode(code)) + std::string(8, '\0') + events + ValueBytes(LONG{-1});
 }
 
 int InstallReceived(const std::string& bytes, const char* name) {
@@ -119,7 +115,7 @@ TEST_F(ReceivedFinanceFileTest, OtherNamesAndFilesWithoutARecordChangeNothing) {
     EXPECT_EQ(0, InstallReceived(ReceivedFinance({{"600036", 1}}), "finance.dat"));
     EXPECT_EQ(1, InstallReceived(ReceivedFinance({}) + std::string(167, 'x'), "curfinance.fin"));
     EXPECT_EQ(1, InstallReceived(std::string(15, 'x'), "exright.dat"));
-    EXPECT_EQ(1, InstallReceived(ReceivedBytesOf(LONG{-1}) + std::string(20, 'x'), "exright.dat"));
+    EXPECT_EQ(1, InstallReceived(ValueBytes(LONG{-1}) + std::string(20, 'x'), "exright.dat"));
     EXPECT_EQ(1, InstallReceivedFinanceFile(nullptr, 500, "exright.dat"));
     EXPECT_EQ(CString(), ReceivedStamp("finance.dat"));
     EXPECT_EQ(CString(), ReceivedStamp("curfinance.fin"));

@@ -75,23 +75,23 @@ protected:
 };
 
 TEST_F(StoreAnswerTest, QuoteListAndTrendAnswersComeBackAsReceived) {
-    const std::string quote = LocalBytesOf(kStoredCode) + StorePattern(24 + 112, 3);
-    const std::string list = ReceivedAnswer(0x0201, LocalBytesOf(WORD{1}) + std::string(2, '\0') + quote);
+    const std::string quote = ValueBytes(kStoredCode) + StorePattern(24 + 112, 3);
+    const std::string list = ReceivedAnswer(0x0201, ValueBytes(WORD{1}) + std::string(2, '\0') + quote);
     Store(list, static_cast<LONG>(list.size()) + 1);
-    EXPECT_EQ("none", AskAgain(0x0301, LocalBytesOf(kStoredCode))) << "unequal lengths store nothing";
+    EXPECT_EQ("none", AskAgain(0x0301, ValueBytes(kStoredCode))) << "unequal lengths store nothing";
     Store(list);
-    EXPECT_EQ(list, AskAgain(0x0201, LocalBytesOf(kStoredCode)));
+    EXPECT_EQ(list, AskAgain(0x0201, ValueBytes(kStoredCode)));
 
-    const std::string settings = ReceivedAnswer(0x0A01, LocalBytesOf(LONG{1}) + quote);
+    const std::string settings = ReceivedAnswer(0x0A01, ValueBytes(LONG{1}) + quote);
     Store(settings);
     const CodeInfo unknown{0x1101, {'6', '0', '0', '0', '0', '4'}};
-    EXPECT_EQ(settings, AskAgain(0x0A01, LocalBytesOf(kStoredCode) + LocalBytesOf(unknown)));
-    EXPECT_EQ("none", AskAgain(0x0A01, LocalBytesOf(unknown)));
+    EXPECT_EQ(settings, AskAgain(0x0A01, ValueBytes(kStoredCode) + ValueBytes(unknown)));
+    EXPECT_EQ("none", AskAgain(0x0A01, ValueBytes(unknown)));
 
-    const std::string trend = ReceivedAnswer(0x0301, LocalBytesOf(WORD{3}) + std::string(2, '\0') +
+    const std::string trend = ReceivedAnswer(0x0301, ValueBytes(WORD{3}) + std::string(2, '\0') +
                                                          quote.substr(8) + StorePattern(24, 9));
     Store(trend);
-    EXPECT_EQ(trend, AskAgain(0x0301, LocalBytesOf(kStoredCode)));
+    EXPECT_EQ(trend, AskAgain(0x0301, ValueBytes(kStoredCode)));
 }
 
 TEST_F(StoreAnswerTest, FewTrendPointsKeepTheOtherMinuteFields) {
@@ -100,8 +100,7 @@ TEST_F(StoreAnswerTest, FewTrendPointsKeepTheOtherMinuteFields) {
         minutes[i] = static_cast<BYTE>(i % 251);
     ASSERT_EQ(1, SaveTrendData(kStoredCode, nullptr, nullptr, nullptr, 0, minutes.data(), 240));
     const std::string points = StorePattern(5 * 8, 77);
-    Store(
-        ReceivedAnswer(0x0301, LocalBytesOf(WORD{5}) + std::string(2, '\0') + StorePattern(136, 1) + points));
+    Store(ReceivedAnswer(0x0301, ValueBytes(WORD{5}) + std::string(2, '\0') + StorePattern(136, 1) + points));
     IntradayData stored;
     ASSERT_TRUE(ReadIntradayData(kStoredCode, &stored));
     ASSERT_EQ(5, stored.minutes);
@@ -114,13 +113,13 @@ TEST_F(StoreAnswerTest, FewTrendPointsKeepTheOtherMinuteFields) {
 
 TEST_F(StoreAnswerTest, TendBlockOfTodayIsNotShortened) {
     const auto tend = [](LONG count, int seed) {
-        return ReceivedAnswer(0x0602, std::string(4, '\0') + LocalBytesOf(LONG{0}) + LocalBytesOf(count) +
+        return ReceivedAnswer(0x0602, std::string(4, '\0') + ValueBytes(LONG{0}) + ValueBytes(count) +
                                           StorePattern(96 * static_cast<size_t>(count), seed));
     };
     Store(tend(12, 1));
     Store(tend(10, 2));
     const std::string body =
-        LocalBytesOf(kStoredCode) + LocalBytesOf(WORD{0}) + LocalBytesOf(WORD{50}) + LocalBytesOf(LONG{0});
+        ValueBytes(kStoredCode) + ValueBytes(WORD{0}) + ValueBytes(WORD{50}) + ValueBytes(LONG{0});
     std::string answer = AskAgain(0x0602, body);
     EXPECT_EQ(12, LocalAnswerValue<LONG>(answer, 24));
     EXPECT_EQ(StorePattern(96 * 12, 1), answer.substr(28));
@@ -136,34 +135,34 @@ TEST_F(StoreAnswerTest, StoredFilesAnswerTheSameBytes) {
     std::memcpy(ten.data() + 136, &count, 2);
     ten += StorePattern(60, 8);
     Store(ten);
-    EXPECT_EQ(ten, AskAgain(0x0304, LocalBytesOf(kStoredCode) + LocalBytesOf(LONG{0})));
+    EXPECT_EQ(ten, AskAgain(0x0304, ValueBytes(kStoredCode) + ValueBytes(LONG{0})));
     // A shorter answer leaves no old tail behind.
     std::string shorter = ten.substr(0, 140 + 20);
     const WORD one = 1;
     std::memcpy(shorter.data() + 136, &one, 2);
     Store(shorter);
-    EXPECT_EQ(shorter, AskAgain(0x0304, LocalBytesOf(kStoredCode) + LocalBytesOf(LONG{0})));
+    EXPECT_EQ(shorter, AskAgain(0x0304, ValueBytes(kStoredCode) + ValueBytes(LONG{0})));
 
     const std::string finance =
-        ReceivedAnswer(0x0802, LocalBytesOf(WORD{2}) + std::string(2, '\0') + StorePattern(320, 6));
+        ReceivedAnswer(0x0802, ValueBytes(WORD{2}) + std::string(2, '\0') + StorePattern(320, 6));
     Store(finance);
     EXPECT_EQ(finance, AskAgain(0x0802, ""));
 
-    const std::string ticks = ReceivedAnswer(0x0601, LocalBytesOf(LONG{4}) + StorePattern(96, 12));
+    const std::string ticks = ReceivedAnswer(0x0601, ValueBytes(LONG{4}) + StorePattern(96, 12));
     Store(ticks);
-    EXPECT_EQ(ticks, AskAgain(0x0601, LocalBytesOf(kStoredCode)));
+    EXPECT_EQ(ticks, AskAgain(0x0601, ValueBytes(kStoredCode)));
 }
 
 TEST_F(StoreAnswerTest, CountsPastTheAnswerStoreNothing) {
     const std::string overrun =
-        ReceivedAnswer(0x0802, LocalBytesOf(WORD{900}) + std::string(2, '\0') + StorePattern(320, 6));
+        ReceivedAnswer(0x0802, ValueBytes(WORD{900}) + std::string(2, '\0') + StorePattern(320, 6));
     Store(overrun);
     EXPECT_EQ("none", AskAgain(0x0802, ""));
-    Store(ReceivedAnswer(0x0601, LocalBytesOf(LONG{4000}) + StorePattern(96, 12)));
-    EXPECT_EQ("none", AskAgain(0x0601, LocalBytesOf(kStoredCode)));
-    Store(ReceivedAnswer(0x0201, LocalBytesOf(WORD{30}) + std::string(2, '\0') + LocalBytesOf(kStoredCode)));
-    Store(ReceivedAnswer(0x0301, LocalBytesOf(WORD{3000}) + std::string(140, '\0')));
-    EXPECT_EQ("none", AskAgain(0x0301, LocalBytesOf(kStoredCode)));
+    Store(ReceivedAnswer(0x0601, ValueBytes(LONG{4000}) + StorePattern(96, 12)));
+    EXPECT_EQ("none", AskAgain(0x0601, ValueBytes(kStoredCode)));
+    Store(ReceivedAnswer(0x0201, ValueBytes(WORD{30}) + std::string(2, '\0') + ValueBytes(kStoredCode)));
+    Store(ReceivedAnswer(0x0301, ValueBytes(WORD{3000}) + std::string(140, '\0')));
+    EXPECT_EQ("none", AskAgain(0x0301, ValueBytes(kStoredCode)));
 }
 
 } // namespace

@@ -93,7 +93,7 @@ std::string FiledQuoteEntries(size_t first, size_t count) {
     std::string entries;
     const std::vector<FiledQuoteOf> quotes = FiledQuotes();
     for (size_t i = first; i < first + count; ++i)
-        entries += LocalBytesOf(quotes[i].code) + quotes[i].quote;
+        entries += ValueBytes(quotes[i].code) + quotes[i].quote;
     return entries;
 }
 
@@ -123,33 +123,32 @@ BarRequestBody FiledDayBody(WORD wanted) {
 // Every answer a server sent, in the order it arrived.
 struct FiledAnswers {
     std::string quoteList = FiledServerAnswer(
-        0x0201, kFiledPufa, LocalBytesOf(WORD{5}) + std::string(2, '\0') + FiledQuoteEntries(0, 5));
+        0x0201, kFiledPufa, ValueBytes(WORD{5}) + std::string(2, '\0') + FiledQuoteEntries(0, 5));
     std::string settingsQuotes =
-        FiledServerAnswer(0x0A01, kFiledPufa, LocalBytesOf(LONG{3}) + FiledQuoteEntries(0, 3));
+        FiledServerAnswer(0x0A01, kFiledPufa, ValueBytes(LONG{3}) + FiledQuoteEntries(0, 3));
     std::string trend = FiledServerAnswer(0x0301, kFiledZhaoshang,
-                                          LocalBytesOf(WORD{3}) + std::string(2, '\0') +
+                                          ValueBytes(WORD{3}) + std::string(2, '\0') +
                                               FiledQuoteOfCode(kFiledZhaoshang) + FiledPattern(3 * 8, 20));
     std::string recentTicks =
-        FiledServerAnswer(0x0603, kFiledZhaoshang, LocalBytesOf(LONG{3}) + FiledPattern(3 * 24, 21));
+        FiledServerAnswer(0x0603, kFiledZhaoshang, ValueBytes(LONG{3}) + FiledPattern(3 * 24, 21));
     std::string ticks =
-        FiledServerAnswer(0x0601, kFiledZhaoshang, LocalBytesOf(LONG{4}) + FiledPattern(4 * 24, 22));
+        FiledServerAnswer(0x0601, kFiledZhaoshang, ValueBytes(LONG{4}) + FiledPattern(4 * 24, 22));
     std::string tend =
         FiledServerAnswer(0x0602, kFiledZhaoshang,
-                          LocalBytesOf(WORD{0}) + LocalBytesOf(WORD{50}) + LocalBytesOf(FiledTradeDate()) +
-                              LocalBytesOf(LONG{4}) + FiledPattern(4 * 96, 23));
+                          ValueBytes(WORD{0}) + ValueBytes(WORD{50}) + ValueBytes(FiledTradeDate()) +
+                              ValueBytes(LONG{4}) + FiledPattern(4 * 96, 23));
     std::string storedTend = StoredTend();
     std::string finance = FiledServerAnswer(
-        0x0802, kFiledZhaoshang, LocalBytesOf(WORD{2}) + std::string(2, '\0') + FiledPattern(320, 25));
-    std::string report =
-        FiledServerAnswer(0x0205, kFiledPufa,
-                          LocalBytesOf(WORD{1}) + LocalBytesOf(SHORT{5}) + std::string(2, '\0') +
-                              LocalBytesOf(SHORT{81}) + FiledPattern(16 * 5, 26));
+        0x0802, kFiledZhaoshang, ValueBytes(WORD{2}) + std::string(2, '\0') + FiledPattern(320, 25));
+    std::string report = FiledServerAnswer(0x0205, kFiledPufa,
+                                           ValueBytes(WORD{1}) + ValueBytes(SHORT{5}) + std::string(2, '\0') +
+                                               ValueBytes(SHORT{81}) + FiledPattern(16 * 5, 26));
     std::string otherMarkets = OtherMarkets();
     std::string infoText = InfoText();
 
     static std::string StoredTend() {
         std::string tend = FiledServerAnswer(0x0304, kFiledZhaoshang, FiledPattern(120, 24));
-        tend += LocalBytesOf(WORD{3}) + std::string(2, '\0') + FiledPattern(3 * 20, 27);
+        tend += ValueBytes(WORD{3}) + std::string(2, '\0') + FiledPattern(3 * 20, 27);
         return tend;
     }
     static std::string OtherMarkets() {
@@ -158,14 +157,14 @@ struct FiledAnswers {
             const WORD market = 0x1100;
             std::memcpy(records.data() + 24 * i + 4, &market, 2);
         }
-        return FiledServerAnswer(0x0901, kFiledPufa, FiledPattern(128, 29) + LocalBytesOf(LONG{3}) + records);
+        return FiledServerAnswer(0x0901, kFiledPufa, FiledPattern(128, 29) + ValueBytes(LONG{3}) + records);
     }
     // An item's text with its download state, descriptor, title and file name.
     static std::string InfoText() {
         std::string fields = FiledPattern(16, 30) + FiledText(kFiledInfoDescriptor, 128) +
                              FiledText("年报", 64) + FiledText("2024\\a.txt", 192);
         const std::string text = FiledPattern(40, 31);
-        return FiledServerAnswer(0x0503, kFiledZhaoshang, fields + LocalBytesOf(LONG{40}) + text);
+        return FiledServerAnswer(0x0503, kFiledZhaoshang, fields + ValueBytes(LONG{40}) + text);
     }
     std::vector<const std::string*> All() const {
         return {&quoteList,  &settingsQuotes, &trend,  &recentTicks,  &ticks,   &tend,
@@ -253,15 +252,15 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
     const auto underHead = [](const std::string& answer, const std::string& request) {
         return request.substr(0, 16) + answer.substr(16);
     };
-    const std::string quoteCodes = LocalBytesOf(kFiledPufa) + LocalBytesOf(kFiledZhaoshang) +
-                                   LocalBytesOf(kFiledPingan) + LocalBytesOf(kFiledShanghaiIndex) +
-                                   LocalBytesOf(kFiledShenzhenIndex);
+    const std::string quoteCodes = ValueBytes(kFiledPufa) + ValueBytes(kFiledZhaoshang) +
+                                   ValueBytes(kFiledPingan) + ValueBytes(kFiledShanghaiIndex) +
+                                   ValueBytes(kFiledShenzhenIndex);
     const char* zhaoshangHead = "\x01\x11"
                                 "600036";
-    const std::string filedTendRequest = LocalBytesOf(kFiledZhaoshang) + LocalBytesOf(WORD{0}) +
-                                         LocalBytesOf(WORD{50}) + LocalBytesOf(LONG{0});
+    const std::string filedTendRequest =
+        ValueBytes(kFiledZhaoshang) + ValueBytes(WORD{0}) + ValueBytes(WORD{50}) + ValueBytes(LONG{0});
     std::string otherMarketsBody = std::string(4, '\0') + filed.otherMarkets.substr(16, 128) +
-                                   LocalBytesOf(LONG{1}) + LocalBytesOf(WORD{0x1100});
+                                   ValueBytes(LONG{1}) + ValueBytes(WORD{0x1100});
     const struct {
         const char* label;
         std::string request;
@@ -270,18 +269,18 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
         {"quote list", LocalRequestBytes(0x0201, quoteCodes), &filed.quoteList},
         {"pane list", LocalRequestBytes(0x0E05, quoteCodes), &filed.quoteList},
         {"settings quotes", LocalRequestBytes(0x0A01, quoteCodes.substr(0, 24)), &filed.settingsQuotes},
-        {"trend", LocalRequestBytes(0x0E06, LocalBytesOf(kFiledZhaoshang), zhaoshangHead), &filed.trend},
+        {"trend", LocalRequestBytes(0x0E06, ValueBytes(kFiledZhaoshang), zhaoshangHead), &filed.trend},
         {"recent ticks",
-         LocalRequestBytes(0x0603, LocalBytesOf(kFiledZhaoshang) + LocalBytesOf(WORD{3}), zhaoshangHead),
+         LocalRequestBytes(0x0603, ValueBytes(kFiledZhaoshang) + ValueBytes(WORD{3}), zhaoshangHead),
          &filed.recentTicks},
         {"tend", LocalRequestBytes(0x0602, filedTendRequest, zhaoshangHead), &filed.tend},
         {"stored tend",
-         LocalRequestBytes(0x0304, LocalBytesOf(kFiledZhaoshang) + LocalBytesOf(LONG{0}), zhaoshangHead),
+         LocalRequestBytes(0x0304, ValueBytes(kFiledZhaoshang) + ValueBytes(LONG{0}), zhaoshangHead),
          &filed.storedTend},
         {"finance", LocalRequestBytes(0x0802, "", zhaoshangHead), &filed.finance},
         {"report",
-         LocalRequestBytes(0x0205, LocalBytesOf(WORD{0x1101}) + LocalBytesOf(WORD{1}) +
-                                       LocalBytesOf(WORD{1}) + LocalBytesOf(SHORT{81})),
+         LocalRequestBytes(0x0205, ValueBytes(WORD{0x1101}) + ValueBytes(WORD{1}) + ValueBytes(WORD{1}) +
+                                       ValueBytes(SHORT{81})),
          &filed.report},
         {"other markets", LocalRequestBytes(0x0901, otherMarketsBody), &filed.otherMarkets},
     };
@@ -292,15 +291,15 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
     }
 
     // Recorded ticks behind the quote record.
-    const std::string tickRequest = LocalRequestBytes(0x0305, LocalBytesOf(kFiledZhaoshang), zhaoshangHead);
-    EXPECT_EQ(tickRequest.substr(0, 16) + FiledQuoteOfCode(kFiledZhaoshang) + LocalBytesOf(LONG{4}) +
+    const std::string tickRequest = LocalRequestBytes(0x0305, ValueBytes(kFiledZhaoshang), zhaoshangHead);
+    EXPECT_EQ(tickRequest.substr(0, 16) + FiledQuoteOfCode(kFiledZhaoshang) + ValueBytes(LONG{4}) +
                   filed.ticks.substr(20),
               Request(tickRequest));
 
     // The pane's day bars, each without its last eight bytes.
     BarRequestBody body = FiledDayBody(3);
-    const std::string barRequest = LocalRequestBytes(0x0402, LocalBytesOf(body));
-    std::string bars = barRequest.substr(0, 16) + LocalBytesOf(LONG{3});
+    const std::string barRequest = LocalRequestBytes(0x0402, ValueBytes(body));
+    std::string bars = barRequest.substr(0, 16) + ValueBytes(LONG{3});
     const std::vector<StockDay> days = FiledDays();
     for (size_t i = 2; i < days.size(); ++i)
         bars += std::string(reinterpret_cast<const char*>(&days[i]), 32);
@@ -308,12 +307,12 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
 
     // The two highest of the Shanghai A shares by the supplementary value; the answer names the
     // market's first candidate.
-    std::string rankingBody = LocalBytesOf(WORD{0x1101}) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{2}) +
-                              LocalBytesOf(static_cast<signed char>(1)) + std::string(1, '\0') +
-                              LocalBytesOf(WORD{10052});
+    std::string rankingBody = ValueBytes(WORD{0x1101}) + ValueBytes(SHORT{0}) + ValueBytes(SHORT{2}) +
+                              ValueBytes(static_cast<signed char>(1)) + std::string(1, '\0') +
+                              ValueBytes(WORD{10052});
     rankingBody.resize(24, '\0');
     const std::string rankingRequest = LocalRequestBytes(0x0203, rankingBody);
-    std::string ranking = rankingRequest.substr(0, 8) + LocalBytesOf(kFiledPufa) + LocalBytesOf(WORD{2}) +
+    std::string ranking = rankingRequest.substr(0, 8) + ValueBytes(kFiledPufa) + ValueBytes(WORD{2}) +
                           std::string(2, '\0') + FiledQuoteEntries(0, 2);
     ranking.resize(20 + 296 * 3, '\0');
     EXPECT_EQ(ranking, Request(rankingRequest));

@@ -75,7 +75,7 @@ TEST_F(DiskCommunicationTest, StoredAnswerIsAnsweredAgain) {
     std::memcpy(answer.data(), &type, 2);
     std::memcpy(answer.data() + 8, &code, 8);
     std::memcpy(answer.data() + 16, &count, 2);
-    answer += LocalBytesOf(code);
+    answer += ValueBytes(code);
     for (int i = 0; i < 136; ++i)
         answer += static_cast<char>(i + 1);
     const DWORD answerToken = platform::PointerToken(answer.data());
@@ -83,7 +83,7 @@ TEST_F(DiskCommunicationTest, StoredAnswerIsAnsweredAgain) {
     EXPECT_EQ("一般性错误", DiskErrorText()) << "reported although stored";
     platform::ReleasePointerToken(answerToken);
 
-    const std::string request = LocalRequestBytes(0x0201, LocalBytesOf(code));
+    const std::string request = LocalRequestBytes(0x0201, ValueBytes(code));
     const DWORD requestToken = platform::PointerToken(const_cast<char*>(request.data()));
     EXPECT_EQ(1, Send(LocalConnectionSendRecord(kSendRequestWithFlag, request, requestToken, 1)));
     ASSERT_EQ(1u, CapturedLocalAnswers().size());

@@ -1,5 +1,6 @@
 #include "common/store/vendor_data_files.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/config_test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 
 namespace {
 
-template <typename T> std::string VendorBytes(const T& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 struct DadBar {
     LONGLONG time;
     float open, high, low, close, volume;
@@ -25,14 +22,14 @@ struct DadBar {
 };
 
 std::string DadRecord(const DadBar& b) {
-    std::string record = VendorBytes(b.time) + VendorBytes(b.open) + VendorBytes(b.high) +
-                         VendorBytes(b.low) + VendorBytes(b.close) + VendorBytes(b.volume);
-    record += b.asIndex ? VendorBytes(b.indexAmount) : VendorBytes(b.amount);
+    std::string record = ValueBytes(b.time) + ValueBytes(b.open) + ValueBytes(b.high) + ValueBytes(b.low) +
+                         ValueBytes(b.close) + ValueBytes(b.volume);
+    record += b.asIndex ? ValueBytes(b.indexAmount) : ValueBytes(b.amount);
     return record + "pad.";
 }
 
 std::string DadBlock(const char* name, const std::vector<DadBar>& bars) {
-    std::string block = VendorBytes(LONG{-1});
+    std::string block = ValueBytes(LONG{-1});
     std::string text(name);
     text.resize(8, ' ');
     block += text + std::string(20, 'h');
@@ -45,17 +42,17 @@ std::string DfxBlock(WORD market, const char* code, const std::vector<StockDay>&
                      LONG lengthField = -2) {
     std::string records;
     for (const StockDay& b : bars)
-        records += VendorBytes(b).substr(0, kDfxRecord);
-    std::string block = VendorBytes(LONG{-1}) + VendorBytes(market);
+        records += ValueBytes(b).substr(0, kDfxRecord);
+    std::string block = ValueBytes(LONG{-1}) + ValueBytes(market);
     std::string text(code);
     text.resize(6, '\0');
     block += text + std::string(12, '\0');
-    return block + VendorBytes(lengthField == -2 ? static_cast<LONG>(records.size()) : lengthField) + records;
+    return block + ValueBytes(lengthField == -2 ? static_cast<LONG>(records.size()) : lengthField) + records;
 }
 
 std::string DfxFile(const std::string& blocks) {
-    return VendorBytes(kDfxMagic) + std::string(8, '\0') + VendorBytes(LONG{1}) + VendorBytes(LONG{4000}) +
-           blocks + VendorBytes(LONG{-1}) + VendorBytes(LONG{0});
+    return ValueBytes(kDfxMagic) + std::string(8, '\0') + ValueBytes(LONG{1}) + ValueBytes(LONG{4000}) +
+           blocks + ValueBytes(LONG{-1}) + ValueBytes(LONG{0});
 }
 
 // 2024-01-05 00:00 in Shanghai is 2024-01-04 16:00 UTC.
@@ -74,7 +71,7 @@ std::string VendorRequest(WORD market, const char* code) {
     std::string request(20, '\0');
     CodeInfo info{market, {}};
     std::memcpy(info.code, code, 6);
-    return request + VendorBytes(info);
+    return request + ValueBytes(info);
 }
 
 std::vector<StockDay> VendorBars(CDataManagerBase& reader, WORD market, const char* code, int unit) {

@@ -141,12 +141,12 @@ TEST_F(DealFlowListViewTest, AllDealsAreListedByDate) {
     const int dates[] = {20240102, 20240105, 20240108, 20240120};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(static_cast<int>(list.GetItemData(row)), dates[row]);
-    EXPECT_EQ(Row(2), (std::vector<CString>{"20240108", "乙", "止损", "7.50", "200", "-106.30"}));
+    EXPECT_EQ(Row(2), (std::vector<std::string>{"20240108", "乙", "止损", "7.50", "200", "-106.30"}));
     EXPECT_EQ(Row(0)[5], ""); // a buy shows no gain
 
     flows.ShowDeals(list, 0);
     ASSERT_EQ(list.GetItemCount(), 2);
-    EXPECT_EQ(Row(1), (std::vector<CString>{"20240120", "甲", "平仓", "11.00", "100", "96.15"}));
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"20240120", "甲", "平仓", "11.00", "100", "96.15"}));
     EXPECT_EQ(list.GetSelectionMark(), 0);
 }
 

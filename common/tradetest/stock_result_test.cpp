@@ -232,7 +232,7 @@ TEST_F(StockResultListTest, RowsShowTheTotalFirst) {
     EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 6);
     all.ShowRows(list);
     ASSERT_EQ(list.GetItemCount(), 2);
-    EXPECT_EQ(Row(0), (std::vector<CString>{"全市场", "12.35%", "-1.00%", "50.00%", "3次", "25.00%"}));
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"全市场", "12.35%", "-1.00%", "50.00%", "3次", "25.00%"}));
     EXPECT_EQ(Row(1)[0], "600001");
     LVITEM item = {};
     item.mask = LVIF_IMAGE;

@@ -8,8 +8,10 @@
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/controls/commctrl_test_support.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/controls/list_view.h"
 
+#include <string>
 #include <vector>
 
 namespace tradetest_testing {
@@ -79,12 +81,7 @@ protected:
         ExchValues() = ExchEngineValues();
         CommonControlTest::TearDown();
     }
-    std::vector<CString> Row(int row) const {
-        std::vector<CString> texts;
-        for (int column = 0; column < 6; ++column)
-            texts.push_back(list.GetItemText(row, column));
-        return texts;
-    }
+    std::vector<std::string> Row(int row) const { return platform::testing::RowTexts(list, row, 6); }
 
     platform::testing::NotifyParent parent;
     CListCtrl list;

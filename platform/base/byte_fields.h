@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 template <typename T> T ReadField(const void* data, size_t offset) {
     T value;
@@ -17,6 +18,15 @@ template <typename T> std::optional<T> ReadFieldWithin(const void* data, size_t 
     if (offset > size || size - offset < sizeof(T))
         return std::nullopt;
     return ReadField<T>(data, offset);
+}
+
+// The same over a file or record held whole as bytes, for readers that test one field after
+// another: false, and value as it was, when the bytes end before the field does.
+template <typename T> bool ReadFieldInto(std::string_view bytes, size_t offset, T& value) {
+    const std::optional<T> field = ReadFieldWithin<T>(bytes.data(), bytes.size(), offset);
+    if (field)
+        value = *field;
+    return field.has_value();
 }
 
 template <typename T> void WriteField(void* data, size_t offset, T value) {

@@ -1,10 +1,10 @@
 #include "platform/window/dialog_template.h"
 
-#include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
 
+#include "platform/base/byte_fields.h"
 #include "platform/base/modules.h"
 #include "platform/base/name_case.h"
 #include "platform/base/text_conversion.h"
@@ -81,14 +81,12 @@ class Reader {
 public:
     explicit Reader(const BYTE* p) : p_(p), start_(p) {}
     WORD word() {
-        WORD w;
-        std::memcpy(&w, p_, sizeof w);
+        const WORD w = ReadField<WORD>(p_, 0);
         p_ += sizeof w;
         return w;
     }
     DWORD dword() {
-        DWORD d;
-        std::memcpy(&d, p_, sizeof d);
+        const DWORD d = ReadField<DWORD>(p_, 0);
         p_ += sizeof d;
         return d;
     }
@@ -107,8 +105,7 @@ public:
     }
     // A class, menu or title field; ordinals come back as "#n" (classes as their names when known).
     std::string nameOrOrdinal(bool isClass) {
-        WORD first;
-        std::memcpy(&first, p_, sizeof first);
+        const WORD first = ReadField<WORD>(p_, 0);
         if (first == 0) {
             p_ += 2;
             return {};

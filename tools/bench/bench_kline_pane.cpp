@@ -16,6 +16,7 @@
 #include "lmr/chart/kline/kline_answer_reader.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/comm_notify_test_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
@@ -27,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,12 +38,6 @@ namespace {
 constexpr int kMinuteBars = 4320;
 
 class QuietFrame : public CUOBaseMainFrame {};
-
-template <typename T> void PutAt(std::string& bytes, size_t offset, const T& value) {
-    if (bytes.size() < offset + sizeof(T))
-        bytes.resize(offset + sizeof(T), '\0');
-    std::memcpy(bytes.data() + offset, &value, sizeof(T));
-}
 
 void Deliver(CCutTechAnalysis& pane, CUOView& view, const std::string& bytes) {
     CommNotifyRecord record = WholePacketRecord(bytes);
@@ -71,11 +65,11 @@ void PrepareOnce() {
 std::string MinuteAnswer(DWORD key, const CodeInfo& code) {
     const std::vector<StockDay> walk = kline_testing::SeededBars(kMinuteBars);
     std::string bytes;
-    PutAt(bytes, 0, kKLineAnswerType);
-    PutAt(bytes, 4, key);
-    PutAt(bytes, 8, code);
-    PutAt(bytes, 16, kMinuteBars);
-    PutAt(bytes, 28, 1);
+    PutBytesField(bytes, 0, kKLineAnswerType);
+    PutBytesField(bytes, 4, key);
+    PutBytesField(bytes, 8, code);
+    PutBytesField(bytes, 16, kMinuteBars);
+    PutBytesField(bytes, 28, 1);
     bytes.resize(32);
     const int days[] = {20240103, 20240104, 20240105};
     for (int i = 0; i < kMinuteBars; ++i) {
@@ -90,16 +84,16 @@ std::string MinuteAnswer(DWORD key, const CodeInfo& code) {
 
 std::string QuoteBytes(const CodeInfo& code, LONG latest, DWORD volume) {
     std::string bytes;
-    PutAt(bytes, 0, kQuoteListAnswerType);
-    PutAt(bytes, 16, 1);
-    PutAt(bytes, 20, code);
-    PutAt(bytes, 28, static_cast<SHORT>(100));
+    PutBytesField(bytes, 0, kQuoteListAnswerType);
+    PutBytesField(bytes, 16, 1);
+    PutBytesField(bytes, 20, code);
+    PutBytesField(bytes, 28, static_cast<SHORT>(100));
     const size_t record = 20 + kQuoteEntryHeadSize;
-    PutAt(bytes, record, latest);
-    PutAt(bytes, record + 4, latest + 50);
-    PutAt(bytes, record + 8, latest - 50);
-    PutAt(bytes, record + 12, latest);
-    PutAt(bytes, record + 16, volume);
+    PutBytesField(bytes, record, latest);
+    PutBytesField(bytes, record + 4, latest + 50);
+    PutBytesField(bytes, record + 8, latest - 50);
+    PutBytesField(bytes, record + 12, latest);
+    PutBytesField(bytes, record + 16, volume);
     bytes.resize(record + static_cast<size_t>(GetRealTimeRecordSize(&code, 0)), '\0');
     return bytes;
 }

@@ -239,7 +239,7 @@ TEST_F(DemoAnswersTest, BrokerQueuesAndTheHongKongFilesReadBack) {
     head.count = static_cast<SHORT>(codes.size());
     std::string request(reinterpret_cast<const char*>(&head), sizeof head);
     for (const CodeInfo& code : codes)
-        request += DemoBytes(code);
+        request += ValueBytes(code);
     const std::string answer = AskOne(request);
     ASSERT_GE(answer.size(), 20u);
     // Both boards' stocks: the main board's 20 and the growth board's 6.
@@ -265,8 +265,8 @@ TEST_F(DemoAnswersTest, BrokerQueuesAndTheHongKongFilesReadBack) {
 
 TEST_F(DemoAnswersTest, ShortTermAlarmsListTheDaysEventsOfTheKindsAsked) {
     const auto request = [](DWORD mask, LONG most) {
-        return DemoTypedRequest(0x0A0C,
-                                DemoBytes<LONG>(0) + DemoBytes(mask) + DemoBytes<LONG>(0) + DemoBytes(most));
+        return DemoTypedRequest(0x0A0C, ValueBytes<LONG>(0) + ValueBytes(mask) + ValueBytes<LONG>(0) +
+                                            ValueBytes(most));
     };
     using namespace short_alarm_answer;
     const std::string all = AskOne(request(0, 100));
@@ -337,7 +337,7 @@ TEST_F(DemoAnswersTest, FramedReservationRequestsAreAnsweredWithTheirTables) {
         std::string frame(16, '\0');
         frame[0] = static_cast<char>(0xAF);
         const std::string framed =
-            DemoTypedRequest(0x0C0A, DemoBytes(static_cast<DWORD>(16 + record.size())) + frame + record);
+            DemoTypedRequest(0x0C0A, ValueBytes(static_cast<DWORD>(16 + record.size())) + frame + record);
         const DemoTextTable table = DemoReadTextTable(DemoAccountText(AskOne(framed), c.function));
         EXPECT_EQ(c.rows, table.rows.size());
         EXPECT_FALSE(DemoCell(table, 0, c.column).empty());
@@ -466,13 +466,13 @@ std::vector<std::string> EveryNewRequest(const DemoModel& model) {
             DemoBlockRankingRequest("1B0003", 0x100, 0, 20),
             DemoInfoRequest(MakeBlankPaddedCode(0x1201, "000008"),
                             "%sF10资讯路径;演示资讯;深证F10资讯路径;infopath.ini"),
-            std::string(reinterpret_cast<const char*>(&head), sizeof head) + DemoBytes(hongKong),
-            DemoTypedRequest(0x0A0C, DemoBytes<LONG>(0) + DemoBytes<LONG>(0) + DemoBytes<LONG>(0) +
-                                         DemoBytes<LONG>(50)),
+            std::string(reinterpret_cast<const char*>(&head), sizeof head) + ValueBytes(hongKong),
+            DemoTypedRequest(0x0A0C, ValueBytes<LONG>(0) + ValueBytes<LONG>(0) + ValueBytes<LONG>(0) +
+                                         ValueBytes<LONG>(50)),
             DemoAccountRequest(kDemoServiceListFunction),
             DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {MakeBlankPaddedCode(0x4200, "CU2702")}),
             DemoTypedRequest(0x0E0A, std::string(272, '\0')),
-            DemoTypedRequest(0x0A03, DemoBytes(MakeBlankPaddedCode(0x4500, "IF2701")))};
+            DemoTypedRequest(0x0A03, ValueBytes(MakeBlankPaddedCode(0x4500, "IF2701")))};
 }
 
 TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers) {

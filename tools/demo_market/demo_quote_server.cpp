@@ -359,10 +359,14 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
     return out;
 }
 
-bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<int>& instruments) const {
+std::optional<std::vector<int>> DemoQuoteServer::CodesOrCountBad(Session& session, const BYTE* request,
+                                                                 size_t length) const {
     const SHORT count = BoundedBytes(request, length).Field<SHORT>(offsetof(AskDataHead, count));
-    if (count < 0 || static_cast<size_t>(count) > (length - sizeof(AskDataHead)) / sizeof(CodeInfo))
-        return false;
+    if (count < 0 || static_cast<size_t>(count) > (length - sizeof(AskDataHead)) / sizeof(CodeInfo)) {
+        ++session.badPackets;
+        return std::nullopt;
+    }
+    std::vector<int> instruments;
     for (SHORT i = 0; i < count; ++i) {
         CodeInfo code;
         std::memcpy(&code, request + sizeof(AskDataHead) + sizeof(CodeInfo) * static_cast<size_t>(i),
@@ -371,7 +375,7 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
         if (at >= 0)
             instruments.push_back(at);
     }
-    return true;
+    return instruments;
 }
 
 void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t length,
@@ -388,34 +392,24 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
         return;
     case kDemoSubscribe:
     case kDemoSubscribeMore:
-        if (!Subscribe(session.subscribed, request, length, type == kDemoSubscribe))
-            ++session.badPackets;
+        Subscribe(session, session.subscribed, request, length, type == kDemoSubscribe);
         return;
-    case kDemoQuoteRequest: {
-        std::vector<int> instruments;
-        if (!ReadCodes(request, length, instruments)) {
-            ++session.badPackets;
-            return;
-        }
-        out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, false));
+    case kDemoQuoteRequest:
+        if (const auto instruments = CodesOrCountBad(session, request, length))
+            out.push_back(DemoQuoteList(*model_, *walk_, type, request, *instruments, false));
         return;
-    }
     case kDemoBlockQuoteType:
         GiveOrCountBad(DemoBlockQuoteAnswer(*model_, *walk_, request, length), session.badPackets, out);
         return;
     case kDemoMassTradesType:
         GiveOrCountBad(DemoMassTradesAnswer(*model_, request, length), session.badPackets, out);
         return;
-    case kDemoIndexTickers: {
-        std::vector<int> instruments;
-        if (!ReadCodes(request, length, instruments)) {
-            ++session.badPackets;
-            return;
+    case kDemoIndexTickers:
+        if (const auto instruments = CodesOrCountBad(session, request, length)) {
+            session.tickers.insert(instruments->begin(), instruments->end());
+            out.push_back(IndexTickers(type, request, *instruments));
         }
-        session.tickers.insert(instruments.begin(), instruments.end());
-        out.push_back(IndexTickers(type, request, instruments));
         return;
-    }
     case kDemoServerBars:
         GiveIfAny(ServerBars(request, length), out);
         return;
@@ -423,16 +417,11 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     case kDemoIndexPastTrend:
         GiveIfAny(PastTrend(request, length), out);
         return;
-    case kDemoLimitPrices: {
-        std::vector<int> instruments;
-        if (!ReadCodes(request, length, instruments)) {
-            ++session.badPackets;
-            return;
-        }
-        if (!instruments.empty())
-            out.push_back(LimitPrices(request, instruments.front()));
+    case kDemoLimitPrices:
+        if (const auto instruments = CodesOrCountBad(session, request, length);
+            instruments && !instruments->empty())
+            out.push_back(LimitPrices(request, instruments->front()));
         return;
-    }
     case kDemoNewerFinanceRecords:
     case kDemoNewerExRightsRecords:
         return;
@@ -457,14 +446,15 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     }
 }
 
-bool DemoQuoteServer::Subscribe(std::set<int>& list, const BYTE* request, size_t length, bool emptyEnds) {
-    std::vector<int> instruments;
-    if (!ReadCodes(request, length, instruments))
+bool DemoQuoteServer::Subscribe(Session& session, std::set<int>& list, const BYTE* request, size_t length,
+                                bool emptyEnds) {
+    const std::optional<std::vector<int>> instruments = CodesOrCountBad(session, request, length);
+    if (!instruments)
         return false;
     // An empty subscription ends the pushes; others add to the list.
     if (emptyEnds && BoundedBytes(request, length).Field<SHORT>(offsetof(AskDataHead, count)) == 0)
         list.clear();
-    list.insert(instruments.begin(), instruments.end());
+    list.insert(instruments->begin(), instruments->end());
     return true;
 }
 
@@ -474,22 +464,16 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     const WORD type = BoundedBytes(request, length).Field<WORD>(0);
     switch (type) {
     case kDemoAlarmQuotes: {
-        if (!Subscribe(session.alarmed, request, length, true)) {
-            ++session.badPackets;
+        if (!Subscribe(session, session.alarmed, request, length, true))
             return true;
-        }
         std::vector<int> instruments(session.alarmed.begin(), session.alarmed.end());
         out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, true));
         return true;
     }
-    case kDemoBrokerQueueType: {
-        std::vector<int> instruments;
-        if (ReadCodes(request, length, instruments))
-            out.push_back(DemoBrokerQueueAnswer(*model_, *walk_, request, instruments));
-        else
-            ++session.badPackets;
+    case kDemoBrokerQueueType:
+        if (const auto instruments = CodesOrCountBad(session, request, length))
+            out.push_back(DemoBrokerQueueAnswer(*model_, *walk_, request, *instruments));
         return true;
-    }
     case kDemoRankingType:
         give(DemoRankingAnswer(*model_, *walk_, request, length));
         return true;

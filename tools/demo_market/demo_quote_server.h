@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,8 +82,10 @@ private:
     struct Connection;
     void Serve(int fd);
     void AnswerOne(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
-    // The instruments named by the codes after a request head; false when the count does not fit.
-    bool ReadCodes(const BYTE* request, size_t length, std::vector<int>& instruments) const;
+    // The instruments named by the codes after a request head; none, counted against the
+    // connection, when the count does not fit.
+    std::optional<std::vector<int>> CodesOrCountBad(Session& session, const BYTE* request,
+                                                    size_t length) const;
     std::string IndexTickers(WORD type, const BYTE* request, const std::vector<int>& instruments) const;
     // The bar answer as a server sends it: newest-bar time, start offset and period code first.
     std::string ServerBars(const BYTE* request, size_t length);
@@ -97,8 +100,9 @@ private:
     void AddWalkedMinutes(std::string& answer) const;
     // The answers built from the model alone: true when the type is one of them.
     bool FromModel(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
-    // A code list's subscription (an empty 0x0A01 or 0x0A03 list ends its pushes).
-    bool Subscribe(std::set<int>& list, const BYTE* request, size_t length, bool emptyEnds);
+    // A code list's subscription (an empty 0x0A01 or 0x0A03 list ends its pushes); false, counted
+    // against the connection, when the codes do not fit.
+    bool Subscribe(Session& session, std::set<int>& list, const BYTE* request, size_t length, bool emptyEnds);
     void Unlisted(WORD type);
 
     const DemoModel* model_;

@@ -149,6 +149,22 @@ TEST_F(DemoQuoteServerTest, BadPacketsAreDroppedAndRepeatedOnesCloseTheConnectio
     EXPECT_TRUE(big.Closed());
 }
 
+TEST_F(DemoQuoteServerTest, EveryRequestOfCodesWithMoreCodesThanItCarriesIsCountedAndUnanswered) {
+    // Quotes, limit prices, the two subscriptions, index tickers, alarm quotes and broker queues.
+    for (const WORD type : {0x0201, 0x0207, 0x0A01, 0x0A0A, 0x0A02, 0x0A03, 0x0A05}) {
+        SCOPED_TRACE(type);
+        std::string lying = DemoRequest(type, {first});
+        WriteField<SHORT>(lying.data(), 16, 2);
+        DemoQuoteServer::Session session;
+        session.loggedIn = true;
+        EXPECT_TRUE(server.Answer(session, lying).empty());
+        EXPECT_EQ(session.badPackets, 1);
+        EXPECT_TRUE(session.subscribed.empty());
+        EXPECT_TRUE(session.tickers.empty());
+        EXPECT_TRUE(session.alarmed.empty());
+    }
+}
+
 TEST_F(DemoQuoteServerTest, RequestsBeforeTheLoginAreRefused) {
     DemoQuoteServer::Session session;
     for (int i = 0; i < kDemoBadPacketLimit; ++i)

@@ -47,14 +47,10 @@ std::string DemoBarRequest(WORD type, const CodeInfo& code, WORD unit, SHORT mul
            std::string(reinterpret_cast<const char*>(&body), sizeof body);
 }
 
-template <typename T> std::string DemoBytesOf(T value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 // The order-book snapshots of the trade date: the whole day's, none skipped.
 std::string DemoSnapshotRequest(const CodeInfo& code) {
     return DemoCodeRequest(0x0602, code,
-                           DemoBytesOf<WORD>(0) + DemoBytesOf<WORD>(kDemoDayPoints) + DemoBytesOf<LONG>(0));
+                           ValueBytes<WORD>(0) + ValueBytes<WORD>(kDemoDayPoints) + ValueBytes<LONG>(0));
 }
 
 class DemoServedStoreTest : public DemoStoreTestBase {
@@ -114,7 +110,7 @@ TEST_F(DemoServedStoreTest, AnIndexsPointsAndAStocksLimitsAreAnswered) {
 }
 
 TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
-    const std::string tickRange = DemoBytesOf<WORD>(2) + DemoBytesOf<WORD>(5) + DemoBytesOf<LONG>(0);
+    const std::string tickRange = ValueBytes<WORD>(2) + ValueBytes<WORD>(5) + ValueBytes<LONG>(0);
     const std::vector<std::string> requests = {
         DemoBarRequest(0x0402, stock, 0x10, 1, 50),
         DemoBarRequest(0x0400, stock, 0x30, 1, 100),
@@ -128,13 +124,13 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
         DemoCodeRequest(0x0706, index),
         DemoCodeRequest(0x0305, stock),
         DemoCodeRequest(0x0601, stock),
-        DemoCodeRequest(0x0603, stock, DemoBytesOf<WORD>(10) + std::string(6, '\0')),
+        DemoCodeRequest(0x0603, stock, ValueBytes<WORD>(10) + std::string(6, '\0')),
         DemoCodeRequest(0x0604, stock, tickRange),
         DemoCodeRequest(0x0606, stock),
         DemoSnapshotRequest(stock),
         DemoCodeRequest(0x0802, stock),
         DemoRequest(0x0E05, {stock, index}),
-        DemoCodeRequest(0x0304, stock, DemoBytesOf<LONG>(0) + std::string(4, '\0')),
+        DemoCodeRequest(0x0304, stock, ValueBytes<LONG>(0) + std::string(4, '\0')),
         DemoCodeRequest(0x0605, index),
     };
     DemoWireClient client(server->Port());
@@ -161,8 +157,8 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
     head.type = 0x0203;
     head.count = 3;
     std::string ranking(reinterpret_cast<const char*>(&head), sizeof head);
-    ranking += DemoBytesOf<WORD>(0x1101) + DemoBytesOf<SHORT>(10) + DemoBytesOf<SHORT>(20) +
-               DemoBytesOf<BYTE>(1) + DemoBytesOf<BYTE>(0) + DemoBytesOf<WORD>(10049) + std::string(14, '\0');
+    ranking += ValueBytes<WORD>(0x1101) + ValueBytes<SHORT>(10) + ValueBytes<SHORT>(20) +
+               ValueBytes<BYTE>(1) + ValueBytes<BYTE>(0) + ValueBytes<WORD>(10049) + std::string(14, '\0');
     const std::vector<std::string> page =
         store.Answer(reinterpret_cast<const BYTE*>(ranking.data()), ranking.size());
     ASSERT_EQ(page.size(), 1u);

@@ -1,6 +1,7 @@
 #pragma once
 // Test support: a client speaking the packet frame to the demo server over loopback, and the
 // request records the tests send.
+#include "common/config/byte_string_test_support.h"
 #include "common/stock/data_head.h"
 #include "common/stock/real_time_record.h"
 #include "platform/base/byte_fields.h"
@@ -145,10 +146,6 @@ inline std::vector<std::string> DemoListedCodes(const std::string& answer, int c
     return codes;
 }
 
-template <typename T> inline std::string DemoBytes(T value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
 // A request of the type with the body after its 20-byte head (the count in 8-byte units).
 inline std::string DemoTypedRequest(WORD type, const std::string& body, const CodeInfo& code = CodeInfo{}) {
     AskDataHead head{};
@@ -162,8 +159,8 @@ inline std::string DemoTypedRequest(WORD type, const std::string& body, const Co
 
 // A ranking of a market's instruments: market, kind, period, first row and rows from 20.
 inline std::string DemoRankingRequest(WORD market, WORD kind, SHORT firstRow, SHORT rows, WORD period = 0) {
-    return DemoTypedRequest(0x020D, DemoBytes(market) + DemoBytes(kind) + DemoBytes(period) +
-                                        DemoBytes(firstRow) + DemoBytes(rows) + std::string(6, '\0'));
+    return DemoTypedRequest(0x020D, ValueBytes(market) + ValueBytes(kind) + ValueBytes(period) +
+                                        ValueBytes(firstRow) + ValueBytes(rows) + std::string(6, '\0'));
 }
 
 // A ranking of a block index's members: its code text in 32 bytes from 20, then kind, period, first
@@ -171,13 +168,13 @@ inline std::string DemoRankingRequest(WORD market, WORD kind, SHORT firstRow, SH
 inline std::string DemoBlockRankingRequest(const std::string& code, WORD kind, SHORT firstRow, SHORT rows) {
     std::string text = code;
     text.resize(32, '\0');
-    return DemoTypedRequest(0x020E, text + DemoBytes(kind) + DemoBytes<WORD>(0) + DemoBytes(firstRow) +
-                                        DemoBytes(rows) + std::string(8, '\0'));
+    return DemoTypedRequest(0x020E, text + ValueBytes(kind) + ValueBytes<WORD>(0) + ValueBytes(firstRow) +
+                                        ValueBytes(rows) + std::string(8, '\0'));
 }
 
 // The multi-chart page's rankings: market, rows, the kinds' mask and the period byte from 20.
 inline std::string DemoPanelRankingRequest(WORD market, SHORT rows, WORD kinds, BYTE period) {
-    return DemoTypedRequest(0x0205, DemoBytes(market) + DemoBytes(rows) + DemoBytes(kinds) +
+    return DemoTypedRequest(0x0205, ValueBytes(market) + ValueBytes(rows) + ValueBytes(kinds) +
                                         std::string(1, static_cast<char>(period)) + std::string(9, '\0'));
 }
 
@@ -192,18 +189,18 @@ inline std::string DemoInfoRequest(const CodeInfo& code, const std::string& desc
 // A download: operation, data type, from, to, password, flags, multiplier, code count and codes.
 inline std::string DemoDownloadRequest(WORD operation, DWORD dataType, DWORD from, DWORD to,
                                        const std::vector<CodeInfo>& codes) {
-    std::string body = DemoBytes(operation) + DemoBytes(dataType) + DemoBytes(from) + DemoBytes(to) +
-                       DemoBytes<DWORD>(0) + std::string(2, '\0') + DemoBytes<WORD>(1) +
-                       DemoBytes(static_cast<DWORD>(codes.size()));
+    std::string body = ValueBytes(operation) + ValueBytes(dataType) + ValueBytes(from) + ValueBytes(to) +
+                       ValueBytes<DWORD>(0) + std::string(2, '\0') + ValueBytes<WORD>(1) +
+                       ValueBytes(static_cast<DWORD>(codes.size()));
     for (const CodeInfo& code : codes)
-        body += DemoBytes(code);
+        body += ValueBytes(code);
     return DemoTypedRequest(0x0403, body + std::string(16, '\0'));
 }
 
 // The account-service request of a function: the account block from 24.
 inline std::string DemoAccountRequest(SHORT function) {
-    std::string block = DemoBytes<BYTE>(1) + DemoBytes<BYTE>(0) + DemoBytes<WORD>(1) + DemoBytes(function) +
-                        DemoBytes<DWORD>(0x08080808) + DemoBytes<BYTE>(0) + DemoBytes<DWORD>(0) +
-                        DemoBytes<LONG>(0);
-    return DemoTypedRequest(0x0C0A, DemoBytes(static_cast<DWORD>(block.size())) + block);
+    std::string block = ValueBytes<BYTE>(1) + ValueBytes<BYTE>(0) + ValueBytes<WORD>(1) +
+                        ValueBytes(function) + ValueBytes<DWORD>(0x08080808) + ValueBytes<BYTE>(0) +
+                        ValueBytes<DWORD>(0) + ValueBytes<LONG>(0);
+    return DemoTypedRequest(0x0C0A, ValueBytes(static_cast<DWORD>(block.size())) + block);
 }

@@ -3,6 +3,7 @@
 #include "common/config/api_communication.h"
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/message_api.h"
 
@@ -61,12 +62,6 @@ int scripted(const char* key) {
     return state().script[key];
 }
 
-template <typename T> T fieldAt(const ServerRecord* record, size_t offset) {
-    T value;
-    memcpy(&value, reinterpret_cast<const BYTE*>(record) + offset, sizeof(value));
-    return value;
-}
-
 std::string textAt(const ServerRecord* record, size_t offset, size_t width) {
     const char* text = reinterpret_cast<const char*>(record) + offset;
     return std::string(text, strnlen(text, width));
@@ -117,9 +112,10 @@ FAKE_RECV_EXPORT int ZovCommInit(LPCSTR lpszSettingsPath, ServerRecord* pServer)
 FAKE_RECV_EXPORT int ZovConnect(ServerRecord* pServer) {
     if (!pServer)
         return 0;
-    auto* slot = static_cast<DWORD*>(platform::PointerFromToken(fieldAt<DWORD>(pServer, kHandleSlotOffset)));
+    auto* slot =
+        static_cast<DWORD*>(platform::PointerFromToken(ReadField<DWORD>(pServer, kHandleSlotOffset)));
     std::string address = textAt(pServer, kAddressOffset, kAddressWidth);
-    WORD port = fieldAt<WORD>(pServer, kPortOffset);
+    WORD port = ReadField<WORD>(pServer, kPortOffset);
     logCall("ZovConnect %s:%u %s", address.c_str(), port, textAt(pServer, kUserOffset, kTextWidth).c_str());
     if (slot)
         *slot = 0;
@@ -134,9 +130,9 @@ FAKE_RECV_EXPORT int ZovConnect(ServerRecord* pServer) {
     if (slot)
         *slot = handle;
     auto window =
-        reinterpret_cast<HWND>(static_cast<uintptr_t>(fieldAt<DWORD>(pServer, kNotifyWindowOffset)));
+        reinterpret_cast<HWND>(static_cast<uintptr_t>(ReadField<DWORD>(pServer, kNotifyWindowOffset)));
     if (window) {
-        DWORD kind = fieldAt<DWORD>(pServer, kKindOffset);
+        DWORD kind = ReadField<DWORD>(pServer, kKindOffset);
         notify(window, handle, kCommNotifyConnected, kind, nullptr, 0);
         notify(window, handle, kCommNotifyData, kind, kPacket, sizeof(kPacket));
     }
