@@ -5,6 +5,7 @@
 #include "lmr/chart/right/right_panel_test_support.h"
 #include "lmr/chart/tables/hk_quote_record.h"
 
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/testing/test_environment.h"
@@ -36,12 +37,6 @@ inline void RegisterHKAndForexMarkets() {
                                                {{0, 1440}}, 10000, 4}});
     if (!RegisterBourseInfo(forex))
         delete forex;
-}
-
-inline CodeInfo HKCode(WORD market, const char* code) {
-    CodeInfo info{market, {' ', ' ', ' ', ' ', ' ', ' '}};
-    std::memcpy(info.code, code, std::min<size_t>(std::strlen(code), 6));
-    return info;
 }
 
 // A day of the stock against a previous close of 10.000: open 10.100, high 10.500, low 9.900,
