@@ -8,6 +8,7 @@
 #include "common/stock/blank_padded_code.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "platform/base/byte_fields.h"
 #include "platform/testing/test_environment.h"
 
 #include <algorithm>
@@ -65,11 +66,11 @@ inline HKQuoteRecord HKDay() {
 
 inline std::vector<BYTE> HKTradeBytes(const HKTradeValues& t) {
     std::vector<BYTE> bytes(24);
-    std::memcpy(bytes.data(), &t.minuteIndex, 2);
-    std::memcpy(bytes.data() + 4, &t.currentVolume, 4);
-    std::memcpy(bytes.data() + 8, &t.sellSpread, 4);
-    std::memcpy(bytes.data() + 12, &t.buySpread, 4);
-    std::memcpy(bytes.data() + 20, &t.earningsRatio, 4);
+    WriteField(bytes.data(), 0, t.minuteIndex);
+    WriteField(bytes.data(), 4, t.currentVolume);
+    WriteField(bytes.data(), 8, t.sellSpread);
+    WriteField(bytes.data(), 12, t.buySpread);
+    WriteField(bytes.data(), 20, t.earningsRatio);
     return bytes;
 }
 
