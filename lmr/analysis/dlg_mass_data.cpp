@@ -81,22 +81,18 @@ BOOL CDlgMassData::OnInitDialog() {
 }
 
 void CDlgMassData::ShowBand() {
-    SetDlgItemInt(CDlgMassSetting::kLowerEdit, static_cast<UINT>(m_grid.Settings().lowerBound), TRUE);
-    SetDlgItemInt(CDlgMassSetting::kUpperEdit, static_cast<UINT>(m_grid.Settings().upperBound), TRUE);
+    ShowMassBand(*this, m_grid.Settings().lowerBound, m_grid.Settings().upperBound);
 }
 
 void CDlgMassData::ApplyBand() {
-    BOOL lowerRead = FALSE;
-    BOOL upperRead = FALSE;
-    const int lower = static_cast<int>(GetDlgItemInt(CDlgMassSetting::kLowerEdit, &lowerRead, TRUE));
-    const int upper = static_cast<int>(GetDlgItemInt(CDlgMassSetting::kUpperEdit, &upperRead, TRUE));
-    if (lowerRead && upperRead && lower == m_grid.Settings().lowerBound && upper == m_grid.Settings().upperBound)
+    const std::optional<std::pair<int, int>> band = TypedMassBand(*this);
+    if (band && band->first == m_grid.Settings().lowerBound && band->second == m_grid.Settings().upperBound)
         return;
-    if (!lowerRead || !upperRead || !CheckMassBand(GetSafeHwnd(), lower, upper)) {
+    if (!band || !CheckMassBand(GetSafeHwnd(), band->first, band->second)) {
         ShowBand();
         return;
     }
-    m_grid.SaveBand(static_cast<SHORT>(lower), static_cast<SHORT>(upper));
+    m_grid.SaveBand(static_cast<SHORT>(band->first), static_cast<SHORT>(band->second));
     m_grid.RequestMassData(2);
     m_grid.Invalidate(FALSE);
 }

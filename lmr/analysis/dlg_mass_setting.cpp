@@ -35,6 +35,21 @@ constexpr WPARAM kHandOutAreas = 3;
 
 } // namespace
 
+std::optional<std::pair<int, int>> TypedMassBand(const CWnd& dialog) {
+    BOOL lowerRead = FALSE;
+    BOOL upperRead = FALSE;
+    const int lower = static_cast<int>(dialog.GetDlgItemInt(CDlgMassSetting::kLowerEdit, &lowerRead, TRUE));
+    const int upper = static_cast<int>(dialog.GetDlgItemInt(CDlgMassSetting::kUpperEdit, &upperRead, TRUE));
+    if (!lowerRead || !upperRead)
+        return std::nullopt;
+    return std::pair{lower, upper};
+}
+
+void ShowMassBand(CWnd& dialog, SHORT lower, SHORT upper) {
+    dialog.SetDlgItemInt(CDlgMassSetting::kLowerEdit, static_cast<UINT>(lower), TRUE);
+    dialog.SetDlgItemInt(CDlgMassSetting::kUpperEdit, static_cast<UINT>(upper), TRUE);
+}
+
 const char* MassBandError(int lower, int upper) {
     if (lower >= upper)
         return "您设置的区间不是有效区间，右区间必须大于左区间！";
@@ -71,26 +86,21 @@ void CDlgMassSetting::FreeAreas() {
 
 BOOL CDlgMassSetting::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    if (m_band != nullptr) {
-        SetDlgItemInt(kLowerEdit, static_cast<UINT>(m_band[0]), TRUE);
-        SetDlgItemInt(kUpperEdit, static_cast<UINT>(m_band[1]), TRUE);
-    }
+    if (m_band != nullptr)
+        ShowMassBand(*this, m_band[0], m_band[1]);
     return TRUE;
 }
 
 void CDlgMassSetting::OnOK() {
-    BOOL lowerRead = FALSE;
-    BOOL upperRead = FALSE;
-    const int lower = static_cast<int>(GetDlgItemInt(kLowerEdit, &lowerRead, TRUE));
-    const int upper = static_cast<int>(GetDlgItemInt(kUpperEdit, &upperRead, TRUE));
-    if (!lowerRead || !upperRead)
+    const std::optional<std::pair<int, int>> band = TypedMassBand(*this);
+    if (!band)
         return;
     // Checked as typed, before narrowing to the shorts the band is kept in.
-    if (!CheckMassBand(GetSafeHwnd(), lower, upper))
+    if (!CheckMassBand(GetSafeHwnd(), band->first, band->second))
         return;
     if (m_band != nullptr) {
-        m_band[0] = static_cast<SHORT>(lower);
-        m_band[1] = static_cast<SHORT>(upper);
+        m_band[0] = static_cast<SHORT>(band->first);
+        m_band[1] = static_cast<SHORT>(band->second);
     }
     EndWithResult(IDOK);
 }

@@ -6,6 +6,9 @@
 #include "common/formula/stock_area.h"
 #include "platform/base/carray.h"
 
+#include <optional>
+#include <utility>
+
 class CGridMassData;
 
 class CDlgMassSetting : public CZovBaseDialog {
@@ -32,6 +35,10 @@ private:
     CArray<StockArea*, StockArea*> m_areas;
 };
 
+// The lower and upper bound typed in a dialog's two band edits; none while either holds no number.
+std::optional<std::pair<int, int>> TypedMassBand(const CWnd& dialog);
+// Shows the bounds in a dialog's two band edits.
+void ShowMassBand(CWnd& dialog, SHORT lower, SHORT upper);
 // The message of a band that may not be taken, or null for a valid one.
 const char* MassBandError(int lower, int upper);
 // Shows the band's error in a box titled "错误"; false for an invalid band.

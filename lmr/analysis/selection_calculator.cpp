@@ -161,11 +161,7 @@ int SelectionCalculator::StartIntelligentBatch(const StockPickRequest& request, 
 }
 
 void SelectionCalculator::EndIntelligentBatch() {
-    if (!m_batch)
-        return;
-    m_batch->Stop();
-    ServeSentMessagesUntil([this] { return m_batch->Exited(); });
-    m_batch.reset();
+    EndRunServingSent(m_batch);
 }
 
 int SelectionCalculator::StartAlarms(const std::vector<AlarmCalcData*>& records, HWND hitWindow) {
@@ -177,12 +173,8 @@ int SelectionCalculator::StartAlarms(const std::vector<AlarmCalcData*>& records,
 }
 
 void SelectionCalculator::StopAlarms() {
-    if (!m_alarms)
-        return;
-    m_alarms->Stop();
-    // The worker may be waiting in a hit it sent to this thread.
-    ServeSentMessagesUntil([this] { return m_alarms->Exited(); });
-    m_alarms.reset();
+    EndRunServingSent(m_alarms);
+    // The relay the run hands its hits to goes only after the run.
     m_alarmRelay.reset();
 }
 

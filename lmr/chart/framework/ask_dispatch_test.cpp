@@ -7,6 +7,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/message_api.h"
@@ -46,12 +47,6 @@ AskPacket MakeAsk(WORD type, BYTE serial, DWORD requester, int length, BYTE chan
     return packet;
 }
 
-WORD WordAt(const std::vector<BYTE>& bytes, size_t at) {
-    WORD value = 0;
-    std::memcpy(&value, bytes.data() + at, 2);
-    return value;
-}
-
 } // namespace
 
 class AskDispatchTest : public ::testing::Test {
@@ -81,8 +76,9 @@ namespace {
 // The container that holds only the empty pair of subscription requests.
 bool IsEmptySubscriptionPair(const SentAskContainer& sent) {
     const std::vector<AskPacket> slots = pane_testing::ContainerPackets(sent.bytes);
-    return sent.bytes.size() == 18 + 4 + 28 + 28 && slots.size() == 2 && WordAt(slots[0], 0) == 0x0A01 &&
-           WordAt(slots[1], 0) == 0x0A0A && sent.bytes[3] == 0 && sent.channel == 1;
+    return sent.bytes.size() == 18 + 4 + 28 + 28 && slots.size() == 2 &&
+           ReadField<WORD>(slots[0].data(), 0) == 0x0A01 && ReadField<WORD>(slots[1].data(), 0) == 0x0A0A &&
+           sent.bytes[3] == 0 && sent.channel == 1;
 }
 
 } // namespace
@@ -129,8 +125,8 @@ TEST_F(AskDispatchTest, StockListAloneAndNoSubscriptions) {
     ASSERT_EQ(1u, frame.sent.size());
     const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[0].bytes);
     ASSERT_EQ(2u, slots.size());
-    EXPECT_EQ(0x0A01, WordAt(slots[0], 0));
-    EXPECT_EQ(1, WordAt(slots[0], 16));
+    EXPECT_EQ(0x0A01, ReadField<WORD>(slots[0].data(), 0));
+    EXPECT_EQ(1, ReadField<WORD>(slots[0].data(), 16));
     EXPECT_EQ(1, frame.sent[0].channel);
 }
 
@@ -147,7 +143,7 @@ TEST_F(AskDispatchTest, OneWindowTwiceSendsOnlyItsSecondBatch) {
     ASSERT_EQ(3u, frame.sent.size());
     const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[2].bytes);
     ASSERT_EQ(3u, slots.size());
-    EXPECT_EQ(0x0202, WordAt(slots[0], 0));
+    EXPECT_EQ(0x0202, ReadField<WORD>(slots[0].data(), 0));
 }
 
 TEST_F(AskDispatchTest, TwoWindowsInsideTheDelayBothGetTheirAnswers) {
@@ -162,8 +158,8 @@ TEST_F(AskDispatchTest, TwoWindowsInsideTheDelayBothGetTheirAnswers) {
     ASSERT_EQ(3u, frame.sent.size());
     const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[2].bytes);
     ASSERT_EQ(4u, slots.size());
-    EXPECT_EQ(0x0201, WordAt(slots[0], 0));
-    EXPECT_EQ(0x0202, WordAt(slots[1], 0));
+    EXPECT_EQ(0x0201, ReadField<WORD>(slots[0].data(), 0));
+    EXPECT_EQ(0x0202, ReadField<WORD>(slots[1].data(), 0));
     const AskPacket answerA = MakeAsk(0x0201, serialA, 100, 20);
     const AskPacket answerB = MakeAsk(0x0202, serialB, 200, 20);
     EXPECT_TRUE(IsCurrentAskSerial(answerA.data(), 20));
@@ -182,7 +178,7 @@ TEST_F(AskDispatchTest, SameSerialKeepsTheWaitingBatch) {
     SendAskBatch(9, second, stocks, kAskKeepWaitingSameSerial);
     ExpireWaiting();
     ASSERT_EQ(3u, frame.sent.size());
-    EXPECT_EQ(0x0201, WordAt(pane_testing::ContainerPackets(frame.sent[2].bytes)[0], 0));
+    EXPECT_EQ(0x0201, ReadField<WORD>(pane_testing::ContainerPackets(frame.sent[2].bytes)[0].data(), 0));
 }
 
 TEST_F(AskDispatchTest, SeveralServersSortByChannelAndDropUnknown) {
@@ -201,11 +197,11 @@ TEST(AskRecordsTest, WrappedContainerOfTwoPackets) {
     const std::vector<AskPacket> packets{AskPacket(28, 0xAA), AskPacket(40, 0xBB)};
     const AskPacket container = PackAskContainer(packets, 0xFF, true, 0x12345678);
     ASSERT_EQ(122u, container.size());
-    EXPECT_EQ(0x8FFE, WordAt(container, 0));
+    EXPECT_EQ(0x8FFE, ReadField<WORD>(container.data(), 0));
     EXPECT_EQ(0, container[3]);
-    EXPECT_EQ(44, WordAt(container, 18));
-    EXPECT_EQ(56, WordAt(container, 20));
-    EXPECT_EQ(0x0904, WordAt(container, 22));
+    EXPECT_EQ(44, ReadField<WORD>(container.data(), 18));
+    EXPECT_EQ(56, ReadField<WORD>(container.data(), 20));
+    EXPECT_EQ(0x0904, ReadField<WORD>(container.data(), 22));
     DWORD tick = 0;
     std::memcpy(&tick, container.data() + 30, 4);
     EXPECT_EQ(0x12345678u, tick);
@@ -277,8 +273,8 @@ TEST_F(AskDispatchTest, ForeignSubscriptionsFollowTheChannelsMarketSwitch) {
         for (const SentAskContainer& sent : frame.sent)
             if (sent.channel == 2)
                 for (const AskPacket& slot : pane_testing::ContainerPackets(sent.bytes))
-                    if (WordAt(slot, 0) == kAskSubscribeForeign)
-                        return static_cast<int>(WordAt(slot, 16));
+                    if (ReadField<WORD>(slot.data(), 0) == kAskSubscribeForeign)
+                        return static_cast<int>(ReadField<WORD>(slot.data(), 16));
         return -1;
     };
     EXPECT_EQ(2, foreignCodesOnChannelTwo(1));
@@ -329,8 +325,8 @@ TEST_F(AskDispatchTest, AWaitingBatchOutlivesTheInstrumentsItWasGiven) {
     ASSERT_EQ(2u, frame.sent.size());
     const std::vector<AskPacket> slots = pane_testing::ContainerPackets(frame.sent[1].bytes);
     ASSERT_EQ(3u, slots.size());
-    EXPECT_EQ(0x0A01, WordAt(slots[1], 0));
-    EXPECT_EQ(1, WordAt(slots[1], 16));
+    EXPECT_EQ(0x0A01, ReadField<WORD>(slots[1].data(), 0));
+    EXPECT_EQ(1, ReadField<WORD>(slots[1].data(), 16));
     EXPECT_EQ(0, std::memcmp(slots[1].data() + 20, &stock.code, 8));
 }
 

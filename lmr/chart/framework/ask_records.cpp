@@ -5,6 +5,7 @@
 
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <cstring>
 #include <map>
@@ -23,24 +24,19 @@ WORD AskTypeOf(const BYTE* packet, int length) {
     return head ? head->Type() : 0;
 }
 
-template <typename T> T ReadAskValue(const BYTE* at) {
-    T value{};
-    std::memcpy(&value, at, sizeof(T));
-    return value;
-}
-
 // Walks the entries of an answer: each has an 8-byte code and a count at countOffset, and is
 // headSize + count × itemSize bytes long.
 int FindCodeInCountedEntries(const BYTE* answer, int length, const CodeInfo& code, int countOffset,
                              int headSize, int itemSize) {
     if (answer == nullptr || length < kAskAnswerFirstEntry)
         return -1;
-    const long long entries = ReadAskValue<int>(answer + kAskAnswerHeadSize);
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const long long entries = bytes.Field<int>(kAskAnswerHeadSize);
     long long at = kAskAnswerFirstEntry;
     for (long long i = 0; i < entries; ++i) {
         if (at + headSize > length)
             return -1;
-        const int count = ReadAskValue<int>(answer + at + countOffset);
+        const int count = bytes.Field<int>(static_cast<size_t>(at + countOffset));
         const long long next = at + headSize + static_cast<long long>(count) * itemSize;
         // An entry whose records overrun the packet is not trusted, not even its code.
         if (count < 0 || next > length)
@@ -59,10 +55,11 @@ template <typename Found>
 bool ForEachCodeInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code, Found found) {
     if (answer == nullptr || length < kAskAnswerFirstEntry)
         return false;
-    const long long entries = ReadAskValue<int>(answer + kAskAnswerHeadSize);
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const long long entries = bytes.Field<int>(kAskAnswerHeadSize);
     const RealTimeWalkEnd end = WalkRealTimeRecords(
         answer, length, kAskAnswerFirstEntry, entries, 0, nullptr, [&](int i, const BYTE* entry, int) {
-            return !(ReadAskValue<CodeInfo>(entry) == code) || found(i, entry);
+            return !(bytes.Field<CodeInfo>(static_cast<size_t>(entry - answer)) == code) || found(i, entry);
         });
     return end != RealTimeWalkEnd::kOverrun && entries >= 0;
 }

@@ -5,21 +5,11 @@
 
 #include "common/stock/bourse_test_fixture.h"
 #include "common/stock/market_kind.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/message_api.h"
 
 #include <cstring>
-
-namespace {
-
-CodeInfo MakeLookupCode(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, std::min<size_t>(strlen(text), sizeof(code.code)));
-    return code;
-}
-
-} // namespace
 
 class CodeLookupsTest : public DemoMarketsTest {};
 
@@ -32,13 +22,13 @@ TEST_F(CodeLookupsTest, DecimalsByCodeAndMarket) {
                  {0x8000, "USD", 4},    {0x8000, "XAGUSD", 0}, {0x1101, "AG15", 0},
                  {0x1101, "AGT+D", 0},  {0x1102, "900901", 3}, {0x1101, "600000", 2}};
     for (const Case& c : cases) {
-        const CodeInfo code = MakeLookupCode(c.market, c.text);
+        const CodeInfo code = MakeCode(c.market, c.text);
         EXPECT_EQ(c.decimals, GetCodeDecimals(&code)) << c.text;
     }
 }
 
 TEST_F(CodeLookupsTest, PriceUnitIsTheValueAboveTenElseAPowerOfTen) {
-    const CodeInfo code = MakeLookupCode(0x1101, "600000");
+    const CodeInfo code = MakeCode(0x1101, "600000");
     MarketKindEntry* entry = GetMarketTypeEntry(0x1101);
     ASSERT_NE(nullptr, entry);
     const struct {
@@ -61,7 +51,7 @@ TEST(CodeTableRequestTest, OneRecordOf297BytesWithTheValueInItsBlock) {
         std::vector<BYTE> sent;
         DWORD sentFlags = 0;
     } frame;
-    const CodeInfo code = MakeLookupCode(0x1200, "");
+    const CodeInfo code = MakeCode(0x1200, "");
     RequestCodeTable(&code, 8);
     const BYTE serial = CurrentAskSerial();
     clock.Advance(kAskCoalesceMillis);

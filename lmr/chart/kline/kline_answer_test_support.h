@@ -11,6 +11,7 @@
 #include "lmr/chart/kline/kline_answer_reader.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/comm_notify_test_support.h"
 #include "common/stock/real_time_record.h"
 
@@ -22,10 +23,9 @@
 
 namespace kline_answers {
 
+// The short name the answer builders of the chart and info tests write their fields with.
 template <typename T> void Put(std::string& bytes, size_t offset, const T& value) {
-    if (bytes.size() < offset + sizeof(T))
-        bytes.resize(offset + sizeof(T), '\0');
-    std::memcpy(bytes.data() + offset, &value, sizeof(T));
+    PutBytesField(bytes, offset, value);
 }
 
 struct AnswerFields {

@@ -19,6 +19,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/tables/command_ids.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file.h"
 #include "platform/base/win_time.h"
 #include "platform/window/input_api.h"
@@ -156,16 +157,6 @@ const platform::MenuTableRegistrar kStarFieldMenu(
                               {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
                               MenuTableItem::Separator(),
                               {kFullScreenCommand, "全屏显示\tALT+ENTER"}})});
-
-template <typename T> void StarFieldPut(std::vector<BYTE>& bytes, size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
-template <typename T> T StarFieldRead(const BYTE* bytes, size_t offset) {
-    T value{};
-    std::memcpy(&value, bytes + offset, sizeof value);
-    return value;
-}
 
 // Only shares of the exchanges take a star: an index (kind 0 or 14 of a bourse) takes none.
 bool TakesStar(WORD market) {
@@ -482,33 +473,33 @@ std::vector<BYTE> CCutStarField::BuildAsk(const StockUserInfo* stock, BYTE seria
         length = kStarFieldBlockLength;
     }
     std::vector<BYTE> ask(length);
-    StarFieldPut<WORD>(ask, 0, kAskType);
+    WriteField<WORD>(ask.data(), 0, kAskType);
     ask[2] = serial;
-    StarFieldPut<DWORD>(ask, 4, AskRequesterId(this));
+    WriteField<DWORD>(ask.data(), 4, AskRequesterId(this));
     if (stock != nullptr)
         std::memcpy(ask.data() + 8, &stock->code, sizeof(CodeInfo));
-    StarFieldPut<DWORD>(ask, kStarFieldMaskAt, fieldMask);
-    StarFieldPut<DWORD>(ask, kStarFieldExtensionAt, extensionMask);
+    WriteField<DWORD>(ask.data(), kStarFieldMaskAt, fieldMask);
+    WriteField<DWORD>(ask.data(), kStarFieldExtensionAt, extensionMask);
     if (kind == kStarFieldCodeList) {
-        StarFieldPut<WORD>(ask, kStarFieldCountAt, 1);
-        StarFieldPut<WORD>(ask, kStarFieldSelectorAt, 0x800);
-        StarFieldPut<WORD>(ask, kStarFieldEntriesAt, static_cast<WORD>(stocks.size()));
+        WriteField<WORD>(ask.data(), kStarFieldCountAt, 1);
+        WriteField<WORD>(ask.data(), kStarFieldSelectorAt, 0x800);
+        WriteField<WORD>(ask.data(), kStarFieldEntriesAt, static_cast<WORD>(stocks.size()));
         for (size_t i = 0; i < stocks.size(); ++i) {
             if (stocks[i] != nullptr)
                 std::memcpy(ask.data() + kStarFieldBodyAt + 8 * i, &stocks[i]->code, sizeof(CodeInfo));
         }
     } else if (kind == kStarFieldBlock) {
-        StarFieldPut<WORD>(ask, kStarFieldCountAt, 56);
-        StarFieldPut<WORD>(ask, kStarFieldSelectorAt, 0x400);
-        StarFieldPut<WORD>(ask, kStarFieldEntriesAt, 44);
+        WriteField<WORD>(ask.data(), kStarFieldCountAt, 56);
+        WriteField<WORD>(ask.data(), kStarFieldSelectorAt, 0x400);
+        WriteField<WORD>(ask.data(), kStarFieldEntriesAt, 44);
         const CString name = category.GetName();
         std::memcpy(ask.data() + kStarFieldBlockNameAt, name.GetString(),
                     std::min<size_t>(kStarFieldBlockNameWidth, static_cast<size_t>(name.GetLength())));
     } else {
         const WORD market = category.code.market;
-        StarFieldPut<WORD>(ask, kStarFieldCountAt, 3);
-        StarFieldPut<WORD>(
-            ask, kStarFieldSelectorAt,
+        WriteField<WORD>(ask.data(), kStarFieldCountAt, 3);
+        WriteField<WORD>(
+            ask.data(), kStarFieldSelectorAt,
             (market & kStarFieldWholeMarket) ? static_cast<WORD>((market & 0xFF & ~0x40) | 0x1300) : market);
         std::memcpy(ask.data() + kStarFieldBodyAt, &category.code, sizeof(CodeInfo));
     }
@@ -595,14 +586,14 @@ void CCutStarField::OnAnswer(const AnswerView& received, CUOView*) {
             Invalidate(nullptr);
         return;
     }
-    if (length < kStarFieldAnswerData || StarFieldRead<WORD>(packet, 0) != kAskType)
+    if (length < kStarFieldAnswerData || received.Type() != kAskType)
         return;
     RefetchStocks(category);
-    const LONG declared = StarFieldRead<LONG>(packet, 24);
+    const LONG declared = received.Read<LONG>(24).value_or(0);
     const int data =
         static_cast<int>(std::clamp<LONG>(declared, 0, static_cast<LONG>(length - kStarFieldAnswerData)));
-    BuildItems(packet + kStarFieldAnswerData, data, StarFieldRead<DWORD>(packet, 16),
-               StarFieldRead<DWORD>(packet, 20));
+    BuildItems(packet + kStarFieldAnswerData, data, received.Read<DWORD>(16).value_or(0),
+               received.Read<DWORD>(20).value_or(0));
 }
 
 void CCutStarField::SaveColumns() const {

@@ -13,6 +13,7 @@
 #include "common/formula/zov_wizard_data.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
 #include "platform/window/input_api.h"
@@ -37,12 +38,6 @@ constexpr WORD kShanghaiShares = 0x1101;
 constexpr WORD kLatestColumn = 10049;
 constexpr WORD kVolumeColumn = 10051;
 constexpr WORD kCapitalColumn = 11151;
-
-template <typename T> T FieldAt(const std::vector<BYTE>& bytes, size_t offset) {
-    T value{};
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
 
 template <typename T> void PutField(std::vector<BYTE>& bytes, T value) {
     const auto* raw = reinterpret_cast<const BYTE*>(&value);
@@ -177,17 +172,18 @@ TEST_F(StarFieldTest, OneRequestAsksForBothColumnsOfTheCategoryInItsForm) {
     auto market = Pane(kCapitalColumn, kVolumeColumn);
     const std::vector<BYTE> ask = Ask(*market);
     ASSERT_EQ(44u, ask.size());
-    EXPECT_EQ(0x0202, FieldAt<WORD>(ask, 0));
+    EXPECT_EQ(0x0202, ReadField<WORD>(ask.data(), 0));
     EXPECT_EQ(9, ask[2]);
-    EXPECT_EQ(AskRequesterId(market.get()), FieldAt<DWORD>(ask, 4));
+    EXPECT_EQ(AskRequesterId(market.get()), ReadField<DWORD>(ask.data(), 4));
     EXPECT_EQ(0, std::memcmp(ask.data() + 8, &bank->code, sizeof(CodeInfo)));
-    EXPECT_EQ(3, FieldAt<WORD>(ask, 16));
-    EXPECT_EQ(0x10u | 0x8u | 0x4000000u, FieldAt<DWORD>(ask, 20)) << "the latest price always goes along";
-    EXPECT_EQ(kShanghaiShares, FieldAt<WORD>(ask, 28));
-    EXPECT_EQ(kShanghaiShares, FieldAt<WORD>(ask, 32));
+    EXPECT_EQ(3, ReadField<WORD>(ask.data(), 16));
+    EXPECT_EQ(0x10u | 0x8u | 0x4000000u, ReadField<DWORD>(ask.data(), 20))
+        << "the latest price always goes along";
+    EXPECT_EQ(kShanghaiShares, ReadField<WORD>(ask.data(), 28));
+    EXPECT_EQ(kShanghaiShares, ReadField<WORD>(ask.data(), 32));
 
     auto whole = Pane(kCapitalColumn, kVolumeColumn, 0x8100, 0x1141);
-    EXPECT_EQ(0x1301, FieldAt<WORD>(Ask(*whole), 28)) << "a whole-market group asks for its group";
+    EXPECT_EQ(0x1301, ReadField<WORD>(Ask(*whole).data(), 28)) << "a whole-market group asks for its group";
 
     auto block = Pane(kCapitalColumn, kVolumeColumn, 0x8200);
     StockLinkParam named = block->GetCategory();
@@ -195,9 +191,9 @@ TEST_F(StarFieldTest, OneRequestAsksForBothColumnsOfTheCategoryInItsForm) {
     block->SetCategory(&named);
     const std::vector<BYTE> blockAsk = Ask(*block);
     ASSERT_EQ(468u, blockAsk.size());
-    EXPECT_EQ(56, FieldAt<WORD>(blockAsk, 16));
-    EXPECT_EQ(0x400, FieldAt<WORD>(blockAsk, 28));
-    EXPECT_EQ(44, FieldAt<WORD>(blockAsk, 30));
+    EXPECT_EQ(56, ReadField<WORD>(blockAsk.data(), 16));
+    EXPECT_EQ(0x400, ReadField<WORD>(blockAsk.data(), 28));
+    EXPECT_EQ(44, ReadField<WORD>(blockAsk.data(), 30));
     EXPECT_EQ("我的板块", std::string(reinterpret_cast<const char*>(blockAsk.data() + 36)));
 
     auto list = Pane(kCapitalColumn, kVolumeColumn, 0x8300);

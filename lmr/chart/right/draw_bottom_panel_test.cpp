@@ -10,6 +10,7 @@
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/tables/command_ids.h"
 
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/input_api.h"
@@ -52,9 +53,7 @@ CCutBase* MakeStubTrendPane(const RECT&, CUOView*, StockUserInfo* stock, DWORD s
 
 StockUserInfo Instrument(WORD market, const char* code) {
     StockUserInfo record;
-    record.code.market = market;
-    std::memset(record.code.code, ' ', sizeof record.code.code);
-    std::memcpy(record.code.code, code, std::strlen(code));
+    record.code = MakeBlankPaddedCode(market, code);
     record.prevClose = 10000;
     return record;
 }

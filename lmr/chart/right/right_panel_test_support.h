@@ -10,6 +10,8 @@
 #include "lmr/chart/tables/draw_quote_form.h"
 #include "lmr/chart/tables/draw_r_answers.h"
 
+#include "platform/base/byte_fields.h"
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -73,9 +75,7 @@ inline void Deliver(CUOBase& object, const std::vector<BYTE>& packet, CUOView* v
 using pane_testing::SentPackets;
 
 inline WORD PacketType(const std::vector<BYTE>& packet) {
-    WORD type = 0;
-    std::memcpy(&type, packet.data(), 2);
-    return type;
+    return ReadField<WORD>(packet.data(), 0);
 }
 
 // A page view as the right-hand panels meet it: it records notices and tab-area rectangles, can show

@@ -155,7 +155,7 @@ TEST_F(BrokerQueueTest, TheSellSideShowsItsOwnBrokersWithPlusHeaders) {
 }
 
 TEST_F(BrokerQueueTest, OnlyWholeRecordsOfTheStockWithOneToEightyEntriesAreKept) {
-    CodeInfo other = HKCode(kHKStockMarket, "00002");
+    CodeInfo other = MakeBlankPaddedCode(kHKStockMarket, "00002");
     std::vector<QueueEntry> many(81, QueueEntry{"1000", 1, 0});
     std::vector<BYTE> truncated = BrokerAnswer(stock->code, {{stock->code, Queue()}});
     truncated.resize(truncated.size() - 1);

@@ -32,8 +32,8 @@ protected:
         if (HasFatalFailure())
             return;
         for (int i = 0; i < 12; ++i)
-            codes.push_back(HKCode(kHKWarrantMarket, std::to_string(20000 + i).c_str()));
-        codes[0] = HKCode(kHKWarrantMarket, "123456");
+            codes.push_back(MakeBlankPaddedCode(kHKWarrantMarket, std::to_string(20000 + i).c_str()));
+        codes[0] = MakeBlankPaddedCode(kHKWarrantMarket, "123456");
     }
     std::unique_ptr<CDrawRHKTableLine> Table() {
         auto table = std::make_unique<CDrawRHKTableLine>(RECT{0, 0, 240, 200});

@@ -131,7 +131,7 @@ TEST_F(HKQuoteTableTest, AWarrantShowsItsExercisePriceFromTheStaticFile) {
 }
 
 TEST_F(HKQuoteTableTest, AnswersFillOrOnlyRedrawByKindStyleAndCode) {
-    CodeInfo other = HKCode(kHKStockMarket, "00002");
+    CodeInfo other = MakeBlankPaddedCode(kHKStockMarket, "00002");
     const CodeInfo shareCode = Stock(0x1101, "600000")->code;
     std::vector<BYTE> noEntries = HKQuoteAnswer(stock->code, HKDay());
     std::memset(noEntries.data() + 16, 0, 4);

@@ -5,6 +5,7 @@
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/uo_view_test_support.h"
 
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_api.h"
@@ -48,9 +49,7 @@ public:
 
 StockUserInfo Stock(WORD market, const char* code, const char* name) {
     StockUserInfo stock;
-    stock.code.market = market;
-    std::memset(stock.code.code, ' ', sizeof(stock.code.code));
-    std::memcpy(stock.code.code, code, std::min(std::strlen(code), sizeof(stock.code.code)));
+    stock.code = MakeBlankPaddedCode(market, code);
     std::strncpy(stock.name, name, sizeof(stock.name) - 1);
     return stock;
 }

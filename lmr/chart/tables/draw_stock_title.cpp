@@ -28,12 +28,6 @@ constexpr WORD kTitleEtfAnswer = 0x0307;
 constexpr WORD kTitlePastTrendAnswer = 0x0304;
 constexpr WORD kTitlePastTrendAnswer2 = 0x0309;
 
-WORD TitleAnswerType(const BYTE* packet) {
-    WORD type = 0;
-    std::memcpy(&type, packet, sizeof(type));
-    return type;
-}
-
 } // namespace
 
 CDrawRStockTitle::CDrawRStockTitle(const RECT& rect) : CDrawRTable(rect) {
@@ -121,7 +115,7 @@ BOOL CDrawRStockTitle::AnswerRepaints(const BYTE* packet, int length) const {
     const std::optional<AnswerView> head = AnswerView::OfBytes(packet, length);
     if (!head || !IsSameCode(&head->Code(), &stock->code))
         return FALSE;
-    switch (TitleAnswerType(packet)) {
+    switch (head->Type()) {
     case kTitleQuoteAnswer:
         return !pastDay && head->Read<SHORT>(AnswerView::kHeadSize).value_or(0) > 0;
     case kTitleEtfAnswer:

@@ -5,8 +5,10 @@
 #include "lmr/chart/right/right_panel_test_support.h"
 #include "lmr/chart/tables/hk_quote_record.h"
 
+#include "common/stock/blank_padded_code.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "platform/base/byte_fields.h"
 #include "platform/testing/test_environment.h"
 
 #include <algorithm>
@@ -38,12 +40,6 @@ inline void RegisterHKAndForexMarkets() {
         delete forex;
 }
 
-inline CodeInfo HKCode(WORD market, const char* code) {
-    CodeInfo info{market, {' ', ' ', ' ', ' ', ' ', ' '}};
-    std::memcpy(info.code, code, std::min<size_t>(std::strlen(code), 6));
-    return info;
-}
-
 // A day of the stock against a previous close of 10.000: open 10.100, high 10.500, low 9.900,
 // nominal 10.200, best bid 10.180 and ask 10.200, bids of 100, 200 … shares, asks of 50, 100 ….
 inline HKQuoteRecord HKDay() {
@@ -70,11 +66,11 @@ inline HKQuoteRecord HKDay() {
 
 inline std::vector<BYTE> HKTradeBytes(const HKTradeValues& t) {
     std::vector<BYTE> bytes(24);
-    std::memcpy(bytes.data(), &t.minuteIndex, 2);
-    std::memcpy(bytes.data() + 4, &t.currentVolume, 4);
-    std::memcpy(bytes.data() + 8, &t.sellSpread, 4);
-    std::memcpy(bytes.data() + 12, &t.buySpread, 4);
-    std::memcpy(bytes.data() + 20, &t.earningsRatio, 4);
+    WriteField(bytes.data(), 0, t.minuteIndex);
+    WriteField(bytes.data(), 4, t.currentVolume);
+    WriteField(bytes.data(), 8, t.sellSpread);
+    WriteField(bytes.data(), 12, t.buySpread);
+    WriteField(bytes.data(), 20, t.earningsRatio);
     return bytes;
 }
 

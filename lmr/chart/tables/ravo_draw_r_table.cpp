@@ -14,6 +14,7 @@
 #include "common/config/uo_tools.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 
@@ -69,10 +70,10 @@ void CRavoDrawRTable::SetStocks(const StockUserInfo* records, int count, CUOView
 }
 
 LONG CRavoDrawRTable::QuoteSlot(int slot) const {
-    LONG value = 0;
-    if (slot >= 0 && kQuoteOffset + (slot + 1) * 4 <= kQuoteBufferSize)
-        std::memcpy(&value, quote.data() + kQuoteOffset + slot * 4, sizeof value);
-    return value;
+    if (slot < 0)
+        return 0;
+    const size_t at = static_cast<size_t>(kQuoteOffset) + static_cast<size_t>(slot) * 4;
+    return ReadFieldWithin<LONG>(quote.data(), quote.size(), at).value_or(0);
 }
 
 CString CRavoDrawRTable::PriceText(LONG value) const {

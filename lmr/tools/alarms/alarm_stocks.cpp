@@ -6,6 +6,7 @@
 #include "common/config/program_logs.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/bounded_bytes.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
@@ -85,10 +86,11 @@ HqAlarmStockPriData ReadAlarmRecord(AlarmFileReader& reader) {
     return record;
 }
 
+// Appends the field after those written so far.
 template <typename T> void Put(std::string& out, T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
+    const size_t at = out.size();
+    out.resize(at + sizeof(T));
+    WriteField(out.data(), at, value);
 }
 
 void WriteAlarmRecord(std::string& out, const HqAlarmStockPriData& record) {

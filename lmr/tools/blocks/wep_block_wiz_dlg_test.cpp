@@ -8,6 +8,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/controls/list_box_test_support.h"
 #include "platform/testing/modal_answer.h"
 
@@ -27,13 +28,6 @@ void RegisterMarket(WORD key, const DemoKind& kind) {
     CUOBourseInfo* bourse = BuildDemoMarket(key, kind.name, {kind});
     if (!RegisterBourseInfo(bourse))
         delete bourse;
-}
-
-CodeInfo Code(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, std::min<size_t>(std::strlen(text), sizeof code.code));
-    return code;
 }
 
 std::vector<std::string> BlockCodes(const char* name) {
@@ -57,8 +51,8 @@ protected:
         platform::testing::WriteTestFile("Block\\block.def", "[悬浮看盘板块]\r\n悬浮看盘板块=1\r\n"
                                                              "[外汇板块]\r\n甲组=1\r\n乙组=1\r\n[空组]\r\n");
         platform::testing::WriteTestFile("Block\\UsrDefblock.def", "[自定义板块]\r\n我的=1\r\n");
-        WriteBlockFile("悬浮看盘板块", {Code(0x8100, "EURUSD"), Code(0x8100, "USDJPY")});
-        WriteBlockFile("我的", {Code(0x8100, "EURUSD")});
+        WriteBlockFile("悬浮看盘板块", {MakeCode(0x8100, "EURUSD"), MakeCode(0x8100, "USDJPY")});
+        WriteBlockFile("我的", {MakeCode(0x8100, "EURUSD")});
     }
     void TearDown() override {
         FreeAllBourseInfo();

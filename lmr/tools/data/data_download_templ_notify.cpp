@@ -14,6 +14,7 @@
 #include "lmr/account/login_splash.h"
 #include "lmr/frame/market_init_apply.h"
 #include "lmr/tools/data/data_to_srv.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_map.h"
 
@@ -31,13 +32,6 @@ constexpr int kReconnectsAfterError = 3;
 constexpr LONGLONG kWatchdogSilenceSeconds = 120;
 // The settings sheet is open: no second one, and no failure text on the splash meanwhile.
 bool g_commSettingsOpen = false;
-
-WORD PacketType(const BYTE* packet, DWORD length) {
-    WORD type = 0;
-    if (length >= 2)
-        std::memcpy(&type, packet, 2);
-    return type;
-}
 
 } // namespace
 
@@ -154,7 +148,7 @@ void CDataDownloadTempl::OnData(const CommNotifyRecord* pRecord) {
         packet = expanded->data();
         length = static_cast<DWORD>(expanded->size());
     }
-    const WORD type = PacketType(packet, length);
+    const WORD type = ReadFieldWithin<WORD>(packet, length, 0).value_or(0);
     if (length == 4 && type == kHeartbeatType && m_nHeartbeatMs > 0)
         StartTimerOf(m_nWatchdogTimer, reinterpret_cast<UINT_PTR>(this) + 1,
                      static_cast<UINT>(m_nHeartbeatMs));

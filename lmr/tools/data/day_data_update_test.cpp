@@ -13,6 +13,7 @@
 #include "lmr/tools/data/maint_records.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/channel_queries.h"
 #include "common/config/packet_body_codec.h"
 #include "common/config/user_path.h"
@@ -346,16 +347,10 @@ protected:
             const auto* bytes = reinterpret_cast<const BYTE*>(body.data());
             if (const auto plain = ExpandPacketBody(bytes, body.size()))
                 body.assign(plain->begin(), plain->end());
-            if (Field<WORD>(body, 0) == kMaintDataType)
+            if (BytesFieldAt<WORD>(body, 0) == kMaintDataType)
                 requests.push_back(body);
         }
         return requests;
-    }
-    template <typename T> static T Field(const std::string& request, size_t at) {
-        T value{};
-        if (at + sizeof value <= request.size())
-            std::memcpy(&value, request.data() + at, sizeof value);
-        return value;
     }
 
     int mainChannel = 1;
@@ -384,13 +379,13 @@ TEST_F(DayDataUpdatePeerTest, AConfirmedBarReachesTheServerWithThePanesDataTypeA
         ASSERT_TRUE(platform::PumpUntil([&] { return ModifyRequests().size() == sent; }, 10000)) << c.period;
         const std::string request = ModifyRequests().back();
         ASSERT_EQ(325u + 40u, request.size()) << c.period;
-        EXPECT_EQ(kMaintModify, Field<WORD>(request, 20)) << c.period;
-        EXPECT_EQ(c.dataType, Field<DWORD>(request, 22)) << c.period;
-        EXPECT_EQ(4321u, Field<DWORD>(request, 34)) << c.period;
-        EXPECT_EQ(c.multiplier, Field<WORD>(request, 40)) << c.period;
+        EXPECT_EQ(kMaintModify, BytesFieldAt<WORD>(request, 20)) << c.period;
+        EXPECT_EQ(c.dataType, BytesFieldAt<DWORD>(request, 22)) << c.period;
+        EXPECT_EQ(4321u, BytesFieldAt<DWORD>(request, 34)) << c.period;
+        EXPECT_EQ(c.multiplier, BytesFieldAt<WORD>(request, 40)) << c.period;
         EXPECT_EQ(0, std::memcmp(request.data() + 48, "600000", 6)) << c.period;
-        EXPECT_EQ(20240103u, Field<DWORD>(request, 20 + 288)) << "the cursor's bar, " << c.period;
-        EXPECT_EQ(10500, Field<LONG>(request, 20 + 288 + 16)) << "its close, " << c.period;
+        EXPECT_EQ(20240103u, BytesFieldAt<DWORD>(request, 20 + 288)) << "the cursor's bar, " << c.period;
+        EXPECT_EQ(10500, BytesFieldAt<LONG>(request, 20 + 288 + 16)) << "its close, " << c.period;
     }
 }
 
@@ -423,7 +418,7 @@ TEST_F(DayDataUpdatePeerTest, NoAnEmptyPasswordOrAMultiPeriodPaneSendsNothing) {
     Press(editor, CDayDataUpdate::kSendToServer);
     ASSERT_TRUE(platform::PumpUntil([&] { return !ModifyRequests().empty(); }, 10000));
     ASSERT_EQ(1u, ModifyRequests().size());
-    EXPECT_EQ(16u, Field<DWORD>(ModifyRequests()[0], 22));
+    EXPECT_EQ(16u, BytesFieldAt<DWORD>(ModifyRequests()[0], 22));
 }
 
 // A site whose main channel is not the first: the bar goes on the one it names.

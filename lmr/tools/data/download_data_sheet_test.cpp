@@ -17,6 +17,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/selected_instruments.h"
+#include "common/stock/stock_test_util.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/file_functions.h"
 #include "platform/controls/combo_box.h"
@@ -48,12 +49,6 @@ public:
     }
     std::vector<std::pair<WPARAM, DataInstallRequest>> jobs;
 };
-
-CodeInfo Code(WORD market, const char* code) {
-    CodeInfo info{market, {}};
-    std::memcpy(info.code, code, 6);
-    return info;
-}
 
 std::string FileBytes(const CString& path) {
     std::ifstream in(platform::NativePath(std::string(path)), std::ios::binary);
@@ -96,7 +91,7 @@ void Press(CWnd* page, UINT id) {
 // The instrument as the keyboard wizard hands it over.
 void DropStock(CWnd* page, WORD market, const char* code) {
     PageOpenParam record{};
-    record.code = Code(market, code);
+    record.code = MakeCode(market, code);
     page->SendMessage(messages::CompileDragDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
 }
 
@@ -108,7 +103,7 @@ protected:
         RegisterDemoMarkets();
         ResetDataFolders();
         SetInstallWindow(nullptr);
-        PutFile(StorePath(Code(0x1101, "600000")),
+        PutFile(StorePath(MakeCode(0x1101, "600000")),
                 DayBars({{20240103, 100}, {20240104, 110}, {20240105, 120}, {20240108, 130}}));
     }
     void TearDown() override {
@@ -189,7 +184,7 @@ TEST_F(DownloadDataSheetTest, OnlyTheWizardsInstrumentsAreAddedEachTimeTheyCome)
         auto& list = static_cast<CDataBuildData&>(page).List();
         const int kinds = list.GetItemCount();
         PageOpenParam record{};
-        record.code = Code(0x1101, "600000");
+        record.code = MakeCode(0x1101, "600000");
         const LPARAM at = reinterpret_cast<LPARAM>(&record);
         page.SendMessage(messages::CompileDragDataMessage(), reinterpret_cast<WPARAM>(&page), at);
         page.SendMessage(messages::CompileDragDataMessage(), 0x203, at);
@@ -291,7 +286,7 @@ TEST_F(DownloadDataSheetTest, DaysModeCountsBackFromTodayAndAnEmptyCountMeansAll
 
 TEST_F(DownloadDataSheetTest, AGeneratedFileInstalledIntoAnEmptyStoreGivesTheSameBars) {
     const CString path = GetAppPath() + "month.dfx";
-    const std::string stored = FileBytes(StorePath(Code(0x1101, "600000")));
+    const std::string stored = FileBytes(StorePath(MakeCode(0x1101, "600000")));
     Generate(path, {"600000", "600000"}, 20240101, 20240131);
     ASSERT_EQ(1u, frame->jobs.size());
     const auto& [word, job] = frame->jobs[0];
@@ -315,7 +310,7 @@ TEST_F(DownloadDataSheetTest, AGeneratedFileInstalledIntoAnEmptyStoreGivesTheSam
     CreateDirectories(other, TRUE);
     SetAppPath(other);
     ResetDataFolders();
-    ASSERT_EQ("<missing>", FileBytes(StorePath(Code(0x1101, "600000"))));
+    ASSERT_EQ("<missing>", FileBytes(StorePath(MakeCode(0x1101, "600000"))));
     RunSheet(1, [&](CPropertySheet&, CPropertyPage& page) {
         page.SetDlgItemText(CDataSetupData::kPath, path);
         Press(&page, CDataSetupData::kInstall);
@@ -323,7 +318,7 @@ TEST_F(DownloadDataSheetTest, AGeneratedFileInstalledIntoAnEmptyStoreGivesTheSam
     ASSERT_EQ(2u, frame->jobs.size());
     EXPECT_EQ(4u, frame->jobs[1].first);
     EXPECT_EQ(kInstallSourceFlag | kInstallOwnFormatFlag, frame->jobs[1].second.flags);
-    EXPECT_EQ(stored, FileBytes(StorePath(Code(0x1101, "600000"))));
+    EXPECT_EQ(stored, FileBytes(StorePath(MakeCode(0x1101, "600000"))));
 }
 
 TEST_F(DownloadDataSheetTest, TheInstallationPageBrowsesForAnEmptyPathAndNamesItsButtonByFormat) {

@@ -1,6 +1,9 @@
 #include "lmr/tools/data/login_load_block.h"
 
+#include "platform/base/byte_fields.h"
+
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -12,24 +15,18 @@ constexpr WORD kAnswerHasLoad = 0x800;
 constexpr WORD kAnswerHasExtra = 0x200;
 constexpr size_t kAnswerExtraSize = 78;
 
-template <typename T> bool ReadAnswerField(const BYTE* answer, size_t length, size_t offset, T& value) {
-    if (!answer || offset > length || length - offset < sizeof(T))
-        return false;
-    std::memcpy(&value, answer + offset, sizeof(T));
-    return true;
-}
-
 } // namespace
 
 bool ReadLoginLoadBlock(const BYTE* answer, size_t length, LONG (&load)[kLoginLoadValues]) {
-    WORD result = 1, flags = 0;
-    LONG variable = -1;
-    if (!ReadAnswerField(answer, length, kAnswerResultOffset, result) || result != 0 ||
-        !ReadAnswerField(answer, length, kAnswerLengthOffset, variable) || variable < 0 ||
-        !ReadAnswerField(answer, length, kAnswerFlagsOffset, flags) || !(flags & kAnswerHasLoad))
+    if (!answer)
         return false;
-    size_t at = kAnswerVariableOffset + static_cast<size_t>(variable);
-    if (flags & kAnswerHasExtra)
+    const std::optional<WORD> result = ReadFieldWithin<WORD>(answer, length, kAnswerResultOffset);
+    const std::optional<LONG> variable = ReadFieldWithin<LONG>(answer, length, kAnswerLengthOffset);
+    const std::optional<WORD> flags = ReadFieldWithin<WORD>(answer, length, kAnswerFlagsOffset);
+    if (!result || *result != 0 || !variable || *variable < 0 || !flags || !(*flags & kAnswerHasLoad))
+        return false;
+    size_t at = kAnswerVariableOffset + static_cast<size_t>(*variable);
+    if (*flags & kAnswerHasExtra)
         at += kAnswerExtraSize;
     if (at > length || length - at < sizeof load)
         return false;

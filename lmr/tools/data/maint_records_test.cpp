@@ -1,6 +1,7 @@
 #include "lmr/tools/data/maint_records.h"
 
 #include "common/stock/data_head.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/base/byte_fields.h"
 #include "platform/testing/gbk_text.h"
 #include "tools/demo_market/demo_download.h"
@@ -12,12 +13,6 @@
 #include <string>
 
 namespace {
-
-CodeInfo MaintCode(WORD market, const char* text) {
-    CodeInfo code{market, {0, 0, 0, 0, 0, 0}};
-    std::memcpy(code.code, text, std::min<size_t>(std::strlen(text), 6));
-    return code;
-}
 
 TEST(MaintRecordsTest, RequestsKeepTheirLayout) {
     const std::vector<BYTE> list = BuildMaintRequest(MaintAskData{kMaintList, 0, 0, 0, 0, 0, 0}, 0x1234, {});
@@ -33,7 +28,7 @@ TEST(MaintRecordsTest, RequestsKeepTheirLayout) {
     ask.flags = kMaintNoCurrentDay;
     ask.multiplier = 6;
     const std::vector<BYTE> download =
-        BuildMaintRequest(ask, 1, {MaintCode(0x1100, ""), MaintCode(0x1201, "000001")});
+        BuildMaintRequest(ask, 1, {MakeCode(0x1100, ""), MakeCode(0x1201, "000001")});
     ASSERT_EQ(62u + 16u, download.size());
     EXPECT_EQ((34 + 16) / 8 + 1, ReadField<SHORT>(download.data(), 16));
     struct Field {
@@ -100,7 +95,7 @@ TEST(MaintRecordsTest, TheDemoMarketsAnswersReadBack) {
 
     MaintAskData ask;
     ask.dataType = 16;
-    const std::vector<BYTE> download = BuildMaintRequest(ask, 1, {MaintCode(0x1101, "600000")});
+    const std::vector<BYTE> download = BuildMaintRequest(ask, 1, {MakeCode(0x1101, "600000")});
     const std::vector<std::string> answers =
         DemoDownloadAnswers(SharedDemoModel(), download.data(), download.size());
     ASSERT_EQ(2u, answers.size());

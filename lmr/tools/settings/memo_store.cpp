@@ -4,6 +4,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/controls/gbk_text_cut.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
@@ -20,16 +21,6 @@ constexpr size_t kTitleBytes = 64;
 constexpr size_t kDateAt = 195;
 constexpr size_t kCreatedAt = 199;
 constexpr size_t kCodeLength = 6;
-
-std::int32_t ReadWord(const ZovInfoIndex& record, size_t at) {
-    std::int32_t value = 0;
-    std::memcpy(&value, record.bytes + at, sizeof value);
-    return value;
-}
-
-void WriteWord(ZovInfoIndex& record, size_t at, std::int32_t value) {
-    std::memcpy(record.bytes + at, &value, sizeof value);
-}
 
 bool Exists(const CString& path) {
     return ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
@@ -61,19 +52,19 @@ void SetMemoTitle(ZovInfoIndex& record, const CString& title) {
 }
 
 int MemoDate(const ZovInfoIndex& record) {
-    return ReadWord(record, kDateAt);
+    return ReadFieldWithin<std::int32_t>(record.bytes, sizeof record.bytes, kDateAt).value_or(0);
 }
 
 void SetMemoDate(ZovInfoIndex& record, int date) {
-    WriteWord(record, kDateAt, date);
+    WriteField<std::int32_t>(record.bytes, kDateAt, date);
 }
 
 std::int32_t MemoCreated(const ZovInfoIndex& record) {
-    return ReadWord(record, kCreatedAt);
+    return ReadFieldWithin<std::int32_t>(record.bytes, sizeof record.bytes, kCreatedAt).value_or(0);
 }
 
 void SetMemoCreated(ZovInfoIndex& record, std::int32_t seconds) {
-    WriteWord(record, kCreatedAt, seconds);
+    WriteField<std::int32_t>(record.bytes, kCreatedAt, seconds);
 }
 
 CString MemoTitleOfText(const CString& text) {

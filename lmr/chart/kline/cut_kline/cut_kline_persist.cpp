@@ -18,6 +18,7 @@
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,10 +87,6 @@ StoredPane ReadStoredPane(CArchive& ar, WORD version) {
         stored.groups.push_back(std::move(group));
     }
     return stored;
-}
-
-void PutInt(BYTE* at, int value) {
-    std::memcpy(at, &value, sizeof value);
 }
 
 // A bounded copy: a name of 32 bytes or more keeps no terminator.
@@ -253,10 +250,10 @@ void CCutTechAnalysis::GetStateRecord(void* out, void* data) {
         return;
     auto* block = static_cast<KLinePageSettings*>(out);
     block->pageByte = m_bPageByte;
-    PutInt(block->period, m_nPeriod);
+    WriteField<int>(block->period, 0, m_nPeriod);
     std::memset(block->periodName, 0, sizeof block->periodName);
     PutName(block->periodName, m_strPeriodName);
-    PutInt(block->zoomRatio, m_nZoomRatio);
+    WriteField<int>(block->zoomRatio, 0, m_nZoomRatio);
     std::memset(block->groupList, 0, sizeof block->groupList);
     size_t at = 0;
     int written = 0;
@@ -268,19 +265,19 @@ void CCutTechAnalysis::GetStateRecord(void* out, void* data) {
             break;
         const int members =
             std::min<int>(group->GetCount(), static_cast<int>((room - 4) / KLinePageSettings::kMemberSize));
-        PutInt(block->groupList + at, members);
+        WriteField<int>(block->groupList, at, members);
         at += 4;
         for (int i = 0; i < members; ++i, at += KLinePageSettings::kMemberSize) {
             auto* figure = dynamic_cast<CDrawTechKLine*>(group->GetObject(i));
             const CTechAnalysisObj* indicator = figure != nullptr ? figure->GetIndicator() : nullptr;
             if (indicator == nullptr)
                 continue;
-            PutInt(block->groupList + at, static_cast<int>(indicator->GetLineDef().flags & 0xFF));
+            WriteField<int>(block->groupList, at, static_cast<int>(indicator->GetLineDef().flags & 0xFF));
             PutName(reinterpret_cast<char*>(block->groupList + at + 4), indicator->GetLineDef().name);
         }
         ++written;
     }
-    PutInt(block->groupCount, written);
+    WriteField<int>(block->groupCount, 0, written);
 }
 
 void CCutTechAnalysis::SaveInitialRatios() {
