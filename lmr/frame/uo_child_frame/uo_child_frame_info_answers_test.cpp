@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/usage_reports.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_test_support.h"
@@ -37,15 +38,9 @@ using namespace platform::testing;
 
 namespace {
 
-template <typename T> void Put(std::string& bytes, size_t offset, T value) {
-    if (bytes.size() < offset + sizeof value)
-        bytes.resize(offset + sizeof value, '\0');
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
 std::string Answer(WORD type, size_t size) {
     std::string bytes(size, '\0');
-    Put<WORD>(bytes, 0, type);
+    PutBytesField<WORD>(bytes, 0, type);
     return bytes;
 }
 
@@ -139,8 +134,8 @@ TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForARe
         prompts.clear();
         std::string notice = Answer(0x080C, 24);
         notice[2] = static_cast<char>(c.quiet);
-        Put<DWORD>(notice, 4, c.requester);
-        Put<DWORD>(notice, 20, c.statedLength);
+        PutBytesField<DWORD>(notice, 4, c.requester);
+        PutBytesField<DWORD>(notice, 20, c.statedLength);
         PutText(notice, 24, "服务停止");
         Deliver(notice);
         EXPECT_EQ(prompts, c.shown);
@@ -167,11 +162,11 @@ TEST_F(FrameInfoAnswersTest, PushedValuesLandInTheRecordsOfKnownInstrumentsOnly)
     ASSERT_NE(stock, nullptr);
     const LONG standIn = GetDefaultStockUserInfo()->prevClose;
     std::string answer = Answer(0x0E09, 20);
-    Put<DWORD>(answer, 16, 3);
-    Put<CodeInfo>(answer, 20, unknown);
-    Put<LONG>(answer, 28, 555);
-    Put<CodeInfo>(answer, 32, known);
-    Put<LONG>(answer, 40, 1234);
+    PutBytesField<DWORD>(answer, 16, 3);
+    PutBytesField<CodeInfo>(answer, 20, unknown);
+    PutBytesField<LONG>(answer, 28, 555);
+    PutBytesField<CodeInfo>(answer, 32, known);
+    PutBytesField<LONG>(answer, 40, 1234);
     // The third entry the count names never came.
     Deliver(answer);
     EXPECT_EQ(stock->prevClose, 1234);
@@ -195,7 +190,7 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
             SCOPED_TRACE(std::to_string(report.type) + " " + c.text);
             report.set(false);
             std::string answer = Answer(report.type, 22);
-            Put<DWORD>(answer, 16, c.flag);
+            PutBytesField<DWORD>(answer, 16, c.flag);
             PutText(answer, 22, c.text);
             Deliver(answer);
             EXPECT_EQ(report.acknowledged(), c.acknowledged);
@@ -208,16 +203,16 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
 
 std::string BlockRequest(DWORD requester, const std::string& name) {
     std::string request = Answer(0x0408, 60);
-    Put<DWORD>(request, 4, requester);
+    PutBytesField<DWORD>(request, 4, requester);
     PutText(request, 24, name);
     return request;
 }
 
 std::string BlockAnswer(DWORD requester, const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0408, 52);
-    Put<DWORD>(answer, 4, requester);
+    PutBytesField<DWORD>(answer, 4, requester);
     PutText(answer, 16, name);
-    Put<LONG>(answer, 48, static_cast<LONG>(data.size()));
+    PutBytesField<LONG>(answer, 48, static_cast<LONG>(data.size()));
     return answer + data;
 }
 
@@ -238,7 +233,7 @@ TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
     EXPECT_EQ(ReadTestFile(Native(folder + "外面.BLK")), "y");
     Deliver(BlockAnswer(27290, "空板块", ""));
     std::string overrun = BlockAnswer(27290, "超长", "z");
-    Put<LONG>(overrun, 48, 99);
+    PutBytesField<LONG>(overrun, 48, 99);
     Deliver(overrun);
     EXPECT_FALSE(std::filesystem::exists(Native(folder + "超长.BLK")));
     EXPECT_EQ(frame->shown, (std::vector<std::string>{"外面", "空板块"}));
@@ -253,7 +248,7 @@ std::string ExtensionRequest(const std::string& name) {
 std::string ExtensionAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0708, 284);
     PutText(answer, 24, name);
-    Put<LONG>(answer, 280, static_cast<LONG>(data.size()));
+    PutBytesField<LONG>(answer, 280, static_cast<LONG>(data.size()));
     return answer + data;
 }
 
@@ -285,7 +280,7 @@ TEST_F(FrameInfoAnswersTest, AnExtensionLibraryIsKeptAsDataBehindItsHeaderAndAPa
 std::string NamedFileAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0505, 420);
     PutText(answer, 224, name);
-    Put<LONG>(answer, 416, static_cast<LONG>(data.size()));
+    PutBytesField<LONG>(answer, 416, static_cast<LONG>(data.size()));
     return answer + data;
 }
 
@@ -394,7 +389,7 @@ TEST_F(FrameInfoAnswersTest, AMarketTextFileTheServerSentIsReadAgainAtItsNextLoa
 
 TEST_F(FrameInfoAnswersTest, ATimedTaskDataAnswerWithoutTheFormulaLibraryOnlyReachesThePages) {
     std::string answer = Answer(0x010C, 24);
-    Put<DWORD>(answer, 4, 1);
+    PutBytesField<DWORD>(answer, 4, 1);
     Deliver(answer);
     EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), answer), 1);
 }
@@ -408,13 +403,13 @@ TEST_F(FrameInfoAnswersTest, InformationAndAccountAnswersGoOnToTheTradingContain
     ASSERT_TRUE(binding.Load(CApiXiaDan::kLibraryName));
     binding.m_hContainerWindow = binding.GetContainerWindow(0);
     std::string login = Answer(0x0D04, 20);
-    Put<DWORD>(login, 16, 5);
+    PutBytesField<DWORD>(login, 16, 5);
     PutText(login, 20, "abcde");
     std::string account = Answer(0x0C0A, 20);
-    Put<DWORD>(account, 16, 3);
+    PutBytesField<DWORD>(account, 16, 3);
     PutText(account, 20, "xyz");
     std::string torn = Answer(0x0C0A, 22);
-    Put<DWORD>(torn, 16, 9);
+    PutBytesField<DWORD>(torn, 16, 9);
     Deliver(account);
     EXPECT_TRUE(container.records.empty()) << "an account answer nobody asked for goes nowhere";
     NoteRequestAnsweredBy(account);
@@ -445,7 +440,7 @@ TEST_F(FrameInfoAnswersTest, AnAnswerReachesTheHandlerOfItsRequesterAndTypeAndNo
         [&](const CommNotifyRecord*) { handled.emplace_back("information push"); });
     const auto answer = [](WORD type, DWORD requester, size_t size) {
         std::string bytes = Answer(type, size);
-        Put<DWORD>(bytes, 4, requester);
+        PutBytesField<DWORD>(bytes, 4, requester);
         return bytes;
     };
     Ask(BlockRequest(27290, "强势股"));
