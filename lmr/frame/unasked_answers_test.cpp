@@ -41,6 +41,7 @@
 #include <vector>
 
 using namespace platform::testing;
+using frame_testing::PutBytesText;
 
 namespace {
 
@@ -59,10 +60,6 @@ std::string Record(WORD type, size_t size) {
     return bytes;
 }
 
-void PutText(std::string& bytes, size_t offset, const std::string& text) {
-    std::memcpy(bytes.data() + offset, text.data(), text.size());
-}
-
 // An answer whose data length sits at lengthAt, followed by the data.
 std::string WithData(std::string head, size_t lengthAt, const std::string& data) {
     PutBytesField<LONG>(head, lengthAt, static_cast<LONG>(data.size()));
@@ -71,39 +68,39 @@ std::string WithData(std::string head, size_t lengthAt, const std::string& data)
 
 std::string SiteSettingsAnswer(const std::string& name, const std::string& text) {
     std::string answer = Record(kSiteSettingsAnswer, kSiteSettingsTextOffset);
-    PutText(answer, kSiteSettingsPathOffset, name);
+    PutBytesText(answer, kSiteSettingsPathOffset, name);
     return WithData(answer, kSiteSettingsLengthOffset, text);
 }
 
 std::string NamedFileAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kNamedFileAnswer, kNamedFileDataOffset);
-    PutText(answer, kNamedFileNameOffset, name);
+    PutBytesText(answer, kNamedFileNameOffset, name);
     return WithData(answer, kNamedFileLengthOffset, data);
 }
 
 std::string BlockAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kBlockFileAnswer, kBlockDataOffset);
     PutBytesField<DWORD>(answer, kAnswerRequesterOffset, 27290);
-    PutText(answer, kBlockNameOffset, name);
+    PutBytesText(answer, kBlockNameOffset, name);
     return WithData(answer, kBlockLengthOffset, data);
 }
 
 std::string BlockRequest(const std::string& name) {
     std::string request = Record(kBlockFileAnswer, 60);
     PutBytesField<DWORD>(request, kAnswerRequesterOffset, 27290);
-    PutText(request, kBlockRequestNameOffset, name);
+    PutBytesText(request, kBlockRequestNameOffset, name);
     return request;
 }
 
 std::string ExtensionAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kExtensionFileAnswer, kExtensionDataOffset);
-    PutText(answer, kExtensionNameOffset, name);
+    PutBytesText(answer, kExtensionNameOffset, name);
     return WithData(answer, kExtensionLengthOffset, data);
 }
 
 std::string ExtensionRequest(const std::string& name) {
     std::string request = Record(kExtensionFileAnswer, 292);
-    PutText(request, kExtensionRequestNameOffset, name);
+    PutBytesText(request, kExtensionRequestNameOffset, name);
     return request;
 }
 
@@ -111,7 +108,7 @@ std::string DataFileAnswer(WORD type, const std::string& data, LONG kind = 0, co
     std::string answer = Record(type, kDataFileDataOffset);
     PutBytesField<LONG>(answer, kArchiveStampOffset, 20240102);
     PutBytesField<LONG>(answer, kArchiveKindOffset, kind);
-    PutText(answer, kArchiveNameOffset, name);
+    PutBytesText(answer, kArchiveNameOffset, name);
     return WithData(answer, kDataFileLengthOffset, data);
 }
 

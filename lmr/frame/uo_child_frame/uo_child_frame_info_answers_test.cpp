@@ -35,6 +35,7 @@
 #include <vector>
 
 using namespace platform::testing;
+using frame_testing::PutBytesText;
 
 namespace {
 
@@ -42,12 +43,6 @@ std::string Answer(WORD type, size_t size) {
     std::string bytes(size, '\0');
     PutBytesField<WORD>(bytes, 0, type);
     return bytes;
-}
-
-void PutText(std::string& bytes, size_t offset, const std::string& text) {
-    if (bytes.size() < offset + text.size())
-        bytes.resize(offset + text.size(), '\0');
-    std::memcpy(bytes.data() + offset, text.data(), text.size());
 }
 
 // A page that keeps a copy of every answer it hears, and a frame that notes the pages it is told
@@ -136,7 +131,7 @@ TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForARe
         notice[2] = static_cast<char>(c.quiet);
         PutBytesField<DWORD>(notice, 4, c.requester);
         PutBytesField<DWORD>(notice, 20, c.statedLength);
-        PutText(notice, 24, "服务停止");
+        PutBytesText(notice, 24, "服务停止");
         Deliver(notice);
         EXPECT_EQ(prompts, c.shown);
         EXPECT_FALSE(manager.GetConnection(1)->IsConnected());
@@ -191,7 +186,7 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
             report.set(false);
             std::string answer = Answer(report.type, 22);
             PutBytesField<DWORD>(answer, 16, c.flag);
-            PutText(answer, 22, c.text);
+            PutBytesText(answer, 22, c.text);
             Deliver(answer);
             EXPECT_EQ(report.acknowledged(), c.acknowledged);
             EXPECT_FALSE((report.type == 0x0E0A ? IsUserIdAcknowledged() : IsLogoutAcknowledged()))
@@ -204,14 +199,14 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
 std::string BlockRequest(DWORD requester, const std::string& name) {
     std::string request = Answer(0x0408, 60);
     PutBytesField<DWORD>(request, 4, requester);
-    PutText(request, 24, name);
+    PutBytesText(request, 24, name);
     return request;
 }
 
 std::string BlockAnswer(DWORD requester, const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0408, 52);
     PutBytesField<DWORD>(answer, 4, requester);
-    PutText(answer, 16, name);
+    PutBytesText(answer, 16, name);
     PutBytesField<LONG>(answer, 48, static_cast<LONG>(data.size()));
     return answer + data;
 }
@@ -241,13 +236,13 @@ TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
 
 std::string ExtensionRequest(const std::string& name) {
     std::string request = Answer(0x0708, 292);
-    PutText(request, 36, name);
+    PutBytesText(request, 36, name);
     return request;
 }
 
 std::string ExtensionAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0708, 284);
-    PutText(answer, 24, name);
+    PutBytesText(answer, 24, name);
     PutBytesField<LONG>(answer, 280, static_cast<LONG>(data.size()));
     return answer + data;
 }
@@ -279,7 +274,7 @@ TEST_F(FrameInfoAnswersTest, AnExtensionLibraryIsKeptAsDataBehindItsHeaderAndAPa
 
 std::string NamedFileAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0505, 420);
-    PutText(answer, 224, name);
+    PutBytesText(answer, 224, name);
     PutBytesField<LONG>(answer, 416, static_cast<LONG>(data.size()));
     return answer + data;
 }
@@ -362,7 +357,7 @@ TEST_F(FrameInfoAnswersTest, APushedInformationItemGoesToTheInformationPromptAnd
         pushed.emplace_back(static_cast<const char*>(record->pData), record->dwDataLength);
     });
     std::string item = Answer(0x0906, 64);
-    PutText(item, 20, "演示资讯");
+    PutBytesText(item, 20, "演示资讯");
     Deliver(item);
     Deliver(Answer(0x0D06, 24));
     infoPushSink.Reset();
@@ -404,10 +399,10 @@ TEST_F(FrameInfoAnswersTest, InformationAndAccountAnswersGoOnToTheTradingContain
     binding.m_hContainerWindow = binding.GetContainerWindow(0);
     std::string login = Answer(0x0D04, 20);
     PutBytesField<DWORD>(login, 16, 5);
-    PutText(login, 20, "abcde");
+    PutBytesText(login, 20, "abcde");
     std::string account = Answer(0x0C0A, 20);
     PutBytesField<DWORD>(account, 16, 3);
-    PutText(account, 20, "xyz");
+    PutBytesText(account, 20, "xyz");
     std::string torn = Answer(0x0C0A, 22);
     PutBytesField<DWORD>(torn, 16, 9);
     Deliver(account);
