@@ -1,5 +1,7 @@
 #include "lmr/frame/file_request.h"
 
+#include "platform/base/byte_fields.h"
+
 #include <cstring>
 
 namespace {
@@ -13,11 +15,11 @@ std::vector<BYTE> BuildFileRequest(const char* text, BYTE headByte, DWORD value)
     const size_t units = (length + 9 + kFileRequestUnit - 1) / kFileRequestUnit;
     std::vector<BYTE> request(units * kFileRequestUnit + kFileRequestHead, 0);
     const WORD count = static_cast<WORD>(units);
-    std::memcpy(request.data(), &kFileRequestType, sizeof kFileRequestType);
+    WriteField(request.data(), 0, kFileRequestType);
     request[2] = headByte;
-    std::memcpy(request.data() + 16, &count, sizeof count);
-    std::memcpy(request.data() + 20, &value, sizeof value);
-    std::memcpy(request.data() + 24, &length, sizeof length);
+    WriteField(request.data(), 16, count);
+    WriteField(request.data(), 20, value);
+    WriteField(request.data(), 24, length);
     if (length > 0)
         std::memcpy(request.data() + kFileRequestTextAt, text, length);
     return request;

@@ -13,6 +13,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/finance_tables.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
 
@@ -46,12 +47,6 @@ constexpr size_t kMinuteAt = 0;
 BarListAnswer g_barAnswer{};
 RealtimeQuoteRecord g_quote{};
 
-template <typename T> T FieldAt(const BYTE* record, size_t offset) {
-    T value{};
-    std::memcpy(&value, record + offset, sizeof value);
-    return value;
-}
-
 const platform::RestingState kHostWindowState(
     "formula host window",
     [] {
@@ -81,10 +76,10 @@ const BarListAnswer* StoreBars(const BarRequestArgument* argument) {
     return &g_barAnswer;
 }
 
-void ReadLevels(const BYTE* record, size_t at, RealtimeQuoteRecord::Level* levels) {
+void ReadLevels(const BoundedBytes& record, size_t at, RealtimeQuoteRecord::Level* levels) {
     for (int k = 0; k < kLevels; ++k) {
-        levels[k].price = FieldAt<LONG>(record, at + 8 * static_cast<size_t>(k));
-        levels[k].volume = FieldAt<DWORD>(record, at + 8 * static_cast<size_t>(k) + 4);
+        levels[k].price = record.Field<LONG>(at + 8 * static_cast<size_t>(k));
+        levels[k].volume = record.Field<DWORD>(at + 8 * static_cast<size_t>(k) + 4);
     }
 }
 
@@ -96,25 +91,26 @@ const RealtimeQuoteRecord* LatestQuote(LPCSTR text) {
     const QuoteSnapshot* snapshot = BuildQuoteSnapshot(&stock->code);
     if (snapshot == nullptr)
         return nullptr;
-    const BYTE* realTime = snapshot->realTime;
+    const BoundedBytes realTime(snapshot->realTime, sizeof snapshot->realTime);
     g_quote = RealtimeQuoteRecord{};
     g_quote.code = stock->code;
     g_quote.prevClose = stock->prevClose;
-    g_quote.open = FieldAt<LONG>(realTime, kOpenAt);
-    g_quote.high = FieldAt<LONG>(realTime, kHighAt);
-    g_quote.low = FieldAt<LONG>(realTime, kLowAt);
-    g_quote.last = FieldAt<LONG>(realTime, kLastAt);
-    g_quote.totalVolume = FieldAt<DWORD>(realTime, kVolumeAt);
-    g_quote.amount = FieldAt<float>(realTime, kAmountAt);
+    g_quote.open = realTime.Field<LONG>(kOpenAt);
+    g_quote.high = realTime.Field<LONG>(kHighAt);
+    g_quote.low = realTime.Field<LONG>(kLowAt);
+    g_quote.last = realTime.Field<LONG>(kLastAt);
+    g_quote.totalVolume = realTime.Field<DWORD>(kVolumeAt);
+    g_quote.amount = realTime.Field<float>(kAmountAt);
     // Only exchange shares carry the order book at these places; an index and the other classes
     // lay their records out otherwise.
     if ((stock->code.market & 0xF000) == kStockClass && !IsIndexMarket(stock->code.market)) {
         ReadLevels(realTime, kBidsAt, g_quote.bids);
         ReadLevels(realTime, kAsksAt, g_quote.asks);
     }
-    g_quote.volumeUnit = GetHandSize(&stock->code, realTime);
+    g_quote.volumeUnit = GetHandSize(&stock->code, snapshot->realTime);
     g_quote.referenceVolume = stock->avgVolume5;
-    g_quote.lastTradeMinute = FieldAt<SHORT>(snapshot->supplementary, kMinuteAt);
+    g_quote.lastTradeMinute =
+        BoundedBytes(snapshot->supplementary, sizeof snapshot->supplementary).Field<SHORT>(kMinuteAt);
     g_quote.circulatingCapital = snapshot->circulatingHands;
     if (const HisFinanceData* finance = FindFinanceData(&stock->code)) {
         const double earnings = GetFinanceValueByIndex(finance, kEarningsFigure);

@@ -10,6 +10,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_test_support.h"
@@ -52,19 +53,13 @@ namespace {
 
 constexpr WORD kTrendRequest = 0x0300;
 
-template <typename T> void Put(std::string& bytes, size_t offset, T value) {
-    if (bytes.size() < offset + sizeof value)
-        bytes.resize(offset + sizeof value, '\0');
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
 // A request or answer head of the type for one Shanghai code, with the body bytes after it.
 std::string Packet(WORD type, const std::string& body = std::string(8, '\0')) {
     std::string bytes(20, '\0');
-    Put<WORD>(bytes, 0, type);
-    Put<WORD>(bytes, 8, 0x1101);
+    PutBytesField<WORD>(bytes, 0, type);
+    PutBytesField<WORD>(bytes, 8, 0x1101);
     std::memcpy(bytes.data() + 10, "600000", 6);
-    Put<WORD>(bytes, 16, 1);
+    PutBytesField<WORD>(bytes, 16, 1);
     return bytes + body;
 }
 
@@ -257,9 +252,9 @@ std::string Compressed(const std::string& answer, LONG statedSize = 0) {
              static_cast<uLong>(answer.size()));
     stream.resize(size);
     std::string bytes(12, '\0');
-    Put<WORD>(bytes, 0, 0x8001);
-    Put<LONG>(bytes, 4, static_cast<LONG>(stream.size()));
-    Put<LONG>(bytes, 8, statedSize != 0 ? statedSize : static_cast<LONG>(answer.size()));
+    PutBytesField<WORD>(bytes, 0, 0x8001);
+    PutBytesField<LONG>(bytes, 4, static_cast<LONG>(stream.size()));
+    PutBytesField<LONG>(bytes, 8, statedSize != 0 ? statedSize : static_cast<LONG>(answer.size()));
     return bytes + stream + std::string(1, '\0');
 }
 
@@ -338,17 +333,17 @@ TEST_F(FrameDataRoadTest, ABatchReachesThePageAsItsMembers) {
     const std::string first = Packet(0x0301);
     const std::string second = Packet(0x0401, std::string(30, 'y'));
     std::string batch(18, '\0');
-    Put<WORD>(batch, 0, 0x8FFE);
-    Put<WORD>(batch, 16, 2);
-    Put<WORD>(batch, 18, static_cast<WORD>(first.size()));
-    Put<WORD>(batch, 20, static_cast<WORD>(second.size()));
+    PutBytesField<WORD>(batch, 0, 0x8FFE);
+    PutBytesField<WORD>(batch, 16, 2);
+    PutBytesField<WORD>(batch, 18, static_cast<WORD>(first.size()));
+    PutBytesField<WORD>(batch, 20, static_cast<WORD>(second.size()));
     batch += first + second;
     Deliver(batch);
     EXPECT_EQ(page->heard, (std::vector<WORD>{0x0301, 0x0401}));
 
     // A member that runs past the batch ends the split there.
     page->heard.clear();
-    Put<WORD>(batch, 20, static_cast<WORD>(second.size() + 1));
+    PutBytesField<WORD>(batch, 20, static_cast<WORD>(second.size() + 1));
     Deliver(batch);
     EXPECT_EQ(page->heard, (std::vector<WORD>{0x0301}));
 }
@@ -376,7 +371,7 @@ TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
         SCOPED_TRACE(c.label);
         prompts.clear();
         std::string notice = Packet(0x0104, "");
-        Put<DWORD>(notice, 16, c.statedLength);
+        PutBytesField<DWORD>(notice, 16, c.statedLength);
         Deliver(notice + c.text);
         EXPECT_EQ(prompts, c.shown);
     }
@@ -387,9 +382,9 @@ TEST_F(FrameDataRoadTest, TheWebPopupsNoticesGoToTheInstalledSinkOnly) {
     ServiceHandle webNoticeSink =
         CUOChildFrame::WebNoticeSink.Fill([&](const CString& text) { popped.push_back(text); });
     std::string notice = Packet(0x0104, "");
-    Put<DWORD>(notice, 4, 14);
-    Put<WORD>(notice, 8, 0x0F01);
-    Put<DWORD>(notice, 16, 8);
+    PutBytesField<DWORD>(notice, 4, 14);
+    PutBytesField<WORD>(notice, 8, 0x0F01);
+    PutBytesField<DWORD>(notice, 16, 8);
     Deliver(notice + "开盘提示");
     EXPECT_EQ(popped, std::vector<CString>{"开盘提示"});
     EXPECT_TRUE(prompts.empty());
@@ -418,10 +413,10 @@ TEST_F(FrameDataRoadTest, ALoggedInSessionGetsThePagesRequests) {
 // A quote server's login answer: kind, flags, status and the text behind its length.
 std::string LoginAnswer(WORD kind, WORD flags, LONG textLength, const std::string& text = "欢迎") {
     std::string bytes(24, '\0');
-    Put<WORD>(bytes, 0, 0x0102);
-    Put<WORD>(bytes, 8, kind);
-    Put<WORD>(bytes, 10, flags);
-    Put<LONG>(bytes, 20, textLength);
+    PutBytesField<WORD>(bytes, 0, 0x0102);
+    PutBytesField<WORD>(bytes, 8, kind);
+    PutBytesField<WORD>(bytes, 10, flags);
+    PutBytesField<LONG>(bytes, 20, textLength);
     return bytes + text;
 }
 
@@ -497,8 +492,8 @@ TEST_F(FrameDataRoadTest, TheLoginBlockIsTakenOnlyWhereItFitsBehindTheOptionalBl
         SCOPED_TRACE(c.label);
         std::memset(GetPublicData()->m_loginBlock, 0x5A, sizeof GetPublicData()->m_loginBlock);
         std::string answer = LoginAnswer(0x0102, c.flags, 4);
-        Put<DWORD>(answer, 4, 0x12345678);
-        Put<SHORT>(answer, 16, c.status);
+        PutBytesField<DWORD>(answer, 4, 0x12345678);
+        PutBytesField<SHORT>(answer, 16, c.status);
         DeliverLoginAnswer(frame, answer + c.behindText);
         EXPECT_EQ(c.kept, std::string(reinterpret_cast<const char*>(GetPublicData()->m_loginBlock), 14));
         EXPECT_EQ(0x12345678u, KeptLoginAnswer().serverValue);
@@ -514,7 +509,7 @@ TEST_F(FrameDataRoadTest, AnAnswerThatStopsEarlyOnlyNamesItsServer) {
     ASSERT_NE(nullptr, quotes);
     std::memset(GetPublicData()->m_loginBlock, 0x5A, sizeof GetPublicData()->m_loginBlock);
     std::string answer = LoginAnswer(0x0102, 0x8020, 4);
-    Put<DWORD>(answer, 4, 4321);
+    PutBytesField<DWORD>(answer, 4, 4321);
     DeliverLoginAnswer(frame, answer + "ABCDEFGHIJKLMN" + '\0', quotes->GetHandle());
     EXPECT_EQ(4321, app.GetProfileInt("服务器标识", ServerNameText(quotes->Record().szName), 0));
     EXPECT_EQ(4321, ServerCapabilityWord.load());
@@ -543,7 +538,7 @@ TEST_F(FrameDataRoadTest, ALoginAnswerGivesItsServerTheFlagsAsRightsAndItsLowIde
         channel->m_dwRights = 0xFFFFFFFF;
         ServerCapabilityWord = 0x7777;
         std::string answer = LoginAnswer(c.kind, 0x0109, 4);
-        Put<DWORD>(answer, 4, 0x00012004);
+        PutBytesField<DWORD>(answer, 4, 0x00012004);
         DeliverLoginAnswer(frame, answer + '\0', quotes->GetHandle());
         EXPECT_EQ(c.rights, channel->m_dwRights);
         EXPECT_EQ(c.capability, ServerCapabilityWord.load());
@@ -565,7 +560,7 @@ TEST_F(FrameDataRoadTest, ADelayAnswerSetsTheProgramsDelay) {
         SCOPED_TRACE(testing::Message() << "flags " << c.flags << " figure " << int{c.figure});
         KeptLoginAnswer().delay = -1;
         std::string answer = LoginAnswer(0x0000, c.flags, 0);
-        Put<WORD>(answer, 0, 0x0107);
+        PutBytesField<WORD>(answer, 0, 0x0107);
         answer[3] = static_cast<char>(c.figure);
         DeliverLoginAnswer(frame, answer + '\0');
         EXPECT_EQ(c.delay, KeptLoginAnswer().delay);
@@ -588,7 +583,7 @@ TEST_F(FrameDataRoadTest, ARefusedLoginQueuesTheServersTextAsFarAsItCame) {
         SCOPED_TRACE(c.label);
         prompts.clear();
         std::string answer = LoginAnswer(0x0102, 0, c.statedLength, c.text);
-        Put<SHORT>(answer, 16, -2);
+        PutBytesField<SHORT>(answer, 16, -2);
         DeliverLoginAnswer(frame, answer);
         EXPECT_EQ(std::vector<CString>{CString(c.shown.c_str())}, prompts);
     }
@@ -687,9 +682,9 @@ TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {
 // A whole file from a server, as an answer of its name.
 std::string FileAnswer(const char* name, const std::string& bytes) {
     std::string answer(420, '\0');
-    Put<WORD>(answer, 0, kInfoDownloadRequest);
+    PutBytesField<WORD>(answer, 0, kInfoDownloadRequest);
     std::memcpy(answer.data() + 224, name, std::strlen(name));
-    Put<LONG>(answer, 416, static_cast<LONG>(bytes.size()));
+    PutBytesField<LONG>(answer, 416, static_cast<LONG>(bytes.size()));
     return answer + bytes;
 }
 
@@ -745,11 +740,11 @@ TEST_F(FrameDataRoadTest, DataWindowsHearEveryRegistration) {
 
 TEST_F(FrameDataRoadTest, NameTableAndAnswerFilesReadOnlyWhatCame) {
     std::string table = Packet(0x0A03, "");
-    Put<WORD>(table, 16, 3);
+    PutBytesField<WORD>(table, 16, 3);
     std::string entry(36, '\0');
     std::memcpy(entry.data() + 2, "000001", 6);
-    Put<DWORD>(entry, 8, 11);
-    Put<WORD>(entry, 34, 7);
+    PutBytesField<DWORD>(entry, 8, 11);
+    PutBytesField<WORD>(entry, 34, 7);
     table += entry;
     NameTableIndex index;
     const auto* bytes = reinterpret_cast<const BYTE*>(table.data());

@@ -24,10 +24,19 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace frame_testing {
+
+// Writes the text's bytes at offset of a record the test holds as a string, growing the bytes with
+// zeros first where they end before the text does.
+inline void PutBytesText(std::string& bytes, size_t offset, const std::string& text) {
+    if (bytes.size() < offset + text.size())
+        bytes.resize(offset + text.size());
+    bytes.replace(offset, text.size(), text);
+}
 
 // "Communication.ini" names a current quotes server of channel 1 at the address and port.
 inline void WriteCurrentQuotesServer(const char* address, WORD port) {

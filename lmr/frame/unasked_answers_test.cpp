@@ -10,6 +10,7 @@
 #include "lmr/frame/update/zip_test_support.h"
 #include "lmr/views/loop_wait_test_support.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/channel_routing.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -40,6 +41,7 @@
 #include <vector>
 
 using namespace platform::testing;
+using frame_testing::PutBytesText;
 
 namespace {
 
@@ -58,63 +60,55 @@ std::string Record(WORD type, size_t size) {
     return bytes;
 }
 
-template <typename T> void Put(std::string& bytes, size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
-void PutText(std::string& bytes, size_t offset, const std::string& text) {
-    std::memcpy(bytes.data() + offset, text.data(), text.size());
-}
-
 // An answer whose data length sits at lengthAt, followed by the data.
 std::string WithData(std::string head, size_t lengthAt, const std::string& data) {
-    Put<LONG>(head, lengthAt, static_cast<LONG>(data.size()));
+    PutBytesField<LONG>(head, lengthAt, static_cast<LONG>(data.size()));
     return head + data;
 }
 
 std::string SiteSettingsAnswer(const std::string& name, const std::string& text) {
     std::string answer = Record(kSiteSettingsAnswer, kSiteSettingsTextOffset);
-    PutText(answer, kSiteSettingsPathOffset, name);
+    PutBytesText(answer, kSiteSettingsPathOffset, name);
     return WithData(answer, kSiteSettingsLengthOffset, text);
 }
 
 std::string NamedFileAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kNamedFileAnswer, kNamedFileDataOffset);
-    PutText(answer, kNamedFileNameOffset, name);
+    PutBytesText(answer, kNamedFileNameOffset, name);
     return WithData(answer, kNamedFileLengthOffset, data);
 }
 
 std::string BlockAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kBlockFileAnswer, kBlockDataOffset);
-    Put<DWORD>(answer, kAnswerRequesterOffset, 27290);
-    PutText(answer, kBlockNameOffset, name);
+    PutBytesField<DWORD>(answer, kAnswerRequesterOffset, 27290);
+    PutBytesText(answer, kBlockNameOffset, name);
     return WithData(answer, kBlockLengthOffset, data);
 }
 
 std::string BlockRequest(const std::string& name) {
     std::string request = Record(kBlockFileAnswer, 60);
-    Put<DWORD>(request, kAnswerRequesterOffset, 27290);
-    PutText(request, kBlockRequestNameOffset, name);
+    PutBytesField<DWORD>(request, kAnswerRequesterOffset, 27290);
+    PutBytesText(request, kBlockRequestNameOffset, name);
     return request;
 }
 
 std::string ExtensionAnswer(const std::string& name, const std::string& data) {
     std::string answer = Record(kExtensionFileAnswer, kExtensionDataOffset);
-    PutText(answer, kExtensionNameOffset, name);
+    PutBytesText(answer, kExtensionNameOffset, name);
     return WithData(answer, kExtensionLengthOffset, data);
 }
 
 std::string ExtensionRequest(const std::string& name) {
     std::string request = Record(kExtensionFileAnswer, 292);
-    PutText(request, kExtensionRequestNameOffset, name);
+    PutBytesText(request, kExtensionRequestNameOffset, name);
     return request;
 }
 
 std::string DataFileAnswer(WORD type, const std::string& data, LONG kind = 0, const std::string& name = "") {
     std::string answer = Record(type, kDataFileDataOffset);
-    Put<LONG>(answer, kArchiveStampOffset, 20240102);
-    Put<LONG>(answer, kArchiveKindOffset, kind);
-    PutText(answer, kArchiveNameOffset, name);
+    PutBytesField<LONG>(answer, kArchiveStampOffset, 20240102);
+    PutBytesField<LONG>(answer, kArchiveKindOffset, kind);
+    PutBytesText(answer, kArchiveNameOffset, name);
     return WithData(answer, kDataFileLengthOffset, data);
 }
 
@@ -317,13 +311,13 @@ TEST_F(FileAnswersDemoTest, AnAnswerNobodyAskedForChangesNothingAndAnAskedOneFil
     ExpectUnaskedChangesNothing(DataFileAnswer(kFinanceFileAnswer, "x"), "a finance file (0x0811)");
     ExpectUnaskedChangesNothing(DataFileAnswer(kExRightsFileAnswer, "x"), "an ex-rights file (0x0813)");
     std::string records = Record(kFinanceRecordsAnswer, 20 + 168);
-    Put<WORD>(records, 16, 1);
+    PutBytesField<WORD>(records, 16, 1);
     ExpectUnaskedChangesNothing(records, "finance records (0x0801)");
     ExpectUnaskedChangesNothing(Record(kExRightsRecordsAnswer, 24), "ex-rights records (0x0803)");
     ExpectUnaskedChangesNothing(NamedFileAnswer("Quillmere.ini", "[用户页面]\r\n验证接口=http://x/\r\n"),
                                 "a settings file (0x0505)");
     std::string account = Record(kAccountServiceAnswer, 40);
-    Put<DWORD>(account, kAnswerRequesterOffset, frame->RequesterKey());
+    PutBytesField<DWORD>(account, kAnswerRequesterOffset, frame->RequesterKey());
     ExpectUnaskedChangesNothing(account, "the frame's account records (0x0C0A)");
     const std::string runLog =
         ReadTestFile(platform::NativePath(std::string(GetUserPath(4, 0) + "runlog.dat")));

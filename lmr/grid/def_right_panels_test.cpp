@@ -83,9 +83,6 @@ protected:
         NoteAskSerialSent(reinterpret_cast<const AskDataHead*>(request.data())->key, request[2]);
         return answer;
     }
-    template <typename T> static void Put(std::vector<BYTE>& packet, size_t offset, const T& value) {
-        std::memcpy(packet.data() + offset, &value, sizeof(T));
-    }
     std::vector<std::string> Column(CUOGridTable* grid, WORD id) {
         std::vector<std::string> texts;
         const int col = grid->FindColumnIndex(id);
@@ -138,9 +135,9 @@ TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes
     EXPECT_EQ(0, Ask(kBottomOrderBookCommand, other));
 
     std::vector<BYTE> answer = AnswerOf(request, 28 + 2 * sizeof(SnapshotRecord));
-    Put(answer, 24, static_cast<LONG>(2));
-    Put(answer, 28, PanelSnapshot(1, 5000, 10010, 10000));
-    Put(answer, 28 + sizeof(SnapshotRecord), PanelSnapshot(2, 4000, 10000, 10000));
+    WriteField(answer.data(), 24, static_cast<LONG>(2));
+    WriteField(answer.data(), 28, PanelSnapshot(1, 5000, 10010, 10000));
+    WriteField(answer.data(), 28 + sizeof(SnapshotRecord), PanelSnapshot(2, 4000, 10000, 10000));
     Deliver(grid, answer);
     ASSERT_EQ(2, grid->GetRowCount());
     // A later total below the one before shows its own total.
@@ -176,8 +173,8 @@ TEST_F(RightPanelTest, TheOrderBooksFourLineRowsTakeTheirHeightWhenFirstDrawn) {
     const AskPacket request(bytes, bytes + length);
     delete[] bytes;
     std::vector<BYTE> answer = AnswerOf(request, 28 + sizeof(SnapshotRecord));
-    Put(answer, 24, static_cast<LONG>(1));
-    Put(answer, 28, PanelSnapshot(1, 5000, 10010, 10000));
+    WriteField(answer.data(), 24, static_cast<LONG>(1));
+    WriteField(answer.data(), 28, PanelSnapshot(1, 5000, 10010, 10000));
     Deliver(grid, answer);
     EXPECT_EQ(CGridBuySellOrder::kDefaultRowHeight, grid->GetRowHeight(0));
     grid->Invalidate(FALSE);
@@ -215,8 +212,8 @@ TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStat
     EXPECT_EQ(0, std::memcmp(limitAsk.data() + 20, &stock->code, 8));
 
     std::vector<BYTE> limits = AnswerOf(limitAsk, 36);
-    Put(limits, 28, 11000.0f);
-    Put(limits, 32, 9000.0f);
+    WriteField(limits.data(), 28, 11000.0f);
+    WriteField(limits.data(), 32, 9000.0f);
     Deliver(grid, limits);
     std::vector<BYTE> statistics = AnswerOf(statisticsAsk, 68);
     TradeStatisticsRecord record{};

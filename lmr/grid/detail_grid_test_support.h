@@ -15,6 +15,7 @@
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/settings_test_support.h"
+#include "platform/base/byte_fields.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -175,9 +176,6 @@ protected:
         std::memcpy(packet.data() + 4, &key, 4);
         std::memcpy(packet.data() + 8, &about->code, sizeof(CodeInfo));
         return packet;
-    }
-    template <typename T> static void Put(std::vector<BYTE>& packet, size_t offset, const T& value) {
-        std::memcpy(packet.data() + offset, &value, sizeof(T));
     }
     std::vector<BYTE> TickAnswer(CUOGridTable* grid, const std::vector<StockTick>& ticks) {
         std::vector<BYTE> packet = AnswerTo(grid, 0x0601, stock, 20);

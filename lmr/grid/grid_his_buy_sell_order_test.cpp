@@ -59,8 +59,8 @@ protected:
     CGridHisBuySellOrder* Show() { return ShowDetail<CGridHisBuySellOrder>(stock, kDetailSnapshots, 800, 400); }
     std::vector<BYTE> SnapshotAnswer(CUOGridTable* grid, DWORD day, const std::vector<SnapshotRecord>& records) {
         std::vector<BYTE> packet = AnswerTo(grid, 0x0602, stock, 28 + records.size() * sizeof(SnapshotRecord));
-        Put(packet, 20, day);
-        Put(packet, 24, static_cast<LONG>(records.size()));
+        WriteField(packet.data(), 20, day);
+        WriteField(packet.data(), 24, static_cast<LONG>(records.size()));
         std::memcpy(packet.data() + 28, records.data(), records.size() * sizeof(SnapshotRecord));
         return packet;
     }

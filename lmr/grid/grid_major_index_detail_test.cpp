@@ -26,19 +26,19 @@ protected:
     }
     std::vector<BYTE> IndexPush(int minute, LONG value, DWORD volume, float amount) {
         std::vector<BYTE> packet(20 + sizeof(RealTimeEntryHead) + sizeof(IndexQuoteRecord), 0);
-        Put(packet, 0, static_cast<WORD>(0x0A01));
-        Put(packet, 16, static_cast<SHORT>(1));
+        WriteField(packet.data(), 0, static_cast<WORD>(0x0A01));
+        WriteField(packet.data(), 16, static_cast<SHORT>(1));
         RealTimeEntryHead head{};
         head.code = index->code;
         head.tally.minuteIndex = static_cast<WORD>(minute);
-        Put(packet, 20, head);
+        WriteField(packet.data(), 20, head);
         IndexQuoteRecord body{};
         body.prices.latest = value;
         body.totalVolume = volume;
         body.amount = amount;
         body.risingCount = 300;
         body.fallingCount = 200;
-        Put(packet, 20 + sizeof(head), body);
+        WriteField(packet.data(), 20 + sizeof(head), body);
         return packet;
     }
     static std::vector<IndexMinuteRecord> Day(int minutes) {
@@ -102,7 +102,7 @@ TEST_F(IndexDetailTest, ItAsksForTheIndexsMinutes) {
     EXPECT_EQ(1u, asked.size());
     // A count beyond the packet is no answer.
     std::vector<BYTE> answer = MinuteAnswer(grid, Day(3));
-    Put(answer, 16, static_cast<WORD>(4));
+    WriteField(answer.data(), 16, static_cast<WORD>(4));
     Deliver(grid, answer);
     EXPECT_TRUE(grid->GetMinutes().Records().empty());
 }

@@ -3,6 +3,7 @@
 #include "common/stock/market_kind.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
@@ -31,12 +32,6 @@ constexpr short kSpreadFixedText = 126;
 
 COLORREF SpreadColour(short id) {
     return GetPublicData()->m_colors[id].colour;
-}
-
-LONG SpreadBodyLong(const BYTE* body, int offset) {
-    LONG value = 0;
-    std::memcpy(&value, body + offset, sizeof(value));
-    return value;
 }
 
 } // namespace
@@ -140,17 +135,18 @@ void CGridSpread::OnRealTimeEntry(const BYTE* entry, int room) {
     BYTE body[kSpreadBodyRoom] = {};
     std::memcpy(body, entry + kQuoteEntryHeadSize,
                 static_cast<size_t>(std::clamp(room - kQuoteEntryHeadSize, 0, kSpreadBodyRoom)));
+    const BoundedBytes fields(body, sizeof body);
     PriceLevelQuote quote;
-    quote.price = SpreadBodyLong(body, offsetof(QuotePriceHead, latest));
-    quote.totalVolume = static_cast<DWORD>(SpreadBodyLong(body, offsetof(StockQuoteRecord, totalVolume)));
+    quote.price = fields.Field<LONG>(offsetof(QuotePriceHead, latest));
+    quote.totalVolume = static_cast<DWORD>(fields.Field<LONG>(offsetof(StockQuoteRecord, totalVolume)));
     if (IsAnyFuturesClass(market)) {
-        quote.bid = SpreadBodyLong(body, offsetof(FuturesQuoteRecord, bidPrice));
-        quote.ask = SpreadBodyLong(body, offsetof(FuturesQuoteRecord, askPrice));
+        quote.bid = fields.Field<LONG>(offsetof(FuturesQuoteRecord, bidPrice));
+        quote.ask = fields.Field<LONG>(offsetof(FuturesQuoteRecord, askPrice));
         // Futures colour their prices against the previous settlement.
-        m_referencePrice = SpreadBodyLong(body, offsetof(FuturesQuoteRecord, previousSettlement));
+        m_referencePrice = fields.Field<LONG>(offsetof(FuturesQuoteRecord, previousSettlement));
     } else {
-        quote.bid = SpreadBodyLong(body, offsetof(StockQuoteRecord, bids));
-        quote.ask = SpreadBodyLong(body, offsetof(StockQuoteRecord, asks));
+        quote.bid = fields.Field<LONG>(offsetof(StockQuoteRecord, bids));
+        quote.ask = fields.Field<LONG>(offsetof(StockQuoteRecord, asks));
     }
     const bool inserted = m_levels.AddRealTime(quote, !IsIndexMarket(market));
     if (!inserted || !ExtendPagesByOne())

@@ -121,9 +121,8 @@ protected:
         return codes;
     }
     void WriteRankings(const std::vector<RankMenuItem>& items) {
-        const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
         for (size_t i = 0; i < items.size(); ++i)
-            WriteIniRecord(kRankMenuSection, CString(std::to_string(i).c_str()), &items[i], sizeof(items[i]), file);
+            WriteRankItem(CString(std::to_string(i).c_str()), items[i]);
     }
     // The report in a host window in a page under a window of the main window's class, as the
     // page frame lays it out (its pages are measured on the window two levels above its host).

@@ -48,7 +48,7 @@ protected:
     }
     std::vector<BYTE> BarAnswer(CUOGridTable* grid, const std::vector<StockDay>& bars) {
         std::vector<BYTE> packet = AnswerTo(grid, 0x0402, stock, 20 + bars.size() * kBarAnswerRecordSize);
-        Put(packet, 16, static_cast<LONG>(bars.size()));
+        WriteField(packet.data(), 16, static_cast<LONG>(bars.size()));
         for (size_t i = 0; i < bars.size(); ++i)
             std::memcpy(packet.data() + 20 + i * kBarAnswerRecordSize, &bars[i], kBarAnswerRecordSize);
         return packet;

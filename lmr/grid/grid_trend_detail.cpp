@@ -3,6 +3,7 @@
 #include "common/config/period_info.h"
 #include "common/stock/market_kind.h"
 #include "lmr/settings/value_format.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,12 +23,6 @@ constexpr int kStockAskOffset = 64;
 constexpr int kFuturesInterestOffset = 20;
 constexpr int kFuturesBidOffset = 24;
 constexpr int kFuturesAskOffset = 32;
-
-LONG BodyLong(const BYTE* body, int offset) {
-    LONG value = 0;
-    std::memcpy(&value, body + offset, sizeof(value));
-    return value;
-}
 
 CString Formatted(int value, int reference, int divisor, short decimals, short flags = 0) {
     char text[kFormattedValueSize];
@@ -137,10 +132,11 @@ void CGridTrendDetail::OnRealTimeEntry(const BYTE* entry, int room) {
     BYTE body[kReferenceBodyRoom] = {};
     std::memcpy(body, entry + kQuoteEntryHeadSize,
                 static_cast<size_t>(std::clamp(room - kQuoteEntryHeadSize, 0, kReferenceBodyRoom)));
+    const BoundedBytes fields(body, sizeof body);
     if (IsAnyFuturesClass(market)) {
-        m_referencePrice = BodyLong(body, kFuturesPreviousSettlementOffset);
+        m_referencePrice = fields.Field<LONG>(kFuturesPreviousSettlementOffset);
         if (m_referencePrice == 0)
-            m_referencePrice = BodyLong(body, kFuturesPreviousCloseOffset);
+            m_referencePrice = fields.Field<LONG>(kFuturesPreviousCloseOffset);
         if (m_referencePrice == 0)
             m_referencePrice = stock->prevClose;
     } else {
@@ -157,16 +153,16 @@ void CGridTrendDetail::OnRealTimeEntry(const BYTE* entry, int room) {
     StockTick tick{};
     tick.minute = head.tally.minuteIndex;
     tick.second = static_cast<signed char>(entry[kEntrySecondOffset]);
-    tick.price = BodyLong(body, offsetof(QuotePriceHead, latest));
+    tick.price = fields.Field<LONG>(offsetof(QuotePriceHead, latest));
     if (IsAnyFuturesClass(market)) {
-        tick.bid = BodyLong(body, kFuturesBidOffset);
-        tick.ask = BodyLong(body, kFuturesAskOffset);
-        tick.count = static_cast<DWORD>(BodyLong(body, kFuturesInterestOffset));
+        tick.bid = fields.Field<LONG>(kFuturesBidOffset);
+        tick.ask = fields.Field<LONG>(kFuturesAskOffset);
+        tick.count = static_cast<DWORD>(fields.Field<LONG>(kFuturesInterestOffset));
     } else if (!IsForexClass(market)) {
-        tick.bid = BodyLong(body, kStockBidOffset);
-        tick.ask = BodyLong(body, kStockAskOffset);
+        tick.bid = fields.Field<LONG>(kStockBidOffset);
+        tick.ask = fields.Field<LONG>(kStockAskOffset);
     }
-    const auto totalVolume = static_cast<DWORD>(BodyLong(body, offsetof(StockQuoteRecord, totalVolume)));
+    const auto totalVolume = static_cast<DWORD>(fields.Field<LONG>(offsetof(StockQuoteRecord, totalVolume)));
     if (!m_ticks.AppendRealTime(tick, totalVolume, market))
         return;
     AppendRecordRow();

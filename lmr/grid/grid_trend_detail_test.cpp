@@ -106,7 +106,7 @@ TEST_F(TrendDetailTest, FuturesRowsShowTheOpenInterestChangeAndTheTradesNature) 
                                                  DetailTick(2, 0, 70010, 20, 70000, 70010, 510, 1),
                                                  DetailTick(3, 0, 70010, 30, 70000, 70010, 500, 0),
                                                  DetailTick(4, 0, 70000, 40, 69990, 70010, 500, 0)});
-    Put(answer, 8, copper->code);
+    WriteField(answer.data(), 8, copper->code);
     Deliver(grid, answer);
     grid->RunBackgroundCalc();
     const std::initializer_list<WORD> ids = {11005, 11007, 11008};

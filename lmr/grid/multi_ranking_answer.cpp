@@ -1,26 +1,20 @@
 #include "lmr/grid/multi_ranking_answer.h"
 
 #include "lmr/grid/zov_grid_table_spe.h"
-
-#include <cstring>
+#include "platform/base/bounded_bytes.h"
 
 namespace {
 constexpr int kKindsOffset = 16;
 constexpr int kCountOffset = 18;
-
-template <typename T> T ReadAnswerField(const BYTE* packet, int offset) {
-    T value;
-    std::memcpy(&value, packet + offset, sizeof value);
-    return value;
-}
 } // namespace
 
 std::vector<MultiRankingPart> SplitMultiRankingAnswer(const BYTE* packet, int length) {
     std::vector<MultiRankingPart> parts;
     if (packet == nullptr || length < kMultiRankingHeadSize)
         return parts;
-    const SHORT kinds = ReadAnswerField<SHORT>(packet, kKindsOffset);
-    const SHORT count = ReadAnswerField<SHORT>(packet, kCountOffset);
+    const BoundedBytes head(packet, static_cast<size_t>(length));
+    const SHORT kinds = head.Field<SHORT>(kKindsOffset);
+    const SHORT count = head.Field<SHORT>(kCountOffset);
     if (kinds < 1 || count < 0)
         return parts;
     const size_t entriesBytes = static_cast<size_t>(count) * kMultiRankingEntrySize;
@@ -36,7 +30,7 @@ std::vector<MultiRankingPart> SplitMultiRankingAnswer(const BYTE* packet, int le
         MultiRankingPart part;
         part.mask = mask;
         part.record.assign(packet, packet + kMultiRankingHeadSize);
-        std::memcpy(part.record.data() + kKindsOffset, &mask, sizeof mask);
+        WriteField(part.record.data(), kKindsOffset, mask);
         part.record.insert(part.record.end(), packet + position, packet + position + entriesBytes);
         position += entriesBytes;
         parts.push_back(std::move(part));

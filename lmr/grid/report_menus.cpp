@@ -206,6 +206,10 @@ std::vector<RankMenuItem> ReadRankMenuItems() {
     return items;
 }
 
+void WriteRankItem(const CString& key, const RankMenuItem& item) {
+    WriteIniRecord(kRankMenuSection, key, &item, sizeof item, RankMenuFile());
+}
+
 int FindRankCommand(int columnId, const CStringArray& keys, int keyCount) {
     const int count = std::min<int>(keyCount, static_cast<int>(keys.GetSize()));
     for (int k = 0; k < count; ++k) {

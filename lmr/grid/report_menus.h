@@ -34,6 +34,8 @@ extern const char kRankMenuSection[];
 CString RankMenuFile();
 // The configured rankings in key order (keys whose record cannot be read are left out).
 std::vector<RankMenuItem> ReadRankMenuItems();
+// Stores the ranking under the key, replacing what the key held.
+void WriteRankItem(const CString& key, const RankMenuItem& item);
 
 // Where the page frame's menu update wants the ranking items put in a menu it already holds.
 struct MenuInsertContext {

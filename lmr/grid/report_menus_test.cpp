@@ -193,17 +193,6 @@ protected:
                                  0xE900, nullptr));
         frame->currentPage = page;
     }
-    void WriteRanking(const char* key, LONG column, LONG up, LONG down, const char* upText,
-                      const char* downText) {
-        RankMenuItem item{};
-        item.columnId = column;
-        item.descendingCommand = up;
-        item.ascendingCommand = down;
-        SetFixedFieldText(item.descendingText, 32, upText);
-        SetFixedFieldText(item.ascendingText, 32, downText);
-        WriteIniRecord(kRankMenuSection, key, &item, sizeof item, File());
-    }
-    static CString File() { return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini"; }
     // A grid on the page sorted by column id 10057, ascending (direction 0) or not.
     void SortPageGrid(BYTE direction) {
         auto* grid = new SortedGrid;
@@ -218,12 +207,12 @@ protected:
 };
 
 TEST_F(RankMenuTest, RankCommandsPreferTheAscendingItem) {
-    WriteRanking("a", 10057, 0, 0, "", "");
-    WriteRanking("b", 10057, 31001, 31002, "涨幅升", "涨幅降");
-    WriteRanking("c", 10051, 0, 31012, "", "量降");
-    WriteRanking("d", 10070, 31021, 0, "振幅升", "");
+    WriteRankItem("a", {10057, 0, 0, "", ""});
+    WriteRankItem("b", {10057, 31001, 31002, "涨幅升", "涨幅降"});
+    WriteRankItem("c", {10051, 0, 31012, "", "量降"});
+    WriteRankItem("d", {10070, 31021, 0, "振幅升", ""});
     CStringArray keys;
-    ReadIniKeyNames(kRankMenuSection, keys, File());
+    ReadIniKeyNames(kRankMenuSection, keys, RankMenuFile());
     const int count = static_cast<int>(keys.GetSize());
     ASSERT_EQ(4, count);
     struct Case {
@@ -244,19 +233,19 @@ TEST_F(RankMenuTest, AShortStoredRankingLeavesTheRestZero) {
     item.descendingCommand = 31041;
     item.ascendingCommand = 31042;
     // Only the column and the ascending command are stored.
-    WriteIniRecord(kRankMenuSection, "short", &item, 8, File());
+    WriteIniRecord(kRankMenuSection, "short", &item, 8, RankMenuFile());
     CStringArray keys;
-    ReadIniKeyNames(kRankMenuSection, keys, File());
+    ReadIniKeyNames(kRankMenuSection, keys, RankMenuFile());
     EXPECT_EQ(31041, FindRankCommand(10067, keys, 1));
     item.descendingCommand = 0;
-    WriteIniRecord(kRankMenuSection, "short", &item, 8, File());
+    WriteIniRecord(kRankMenuSection, "short", &item, 8, RankMenuFile());
     EXPECT_EQ(-1, FindRankCommand(10067, keys, 1));
 }
 
 TEST_F(RankMenuTest, TheQuickMenuOffersConfiguredRankingsAndTicksTheSortColumn) {
-    WriteRanking("k1", 10051, 0, 31012, "", "量降");
-    WriteRanking("k2", 10057, 31001, 31002, "涨幅升", "涨幅降");
-    WriteRanking("k3", 10070, 0, 0, "", "");
+    WriteRankItem("k1", {10051, 0, 31012, "", "量降"});
+    WriteRankItem("k2", {10057, 31001, 31002, "涨幅升", "涨幅降"});
+    WriteRankItem("k3", {10070, 0, 0, "", ""});
     SortPageGrid(1);
     frame->script = {VK_DOWN, VK_DOWN, VK_RETURN};
     EXPECT_TRUE(BuildReportPopupMenu(100, 100, frame, nullptr, TRUE));
@@ -267,7 +256,7 @@ TEST_F(RankMenuTest, TheQuickMenuOffersConfiguredRankingsAndTicksTheSortColumn) 
 }
 
 TEST_F(RankMenuTest, AFrameWithoutACurrentPageShowsNoRankingMenu) {
-    WriteRanking("k1", 10057, 31001, 31002, "涨幅升", "涨幅降");
+    WriteRankItem("k1", {10057, 31001, 31002, "涨幅升", "涨幅降"});
     frame->currentPage = nullptr;
     EXPECT_FALSE(BuildReportPopupMenu(100, 100, frame, nullptr, TRUE));
     EXPECT_TRUE(frame->shown.empty());
@@ -277,9 +266,9 @@ TEST_F(RankMenuTest, TheFullMenuNumbersItsItemsAndBreaksIntoColumns) {
     for (int k = 0; k < 21; ++k) {
         char key[8];
         std::snprintf(key, sizeof key, "r%02d", k);
-        WriteRanking(key, 20000 + k, 32000 + 2 * k, k == 1 ? 0 : 32001 + 2 * k, "升", "降");
+        WriteRankItem(key, {20000 + k, 32000 + 2 * k, k == 1 ? 0 : 32001 + 2 * k, "升", "降"});
     }
-    WriteRanking("r01", 10057, 32002, 0, "涨幅升", "");
+    WriteRankItem("r01", {10057, 32002, 0, "涨幅升", ""});
     SortPageGrid(0);
     frame->script = {VK_ESCAPE};
     EXPECT_TRUE(BuildReportPopupMenu(100, 100, frame, nullptr, FALSE));
@@ -298,8 +287,8 @@ TEST_F(RankMenuTest, TheFullMenuNumbersItsItemsAndBreaksIntoColumns) {
 }
 
 TEST_F(RankMenuTest, AMenuUpdateReplacesTheRankingsInPlace) {
-    WriteRanking("k1", 10057, 31001, 31002, "涨幅升", "涨幅降");
-    WriteRanking("k2", 10051, 0, 31012, "", "量降");
+    WriteRankItem("k1", {10057, 31001, 31002, "涨幅升", "涨幅降"});
+    WriteRankItem("k2", {10051, 0, 31012, "", "量降"});
     SortPageGrid(1);
     CMenu menu;
     menu.CreatePopupMenu();

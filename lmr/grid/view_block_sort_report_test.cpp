@@ -47,7 +47,7 @@ protected:
         std::vector<std::vector<BYTE>> found;
         for (auto& request : views_testing::ContainedRequests(frame->containers))
             if (request.size() >= 2 &&
-                Field<WORD>(request, 0) == CViewBlockSortReport::kBlockRankingRequestType)
+                PacketField<WORD>(request, 0) == CViewBlockSortReport::kBlockRankingRequestType)
                 found.push_back(request);
         frame->containers.clear();
         return found;
@@ -74,24 +74,24 @@ TEST_F(BlockSortReportTest, TheRequestNamesTheBlocksCodeAndTheRowsOfOnePage) {
     const std::vector<BYTE>& request = requests[0];
     ASSERT_EQ(68u, request.size());
     CZovGridTableSpe* grid = page->GetRankingGrid();
-    EXPECT_EQ(grid->GetRequesterToken(), Field<DWORD>(request, 4));
+    EXPECT_EQ(grid->GetRequesterToken(), PacketField<DWORD>(request, 4));
     EXPECT_EQ(std::vector<BYTE>(8, 0), std::vector<BYTE>(request.begin() + 8, request.begin() + 16));
-    EXPECT_EQ(6, Field<WORD>(request, 16));
-    EXPECT_EQ(0, Field<WORD>(request, 18));
+    EXPECT_EQ(6, PacketField<WORD>(request, 16));
+    EXPECT_EQ(0, PacketField<WORD>(request, 18));
     char text[33] = {};
     std::memcpy(text, request.data() + 20, 32);
     EXPECT_STREQ("880301", text);
     EXPECT_EQ(std::vector<BYTE>(26, 0), std::vector<BYTE>(request.begin() + 26, request.begin() + 52));
-    EXPECT_EQ(0x1, Field<WORD>(request, 52));
-    EXPECT_EQ(3, Field<WORD>(request, 54)) << "the flags word's high byte";
-    EXPECT_EQ(0, Field<WORD>(request, 56));
-    EXPECT_EQ(grid->RowsPerPage(), Field<WORD>(request, 58));
+    EXPECT_EQ(0x1, PacketField<WORD>(request, 52));
+    EXPECT_EQ(3, PacketField<WORD>(request, 54)) << "the flags word's high byte";
+    EXPECT_EQ(0, PacketField<WORD>(request, 56));
+    EXPECT_EQ(grid->RowsPerPage(), PacketField<WORD>(request, 58));
     EXPECT_EQ(std::vector<BYTE>(8, 0), std::vector<BYTE>(request.begin() + 60, request.end()));
 
     // A table without a parent window, or without a grandparent, asks for 9 rows.
     CZovGridTableSpe unplaced;
     unplaced.SetRankingPanel(MakeRankingPanel(0x1));
-    EXPECT_EQ(9, Field<WORD>(MakeBlockRankingRequest(&unplaced, *page->GetPageRecord(), 1), 58));
+    EXPECT_EQ(9, PacketField<WORD>(MakeBlockRankingRequest(&unplaced, *page->GetPageRecord(), 1), 58));
     EXPECT_TRUE(MakeBlockRankingRequest(nullptr, *page->GetPageRecord(), 1).empty());
     const std::vector<BYTE> built = MakeBlockRankingRequest(grid, *page->GetPageRecord(), 7);
     EXPECT_EQ(7, built[2]);

@@ -6,9 +6,8 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/views/ask_collection.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/message_map.h"
-
-#include <cstring>
 
 IMPLEMENT_DYNCREATE(CViewSortReport, CViewCutPage)
 
@@ -22,10 +21,6 @@ constexpr int kSortPageAnswerCount = 18;
 constexpr int kSortPageAnswerHead = 20;
 constexpr int kRankingFlagsShift = 24;
 
-template <typename T> void PutRankingField(AskPacket& packet, size_t offset, T value) {
-    std::memcpy(packet.data() + offset, &value, sizeof value);
-}
-
 } // namespace
 
 AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial) {
@@ -34,7 +29,7 @@ AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& r
     AskPacket packet =
         StartRankingRequest(CViewSortReport::kRankingRequestSize, CViewSortReport::kRankingRequestType,
                             serial, *grid, kSortPageUnits);
-    PutRankingField(packet, 20, record.code.market);
+    WriteField(packet.data(), 20, record.code.market);
     PutRankingKind(packet, 22, *grid, record);
     PutRankingRows(packet, 26, grid, false);
     return packet;
@@ -42,29 +37,29 @@ AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& r
 
 AskPacket StartRankingRequest(size_t size, WORD type, BYTE serial, const CZovGridTableSpe& grid, WORD units) {
     AskPacket packet(size, 0);
-    PutRankingField(packet, 0, type);
+    WriteField(packet.data(), 0, type);
     packet[2] = serial;
     packet[3] = kRankingChannelByte;
-    PutRankingField(packet, 4, grid.GetRequesterToken());
-    PutRankingField(packet, 16, units);
+    WriteField(packet.data(), 4, grid.GetRequesterToken());
+    WriteField(packet.data(), 16, units);
     return packet;
 }
 
 void PutRankingKind(AskPacket& packet, size_t offset, const CZovGridTableSpe& grid,
                     const StockLinkParam& record) {
-    PutRankingField(packet, offset, grid.GetRankingPanel()->kindBit);
-    PutRankingField(packet, offset + 2,
-                    static_cast<WORD>(static_cast<DWORD>(record.flags) >> kRankingFlagsShift));
+    WriteField(packet.data(), offset, grid.GetRankingPanel()->kindBit);
+    WriteField(packet.data(), offset + 2,
+               static_cast<WORD>(static_cast<DWORD>(record.flags) >> kRankingFlagsShift));
 }
 
 void PutRankingRows(AskPacket& packet, size_t offset, CZovGridTableSpe* grid, bool wholeChain) {
     const int firstVisible = grid->GetSafeHwnd() != nullptr ? grid->GetTopleftNonFixedCell().row : 1;
-    PutRankingField(packet, offset, static_cast<WORD>(firstVisible - 1));
+    WriteField(packet.data(), offset, static_cast<WORD>(firstVisible - 1));
     CWnd* parent = grid->GetSafeHwnd() != nullptr ? grid->GetParent() : nullptr;
     const bool placed = parent != nullptr && (!wholeChain || parent->GetParent() != nullptr);
     const int rows = placed ? grid->RowsPerPage() : 0;
-    PutRankingField(packet, offset + 2,
-                    static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
+    WriteField(packet.data(), offset + 2,
+               static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
 }
 
 BEGIN_MESSAGE_MAP(CViewSortReport, CViewCutPage)

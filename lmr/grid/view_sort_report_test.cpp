@@ -73,7 +73,7 @@ protected:
     std::vector<std::vector<BYTE>> TakeRankingRequests() {
         std::vector<std::vector<BYTE>> found;
         for (auto& request : views_testing::ContainedRequests(frame->containers))
-            if (request.size() >= 2 && Field<WORD>(request, 0) == CViewSortReport::kRankingRequestType)
+            if (request.size() >= 2 && PacketField<WORD>(request, 0) == CViewSortReport::kRankingRequestType)
                 found.push_back(request);
         frame->containers.clear();
         return found;
@@ -112,13 +112,13 @@ TEST_F(SortReportTest, ARankingRecordMakesTheTableAndAsksForItsRanking) {
     ASSERT_EQ(1u, requests.size());
     const std::vector<BYTE>& request = requests[0];
     ASSERT_EQ(36u, request.size());
-    EXPECT_EQ(grid->GetRequesterToken(), Field<DWORD>(request, 4));
-    EXPECT_EQ(2, Field<WORD>(request, 16));
-    EXPECT_EQ(0x1101, Field<WORD>(request, 20));
-    EXPECT_EQ(0x1, Field<WORD>(request, 22));
-    EXPECT_EQ(3, Field<WORD>(request, 24)) << "the flags word's high byte";
-    EXPECT_EQ(0, Field<WORD>(request, 26));
-    EXPECT_EQ(grid->RowsPerPage(), Field<WORD>(request, 28));
+    EXPECT_EQ(grid->GetRequesterToken(), PacketField<DWORD>(request, 4));
+    EXPECT_EQ(2, PacketField<WORD>(request, 16));
+    EXPECT_EQ(0x1101, PacketField<WORD>(request, 20));
+    EXPECT_EQ(0x1, PacketField<WORD>(request, 22));
+    EXPECT_EQ(3, PacketField<WORD>(request, 24)) << "the flags word's high byte";
+    EXPECT_EQ(0, PacketField<WORD>(request, 26));
+    EXPECT_EQ(grid->RowsPerPage(), PacketField<WORD>(request, 28));
 }
 
 TEST_F(SortReportTest, RowsPerPageFollowTheGridsHeightAndFallBackToNine) {
@@ -126,7 +126,7 @@ TEST_F(SortReportTest, RowsPerPageFollowTheGridsHeightAndFallBackToNine) {
     StockLinkParam record = *page->GetPageRecord();
     CZovGridTableSpe unplaced;
     unplaced.SetRankingPanel(MakeRankingPanel(0x1));
-    EXPECT_EQ(9, Field<WORD>(MakePageRankingRequest(&unplaced, record, 1), 28)) << "no parent window";
+    EXPECT_EQ(9, PacketField<WORD>(MakePageRankingRequest(&unplaced, record, 1), 28)) << "no parent window";
     EXPECT_TRUE(MakePageRankingRequest(nullptr, record, 1).empty());
     const std::vector<BYTE> built = MakePageRankingRequest(page->GetRankingGrid(), record, 7);
     EXPECT_EQ(7, built[2]);
@@ -134,7 +134,7 @@ TEST_F(SortReportTest, RowsPerPageFollowTheGridsHeightAndFallBackToNine) {
 
     CZovGridTableSpe* grid = page->GetRankingGrid();
     grid->MoveWindow(0, 0, 300, 200, FALSE);
-    const int rows = Field<WORD>(MakePageRankingRequest(grid, record, 1), 28);
+    const int rows = PacketField<WORD>(MakePageRankingRequest(grid, record, 1), 28);
     EXPECT_EQ(static_cast<int>(199.5 / CZovGridTableSpe::kRowHeight), rows);
 }
 
@@ -189,8 +189,8 @@ TEST_F(SortReportTest, TheTitleBarChoosesTheKindAndThePeriodAndAsksAgain) {
     EXPECT_EQ(0x4 | (0x12 << 16), page->GetPageRecord()->flags) << "the period cleared, bits 16 to 23 kept";
     auto requests = TakeRankingRequests();
     ASSERT_EQ(1u, requests.size());
-    EXPECT_EQ(0x4, Field<WORD>(requests[0], 22));
-    EXPECT_EQ(0, Field<WORD>(requests[0], 24));
+    EXPECT_EQ(0x4, PacketField<WORD>(requests[0], 22));
+    EXPECT_EQ(0, PacketField<WORD>(requests[0], 24));
 
     PaintPage();
     ASSERT_FALSE(grid->GetPeriodButtonRect().IsRectEmpty());
@@ -201,7 +201,7 @@ TEST_F(SortReportTest, TheTitleBarChoosesTheKindAndThePeriodAndAsksAgain) {
     EXPECT_EQ(0x4 | (10 << 24), page->GetPageRecord()->flags) << "the kind kept, bits 16 to 23 cleared";
     requests = TakeRankingRequests();
     ASSERT_EQ(1u, requests.size());
-    EXPECT_EQ(10, Field<WORD>(requests[0], 24));
+    EXPECT_EQ(10, PacketField<WORD>(requests[0], 24));
 
     PaintPage();
     choice = 0;

@@ -8,6 +8,8 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/tables/ranking_kinds.h"
+#include "platform/base/bounded_bytes.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,12 +53,6 @@ constexpr short kRankingEqualColour = 11;
 constexpr short kRankingAmountColour = 14;
 
 constexpr UINT kSelectedRowState = kCellSelected | kCellInFocusRow;
-
-template <typename T> T ReadRankingField(const BYTE* bytes, int offset) {
-    T value;
-    std::memcpy(&value, bytes + offset, sizeof value);
-    return value;
-}
 
 COLORREF* RankingColour(short id) {
     return &GetPublicData()->m_colors[id].colour;
@@ -192,20 +188,17 @@ AskPacket CZovGridTableSpe::MakeRankingRequest(BYTE serial, WORD market) {
         return {};
     AskPacket packet(kPanelAskSize, 0);
     const WORD shownMarket = (market & kPanelForeignMarketBit) ? kPanelForeignMarket : market;
-    const auto put = [&packet](int offset, auto value) {
-        std::memcpy(packet.data() + offset, &value, sizeof value);
-    };
-    put(0, kPanelRankingAskType);
+    WriteField(packet.data(), 0, kPanelRankingAskType);
     packet[2] = serial;
-    put(4, GetRequesterToken());
-    put(8, shownMarket);
-    put(16, kPanelAskUnits);
-    put(20, shownMarket);
+    WriteField(packet.data(), 4, GetRequesterToken());
+    WriteField(packet.data(), 8, shownMarket);
+    WriteField(packet.data(), 16, kPanelAskUnits);
+    WriteField(packet.data(), 20, shownMarket);
     const bool placed =
         GetSafeHwnd() != nullptr && GetParent() != nullptr && GetParent()->GetParent() != nullptr;
     const int rows = placed ? RowsPerPage() - 1 : 0;
-    put(22, static_cast<WORD>(rows > 0 ? rows : kDefaultAskedRows));
-    put(24, kPanelAllKinds);
+    WriteField(packet.data(), 22, static_cast<WORD>(rows > 0 ? rows : kDefaultAskedRows));
+    WriteField(packet.data(), 24, kPanelAllKinds);
     return packet;
 }
 
@@ -220,30 +213,33 @@ AskPacket CZovGridTableSpe::MakeRequestPacket(BYTE serial, int /*mode*/,
 void CZovGridTableSpe::SetCaptionFromAnswer(const BYTE* answer, int length) {
     if (m_rankingPanel == nullptr || answer == nullptr || length < kRankingFirstRowOffset)
         return;
-    const WORD kind = ReadRankingField<WORD>(answer, kRankingKindOffset);
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const WORD kind = bytes.Field<WORD>(kRankingKindOffset);
     const auto fast = NewRankingKindByMask(kind & 0x4 ? 0x4 : (kind & 0x8 ? 0x8 : 0));
     if (fast == nullptr)
         return;
-    m_rankingPanel->caption = RankingGridTitle(*fast, ReadRankingField<WORD>(answer, 22));
+    m_rankingPanel->caption = RankingGridTitle(*fast, bytes.Field<WORD>(22));
 }
 
 void CZovGridTableSpe::FillFromRankingAnswer(const BYTE* answer, int length, int position) {
+    const BoundedBytes bytes(answer, static_cast<size_t>(std::max(length, 0)));
     if (m_rankingPanel == nullptr || answer == nullptr || length < kRankingEntriesOffset ||
-        ReadRankingField<WORD>(answer, kRankingKindOffset) != m_rankingPanel->kindBit)
+        bytes.Field<WORD>(kRankingKindOffset) != m_rankingPanel->kindBit)
         return;
     SetCaptionFromAnswer(answer, length);
-    const int total = ReadRankingField<WORD>(answer, kRankingTotalOffset);
-    m_firstRow = ReadRankingField<WORD>(answer, kRankingFirstRowOffset);
+    const int total = bytes.Field<WORD>(kRankingTotalOffset);
+    m_firstRow = bytes.Field<WORD>(kRankingFirstRowOffset);
     m_codeList.SetSize(total + GetFixedRowCount());
     FillEntries(answer, length, kRankingEntriesOffset, m_firstRow + GetFixedRowCount(), position, false);
 }
 
 void CZovGridTableSpe::FillFromPanelAnswer(const BYTE* answer, int length, int position) {
+    const BoundedBytes bytes(answer, static_cast<size_t>(std::max(length, 0)));
     if (m_rankingPanel == nullptr || answer == nullptr || length < kPanelEntriesOffset ||
-        ReadRankingField<WORD>(answer, kRankingKindOffset) != m_rankingPanel->kindBit)
+        bytes.Field<WORD>(kRankingKindOffset) != m_rankingPanel->kindBit)
         return;
     SetCaptionFromAnswer(answer, length);
-    const int count = std::max<int>(0, ReadRankingField<SHORT>(answer, kRankingCountOffset));
+    const int count = std::max<int>(0, bytes.Field<SHORT>(kRankingCountOffset));
     m_codeList.SetSize(GetFixedRowCount() +
                        std::min(count, (length - kPanelEntriesOffset) / kRankingEntrySize));
     FillEntries(answer, length, kPanelEntriesOffset, GetFixedRowCount(), position, true);
@@ -251,13 +247,15 @@ void CZovGridTableSpe::FillFromPanelAnswer(const BYTE* answer, int length, int p
 
 void CZovGridTableSpe::FillEntries(const BYTE* answer, int length, int first, int fillIndex, int position,
                                    bool fromPanelAnswer) {
-    const int listed = std::max<int>(0, ReadRankingField<SHORT>(answer, kRankingCountOffset));
+    const BoundedBytes bytes(answer, static_cast<size_t>(length));
+    const int listed = std::max<int>(0, bytes.Field<SHORT>(kRankingCountOffset));
     const int count = std::min(listed, (length - first) / kRankingEntrySize);
     const int size = static_cast<int>(m_codeList.GetSize());
     std::vector<RankedEntry> found;
     for (int i = 0; i < count; ++i) {
-        const BYTE* entry = answer + first + i * kRankingEntrySize;
-        CodeInfo code = ReadRankingField<CodeInfo>(entry, 0);
+        const BoundedBytes entry =
+            bytes.Part(static_cast<size_t>(first + i * kRankingEntrySize), kRankingEntrySize);
+        CodeInfo code = entry.Field<CodeInfo>(0);
         if (code.market == 0)
             continue;
         StockUserInfo* stock = nullptr;
@@ -274,7 +272,7 @@ void CZovGridTableSpe::FillEntries(const BYTE* answer, int length, int first, in
         const int at = fillIndex + static_cast<int>(found.size());
         if (at < size)
             m_codeList[at] = stock;
-        found.push_back({stock, ReadRankingField<LONG>(entry, 8), ReadRankingField<LONG>(entry, 12)});
+        found.push_back({stock, entry.Field<LONG>(8), entry.Field<LONG>(12)});
     }
     if (fromPanelAnswer)
         m_codeList.SetSize(std::min<int>(size, fillIndex + static_cast<int>(found.size())));

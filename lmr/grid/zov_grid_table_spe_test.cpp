@@ -2,6 +2,7 @@
 // answers over the demo markets' instruments, and the keyboard selection moving between tables.
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/grid/detail_grid_test_support.h"
+#include "lmr/grid/packet_field_test_support.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/value_format.h"
 
@@ -19,27 +20,18 @@ public:
 std::vector<BYTE> RankingAnswer(WORD kind, WORD total, WORD period, WORD firstRow,
                                 const std::vector<std::tuple<CodeInfo, LONG, LONG>>& entries) {
     std::vector<BYTE> answer(28 + entries.size() * 16, 0);
-    const auto put = [&answer](size_t at, auto value) {
-        std::memcpy(answer.data() + at, &value, sizeof value);
-    };
-    put(0, kRankingAnswerType);
-    put(16, kind);
-    put(18, static_cast<SHORT>(entries.size()));
-    put(20, total);
-    put(22, period);
-    put(24, firstRow);
+    WriteField(answer.data(), 0, kRankingAnswerType);
+    WriteField(answer.data(), 16, kind);
+    WriteField(answer.data(), 18, static_cast<SHORT>(entries.size()));
+    WriteField(answer.data(), 20, total);
+    WriteField(answer.data(), 22, period);
+    WriteField(answer.data(), 24, firstRow);
     for (size_t i = 0; i < entries.size(); ++i) {
-        put(28 + i * 16, std::get<0>(entries[i]));
-        put(28 + i * 16 + 8, std::get<1>(entries[i]));
-        put(28 + i * 16 + 12, std::get<2>(entries[i]));
+        WriteField(answer.data(), 28 + i * 16, std::get<0>(entries[i]));
+        WriteField(answer.data(), 28 + i * 16 + 8, std::get<1>(entries[i]));
+        WriteField(answer.data(), 28 + i * 16 + 12, std::get<2>(entries[i]));
     }
     return answer;
-}
-
-template <typename T> T At(const AskPacket& packet, size_t offset) {
-    T value{};
-    std::memcpy(&value, packet.data() + offset, sizeof value);
-    return value;
 }
 
 class RankingGridTest : public DetailGridTest {
@@ -124,14 +116,14 @@ TEST_F(RankingGridTest, TheMultiChartRequestAsksForTheRowsOfItsWindowLessOne) {
     alone->SetRowHeight(20);
     const AskPacket loose = alone->MakeRankingRequest(7, 0x1140);
     ASSERT_EQ(36u, loose.size());
-    EXPECT_EQ(kPanelRankingAskType, At<WORD>(loose, 0));
+    EXPECT_EQ(kPanelRankingAskType, PacketField<WORD>(loose, 0));
     EXPECT_EQ(7, loose[2]);
-    EXPECT_EQ(alone->GetRequesterToken(), At<DWORD>(loose, 4));
-    EXPECT_EQ(0x1301, At<WORD>(loose, 8)) << "a market with bit 0x40 is asked as 0x1301";
-    EXPECT_EQ(2, At<WORD>(loose, 16));
-    EXPECT_EQ(0x1301, At<WORD>(loose, 20));
-    EXPECT_EQ(9, At<WORD>(loose, 22));
-    EXPECT_EQ(0x01FF, At<WORD>(loose, 24));
+    EXPECT_EQ(alone->GetRequesterToken(), PacketField<DWORD>(loose, 4));
+    EXPECT_EQ(0x1301, PacketField<WORD>(loose, 8)) << "a market with bit 0x40 is asked as 0x1301";
+    EXPECT_EQ(2, PacketField<WORD>(loose, 16));
+    EXPECT_EQ(0x1301, PacketField<WORD>(loose, 20));
+    EXPECT_EQ(9, PacketField<WORD>(loose, 22));
+    EXPECT_EQ(0x01FF, PacketField<WORD>(loose, 24));
 
     CWnd cell;
     ASSERT_TRUE(
@@ -142,8 +134,8 @@ TEST_F(RankingGridTest, TheMultiChartRequestAsksForTheRowsOfItsWindowLessOne) {
     ASSERT_NE(0, placed->Create(RECT{0, 0, 300, 200}, &cell, 100));
     placed->SetRowHeight(20);
     const AskPacket sized = placed->MakeRankingRequest(7, 0x1101);
-    EXPECT_EQ(0x1101, At<WORD>(sized, 8));
-    EXPECT_EQ(8, At<WORD>(sized, 22)) << "(200 - 0.5) / 20 rows less one";
+    EXPECT_EQ(0x1101, PacketField<WORD>(sized, 8));
+    EXPECT_EQ(8, PacketField<WORD>(sized, 22)) << "(200 - 0.5) / 20 rows less one";
     cell.DestroyWindow();
 }
 

@@ -8,7 +8,6 @@
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/views/view_report.h"
 
-#include "common/stock/fixed_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu_api.h"
 
@@ -33,24 +32,14 @@ protected:
         if (HasFatalFailure())
             return;
         // What the table settings store: 涨幅% both ways, 振幅 both ways.
-        WriteRanking("10057", kChangeRatioColumn, 27321, 27322, "涨幅%", "涨幅%升");
-        WriteRanking("10070", kAmplitudeColumn, 27323, 27324, "振幅", "振幅升");
+        WriteRankItem("10057", {kChangeRatioColumn, 27321, 27322, "涨幅%", "涨幅%升"});
+        WriteRankItem("10070", {kAmplitudeColumn, 27323, 27324, "振幅", "振幅升"});
         Command(kStockQuotesCommand);
         report = dynamic_cast<CViewReport*>(runners_testing::ShownPage());
         ASSERT_NE(report, nullptr) << "沪深报价 shows the quote report";
         grid = dynamic_cast<CUOGridCtrl*>(report->GetLinkedTableWnd());
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(RunProgramUntil([&] { return grid->GetTotalRows() > grid->GetFixedRowCount(); }));
-    }
-    static void WriteRanking(const char* key, LONG column, LONG down, LONG up, const char* downText,
-                             const char* upText) {
-        RankMenuItem item{};
-        item.columnId = column;
-        item.descendingCommand = down;
-        item.ascendingCommand = up;
-        SetFixedFieldText(item.descendingText, 32, downText);
-        SetFixedFieldText(item.ascendingText, 32, upText);
-        WriteIniRecord(kRankMenuSection, key, &item, sizeof item, RankMenuFile());
     }
     // The "排名" tab's menu, read as it comes up and answered with the command of one of its items.
     std::vector<std::string> PickRanking(UINT command) {

@@ -177,6 +177,14 @@ TEST(AccountServiceRecordsTest, AnswersDecodeOrFailWithTheirCodes) {
                                  .Bytes();
     std::string verify = Answer{"", kAccountVerifyFunction}.Bytes();
     verify.resize(ACCOUNT_TCP_HEAD_SIZE + ACCOUNT_VERIFY_HEAD_SIZE, '\0');
+    // The answer of one column and no rows, its head changed as the case says.
+    const auto oneEmptyColumn = [](auto change) {
+        Answer a{"1\x01"
+                 "0\x01"
+                 "a\x01"};
+        change(a);
+        return a.Bytes();
+    };
     const struct {
         const char* name;
         std::string data;
@@ -225,43 +233,15 @@ TEST(AccountServiceRecordsTest, AnswersDecodeOrFailWithTheirCodes) {
          nullptr},
         {"a prefix that agrees", Prefixed(good, static_cast<DWORD>(good.size())), 0, "", "x"},
         {"a prefix cut short", std::string("2003\x05\x00", 6), -1, "", nullptr},
-        {"a check over host-order words",
-         [] {
-             Answer a{"1\x01"
-                      "0\x01"
-                      "a\x01"};
-             a.hostOrderCheck = true;
-             return a.Bytes();
-         }(),
-         -4, "数据头校验错误", nullptr},
+        {"a check over host-order words", oneEmptyColumn([](Answer& a) { a.hostOrderCheck = true; }), -4,
+         "数据头校验错误", nullptr},
         {"a short transport head", good.substr(0, 15), -3, "数据Tcp头长度错误", nullptr},
-        {"a packet shorter than its head",
-         [] {
-             Answer a{"1\x01"
-                      "0\x01"
-                      "a\x01"};
-             a.packetLength = 18;
-             return a.Bytes();
-         }(),
-         -5, "数据包Packet数据长度错误", nullptr},
-        {"a packet longer than what came",
-         [] {
-             Answer a{"1\x01"
-                      "0\x01"
-                      "a\x01"};
-             a.packetLength = 200;
-             return a.Bytes();
-         }(),
-         -6, "数据长度错误", nullptr},
-        {"a text longer than what came",
-         [] {
-             Answer a{"1\x01"
-                      "0\x01"
-                      "a\x01"};
-             a.textLength = 7;
-             return a.Bytes();
-         }(),
-         -6, "数据长度错误", nullptr},
+        {"a packet shorter than its head", oneEmptyColumn([](Answer& a) { a.packetLength = 18; }), -5,
+         "数据包Packet数据长度错误", nullptr},
+        {"a packet longer than what came", oneEmptyColumn([](Answer& a) { a.packetLength = 200; }), -6,
+         "数据长度错误", nullptr},
+        {"a text longer than what came", oneEmptyColumn([](Answer& a) { a.textLength = 7; }), -6,
+         "数据长度错误", nullptr},
         {"a verification of 563 bytes", verify, -10, "验证(-30000)长度错误", nullptr},
         {"a verification's text",
          verify + "1\x01"

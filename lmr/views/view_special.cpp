@@ -4,10 +4,9 @@
 #include "common/config/out_data_buffer.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
+#include "platform/base/bounded_bytes.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/message_map.h"
-
-#include <cstring>
 
 IMPLEMENT_DYNCREATE(CViewSpecial, CViewCutPage)
 
@@ -27,12 +26,6 @@ CWnd* g_hostedWindow = nullptr;
 const platform::RestingState kHostedWindowState(
     "special page's hosted window", [] { return g_hostedWindow != nullptr ? "a window" : ""; },
     [] { g_hostedWindow = nullptr; });
-
-DWORD WrappedWord(const BYTE* bytes, size_t at) {
-    DWORD value = 0;
-    std::memcpy(&value, bytes + at, sizeof value);
-    return value;
-}
 
 // The close request: no size, the empty code of market 2, not owned, no allocator.
 void SendCloseRequest() {
@@ -104,10 +97,10 @@ int CViewSpecial::OnAcceptData(WPARAM, void* record) {
     const auto* notice = static_cast<const CommNotifyRecord*>(record);
     if (notice == nullptr || notice->pData == nullptr || notice->dwDataLength < kWrappedRecordSize)
         return 0;
-    const auto* bytes = static_cast<const BYTE*>(notice->pData);
-    const UINT message = WrappedWord(bytes, kWrappedMessageOffset);
-    const WPARAM wParam = WrappedWord(bytes, kWrappedMessageOffset + 4);
-    const LPARAM lParam = static_cast<LONG>(WrappedWord(bytes, kWrappedMessageOffset + 8));
+    const BoundedBytes bytes(notice->pData, notice->dwDataLength);
+    const UINT message = bytes.Field<DWORD>(kWrappedMessageOffset);
+    const WPARAM wParam = bytes.Field<DWORD>(kWrappedMessageOffset + 4);
+    const LPARAM lParam = static_cast<LONG>(bytes.Field<DWORD>(kWrappedMessageOffset + 8));
     if (message == WM_KEYDOWN) {
         if (wParam != VK_ESCAPE)
             return 0;

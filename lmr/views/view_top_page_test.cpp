@@ -6,6 +6,7 @@
 
 #include "common/stock/stock_test_util.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/paint_api.h"
 
 #include <cstring>
@@ -14,10 +15,6 @@ using namespace views_testing;
 using platform::testing::RunUntilIdle;
 
 namespace {
-
-void PutFloat(BYTE* record, size_t offset, float value) {
-    std::memcpy(record + offset, &value, sizeof value);
-}
 
 TEST(CapitalFlowTest, ThePageTypesNameThePage) {
     EXPECT_EQ("Selvano实时监控", CapitalFlowPageName(118));
@@ -33,8 +30,8 @@ TEST(CapitalFlowTest, EachCategoryShowsItsShareOfInflowsLessItsShareOfOutflows) 
     const float in[] = {10, 30, 40, 20};
     const float out[] = {25, 25, 25, 25};
     for (size_t i = 0; i < 4; ++i) {
-        PutFloat(record, 24 + 4 * i, in[i]);
-        PutFloat(record, 80 + 4 * i, out[i]);
+        WriteField(record, 24 + 4 * i, in[i]);
+        WriteField(record, 80 + 4 * i, out[i]);
     }
     const auto values = CapitalFlowValues(BoundedBytes(record, sizeof record), 2);
     EXPECT_DOUBLE_EQ((0.1 - 0.25) * 10 * 2, values[0]);
@@ -80,7 +77,7 @@ TEST_F(ViewTopPageTest, AChangeOfInstrumentClearsTheStatisticsAndTheZeroChartSti
     record.type = 118;
     page->GotoStock(&record, 1, 1, nullptr, 0);
     page->ChangeCode(0, &stock, 1, 0);
-    PutFloat(page->Statistics(), 24, 5);
+    WriteField(page->Statistics(), 24, 5.0f);
     page->ChangeCode(0, &stock, 1, 0);
     for (size_t i = 0; i < CViewTopPage::kStatisticsSize; ++i)
         ASSERT_EQ(0, page->GetStatistics()[i]) << i;

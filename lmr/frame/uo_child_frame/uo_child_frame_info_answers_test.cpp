@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/usage_reports.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_test_support.h"
@@ -34,25 +35,14 @@
 #include <vector>
 
 using namespace platform::testing;
+using frame_testing::PutBytesText;
 
 namespace {
 
-template <typename T> void Put(std::string& bytes, size_t offset, T value) {
-    if (bytes.size() < offset + sizeof value)
-        bytes.resize(offset + sizeof value, '\0');
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
 std::string Answer(WORD type, size_t size) {
     std::string bytes(size, '\0');
-    Put<WORD>(bytes, 0, type);
+    PutBytesField<WORD>(bytes, 0, type);
     return bytes;
-}
-
-void PutText(std::string& bytes, size_t offset, const std::string& text) {
-    if (bytes.size() < offset + text.size())
-        bytes.resize(offset + text.size(), '\0');
-    std::memcpy(bytes.data() + offset, text.data(), text.size());
 }
 
 // A page that keeps a copy of every answer it hears, and a frame that notes the pages it is told
@@ -139,9 +129,9 @@ TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForARe
         prompts.clear();
         std::string notice = Answer(0x080C, 24);
         notice[2] = static_cast<char>(c.quiet);
-        Put<DWORD>(notice, 4, c.requester);
-        Put<DWORD>(notice, 20, c.statedLength);
-        PutText(notice, 24, "服务停止");
+        PutBytesField<DWORD>(notice, 4, c.requester);
+        PutBytesField<DWORD>(notice, 20, c.statedLength);
+        PutBytesText(notice, 24, "服务停止");
         Deliver(notice);
         EXPECT_EQ(prompts, c.shown);
         EXPECT_FALSE(manager.GetConnection(1)->IsConnected());
@@ -167,11 +157,11 @@ TEST_F(FrameInfoAnswersTest, PushedValuesLandInTheRecordsOfKnownInstrumentsOnly)
     ASSERT_NE(stock, nullptr);
     const LONG standIn = GetDefaultStockUserInfo()->prevClose;
     std::string answer = Answer(0x0E09, 20);
-    Put<DWORD>(answer, 16, 3);
-    Put<CodeInfo>(answer, 20, unknown);
-    Put<LONG>(answer, 28, 555);
-    Put<CodeInfo>(answer, 32, known);
-    Put<LONG>(answer, 40, 1234);
+    PutBytesField<DWORD>(answer, 16, 3);
+    PutBytesField<CodeInfo>(answer, 20, unknown);
+    PutBytesField<LONG>(answer, 28, 555);
+    PutBytesField<CodeInfo>(answer, 32, known);
+    PutBytesField<LONG>(answer, 40, 1234);
     // The third entry the count names never came.
     Deliver(answer);
     EXPECT_EQ(stock->prevClose, 1234);
@@ -195,8 +185,8 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
             SCOPED_TRACE(std::to_string(report.type) + " " + c.text);
             report.set(false);
             std::string answer = Answer(report.type, 22);
-            Put<DWORD>(answer, 16, c.flag);
-            PutText(answer, 22, c.text);
+            PutBytesField<DWORD>(answer, 16, c.flag);
+            PutBytesText(answer, 22, c.text);
             Deliver(answer);
             EXPECT_EQ(report.acknowledged(), c.acknowledged);
             EXPECT_FALSE((report.type == 0x0E0A ? IsUserIdAcknowledged() : IsLogoutAcknowledged()))
@@ -208,16 +198,16 @@ TEST_F(FrameInfoAnswersTest, OnlyAnOkToTheUsageOrUserIdReportAcknowledgesIt) {
 
 std::string BlockRequest(DWORD requester, const std::string& name) {
     std::string request = Answer(0x0408, 60);
-    Put<DWORD>(request, 4, requester);
-    PutText(request, 24, name);
+    PutBytesField<DWORD>(request, 4, requester);
+    PutBytesText(request, 24, name);
     return request;
 }
 
 std::string BlockAnswer(DWORD requester, const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0408, 52);
-    Put<DWORD>(answer, 4, requester);
-    PutText(answer, 16, name);
-    Put<LONG>(answer, 48, static_cast<LONG>(data.size()));
+    PutBytesField<DWORD>(answer, 4, requester);
+    PutBytesText(answer, 16, name);
+    PutBytesField<LONG>(answer, 48, static_cast<LONG>(data.size()));
     return answer + data;
 }
 
@@ -238,7 +228,7 @@ TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
     EXPECT_EQ(ReadTestFile(Native(folder + "外面.BLK")), "y");
     Deliver(BlockAnswer(27290, "空板块", ""));
     std::string overrun = BlockAnswer(27290, "超长", "z");
-    Put<LONG>(overrun, 48, 99);
+    PutBytesField<LONG>(overrun, 48, 99);
     Deliver(overrun);
     EXPECT_FALSE(std::filesystem::exists(Native(folder + "超长.BLK")));
     EXPECT_EQ(frame->shown, (std::vector<std::string>{"外面", "空板块"}));
@@ -246,14 +236,14 @@ TEST_F(FrameInfoAnswersTest, ABlockListTheFrameAskedForIsWrittenAndShown) {
 
 std::string ExtensionRequest(const std::string& name) {
     std::string request = Answer(0x0708, 292);
-    PutText(request, 36, name);
+    PutBytesText(request, 36, name);
     return request;
 }
 
 std::string ExtensionAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0708, 284);
-    PutText(answer, 24, name);
-    Put<LONG>(answer, 280, static_cast<LONG>(data.size()));
+    PutBytesText(answer, 24, name);
+    PutBytesField<LONG>(answer, 280, static_cast<LONG>(data.size()));
     return answer + data;
 }
 
@@ -284,8 +274,8 @@ TEST_F(FrameInfoAnswersTest, AnExtensionLibraryIsKeptAsDataBehindItsHeaderAndAPa
 
 std::string NamedFileAnswer(const std::string& name, const std::string& data) {
     std::string answer = Answer(0x0505, 420);
-    PutText(answer, 224, name);
-    Put<LONG>(answer, 416, static_cast<LONG>(data.size()));
+    PutBytesText(answer, 224, name);
+    PutBytesField<LONG>(answer, 416, static_cast<LONG>(data.size()));
     return answer + data;
 }
 
@@ -367,7 +357,7 @@ TEST_F(FrameInfoAnswersTest, APushedInformationItemGoesToTheInformationPromptAnd
         pushed.emplace_back(static_cast<const char*>(record->pData), record->dwDataLength);
     });
     std::string item = Answer(0x0906, 64);
-    PutText(item, 20, "演示资讯");
+    PutBytesText(item, 20, "演示资讯");
     Deliver(item);
     Deliver(Answer(0x0D06, 24));
     infoPushSink.Reset();
@@ -394,7 +384,7 @@ TEST_F(FrameInfoAnswersTest, AMarketTextFileTheServerSentIsReadAgainAtItsNextLoa
 
 TEST_F(FrameInfoAnswersTest, ATimedTaskDataAnswerWithoutTheFormulaLibraryOnlyReachesThePages) {
     std::string answer = Answer(0x010C, 24);
-    Put<DWORD>(answer, 4, 1);
+    PutBytesField<DWORD>(answer, 4, 1);
     Deliver(answer);
     EXPECT_EQ(std::count(page->heard.begin(), page->heard.end(), answer), 1);
 }
@@ -408,13 +398,13 @@ TEST_F(FrameInfoAnswersTest, InformationAndAccountAnswersGoOnToTheTradingContain
     ASSERT_TRUE(binding.Load(CApiXiaDan::kLibraryName));
     binding.m_hContainerWindow = binding.GetContainerWindow(0);
     std::string login = Answer(0x0D04, 20);
-    Put<DWORD>(login, 16, 5);
-    PutText(login, 20, "abcde");
+    PutBytesField<DWORD>(login, 16, 5);
+    PutBytesText(login, 20, "abcde");
     std::string account = Answer(0x0C0A, 20);
-    Put<DWORD>(account, 16, 3);
-    PutText(account, 20, "xyz");
+    PutBytesField<DWORD>(account, 16, 3);
+    PutBytesText(account, 20, "xyz");
     std::string torn = Answer(0x0C0A, 22);
-    Put<DWORD>(torn, 16, 9);
+    PutBytesField<DWORD>(torn, 16, 9);
     Deliver(account);
     EXPECT_TRUE(container.records.empty()) << "an account answer nobody asked for goes nowhere";
     NoteRequestAnsweredBy(account);
@@ -445,7 +435,7 @@ TEST_F(FrameInfoAnswersTest, AnAnswerReachesTheHandlerOfItsRequesterAndTypeAndNo
         [&](const CommNotifyRecord*) { handled.emplace_back("information push"); });
     const auto answer = [](WORD type, DWORD requester, size_t size) {
         std::string bytes = Answer(type, size);
-        Put<DWORD>(bytes, 4, requester);
+        PutBytesField<DWORD>(bytes, 4, requester);
         return bytes;
     };
     Ask(BlockRequest(27290, "强势股"));

@@ -13,6 +13,7 @@
 #include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/config_test_support.h"
 #include "common/config/report_info_table.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -30,10 +31,6 @@ constexpr WORD kIndexAnswer = 0x0502;
 constexpr size_t kDescriptorAt = 32;
 constexpr size_t kBlockLengthAt = 416;
 constexpr size_t kBlockAt = 420;
-
-template <typename T> void Put(std::string& bytes, size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
 
 std::string Record(const std::string& title) {
     InfoIndex record{};
@@ -53,13 +50,13 @@ std::string RecordBlock(const std::vector<std::string>& titles) {
 std::string IndexAnswer(BYTE serial, DWORD requester, const std::string& descriptor, const std::string& block,
                         WORD market = 0, const char* code = "") {
     std::string bytes(kBlockAt, '\0');
-    Put<WORD>(bytes, 0, kIndexAnswer);
+    PutBytesField<WORD>(bytes, 0, kIndexAnswer);
     bytes[2] = static_cast<char>(serial);
-    Put<DWORD>(bytes, 4, requester);
-    Put<WORD>(bytes, 8, market);
+    PutBytesField<DWORD>(bytes, 4, requester);
+    PutBytesField<WORD>(bytes, 8, market);
     std::memcpy(bytes.data() + 10, code, std::strlen(code));
     std::memcpy(bytes.data() + kDescriptorAt, descriptor.data(), descriptor.size());
-    Put<DWORD>(bytes, kBlockLengthAt, static_cast<DWORD>(block.size()));
+    PutBytesField<DWORD>(bytes, kBlockLengthAt, static_cast<DWORD>(block.size()));
     return bytes + block;
 }
 

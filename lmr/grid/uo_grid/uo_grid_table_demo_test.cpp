@@ -15,6 +15,7 @@
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/grid/demo_store_table_test_support.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/packet_field_test_support.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/views/page_frame_base.h"
@@ -378,17 +379,11 @@ TEST_F(DemoListTest, ChangeRatioIsRankedByTheServerAndNamesHere) {
     const auto sorts = RequestsOfType(frame->containers, kSortAskType);
     ASSERT_EQ(1u, sorts.size());
     // Three units of descriptor: scope, the page's start and rows, descending, the column, n 0.
-    const auto word = [&](int at) {
-        WORD value = 0;
-        std::memcpy(&value, sorts[0].data() + at, 2);
-        return value;
-    };
-    DWORD column = 0;
-    std::memcpy(&column, sorts[0].data() + 28, 4);
+    const auto word = [&](int at) { return PacketField<WORD>(sorts[0], at); };
     EXPECT_EQ(20u + 8 * 3, sorts[0].size());
     EXPECT_EQ((std::vector<int>{3, 6, 0x1101, 0, kRowsShown, 1, kChangeRatio, 0}),
               (std::vector<int>{word(16), word(18), word(20), word(22), word(24), sorts[0][26],
-                                static_cast<int>(column), word(32)}));
+                                static_cast<int>(PacketField<DWORD>(sorts[0], 28)), word(32)}));
     std::vector<double> ranked;
     for (StockUserInfo* stock : listed)
         ranked.push_back(HandChangeRatio(*stock, Stored(stock)));

@@ -5,6 +5,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
+#include "platform/base/bounded_bytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,10 +40,8 @@ int OrderFlowEntrySize(int subKind) {
     }
 }
 
-template <typename T> T EntryValue(const BYTE* entry, int index) {
-    T value;
-    std::memcpy(&value, entry + sizeof(CodeInfo) + sizeof(T) * static_cast<size_t>(index), sizeof(T));
-    return value;
+template <typename T> T EntryValue(const BoundedBytes& entry, int index) {
+    return entry.Field<T>(sizeof(CodeInfo) + sizeof(T) * static_cast<size_t>(index));
 }
 
 CString NumberText(int value) {
@@ -58,6 +57,7 @@ void CUOGridTable::FillOrderFlowRow(int row, StockUserInfo* /*stock*/, int /*pri
                                     const GridItem* highlight, int cellFlags) {
     SHORT subKind = 0;
     std::memcpy(&subKind, answer + kSubKindOffset, sizeof(subKind));
+    const BoundedBytes values(entry, static_cast<size_t>(OrderFlowEntrySize(subKind)));
     const auto put = [&](WORD id, const CString& text) {
         const int col = FindColumnIndex(id);
         if (col >= 0)
@@ -73,7 +73,7 @@ void CUOGridTable::FillOrderFlowRow(int row, StockUserInfo* /*stock*/, int /*pri
             if (FindColumnIndex(static_cast<WORD>(base + k)) < 0)
                 continue;
             CString text;
-            text.Format("%.3f", EntryValue<float>(entry, k));
+            text.Format("%.3f", EntryValue<float>(values, k));
             // A value that shows as 0.000 leaves the cell as it was.
             if (std::atof(text) != 0)
                 put(static_cast<WORD>(base + k), text);
@@ -83,7 +83,7 @@ void CUOGridTable::FillOrderFlowRow(int row, StockUserInfo* /*stock*/, int /*pri
     case 100: {
         const WORD ids[] = {10138, 10141, 10144};
         for (int k = 0; k < 3; ++k)
-            put(ids[k], NumberText(EntryValue<LONG>(entry, k)));
+            put(ids[k], NumberText(EntryValue<LONG>(values, k)));
         break;
     }
     case 101: {
@@ -96,7 +96,7 @@ void CUOGridTable::FillOrderFlowRow(int row, StockUserInfo* /*stock*/, int /*pri
         const SignedColumns columns[] = {{0, 10128, 10130}, {1, 10129, 10131}, {2, 10132, 10135},
                                          {3, 10133, 10136}, {4, 10134, 10137}};
         for (const SignedColumns& c : columns) {
-            const SHORT value = EntryValue<SHORT>(entry, c.index);
+            const SHORT value = EntryValue<SHORT>(values, c.index);
             if (value != 0)
                 put(value > 0 ? c.rising : c.falling, NumberText(value));
         }

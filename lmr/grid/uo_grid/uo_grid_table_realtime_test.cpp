@@ -3,6 +3,7 @@
 #include "common/store/market_info_texts.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/settings/value_format.h"
+#include "platform/base/byte_fields.h"
 
 #include <map>
 
@@ -14,7 +15,7 @@ const WORD kFillIds[] = {10076, 10049, 10055, 10056, 10160, 10161, 10057, 10050,
 // A body of any class, written field by field at the offsets of its layout.
 struct Body {
     BYTE bytes[112] = {};
-    void Set(int offset, LONG value) { std::memcpy(bytes + offset, &value, sizeof(value)); }
+    void Set(int offset, LONG value) { WriteField(bytes, offset, value); }
 };
 
 class RealTimeFillTest : public GridTableTest {

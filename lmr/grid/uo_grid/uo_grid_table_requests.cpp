@@ -7,9 +7,9 @@
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 #include "lmr/tables/command_ids.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -23,10 +23,6 @@ constexpr UINT kRefreshMessage = WM_USER + 100;
 
 AskDataHead* HeadOf(AskPacket& packet) {
     return reinterpret_cast<AskDataHead*>(packet.data());
-}
-
-void PutCode(AskPacket& packet, int offset, const CodeInfo& code) {
-    std::memcpy(packet.data() + offset, &code, sizeof(code));
 }
 
 } // namespace
@@ -45,7 +41,7 @@ AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vecto
         head->code = stocks[0]->code;
     for (int i = 0; i < count; ++i)
         if (stocks[i] != nullptr)
-            PutCode(packet, kAskHeadBytes + 8 * i, stocks[i]->code);
+            WriteField(packet.data(), kAskHeadBytes + 8 * i, stocks[i]->code);
     return packet;
 }
 
@@ -100,7 +96,7 @@ AskPacket CUOGridTable::MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>
             head->code = ofKind[0]->code;
             head->count = static_cast<SHORT>(codes + 1);
             for (int i = 0; i < codes; ++i)
-                PutCode(record, kAskHeadBytes + 8 * i, ofKind[i]->code);
+                WriteField(record.data(), kAskHeadBytes + 8 * i, ofKind[i]->code);
             if (stocks != nullptr)
                 stocks->insert(stocks->end(), ofKind.begin(), ofKind.end());
             records.push_back(std::move(record));
@@ -127,7 +123,7 @@ AskPacket CUOGridTable::MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>
             continue;
         if (written == 0)
             head->code = stock->code;
-        PutCode(packet, kAskHeadBytes + 8 * written++, stock->code);
+        WriteField(packet.data(), kAskHeadBytes + 8 * written++, stock->code);
         if (stocks != nullptr)
             stocks->push_back(stock);
     }

@@ -1,19 +1,13 @@
 #include "common/store/finance_tables.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/packet_field_test_support.h"
 
 #include <cstring>
 
 namespace {
 
-template <typename T> T ValueAt(const AskPacket& packet, size_t offset) {
-    T value{};
-    if (offset + sizeof(T) <= packet.size())
-        std::memcpy(&value, packet.data() + offset, sizeof(T));
-    return value;
-}
-
 CodeInfo CodeAt(const AskPacket& packet, size_t offset) {
-    return ValueAt<CodeInfo>(packet, offset);
+    return PacketField<CodeInfo>(packet, offset);
 }
 
 bool SameCode(const CodeInfo& a, const CodeInfo& b) {
@@ -55,12 +49,12 @@ TEST_F(TableRequestsTest, VisibleRowsAreAskedUnderTheTablesToken) {
     EXPECT_TRUE(more.empty());
     // The header row above the first data row has no instrument; the four rows follow it.
     ASSERT_EQ(20u + 8 * 5 + 8, packet.size());
-    EXPECT_EQ(kQuoteAskType, ValueAt<WORD>(packet, 0));
+    EXPECT_EQ(kQuoteAskType, PacketField<WORD>(packet, 0));
     EXPECT_EQ(9, packet[2]);
-    EXPECT_EQ(page->GetRequesterToken(), ValueAt<DWORD>(packet, 4));
+    EXPECT_EQ(page->GetRequesterToken(), PacketField<DWORD>(packet, 4));
     EXPECT_NE(0u, page->GetRequesterToken());
     EXPECT_TRUE(SameCode(stocks[0].code, CodeAt(packet, 8)));
-    EXPECT_EQ(4, ValueAt<SHORT>(packet, 16));
+    EXPECT_EQ(4, PacketField<SHORT>(packet, 16));
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(SameCode(stocks[i].code, CodeAt(packet, 20 + 8 * i))) << i;
     EXPECT_EQ(4u, asked.size());
@@ -75,14 +69,14 @@ TEST_F(TableRequestsTest, AListMixingMarketsAsksEachServerKindApart) {
     const AskPacket& first = more[0];
     // Stocks first: two codes, counted with one more, in codes x 8 + 36 bytes.
     ASSERT_EQ(2u * 8 + 36, first.size());
-    EXPECT_EQ(3, ValueAt<SHORT>(first, 16));
+    EXPECT_EQ(3, PacketField<SHORT>(first, 16));
     EXPECT_TRUE(SameCode(stocks[1].code, CodeAt(first, 28)));
-    EXPECT_EQ(0, ValueAt<LONG>(first, 36)) << "zero beyond the codes";
+    EXPECT_EQ(0, PacketField<LONG>(first, 36)) << "zero beyond the codes";
     ASSERT_EQ(1u * 8 + 36, last.size());
-    EXPECT_EQ(2, ValueAt<SHORT>(last, 16));
+    EXPECT_EQ(2, PacketField<SHORT>(last, 16));
     EXPECT_TRUE(SameCode(futures.code, CodeAt(last, 20)));
     for (const AskPacket* packet : {&first, &last})
-        EXPECT_EQ(page->GetRequesterToken(), ValueAt<DWORD>(*packet, 4));
+        EXPECT_EQ(page->GetRequesterToken(), PacketField<DWORD>(*packet, 4));
 }
 
 TEST(QuoteListRequestTest, CodesInOrderAndMissingInstrumentsAsZeroCodes) {
@@ -93,11 +87,11 @@ TEST(QuoteListRequestTest, CodesInOrderAndMissingInstrumentsAsZeroCodes) {
     std::memcpy(b.code.code, "000001", 6);
     const AskPacket two = MakeQuoteListRequest(4, 77, {&a, nullptr, &b});
     ASSERT_EQ(20u + 3 * 8, two.size());
-    EXPECT_EQ(0x0201, ValueAt<WORD>(two, 0));
-    EXPECT_EQ(77u, ValueAt<DWORD>(two, 4));
-    EXPECT_EQ(3, ValueAt<SHORT>(two, 16));
-    EXPECT_EQ(0, ValueAt<WORD>(two, 8)) << "no current code for several";
-    EXPECT_EQ(0, ValueAt<WORD>(two, 28));
+    EXPECT_EQ(0x0201, PacketField<WORD>(two, 0));
+    EXPECT_EQ(77u, PacketField<DWORD>(two, 4));
+    EXPECT_EQ(3, PacketField<SHORT>(two, 16));
+    EXPECT_EQ(0, PacketField<WORD>(two, 8)) << "no current code for several";
+    EXPECT_EQ(0, PacketField<WORD>(two, 28));
     EXPECT_TRUE(SameCode(b.code, CodeAt(two, 36)));
     EXPECT_TRUE(SameCode(a.code, CodeAt(MakeQuoteListRequest(4, 77, {&a}), 8)));
     EXPECT_TRUE(MakeQuoteListRequest(4, 77, {}).empty());
@@ -118,15 +112,15 @@ TEST_F(TableRequestsTest, AMarketListIsSortedByTheServerOnePageAtATime) {
         page->SetSortColumn(page->FindColumnIndex(c.column), c.ascending);
         const AskPacket packet = page->MakeRequestPacket(2, 0, nullptr, nullptr);
         ASSERT_EQ(20u + 8 * 3, packet.size()) << c.column;
-        EXPECT_EQ(kSortAskType, ValueAt<WORD>(packet, 0));
-        EXPECT_EQ(3, ValueAt<SHORT>(packet, 16));
-        EXPECT_EQ(c.options, ValueAt<WORD>(packet, 18));
-        EXPECT_EQ(0x1101, ValueAt<WORD>(packet, 20));
-        EXPECT_EQ(2, ValueAt<SHORT>(packet, 22));
-        EXPECT_EQ(2, ValueAt<SHORT>(packet, 24));
+        EXPECT_EQ(kSortAskType, PacketField<WORD>(packet, 0));
+        EXPECT_EQ(3, PacketField<SHORT>(packet, 16));
+        EXPECT_EQ(c.options, PacketField<WORD>(packet, 18));
+        EXPECT_EQ(0x1101, PacketField<WORD>(packet, 20));
+        EXPECT_EQ(2, PacketField<SHORT>(packet, 22));
+        EXPECT_EQ(2, PacketField<SHORT>(packet, 24));
         EXPECT_EQ(c.descending, packet[26]);
-        EXPECT_EQ(c.sentColumn, ValueAt<LONG>(packet, 28));
-        EXPECT_EQ(0, ValueAt<SHORT>(packet, 32));
+        EXPECT_EQ(c.sentColumn, PacketField<LONG>(packet, 28));
+        EXPECT_EQ(0, PacketField<SHORT>(packet, 32));
     }
     // A new column layout starts unsorted.
     TableUpdateParam update;
@@ -151,14 +145,14 @@ TEST_F(TableRequestsTest, ABlockSortedByEarningsSendsItsCodesAndLocalValues) {
     const AskPacket packet = page->MakeRequestPacket(2, -1, nullptr, nullptr);
     // n + 3 units for the codes, (4n + 4) / 8 rounded up for the values.
     ASSERT_EQ(20u + 8 * (4 + 3 + 3), packet.size());
-    EXPECT_EQ(0x0800, ValueAt<WORD>(packet, 20));
-    EXPECT_EQ(4, ValueAt<SHORT>(packet, 32));
+    EXPECT_EQ(0x0800, PacketField<WORD>(packet, 20));
+    EXPECT_EQ(4, PacketField<SHORT>(packet, 32));
     EXPECT_EQ(1 << 2, packet[3] & 0xFC);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(SameCode(stocks[i].code, CodeAt(packet, 36 + 8 * i)));
     const float expected[] = {0, 250, 0, 0};
     for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(expected[i], ValueAt<float>(packet, 68 + 4 * i)) << i;
+        EXPECT_FLOAT_EQ(expected[i], PacketField<float>(packet, 68 + 4 * i)) << i;
     EXPECT_EQ(0x300, page->GetTableParam().flags & 0xF00) << "a sorted block is a code list for good";
     ReleaseFinanceData(1);
 }
@@ -173,7 +167,7 @@ TEST_F(TableRequestsTest, NamesAreSortedHereAndTheRowsAskedForTheirQuotes) {
     page->SetSortColumn(page->FindColumnIndex(10047), TRUE);
     const AskPacket packet = page->MakeRequestPacket(2, 0, nullptr, nullptr);
     ASSERT_FALSE(packet.empty());
-    EXPECT_EQ(kQuoteAskType, ValueAt<WORD>(packet, 0));
+    EXPECT_EQ(kQuoteAskType, PacketField<WORD>(packet, 0));
     // Ordered by the names' bytes as stored.
     std::vector<StockUserInfo*> sorted = FourStocks();
     std::sort(sorted.begin(), sorted.end(),

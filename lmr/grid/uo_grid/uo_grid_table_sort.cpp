@@ -6,6 +6,7 @@
 #include "common/store/finance_tables.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,10 +52,6 @@ float LocalSortValue(const StockUserInfo* stock, WORD columnId) {
     if (value == kInvalidFieldValue || value == kMissingValue || value == 0)
         return 0;
     return static_cast<float>(value * 1000);
-}
-
-template <typename T> void PutAt(AskPacket& packet, int offset, T value) {
-    std::memcpy(packet.data() + offset, &value, sizeof(T));
 }
 
 } // namespace
@@ -162,23 +159,24 @@ AskPacket CUOGridTable::MakeSortPacket(BYTE serial, int mode, std::vector<StockU
     head->count = static_cast<SHORT>(units);
     head->option = static_cast<WORD>(kSortOptions | ColumnGroupBits(columnId));
     const PAGEINFO* rowsPage = IsPaged() && GetPageInfo(0) != nullptr ? GetPageInfo(0) : page;
-    PutAt<WORD>(packet, 20, static_cast<WORD>(scope));
-    PutAt<SHORT>(packet, 22, static_cast<SHORT>(page->first - fixedRowCount));
-    PutAt<SHORT>(packet, 24, static_cast<SHORT>(rowsPage->last - rowsPage->first + 1));
+    WriteField<WORD>(packet.data(), 20, static_cast<WORD>(scope));
+    WriteField<SHORT>(packet.data(), 22, static_cast<SHORT>(page->first - fixedRowCount));
+    WriteField<SHORT>(packet.data(), 24, static_cast<SHORT>(rowsPage->last - rowsPage->first + 1));
     packet[26] = sortAscending == 0 ? 1 : 0;
-    PutAt<LONG>(packet, 28, columnId == kSentAsPreviousClose ? kPreviousCloseColumn : columnId);
-    PutAt<WORD>(packet, 32, static_cast<WORD>(n));
+    WriteField<LONG>(packet.data(), 28, columnId == kSentAsPreviousClose ? kPreviousCloseColumn : columnId);
+    WriteField<WORD>(packet.data(), 32, static_cast<WORD>(n));
     if (codes) {
         for (int i = 0; i < n; ++i)
             if (StockUserInfo* stock = m_sortList[fixedRowCount + i])
-                PutAt(packet, 36 + 8 * i, stock->code);
+                WriteField(packet.data(), 36 + 8 * i, stock->code);
         if (localValues)
             for (int i = 0; i < n; ++i)
-                PutAt(packet, 36 + 8 * n + 4 * i, LocalSortValue(m_sortList[fixedRowCount + i], columnId));
+                WriteField(packet.data(), 36 + 8 * n + 4 * i,
+                           LocalSortValue(m_sortList[fixedRowCount + i], columnId));
     } else if (named) {
         char name[32] = {};
         std::memcpy(name, m_tableParam.name, sizeof(name));
-        PutAt(packet, 40, name);
+        WriteField(packet.data(), 40, name);
     }
     if (codes || named)
         packet[3] = static_cast<BYTE>(1 << 2 | (packet[3] & 3));

@@ -8,7 +8,6 @@
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/settings/ref_sort_col_name_cache.h"
 
-#include "common/config/ini_file.h"
 #include "common/controls/gbk_text_cut.h"
 #include "common/stock/fixed_text.h"
 #include "platform/base/profile.h"
@@ -51,12 +50,7 @@ CString NameOf(const char* field) {
 
 int CDlgTableSetting::FillRankingItems(CListBox& list) {
     list.ResetContent();
-    CStringArray keys;
-    ReadIniKeyNames(kRankMenuSection, keys, RankMenuFile());
-    for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
-        RankMenuItem record{};
-        if (ReadIniRecord(kRankMenuSection, keys[k], &record, sizeof record, RankMenuFile()) <= 0)
-            continue;
+    for (const RankMenuItem& record : ReadRankMenuItems()) {
         const WORD id = static_cast<WORD>(record.columnId);
         if (!HasColProperty(id))
             continue;
@@ -98,8 +92,7 @@ void CDlgTableSetting::ExchangeSortNames() {
 }
 
 void CDlgTableSetting::SaveRankingItems() {
-    const CString file = RankMenuFile();
-    WritePrivateProfileString(kRankMenuSection, nullptr, nullptr, file);
+    WritePrivateProfileString(kRankMenuSection, nullptr, nullptr, RankMenuFile());
     ExchangeSortNames();
     for (int i = m_shown.GetCount() - 1; i >= 0; --i)
         if (CannotRank(static_cast<DWORD>(m_shown.GetItemData(i))))
@@ -137,7 +130,7 @@ void CDlgTableSetting::SaveRankingItems() {
         record.columnId = static_cast<LONG>(id);
         CString key;
         key.Format("%i", static_cast<int>(id));
-        WriteIniRecord(kRankMenuSection, key, &record, sizeof record, file);
+        WriteRankItem(key, record);
     }
     ClearRefSortColNameCache();
 }
