@@ -23,17 +23,26 @@ protected:
         std::memcpy(futures.code.code, "IF0001", 6);
         std::snprintf(futures.name, sizeof(futures.name), "期指");
     }
-    // A shown table of 名称, 现价, 涨幅%, 每股收益 over the instruments, of the given list kind.
-    void ShowList(std::vector<StockUserInfo*> list, int listKind) {
+    // A shown table of 名称, 现价, 涨幅%, 每股收益 over the instruments, of the given list kind, over a
+    // market or, for the market word 0x0400, the named block.
+    void ShowList(std::vector<StockUserInfo*> list, int listKind, WORD market = 0x1101, LPCSTR name = "") {
         MakeColumns({10047, 10049, 10057, 11195, 10204});
         StockLinkParam param{};
         param.type = 130;
         param.flags = listKind;
-        param.code.market = 0x1101;
+        param.code.market = market;
+        param.SetName(name);
         table->SetTableParam(&param);
         ShowTable(700, 300);
         ListCodes(list);
         page = static_cast<OnePageTable*>(Table());
+    }
+    // 市盈率, computed here from the finance figures, shown from the extended quote set.
+    void AddEarningsRatioColumn() {
+        FindColGroupMap("股票行情字段")
+            ->AddColProperty(10124, new CZovTableColProperty(10124, -1, 0x27, -1, -1, -1, 8), "股票行情字段");
+        page->AddColumn(10124);
+        page->BuildColumnIndexMap();
     }
     std::vector<StockUserInfo*> FourStocks() { return {&stocks[0], &stocks[1], &stocks[2], &stocks[3]}; }
 
@@ -136,11 +145,7 @@ TEST_F(TableRequestsTest, ABlockSortedByEarningsSendsItsCodesAndLocalValues) {
     ShowList(FourStocks(), 0x200);
     page->ShowPage(1, 4);
     page->SetSortList(page->GetCodeList());
-    // 市盈率 is computed here from the finance figures; the extended quote set shows it.
-    FindColGroupMap("股票行情字段")
-        ->AddColProperty(10124, new CZovTableColProperty(10124, -1, 0x27, -1, -1, -1, 8), "股票行情字段");
-    page->AddColumn(10124);
-    page->BuildColumnIndexMap();
+    AddEarningsRatioColumn();
     page->SetSortColumn(page->FindColumnIndex(10124), FALSE);
     const AskPacket packet = page->MakeRequestPacket(2, -1, nullptr, nullptr);
     // n + 3 units for the codes, (4n + 4) / 8 rounded up for the values.
@@ -155,6 +160,22 @@ TEST_F(TableRequestsTest, ABlockSortedByEarningsSendsItsCodesAndLocalValues) {
         EXPECT_FLOAT_EQ(expected[i], PacketField<float>(packet, 68 + 4 * i)) << i;
     EXPECT_EQ(0x300, page->GetTableParam().flags & 0xF00) << "a sorted block is a code list for good";
     ReleaseFinanceData(1);
+}
+
+TEST_F(TableRequestsTest, ABlockTheServerKnowsByNameIsSortedUnderItsName) {
+    ShowList(FourStocks(), 0x400, 0x0400, "自选股");
+    page->ShowPage(1, 4);
+    AddEarningsRatioColumn();
+    page->SetSortColumn(page->FindColumnIndex(10124), FALSE);
+    const AskPacket packet = page->MakeRequestPacket(2, 0, nullptr, nullptr);
+    // (36n + 24) / 8 units, rounded up: room for a float and the 32-character name.
+    ASSERT_EQ(20u + 8 * 21, packet.size());
+    EXPECT_EQ(0x0400, PacketField<WORD>(packet, 20));
+    EXPECT_EQ(4, PacketField<SHORT>(packet, 32));
+    EXPECT_EQ(1 << 2, packet[3] & 0xFC);
+    EXPECT_EQ(0.0f, PacketField<float>(packet, 36));
+    char name[32] = "自选股";
+    EXPECT_EQ(0, std::memcmp(packet.data() + 40, name, sizeof name)) << "the name itself, not where it lies";
 }
 
 TEST_F(TableRequestsTest, NamesAreSortedHereAndTheRowsAskedForTheirQuotes) {

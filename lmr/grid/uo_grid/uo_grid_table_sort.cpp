@@ -24,7 +24,9 @@ constexpr WORD kPreviousCloseColumn = 10059;
 constexpr WORD kEarningsField = 11195;
 constexpr double kMissingValue = 2147483647.0;
 constexpr UINT kServerSortRefreshMs = 5000;
-constexpr size_t kNamedScopeEnd = 72;
+// A named block's entry: a float 0, then the table's 32-character name.
+constexpr size_t kNamedScopeNameAt = 40;
+constexpr size_t kNamedScopeEnd = kNamedScopeNameAt + sizeof StockLinkParam::name;
 
 bool IsLocallySortedId(WORD id) {
     return (id >= 11151 && id <= 11159) || (id >= 11172 && id <= 11199) || id == 10047 || id == 10058;
@@ -174,9 +176,7 @@ AskPacket CUOGridTable::MakeSortPacket(BYTE serial, int mode, std::vector<StockU
                 WriteField(packet.data(), 36 + 8 * n + 4 * i,
                            LocalSortValue(m_sortList[fixedRowCount + i], columnId));
     } else if (named) {
-        char name[32] = {};
-        std::memcpy(name, m_tableParam.name, sizeof(name));
-        WriteField(packet.data(), 40, name);
+        std::memcpy(packet.data() + kNamedScopeNameAt, m_tableParam.name, sizeof m_tableParam.name);
     }
     if (codes || named)
         packet[3] = static_cast<BYTE>(1 << 2 | (packet[3] & 3));
