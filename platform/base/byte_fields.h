@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 template <typename T> T ReadField(const void* data, size_t offset) {
     T value;
@@ -29,6 +30,9 @@ template <typename T> bool ReadFieldInto(std::string_view bytes, size_t offset, 
     return field.has_value();
 }
 
+// The value itself goes into the bytes: an array handed in would decay to its address, and an address
+// means nothing to the reader of a record or a packet.
 template <typename T> void WriteField(void* data, size_t offset, T value) {
+    static_assert(!std::is_pointer_v<T>, "a field holds a value, not where one lies");
     std::memcpy(static_cast<unsigned char*>(data) + offset, &value, sizeof value);
 }
