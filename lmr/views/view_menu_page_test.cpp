@@ -9,9 +9,11 @@
 #include "lmr/views/views_test_support.h"
 
 #include "common/formula/stock_link_param.h"
+#include "platform/window/menu_table.h"
 #include "platform/window/paint_api.h"
 
 #include <cstring>
+#include <string>
 
 using namespace views_testing;
 using platform::testing::PressKey;
@@ -201,6 +203,34 @@ TEST_F(ViewMenuPageTest, AMarketOverviewEntryGoesToTheDefaultFrameAsItsCommand) 
     Press({VK_DOWN, VK_RETURN});
     EXPECT_EQ(std::vector<int>{-1}, openedFrames);
     EXPECT_EQ(Trace{"command28466"}, frame->trace);
+}
+
+// The text menu's market overview and the index page's own menu offer the same pages: each entry
+// names the page that its command opens, as the index page's menu names it.
+TEST_F(ViewMenuPageTest, EachMarketOverviewEntryNamesThePageItsCommandOpens) {
+    constexpr UINT kIndexPageMenu = 26036;
+    HMENU indexMenu = ::LoadMenu(nullptr, MAKEINTRESOURCE(kIndexPageMenu));
+    ASSERT_NE(nullptr, indexMenu);
+    HMENU indexPages = ::GetSubMenu(indexMenu, 0);
+    Press({VK_RETURN});
+    ASSERT_EQ("大盘分析", page->GetTitle());
+    for (int entry = 0; entry < 19; ++entry) {
+        const CString label = Current();
+        frame->trace.clear();
+        Press({VK_RETURN});
+        ASSERT_FALSE(frame->trace.empty()) << label;
+        const UINT command = static_cast<UINT>(std::stoul(frame->trace[0].substr(std::strlen("command"))));
+        std::string name;
+        for (int at = 0; at < ::GetMenuItemCount(indexPages); ++at)
+            if (::GetMenuItemID(indexPages, at) == command)
+                name = platform::MenuItemName(indexPages, static_cast<UINT>(at));
+        const int dot = label.Find("．");
+        EXPECT_EQ(name, std::string(label.Mid(dot + std::strlen("．")))) << command;
+        // The command opened its page in the default frame: the menu takes the keys again.
+        page->SetFocus();
+        Press({VK_DOWN});
+    }
+    ::DestroyMenu(indexMenu);
 }
 
 } // namespace
