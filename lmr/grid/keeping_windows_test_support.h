@@ -20,15 +20,18 @@ private:
     UINT m_kept;
 };
 
-// Keeps the commands it is sent, whole, and then handles them as any window does.
-class CommandKeepingWindow : public CWnd {
+// Keeps the wParam of each Kept message that reaches it, and then handles the message as its base does:
+// the commands a frame is sent, the double clicks that reach a table.
+template <class Base, UINT Kept> class WParamKeepingWindow : public Base {
 public:
-    std::vector<WPARAM> commands;
+    std::vector<WPARAM> kept;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(wParam);
-        return CWnd::WindowProc(message, wParam, lParam);
+        if (message == Kept)
+            kept.push_back(wParam);
+        return Base::WindowProc(message, wParam, lParam);
     }
 };
+
+using CommandKeepingWindow = WParamKeepingWindow<CWnd, WM_COMMAND>;

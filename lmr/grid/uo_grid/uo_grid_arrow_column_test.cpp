@@ -90,17 +90,17 @@ TEST_F(ArrowColumnTest, ItsHalvesOpenTheTechnicalAnalysisAndTheIntradayTrend) {
     const RECT cell = Cell(1);
     for (const auto& [x, expected] : std::vector<std::pair<int, std::vector<WPARAM>>>{
              {4, {30012}}, {20, {30013}}, {38, {}}}) {
-        frame.commands.clear();
+        frame.kept.clear();
         Click(Table()->m_hWnd, {cell.left + x, cell.top + 5});
         RunUntilIdle();
-        EXPECT_EQ(expected, frame.commands) << "at " << x;
+        EXPECT_EQ(expected, frame.kept) << "at " << x;
     }
-    frame.commands.clear();
+    frame.kept.clear();
     RECT price;
     ASSERT_TRUE(Table()->GetCellRect(1, Table()->FindColumnIndex(10049), &price));
     Click(Table()->m_hWnd, {price.left + 4, price.top + 5});
     RunUntilIdle();
-    EXPECT_TRUE(frame.commands.empty()) << "another column opens nothing";
+    EXPECT_TRUE(frame.kept.empty()) << "another column opens nothing";
 }
 
 TEST_F(ArrowColumnTest, FittingGivesThePictureSixCharactersAndTheCodeNine) {

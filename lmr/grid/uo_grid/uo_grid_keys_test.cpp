@@ -65,10 +65,10 @@ TEST_F(GridKeysTest, EscapeClearsASortFirstAndThenGoesBack) {
     grid->GetDisplayParam().sortColumn = 1;
     Key(VK_ESCAPE);
     EXPECT_EQ(-1, grid->GetSortColumn());
-    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_TRUE(frame.kept.empty());
     Key(VK_ESCAPE);
-    ASSERT_EQ(1u, frame.commands.size());
-    EXPECT_EQ(30009u, frame.commands[0]);
+    ASSERT_EQ(1u, frame.kept.size());
+    EXPECT_EQ(30009u, frame.kept[0]);
     grid->childFrame = nullptr;
     frame.DestroyWindow();
 }

@@ -1,5 +1,6 @@
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/keeping_windows_test_support.h"
 
 #include "common/config/block_file.h"
 #include "common/config/user_path.h"
@@ -33,17 +34,7 @@ protected:
 };
 
 // A table that notes the double clicks that reach it (Enter and F5 arrive so).
-class ClickNotingTable : public CUOGridTable {
-public:
-    std::vector<WPARAM> doubleClicks;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_LBUTTONDBLCLK)
-            doubleClicks.push_back(wParam);
-        return CUOGridTable::WindowProc(message, wParam, lParam);
-    }
-};
+using ClickNotingTable = WParamKeepingWindow<CUOGridTable, WM_LBUTTONDBLCLK>;
 
 // A tab control holding a table; it answers the table's keys as told.
 class AnsweringTabs : public CZovTabCtrl {
@@ -130,9 +121,9 @@ TEST_F(TableKeysTest, EnterAndF5OpenAsADoubleClickUnlessTheParentTakesTheKey) {
     noting->SetFocus();
     tabs.answer = [](MSG* key) { return key->wParam == VK_RETURN ? LRESULT(1) : LRESULT(0); };
     platform::testing::PressKey(VK_RETURN);
-    EXPECT_TRUE(noting->doubleClicks.empty()) << "the tab control took Enter";
+    EXPECT_TRUE(noting->kept.empty()) << "the tab control took Enter";
     platform::testing::PressKey(VK_F5);
-    EXPECT_EQ((std::vector<WPARAM>{VK_RETURN}), noting->doubleClicks);
+    EXPECT_EQ((std::vector<WPARAM>{VK_RETURN}), noting->kept);
     // The parent may change the key: a minus becomes what the parent makes of it.
     tabs.answer = [](MSG* key) {
         if (key->wParam == VK_F2)
@@ -155,9 +146,9 @@ TEST_F(TableKeysTest, ARightHandPanelAnswersTheTablesKeysFirst) {
     noting->SetFocus();
     panel->taken = VK_RETURN;
     platform::testing::PressKey(VK_RETURN);
-    EXPECT_TRUE(noting->doubleClicks.empty()) << "the panel took Enter";
+    EXPECT_TRUE(noting->kept.empty()) << "the panel took Enter";
     platform::testing::PressKey(VK_F5);
-    EXPECT_EQ((std::vector<WPARAM>{VK_RETURN}), noting->doubleClicks);
+    EXPECT_EQ((std::vector<WPARAM>{VK_RETURN}), noting->kept);
     panel->DestroyWindow();
     delete panel;
 }
