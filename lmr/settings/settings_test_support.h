@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 // The Windows path of a file in the test's program folder, written with the content when given.
@@ -28,13 +30,14 @@ inline std::string ReadSettingsTestFile(const CString& path) {
     return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
 }
 
-// The settings' built-in colours and fonts, made once for the test program.
+// The settings' built-in colours and fonts, made once for each settings object of the test program:
+// a main window's test ends the program's settings, and the object made after it has no colours.
 inline void UseBuiltInSettingsOnce() {
-    static const bool built = [] {
-        GetPublicData()->InitDefaults();
-        return true;
-    }();
-    (void)built;
+    CPublicData* data = GetPublicData();
+    const bool built = std::any_of(std::begin(data->m_colors), std::end(data->m_colors),
+                                   [](const ColorProperty& entry) { return !entry.name.IsEmpty(); });
+    if (!built)
+        data->InitDefaults();
 }
 
 // The test's own program folder, and the settings' built-in colours and fonts made afresh in it.
