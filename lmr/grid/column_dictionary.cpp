@@ -82,11 +82,6 @@ bool InAny(WORD id, std::initializer_list<std::pair<WORD, WORD>> ranges) {
     return false;
 }
 
-// The built-in colour of that id, whether or not the settings list it for editing.
-COLORREF* BuiltInColourRef(short id) {
-    return &GetPublicData()->m_colors[id].colour;
-}
-
 } // namespace
 
 void FreeColGroup(const CString& name) {
@@ -262,14 +257,14 @@ DWORD GetColumnSortBits(WORD id) {
 }
 
 COLORREF* GetColumnBkColorRef(WORD /*id*/) {
-    return BuiltInColourRef(kReportBackgroundColour);
+    return &SettingsColourEntry(kReportBackgroundColour).colour;
 }
 
 COLORREF* GetColorValueRef(int colorId) {
     ColorProperty* entry = colorId >= 0 && colorId <= 0x7FFF
                                ? GetPublicData()->GetColorProperty(static_cast<short>(colorId))
                                : nullptr;
-    return entry != nullptr ? &entry->colour : BuiltInColourRef(kReportDynamicTextColour);
+    return entry != nullptr ? &entry->colour : &SettingsColourEntry(kReportDynamicTextColour).colour;
 }
 
 namespace {

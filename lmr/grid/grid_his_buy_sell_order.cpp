@@ -38,10 +38,6 @@ constexpr short kSnapshotSelectedBack = 89;
 constexpr short kSnapshotBack = 4;
 constexpr int kSendWithChannel = 2;
 
-COLORREF SnapshotColour(short id) {
-    return GetPublicData()->m_colors[id].colour;
-}
-
 } // namespace
 
 DWORD ShiftTradeDay(DWORD day, int days) {
@@ -362,7 +358,7 @@ void CGridHisBuySellOrder::DrawLines(CDC* dc, int row, int col, const RECT& rect
                                      GridColumnDescriptor* column, CFont* font) {
     if (column == nullptr)
         column = GetColumnDescriptor(col);
-    dc->FillSolidRect(&rect, SnapshotColour(row == focusCell.row ? kSnapshotSelectedBack : kSnapshotBack));
+    dc->FillSolidRect(&rect, SettingsColour(row == focusCell.row ? kSnapshotSelectedBack : kSnapshotBack));
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
     MarkedLinesStyle style;
     style.leftInset = kCellMargin;

@@ -30,10 +30,6 @@ constexpr short kSpreadHighlightBack = 89;
 constexpr short kSpreadBackground = 4;
 constexpr short kSpreadFixedText = 126;
 
-COLORREF SpreadColour(short id) {
-    return GetPublicData()->m_colors[id].colour;
-}
-
 } // namespace
 
 CGridSpread::CGridSpread() {
@@ -252,14 +248,14 @@ int CGridSpread::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int
     const UINT mask = column != nullptr ? column->GetMask() : 0;
     CString text = GetItemText(row, col);
     const bool selected = (GetItemState(row, col) & 0x2) != 0 || row == focusCell.row;
-    dc->FillSolidRect(rect, SpreadColour(selected ? kSpreadHighlightBack : kSpreadBackground));
+    dc->FillSolidRect(rect, SettingsColour(selected ? kSpreadHighlightBack : kSpreadBackground));
     if (text.IsEmpty())
         text = GetZeroValueText();
-    COLORREF colour = SpreadColour(kSpreadVolumeColour);
+    COLORREF colour = SettingsColour(kSpreadVolumeColour);
     if (columnId == kPriceColumnId) {
-        colour = text[0] == '+'   ? SpreadColour(kSpreadRiseColour)
-                 : text[0] == '-' ? SpreadColour(kSpreadFallColour)
-                                  : SpreadColour(kSpreadFixedText);
+        colour = text[0] == '+'   ? SettingsColour(kSpreadRiseColour)
+                 : text[0] == '-' ? SettingsColour(kSpreadFallColour)
+                                  : SettingsColour(kSpreadFixedText);
         if (mask & kSpreadOwnColour) {
             COLORREF* own = GetItemFgColour(row, col);
             if (own != nullptr)
@@ -305,14 +301,14 @@ void CGridSpread::DrawShareBar(CDC* dc, int row, const RECT& rect, const CString
     RECT insideRect{rect.left, rect.top + 2, rect.left + parts.inside, rect.bottom - 2};
     if (parts.inside > 0)
         data->FillGradientRect(*dc, insideRect, 0, static_cast<float>(kSpreadBarBottom),
-                               SpreadColour(kSpreadFallColour), nullptr);
+                               SettingsColour(kSpreadFallColour), nullptr);
     const int outsideLeft = parts.inside > 0 ? insideRect.right + 2 : rect.left;
     RECT outsideRect{outsideLeft, rect.top + 2, outsideLeft + parts.outside, rect.bottom - 2};
     if (parts.outside > 0)
         data->FillGradientRect(*dc, outsideRect, 0, static_cast<float>(kSpreadBarBottom),
-                               SpreadColour(kSpreadRiseColour), nullptr);
+                               SettingsColour(kSpreadRiseColour), nullptr);
     RECT textRect{outsideRect.right + 5, rect.top, rect.right, rect.bottom};
-    dc->SetTextColor(SpreadColour(kSpreadVolumeColour));
+    dc->SetTextColor(SettingsColour(kSpreadVolumeColour));
     dc->SetBkMode(TRANSPARENT);
     DrawText(*dc, text, text.GetLength(), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

@@ -33,10 +33,6 @@ constexpr short kHoverText = 6;
 constexpr short kShownText = 9;
 constexpr short kLineColour = 159;
 
-COLORREF Colour(short id) {
-    return GetPublicData()->m_colors[id].colour;
-}
-
 void MakeHeaderFont(CFont& font) {
     LOGFONT spec{};
     spec.lfHeight = 17;
@@ -104,27 +100,28 @@ void CGridTableTreeDisplay::DrawHeader(CDC* dc, BOOL full) {
     const int height = GetHeaderHeight();
     if (full) {
         const RECT band{0, 0, client.right, height};
-        dc->FillSolidRect(&band, Colour(kBackground));
+        dc->FillSolidRect(&band, SettingsColour(kBackground));
     }
-    dc->SetTextColor(Colour(kNormalText));
+    dc->SetTextColor(SettingsColour(kNormalText));
     RECT toggle = m_toggleRect;
     const CString glyph = m_headerExpanded ? "▲" : "▼";
     DrawText(*dc, glyph, glyph.GetLength(), &toggle, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     for (const stTreeParentName* label : m_labels) {
         if (!IsLabelVisible(*label, m_headerExpanded))
             continue;
-        dc->SetTextColor(label->state == 1 ? Colour(kHoverText) : label->state == 2 ? Colour(kShownText)
-                                                                                    : Colour(kNormalText));
+        dc->SetTextColor(label->state == 1   ? SettingsColour(kHoverText)
+                         : label->state == 2 ? SettingsColour(kShownText)
+                                             : SettingsColour(kNormalText));
         if (!full)
-            dc->FillSolidRect(&label->rect, Colour(kBackground));
+            dc->FillSolidRect(&label->rect, SettingsColour(kBackground));
         RECT rect = label->rect;
         DrawText(*dc, label->name, label->name.GetLength(), &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-        dc->SetTextColor(Colour(kNormalText));
+        dc->SetTextColor(SettingsColour(kNormalText));
     }
     if (!full)
         return;
     CPen pen;
-    pen.CreatePen(PS_SOLID, 1, Colour(kLineColour));
+    pen.CreatePen(PS_SOLID, 1, SettingsColour(kLineColour));
     platform::ScopedSelect selectPen(*dc, pen.GetSafeHandle());
     dc->MoveTo(5, height - kCaptionRowHeight);
     dc->LineTo(client.right, height - kCaptionRowHeight);

@@ -24,7 +24,7 @@ COLORREF MarkerColour(char marker) {
                      : marker == '-' ? kLinesFall
                      : marker == '?' ? kLinesVolume
                                      : kLinesLevel;
-    return GetPublicData()->m_colors[id].colour;
+    return SettingsColour(id);
 }
 
 bool IsMarker(char c) {

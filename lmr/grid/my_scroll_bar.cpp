@@ -40,10 +40,6 @@ int64_t lastReachable(const SCROLLINFO& info) {
     return int64_t{info.nMax} - info.nMin - int64_t{info.nPage} + 1;
 }
 
-COLORREF settingsColour(short id) {
-    return GetPublicData()->m_colors[id].colour;
-}
-
 WORD scrollCode(CMyScrollBar::Part part) {
     switch (part) {
     case CMyScrollBar::kFirstArrow:
@@ -209,7 +205,7 @@ void CMyScrollBar::OnPaint() {
 }
 
 void CMyScrollBar::paintBar(CDC& dc, const CRect& client) {
-    const COLORREF background = settingsColour(kBackgroundColourId);
+    const COLORREF background = SettingsColour(kBackgroundColourId);
     dc.FillSolidRect(&client, background);
     paintArrow(dc, GetPartRect(kFirstArrow), true);
     paintArrow(dc, GetPartRect(kSecondArrow), false);
@@ -217,7 +213,7 @@ void CMyScrollBar::paintBar(CDC& dc, const CRect& client) {
     m_paintedThumbLength = IsVertical() ? thumb.Height() : thumb.Width();
     if (thumb.IsRectEmpty())
         return;
-    dc.FillSolidRect(&thumb, settingsColour(m_thumbHot ? kHotThumbColourId : kThumbColourId));
+    dc.FillSolidRect(&thumb, SettingsColour(m_thumbHot ? kHotThumbColourId : kThumbColourId));
     platform::ScopedSelect pen(dc.m_hDC, m_thinPen.m_hObject);
     const CPoint middle = thumb.CenterPoint();
     for (int grip = -kGripGap; grip <= kGripGap; grip += kGripGap) {

@@ -12,6 +12,7 @@
 #include "platform/base/byte_fields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CZovGridTableSpe, CUOGridTable)
@@ -54,8 +55,9 @@ constexpr short kRankingAmountColour = 14;
 
 constexpr UINT kSelectedRowState = kCellSelected | kCellInFocusRow;
 
-COLORREF* RankingColour(short id) {
-    return &GetPublicData()->m_colors[id].colour;
+// The colour of a rise, a fall or no change.
+short SignColour(int64_t change) {
+    return change > 0 ? kRankingRiseColour : change < 0 ? kRankingFallColour : kRankingEqualColour;
 }
 
 struct RankedEntry {
@@ -308,9 +310,7 @@ void CZovGridTableSpe::FillRankedRow(int row, StockUserInfo* stock, LONG price, 
     char priceText[kFormattedValueSize];
     FormatLongValue(shown, previousClose, unit, decimals, priceText, 0);
     GridItem colours;
-    colours.foreground = RankingColour(shown > previousClose   ? kRankingRiseColour
-                                       : shown < previousClose ? kRankingFallColour
-                                                               : kRankingEqualColour);
+    colours.foreground = &SettingsColourEntry(SignColour(int64_t{shown} - previousClose)).colour;
     if (const int priceCol = FindColumnIndex(kRankingPriceColumn); priceCol >= 0)
         SetItemText(row, priceCol, priceText, 0, &colours);
     const int valueCol = FindColumnIndex(static_cast<WORD>(m_valueColumnId));
@@ -318,11 +318,9 @@ void CZovGridTableSpe::FillRankedRow(int row, StockUserInfo* stock, LONG price, 
         return;
     GridItem valueColours;
     if (position > kRankingLastPercent)
-        valueColours.foreground = RankingColour(kRankingAmountColour);
+        valueColours.foreground = &SettingsColourEntry(kRankingAmountColour).colour;
     else
-        valueColours.foreground = RankingColour(value > 0   ? kRankingRiseColour
-                                                : value < 0 ? kRankingFallColour
-                                                            : kRankingEqualColour);
+        valueColours.foreground = &SettingsColourEntry(SignColour(value)).colour;
     const CString text = position > kRankingLastPosition ? CString(priceText)
                                                          : RankingValueText(position, value, fromPanelAnswer);
     SetItemText(row, valueCol, text, 0, &valueColours);

@@ -48,10 +48,6 @@ const platform::MenuTableRegistrar kRankingContextMenu(CZovGridTableSpe::kContex
                                                           {kCompanyInfoCommand, "个股资料\tF10"},
                                                           {kAddToBlockCommand, "加入到板块...\tCtrl+Z"}}}});
 
-COLORREF TitleColour(short id) {
-    return GetPublicData()->m_colors[id].colour;
-}
-
 } // namespace
 
 int DrawImageFile(CDC* dc, int x, int y, int width, int height, const CString& file, int face) {
@@ -100,7 +96,7 @@ CRect CZovGridTableSpe::DrawTitleButton(CDC* dc, const CString& text, int right,
     CRect button(right - size.cx - 2, bar.top, right, bar.top + size.cy);
     RECT textRect = button;
     DrawText(*dc, text, text.GetLength(), &textRect, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    CBrush frame(TitleColour(kTitleFrameColour));
+    CBrush frame(SettingsColour(kTitleFrameColour));
     dc->FrameRect(&button, &frame);
     return button;
 }
@@ -109,9 +105,9 @@ int CZovGridTableSpe::DrawCustomHeader(CDC* dc, RECT* rect, CFont* font) {
     if (m_rankingPanel == nullptr || dc == nullptr || rect == nullptr)
         return 0;
     CFont* oldFont = font != nullptr ? dc->SelectObject(font) : nullptr;
-    dc->SetTextColor(TitleColour(kTitleTextColour));
+    dc->SetTextColor(SettingsColour(kTitleTextColour));
     dc->SetBkMode(TRANSPARENT);
-    dc->FillSolidRect(rect, TitleColour(kTitleBackColour));
+    dc->FillSolidRect(rect, SettingsColour(kTitleBackColour));
     m_captionRect.SetRectEmpty();
     m_periodButton.SetRectEmpty();
     m_marketButton.SetRectEmpty();

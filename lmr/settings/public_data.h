@@ -134,8 +134,8 @@ struct SettingsHooks {
     ServiceSlot<HWND()> getMainWindow{"SettingsHooks.getMainWindow"};
     // Shows the data tip at a point with a title and a text, once the cursor has rested for the delay
     // (ms; 0: the tip's own show delay), or hides it.
-    ServiceSlot<void(int x, int y, const CString& title, const CString& text, int flags, int delay)> showDataTip{
-        "SettingsHooks.showDataTip"};
+    ServiceSlot<void(int x, int y, const CString& title, const CString& text, int flags, int delay)>
+        showDataTip{"SettingsHooks.showDataTip"};
     ServiceSlot<void()> hideDataTip{"SettingsHooks.hideDataTip"};
     // The instruments selected in the active view of the current main frame; false without one.
     ServiceSlot<bool(StockInfoArray& selected)> getSelectedStocks{"SettingsHooks.getSelectedStocks"};
@@ -411,6 +411,13 @@ private:
 
 // The one settings object, made on first use.
 CPublicData* GetPublicData();
+// The settings' colour of that id (2 to 185), whether or not the settings list it for editing.
+inline ColorProperty& SettingsColourEntry(short id) {
+    return GetPublicData()->m_colors[id];
+}
+inline COLORREF SettingsColour(short id) {
+    return SettingsColourEntry(id).colour;
+}
 
 // The blocks the program itself keeps ("自选商品", "综合板块", "悬浮看盘板块", "热门商品", "自选一",
 // "自选二", "自选三", compared ignoring case): no dialog or menu deletes them or gives them a new name.

@@ -81,10 +81,6 @@ bool IsButton(HWND window) {
     return strcasecmp(name, "BUTTON") == 0;
 }
 
-COLORREF StripColour(short id) {
-    return GetPublicData()->m_colors[id].colour;
-}
-
 CFont* StripFont() {
     FontProperty* entry = GetPublicData()->GetBuiltInFont(kStripFont);
     return entry != nullptr ? GetEntryOwnFont(*entry) : nullptr;
@@ -218,10 +214,10 @@ LRESULT CSuperTitle::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return TRUE;
     case WM_CTLCOLORSTATIC:
-        ::SetTextColor(reinterpret_cast<HDC>(wParam), StripColour(kStripTextColour));
-        ::SetBkColor(reinterpret_cast<HDC>(wParam), StripColour(kStripBackColour));
+        ::SetTextColor(reinterpret_cast<HDC>(wParam), SettingsColour(kStripTextColour));
+        ::SetBkColor(reinterpret_cast<HDC>(wParam), SettingsColour(kStripBackColour));
         return reinterpret_cast<LRESULT>(
-            static_cast<HBRUSH>(*GetPublicData()->GetSolidBrush(StripColour(kStripBackColour))));
+            static_cast<HBRUSH>(*GetPublicData()->GetSolidBrush(SettingsColour(kStripBackColour))));
     case WM_MOUSEMOVE:
         ShowControlTip(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         {
@@ -242,12 +238,12 @@ void CSuperTitle::Paint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, StripColour(kStripBackColour));
+    dc.FillSolidRect(&client, SettingsColour(kStripBackColour));
     if (m_title.IsEmpty())
         return;
     CFont* font = StripFont();
     CFont* old = font != nullptr ? dc.SelectObject(font) : nullptr;
-    dc.SetTextColor(StripColour(kStripTextColour));
+    dc.SetTextColor(SettingsColour(kStripTextColour));
     dc.SetBkMode(TRANSPARENT);
     DrawText(dc, m_title, m_title.GetLength(), &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (old != nullptr)

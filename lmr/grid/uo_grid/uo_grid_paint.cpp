@@ -78,13 +78,8 @@ constexpr int kSectionGap = 5;
 constexpr char kSubOpen[] = "<sub>";
 constexpr char kSubClose[] = "</sub>";
 
-// Every built-in colour, listed for the settings dialog or not, sits at its id.
-const ColorProperty* colourEntry(short id) {
-    return &GetPublicData()->m_colors[id];
-}
-
 COLORREF colourOf(short id) {
-    const ColorProperty* entry = colourEntry(id);
+    const ColorProperty* entry = &SettingsColourEntry(id);
     return entry != nullptr ? entry->colour : RGB(0, 0, 0);
 }
 
@@ -239,7 +234,7 @@ public:
 
 private:
     static CPen* make(short id, bool dotted) {
-        const ColorProperty* entry = colourEntry(id);
+        const ColorProperty* entry = &SettingsColourEntry(id);
         const int width = entry != nullptr && entry->width > 0 ? entry->width : 1;
         const int style =
             dotted ? PS_DOT : (entry != nullptr && entry->penStyle > 0 ? entry->penStyle : PS_SOLID);
