@@ -126,6 +126,10 @@ void CCutTechAnalysis::OnAnswer(const AnswerView& received, CUOView* view) {
             return;
         if (!AnswerIsForStock(received.Code()))
             return;
+        // Another requester's bars are the pane's only when the answer names their period: the layouts
+        // without one may hold the minutes another chart of the page asked for the same instrument.
+        if (!answer.hasPeriod)
+            return;
     }
     CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
     if (frame == nullptr)

@@ -142,6 +142,14 @@ TEST_F(KLineAnswerTest, AnswersThatAreNotThePanesChangeNothing) {
     view.RemoveState(2, FALSE);
     Deliver(*pane, KLineAnswerBytes(fields, DailyBars(5)));
     EXPECT_EQ(5, pane->m_pMainData->GetRawCount());
+    // Unless the answer's layout names no period: those bars may be the minutes another chart of the
+    // page asked for, which a day pane once took as its days.
+    for (const WORD type : {kBarAnswerType, kLocalBarAnswerType}) {
+        AnswerFields unnamed = fields;
+        unnamed.type = type;
+        Deliver(*pane, KLineAnswerBytes(unnamed, DailyBars(9)));
+        EXPECT_EQ(5, pane->m_pMainData->GetRawCount()) << type;
+    }
 
     // After a stock change a late answer for the old code is dropped, and the new code is asked for.
     localFrame.sent.clear();
