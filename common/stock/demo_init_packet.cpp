@@ -1,15 +1,12 @@
 #include "common/stock/demo_init_packet.h"
 
 #include "common/stock/data_head.h"
+#include "platform/base/byte_fields.h"
 
 namespace {
 
 constexpr size_t kDemoOverrideBlockSize = 30720;
 constexpr WORD kDemoInitPacketType = 0x0101;
-
-template <typename T> void AppendInitValue(std::string& bytes, T value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
 
 void AppendFixed(std::string& bytes, const std::string& text, size_t width) {
     std::string field = text.substr(0, width);
@@ -45,21 +42,21 @@ std::vector<InitPacketEntry> DemoExchangeInitEntries() {
 std::string BuildInitEntry(const InitPacketEntry& entry) {
     std::string bytes;
     AppendFixed(bytes, entry.name, 20);
-    AppendInitValue<WORD>(bytes, entry.market);
-    AppendInitValue<SHORT>(
+    AppendField<WORD>(bytes, entry.market);
+    AppendField<SHORT>(
         bytes, static_cast<SHORT>(entry.announcedKinds.value_or(static_cast<int>(entry.kinds.size()))));
-    AppendInitValue<LONG>(bytes, entry.tradeDate);
-    AppendInitValue<DWORD>(bytes, entry.stamp);
+    AppendField<LONG>(bytes, entry.tradeDate);
+    AppendField<DWORD>(bytes, entry.stamp);
     for (const MarketKindEntry& kind : entry.kinds)
-        AppendInitValue(bytes, kind);
-    AppendInitValue<SHORT>(
+        AppendField(bytes, kind);
+    AppendField<SHORT>(
         bytes, static_cast<SHORT>(entry.announcedStocks.value_or(static_cast<int>(entry.stocks.size()))));
-    AppendInitValue<SHORT>(bytes, 0);
+    AppendField<SHORT>(bytes, 0);
     for (const InitPacketStock& stock : entry.stocks) {
         AppendFixed(bytes, stock.name, 16);
-        AppendInitValue(bytes, stock.code);
-        AppendInitValue<LONG>(bytes, stock.prevClose);
-        AppendInitValue<DWORD>(bytes, stock.avgVolume5);
+        AppendField(bytes, stock.code);
+        AppendField<LONG>(bytes, stock.prevClose);
+        AppendField<DWORD>(bytes, stock.avgVolume5);
     }
     return bytes;
 }
@@ -69,10 +66,10 @@ std::string BuildInitPacket(const std::vector<InitPacketEntry>& entries, const s
     std::string bytes;
     AnsDataHead head{};
     head.type = kDemoInitPacketType;
-    AppendInitValue(bytes, head);
+    AppendField(bytes, head);
     const size_t count = entries.size() + (overrides ? 1 : 0);
-    AppendInitValue<SHORT>(bytes, static_cast<SHORT>(announcedEntries.value_or(static_cast<int>(count))));
-    AppendInitValue<SHORT>(bytes, push);
+    AppendField<SHORT>(bytes, static_cast<SHORT>(announcedEntries.value_or(static_cast<int>(count))));
+    AppendField<SHORT>(bytes, push);
     if (overrides)
         AppendFixed(bytes, *overrides, kDemoOverrideBlockSize);
     for (const InitPacketEntry& entry : entries)

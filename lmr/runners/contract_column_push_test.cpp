@@ -18,6 +18,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_model.h"
@@ -92,7 +93,7 @@ protected:
         state.high = std::max(state.high, last);
         state.low = std::min(state.low, last);
         std::string push = DemoAnswerHead(kPushedQuotes, nullptr);
-        DemoAppend<DWORD>(push, 1);
+        AppendField<DWORD>(push, 1);
         return push + DemoQuoteEntry(SharedDemoModel(), instrument, state);
     }
     static LONG PreviousClose(const CodeInfo& code) {

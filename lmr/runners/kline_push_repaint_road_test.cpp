@@ -10,6 +10,7 @@
 
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
+#include "platform/base/byte_fields.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/window_pixels.h"
@@ -79,7 +80,7 @@ protected:
         // Each push comes later than the figures' interval of recalculation.
         clock->Advance(CDrawTechKLine::kRecalcInterval);
         std::string push = DemoAnswerHead(kPushedQuotes, nullptr);
-        DemoAppend<DWORD>(push, 1);
+        AppendField<DWORD>(push, 1);
         DeliverQuotePacket(push + DemoQuoteEntry(SharedDemoModel(), instrument, state));
     }
     StockDay Newest() const {

@@ -24,6 +24,7 @@
 
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu_api.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -116,7 +117,7 @@ protected:
         state.last = last;
         state.high = std::max(state.high, last);
         std::string push = DemoAnswerHead(kPushedQuotes, nullptr);
-        DemoAppend<DWORD>(push, 1);
+        AppendField<DWORD>(push, 1);
         return push + DemoQuoteEntry(SharedDemoModel(), instrument, state);
     }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -35,4 +36,10 @@ template <typename T> bool ReadFieldInto(std::string_view bytes, size_t offset, 
 template <typename T> void WriteField(void* data, size_t offset, T value) {
     static_assert(!std::is_pointer_v<T>, "a field holds a value, not where one lies");
     std::memcpy(static_cast<unsigned char*>(data) + offset, &value, sizeof value);
+}
+
+// The value's bytes appended, for a record or a packet written from its first field to its last.
+template <typename T> void AppendField(std::string& bytes, T value) {
+    static_assert(!std::is_pointer_v<T>, "a field holds a value, not where one lies");
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }

@@ -10,6 +10,7 @@
 #include "common/store/field_values.h"
 #include "common/store/finance_history_install.h"
 #include "common/store/local_data_path.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/file.h"
 #include "tools/bench/bench_market.h"
 
@@ -56,10 +57,6 @@ void WriteBenchFile(const CString& path, const std::string& bytes) {
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
-template <typename T> void AppendBench(std::string& bytes, const T& value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
-}
-
 void BM_InstallDadFile(benchmark::State& state) {
     InstallBenchFolder folder(kInstallStocks);
     const CString path = folder.Path("market.dad");
@@ -67,15 +64,15 @@ void BM_InstallDadFile(benchmark::State& state) {
         std::string bytes;
         bytes.reserve(static_cast<size_t>(kInstallStocks) * (32 + 36 * kInstallBars));
         for (int s = 0; s < kInstallStocks; ++s) {
-            AppendBench(bytes, LONG{-1});
+            AppendField(bytes, LONG{-1});
             bytes += "SH" + InstallBenchCode(s) + std::string(20, '\0');
             for (int b = 0; b < kInstallBars; ++b) {
-                AppendBench(bytes, static_cast<LONGLONG>(946684800LL + 86400LL * b));
+                AppendField(bytes, static_cast<LONGLONG>(946684800LL + 86400LL * b));
                 const float price = 10.0f + static_cast<float>(b % 100) / 10;
                 for (int f = 0; f < 4; ++f)
-                    AppendBench(bytes, price);
-                AppendBench(bytes, 1000.0f);
-                AppendBench(bytes, 123456.0f);
+                    AppendField(bytes, price);
+                AppendField(bytes, 1000.0f);
+                AppendField(bytes, 123456.0f);
                 bytes += "pad.";
             }
         }
@@ -104,7 +101,7 @@ void BM_MergeTwentyYears(benchmark::State& state) {
                      0,
                      0,
                      0};
-        AppendBench(bars, bar);
+        AppendField(bars, bar);
     }
     for (int s = 0; s < kMergeStocks; ++s) {
         CodeInfo code{0x1101, {}};

@@ -99,8 +99,8 @@ std::string DemoConditionStockAnswer(const BYTE* request, size_t length) {
                 codes.append(reinterpret_cast<const char*>(&code), sizeof code);
     std::string answer = DemoAnswerHead(kDemoConditionStockType, request);
     answer.append(reinterpret_cast<const char*>(request + kDemoConditionNameAt), kDemoConditionNameWidth);
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(4 + codes.size()));
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(codes.size() / sizeof(CodeInfo)));
+    AppendField<DWORD>(answer, static_cast<DWORD>(4 + codes.size()));
+    AppendField<DWORD>(answer, static_cast<DWORD>(codes.size() / sizeof(CodeInfo)));
     return answer + codes;
 }
 

@@ -154,7 +154,7 @@ std::string DemoInfoServiceLogin() {
                   std::to_string(kDemoUserRights)}};
     const std::string data = DemoAccountData(kDemoInfoLoginFunction, user);
     std::string answer = DemoAnswerHead(kDemoInfoServiceLoginType, nullptr);
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    AppendField<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;
 }
 
@@ -178,6 +178,6 @@ std::string DemoAccountServiceAnswer(const BYTE* request, size_t length) {
         return {};
     const std::string data = DemoAccountData(function, table);
     std::string answer = DemoAnswerHead(kDemoAccountServiceType, request);
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    AppendField<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;
 }

@@ -16,6 +16,6 @@ std::string DemoAttachmentAnswer(const BYTE* request, size_t length) {
     std::string answer = DemoAnswerHead(kDemoAttachmentType, request);
     answer.resize(kDemoAttachmentLengthAt, '\0');
     const std::string text = kDemoAttachmentText;
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(text.size()));
+    AppendField<DWORD>(answer, static_cast<DWORD>(text.size()));
     return answer + text;
 }

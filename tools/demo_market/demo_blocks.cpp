@@ -141,9 +141,9 @@ std::string DemoBlockQuoteAnswer(const DemoModel& model, const DemoLiveWalk& wal
         entries.append(reinterpret_cast<const char*>(&entry), sizeof entry);
     }
     std::string answer = DemoAnswerHead(kDemoBlockQuoteType, request);
-    DemoAppend<LONG>(answer, static_cast<LONG>(entries.size() / sizeof(DemoBlockQuoteEntry)));
-    DemoAppend<LONG>(answer, 0);
-    DemoAppend<LONG>(answer, static_cast<LONG>(entries.size()));
+    AppendField<LONG>(answer, static_cast<LONG>(entries.size() / sizeof(DemoBlockQuoteEntry)));
+    AppendField<LONG>(answer, 0);
+    AppendField<LONG>(answer, static_cast<LONG>(entries.size()));
     static_assert(kDemoBlockLengthAt == sizeof(AnsDataHead) + 2 * sizeof(LONG));
     return answer + entries;
 }

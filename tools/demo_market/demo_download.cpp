@@ -38,10 +38,10 @@ std::string DemoDownloadAnswer(const BYTE* request, WORD kind, WORD dataType, co
     std::string answer = DemoAnswerHead(kDemoDownloadType, request);
     if (code)
         std::memcpy(answer.data() + 8, code, sizeof *code);
-    DemoAppend<WORD>(answer, kind);
-    DemoAppend<WORD>(answer, dataType);
-    DemoAppend<WORD>(answer, 0);
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    AppendField<WORD>(answer, kind);
+    AppendField<WORD>(answer, dataType);
+    AppendField<WORD>(answer, 0);
+    AppendField<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;
 }
 
@@ -49,7 +49,7 @@ std::string DemoDownloadAnswer(const BYTE* request, WORD kind, WORD dataType, co
 std::string DemoMarketList(const BYTE* request) {
     std::string entries;
     for (const DemoMarketSpec& market : DemoMarketSpecs()) {
-        DemoAppend<WORD>(entries, market.group);
+        AppendField<WORD>(entries, market.group);
         std::string name(market.name);
         name.resize(kDemoListNameWidth, '\0');
         entries += name;

@@ -191,14 +191,14 @@ std::string DemoBrokerQueueAnswer(const DemoModel& model, const DemoLiveWalk& wa
         const CodeInfo code = MakeBlankPaddedCode(stock.market, stock.code);
         records.append(reinterpret_cast<const char*>(&code), sizeof code);
         const LONG tick = DemoTraitsOf(stock.cls).tick;
-        DemoAppend<LONG>(records, walk.Price(at) - tick);
-        DemoAppend<LONG>(records, walk.Price(at) + tick);
-        DemoAppend<LONG>(records, static_cast<LONG>(entries.size()));
+        AppendField<LONG>(records, walk.Price(at) - tick);
+        AppendField<LONG>(records, walk.Price(at) + tick);
+        AppendField<LONG>(records, static_cast<LONG>(entries.size()));
         records.append(reinterpret_cast<const char*>(entries.data()),
                        entries.size() * sizeof(DemoQueueEntry));
         ++count;
     }
     std::string answer = DemoAnswerHead(kDemoBrokerQueueType, request);
-    DemoAppend<LONG>(answer, count);
+    AppendField<LONG>(answer, count);
     return answer + records;
 }

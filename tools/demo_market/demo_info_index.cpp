@@ -131,7 +131,7 @@ std::string DemoInfoAnswer(const BYTE* request, size_t length, const std::string
         return {};
     std::string answer = DemoAnswerHead(BoundedBytes(request, length).Field<WORD>(0), request);
     answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    AppendField<DWORD>(answer, static_cast<DWORD>(data.size()));
     return answer + data;
 }
 

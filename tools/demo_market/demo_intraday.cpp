@@ -255,8 +255,8 @@ std::string DemoPastTrendAnswer(const DemoModel& model, int instrument, size_t b
                                                         : bar.open;
     const WORD type = request ? static_cast<WORD>(request[0] | request[1] << 8) : 0x0304;
     std::string answer = DemoAnswerHead(type, request);
-    DemoAppend<LONG>(answer, static_cast<LONG>(bar.date));
-    DemoAppend<LONG>(answer, reference);
+    AppendField<LONG>(answer, static_cast<LONG>(bar.date));
+    AppendField<LONG>(answer, reference);
     const DemoQuoteState state = DemoBarState(model, instrument, barIndex, reference);
     // A day block has room for a stock's 112 bytes; a shorter body leaves zeros.
     std::string body =
@@ -265,20 +265,20 @@ std::string DemoPastTrendAnswer(const DemoModel& model, int instrument, size_t b
     answer += body;
     answer.resize(kDemoPastTrendCountAt, '\0');
     const DemoDayPath path = DemoPathOfDay(model, instrument, bar);
-    DemoAppend<DWORD>(answer, static_cast<DWORD>(path.prices.size()));
+    AppendField<DWORD>(answer, static_cast<DWORD>(path.prices.size()));
     uint64_t volume = 0;
     double amount = 0;
     for (size_t p = 0; p < path.prices.size(); ++p) {
         const LONG price = path.prices[p];
         volume += path.volumes[p];
         amount += static_cast<double>(price) * path.volumes[p];
-        DemoAppend<LONG>(answer, price);
-        DemoAppend<DWORD>(answer, DemoRecordVolume(model.Instruments()[static_cast<size_t>(instrument)].cls,
-                                                   static_cast<DWORD>(volume)));
-        DemoAppend<float>(answer, volume ? static_cast<float>(amount / static_cast<double>(volume))
-                                         : static_cast<float>(price));
-        DemoAppend<DWORD>(answer, 0);
-        DemoAppend<DWORD>(answer, 0);
+        AppendField<LONG>(answer, price);
+        AppendField<DWORD>(answer, DemoRecordVolume(model.Instruments()[static_cast<size_t>(instrument)].cls,
+                                                    static_cast<DWORD>(volume)));
+        AppendField<float>(answer, volume ? static_cast<float>(amount / static_cast<double>(volume))
+                                          : static_cast<float>(price));
+        AppendField<DWORD>(answer, 0);
+        AppendField<DWORD>(answer, 0);
     }
     return answer;
 }

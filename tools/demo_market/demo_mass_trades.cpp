@@ -29,7 +29,8 @@ std::vector<DemoTrade> DemoDayTrades(const DemoModel& model, WORD market) {
         DWORD count = 0;
         for (const StockTick& tick : DemoDayTicks(model, static_cast<int>(i), bars.back())) {
             if (tick.volume > volume)
-                trades.push_back({tick.minute, static_cast<int>(i), tick.price, static_cast<int>(tick.volume - volume),
+                trades.push_back({tick.minute, static_cast<int>(i), tick.price,
+                                  static_cast<int>(tick.volume - volume),
                                   static_cast<int>(tick.count - std::min(count, tick.count))});
             volume = std::max(volume, tick.volume);
             count = std::max(count, tick.count);
@@ -53,16 +54,16 @@ std::string DemoMassTradesAnswer(const DemoModel& model, const BYTE* request, si
         if (trade.lots < lower * 100 || trade.lots >= upper * 100 || count == kDemoMassMostEntries)
             continue;
         const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(trade.instrument)];
-        DemoAppend<int>(entries, trade.minute);
+        AppendField<int>(entries, trade.minute);
         const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         entries.append(reinterpret_cast<const char*>(&code), sizeof code);
-        DemoAppend<int>(entries, static_cast<int>(trade.price));
-        DemoAppend<int>(entries, trade.lots);
-        DemoAppend<int>(entries, trade.trades);
+        AppendField<int>(entries, static_cast<int>(trade.price));
+        AppendField<int>(entries, trade.lots);
+        AppendField<int>(entries, trade.trades);
         ++count;
     }
     std::string answer = DemoAnswerHead(kDemoMassTradesType, request);
     answer.append(kDemoMassAreaSize, '\0');
-    DemoAppend<DWORD>(answer, count);
+    AppendField<DWORD>(answer, count);
     return answer + entries;
 }

@@ -57,7 +57,7 @@ void PutText(std::string& packet, size_t at, size_t width, const std::string& te
 std::string DemoTextNotice() {
     const std::string text = "欢迎使用演示行情：全部行情、资讯与提示均由程序按日期模拟生成，仅供演示。";
     std::string packet = DemoAnswerHead(kDemoTextNoticeType, nullptr);
-    DemoAppend<DWORD>(packet, static_cast<DWORD>(text.size()));
+    AppendField<DWORD>(packet, static_cast<DWORD>(text.size()));
     return packet + text;
 }
 
@@ -66,7 +66,7 @@ std::string DemoWebNotice() {
     std::string packet = DemoAnswerHead(kDemoTextNoticeType, nullptr);
     std::memcpy(packet.data() + 4, &kDemoWebNoticeRequester, sizeof kDemoWebNoticeRequester);
     std::memcpy(packet.data() + 8, &kDemoWebNoticeMarket, sizeof kDemoWebNoticeMarket);
-    DemoAppend<DWORD>(packet, static_cast<DWORD>(text.size()));
+    AppendField<DWORD>(packet, static_cast<DWORD>(text.size()));
     return packet + text;
 }
 
@@ -109,27 +109,27 @@ std::string DemoAnnouncements(const DemoModel& model) {
         block.append(reinterpret_cast<const char*>(&record), sizeof record);
         ++shown;
     }
-    DemoAppend<DWORD>(packet, static_cast<DWORD>(block.size()));
+    AppendField<DWORD>(packet, static_cast<DWORD>(block.size()));
     return packet + block;
 }
 
 void AppendCommentaryItem(std::string& packet, LONG date, LONG time, const std::string& title, WORD more,
                           const std::string& text) {
-    DemoAppend<LONG>(packet, date);
-    DemoAppend<LONG>(packet, time);
+    AppendField<LONG>(packet, date);
+    AppendField<LONG>(packet, time);
     std::string field(kDemoCommentaryTitleWidth, '\0');
     std::memcpy(field.data(), title.data(), std::min(kDemoCommentaryTitleWidth - 1, title.size()));
     packet += field;
-    DemoAppend<WORD>(packet, more);
-    DemoAppend<WORD>(packet, static_cast<WORD>(text.size() + 1));
+    AppendField<WORD>(packet, more);
+    AppendField<WORD>(packet, static_cast<WORD>(text.size() + 1));
     packet += text;
     packet.push_back('\0');
 }
 
 std::string DemoCommentary(const DemoModel& model) {
     std::string packet = DemoAnswerHead(kDemoCommentaryType, nullptr);
-    DemoAppend<WORD>(packet, kDemoCommentaryKind);
-    DemoAppend<SHORT>(packet, 2);
+    AppendField<WORD>(packet, kDemoCommentaryKind);
+    AppendField<SHORT>(packet, 2);
     AppendCommentaryItem(packet, model.TradeDate(), 93500, "早盘解盘：权重股护盘，指数窄幅震荡", 1, "");
     AppendCommentaryItem(packet, model.TradeDate(), kDemoNoticeClock, "", 0,
                          "午后两市成交温和放大，科技板块领涨，短线可关注量能变化。");
@@ -142,12 +142,12 @@ std::string DemoStrategyNotice(const DemoModel& model) {
     // Seconds since 1970 of the stamp, Shanghai being eight hours ahead of UTC.
     const LONG seconds =
         static_cast<LONG>(DemoDaysSince1970(model.TradeDate()) * 86400 + 14 * 3600 + 30 * 60 - 8 * 3600);
-    DemoAppend<LONG>(packet, seconds);
+    AppendField<LONG>(packet, seconds);
     packet.resize(kDemoGuidanceLengthAt, '\0');
     PutText(packet, kDemoStrategyNameAt, kDemoPublisherAt - kDemoStrategyNameAt, "均线突破策略");
     PutText(packet, kDemoPublisherAt, kDemoSenderAt - kDemoPublisherAt, "演示投资顾问");
     PutText(packet, kDemoSenderAt, kDemoGuidanceLengthAt - kDemoSenderAt, "演示策略中心");
-    DemoAppend<DWORD>(packet, static_cast<DWORD>(guidance.size()));
+    AppendField<DWORD>(packet, static_cast<DWORD>(guidance.size()));
     return packet + guidance;
 }
 

@@ -129,7 +129,7 @@ std::string DemoPublishingListAnswer(const BYTE* request, size_t length) {
             continue;
         const std::string text = std::string(list.verb) + "errorno=1\r\n\r\n" + list.entries;
         std::string answer = DemoAnswerHead(kDemoAccountServiceType, request);
-        DemoAppend<DWORD>(answer, static_cast<DWORD>(text.size()));
+        AppendField<DWORD>(answer, static_cast<DWORD>(text.size()));
         return answer + text;
     }
     return {};

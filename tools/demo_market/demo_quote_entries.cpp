@@ -29,7 +29,7 @@ DWORD DemoShares(DWORD hands) {
 // Every market's quote record opens with the day's prices: open, high, low and latest.
 void DemoAppendDayPrices(std::string& body, const DemoQuoteState& state) {
     for (const LONG price : {state.open, state.high, state.low, state.last})
-        DemoAppend<LONG>(body, price);
+        AppendField<LONG>(body, price);
 }
 
 // The shares and exchange indexes: open, high, low, latest, volume and amount, then the index's
@@ -37,26 +37,26 @@ void DemoAppendDayPrices(std::string& body, const DemoQuoteState& state) {
 std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
     std::string body;
     DemoAppendDayPrices(body, state);
-    DemoAppend<DWORD>(body, DemoShares(state.volume));
+    AppendField<DWORD>(body, DemoShares(state.volume));
     // Hands of 100 shares at prices in thousandths: yuan for a stock, hundreds of yuan for an index.
     const float yuan = static_cast<float>(state.volume) * 100.0f * static_cast<float>(state.last) / 1000.0f;
-    DemoAppend<float>(body, instrument.isIndex ? yuan / 100.0f : yuan);
+    AppendField<float>(body, instrument.isIndex ? yuan / 100.0f : yuan);
     if (instrument.isIndex) {
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.rising));
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.falling));
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.issues));
+        AppendField<SHORT>(body, static_cast<SHORT>(state.rising));
+        AppendField<SHORT>(body, static_cast<SHORT>(state.falling));
+        AppendField<SHORT>(body, static_cast<SHORT>(state.issues));
         body.resize(58, '\0');
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.issues));
+        AppendField<SHORT>(body, static_cast<SHORT>(state.issues));
         body.resize(76, '\0');
-        DemoAppend<LONG>(body, kDemoHand);
+        AppendField<LONG>(body, kDemoHand);
     } else {
         const DemoBook book = DemoBookOf(seed, instrument, state);
         for (const bool bids : {true, false})
             for (int level = 0; level < 5; ++level) {
-                DemoAppend<LONG>(body, bids ? book.bid - level * book.step : book.ask + level * book.step);
-                DemoAppend<DWORD>(body, DemoShares(bids ? book.bidLots[level] : book.askLots[level]));
+                AppendField<LONG>(body, bids ? book.bid - level * book.step : book.ask + level * book.step);
+                AppendField<DWORD>(body, DemoShares(bids ? book.bidLots[level] : book.askLots[level]));
             }
-        DemoAppend<LONG>(body, kDemoHand);
+        AppendField<LONG>(body, kDemoHand);
     }
     body.resize(instrument.isIndex ? kDemoIndexBodySize : kDemoStockBodySize, '\0');
     return body;
@@ -68,23 +68,23 @@ std::string DemoHongKongBody(uint64_t seed, const DemoInstrument& instrument, co
     const DemoBook book = DemoBookOf(seed, instrument, state);
     std::string body;
     DemoAppendDayPrices(body, state);
-    DemoAppend<DWORD>(body, state.volume);
-    DemoAppend<float>(body, static_cast<float>(state.volume) * static_cast<float>(state.last) /
-                                static_cast<float>(instrument.priceUnit));
-    DemoAppend<LONG>(body, book.bid);
-    DemoAppend<LONG>(body, book.ask);
-    DemoAppend<LONG>(body, 0);
+    AppendField<DWORD>(body, state.volume);
+    AppendField<float>(body, static_cast<float>(state.volume) * static_cast<float>(state.last) /
+                                 static_cast<float>(instrument.priceUnit));
+    AppendField<LONG>(body, book.bid);
+    AppendField<LONG>(body, book.ask);
+    AppendField<LONG>(body, 0);
     for (const DWORD lots : book.bidLots)
-        DemoAppend<DWORD>(body, lots * static_cast<DWORD>(instrument.lot));
+        AppendField<DWORD>(body, lots * static_cast<DWORD>(instrument.lot));
     for (const DWORD lots : book.askLots)
-        DemoAppend<DWORD>(body, lots * static_cast<DWORD>(instrument.lot));
+        AppendField<DWORD>(body, lots * static_cast<DWORD>(instrument.lot));
     // An order for every few lots, asks first.
     for (const DWORD lots : book.askLots)
-        DemoAppend<SHORT>(body, static_cast<SHORT>(1 + lots / 20));
+        AppendField<SHORT>(body, static_cast<SHORT>(1 + lots / 20));
     for (const DWORD lots : book.bidLots)
-        DemoAppend<SHORT>(body, static_cast<SHORT>(1 + lots / 20));
+        AppendField<SHORT>(body, static_cast<SHORT>(1 + lots / 20));
     body.resize(kDemoHongKongLotAt, '\0');
-    DemoAppend<LONG>(body, instrument.lot);
+    AppendField<LONG>(body, instrument.lot);
     return body;
 }
 
@@ -94,20 +94,20 @@ std::string DemoFuturesBody(uint64_t seed, const DemoInstrument& instrument, con
     const DemoBook book = DemoBookOf(seed, instrument, state);
     std::string body;
     DemoAppendDayPrices(body, state);
-    DemoAppend<DWORD>(body, state.volume);
-    DemoAppend<LONG>(body, state.openInterest);
-    DemoAppend<LONG>(body, book.bid);
-    DemoAppend<DWORD>(body, book.bidLots[0]);
-    DemoAppend<LONG>(body, book.ask);
-    DemoAppend<DWORD>(body, book.askLots[0]);
-    DemoAppend<LONG>(body, state.previousSettlement);
-    DemoAppend<LONG>(body, state.settlement);
+    AppendField<DWORD>(body, state.volume);
+    AppendField<LONG>(body, state.openInterest);
+    AppendField<LONG>(body, book.bid);
+    AppendField<DWORD>(body, book.bidLots[0]);
+    AppendField<LONG>(body, book.ask);
+    AppendField<DWORD>(body, book.askLots[0]);
+    AppendField<LONG>(body, state.previousSettlement);
+    AppendField<LONG>(body, state.settlement);
     body.resize(kDemoFuturesHandAt, '\0');
-    DemoAppend<LONG>(body, 1);
-    DemoAppend<LONG>(body, state.previousOpenInterest);
+    AppendField<LONG>(body, 1);
+    AppendField<LONG>(body, state.previousOpenInterest);
     body.resize(88, '\0');
-    DemoAppend<LONG>(body, DemoSettlement(state.high, state.low, state.last));
-    DemoAppend<LONG>(body, state.prevClose);
+    AppendField<LONG>(body, DemoSettlement(state.high, state.low, state.last));
+    AppendField<LONG>(body, state.prevClose);
     return body;
 }
 
@@ -116,8 +116,8 @@ std::string DemoForexBody(const DemoInstrument& instrument, const DemoQuoteState
     const LONG spread = DemoTraitsOf(instrument.cls).tick * 2;
     std::string body;
     DemoAppendDayPrices(body, state);
-    DemoAppend<LONG>(body, state.last - spread);
-    DemoAppend<LONG>(body, state.last + spread);
+    AppendField<LONG>(body, state.last - spread);
+    AppendField<LONG>(body, state.last + spread);
     return body;
 }
 
@@ -214,14 +214,14 @@ std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuo
     const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
     CodeInfo code = MakeBlankPaddedCode(stock.market, stock.code);
     std::string entry(reinterpret_cast<const char*>(&code), sizeof code);
-    DemoAppend<WORD>(entry, state.minute);
-    DemoAppend<WORD>(entry, 0);
-    DemoAppend<DWORD>(entry, 0);
+    AppendField<WORD>(entry, state.minute);
+    AppendField<WORD>(entry, 0);
+    AppendField<DWORD>(entry, 0);
     const DWORD outer = state.volume / 2;
-    DemoAppend<DWORD>(entry, DemoRecordVolume(stock.cls, outer));
-    DemoAppend<DWORD>(entry, DemoRecordVolume(stock.cls, state.volume - outer));
-    DemoAppend<LONG>(entry, state.prevClose);
-    DemoAppend<LONG>(entry, 0);
+    AppendField<DWORD>(entry, DemoRecordVolume(stock.cls, outer));
+    AppendField<DWORD>(entry, DemoRecordVolume(stock.cls, state.volume - outer));
+    AppendField<LONG>(entry, state.prevClose);
+    AppendField<LONG>(entry, 0);
     return entry + DemoQuoteBody(model.Seed(), stock, state);
 }
 
@@ -229,10 +229,10 @@ std::string DemoQuoteList(const DemoModel& model, const DemoLiveWalk& walk, WORD
                           const std::vector<int>& instruments, bool wideCount) {
     std::string answer = DemoAnswerHead(type, request);
     if (wideCount) {
-        DemoAppend<DWORD>(answer, static_cast<DWORD>(instruments.size()));
+        AppendField<DWORD>(answer, static_cast<DWORD>(instruments.size()));
     } else {
-        DemoAppend<SHORT>(answer, static_cast<SHORT>(instruments.size()));
-        DemoAppend<SHORT>(answer, 0);
+        AppendField<SHORT>(answer, static_cast<SHORT>(instruments.size()));
+        AppendField<SHORT>(answer, 0);
     }
     for (int instrument : instruments)
         answer += DemoQuoteEntry(model, instrument, DemoLiveState(model, walk, instrument));

@@ -4,6 +4,7 @@
 // index, a Hong Kong instrument, a futures contract or a currency pair), at the walk's current
 // state. The server answers and pushes them; the store writer files them as the stored quotes of the
 // trade date.
+#include "platform/base/byte_fields.h"
 #include "tools/demo_market/demo_model.h"
 
 #include <string>
@@ -11,10 +12,6 @@
 
 // An answer head of the type, echoing the request's serial, channel, key and code when given.
 std::string DemoAnswerHead(WORD type, const BYTE* request);
-
-template <typename T> void DemoAppend(std::string& bytes, T value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
 
 // What a quote record tells of an instrument's day.
 struct DemoQuoteState {

@@ -531,7 +531,7 @@ bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t le
     case kDemoUsageReport:
     case kDemoUserIdReport: {
         std::string answer = DemoAnswerHead(type, request);
-        DemoAppend<LONG>(answer, 1);
+        AppendField<LONG>(answer, 1);
         answer.resize(kDemoAcknowledgedTextAt, '\0');
         out.push_back(answer + std::string("ok", 3));
         return true;
@@ -600,8 +600,8 @@ void DemoQuoteServer::AddWalkedMinutes(std::string& answer) const {
 std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
                                           const std::vector<int>& instruments) const {
     std::string answer = DemoAnswerHead(type, request);
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(instruments.size()));
-    DemoAppend<SHORT>(answer, 0);
+    AppendField<SHORT>(answer, static_cast<SHORT>(instruments.size()));
+    AppendField<SHORT>(answer, 0);
     for (int instrument : instruments) {
         const DemoInstrument& index = model_->Instruments()[static_cast<size_t>(instrument)];
         const CodeInfo code = MakeBlankPaddedCode(index.market, index.code);
@@ -609,13 +609,13 @@ std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
         const DemoQuoteState state = DemoLiveState(*model_, *walk_, instrument);
         // The ticker record is the quote body's leading values in its own order.
         const std::string body = DemoQuoteBody(model_->Seed(), index, state);
-        DemoAppend<LONG>(answer, state.last);
-        DemoAppend<DWORD>(answer, state.volume);
+        AppendField<LONG>(answer, state.last);
+        AppendField<DWORD>(answer, state.volume);
         answer.append(body, 20, 4);
-        DemoAppend<LONG>(answer, state.prevClose);
-        DemoAppend<LONG>(answer, 0);
-        DemoAppend<LONG>(answer, 0);
-        DemoAppend<LONG>(answer, state.prevClose);
+        AppendField<LONG>(answer, state.prevClose);
+        AppendField<LONG>(answer, 0);
+        AppendField<LONG>(answer, 0);
+        AppendField<LONG>(answer, state.prevClose);
     }
     return answer;
 }
@@ -629,8 +629,8 @@ std::string DemoQuoteServer::LimitPrices(const BYTE* request, int instrument) co
     // An index has no limits, nor has a market that trades without them.
     const LONG reference = model_->PreviousClose(instrument);
     const bool limited = !about.isIndex && DemoTraitsOf(about.cls).limitPerMille > 0;
-    DemoAppend<float>(answer, limited ? static_cast<float>(DemoClassLimitUp(about.cls, reference)) : 0.0f);
-    DemoAppend<float>(answer, limited ? static_cast<float>(DemoClassLimitDown(about.cls, reference)) : 0.0f);
+    AppendField<float>(answer, limited ? static_cast<float>(DemoClassLimitUp(about.cls, reference)) : 0.0f);
+    AppendField<float>(answer, limited ? static_cast<float>(DemoClassLimitDown(about.cls, reference)) : 0.0f);
     return answer;
 }
 
@@ -647,10 +647,10 @@ std::string DemoQuoteServer::ServerBars(const BYTE* request, size_t length) {
     const size_t end = bars.size() > body.skip ? bars.size() - body.skip : 0;
     const size_t begin = end > body.wanted ? end - body.wanted : 0;
     std::string answer = DemoAnswerHead(kDemoServerBars, request);
-    DemoAppend<LONG>(answer, static_cast<LONG>(end - begin));
-    DemoAppend<LONG>(answer, end > begin ? DemoBarTime(bars[end - 1].date, body.periodUnit) : 0);
-    DemoAppend<LONG>(answer, begin > 0 ? static_cast<LONG>(body.skip + (end - begin)) : kDemoNothingOlder);
-    DemoAppend<LONG>(answer, period);
+    AppendField<LONG>(answer, static_cast<LONG>(end - begin));
+    AppendField<LONG>(answer, end > begin ? DemoBarTime(bars[end - 1].date, body.periodUnit) : 0);
+    AppendField<LONG>(answer, begin > 0 ? static_cast<LONG>(body.skip + (end - begin)) : kDemoNothingOlder);
+    AppendField<LONG>(answer, period);
     for (size_t i = begin; i < end; ++i)
         answer.append(reinterpret_cast<const char*>(&bars[i]), 32);
     return answer;

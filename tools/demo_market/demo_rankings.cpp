@@ -101,8 +101,8 @@ void AppendRankingEntries(const DemoModel& model, const DemoLiveWalk& walk, cons
         const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(at)];
         const CodeInfo code = MakeBlankPaddedCode(instrument.market, instrument.code);
         out.append(reinterpret_cast<const char*>(&code), sizeof code);
-        DemoAppend<LONG>(out, walk.Price(at));
-        DemoAppend<LONG>(out, DemoRankingValue(model, walk, at, kind, period));
+        AppendField<LONG>(out, walk.Price(at));
+        AppendField<LONG>(out, DemoRankingValue(model, walk, at, kind, period));
     }
 }
 
@@ -115,11 +115,11 @@ std::string DemoRankingPage(const DemoModel& model, const DemoLiveWalk& walk, WO
     const size_t from = std::min(static_cast<size_t>(ask.firstRow), ranked.size());
     const size_t count = std::min(static_cast<size_t>(ask.rows), ranked.size() - from);
     std::string answer = DemoAnswerHead(type, request);
-    DemoAppend<WORD>(answer, ask.kind);
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(count));
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(ranked.size()));
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(ask.period));
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(from));
+    AppendField<WORD>(answer, ask.kind);
+    AppendField<SHORT>(answer, static_cast<SHORT>(count));
+    AppendField<SHORT>(answer, static_cast<SHORT>(ranked.size()));
+    AppendField<SHORT>(answer, static_cast<SHORT>(ask.period));
+    AppendField<SHORT>(answer, static_cast<SHORT>(from));
     answer.resize(kDemoPageEntriesAt, '\0');
     AppendRankingEntries(model, walk, ranked, from, count, ask.kind, period, answer);
     return answer;
@@ -218,10 +218,10 @@ std::string DemoPanelRankingAnswer(const DemoModel& model, const DemoLiveWalk& w
     const size_t count = std::min(static_cast<size_t>(rows), candidates.size());
     // One count for every kind, the kinds' entries one after the other in the kinds' order.
     std::string answer = DemoAnswerHead(kDemoPanelRankingType, request);
-    DemoAppend<WORD>(answer, kinds);
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(count));
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(candidates.size()));
-    DemoAppend<SHORT>(answer, static_cast<SHORT>(asked));
+    AppendField<WORD>(answer, kinds);
+    AppendField<SHORT>(answer, static_cast<SHORT>(count));
+    AppendField<SHORT>(answer, static_cast<SHORT>(candidates.size()));
+    AppendField<SHORT>(answer, static_cast<SHORT>(asked));
     answer.resize(kDemoPanelEntriesAt, '\0');
     for (const WORD kind : kDemoRankingKinds)
         if (kinds & kind)

@@ -112,7 +112,7 @@ std::vector<DemoShortAlarm> DemoStepAlarms(const DemoModel& model, const DemoLiv
 
 std::string DemoShortAlarmAnswer(const BYTE* request, const std::vector<DemoShortAlarm>& alarms) {
     std::string answer = DemoAnswerHead(kDemoShortAlarmType, request);
-    DemoAppend<WORD>(answer, static_cast<WORD>(alarms.size()));
+    AppendField<WORD>(answer, static_cast<WORD>(alarms.size()));
     answer.resize(kDemoAlarmsAt, '\0');
     answer.append(reinterpret_cast<const char*>(alarms.data()), alarms.size() * sizeof(DemoShortAlarm));
     return answer;

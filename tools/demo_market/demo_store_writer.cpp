@@ -147,8 +147,8 @@ bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& 
 
 std::string DemoFinanceAnswer(const DemoModel& model, int instrument, const BYTE* request) {
     std::string answer = DemoAnswerHead(kDemoFinanceType, request);
-    DemoAppend<SHORT>(answer, 1);
-    DemoAppend<SHORT>(answer, 0);
+    AppendField<SHORT>(answer, 1);
+    AppendField<SHORT>(answer, 0);
     const HisFinanceData record = DemoFinanceRecord(model, instrument);
     answer.append(reinterpret_cast<const char*>(&record), sizeof record);
     return answer;
