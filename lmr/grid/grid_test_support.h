@@ -119,16 +119,6 @@ protected:
     CWnd top, middle, host;
     TestGrid* grid = nullptr;
 
-    // The settings' built-in colours and fonts, made once for the test program.
-    static void UseBuiltInSettings() {
-        static bool built = [] {
-            UseTestProgramFolder();
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)built;
-    }
-
     void MakeGrid(int width = 400, int height = 300) {
         ASSERT_TRUE(
             top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr));

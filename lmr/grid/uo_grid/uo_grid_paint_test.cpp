@@ -5,6 +5,7 @@
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/cx_image.h"
@@ -34,7 +35,8 @@ class GridPaintTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        UseBuiltInSettings();
+        UseTestProgramFolder();
+        UseBuiltInSettingsOnce();
         platform::SetTextAntialiasing(false);
         MakeGrid(300, 200);
         FillRows(4);

@@ -2,6 +2,7 @@
 #include "common/controls/zov_print_settings.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "platform/controls/print_dialog.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/modal_answer.h"
@@ -27,7 +28,8 @@ class GridPrintTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        UseBuiltInSettings();
+        UseTestProgramFolder();
+        UseBuiltInSettingsOnce();
         MakeGrid(400, 300);
     }
     std::string Pdf(const char* name) { return platform::testing::TestProgramFolder() + name; }

@@ -2,6 +2,7 @@
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
@@ -16,7 +17,8 @@ class GridSizesTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        UseBuiltInSettings();
+        UseTestProgramFolder();
+        UseBuiltInSettingsOnce();
         MakeGrid(400, 300);
         FillRows(4);
         grid->AddColumns({new TestColumn(10049, "现价"), new TestColumn(10057, "涨幅%")});
