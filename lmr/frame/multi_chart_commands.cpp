@@ -83,6 +83,9 @@ CommandResult ShowTrendDays(const CommandContext& context) {
     if (page == nullptr || IsWindowOfClassNamed(page, "CViewInfo") ||
         IsWindowOfClassNamed(page, "CUOHtmlView") || ShowsDays(TrendPaneOf(page), context.id))
         return CommandResult::Taken;
+    // The page first shows its instrument's own page: for an instrument outside the stock markets
+    // that is its trend, which then takes the days; one of the stock markets keeps its K-line.
+    page->OpenCode(page->GetCurrentStock(0), 0, nullptr);
     CUOChildFrame* frame = ::OpenPageFrame(-1, 1);
     CViewCutPage* target = frame != nullptr ? frame->GetCurrentPage() : nullptr;
     if (target == nullptr)

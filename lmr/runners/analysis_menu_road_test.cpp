@@ -7,6 +7,7 @@
 
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/view_report.h"
 
@@ -206,6 +207,34 @@ TEST_F(AnalysisMenuRoadTest, BackFromTheKLineOpenedFromAReportShowsTheReportAgai
     Command(kEscapeCommand);
     EXPECT_EQ(ShownPage(), report);
     EXPECT_EQ(ShownKLine(), nullptr);
+}
+
+// 最近3日 of 多日分时 on the K-line of an instrument outside the stock markets, whose own page is its
+// trend: the trend takes the K-line's place and shows two days before the day; 当日分时 then brings
+// back the day alone.
+TEST_F(AnalysisMenuRoadTest, ARecentDaysItemOnAHongKongIndexsKLineOpensItsTrendOverThoseDays) {
+    StockUserInfo* index = runners_testing::AShareOf(0x2300, {"HKI   "});
+    ASSERT_NE(index, nullptr);
+    ShownPage()->SetFocus();
+    PumpAsTheProgram();
+    ASSERT_NO_FATAL_FAILURE(runners_testing::TypeCode(index));
+    const auto showsIndex = [&] {
+        const StockUserInfo* shown = ShownPage() != nullptr ? ShownPage()->GetCurrentStock(0) : nullptr;
+        return shown != nullptr && IsSameCode(&shown->code, &index->code);
+    };
+    ASSERT_TRUE(frame_testing::RunProgramUntil(showsIndex)) << "the index is in front";
+    Command(kDailyCommand);
+    ASSERT_TRUE(ShownKLine() != nullptr && showsIndex()) << "the index's K-line";
+    Command(kThreeDaysCommand);
+    const auto* trend = dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut());
+    ASSERT_NE(trend, nullptr) << "the trend is in front";
+    EXPECT_TRUE(showsIndex());
+    EXPECT_EQ(2, trend->multiDays);
+    EXPECT_NE(0, trend->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+    Command(kDayTrendCommand);
+    trend = dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut());
+    ASSERT_NE(trend, nullptr);
+    EXPECT_EQ(0, trend->HasStyle(CCutStockTrend::TrendStyleMultiDay));
 }
 
 TEST_F(AnalysisMenuRoadTest, RemovingAllIndicatorsLeavesTheKLineWithoutSubCharts) {

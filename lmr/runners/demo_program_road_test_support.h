@@ -122,9 +122,11 @@ inline std::vector<uint32_t> ScreenPixels(HWND window, POINT topLeft, POINT bott
     return pixels;
 }
 
-// The code typed where the focus is, and the wizard's Enter once it offers the code.
+// The code typed where the focus is, and the wizard's Enter once it offers the code. A code shorter
+// than six characters (a Hong Kong index's) is typed without its padding.
 inline void TypeCode(const StockUserInfo* stock) {
-    const std::string code(stock->code.code, 6);
+    std::string code(stock->code.code, 6);
+    code.erase(code.find_last_not_of(std::string(" \0", 2)) + 1);
     platform::testing::TypeText(code.substr(0, 1));
     ASSERT_TRUE(frame_testing::RunProgramUntil([] { return ::GetFocus() != nullptr; }));
     platform::testing::TypeText(code.substr(1));
