@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -34,16 +35,25 @@ std::unique_ptr<CCommDataManager> g_pMainManager;
 // Without an application object the thread that made the first manager counts as the main thread.
 DWORD g_dwFirstManagerThread = 0;
 
+// The paths and the first manager's thread are fixed by whichever manager is made first, and the
+// download windows make theirs on threads of their own, so they are read and written under one lock.
+std::mutex& FirstManagerLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 // The main manager and the paths its first construction fixed live as long as the program.
 const platform::RestingState kMainManagerState(
     "communication manager",
     [] {
+        const std::lock_guard<std::mutex> guard(FirstManagerLock());
         return g_pMainManager || !g_strCommIniPath.IsEmpty()
                    ? std::string("the main manager or its paths are set")
                    : std::string();
     },
     [] {
         g_pMainManager.reset();
+        const std::lock_guard<std::mutex> guard(FirstManagerLock());
         g_strCommIniPath.Empty();
         g_strMarketSwitchPath.Empty();
         g_dwFirstManagerThread = 0;
@@ -51,7 +61,13 @@ const platform::RestingState kMainManagerState(
 
 bool OnMainThread() {
     CWinApp* pApp = AfxGetApp();
-    DWORD dwMain = pApp ? pApp->m_nThreadID : g_dwFirstManagerThread;
+    DWORD dwMain = 0;
+    if (pApp != nullptr) {
+        dwMain = pApp->m_nThreadID;
+    } else {
+        const std::lock_guard<std::mutex> guard(FirstManagerLock());
+        dwMain = g_dwFirstManagerThread;
+    }
     return GetCurrentThreadId() == dwMain;
 }
 
@@ -76,16 +92,20 @@ BOOL IsMainCommDataManager(const CCommDataManager* pManager) {
 }
 
 void SetCommIniPath(LPCSTR lpszPath) {
+    const std::lock_guard<std::mutex> guard(FirstManagerLock());
     g_strCommIniPath = lpszPath;
 }
 CString GetCommIniPath() {
+    const std::lock_guard<std::mutex> guard(FirstManagerLock());
     return g_strCommIniPath;
 }
 CString GetMarketSwitchPath() {
+    const std::lock_guard<std::mutex> guard(FirstManagerLock());
     return g_strMarketSwitchPath;
 }
 
 CCommDataManager::CCommDataManager() {
+    const std::lock_guard<std::mutex> guard(FirstManagerLock());
     if (!g_dwFirstManagerThread)
         g_dwFirstManagerThread = GetCurrentThreadId();
     if (g_strCommIniPath.IsEmpty())
