@@ -17,6 +17,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/win_app.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -33,10 +34,10 @@ CString g_strCommIniPath;
 CString g_strMarketSwitchPath;
 std::unique_ptr<CCommDataManager> g_pMainManager;
 // Without an application object the thread that made the first manager counts as the main thread.
-DWORD g_dwFirstManagerThread = 0;
+std::atomic<DWORD> g_dwFirstManagerThread{0};
 
-// The paths and the first manager's thread are fixed by whichever manager is made first, and the
-// download windows make theirs on threads of their own, so they are read and written under one lock.
+// The paths are fixed by whichever manager is made first, and the download windows make theirs on
+// threads of their own, so they are read and written under one lock.
 std::mutex& FirstManagerLock() {
     static std::mutex lock;
     return lock;
@@ -61,13 +62,7 @@ const platform::RestingState kMainManagerState(
 
 bool OnMainThread() {
     CWinApp* pApp = AfxGetApp();
-    DWORD dwMain = 0;
-    if (pApp != nullptr) {
-        dwMain = pApp->m_nThreadID;
-    } else {
-        const std::lock_guard<std::mutex> guard(FirstManagerLock());
-        dwMain = g_dwFirstManagerThread;
-    }
+    const DWORD dwMain = pApp ? pApp->m_nThreadID : g_dwFirstManagerThread.load();
     return GetCurrentThreadId() == dwMain;
 }
 
@@ -105,9 +100,9 @@ CString GetMarketSwitchPath() {
 }
 
 CCommDataManager::CCommDataManager() {
+    DWORD none = 0;
+    g_dwFirstManagerThread.compare_exchange_strong(none, GetCurrentThreadId());
     const std::lock_guard<std::mutex> guard(FirstManagerLock());
-    if (!g_dwFirstManagerThread)
-        g_dwFirstManagerThread = GetCurrentThreadId();
     if (g_strCommIniPath.IsEmpty())
         g_strCommIniPath = GetUserPath(kSettingsFolderKind, 0) + "Communication.ini";
     if (g_strMarketSwitchPath.IsEmpty())
