@@ -49,6 +49,18 @@ void TrendLayoutRestyle(CIntradayFigure* figure, DWORD remove, DWORD add) {
     figure->GetGraphics()->AddStyle(add);
 }
 
+// Where the figures stand together; a missing figure adds nothing.
+RECT TrendLayoutUnion(std::initializer_list<const CUOBase*> figures) {
+    RECT u{};
+    for (const CUOBase* figure : figures) {
+        const RECT fr = RectOf(figure);
+        RECT joined{};
+        ::UnionRect(&joined, &u, &fr);
+        u = joined;
+    }
+    return u;
+}
+
 // The new height of a figure: its share of the union when the layout keeps proportions and the
 // figure was laid out before, else the first-layout height.
 int TrendLayoutShareOf(const CUOBase* figure, const RECT& unionRect, int proportional, int whole, int first) {
@@ -69,12 +81,16 @@ BOOL CCutStockTrend::SetRect(const RECT& rect, CUOView* view) {
 
 void CCutStockTrend::PlaceLayoutCode48(const RECT& r, int proportional, int* trendBottom, int* volumeBottom) {
     const int h = TrendLayoutHeight(r);
-    RECT u{};
-    const RECT trendRect = RectOf(trendFigure);
-    const RECT volumeRect = RectOf(volumeFigure);
-    ::UnionRect(&u, &trendRect, &volumeRect);
+    const bool multiView = m_view != nullptr && m_view->TestMultiOption(2);
+    const bool plainDay = !HasStyle(TrendStyleTick | TrendStyleHistory);
+    const bool withIndicator = indicatorShown && !multiView && plainDay;
+    // The price keeps its share of what the figures of this layout held before; the indicator is
+    // one of them when it is shown, since it is carved from the bottom afterwards. A layout of
+    // another shape before (the price alone, say) has no share to keep.
+    const bool sameShape = volumeFigure->IsVisible() && (!withIndicator || indicatorFigure->IsVisible());
+    const RECT u = TrendLayoutUnion({trendFigure, volumeFigure, withIndicator ? indicatorFigure : nullptr});
     const int first = indicatorShown ? h / 5 * 3 : h / 3 * 2;
-    const int trendHeight = TrendLayoutShareOf(trendFigure, u, proportional, h, first);
+    const int trendHeight = TrendLayoutShareOf(trendFigure, u, proportional && sameShape, h, first);
     trendFigure->MoveTo(RECT{r.left, r.top, r.right, r.top + trendHeight});
     *trendBottom = r.top + trendHeight;
     RECT below{r.left, *trendBottom + 1, r.right, r.bottom};
@@ -107,9 +123,7 @@ void CCutStockTrend::PlaceLayoutCode48(const RECT& r, int proportional, int* tre
     for (CIntradayFigure* figure : std::initializer_list<CIntradayFigure*>{
              volumeRatioFigure, buySellPowerFigure, compareTrendFigure})
         TrendLayoutRestyle(figure, kTrendLayoutStyleS, 0);
-    const bool multiView = m_view != nullptr && m_view->TestMultiOption(2);
-    const bool plainDay = !HasStyle(TrendStyleTick | TrendStyleHistory);
-    if (indicatorShown && !multiView && plainDay) {
+    if (withIndicator) {
         const int k = (h / 5) * 2 / 5 * 3;
         RECT volume = below;
         if (volume.bottom - k > 0)
@@ -142,14 +156,8 @@ void CCutStockTrend::PlaceLayoutCode48(const RECT& r, int proportional, int* tre
 
 void CCutStockTrend::PlaceLayoutBottomChart(const RECT& r, int proportional, int* trendBottom, int* volumeBottom) {
     const int h = TrendLayoutHeight(r);
-    RECT u{};
-    for (const CUOBase* figure : std::initializer_list<const CUOBase*>{
-             volumeRatioFigure, trendFigure, buySellPowerFigure, totalHoldingFigure, compareTrendFigure, newsInfoFigure}) {
-        const RECT fr = RectOf(figure);
-        RECT joined{};
-        ::UnionRect(&joined, &u, &fr);
-        u = joined;
-    }
+    const RECT u = TrendLayoutUnion({volumeRatioFigure, trendFigure, buySellPowerFigure, totalHoldingFigure,
+                                     compareTrendFigure, newsInfoFigure});
     const int trendHeight = TrendLayoutShareOf(trendFigure, u, proportional, h, h / 2);
     trendFigure->MoveTo(RECT{r.left, r.top, r.right, r.top + trendHeight});
     *trendBottom = r.top + trendHeight;

@@ -69,6 +69,27 @@ TEST_F(TrendPaneTest, ADraggedSplitKeepsItsShareOnAProportionalLayout) {
     EXPECT_EQ(200, CRect(RectOf(pane->trendFigure)).Height()) << "a placement starts from the first shares";
 }
 
+// A zoom step or a new axis lays the pane out again in proportion: the indicator under the volume
+// keeps its place, the volume its height, and a layout of the price alone before starts afresh.
+TEST_F(TrendPaneTest, AProportionalLayoutUnderTheIndicatorKeepsTheVolumesShare) {
+    auto pane = std::make_unique<CCutStockTrend>(CRect(), &view, stock, 0x3000);
+    pane->bottomChart = 48;
+    pane->indicatorShown = 1;
+    pane->SetRect(CRect(0, 0, 800, 500), &view);
+    for (int again = 0; again < 2; ++again) {
+        pane->Layout(CRect(0, 0, 800, 500), &view, 1);
+        EXPECT_EQ(CRect(0, 0, 800, 300), RectOf(pane->trendFigure)) << again;
+        EXPECT_EQ(CRect(0, 301, 800, 380), RectOf(pane->volumeFigure)) << again;
+        EXPECT_EQ(CRect(0, 380, 800, 500), RectOf(pane->indicatorFigure)) << again;
+    }
+    pane->indicatorShown = 0;
+    pane->SetRect(CRect(0, 0, 800, 500), &view);
+    pane->indicatorShown = 1;
+    pane->Layout(CRect(0, 0, 800, 500), &view, 1);
+    EXPECT_EQ(CRect(0, 0, 800, 300), RectOf(pane->trendFigure)) << "after the price alone";
+    EXPECT_EQ(CRect(0, 301, 800, 380), RectOf(pane->volumeFigure));
+}
+
 TEST_F(TrendPaneTest, BottomChartChoicesAndKeys) {
     auto pane = MakePane();
     pane->SetBottomChart(52, 0);
