@@ -2,6 +2,7 @@
 
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/uo_view.h"
+#include "lmr/chart/trend/trend_market_tests.h"
 
 #include "common/stock/market_kind.h"
 
@@ -31,14 +32,21 @@ CIntradayFigure::CIntradayFigure(const RECT& rect, const RECT& margins, DWORD co
 
 void CIntradayFigure::RecalcLayout(int mode) {
     CDrawTechKLine::RecalcLayout(mode);
-    constexpr DWORD kSeveralDaysOrTicks = GraphicsOwner::kMultiDayPane | GraphicsOwner::kSpecialPane;
     constexpr int kMinutesPerDivision = 5;
     const StockUserInfo* stock = trendPane != nullptr ? trendPane->GetStock() : nullptr;
-    if (stock == nullptr || (trendPane->GetPaneStyle() & kSeveralDaysOrTicks) != 0 || chartRect.IsRectEmpty())
+    if (stock == nullptr || IsPaneStyle(GraphicsOwner::kSpecialPane) || chartRect.IsRectEmpty())
         return;
     const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
     if (kind == nullptr || kind->totalMinutes == 0)
         return;
+    if (IsPaneStyle(GraphicsOwner::kMultiDayPane)) {
+        // A column a day, its label and its line where the day's first minute stands.
+        const int perDay = TrendPointsPerDay(stock->code.market);
+        xDivisions = std::max(visibleCount / perDay, 1);
+        graphics->SetXDivisions(xDivisions);
+        graphics->SetScaleParams(-1, -1, -1, firstVisible, perDay, -1, -1);
+        return;
+    }
     xDivisions = kind->totalMinutes / kMinutesPerDivision + (kind->totalMinutes % kMinutesPerDivision != 0 ? 1 : 0);
     graphics->SetXDivisions(xDivisions);
     graphics->SetScaleParams(-1, -1, -1, firstVisible, kMinutesPerDivision, -1, -1);

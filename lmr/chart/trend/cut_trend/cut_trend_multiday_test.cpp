@@ -124,6 +124,24 @@ TEST_F(MultiDayTest, EarlierDaysGoInFrontOfTodayOldestFirst) {
     EXPECT_EQ(3 * kDay, pane->pointCount);
 }
 
+// The time axis of a multi-day trend has a column a day, each named by the date of its day.
+TEST_F(MultiDayTest, TheTimeAxisNamesEveryDayAtItsColumn) {
+    auto pane = MakeMultiDayPane(3);
+    Day(*pane, 20240105, MultiDayWholeDay(5000, 2));
+    Day(*pane, 20240103, MultiDayWholeDay(3000), 9000);
+    Day(*pane, 20240104, MultiDayWholeDay(4000), 9500);
+    pane->SetRect(CRect(0, 0, 800, 500), &view);
+    CGraphics* axis = pane->trendFigure->GetGraphics();
+    EXPECT_EQ(3, axis->GetXDivisions());
+    std::vector<std::string> labels;
+    for (int column = 0; column < 3; ++column) {
+        CString text;
+        axis->GetScaleTimeText(column * kDay, text, 0);
+        labels.emplace_back(text);
+    }
+    EXPECT_EQ((std::vector<std::string>{"01/03", "01/04", "01/05"}), labels);
+}
+
 TEST_F(MultiDayTest, ANewerEarlierDayBeyondTheCountShiftsTheOldestOut) {
     auto pane = MakeMultiDayPane(3);
     Day(*pane, 20240105, MultiDayWholeDay(5000, 2));

@@ -102,6 +102,7 @@ public:
     void SetYDivisions(int n);
     void SetXGridCount(int n) { m_xGrids = n; }
     void SetYGridCount(int n) { m_yGrids = n; }
+    int GetXDivisions() const { return m_xGrids; }
     int GetYDivisions() const { return m_yGrids; }
     DWORD HasStyle(DWORD bits) const { return m_style & bits; }
     void AddStyle(DWORD bits) { m_style |= bits; }
