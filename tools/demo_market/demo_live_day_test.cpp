@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -185,6 +186,46 @@ TEST_F(DemoLiveDayTest, ALiveMarketServesTheDayUpToItsClockAndPushesOnItsMinute)
               ReadField<LONG>(latest.data(), kQuoteLastAt));
     EXPECT_EQ(ReadField<DWORD>(lateTrend.data(), kTrendMinutesAt + 8 * 65 + 4),
               ReadField<DWORD>(latest.data(), kQuoteVolumeAt));
+}
+
+// A Hong Kong trend's minutes carry each minute's own volume, as its terminal reads them: the
+// stored minutes and the walk's add up to the day's volume so far.
+TEST_F(DemoLiveDayTest, AHongKongTrendCarriesEachMinutesOwnVolume) {
+    DemoWireClient client(server->Port());
+    client.LogIn();
+    const auto dayVolume = [&](const CodeInfo& code) {
+        client.Send(DemoOneCodeRequest(0x0E06, code));
+        const std::string trend = client.Next();
+        const DWORD count = ReadField<DWORD>(trend.data(), kTrendCountAt);
+        EXPECT_EQ(trend.size(), kTrendMinutesAt + 8 * size_t{count});
+        uint64_t sum = 0;
+        for (size_t point = 0; point < count && kTrendMinutesAt + 8 * point + 8 <= trend.size(); ++point)
+            sum += ReadField<DWORD>(trend.data(), kTrendMinutesAt + 8 * point + 4);
+        return sum;
+    };
+    for (const auto& [market, code, cls] : {std::tuple{WORD{0x2300}, "HKI", DemoClass::HongKongIndex},
+                                            std::tuple{WORD{0x2100}, "00001", DemoClass::HongKongStock}}) {
+        const int hk = model.Find(market, code);
+        ASSERT_GE(hk, 0) << code;
+        const StockDay soFar = DemoTradeDateSoFar(model, hk, model.DayBars(hk).back());
+        EXPECT_EQ(dayVolume(MakeBlankPaddedCode(market, code)), DemoRecordVolume(cls, soFar.volume)) << code;
+    }
+    // The share trades on: the walk's minutes add their own volumes to the stored ones.
+    const CodeInfo share = MakeBlankPaddedCode(0x2100, "00001");
+    const uint64_t stored = dayVolume(share);
+    client.Send(DemoRequest(0x0A01, {share}));
+    client.Sync();
+    for (int minute = 0; minute < 3; ++minute) {
+        clock.Advance(60 * 1000);
+        for (int step = 0; step < 20; ++step)
+            server->Step();
+        client.Collect();
+    }
+    client.Send(DemoRequest(0x0201, {share}));
+    const std::string quote = client.Next();
+    const uint64_t walked = dayVolume(share);
+    EXPECT_GT(walked, stored) << "the walk traded on";
+    EXPECT_EQ(walked, ReadField<DWORD>(quote.data(), kQuoteVolumeAt));
 }
 
 TEST_F(DemoLiveDayTest, AStoreCutShortAndAWholeDaysAreEachWrittenAgainForTheOther) {

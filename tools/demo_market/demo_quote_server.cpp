@@ -586,12 +586,22 @@ void DemoQuoteServer::AddWalkedMinutes(std::string& answer) const {
     const size_t start = walk_->StartMinute(instrument);
     if (start > count)
         return;
+    // The walk keeps the day's volume so far; a Hong Kong trend's minutes carry their own volumes,
+    // the difference from the minute before (the stored minutes' sum before the walk's first).
+    const bool ownVolumes = IsDemoHongKongClass(cls);
+    DWORD sofar = 0;
+    for (size_t slot = 0; ownVolumes && slot < start; ++slot)
+        sofar += BoundedBytes(answer.data(), answer.size())
+                     .Field<DWORD>(kDemoDayTrendMinutesAt + slot * kDemoDayTrendMinuteSize + 4);
     for (size_t k = 0; k < walked.size(); ++k) {
         const size_t at = kDemoDayTrendMinutesAt + (start + k) * kDemoDayTrendMinuteSize;
         if (at == answer.size())
             answer.resize(at + kDemoDayTrendMinuteSize);
+        const DWORD volume = DemoRecordVolume(cls, walked[k].volume);
         WriteField<LONG>(answer.data(), at, walked[k].price);
-        WriteField<DWORD>(answer.data(), at + 4, DemoRecordVolume(cls, walked[k].volume));
+        WriteField<DWORD>(answer.data(), at + 4, ownVolumes ? (volume > sofar ? volume - sofar : 0) : volume);
+        if (ownVolumes)
+            sofar = std::max(sofar, volume);
     }
     WriteField<DWORD>(answer.data(), kDemoDayTrendCountAt,
                       static_cast<DWORD>(std::max(size_t{count}, start + walked.size())));

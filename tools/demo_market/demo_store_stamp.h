@@ -8,7 +8,7 @@
 #include <string>
 
 // Raised whenever the generator writes different bytes for the same seed and date.
-constexpr int kDemoGeneratorVersion = 7;
+constexpr int kDemoGeneratorVersion = 8;
 
 // The stamp text of a model.
 std::string DemoStoreStamp(const DemoModel& model);

@@ -130,8 +130,13 @@ bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& 
     }
 
     std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
-    for (TrendMinute& minute : minutes)
-        minute.volume = DemoRecordVolume(cls, minute.volume);
+    // A Hong Kong trend carries each minute's own volume, the others the day's volume so far.
+    DWORD before = 0;
+    for (TrendMinute& minute : minutes) {
+        const DWORD sofar = minute.volume;
+        minute.volume = DemoRecordVolume(cls, IsDemoHongKongClass(cls) ? sofar - before : sofar);
+        before = sofar;
+    }
     const int capacity = TrendMinuteCapacity(code.market);
     const size_t kept = std::min<size_t>(minutes.size(), static_cast<size_t>(capacity));
     // The store takes the whole reserved block on the first write; a shorter day leaves zeros.
