@@ -9,6 +9,7 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/ini_file.h"
@@ -28,6 +29,9 @@ using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 
 constexpr int kTechAnalysisPane = 4;
+// 走势图 and 行情报价表 among the contents a layout's unit can show.
+constexpr UINT kTrendContentCommand = 40533;
+constexpr UINT kReportContentCommand = 40531;
 constexpr int kDailyPeriod = 6;
 
 // The items of 分析周期 with the period each gives the chart.
@@ -235,6 +239,39 @@ TEST_F(AnalysisMenuRoadTest, ARecentDaysItemOnAHongKongIndexsKLineOpensItsTrendO
     trend = dynamic_cast<CCutStockTrend*>(ShownPage()->GetCurrentCut());
     ASSERT_NE(trend, nullptr);
     EXPECT_EQ(0, trend->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+}
+
+// Among the units of a layout the first trend takes the days: in a new split page of two units, a
+// trend and a report, 最近3日 on the report comes to the trend's chart, in the layout's frame.
+TEST_F(AnalysisMenuRoadTest, AMultiDayTrendFromAReportUnitComesToTheLayoutsTrend) {
+    Command(kNewSplitPageCommand);
+    CPageFrameBase* layout = GetActiveChildFrame();
+    ASSERT_NE(layout, nullptr);
+    Command(kInsertCellRightCommand);
+    std::vector<CUOSplitViewBase*> units;
+    for (CUOBaseView* view : *layout->GetViewList())
+        if (auto* unit = dynamic_cast<CUOSplitViewBase*>(view))
+            units.push_back(unit);
+    ASSERT_EQ(units.size(), 2u) << "the new split page's two units";
+    CViewCutPage* trendPage = units[0]->InsertContent(kTrendContentCommand, FALSE);
+    CViewCutPage* report = units[1]->InsertContent(kReportContentCommand, FALSE);
+    ASSERT_TRUE(trendPage != nullptr && report != nullptr);
+    // The user types a share into the trend unit (the units start on the code shown last).
+    StockUserInfo* share = runners_testing::AShareOf(0x1101, {"600000"});
+    ASSERT_NE(share, nullptr);
+    layout->ActivatePage(trendPage);
+    trendPage->SetFocus();
+    PumpAsTheProgram();
+    ASSERT_NO_FATAL_FAILURE(runners_testing::TypeCode(share));
+    ASSERT_EQ(trendPage->GetViewType(nullptr), 3) << "the unit shows the share's trend";
+    CViewCutPage* chart = trendPage->IsComprehensivePage() ? trendPage->m_pMainView : trendPage;
+    layout->ActivatePage(report);
+    Command(kThreeDaysCommand);
+    EXPECT_EQ(GetActiveChildFrame(), layout) << "the layout's frame stays in front";
+    const auto* days = dynamic_cast<CCutStockTrend*>(chart->GetCurrentCut());
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(2, days->multiDays);
+    EXPECT_NE(0, days->HasStyle(CCutStockTrend::TrendStyleMultiDay));
 }
 
 TEST_F(AnalysisMenuRoadTest, RemovingAllIndicatorsLeavesTheKLineWithoutSubCharts) {

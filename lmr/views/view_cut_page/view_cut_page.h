@@ -136,6 +136,8 @@ public:
     // floating board of its information pages, the owner of a multi-chart grid; else null.
     static CViewCutPage* FindOwnerCutPage(CWnd* window);
     BOOL IsComprehensivePage() const;
+    // The page's watch list is a quote tree (a comprehensive page and its chart have one).
+    BOOL HoldsWatchList() const;
     // The title tool bar of the page record's kind: 30863 technical analysis, 30864 trends, 30862
     // reports; -1 for none.
     int GetTemplateKind();
@@ -574,6 +576,10 @@ public:
     // Switching to another view of an instrument (none: the page's current one). They do nothing
     // for the placeholder instrument, "000001" without a name.
     int ShowTechPage(const StockUserInfo* stock, int activate);
+    // The page record becomes the trend of a link type (96 for 0) with the page's current
+    // instrument; RefreshCurrentCode shows the page's own record again, as a switch in place does.
+    void SetTrendMode(LONG linkType);
+    void RefreshCurrentCode();
     virtual void OnTechAnalysisCommand();
     virtual int OnTrendCommand();
     // In a split page that shows several units, the unit whose page is of the view type (its main

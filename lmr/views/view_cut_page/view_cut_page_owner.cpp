@@ -22,6 +22,10 @@ BOOL CViewCutPage::IsComprehensivePage() const {
     return m_pMainView != nullptr && m_pRightView != nullptr && m_pWatchView != nullptr;
 }
 
+BOOL CViewCutPage::HoldsWatchList() const {
+    return IsOfClassNamed(m_pWatchView, "CGridTableTreeDisplay");
+}
+
 CViewCutPage* CViewCutPage::FindOwnerCutPage(CWnd* window) {
     auto* page = dynamic_cast<CViewCutPage*>(window);
     if (page == nullptr)

@@ -39,6 +39,8 @@ constexpr WORD kStockMarketClass = 0x1000;
 // Display-flag halves: the high byte is the page's own, the low byte the switch's.
 constexpr WORD kKeptByte = 0xFF00;
 constexpr DWORD kTechAnalysisFlags = 0x00030006;
+// The low byte of a trend record's display flags.
+constexpr WORD kTrendLowFlags = 48;
 // The application's first-use help for a view, told after a switch.
 constexpr UINT kViewHelpMessage = 3022;
 const char kTrendViewName[] = "分时图";
@@ -264,6 +266,18 @@ BOOL CViewCutPage::OnChartMenuCommand(UINT command) {
     }
     pane->OnMenu(command, nullptr);
     return TRUE;
+}
+
+void CViewCutPage::SetTrendMode(LONG linkType) {
+    StockLinkParam* record = GetPageRecord();
+    record->type = linkType != 0 ? linkType : kTypeTrend;
+    record->flags = WithLowBytes(record->flags, kTrendLowFlags, 0);
+    if (const StockUserInfo* stock = GetCurrentStock(0))
+        record->code = stock->code;
+}
+
+void CViewCutPage::RefreshCurrentCode() {
+    ApplyRecordToPage(this, this);
 }
 
 void CViewCutPage::OnTechAnalysisCommand() {
