@@ -18,14 +18,22 @@ inline std::string CodeOf(const StockUserInfo* stock) {
     return stock != nullptr ? CodeText(stock->code) : std::string();
 }
 
-class ComprehensivePageRoadTest : public DemoProgramRoadTest {
+// The started program with its watch lists as it installs them: quote trees.
+class QuoteTreeRoadTest : public DemoProgramRoadTest {
 protected:
     void SetUp() override {
         DemoProgramRoadTest::SetUp();
+        if (!HasFatalFailure())
+            services.Fill(TreeQuoteControlFactory, MakeVividTree);
+    }
+};
+
+class ComprehensivePageRoadTest : public QuoteTreeRoadTest {
+protected:
+    void SetUp() override {
+        QuoteTreeRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        // As the program installs it: the watch list is a quote tree.
-        services.Fill(TreeQuoteControlFactory, MakeVividTree);
         auto* documents = dynamic_cast<CUODocManager*>(app->m_pDocManager);
         ASSERT_NE(documents, nullptr);
         ASSERT_EQ(documents->OpenPageByName("拆分演示", &frame), 1);

@@ -1,12 +1,8 @@
 // The watch list of the comprehensive page as a user opens the shipped split layout from the layout
 // menu of the started program over the demo market's store: it shows the user's watch list at once.
-#include "lmr/runners/demo_program_road_test_support.h"
+#include "lmr/runners/comprehensive_page_road_test_support.h"
 
-#include "lmr/frame/uo_child_frame/uo_child_frame.h"
-#include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/tree_display_files.h"
-#include "lmr/grid/tree_quote_control.h"
-#include "lmr/ui/vivid_tree.h"
 
 #include "common/config/block_file.h"
 #include "common/controls/scroll_bar_ex.h"
@@ -19,14 +15,12 @@ namespace {
 using runners_testing::CodeText;
 using Codes = std::vector<std::string>;
 
-class ComprehensivePageWatchListRoadTest : public runners_testing::DemoProgramRoadTest {
+class ComprehensivePageWatchListRoadTest : public runners_testing::QuoteTreeRoadTest {
 protected:
     void SetUp() override {
-        DemoProgramRoadTest::SetUp();
+        QuoteTreeRoadTest::SetUp();
         if (HasFatalFailure())
             return;
-        // As the program installs it: the watch list is a quote tree.
-        services.Fill(TreeQuoteControlFactory, MakeVividTree);
         // The user's watch list holds two shares, and it is the group the user chose last.
         for (const char* code : {"600000", "600004", "600006", "600036"})
             if (StockUserInfo* share = runners_testing::AShareOf(0x1101, {code});
