@@ -38,7 +38,7 @@ std::atomic<DWORD> g_dwFirstManagerThread{0};
 
 // The paths are fixed by whichever manager is made first, and the download windows make theirs on
 // threads of their own, so they are read and written under one lock.
-std::mutex& FirstManagerLock() {
+std::mutex& PathsLock() {
     static std::mutex lock;
     return lock;
 }
@@ -47,14 +47,14 @@ std::mutex& FirstManagerLock() {
 const platform::RestingState kMainManagerState(
     "communication manager",
     [] {
-        const std::lock_guard<std::mutex> guard(FirstManagerLock());
+        const std::lock_guard<std::mutex> guard(PathsLock());
         return g_pMainManager || !g_strCommIniPath.IsEmpty()
                    ? std::string("the main manager or its paths are set")
                    : std::string();
     },
     [] {
         g_pMainManager.reset();
-        const std::lock_guard<std::mutex> guard(FirstManagerLock());
+        const std::lock_guard<std::mutex> guard(PathsLock());
         g_strCommIniPath.Empty();
         g_strMarketSwitchPath.Empty();
         g_dwFirstManagerThread = 0;
@@ -87,22 +87,22 @@ BOOL IsMainCommDataManager(const CCommDataManager* pManager) {
 }
 
 void SetCommIniPath(LPCSTR lpszPath) {
-    const std::lock_guard<std::mutex> guard(FirstManagerLock());
+    const std::lock_guard<std::mutex> guard(PathsLock());
     g_strCommIniPath = lpszPath;
 }
 CString GetCommIniPath() {
-    const std::lock_guard<std::mutex> guard(FirstManagerLock());
+    const std::lock_guard<std::mutex> guard(PathsLock());
     return g_strCommIniPath;
 }
 CString GetMarketSwitchPath() {
-    const std::lock_guard<std::mutex> guard(FirstManagerLock());
+    const std::lock_guard<std::mutex> guard(PathsLock());
     return g_strMarketSwitchPath;
 }
 
 CCommDataManager::CCommDataManager() {
     DWORD none = 0;
     g_dwFirstManagerThread.compare_exchange_strong(none, GetCurrentThreadId());
-    const std::lock_guard<std::mutex> guard(FirstManagerLock());
+    const std::lock_guard<std::mutex> guard(PathsLock());
     if (g_strCommIniPath.IsEmpty())
         g_strCommIniPath = GetUserPath(kSettingsFolderKind, 0) + "Communication.ini";
     if (g_strMarketSwitchPath.IsEmpty())

@@ -110,7 +110,7 @@ CViewCutPage* DaysTargetInPlace(CViewCutPage* page) {
 bool IsFloatingBoardIndexPage(CViewCutPage* page) {
     CPageFrameBase* frame = page->GetPageChildFrame();
     return IsWindowOfClassNamed(page, "CViewUserDefIndex") && frame != nullptr &&
-           frame->GetPageDefinition().shortcut == "XFKP" &&
+           frame->GetPageDefinition().shortcut == PageDefineItem::kFloatingBoardTag &&
            IsWindowOfClassNamed(page->GetParent(), "CViewMutiInfo");
 }
 

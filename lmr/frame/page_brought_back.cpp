@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kBoardPageTag = "XFKP";
 constexpr const char* kComprehensivePageTag = "ZH";
 constexpr const char* kSelfSelectPageTag = "ZX";
 constexpr int kTrendPageKind = 3;
@@ -89,7 +88,7 @@ void RefreshComprehensivePage(CUOChildFrame* frame, CViewCutPage* page, const CS
 void RefreshBroughtBackPage(CUOChildFrame* frame, const PageDefineItem& definition,
                             const CString& previousTag) {
     CViewCutPage* page = Live(frame->GetCurrentPage());
-    if (page != nullptr && definition.shortcut == kBoardPageTag) {
+    if (page != nullptr && definition.shortcut == PageDefineItem::kFloatingBoardTag) {
         RebuildStaleBoardOf(page);
         page = Live(frame->GetCurrentPage());
     }

@@ -11,6 +11,8 @@
 class CWnd;
 
 struct PageDefineItem {
+    // The shortcut tag of the floating watch board's page.
+    static constexpr char kFloatingBoardTag[] = "XFKP";
 
     PageDefineItem() = default;
     PageDefineItem(const PageDefineItem& other) { *this = other; }

@@ -590,9 +590,9 @@ void DemoQuoteServer::AddWalkedMinutes(std::string& answer) const {
     // the difference from the minute before (the stored minutes' sum before the walk's first).
     const bool ownVolumes = IsDemoHongKongClass(cls);
     DWORD sofar = 0;
+    const BoundedBytes stored(answer.data(), answer.size());
     for (size_t slot = 0; ownVolumes && slot < start; ++slot)
-        sofar += BoundedBytes(answer.data(), answer.size())
-                     .Field<DWORD>(kDemoDayTrendMinutesAt + slot * kDemoDayTrendMinuteSize + 4);
+        sofar += stored.Field<DWORD>(kDemoDayTrendMinutesAt + slot * kDemoDayTrendMinuteSize + 4);
     for (size_t k = 0; k < walked.size(); ++k) {
         const size_t at = kDemoDayTrendMinutesAt + (start + k) * kDemoDayTrendMinuteSize;
         if (at == answer.size())
