@@ -6,6 +6,7 @@
 // The same pane serves, by style bits, as the small embedded trend, a past date's trend, the
 // multi-day trend and the tick chart.
 #include "lmr/chart/drawing/cut_base.h"
+#include "lmr/chart/drawing/figures/kline_pane.h"
 #include "lmr/chart/drawing/lines/trend_line_registry.h"
 #include "lmr/chart/framework/chart_data_source.h"
 #include "lmr/chart/tables/trend_pane_link.h"
@@ -24,6 +25,7 @@
 class CDrawNewsInfo;
 class InfoMineList;
 class CExpression;
+struct SeriesUpdate;
 struct TrendIntervalRecord;
 class CDrawTStockTrendAdd;
 class CMenu;
@@ -48,7 +50,7 @@ struct TrendCursorRecord {
     LONG volume = 0;
 };
 
-class CCutStockTrend : public CCutBase, public TrendParentPane, public TrendPaneLink {
+class CCutStockTrend : public CCutBase, public TrendParentPane, public TrendPaneLink, public KLineTrendPane {
 public:
     static constexpr DWORD TrendStyleSmall = 0x4000;
     static constexpr DWORD TrendStyleDateCaption = 0x80000;
@@ -286,6 +288,10 @@ public:
     void GetTopTexts(std::vector<CToptextType>* items) override;
     void MoveOverlays(const RECT& rect) override;
     void RecalcIndicator(CDrawTechKLine* figure, int count) override;
+    // The figures' formulas run over the pane's own minute bars.
+    float GetPriceUnit() const override { return priceUnit; }
+    int GetPriceDecimals() const override { return priceDecimals; }
+    CUODataSource* GetDataSource() override { return dataSource.get(); }
     DWORD GetPaneStyle() const override { return m_style; }
     StockUserInfo* GetStock() override { return CUODrawObj::GetStock(); }
     int GetCursorIndex() override { return cursorIndex; }
@@ -475,6 +481,8 @@ protected:
     // cross cursor on, the indicator.
     std::vector<CDrawTechKLine*> CursorFigures() const;
     void ComputeFormulas();
+    // The filled slots' minute bars as the figures' formulas take them.
+    SeriesUpdate MinuteBarsUpdate(int count);
     void StartPriceMarkTimer();
     void KillTimers();
     // The view redraws the pane over its present rectangle.

@@ -10,8 +10,17 @@
 void CCutStockTrend::RecalcIndicator(CDrawTechKLine* figure, int count) {
     if (figure == nullptr || count <= 0)
         return;
-    UpdateMinuteBars(std::min(count, filledCount), 0);
-    figure->RecalcIndicator();
+    const int filled = std::min(count, filledCount);
+    UpdateMinuteBars(filled, 0);
+    figure->UpdateIndicatorData(MinuteBarsUpdate(filled), m_view, 0);
+}
+
+SeriesUpdate CCutStockTrend::MinuteBarsUpdate(int count) {
+    SeriesUpdate update;
+    update.count = count;
+    update.bars = minuteBars.data();
+    update.source = dataSource.get();
+    return update;
 }
 
 int CCutStockTrend::UpdateMinuteBars(int end, int start) {
@@ -39,10 +48,11 @@ void CCutStockTrend::ComputeFormulas() {
     if (filledCount <= 0)
         return;
     UpdateMinuteBars(filledCount, std::max(filledCount - 1, 0));
-    for (CDrawTechKLine* figure : std::initializer_list<CDrawTechKLine*>{
-             trendFigure, volumeFigure, indicatorFigure, volumeRatioFigure, buySellPowerFigure})
+    for (CDrawTechKLine* figure :
+         std::initializer_list<CDrawTechKLine*>{trendFigure, volumeFigure, indicatorFigure, volumeRatioFigure,
+                                                buySellPowerFigure, totalHoldingFigure})
         if (figure != nullptr)
-            figure->RecalcIndicator();
+            figure->UpdateIndicatorData(MinuteBarsUpdate(filledCount), m_view, 0);
 }
 
 void CCutStockTrend::SetMinuteDetails(std::vector<StockDay> records) {
@@ -88,5 +98,5 @@ void CCutStockTrend::ApplyMinuteDetails() {
     }
     LoadBarSource(dataSource.get(), minuteBars.data(), count);
     if (indicatorFigure != nullptr && count > 0)
-        indicatorFigure->RecalcIndicator();
+        indicatorFigure->UpdateIndicatorData(MinuteBarsUpdate(count), m_view, 0);
 }

@@ -3,8 +3,10 @@
 // is painted and read back, and pushed quotes move the day on under a fake clock at 10:30; a live
 // market's day stops at its clock and its pushes land on its clock's minute.
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/demo_day_test_support.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/chart/trend/cut_trend/cut_trend_index.h"
 #include "lmr/chart/trend/draw_trend_index.h"
 #include "lmr/chart/trend/draw_trend_price.h"
@@ -22,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace trend_testing {
@@ -327,6 +331,60 @@ TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
         const int moved = pane->minutes[static_cast<size_t>(last)].price;
         EXPECT_EQ(index->prevClose + 777, moved);
         EXPECT_EQ(volumeBefore + 1000, pane->minuteVolume[static_cast<size_t>(last)]);
+    }
+}
+
+// The strip under the volume shows the relative strength of the day's minutes: the formula runs over
+// the pane's own minute bars, for a share and for the Hong Kong index alike.
+TEST_F(TrendDemoTest, TheIndicatorStripShowsTheRelativeStrengthOfTheDaysMinutes) {
+    kline_testing::FormulaEngine engine;
+    ASSERT_NE(engine.Register("RSI",
+                              "LC:=REF(CLOSE,1);RSI1:SMA(MAX(CLOSE-LC,0),N1,1)/SMA(ABS(CLOSE-LC),N1,1)*100;",
+                              {{"N1", 6}}),
+              nullptr)
+        << engine.lastError;
+    const CodeInfo hongKongIndex = MakeBlankPaddedCode(0x2300, "HKI");
+    for (const CodeInfo& shown : {code, hongKongIndex}) {
+        SCOPED_TRACE(std::string(shown.code, sizeof(shown.code)));
+        stock = GetStockUserInfo(&shown, FALSE);
+        ASSERT_NE(stock, nullptr);
+        auto pane = AskedPane();
+        Serve(*pane);
+        const int n = pane->filledCount;
+        ASSERT_GT(n, 30);
+        CTechAnalysisObj* rsi = pane->indicatorFigure->GetIndicator();
+        ASSERT_NE(rsi, nullptr);
+        const CLineProperty* drawn = nullptr;
+        for (int i = 0; i < rsi->GetLinePropertyCount() && drawn == nullptr; ++i)
+            if (rsi->GetLineProperty(i)->TestDrawFlag(indicator::kDrawn))
+                drawn = rsi->GetLineProperty(i);
+        ASSERT_NE(drawn, nullptr);
+        const CLineProperty& line = *drawn;
+        ASSERT_GE(line.count, n);
+
+        // The same strength worked by hand from the slots' prices: the smoothing forgets its start
+        // long before the day's last minute.
+        double up = 0;
+        double moved = 0;
+        for (int i = 1; i < n; ++i) {
+            const double change = Price(*pane, i) - Price(*pane, i - 1);
+            up = i == 1 ? std::max(change, 0.0) : (std::max(change, 0.0) + 5 * up) / 6;
+            moved = i == 1 ? std::abs(change) : (std::abs(change) + 5 * moved) / 6;
+        }
+        ASSERT_GT(moved, 0);
+        EXPECT_NEAR(up / moved * 100, line.series[n - 1].value, 1e-6);
+
+        // Its line is drawn in the strip.
+        canvas.dc.FillSolidRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), kTrendDemoPaper);
+        Paint(*pane);
+        CGraphics& strip = *pane->indicatorFigure->GetGraphics();
+        int inked = 0;
+        for (int i = n - 40; i < n - 1; ++i) {
+            const int x = static_cast<int>(pane->indicatorFigure->GetSlotX(i));
+            const int y = strip.ValueToY(line.series[i].value);
+            inked += canvas.At(x, y) != kTrendDemoPaper;
+        }
+        EXPECT_GT(inked, 30);
     }
 }
 
