@@ -93,6 +93,8 @@ public:
     virtual RECT GetCursorRect();
     virtual int HideCursor();
     virtual int HideCursorIfOutside();
+    // Where the mouse pointer stands, in the view's logical coordinates.
+    POINT PointerInView() const;
     // The pane's own context menu; -1: the pane has none.
     virtual int TrackPaneMenu() { return -1; }
     // A command of the page for a pane that shows formula outputs; 0: not taken.

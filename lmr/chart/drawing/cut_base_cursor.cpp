@@ -182,14 +182,22 @@ void CCutBase::ClearCrossLabels() {
     }
 }
 
+POINT CCutBase::PointerInView() const {
+    POINT point{};
+    ::GetCursorPos(&point);
+    if (m_view == nullptr)
+        return point;
+    if (HWND window = m_view->GetSafeHwnd())
+        ::ScreenToClient(window, &point);
+    m_view->DeviceToLogicalPoint(&point);
+    return point;
+}
+
 int CCutBase::HideCursorIfOutside() {
     if (m_view == nullptr || m_view->GetSafeHwnd() == nullptr || GetMainFigure() == nullptr ||
         GetBottomFigure() == nullptr)
         return 0;
-    POINT point{};
-    ::GetCursorPos(&point);
-    ::ScreenToClient(m_view->GetSafeHwnd(), &point);
-    m_view->DeviceToLogicalPoint(&point);
+    const POINT point = PointerInView();
     const RECT area = GetCursorRect();
     if (point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom)
         return 0;

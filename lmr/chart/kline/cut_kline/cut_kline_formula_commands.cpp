@@ -374,11 +374,7 @@ int CCutTechAnalysis::AddSubChart(CExpression* formula, int kind) {
 int CCutTechAnalysis::GetDropTarget(int draw, const int* lastTarget) {
     if (m_view == nullptr)
         return -1;
-    POINT at{};
-    ::GetCursorPos(&at);
-    if (HWND window = m_view->GetSafeHwnd())
-        ::ScreenToClient(window, &at);
-    m_view->DeviceToLogicalPoint(&at);
+    const POINT at = PointerInView();
     int target = -1;
     RECT highlight{};
     bool standsFor = false;

@@ -17,6 +17,7 @@
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
 
+#include <array>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 class CDrawNewsInfo;
 class InfoMineList;
 class CExpression;
+struct PaneNotifyRecord;
 struct SeriesUpdate;
 struct TrendIntervalRecord;
 class CDrawTStockTrendAdd;
@@ -483,6 +485,11 @@ protected:
     void ComputeFormulas();
     // The filled slots' minute bars as the figures' formulas take them.
     SeriesUpdate MinuteBarsUpdate(int count);
+    // The figures that compute a formula over the minute bars, some of them null.
+    std::array<CDrawTechKLine*, 6> FormulaFigures() const;
+    // A formula dropped from the formula library: the figure under the pointer takes it.
+    int TakeDroppedFormula(const PaneNotifyRecord* record);
+    CDrawTechKLine* FormulaFigureUnderPointer() const;
     void StartPriceMarkTimer();
     void KillTimers();
     // The view redraws the pane over its present rectangle.

@@ -6,6 +6,7 @@
 #include "lmr/chart/trend/draw_trend_volume.h"
 
 #include <algorithm>
+#include <array>
 
 void CCutStockTrend::RecalcIndicator(CDrawTechKLine* figure, int count) {
     if (figure == nullptr || count <= 0)
@@ -13,6 +14,11 @@ void CCutStockTrend::RecalcIndicator(CDrawTechKLine* figure, int count) {
     const int filled = std::min(count, filledCount);
     UpdateMinuteBars(filled, 0);
     figure->UpdateIndicatorData(MinuteBarsUpdate(filled), m_view, 0);
+}
+
+std::array<CDrawTechKLine*, 6> CCutStockTrend::FormulaFigures() const {
+    return {trendFigure,       volumeFigure,       indicatorFigure,
+            volumeRatioFigure, buySellPowerFigure, totalHoldingFigure};
 }
 
 SeriesUpdate CCutStockTrend::MinuteBarsUpdate(int count) {
@@ -48,9 +54,7 @@ void CCutStockTrend::ComputeFormulas() {
     if (filledCount <= 0)
         return;
     UpdateMinuteBars(filledCount, std::max(filledCount - 1, 0));
-    for (CDrawTechKLine* figure :
-         std::initializer_list<CDrawTechKLine*>{trendFigure, volumeFigure, indicatorFigure, volumeRatioFigure,
-                                                buySellPowerFigure, totalHoldingFigure})
+    for (CDrawTechKLine* figure : FormulaFigures())
         if (figure != nullptr)
             figure->UpdateIndicatorData(MinuteBarsUpdate(filledCount), m_view, 0);
 }

@@ -43,6 +43,8 @@ constexpr int kTrendOverlayQuoteLatestAt = 32 + 12;
 constexpr DWORD kTrendOverlayRefusingStyles = 0x484000;
 // The code the instrument chooser hands the page's pane its pick with (the price chart's figure id).
 constexpr int kTrendOverlayChooserCode = 0x20000;
+// The code of a formula dragged out of the formula library onto the page.
+constexpr int kTrendFormulaDropCode = 0x1004;
 
 bool TrendOverlaySameRecord(const StockUserInfo* a, const StockUserInfo* b) {
     return a != nullptr && b != nullptr && std::memcmp(a, b, sizeof(StockUserInfo)) == 0;
@@ -133,10 +135,13 @@ CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* v
 }
 
 int CCutStockTrend::OnPaneCommand(int code, LPARAM data) {
-    // Only the chooser's code carries a notice record; the page's other codes carry other data.
+    // Only the chooser's code and the formula library's drop carry a notice record; the page's other
+    // codes carry other data.
+    const auto* record = reinterpret_cast<const PaneNotifyRecord*>(data);
+    if (code == kTrendFormulaDropCode)
+        return TakeDroppedFormula(record);
     if (code != kTrendOverlayChooserCode)
         return 0;
-    const auto* record = reinterpret_cast<const PaneNotifyRecord*>(data);
     if (HasStyle(kTrendOverlayRefusingStyles) || record == nullptr ||
         record->kind != PaneNotifyRecord::kOverlayStock || record->data == nullptr ||
         GetCurrentMainFrame(m_view) == nullptr)
