@@ -7,6 +7,7 @@
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
+#include "lmr/settings/favorite_groups.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
@@ -18,6 +19,8 @@ using runners_testing::ShownKLine;
 using runners_testing::ShownPage;
 
 constexpr int kWeeklyPeriod = 7;
+// The first entry of the page's 视图组合 menu.
+constexpr UINT kFirstViewCombinationCommand = 28858;
 
 class KLineOverlayRoadTest : public runners_testing::DemoKLineRoadTest {
 protected:
@@ -37,7 +40,8 @@ protected:
         if (holder == nullptr)
             return nullptr;
         for (CUODrawObj* object : ShownKLine()->m_arFigures)
-            if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr && figure->stockData == holder)
+            if (auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+                figure != nullptr && figure->stockData == holder)
                 return figure;
         return nullptr;
     }
@@ -65,6 +69,24 @@ TEST_F(KLineOverlayRoadTest, ANewPeriodEmptiesTheOverlaidBarsAndItsFigureDrawsNo
     EXPECT_EQ(0, OverlayFigure()->dataCount) << "the figure shows none of the emptied bars";
 
     EXPECT_TRUE(RunProgramUntil(OverlayShowsItsBars)) << "the overlay's week bars";
+}
+
+// The page's first indicator combination (视图组合), one the user saved, builds the chart's figures anew; the instrument
+// overlaid before is laid over them again.
+TEST_F(KLineOverlayRoadTest, AnIndicatorCombinationKeepsTheOverlaidInstrument) {
+    StockUserInfo* other = runners_testing::AnotherOfTheMarket(ShownKLine()->GetStock());
+    ASSERT_NE(nullptr, other) << "a second instrument of the market";
+    OverlayThroughTheChooser(other);
+    ASSERT_TRUE(RunProgramUntil(OverlayShowsItsBars)) << "the overlay's day bars";
+    const CDrawTechKLine* before = ShownKLine()->m_pMainFigure;
+
+    SaveFavoriteEntry("两图", "KLINE,MA;MACD");
+    ShownPage()->SendMessage(WM_COMMAND, kFirstViewCombinationCommand, 0);
+    platform::testing::PumpAsTheProgram();
+    ASSERT_NE(before, ShownKLine()->m_pMainFigure) << "the combination built the figures anew";
+    ASSERT_NE(nullptr, OverlayHolder()) << "the overlay is laid over them again";
+    EXPECT_TRUE(IsSameCode(&OverlayHolder()->GetCode(), &other->code));
+    EXPECT_TRUE(RunProgramUntil(OverlayShowsItsBars)) << "with its bars";
 }
 
 } // namespace

@@ -122,7 +122,7 @@ public:
     // A double click on a sub-chart keeps the layout and shows that group alone beside the main
     // chart; the next one brings the kept layout back. 1 when the layout changed.
     int MaximiseGroup(CDrawTechKLine* figure);
-    // A pane opened again leaves a maximised group: the kept layout is dropped with it.
+    // A pane opened again leaves a maximised group: the kept layout comes back and is dropped.
     void DropTemporaryIndicators();
     void DrawTradeProfit(CDC* dc);
     static CString GetEventThemeName(int index);
@@ -617,6 +617,11 @@ private:
     void FollowMainFlip();
     // The group-1 maximise and restore buttons say whether a layout is kept.
     void ShowSavedLayoutButtons();
+    // The main chart and the group alone, built from their indicators.
+    void ShowMainChartWith(const CDragObjManager& group);
+    // A figure deleted while a group is maximised leaves the kept layout: true when it was a member
+    // of the main chart's kept group.
+    bool ForgetKeptIndicator(CDrawTechKLine& figure);
     // Takes the figure out of its group (the last group holding it, else the first), the pane and
     // the view, with its own holder and a splitter.
     void TakeOutFigure(CDrawTechKLine* figure, BOOL lastGroup);

@@ -102,10 +102,12 @@ int CCutTechAnalysis::OnPaneCommand(int code, LPARAM data) {
         return 0;
     case kIndicatorListCode:
         return GetIndicatorList(code, reinterpret_cast<CString*>(data));
-    case kApplyGroupsCode:
-        // FIXME: the overlays of the flip list are laid over the rebuilt figures once the pane keeps
-        // them.
-        return ApplyIndicatorGroups(0, reinterpret_cast<std::vector<ZovWizardData*>*>(data));
+    case kApplyGroupsCode: {
+        // The instruments overlaid before stay over the rebuilt figures.
+        const int applied = ApplyIndicatorGroups(0, reinterpret_cast<std::vector<ZovWizardData*>*>(data));
+        ApplyFlipList();
+        return applied;
+    }
     default:
         break;
     }

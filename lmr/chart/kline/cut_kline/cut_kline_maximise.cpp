@@ -63,18 +63,19 @@ int CCutTechAnalysis::MaximiseGroup(CDrawTechKLine* figure) {
             m_bLayoutPending = 1;
             SaveGroupHeights();
         }
-        // FIXME: the main chart and this group alone are shown once the pane can rebuild its figures
-        // from an indicator-group list; until then the kept layout stands for the maximised state.
+        ShowMainChartWith(*group);
     } else {
-        if (m_arGroups.size() == 2 && m_arWizard.size() > m_arGroups.size()) {
+        const bool keepHeights = m_arGroups.size() == 2 && m_arWizard.size() > m_arGroups.size();
+        if (keepHeights) {
             std::copy(std::begin(m_fSavedHeight), std::end(m_fSavedHeight), std::begin(m_fGroupHeight));
             m_nLayoutMode = kKeepHeightsLayout;
             m_bLayoutPending = 0;
         }
-        // FIXME: the kept layout is rebuilt here once the pane can rebuild its figures from an
-        // indicator-group list.
+        ApplyIndicatorGroups(1, &m_arWizard);
         FreeWizardList(&m_arWizard);
         m_bLayoutPending = 0;
+        if (keepHeights)
+            SaveInitialRatios();
     }
     LoadTradeMarks(GetStock(), m_pMainFigure);
     ShowSavedLayoutButtons();
@@ -82,6 +83,29 @@ int CCutTechAnalysis::MaximiseGroup(CDrawTechKLine* figure) {
     ReadTimeLineSetting();
     m_nLayoutMode = 0;
     return 1;
+}
+
+void CCutTechAnalysis::ShowMainChartWith(const CDragObjManager& group) {
+    auto* own = new ZovWizardData;
+    for (int i = 0; i < group.GetCount(); ++i) {
+        auto* member = dynamic_cast<CDrawTechKLine*>(group.GetObject(i));
+        const CTechAnalysisObj* indicator = member != nullptr ? member->GetIndicator() : nullptr;
+        if (indicator == nullptr)
+            continue;
+        if (own->name.IsEmpty())
+            own->name = indicator->GetLineDef().name;
+        else
+            own->formulas.Add(indicator->GetLineDef().name);
+    }
+    // The kept layout lends its main chart's record; the list's own records go with it.
+    ZovWizardData* lent = m_arWizard.empty() ? nullptr : m_arWizard.front();
+    std::vector<ZovWizardData*> shown;
+    if (lent != nullptr)
+        shown.push_back(lent);
+    shown.push_back(own);
+    ApplyIndicatorGroups(1, &shown);
+    shown.erase(std::remove(shown.begin(), shown.end(), lent), shown.end());
+    FreeWizardList(&shown);
 }
 
 void CCutTechAnalysis::ShowSavedLayoutButtons() {
@@ -101,6 +125,7 @@ void CCutTechAnalysis::ShowSavedLayoutButtons() {
 void CCutTechAnalysis::DropTemporaryIndicators() {
     if (m_arWizard.empty())
         return;
+    ApplyIndicatorGroups(1, &m_arWizard);
     FreeWizardList(&m_arWizard);
     m_bLayoutPending = 0;
     m_nLayoutMode = kLayoutDropped;

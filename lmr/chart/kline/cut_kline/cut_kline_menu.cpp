@@ -17,6 +17,7 @@
 #include "common/config/period_info.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
+#include "common/formula/zov_wizard_data.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/window/menu.h"
@@ -226,10 +227,22 @@ int CCutTechAnalysis::CloseFigure(CDrawTechKLine* figure) {
         const bool maximised = m_bLayoutPending != 0;
         if (!maximised)
             std::copy(std::begin(m_fGroupHeight), std::end(m_fGroupHeight), std::begin(m_fSavedHeight));
-        // FIXME: a maximised layout is given back before the figure goes.
         if (m_pRightClickFigure->stockData != nullptr && IsOverlayHolder(m_pRightClickFigure->stockData))
             UpdateFlipList(GetStockUserInfo(&m_pRightClickFigure->stockData->GetCode(), FALSE), 0);
-        DeleteFigure(static_cast<int>(m_pRightClickFigure->GetObjectID()), 0);
+        // While a group is maximised the figure leaves the kept layout too: a member of the main chart
+        // goes alone, a whole group gone gives the kept layout back.
+        if (maximised && !ForgetKeptIndicator(*m_pRightClickFigure)) {
+            ApplyIndicatorGroups(1, &m_arWizard);
+            FreeWizardList(&m_arWizard);
+            m_nLayoutMode = 0;
+        } else {
+            DeleteFigure(static_cast<int>(m_pRightClickFigure->GetObjectID()), 0);
+            if (maximised) {
+                m_nLayoutMode = 0;
+                RefreshOverlayMarks();
+                return 1;
+            }
+        }
         if (!maximised) {
             if (m_arGroups.size() == groups && groups > 1) {
                 m_nLayoutMode = kKeepHeightsLayout;
@@ -239,14 +252,41 @@ int CCutTechAnalysis::CloseFigure(CDrawTechKLine* figure) {
             }
         }
     }
+    const bool wasMaximised = m_bLayoutPending != 0;
     ReadGridLineSetting();
     ReadTimeLineSetting();
     m_bLayoutPending = 0;
     Relayout();
     SaveFloatingIndicators();
     SaveInitialRatios();
+    if (wasMaximised)
+        ApplyFlipList();
     RefreshOverlayMarks();
     return 1;
+}
+
+bool CCutTechAnalysis::ForgetKeptIndicator(CDrawTechKLine& figure) {
+    const CTechAnalysisObj* indicator = figure.GetIndicator();
+    if (indicator == nullptr || m_arWizard.empty())
+        return false;
+    const CString& name = indicator->GetLineDef().name;
+    // A member is kept by its name, with ":" and its formula kind when that is not the plain one.
+    CStringArray& members = m_arWizard.front()->formulas;
+    bool member = false;
+    for (INT_PTR i = 0; i < members.GetSize() && !member; ++i) {
+        const int colon = members[i].Find(':');
+        if ((colon < 0 ? members[i] : members[i].Left(colon)) == name) {
+            members.RemoveAt(i);
+            member = true;
+        }
+    }
+    const auto group = std::find_if(m_arWizard.begin(), m_arWizard.end(),
+                                    [&](const ZovWizardData* record) { return record->name == name; });
+    if (group != m_arWizard.end()) {
+        delete *group;
+        m_arWizard.erase(group);
+    }
+    return member;
 }
 
 void CCutTechAnalysis::AddSubChartFromMenu() {

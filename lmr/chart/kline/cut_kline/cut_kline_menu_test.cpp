@@ -122,6 +122,23 @@ TEST_F(KLineMenuTest, SubChartsAreAddedUnderTheMenuPointAndDeletedByTheirMenu) {
     EXPECT_EQ(nullptr, pane->m_pRightClickFigure);
 }
 
+// While a group is maximised a deleted figure leaves the kept layout as well: a member of the main
+// chart goes alone, a whole group brings the kept layout back without it.
+TEST_F(KLineMenuTest, AFigureDeletedWhileAGroupIsMaximisedLeavesTheKeptLayout) {
+    MakePane();
+    ASSERT_EQ("KLINE,MA,净值;VOL;MACD;", Groups());
+    ASSERT_EQ(1, pane->MaximiseGroup(Macd()));
+    ASSERT_EQ("KLINE,MA,净值;MACD;", Groups());
+    pane->m_pRightClickFigure = static_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetObject(1));
+    EXPECT_EQ(1, pane->OnMenu(kDeleteFigureCommand, nullptr));
+    EXPECT_EQ("KLINE,净值;MACD;", Groups());
+    EXPECT_TRUE(pane->HasSavedLayout()) << "still maximised";
+    pane->m_pRightClickFigure = static_cast<CDrawTechKLine*>(pane->m_arGroups.back()->GetFirstObject());
+    EXPECT_EQ(1, pane->OnMenu(kDeleteFigureCommand, nullptr));
+    EXPECT_EQ("KLINE,净值;VOL;", Groups());
+    EXPECT_FALSE(pane->HasSavedLayout());
+}
+
 TEST_F(KLineMenuTest, TheScaleFlipTurnsEveryGroup) {
     MakePane();
     EXPECT_EQ(0, pane->OnMenu(kFlipAxisCommand, nullptr));

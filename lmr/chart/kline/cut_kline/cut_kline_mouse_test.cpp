@@ -6,6 +6,7 @@
 
 #include "lmr/chart/drawing/figures/graphics/graphics.h"
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_tools.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
@@ -23,7 +24,9 @@ namespace {
 class KLineMouseTest : public KLineDemoTest {
 protected:
     CDrawTechKLine* Volume() const { return pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId); }
-    CPoint InChart(const CDrawTechKLine* figure) const { return figure->GetGraphics()->GetChartRect().CenterPoint(); }
+    CPoint InChart(const CDrawTechKLine* figure) const {
+        return figure->GetGraphics()->GetChartRect().CenterPoint();
+    }
     // A press and its release where the pointer stands over a figure; the release waits in the
     // queue for the figure's tracking loop.
     BOOL Press(CPoint at, std::initializer_list<CPoint> moves = {}) {
@@ -39,6 +42,16 @@ protected:
         return taken;
     }
     static std::vector<UINT> Messages(HWND window) { return MessageLog::Messages(window); }
+    // The indicator of each group's first figure, top to bottom.
+    std::vector<std::string> GroupNames() const {
+        std::vector<std::string> names;
+        for (const CDragObjManager* group : pane->m_arGroups) {
+            auto* first = dynamic_cast<CDrawTechKLine*>(group->GetFirstObject());
+            const CTechAnalysisObj* indicator = first != nullptr ? first->GetIndicator() : nullptr;
+            names.emplace_back(indicator != nullptr ? indicator->GetLineDef().name.GetString() : "");
+        }
+        return names;
+    }
 };
 
 TEST_F(KLineMouseTest, TheThemeButtonAsksThePageForTheThemeMenuOnly) {
@@ -47,7 +60,8 @@ TEST_F(KLineMouseTest, TheThemeButtonAsksThePageForTheThemeMenuOnly) {
     MessageLog::Entries().clear();
     EXPECT_TRUE(pane->OnLButtonDown(MK_LBUTTON, 20, 20, &view));
     EXPECT_EQ(std::vector<UINT>{41439}, Messages(view.window));
-    EXPECT_FALSE(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0)) << "the press reached nothing else";
+    EXPECT_FALSE(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0))
+        << "the press reached nothing else";
     EXPECT_EQ("全部主题", std::string(CCutTechAnalysis::GetEventThemeName(0).GetString()));
     EXPECT_EQ("不显示", std::string(CCutTechAnalysis::GetEventThemeName(9).GetString()));
     EXPECT_TRUE(CCutTechAnalysis::GetEventThemeName(10).IsEmpty());
@@ -139,9 +153,13 @@ TEST_F(KLineMouseTest, ADoubleClickOnASubChartKeepsTheLayoutAndTheNextGivesItBac
     EXPECT_EQ(std::string("VOL"), pane->m_arWizard[1]->name.GetString());
     EXPECT_EQ(std::string("MACD"), pane->m_arWizard[2]->name.GetString());
     EXPECT_EQ(1, pane->m_bLayoutPending);
-    EXPECT_TRUE(pane->OnLButtonDblClk(0, inVolume.x, inVolume.y, &view));
+    EXPECT_EQ((std::vector<std::string>{"KLINE", "VOL"}), GroupNames())
+        << "the main chart and the volume alone";
+    const CPoint inShown = InChart(static_cast<CDrawTechKLine*>(pane->m_arGroups[1]->GetFirstObject()));
+    EXPECT_TRUE(pane->OnLButtonDblClk(0, inShown.x, inShown.y, &view));
     EXPECT_TRUE(pane->m_arWizard.empty()) << "every kept group given back";
     EXPECT_EQ(0, pane->m_bLayoutPending);
+    EXPECT_EQ((std::vector<std::string>{"KLINE", "VOL", "MACD"}), GroupNames());
 }
 
 TEST_F(KLineMouseTest, TwoGroupsWithoutAKeptLayoutHaveNothingToMaximise) {
