@@ -19,14 +19,8 @@ using runners_testing::ShownPage;
 
 constexpr int kWeeklyPeriod = 7;
 
-class KLineOverlayRoadTest : public runners_testing::DemoKLineRoadTest {
+class KLineOverlayRoadTest : public runners_testing::DemoFocusedKLineRoadTest {
 protected:
-    void SetUp() override {
-        DemoKLineRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShownPage()->SetFocus();
-    }
     static const OverlayStockData* OverlayHolder() {
         const CCutTechAnalysis* chart = ShownKLine();
         return chart != nullptr && chart->m_arData.size() == 2 ? chart->m_arData[1] : nullptr;
