@@ -337,18 +337,13 @@ bool FormulaColumnRun::EvaluateInto(CExpression* formula, CLineProperty* line, i
     if (!EvaluateRoot(formula, param, value))
         return false;
     line->CopyDrawFlag(CalcDrawResult, param.flags);
-    const bool rangeEmpty = first >= end;
-    // Drawings that answer missing still leave their series in the record: that series is the line.
-    const bool seriesAnswer = value == SeriesResult || (IsMissing(value) && param.series);
-    if (!seriesAnswer) {
-        if (!IsMissing(value) && (line->series || !rangeEmpty)) {
-            const int limit = WritableEnd(line, end);
-            for (int i = first; i < limit; ++i)
-                WriteNumber(line->series[i], value);
-        }
+    if (!AnswersWithSeries(value, param.series != nullptr)) {
+        const int limit = NumberAnswerEnd(line, value, first, end);
+        for (int i = first; i < limit; ++i)
+            WriteNumber(line->series[i], value);
         return true;
     }
-    if (line->series || !rangeEmpty) {
+    if (WriteReaches(line, first, end)) {
         const int limit = std::min(WritableEnd(line, end), static_cast<int>(param.count));
         for (int i = first; i < limit; ++i)
             if (!param.series[i].IsMissing())

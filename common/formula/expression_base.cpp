@@ -78,20 +78,15 @@ int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcP
         return 0;
     line->CopyDrawFlag(CalcDrawResult, param.flags);
 
-    const bool rangeEmpty = first >= end;
-    // Drawings that answer missing still leave their series in the record: that series is the line.
-    const bool seriesAnswer = value == SeriesResult || (IsMissing(value) && param.series);
-    if (!seriesAnswer) {
-        if (!IsMissing(value) && (line->series || !rangeEmpty)) {
-            const int limit = WritableEnd(line, end);
-            for (int i = first; i < limit; ++i) {
-                if (MaskAllows(mask, i))
-                    line->series[i] = FormulaValue(value);
-            }
+    if (!AnswersWithSeries(value, param.series != nullptr)) {
+        const int limit = NumberAnswerEnd(line, value, first, end);
+        for (int i = first; i < limit; ++i) {
+            if (MaskAllows(mask, i))
+                line->series[i] = FormulaValue(value);
         }
         return 1;
     }
-    if (line->series || !rangeEmpty) {
+    if (WriteReaches(line, first, end)) {
         const int limit = std::min(WritableEnd(line, end), param.count);
         if (!mask && first == 0 && limit == line->count && line->capacity == line->count &&
             param.count == line->count && !param.TestFlag(CalcBorrowedSeries)) {

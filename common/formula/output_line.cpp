@@ -233,3 +233,9 @@ int WritableEnd(CLineProperty* line, int end) {
         line->SetSeriesSize(end, 0);
     return std::min(end, line->count);
 }
+
+int NumberAnswerEnd(CLineProperty* line, double value, int first, int end) {
+    if (IsMissing(value) || !WriteReaches(line, first, end))
+        return first;
+    return WritableEnd(line, end);
+}

@@ -119,6 +119,20 @@ public:
 // the range, and a line shorter than the range is written only as far as it reaches.
 int WritableEnd(CLineProperty* line, int end);
 
+// Whether a formula's answer is its result series rather than one number: drawings that answer
+// missing still leave their series in the record, and that series is the line.
+inline bool AnswersWithSeries(double value, bool hasSeries) {
+    return value == SeriesResult || (IsMissing(value) && hasSeries);
+}
+// Whether a write over first..end reaches the line: a line without a series takes nothing of an
+// empty range.
+inline bool WriteReaches(const CLineProperty* line, int first, int end) {
+    return line->series || first < end;
+}
+// The end of the positions from first that one number answered fills: first when it fills none (a
+// missing number, or a write that does not reach the line).
+int NumberAnswerEnd(CLineProperty* line, double value, int first, int end);
+
 struct IndicatorLineDef {
     CString name;
     CString text2;

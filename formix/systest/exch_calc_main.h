@@ -132,6 +132,10 @@ private:
     // Asks the host for the instrument's bars and series; false when the instrument is skipped.
     bool RequestInstrument(TExchCalcRequest& request, const StockUserInfo& stock);
     TDealFlowStock* GetFlowFromCode(const StockUserInfo& stock);
+    // Asks the host for each instrument of the model in turn (RequestInstrument) and hands it to
+    // visit(index, instrument, its deal flow, whether it was requested), which answers 0 to go on or
+    // the run's end code; kExchEndStopped when the user stops the run on the way, else 0.
+    template <class Visit> int RequestEachInstrument(TExchCalcRequest& request, Visit visit);
     int CalcEachStock(int combination, int combinations);
     int CalcWholeMarket(int combination, int combinations);
     int SumResult();

@@ -465,6 +465,20 @@ CExchCalcMain::Walk CExchCalcMain::StartWalk(TDealFlowStock* flow, const TExchCa
     return walk;
 }
 
+template <class Visit> int CExchCalcMain::RequestEachInstrument(TExchCalcRequest& request, Visit visit) {
+    for (int i = 0; i < GetInstrumentCount(); ++i) {
+        if (StopRequested())
+            return kExchEndStopped;
+        const StockUserInfo* stock = m_model.stocks[i];
+        if (!stock)
+            continue;
+        TDealFlowStock* flow = GetFlowFromCode(*stock);
+        if (const int end = visit(i, *stock, flow, RequestInstrument(request, *stock)))
+            return end;
+    }
+    return 0;
+}
+
 int CExchCalcMain::CalcEachStock(int combination, int combinations) {
     const double share = 100.0 / std::max(combinations, 1);
     const double base = combination * share;
@@ -473,58 +487,56 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
     TExchCalcRequest request;
     if (!PrepareRequest(request, *m_results.back()))
         return kExchEndNoRecord;
-    for (int i = 0; i < count; ++i) {
-        if (StopRequested())
-            return kExchEndStopped;
-        const StockUserInfo* stock = m_model.stocks[i];
-        if (!stock)
-            continue;
-        TDealFlowStock* flow = GetFlowFromCode(*stock);
-        if (!RequestInstrument(request, *stock)) {
-            ReportProgress(base + (i + 1) * perInstrument);
-            continue;
-        }
-        TakeCloses(request, m_closes);
-        Walk walk = StartWalk(flow, request, *stock, m_closes.data());
-        int repeat = 0;
-        bool holding = false;
-        int signals = 0;
-        MarkBuySignals(request, walk.barCount, m_buySignals);
-        CountSignals(*flow, walk, m_buySignals);
-        for (int k = 0; k < walk.barCount; ++k) {
-            UpdateHolding(*flow, walk.bars[k], walk.unit);
-            if (m_buySignals[static_cast<size_t>(k)]) {
-                signals += 1;
-                if (GetUsableMoney(*flow) >= Price(walk.closes[k], walk.unit) * kLotShares) {
-                    if (repeat > 0) {
-                        repeat += 1;
-                        if (!(m_buy.ignoreRepeats && repeat < m_buy.ignorePeriods))
-                            BuyStock(walk, k, false);
-                    } else {
-                        repeat = 1;
-                        BuyStock(walk, k, true);
+    const int end = RequestEachInstrument(
+        request, [&](int i, const StockUserInfo& stock, TDealFlowStock* flow, bool requested) {
+            if (!requested) {
+                ReportProgress(base + (i + 1) * perInstrument);
+                return 0;
+            }
+            TakeCloses(request, m_closes);
+            Walk walk = StartWalk(flow, request, stock, m_closes.data());
+            int repeat = 0;
+            bool holding = false;
+            int signals = 0;
+            MarkBuySignals(request, walk.barCount, m_buySignals);
+            CountSignals(*flow, walk, m_buySignals);
+            for (int k = 0; k < walk.barCount; ++k) {
+                UpdateHolding(*flow, walk.bars[k], walk.unit);
+                if (m_buySignals[static_cast<size_t>(k)]) {
+                    signals += 1;
+                    if (GetUsableMoney(*flow) >= Price(walk.closes[k], walk.unit) * kLotShares) {
+                        if (repeat > 0) {
+                            repeat += 1;
+                            if (!(m_buy.ignoreRepeats && repeat < m_buy.ignorePeriods))
+                                BuyStock(walk, k, false);
+                        } else {
+                            repeat = 1;
+                            BuyStock(walk, k, true);
+                        }
+                        holding = true;
                     }
-                    holding = true;
                 }
-            }
-            const int reason = IsSell(walk, k);
-            if (reason > 0) {
-                signals += 1;
-                repeat = 0;
-                if (holding) {
-                    SellStock(walk, k, reason);
-                    holding = false;
+                const int reason = IsSell(walk, k);
+                if (reason > 0) {
+                    signals += 1;
+                    repeat = 0;
+                    if (holding) {
+                        SellStock(walk, k, reason);
+                        holding = false;
+                    }
                 }
+                // Progress is looked at every few bars: a whole percent spans many of them.
+                if ((k & 63) == 0)
+                    ReportProgress(base + i * perInstrument + k * perInstrument / walk.barCount);
             }
-            // Progress is looked at every few bars: a whole percent spans many of them.
-            if ((k & 63) == 0)
-                ReportProgress(base + i * perInstrument + k * perInstrument / walk.barCount);
-        }
-        if (holding)
-            SellStock(walk, walk.barCount - 1, kDealForcedClose);
-        flow->signalEvents = signals;
-        ReportProgress(base + (i + 1) * perInstrument);
-    }
+            if (holding)
+                SellStock(walk, walk.barCount - 1, kDealForcedClose);
+            flow->signalEvents = signals;
+            ReportProgress(base + (i + 1) * perInstrument);
+            return 0;
+        });
+    if (end != 0)
+        return end;
     if (SumResult())
         return 0;
     return StopRequested() ? kExchEndStopped : kExchEndNoSummary;
@@ -549,29 +561,27 @@ int CExchCalcMain::CalcWholeMarket(int combination, int combinations) {
     };
     std::vector<Kept> kept;
     int longest = 0;
-    for (int i = 0; i < count; ++i) {
-        if (StopRequested())
-            return kExchEndStopped;
-        const StockUserInfo* stock = m_model.stocks[i];
-        if (!stock)
-            continue;
-        TDealFlowStock* flow = GetFlowFromCode(*stock);
-        if (RequestInstrument(request, *stock)) {
-            // Each instrument keeps its own copy of the bars and series, and its own price unit.
-            auto copy = std::make_unique<TExchCalcRequest>(request);
-            if (!copy->signals || copy->signals->capacity == 0 || !copy->dayRecords)
-                return kExchEndNoRecord;
-            const Walk walk = StartWalk(flow, *copy, *stock, nullptr);
-            longest = std::max(longest, walk.barCount);
-            kept.push_back(Kept{std::move(copy), walk, {}, {}});
-            Kept& added = kept.back();
-            TakeCloses(*added.request, added.closes);
-            added.walk.closes = added.closes.data();
-            MarkBuySignals(*added.request, added.walk.barCount, added.buys);
-            CountSignals(*flow, added.walk, added.buys);
-        }
-        ReportProgress(base + static_cast<double>(i) / count * share * 0.3);
-    }
+    const int end = RequestEachInstrument(
+        request, [&](int i, const StockUserInfo& stock, TDealFlowStock* flow, bool requested) {
+            if (requested) {
+                // Each instrument keeps its own copy of the bars and series, and its own price unit.
+                auto copy = std::make_unique<TExchCalcRequest>(request);
+                if (!copy->signals || copy->signals->capacity == 0 || !copy->dayRecords)
+                    return kExchEndNoRecord;
+                const Walk walk = StartWalk(flow, *copy, stock, nullptr);
+                longest = std::max(longest, walk.barCount);
+                kept.push_back(Kept{std::move(copy), walk, {}, {}});
+                Kept& added = kept.back();
+                TakeCloses(*added.request, added.closes);
+                added.walk.closes = added.closes.data();
+                MarkBuySignals(*added.request, added.walk.barCount, added.buys);
+                CountSignals(*flow, added.walk, added.buys);
+            }
+            ReportProgress(base + static_cast<double>(i) / count * share * 0.3);
+            return 0;
+        });
+    if (end != 0)
+        return end;
     if (longest == 0)
         return kExchEndNoData;
     const double fee = ExchValues().commissionRate;

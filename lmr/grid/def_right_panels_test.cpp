@@ -90,6 +90,10 @@ protected:
             texts.emplace_back(static_cast<LPCSTR>(grid->GetItemText(row, col)));
         return texts;
     }
+    // Row k below a finance grid's header: its caption and the value it shows.
+    Lines FinanceRow(CUOGridTable* grid, size_t k) {
+        return {Column(grid, kFinanceCaptionColumn).at(k), Column(grid, kFinanceValueColumn).at(k)};
+    }
 
     CViewCutPage* page = nullptr;
     KeyRecorder area;
@@ -225,18 +229,16 @@ TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStat
     record.average10 = 10100;
     std::memcpy(statistics.data() + 16, reinterpret_cast<const BYTE*>(&record) + 16, 68 - 16);
     Deliver(grid, statistics);
-    const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
-    const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
-    ASSERT_EQ(18u, shown.size());
-    EXPECT_EQ((Lines{"涨停价", "跌停价"}), (Lines{captions[0], captions[1]}));
-    EXPECT_EQ((Lines{"+11.00", "-9.00"}), (Lines{shown[0], shown[1]}));
-    EXPECT_EQ((Lines{"总金额", "10000.00万"}), (Lines{captions[5], shown[5]}));
-    EXPECT_EQ((Lines{"成交笔数", "500笔"}), (Lines{captions[6], shown[6]}));
-    EXPECT_EQ((Lines{"每笔均量", "20手"}), (Lines{captions[7], shown[7]}));
-    EXPECT_EQ((Lines{"每笔均额", "20.00万"}), (Lines{captions[8], shown[8]}));
-    EXPECT_EQ((Lines{"分钟均量", "41手"}), (Lines{captions[9], shown[9]}));
-    EXPECT_EQ((Lines{"分钟均额", "41.67万"}), (Lines{captions[10], shown[10]}));
-    EXPECT_EQ((Lines{"10天均值", "+10.10"}), (Lines{captions[11], shown[11]}));
+    ASSERT_EQ(18u, Column(grid, kFinanceValueColumn).size());
+    EXPECT_EQ((Lines{"涨停价", "+11.00"}), FinanceRow(grid, 0));
+    EXPECT_EQ((Lines{"跌停价", "-9.00"}), FinanceRow(grid, 1));
+    EXPECT_EQ((Lines{"总金额", "10000.00万"}), FinanceRow(grid, 5));
+    EXPECT_EQ((Lines{"成交笔数", "500笔"}), FinanceRow(grid, 6));
+    EXPECT_EQ((Lines{"每笔均量", "20手"}), FinanceRow(grid, 7));
+    EXPECT_EQ((Lines{"每笔均额", "20.00万"}), FinanceRow(grid, 8));
+    EXPECT_EQ((Lines{"分钟均量", "41手"}), FinanceRow(grid, 9));
+    EXPECT_EQ((Lines{"分钟均额", "41.67万"}), FinanceRow(grid, 10));
+    EXPECT_EQ((Lines{"10天均值", "+10.10"}), FinanceRow(grid, 11));
 
     // Each push of the instrument that moved the volume on counts one more trade.
     Deliver(grid, StockPush(stock, DetailQuote{100, 0, 100, 10050, 1000100, 10040, 10050}));
@@ -267,14 +269,12 @@ TEST_F(RightPanelTest, TheFinancePanelListsTheLocalFiguresWithTheirUnits) {
     ASSERT_TRUE(AddFinanceEntry(&stock->code, figures));
     auto* finance = Open<CDefFinance>(kBottomFinanceCommand);
     CUOGridTable* grid = finance->GetGrid();
-    const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
-    const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
-    ASSERT_EQ(37u, shown.size());
-    EXPECT_EQ((Lines{"总股本", "1.23亿"}), (Lines{captions[0], shown[0]}));
-    EXPECT_EQ((Lines{"流通A股", "980万"}), (Lines{captions[1], shown[1]}));
-    EXPECT_EQ((Lines{"主营收入", " -2.5亿"}), (Lines{captions[3], shown[3]}));
-    EXPECT_EQ((Lines{"每股未分配(元)", "0.004元"}), (Lines{captions[6], shown[6]}));
-    EXPECT_EQ((Lines{"国家股", ""}), (Lines{captions[7], shown[7]}));
+    ASSERT_EQ(37u, Column(grid, kFinanceValueColumn).size());
+    EXPECT_EQ((Lines{"总股本", "1.23亿"}), FinanceRow(grid, 0));
+    EXPECT_EQ((Lines{"流通A股", "980万"}), FinanceRow(grid, 1));
+    EXPECT_EQ((Lines{"主营收入", " -2.5亿"}), FinanceRow(grid, 3));
+    EXPECT_EQ((Lines{"每股未分配(元)", "0.004元"}), FinanceRow(grid, 6));
+    EXPECT_EQ((Lines{"国家股", ""}), FinanceRow(grid, 7));
     // The finance panel asks for nothing.
     RightPanelAsk ask{kBottomFinanceCommand, 0, nullptr, nullptr, stock, nullptr, nullptr, 0};
     EXPECT_EQ(0, Ask(kBottomFinanceCommand, ask));
@@ -455,13 +455,11 @@ TEST_F(RightPanelDemoTest, TheChartValuePanelShowsTheDemoStocksLimits) {
     upper.Format("+%.2f", (reference + reference / 10) / 1000.0);
     CString lower;
     lower.Format("-%.2f", (reference - reference / 10) / 1000.0);
-    const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
-    const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
-    ASSERT_GE(shown.size(), 7u);
-    EXPECT_EQ((Lines{"涨停价", "跌停价"}), (Lines{captions[0], captions[1]}));
-    EXPECT_EQ((Lines{static_cast<LPCSTR>(upper), static_cast<LPCSTR>(lower)}), (Lines{shown[0], shown[1]}));
+    ASSERT_GE(Column(grid, kFinanceValueColumn).size(), 7u);
+    EXPECT_EQ((Lines{"涨停价", static_cast<LPCSTR>(upper)}), FinanceRow(grid, 0));
+    EXPECT_EQ((Lines{"跌停价", static_cast<LPCSTR>(lower)}), FinanceRow(grid, 1));
     // The store keeps no day statistics: no trades counted.
-    EXPECT_EQ((Lines{"成交笔数", "0笔"}), (Lines{captions[6], shown[6]}));
+    EXPECT_EQ((Lines{"成交笔数", "0笔"}), FinanceRow(grid, 6));
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/fake_clock.h"
@@ -149,9 +148,7 @@ class TreeDisplayTest : public views_testing::PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        UseBuiltInSettingsOnce();
-        RegisterDemoMarkets();
+        views_testing::UseDemoMarketsOnBuiltInSettings();
         services.Fill(TreeQuoteControlFactory, [this](bool) {
             auto tree = std::make_unique<FakeQuoteTree>();
             trees.push_back(tree.get());

@@ -4,6 +4,7 @@
 #include "common/config/config_test_support.h"
 #include "lmr/grid/uo_grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/window_test_support.h"
 
@@ -129,6 +130,12 @@ protected:
         grid = new TestGrid;
         ASSERT_NE(0, grid->Create(RECT{0, 0, width, height}, &host, 0));
         platform::testing::RunUntilIdle();
+    }
+    // The grid in the test's own program folder, over the built-in settings.
+    void MakeGridOnBuiltInSettings(int width, int height) {
+        UseTestProgramFolder();
+        UseBuiltInSettingsOnce();
+        MakeGrid(width, height);
     }
     // Rows of one text column, the header row fixed; row r holds "r<r>".
     void FillRows(int rows, int columns = 1) {

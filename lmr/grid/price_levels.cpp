@@ -14,6 +14,23 @@ int TradeSide(LONG price, LONG bid, LONG ask) {
     return toAsk < toBid ? 1 : -1;
 }
 
+// Adds traded volume to the side of the level it was struck on (TradeSide); a trade exactly between
+// the quotes puts half inside and midOutside outside.
+void AddToSide(PriceLevel& level, int side, DWORD traded, DWORD midOutside) {
+    switch (side) {
+    case 0:
+        level.inside += traded / 2;
+        level.outside += midOutside;
+        break;
+    case 1:
+        level.outside += traded;
+        break;
+    default:
+        level.inside += traded;
+        break;
+    }
+}
+
 // Adds a trade to the level; its average is left to the caller.
 void AddToLevel(PriceLevel& level, long long volume) {
     level.volume = static_cast<DWORD>(level.volume + volume);
@@ -66,18 +83,8 @@ unsigned long long CPriceLevels::GetTotalVolume() const {
 void CPriceLevels::SplitTickVolume(PriceLevel& level, const StockTick& tick) {
     const long long moved = static_cast<long long>(tick.volume) - lastTick.volume;
     const auto traded = static_cast<DWORD>(std::max(0LL, moved));
-    switch (TradeSide(tick.price, tick.bid, tick.ask)) {
-    case 0:
-        level.inside += traded / 2;
-        level.outside += traded / 2;
-        break;
-    case 1:
-        level.outside += traded;
-        break;
-    default:
-        level.inside += traded;
-        break;
-    }
+    // A tick's odd share between the quotes is on neither side.
+    AddToSide(level, TradeSide(tick.price, tick.bid, tick.ask), traded, traded / 2);
     lastTick = tick;
     lastQuote.bid = tick.bid;
     lastQuote.ask = tick.ask;
@@ -86,18 +93,8 @@ void CPriceLevels::SplitTickVolume(PriceLevel& level, const StockTick& tick) {
 
 void CPriceLevels::SplitRealTimeVolume(PriceLevel& level, const PriceLevelQuote& quote) {
     const DWORD traded = quote.totalVolume - lastQuote.totalVolume;
-    switch (TradeSide(quote.price, quote.bid, quote.ask)) {
-    case 0:
-        level.inside += traded / 2;
-        level.outside += traded - traded / 2;
-        break;
-    case 1:
-        level.outside += traded;
-        break;
-    default:
-        level.inside += traded;
-        break;
-    }
+    // A quote's odd share between the quotes counts outside.
+    AddToSide(level, TradeSide(quote.price, quote.bid, quote.ask), traded, traded - traded / 2);
     lastQuote = quote;
 }
 
@@ -120,7 +117,8 @@ void CPriceLevels::AddTicks(const StockTick* ticks, int count, bool perTradeVolu
             continue;
         const long long traded = static_cast<long long>(tick.volume) - lastTotal;
         // Trades mostly repeat the price before them: that level is tried before searching.
-        if ((index < static_cast<int>(levels.size()) && levels[static_cast<size_t>(index)].price == tick.price) ||
+        if ((index < static_cast<int>(levels.size()) &&
+             levels[static_cast<size_t>(index)].price == tick.price) ||
             FindPriceLevel(tick.price, index))
             AddToLevel(levels[static_cast<size_t>(index)], traded);
         else

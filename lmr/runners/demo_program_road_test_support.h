@@ -312,6 +312,16 @@ private:
     int pastBar_;
 };
 
+// The same with the page holding the keys' focus.
+class DemoFocusedKLineRoadTest : public DemoKLineRoadTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DemoKLineRoadTest::SetUp());
+        ShownPage()->SetFocus();
+        platform::testing::PumpAsTheProgram();
+    }
+};
+
 // The demo program started on the K-line page and switched to the day's trend, run until the trend
 // holds more than the given minutes, with the page holding the keys' focus.
 class DemoTrendRoadTest : public DemoProgramRoadTest {

@@ -23,15 +23,8 @@ using frame_testing::RunProgramUntil;
 using platform::testing::PumpAsTheProgram;
 using runners_testing::ShownPage;
 
-class KLineKeysRoadTest : public runners_testing::DemoKLineRoadTest {
+class KLineKeysRoadTest : public runners_testing::DemoFocusedKLineRoadTest {
 protected:
-    void SetUp() override {
-        DemoKLineRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShownPage()->SetFocus();
-        PumpAsTheProgram();
-    }
     static CCutTechAnalysis* Chart() { return runners_testing::ShownKLine(); }
     static int Shown() {
         return Chart()->m_pMainFigure != nullptr ? Chart()->m_pMainFigure->GetVisibleCount() : 0;

@@ -22,14 +22,8 @@ constexpr int kWeeklyPeriod = 7;
 // The first entry of the page's 视图组合 menu.
 constexpr UINT kFirstViewCombinationCommand = 28858;
 
-class KLineOverlayRoadTest : public runners_testing::DemoKLineRoadTest {
+class KLineOverlayRoadTest : public runners_testing::DemoFocusedKLineRoadTest {
 protected:
-    void SetUp() override {
-        DemoKLineRoadTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShownPage()->SetFocus();
-    }
     static const OverlayStockData* OverlayHolder() {
         const CCutTechAnalysis* chart = ShownKLine();
         return chart != nullptr && chart->m_arData.size() == 2 ? chart->m_arData[1] : nullptr;

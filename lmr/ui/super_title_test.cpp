@@ -7,7 +7,6 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -47,9 +46,7 @@ class SuperTitleTest : public views_testing::PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        UseBuiltInSettingsOnce();
-        RegisterDemoMarkets();
+        views_testing::UseDemoMarketsOnBuiltInSettings();
         platform::SetTextAntialiasing(false);
         ASSERT_TRUE(
             owner.CreateEx(0, nullptr, "页", WS_POPUP | WS_VISIBLE, 0, 0, 600, 200, nullptr, nullptr));

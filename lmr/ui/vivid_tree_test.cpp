@@ -11,7 +11,6 @@
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
@@ -34,9 +33,7 @@ class VividTreeTest : public views_testing::PageFrameTest {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        UseBuiltInSettingsOnce();
-        RegisterDemoMarkets();
+        views_testing::UseDemoMarketsOnBuiltInSettings();
         services.Fill(TreeQuoteControlFactory, MakeVividTree);
         answers.Return(platform::ModalKind::MessageBox, IDOK).Return(platform::ModalKind::MessageBox, IDOK);
     }

@@ -7,6 +7,7 @@
 #include "lmr/chart/framework/answer_view.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/uo_draw_obj.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
@@ -277,6 +278,14 @@ public:
 inline void UseDemoMarketsInTestFolder() {
     UseTestProgramFolder();
     ResetDataFolders();
+    RegisterDemoMarkets();
+}
+
+// The test's own program folder over the settings' built-in colours and fonts, with the demo markets
+// registered.
+inline void UseDemoMarketsOnBuiltInSettings() {
+    UseTestProgramFolder();
+    UseBuiltInSettingsOnce();
     RegisterDemoMarkets();
 }
 

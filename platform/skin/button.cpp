@@ -91,13 +91,11 @@ void CButtonUI::DoEvent(TEventUI& event) {
             CControlUI::DoEvent(event);
         return;
     }
-    switch (event.type) {
-    case UiEvent::MouseEnter:
-    case UiEvent::MouseLeave:
-        m_hot = event.type == UiEvent::MouseEnter;
-        Invalidate();
+    if (TakeHover(event)) {
         Notify(m_hot ? kNotifyButtonHot : kNotifyButtonCold);
         return;
+    }
+    switch (event.type) {
     case UiEvent::ButtonDown:
     case UiEvent::DoubleClick:
         m_pressed = m_over = true;

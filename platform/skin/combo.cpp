@@ -286,10 +286,8 @@ bool CComboUI::SetAttribute(LPCSTR name, LPCSTR value) {
 }
 
 void CComboUI::DoEvent(TEventUI& event) {
-    if (!m_enabled) {
-        CControlUI::DoEvent(event);
+    if (TakenAsDisabled(event))
         return;
-    }
     switch (event.type) {
     case UiEvent::ButtonDown:
     case UiEvent::DoubleClick:

@@ -277,6 +277,13 @@ void CControlUI::DoEvent(TEventUI& event) {
         m_parent->DoEvent(event);
 }
 
+bool CControlUI::TakenAsDisabled(TEventUI& event) {
+    if (m_enabled)
+        return false;
+    CControlUI::DoEvent(event);
+    return true;
+}
+
 void CControlUI::DoPaint(HDC dc, const RECT& paint) {
     RECT overlap;
     if (!IntersectRect(&overlap, &paint, &m_pos))

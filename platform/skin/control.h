@@ -128,6 +128,8 @@ public:
     virtual void DoPaint(HDC dc, const RECT& paint);
 
 protected:
+    // A disabled control does with the event only what every control does; false when it is enabled.
+    bool TakenAsDisabled(TEventUI& event);
     virtual void PaintBkColor(HDC dc);
     virtual void PaintBkImage(HDC dc);
     virtual void PaintStatusImage(HDC dc) { (void)dc; }

@@ -356,10 +356,8 @@ void CEditUI::KeyDown(UINT vk) {
 }
 
 void CEditUI::DoEvent(TEventUI& event) {
-    if (!m_enabled) {
-        CControlUI::DoEvent(event);
+    if (TakenAsDisabled(event))
         return;
-    }
     switch (event.type) {
     case UiEvent::ButtonDown:
     case UiEvent::DoubleClick:

@@ -115,12 +115,9 @@ void CLabelUI::DoEvent(TEventUI& event) {
         CControlUI::DoEvent(event);
         return;
     }
-    switch (event.type) {
-    case UiEvent::MouseEnter:
-    case UiEvent::MouseLeave:
-        m_hot = event.type == UiEvent::MouseEnter;
-        Invalidate();
+    if (TakeHover(event))
         return;
+    switch (event.type) {
     case UiEvent::ButtonDown:
     case UiEvent::DoubleClick:
         m_pressed = true;
@@ -136,6 +133,14 @@ void CLabelUI::DoEvent(TEventUI& event) {
     default:
         CControlUI::DoEvent(event);
     }
+}
+
+bool CLabelUI::TakeHover(const TEventUI& event) {
+    if (event.type != UiEvent::MouseEnter && event.type != UiEvent::MouseLeave)
+        return false;
+    m_hot = event.type == UiEvent::MouseEnter;
+    Invalidate();
+    return true;
 }
 
 void CLabelUI::PaintBkColor(HDC dc) {

@@ -46,6 +46,8 @@ protected:
     DWORD CurrentTextColor() const;
     // Draws the text itself; buttons give their state's colour.
     void DrawLabelText(HDC dc, DWORD argb);
+    // The mouse coming in or going lights the control up or down; false for any other event.
+    bool TakeHover(const TEventUI& event);
 
     DWORD m_textColor = 0xFF000000;
     DWORD m_disabledTextColor = 0xFFA7A6AA;

@@ -5,7 +5,6 @@
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/settings/settings_test_support.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/cx_image.h"
@@ -35,10 +34,8 @@ class GridPaintTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        UseTestProgramFolder();
-        UseBuiltInSettingsOnce();
         platform::SetTextAntialiasing(false);
-        MakeGrid(300, 200);
+        MakeGridOnBuiltInSettings(300, 200);
         FillRows(4);
         grid->AddColumns({new TestColumn(10049, "现价", kNumberMask)});
         grid->SetColumnWidth(1, 120);

@@ -2,7 +2,6 @@
 #include "common/controls/zov_print_settings.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/settings/settings_test_support.h"
 #include "platform/controls/print_dialog.h"
 #include "platform/gdi/cdc.h"
 #include "platform/testing/modal_answer.h"
@@ -28,9 +27,7 @@ class GridPrintTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        UseTestProgramFolder();
-        UseBuiltInSettingsOnce();
-        MakeGrid(400, 300);
+        MakeGridOnBuiltInSettings(400, 300);
     }
     std::string Pdf(const char* name) { return platform::testing::TestProgramFolder() + name; }
     // A printer context writing a PDF, as the print dialog hands one over.

@@ -2,7 +2,6 @@
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
-#include "lmr/settings/settings_test_support.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
@@ -17,9 +16,7 @@ class GridSizesTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        UseTestProgramFolder();
-        UseBuiltInSettingsOnce();
-        MakeGrid(400, 300);
+        MakeGridOnBuiltInSettings(400, 300);
         FillRows(4);
         grid->AddColumns({new TestColumn(10049, "现价"), new TestColumn(10057, "涨幅%")});
     }

@@ -3,6 +3,7 @@
 // application, whose column dictionary, settings and application are put away after each test.
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/settings_dialog_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -13,20 +14,18 @@
 
 #include <memory>
 
-class ColumnDialogTest : public platform::testing::WindowTest {
+class ColumnDialogTest : public SettingsDialogTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
+        SettingsDialogTest::SetUp();
         app = std::make_unique<StandInApp>();
     }
     void TearDown() override {
-        platform::testing::RunUntilIdle();
+        SettingsDialogTest::TearDown();
         FreeColumnDictionary();
         platform::BringStatesToRest();
         ResetPublicData();
         app.reset();
-        WindowTest::TearDown();
     }
 
     std::unique_ptr<StandInApp> app;

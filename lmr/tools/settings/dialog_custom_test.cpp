@@ -1,4 +1,5 @@
 #include "lmr/tools/settings/dialog_custom.h"
+#include "lmr/tools/settings/settings_dialog_test_support.h"
 
 #include "lmr/tools/settings/title_button_lines.h"
 
@@ -25,16 +26,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class DialogCustomTest : public WindowTest {
+class DialogCustomTest : public SettingsDialogTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-    }
-    void TearDown() override {
-        RunUntilIdle();
-        WindowTest::TearDown();
-    }
     static void WriteLines(const char* section, const Lines& lines) {
         for (size_t k = 0; k < lines.size(); ++k)
             WritePrivateProfileString(section, std::to_string(k + 1).c_str(), lines[k].c_str(),

@@ -1,4 +1,5 @@
 #include "lmr/tools/settings/dlg_right_tab_setting.h"
+#include "lmr/tools/settings/settings_dialog_test_support.h"
 
 #include "lmr/settings/public_data.h"
 
@@ -23,17 +24,12 @@ using TabDlg = CDlgRightTabSetting;
 
 namespace {
 
-class RightTabSettingTest : public WindowTest {
+class RightTabSettingTest : public SettingsDialogTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-    }
     void TearDown() override {
-        RunUntilIdle();
+        SettingsDialogTest::TearDown();
         platform::BringStatesToRest();
         ResetPublicData();
-        WindowTest::TearDown();
     }
     static CString File() { return GetUserPath(kUserPathSettings, 0) + "RightTabFile.cfg"; }
     static std::string Stored(const char* key) {

@@ -3,6 +3,7 @@
 // test acting inside its modal loop.
 #include "lmr/chart/framework/key_manager.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/settings/settings_dialog_test_support.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
 #include "common/config/config_test_support.h"
@@ -17,11 +18,10 @@
 #include <memory>
 #include <string>
 
-class SettingsSheetTest : public platform::testing::WindowTest {
+class SettingsSheetTest : public SettingsDialogTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
+        SettingsDialogTest::SetUp();
         app = std::make_unique<StandInApp>();
         // Options are stored while a colour scheme is current.
         app->WriteProfileString("system", "ColorTempl.cfg", "黑色经典");
@@ -29,13 +29,12 @@ protected:
         modals = std::make_unique<platform::testing::ModalAnswers>();
     }
     void TearDown() override {
-        platform::testing::RunUntilIdle();
+        SettingsDialogTest::TearDown();
         modals.reset();
         ClearKeySettings();
         platform::BringStatesToRest();
         ResetPublicData();
         app.reset();
-        WindowTest::TearDown();
     }
     // Opens the sheet at the page and runs act with it; the sheet's result.
     INT_PTR Run(int page, const std::function<void(CSystemSetProSheet& sheet)>& act) {
