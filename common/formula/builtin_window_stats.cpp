@@ -116,17 +116,6 @@ struct Ranked {
     int bar;
 };
 
-// A call of data then period, over a source with bars: answer(data, period) gives the result; a call
-// that already has its answer leaves result as it is.
-template <class P, class Answer>
-FormulaValue& WithDataThenPeriod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
-                                 int* ok, Answer answer) {
-    WindowCall<2, P> call(result, expr, args, param, ok, true);
-    if (!call.ready)
-        return result;
-    return answer(call.args[0], call.args[1]);
-}
-
 } // namespace
 
 template <class P, bool High, bool Bars>
@@ -252,49 +241,50 @@ FormulaValue& BuiltinFindRanked(FormulaValue& result, CExpression* expr, Express
 template <class P>
 FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                          int* ok) {
-    return WithDataThenPeriod(
-        result, expr, args, param, ok,
-        [&](const BuiltinArgOf<P>& data, const BuiltinArgOf<P>& period) -> FormulaValue& {
-            if (!data.IsSeries())
-                return SumOfScalar(result, param, data.number, period, SourceBars(param, expr));
-            const int n = std::max(data.Count(), period.Count());
-            auto* out = MakeResultSeries(param, n);
-            if (!out)
-                return result;
-            const auto* x = data.Series();
-            const int count = data.Count();
-            if (!period.IsSeries()) {
-                const double p = period.number;
-                if (IsMissing(p) || p < 0)
-                    return SeriesAnswer(result);
-                double total = 0;
-                bool any = false;
-                for (int i = 0; i < count; ++i) {
-                    double sum;
-                    if (p == 0) {
-                        if (!IsMissing(x[i].value)) {
-                            total += x[i].value;
-                            any = true;
-                        }
-                        if (any)
-                            out[i].value = total;
-                    } else if (SumPresent(x, SumStart(i, p), i, sum)) {
-                        out[i].value = sum;
-                    }
-                }
-                return SeriesAnswer(result);
-            }
-            for (int i = 0; i < n && i < count; ++i) {
-                const double ni = period.At(i);
-                const long long p = TruncIndex(ni);
-                if (IsMissing(ni) || p < 0)
-                    continue;
-                double sum;
-                if (SumPresent(x, p == 0 || i - p + 1 < 0 ? 0 : i - p + 1, i, sum))
-                    out[i].value = sum;
-            }
+    WindowCall<2, P> call(result, expr, args, param, ok, true);
+    if (!call.ready)
+        return result;
+    const BuiltinArgOf<P>& data = call.args[0];
+    const BuiltinArgOf<P>& period = call.args[1];
+    if (!data.IsSeries())
+        return SumOfScalar(result, param, data.number, period, SourceBars(param, expr));
+    const int n = std::max(data.Count(), period.Count());
+    auto* out = MakeResultSeries(param, n);
+    if (!out)
+        return result;
+    const auto* x = data.Series();
+    const int count = data.Count();
+    if (!period.IsSeries()) {
+        const double p = period.number;
+        if (IsMissing(p) || p < 0)
             return SeriesAnswer(result);
-        });
+        double total = 0;
+        bool any = false;
+        for (int i = 0; i < count; ++i) {
+            double sum;
+            if (p == 0) {
+                if (!IsMissing(x[i].value)) {
+                    total += x[i].value;
+                    any = true;
+                }
+                if (any)
+                    out[i].value = total;
+            } else if (SumPresent(x, SumStart(i, p), i, sum)) {
+                out[i].value = sum;
+            }
+        }
+        return SeriesAnswer(result);
+    }
+    for (int i = 0; i < n && i < count; ++i) {
+        const double ni = period.At(i);
+        const long long p = TruncIndex(ni);
+        if (IsMissing(ni) || p < 0)
+            continue;
+        double sum;
+        if (SumPresent(x, p == 0 || i - p + 1 < 0 ? 0 : i - p + 1, i, sum))
+            out[i].value = sum;
+    }
+    return SeriesAnswer(result);
 }
 
 template <class P>
@@ -374,39 +364,40 @@ FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, Expression
 template <class P>
 FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, P* param,
                            int* ok) {
-    return WithDataThenPeriod(
-        result, expr, args, param, ok,
-        [&](const BuiltinArgOf<P>& data, const BuiltinArgOf<P>& period) -> FormulaValue& {
-            const int bars = SourceBars(param, expr);
-            auto* out = MakeResultSeries(param, bars);
-            if (!out)
-                return result;
-            if (period.IsSeries())
-                return SetResultNumber(result, 0);
-            const double n = period.number;
-            const long long factors = std::max(TruncIndex(n), 0LL);
-            double power = 1;
-            for (long long k = 0; !data.IsSeries() && k < factors; ++k)
-                power *= data.number;
-            const int end = data.IsSeries() ? std::min(data.Count(), bars) : bars;
-            for (int i = 0; i < end; ++i) {
-                if (n - 1 > i) {
-                    out[i].value = 0;
-                    continue;
-                }
-                if (!data.IsSeries()) {
-                    out[i].value = power;
-                    continue;
-                }
-                double product = 1;
-                for (long long k = 0; k < factors; ++k) {
-                    const double v = data.Series()[i - k].value;
-                    product *= IsMissing(v) ? 1 : v;
-                }
-                out[i].value = product;
-            }
-            return SeriesAnswer(result);
-        });
+    WindowCall<2, P> call(result, expr, args, param, ok, true);
+    if (!call.ready)
+        return result;
+    const BuiltinArgOf<P>& data = call.args[0];
+    const BuiltinArgOf<P>& period = call.args[1];
+    const int bars = SourceBars(param, expr);
+    auto* out = MakeResultSeries(param, bars);
+    if (!out)
+        return result;
+    if (period.IsSeries())
+        return SetResultNumber(result, 0);
+    const double n = period.number;
+    const long long factors = std::max(TruncIndex(n), 0LL);
+    double power = 1;
+    for (long long k = 0; !data.IsSeries() && k < factors; ++k)
+        power *= data.number;
+    const int end = data.IsSeries() ? std::min(data.Count(), bars) : bars;
+    for (int i = 0; i < end; ++i) {
+        if (n - 1 > i) {
+            out[i].value = 0;
+            continue;
+        }
+        if (!data.IsSeries()) {
+            out[i].value = power;
+            continue;
+        }
+        double product = 1;
+        for (long long k = 0; k < factors; ++k) {
+            const double v = data.Series()[i - k].value;
+            product *= IsMissing(v) ? 1 : v;
+        }
+        out[i].value = product;
+    }
+    return SeriesAnswer(result);
 }
 
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSum);
