@@ -55,7 +55,6 @@ public:
     // The index's name in the inverted background colour.
     void GetTopTexts(std::vector<CToptextType>* items) override;
     void MoveOverlays(const RECT&) override {}
-    void RecalcIndicator(CDrawTechKLine*, int) override {}
     DWORD GetPaneStyle() const override { return m_style; }
     StockUserInfo* GetStock() override { return CUODrawObj::GetStock(); }
 

@@ -85,8 +85,6 @@ public:
     virtual void GetTopTexts(std::vector<CToptextType>* items) = 0;
     // Moves every overlay figure of the pane to the rectangle.
     virtual void MoveOverlays(const RECT& rect) = 0;
-    // Recomputes the figure's bound indicator over count minutes.
-    virtual void RecalcIndicator(CDrawTechKLine* figure, int count) = 0;
     virtual DWORD GetPaneStyle() const = 0;
     virtual StockUserInfo* GetStock() = 0;
 };

@@ -28,7 +28,6 @@ public:
     BOOL HasData() const override { return hasData; }
     void GetTopTexts(std::vector<CToptextType>* items) override { *items = topTexts; }
     void MoveOverlays(const RECT& rect) override { overlayMoves.push_back(CRect(rect)); }
-    void RecalcIndicator(CDrawTechKLine*, int) override {}
     DWORD GetPaneStyle() const override { return style; }
     StockUserInfo* GetStock() override { return &stock; }
 

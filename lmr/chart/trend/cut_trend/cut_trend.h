@@ -289,7 +289,6 @@ public:
     BOOL HasData() const override { return filledCount > 0; }
     void GetTopTexts(std::vector<CToptextType>* items) override;
     void MoveOverlays(const RECT& rect) override;
-    void RecalcIndicator(CDrawTechKLine* figure, int count) override;
     // The figures' formulas run over the pane's own minute bars.
     float GetPriceUnit() const override { return priceUnit; }
     int GetPriceDecimals() const override { return priceDecimals; }
@@ -483,6 +482,8 @@ protected:
     // cross cursor on, the indicator.
     std::vector<CDrawTechKLine*> CursorFigures() const;
     void ComputeFormulas();
+    // After an answer wrote the slots: every filled slot's bar is brought up to date and the formulas run.
+    void ComputeDayFormulas();
     // The filled slots' minute bars as the figures' formulas take them.
     SeriesUpdate MinuteBarsUpdate(int count);
     // The figures that compute a formula over the minute bars, some of them null.

@@ -326,8 +326,7 @@ BOOL CCutStockTrend::TakeDayTrend(const AnswerView& received, CUOView* view) {
         if (DrawLineHost* lines = trendFigure->GetLineHost())
             lines->GetDrawLineFileName(stock, 0);
     }
-    UpdateMinuteBars(filledCount, 0);
-    ComputeFormulas();
+    ComputeDayFormulas();
     zoomStep = -1;
     SetZoomStep(0, view);
     return TRUE;

@@ -8,14 +8,6 @@
 #include <algorithm>
 #include <array>
 
-void CCutStockTrend::RecalcIndicator(CDrawTechKLine* figure, int count) {
-    if (figure == nullptr || count <= 0)
-        return;
-    const int filled = std::min(count, filledCount);
-    UpdateMinuteBars(filled, 0);
-    figure->UpdateIndicatorData(MinuteBarsUpdate(filled), m_view, 0);
-}
-
 std::array<CDrawTechKLine*, 6> CCutStockTrend::FormulaFigures() const {
     return {trendFigure,       volumeFigure,       indicatorFigure,
             volumeRatioFigure, buySellPowerFigure, totalHoldingFigure};
@@ -57,6 +49,11 @@ void CCutStockTrend::ComputeFormulas() {
     for (CDrawTechKLine* figure : FormulaFigures())
         if (figure != nullptr)
             figure->UpdateIndicatorData(MinuteBarsUpdate(filledCount), m_view, 0);
+}
+
+void CCutStockTrend::ComputeDayFormulas() {
+    UpdateMinuteBars(filledCount, 0);
+    ComputeFormulas();
 }
 
 void CCutStockTrend::SetMinuteDetails(std::vector<StockDay> records) {

@@ -162,6 +162,10 @@ BOOL CCutStockTrend::TakePastDate(const AnswerView& received, CUOView* view) {
     }
     basePrice = HasStyle(TrendStyleMultiDay) && prevCloseOverride > 0 ? prevCloseOverride : dayBase;
     FeedFigures(0, kTrendHistoryDrawPastDate);
+    // A bar keeps its open to widen its range as its minute goes on; the days held may have moved
+    // along the slots, so their bars are made afresh.
+    std::fill(minuteBars.begin(), minuteBars.end(), StockDay{});
+    ComputeDayFormulas();
     zoomStep = -1;
     SetZoomStep(0, view);
     m_oldRect = m_rect;

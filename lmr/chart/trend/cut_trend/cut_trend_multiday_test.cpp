@@ -1,6 +1,9 @@
 // The multi-day trend: the series grown and cut by whole days, each day's answer placed among the
 // held days, and the setting that counts the earlier days.
+#include "lmr/chart/drawing/figures/tech_analysis_obj.h"
+#include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/chart/trend/draw_trend_price.h"
+#include "lmr/chart/trend/draw_trend_volume.h"
 #include "lmr/chart/trend/trend_pane_test_support.h"
 
 #include "common/config/user_path.h"
@@ -45,7 +48,8 @@ protected:
         return dates;
     }
     static void WriteCount(const char* file, const char* value) {
-        WritePrivateProfileString("多日分时", "多日分时参数", value, GetUserPath(kUserPathSettings, 0) + file);
+        WritePrivateProfileString("多日分时", "多日分时参数", value,
+                                  GetUserPath(kUserPathSettings, 0) + file);
     }
 };
 
@@ -161,7 +165,8 @@ TEST_F(MultiDayTest, ANewerEarlierDayBeyondTheCountShiftsTheOldestOut) {
 
 TEST_F(MultiDayTest, TodayWithoutAnyQuoteLeavesTheEmptyPane) {
     auto pane = MakeMultiDayPane(2);
-    Deliver(*pane, HistoryDayAnswer(0x0304, pane.get(), stock->code, 20240105, 10000, MultiDayWholeDay(5000, 3), 0));
+    Deliver(*pane,
+            HistoryDayAnswer(0x0304, pane.get(), stock->code, 20240105, 10000, MultiDayWholeDay(5000, 3), 0));
     EXPECT_EQ(0, pane->filledCount);
 }
 
@@ -205,15 +210,16 @@ TEST_F(MultiDayTest, AnOlderSettingsFileHandsOverItsCount) {
 }
 
 // The minute bars the formulas read date each earlier day by its own trading date: the days before
-// a Monday are the Friday and the Thursday, not the weekend.
+// a Monday are the Friday and the Thursday, not the weekend. The strip under the volume shows its
+// formula over every day held, the earlier days' answers coming after today's.
 TEST_F(MultiDayTest, TheMinuteBarsOfEarlierDaysCarryTheirOwnTradingDates) {
+    kline_testing::FormulaEngine engine;
+    ASSERT_NE(engine.Register("RSI", "C1:CLOSE;"), nullptr) << engine.lastError;
     clock.SetLocal(2024, 1, 8, 10, 30, 0);
     auto pane = MakeMultiDayPane(3);
     Day(*pane, 20240108, MultiDayWholeDay(5000, 2));
     Day(*pane, 20240104, MultiDayWholeDay(3000), 9000);
     Day(*pane, 20240105, MultiDayWholeDay(4000), 9500);
-    // A figure of the pane computing its formula has the pane lay its minute bars out.
-    pane->RecalcIndicator(pane->trendFigure, pane->filledCount);
     ASSERT_EQ(3 * kDay, pane->pointCount);
     ASSERT_EQ(static_cast<size_t>(3 * kDay), pane->minuteBars.size());
     // A minute stamp is (year - 1990), month, day, hour, minute.
@@ -222,6 +228,15 @@ TEST_F(MultiDayTest, TheMinuteBarsOfEarlierDaysCarryTheirOwnTradingDates) {
     EXPECT_EQ(340104u, dayOf(kDay - 1));
     EXPECT_EQ(340105u, dayOf(kDay));
     EXPECT_EQ(340108u, dayOf(2 * kDay));
+
+    const CTechAnalysisObj* strip = pane->indicatorFigure->GetIndicator();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_GT(strip->GetLinePropertyCount(), 0);
+    const CLineProperty& line = *strip->GetLineProperty(0);
+    ASSERT_GE(line.count, 2 * kDay + 2);
+    EXPECT_EQ(3000, line.series[0].value) << "the Thursday";
+    EXPECT_EQ(4000 + 7, line.series[kDay + 7].value) << "the Friday";
+    EXPECT_EQ(5001, line.series[2 * kDay + 1].value) << "today";
 }
 
 } // namespace trend_testing
