@@ -66,7 +66,6 @@ namespace {
 
 // The trend panes take their commands as key 18.
 constexpr UINT kPaneCommandKey = 18;
-constexpr int kTrendViewType = 3;
 // The command of n extra days is the first multi-day command before it plus n.
 constexpr UINT kNoExtraDaysBase = kTwoDaysCommand - 1;
 
@@ -125,7 +124,7 @@ CommandResult ShowTrendDays(const CommandContext& context) {
         IsWindowOfClassNamed(page, "CUOHtmlView"))
         return CommandResult::Taken;
     if (CViewCutPage* direct = DaysTargetInPlace(page)) {
-        if (direct->GetViewType(nullptr) != kTrendViewType) {
+        if (direct->GetViewType(nullptr) != CUOView::kViewTypeTrend) {
             direct->SetTrendMode(0);
             direct->RefreshCurrentCode();
         }
@@ -136,10 +135,10 @@ CommandResult ShowTrendDays(const CommandContext& context) {
         return CommandResult::Taken;
     // Among the pages of a layout the first trend takes the days.
     CViewCutPage* trendPage =
-        page->InMultiPageLayout() ? CViewCutPage::FindSplitPageOfType(kTrendViewType) : nullptr;
+        page->InMultiPageLayout() ? CViewCutPage::FindSplitPageOfType(CUOView::kViewTypeTrend) : nullptr;
     CViewCutPage* target = trendPage;
     if (trendPage != nullptr) {
-        page->ShowPageInSplit(kTrendViewType);
+        page->ShowPageInSplit(CUOView::kViewTypeTrend);
     } else {
         if (ShowsDays(TrendPaneOf(page), context.id))
             return CommandResult::Taken;

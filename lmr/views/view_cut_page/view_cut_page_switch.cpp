@@ -23,7 +23,6 @@ namespace {
 // Trend pane styles of the last N days and of the tick chart.
 constexpr DWORD kPaneMultiDay = 0x200000;
 constexpr DWORD kPaneTicks = 0x400000;
-constexpr int kTrendViewType = 3;
 constexpr int kTechUnitKind = 4;
 // The tab of the tick chart in a page's tab bar.
 constexpr int kTicksTab = 2;
@@ -181,7 +180,7 @@ void CViewCutPage::ApplyTrendCommand(const StockLinkParam& record, UINT command,
             bar != nullptr && bar->GetItemCount() > kTicksTab)
             bar->SetCurSel(kTicksTab);
     if (currentCut->HasStyle(kPaneTicks)) {
-        SetViewType(kTrendViewType);
+        SetViewType(kViewTypeTrend);
         OpenTrend(currentCut->GetStock());
     }
 }
@@ -293,7 +292,7 @@ int CViewCutPage::OnTrendCommand() {
     if (IsRightPanelView())
         return 0;
     if (IsInMultiViewFrame())
-        return ShowPageInSplit(kTrendViewType);
+        return ShowPageInSplit(kViewTypeTrend);
     const StockUserInfo* stock = GetCurrentStock(0);
     if (stock == nullptr || IsPlaceholderStock(stock))
         return 0;

@@ -617,6 +617,8 @@ private:
     void FollowMainFlip();
     // The group-1 maximise and restore buttons say whether a layout is kept.
     void ShowSavedLayoutButtons();
+    // The figures are built again from the kept layout, which then goes.
+    void GiveBackKeptLayout();
     // The main chart and the group alone, built from their indicators.
     void ShowMainChartWith(const CDragObjManager& group);
     // A figure deleted while a group is maximised leaves the kept layout: true when it was a member

@@ -81,12 +81,8 @@ void CCutTechAnalysis::LoadCompareStock(const StockUserInfo* stock, int command)
 }
 
 void CCutTechAnalysis::RestoreSavedLayout() {
-    if (m_arWizard.empty())
-        return;
-    std::vector<ZovWizardData*> kept;
-    kept.swap(m_arWizard);
-    ApplyIndicatorGroups(0, &kept);
-    FreeWizardList(&kept);
+    if (!m_arWizard.empty())
+        GiveBackKeptLayout();
 }
 
 int CCutTechAnalysis::Relayout() {

@@ -71,8 +71,7 @@ int CCutTechAnalysis::MaximiseGroup(CDrawTechKLine* figure) {
             m_nLayoutMode = kKeepHeightsLayout;
             m_bLayoutPending = 0;
         }
-        ApplyIndicatorGroups(1, &m_arWizard);
-        FreeWizardList(&m_arWizard);
+        GiveBackKeptLayout();
         m_bLayoutPending = 0;
         if (keepHeights)
             SaveInitialRatios();
@@ -108,6 +107,11 @@ void CCutTechAnalysis::ShowMainChartWith(const CDragObjManager& group) {
     FreeWizardList(&shown);
 }
 
+void CCutTechAnalysis::GiveBackKeptLayout() {
+    ApplyIndicatorGroups(1, &m_arWizard);
+    FreeWizardList(&m_arWizard);
+}
+
 void CCutTechAnalysis::ShowSavedLayoutButtons() {
     if (m_arGroups.size() <= 1)
         return;
@@ -125,8 +129,7 @@ void CCutTechAnalysis::ShowSavedLayoutButtons() {
 void CCutTechAnalysis::DropTemporaryIndicators() {
     if (m_arWizard.empty())
         return;
-    ApplyIndicatorGroups(1, &m_arWizard);
-    FreeWizardList(&m_arWizard);
+    GiveBackKeptLayout();
     m_bLayoutPending = 0;
     m_nLayoutMode = kLayoutDropped;
     ShowSavedLayoutButtons();

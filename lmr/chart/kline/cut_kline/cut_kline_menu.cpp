@@ -232,8 +232,7 @@ int CCutTechAnalysis::CloseFigure(CDrawTechKLine* figure) {
         // While a group is maximised the figure leaves the kept layout too: a member of the main chart
         // goes alone, a whole group gone gives the kept layout back.
         if (maximised && !ForgetKeptIndicator(*m_pRightClickFigure)) {
-            ApplyIndicatorGroups(1, &m_arWizard);
-            FreeWizardList(&m_arWizard);
+            GiveBackKeptLayout();
             m_nLayoutMode = 0;
         } else {
             DeleteFigure(static_cast<int>(m_pRightClickFigure->GetObjectID()), 0);

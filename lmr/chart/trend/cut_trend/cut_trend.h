@@ -484,6 +484,8 @@ protected:
     void ComputeFormulas();
     // After an answer wrote the slots: every filled slot's bar is brought up to date and the formulas run.
     void ComputeDayFormulas();
+    // Every figure with a formula computes it over the filled slots' bars, in the figures' mode.
+    void RunFormulas(int mode);
     // The filled slots' minute bars as the figures' formulas take them.
     SeriesUpdate MinuteBarsUpdate(int count);
     // The figures that compute a formula over the minute bars, some of them null.

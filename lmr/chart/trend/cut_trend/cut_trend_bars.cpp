@@ -46,9 +46,16 @@ void CCutStockTrend::ComputeFormulas() {
     if (filledCount <= 0)
         return;
     UpdateMinuteBars(filledCount, std::max(filledCount - 1, 0));
+    RunFormulas(0);
+}
+
+void CCutStockTrend::RunFormulas(int mode) {
+    if (filledCount <= 0)
+        return;
+    const SeriesUpdate bars = MinuteBarsUpdate(filledCount);
     for (CDrawTechKLine* figure : FormulaFigures())
         if (figure != nullptr)
-            figure->UpdateIndicatorData(MinuteBarsUpdate(filledCount), m_view, 0);
+            figure->UpdateIndicatorData(bars, m_view, mode);
 }
 
 void CCutStockTrend::ComputeDayFormulas() {

@@ -35,9 +35,7 @@ int CCutStockTrend::TakeDroppedFormula(const PaneNotifyRecord* record) {
     if (target == nullptr)
         return 0;
     target->SetIndicatorByName("", static_cast<CExpression*>(record->data));
-    for (CDrawTechKLine* figure : FormulaFigures())
-        if (figure != nullptr && filledCount > 0)
-            figure->UpdateIndicatorData(MinuteBarsUpdate(filledCount), m_view, kTrendFormulaResize);
+    RunFormulas(kTrendFormulaResize);
     if (m_view != nullptr)
         m_view->RedrawObject(this);
     return 0;

@@ -44,7 +44,7 @@ constexpr DWORD kTrendOverlayRefusingStyles = 0x484000;
 // The code the instrument chooser hands the page's pane its pick with (the price chart's figure id).
 constexpr int kTrendOverlayChooserCode = 0x20000;
 // The code of a formula dragged out of the formula library onto the page.
-constexpr int kTrendFormulaDropCode = 0x1004;
+constexpr int kTrendFormulaDropCode = static_cast<int>(drag_code::ChartViewOnlyToo);
 
 bool TrendOverlaySameRecord(const StockUserInfo* a, const StockUserInfo* b) {
     return a != nullptr && b != nullptr && std::memcmp(a, b, sizeof(StockUserInfo)) == 0;
