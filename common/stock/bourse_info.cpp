@@ -113,6 +113,14 @@ void CUOBourseInfo::ClearStocks() {
     DeleteValues<NewStockPosition*>(positionIndex);
 }
 
+std::vector<std::unique_ptr<StockUserInfo>> CUOBourseInfo::ReleaseStocks() {
+    std::vector<std::unique_ptr<StockUserInfo>> records;
+    if (stocks)
+        records.swap(*stocks);
+    ClearStocks();
+    return records;
+}
+
 void CUOBourseInfo::ClearIndexes() {
     // The name and abbreviation indexes borrow the code index's cells, so they go first.
     byName.RemoveAll();

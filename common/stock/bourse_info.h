@@ -104,6 +104,8 @@ public:
     int ResizeStocks(int count);
     // Deletes every record, the table and the indexes' contents (positionIndex included).
     void ClearStocks();
+    // ClearStocks, handing the records to the caller instead of freeing them.
+    std::vector<std::unique_ptr<StockUserInfo>> ReleaseStocks();
     // Empties the code, name and abbreviation indexes.
     void ClearIndexes();
     StockUserInfo* GetStockAt(int position) const;

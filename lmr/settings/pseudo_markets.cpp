@@ -65,18 +65,47 @@ void setKindHeader(CUOBourseInfo* bourse, WORD market, const char* name, int cou
     copyGbkField(bourse->kindNames[0], sizeof(bourse->kindNames[0]), name);
 }
 
+// Open report tables hold the block records they list: records of a list built again are kept here
+// and written anew for the new list, never freed while a table may still read them.
+std::vector<std::unique_ptr<StockUserInfo>>& spareBlockRecords() {
+    static std::vector<std::unique_ptr<StockUserInfo>> spare;
+    return spare;
+}
+
+void clearBlockIndex(CUOBourseInfo* bourse) {
+    std::vector<std::unique_ptr<StockUserInfo>> released = bourse->ReleaseStocks();
+    std::vector<std::unique_ptr<StockUserInfo>>& spare = spareBlockRecords();
+    for (std::unique_ptr<StockUserInfo>& record : released)
+        if (record != nullptr)
+            spare.push_back(std::move(record));
+}
+
+// A spare block record, the last one kept first and emptied, or a new one.
+std::unique_ptr<StockUserBlock> takeBlockRecord() {
+    std::vector<std::unique_ptr<StockUserInfo>>& spare = spareBlockRecords();
+    for (auto it = spare.rbegin(); it != spare.rend(); ++it) {
+        if (auto* block = dynamic_cast<StockUserBlock*>(it->get())) {
+            it->release();
+            spare.erase(std::next(it).base());
+            *block = StockUserBlock();
+            return std::unique_ptr<StockUserBlock>(block);
+        }
+    }
+    return std::make_unique<StockUserBlock>();
+}
+
 // The table becomes one record per block name, numbered from 1 in order.
 int fillBlockIndex(CUOBourseInfo* bourse, const CStringArray& names) {
     const int count = static_cast<int>(names.GetSize());
     if (count == 0)
         return 0;
-    bourse->ClearStocks();
+    clearBlockIndex(bourse);
     auto* table = bourse->SetStockCount(count);
     if (table == nullptr || static_cast<int>(table->size()) < count)
         return 0;
     setKindHeader(bourse, kBlockIndexKind, "热门板块报价表", count);
     for (int i = 0; i < count; ++i) {
-        auto record = std::make_unique<StockUserBlock>();
+        std::unique_ptr<StockUserBlock> record = takeBlockRecord();
         record->code.market = static_cast<WORD>(bourse->key | 1);
         char code[8];
         std::snprintf(code, sizeof(code), "BK%04d", (i + 1) % 10000);
@@ -110,7 +139,7 @@ int BuildBlockIndexMarket(BOOL rebuild) {
         if (!rebuild && bourse->stamp == stamp)
             return AppendBlockIndexRecords(bourse);
         if (!rebuild)
-            bourse->ClearStocks();
+            clearBlockIndex(bourse);
         bourse->stamp = stamp;
     }
     if (!rebuild && bourse->GetStockCount() > 0)

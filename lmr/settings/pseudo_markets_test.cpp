@@ -53,6 +53,24 @@ TEST_F(PseudoMarketsTest, EveryBlockBecomesAnInstrument) {
     EXPECT_EQ(0, AppendBlockIndexRecords(bourse));
 }
 
+// A report listing the blocks holds their records while the list is built again: they stay records
+// of the new list.
+TEST_F(PseudoMarketsTest, AListBuiltAgainKeepsTheRecordsATableHolds) {
+    WriteBlockFile("银行", {});
+    ASSERT_EQ(1, BuildBlockIndexMarket(TRUE));
+    CUOBourseInfo* bourse = FindBourseInfo(kBlockMarket);
+    ASSERT_EQ(2, bourse->GetStockCount());
+    const StockUserInfo* held = bourse->GetStockAt(1);
+    WriteBlockFile("地产", {});
+    ASSERT_EQ(1, BuildBlockIndexMarket(TRUE));
+    ASSERT_EQ(3, bourse->GetStockCount());
+    bool listed = false;
+    for (int i = 0; i < bourse->GetStockCount(); ++i)
+        listed = listed || bourse->GetStockAt(i) == held;
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(0x1401, held->code.market);
+}
+
 TEST_F(PseudoMarketsTest, TenThousandBlocksWrapTheNumber) {
     const std::string folder = platform::NativePath(static_cast<LPCSTR>(GetBlockFolder()));
     for (int i = 0; i < 10000; ++i)
