@@ -7,14 +7,17 @@
 #include "lmr/chart/drawing/figures/bar_information.h"
 #include "lmr/chart/kline/news_event_marks.h"
 
+class InfoIndexSub;
+
 #include <deque>
 #include <vector>
 
-// An information item as its list gives it: the date it belongs to and its 28-byte entry, with the
-// news events of the bar (theme, title, id and time of each) that the bar's tip and pop-up show.
+// An information item as its list gives it: the date it belongs to, the day's group of an
+// information index list (the records the pop-up opens; none for news events), and the news events
+// of the bar (theme, title, id and time of each) that the bar's tip and pop-up show.
 struct InfoMineItem {
     DWORD date = 0;
-    BYTE entry[28] = {};
+    const InfoIndexSub* entry = nullptr;
     std::vector<NewsEventEntry> events;
 };
 

@@ -1,5 +1,6 @@
 #include "lmr/chart/tables/info_mine_list.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/config/info_index_records.h"
 #include "platform/base/byte_fields.h"
 
@@ -9,9 +10,9 @@ BYTE g_infoAskSerial = 0;
 
 } // namespace
 
-BOOL InfoMineList::TakeIndexAnswer(const CommNotifyRecord* event) {
+BOOL InfoMineList::TakeIndexAnswer(const CommNotifyRecord* event, int pageKind) {
     InfoIndexSubArray groups;
-    if (!ParseInfoIndexAnswer(kInfoPageIntraday, event, nullptr, &groups, FALSE))
+    if (!ParseInfoIndexAnswer(pageKind, event, nullptr, &groups, FALSE))
         return FALSE;
     for (INT_PTR i = 0; i < groups.GetSize(); ++i)
         entries.emplace_back(groups[i]);
@@ -32,14 +33,22 @@ void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list) {
         InfoPushDecoder(packet, length, list);
 }
 
-std::unique_ptr<InfoMineList> TakeIntradayInfoPush(const BYTE* packet, int length, BYTE serial) {
+std::unique_ptr<InfoMineList> TakeInfoIndexAnswer(const CommNotifyRecord* event, int pageKind) {
+    auto list = std::make_unique<InfoMineList>();
+    if (!list->TakeIndexAnswer(event, pageKind))
+        return nullptr;
+    return list;
+}
+
+std::unique_ptr<InfoMineList> TakeInfoPush(const void* event, WORD kind) {
     constexpr int kSerialAt = 2;
-    constexpr WORD kTypeLow = 0x3;
-    constexpr WORD kTypeGroup = 0x100;
-    if (packet == nullptr || length <= kSerialAt || packet[kSerialAt] != serial)
+    constexpr WORD kKindMask = 0xF0F;
+    int length = 0;
+    const BYTE* packet = WholePacketOf(event, &length);
+    if (packet == nullptr || length <= kSerialAt || packet[kSerialAt] != CurrentInfoAskSerial())
         return nullptr;
     const WORD type = ReadFieldWithin<WORD>(packet, static_cast<size_t>(length), 0).value_or(0);
-    if ((type & 0xF) != kTypeLow || (type & 0xF00) != kTypeGroup)
+    if ((type & kKindMask) != kind)
         return nullptr;
     auto list = std::make_unique<InfoMineList>();
     DecodeInfoPush(packet, length, list.get());

@@ -15,9 +15,9 @@ struct StockUserInfo;
 
 class InfoMineList {
 public:
-    // Takes the groups of an intraday information index answer (0x0501, 0x0502); FALSE, with the
-    // list unchanged, for any other answer.
-    BOOL TakeIndexAnswer(const CommNotifyRecord* event);
+    // Takes the groups of an information index answer (0x0501, 0x0502) of the page kind (the
+    // intraday or the after-close information); FALSE, with the list unchanged, for any other answer.
+    BOOL TakeIndexAnswer(const CommNotifyRecord* event, int pageKind);
     void Add(std::unique_ptr<InfoIndexSub> entry);
     int GetCount() const { return static_cast<int>(entries.size()); }
     const InfoIndexSub* GetEntry(int i) const;
@@ -35,10 +35,16 @@ private:
 inline ServiceSlot<void(const BYTE* packet, int length, InfoMineList* list)> InfoPushDecoder{
     "InfoPushDecoder", SlotUse::TestSeam};
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
-// The items of a push to an intraday pane: null unless the packet carries the serial of the pane's
-// information request (byte 2) and an intraday information type (low digit 3, group 0x100). A list
-// that decodes to no items is still a list: it replaces the pane's.
-std::unique_ptr<InfoMineList> TakeIntradayInfoPush(const BYTE* packet, int length, BYTE serial);
+// The list of an information index answer of the page kind; null for any other answer.
+std::unique_ptr<InfoMineList> TakeInfoIndexAnswer(const CommNotifyRecord* event, int pageKind);
+// The kinds of pushed information, as the low digit and the group of the packet's type: the items of
+// the day's minutes, and those of the days a K-line shows.
+constexpr WORD kIntradayInfoPush = 0x103;
+constexpr WORD kAfterCloseInfoPush = 0x102;
+// The items of a pushed record: null unless it is a whole packet that carries the serial of the
+// module's information requests (byte 2) and a type of the kind. A list that decodes to no items is
+// still a list: it replaces the pane's.
+std::unique_ptr<InfoMineList> TakeInfoPush(const void* event, WORD kind);
 
 // Information items opened in their own window: the owner window, the item, the instrument, the
 // list it belongs to, and where its path is kept (file and key format); or the records of a

@@ -15,6 +15,7 @@
 #include "lmr/chart/kline/kline_day_marks.h"
 #include "lmr/chart/kline/kline_push_repaint.h"
 #include "lmr/chart/kline/news_event_marks.h"
+#include "lmr/chart/tables/info_mine_list.h"
 
 #include "platform/window/win_messages.h"
 
@@ -96,6 +97,8 @@ public:
     int GetCursorIndex() override { return m_nCursorIndex; }
     int HasOverlays() override { return m_arData.size() > 1 ? 1 : 0; }
     void OnAnswer(const AnswerView& received, CUOView* view) override;
+    // A pushed list of the information items of the days replaces the pane's.
+    void OnPush(void* event, CUOView* view) override;
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     int ArrangeFigures(const RECT& rect, CUOView* view, int keepProportions) override;
     // Moves the figure of id into the group of the target's figure, laid over that group's first
@@ -324,8 +327,10 @@ public:
     int RebuildFigures(OverlayStockData* holder, CUOView* view, int prepare, int prepend, StockDay* newBar);
     void PrepareBars(OverlayStockData* holder, CUOView* view, int full, int keepMarks);
     void MergeSameDirectionBars(OverlayStockData* holder);
-    // Marks the bars with the information items (a new list replaces the kept one) and the signals.
-    int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
+    // Marks the bars with the information items (a new list replaces the kept one, with the
+    // information index list its items point into, if any) and the signals.
+    int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count,
+                      std::unique_ptr<InfoMineList> source = nullptr);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
     // The news events of the service: those of the pane's instrument and period grouped by bar and
     // marked on the bars.
@@ -486,6 +491,8 @@ public:
     std::unique_ptr<ArbitragePair> m_pArbitragePair;
     std::vector<InfoMineItem> m_arInfoMines;
     BOOL m_bHasInfoMines = FALSE;
+    // The information index list the items came from, when an answer or a push gave them.
+    std::unique_ptr<InfoMineList> m_pInfoIndexList;
     KLineDayMarks m_arDayMarks;
     // The ex-rights events of the main instrument, marked on day bars.
     std::vector<ChuQuanData> m_arExRights;
@@ -597,6 +604,12 @@ private:
     int DeleteKey(UINT repeat, UINT flags);
     int TabKey();
     int SpaceKey(UINT repeat, UINT flags, CUOView* view);
+    // The information items of the instrument's days from an answer; FALSE for any other answer.
+    BOOL TakeInfoMineAnswer(const AnswerView& received, CUOView* view);
+    // A new list of the days' information items marked on the bars, which go to the figures again.
+    void UpdateInfoMines(std::unique_ptr<InfoMineList> list, CUOView* view);
+    // Opens the first information item of the cursor bar's day.
+    void OpenCursorBarInfo(CUOView* view);
     int OpenDayMinutes(int bar, int day, CUOView* view);
     // The cross and its labels on the bar, as after a cursor key; the point it stands at.
     POINT ShowCursorLabelsAt(int index, CUOView* view);

@@ -77,6 +77,8 @@ void CCutTechAnalysis::OnAnswer(const AnswerView& received, CUOView* view) {
         return;
     if (view == nullptr)
         view = m_view;
+    if (TakeInfoMineAnswer(received, view))
+        return;
     switch (received.Type()) {
     case kSecondRecordAnswerType:
         ApplySecondRecords(received, view);

@@ -245,9 +245,13 @@ void CCutTechAnalysis::MergeSameDirectionBars(OverlayStockData* holder) {
     holder->SetBars(bars, out);
 }
 
-int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count) {
+int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count,
+                                    std::unique_ptr<InfoMineList> source) {
     if (mines != nullptr) {
+        // The marks hold copies of the items, and the items point into their source.
+        m_arDayMarks.Clear();
         m_arInfoMines = std::move(*mines);
+        m_pInfoIndexList = std::move(source);
         m_bHasInfoMines = TRUE;
     }
     if (!m_bHasInfoMines)

@@ -346,10 +346,10 @@ int CCutTechAnalysis::SpaceKey(UINT repeat, UINT flags, CUOView* view) {
             ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
         return 1;
     }
-    if (KeyHeld(VK_CONTROL))
-        // FIXME: the information pop-up of the bar's news mark opens once the price-alarm windows
-        // give one.
+    if (KeyHeld(VK_CONTROL)) {
+        OpenCursorBarInfo(view);
         return kNoBar;
+    }
     if (frame == nullptr)
         return 1;
     PageOpenParam* dragged = GetCurrentPageParam();

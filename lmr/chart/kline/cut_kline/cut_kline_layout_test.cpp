@@ -88,7 +88,6 @@ TEST_F(KLineLayoutTest, InformationItemsAndSignalsMarkTheirBars) {
 
     InfoMineItem item;
     item.date = 20230104;
-    item.entry[0] = 'x';
     std::vector<InfoMineItem> mines{item};
     pane->BuildDayMarks(&mines, nullptr, 0);
     pane->RebuildFigures(pane->m_pMainData, &view, 1, 0, nullptr);

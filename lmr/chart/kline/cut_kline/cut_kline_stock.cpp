@@ -8,11 +8,11 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/messages/carrier_codes.h"
-#include "common/messages/main_window_text.h"
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_text.h"
+#include "common/messages/carrier_codes.h"
+#include "common/messages/main_window_text.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file.h"
@@ -182,9 +182,10 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     m_rcValueLabel = RECT{};
     m_nCursorIndex = -1;
     m_nCursorBar = -1;
-    m_arInfoMines.clear();
-    m_bHasInfoMines = FALSE;
     m_arDayMarks.Clear();
+    m_arInfoMines.clear();
+    m_pInfoIndexList.reset();
+    m_bHasInfoMines = FALSE;
     m_askBody.heldCount = 0;
     m_askBody.startOffset = 0;
     m_nAnswerPages = 0;

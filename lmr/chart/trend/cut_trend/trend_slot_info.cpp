@@ -5,23 +5,18 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/info_mine_list.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/info_index_records.h"
 #include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstring>
 
 std::unique_ptr<InfoMineList> TakeTrendInfoAnswer(const AnswerView& received) {
-    auto list = std::make_unique<InfoMineList>();
-    if (!list->TakeIndexAnswer(received.Record()))
-        return nullptr;
-    return list;
+    return TakeInfoIndexAnswer(received.Record(), kInfoPageIntraday);
 }
 
 std::unique_ptr<InfoMineList> TakeTrendInfoPush(const void* event) {
-    int length = 0;
-    const BYTE* packet = WholePacketOf(event, &length);
-    return TakeIntradayInfoPush(packet, length, CurrentInfoAskSerial());
+    return TakeInfoPush(event, kIntradayInfoPush);
 }
 
 void MarkTrendInfoSlots(const InfoMineList& list, std::vector<TrendMinuteRecord>* slots, int count,
