@@ -2,6 +2,7 @@
 
 #include "inkpane/font_size.h"
 #include "inkpane/window_helpers.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/control_messages.h"
@@ -37,9 +38,7 @@ LRESULT TFarbPanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         HDC dc = BeginPaint(m_hWnd, &ps);
         RECT client;
         ::GetClientRect(m_hWnd, &client);
-        HBRUSH brush = CreateSolidBrush(farbe_);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
+        FlaecheFuellen(dc, client, farbe_);
         TextZeichnen(dc, FensterText(*this), FensterSchrift(m_hWnd), client,
                      DT_CENTER | DT_VCENTER | DT_SINGLELINE, RGB(0, 0, 0));
         EndPaint(m_hWnd, &ps);

@@ -1,6 +1,7 @@
 #include "inkpane/info_panel.h"
 
 #include "inkpane/window_helpers.h"
+#include "inkpane/zeichenhilfen.h"
 
 #include <cstdio>
 
@@ -75,9 +76,7 @@ void TInfoPanel::Malen() {
     HDC dc = BeginPaint(m_hWnd, &ps);
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    HBRUSH background = CreateSolidBrush(farbe_);
-    FillRect(dc, &client, background);
-    DeleteObject(background);
+    FlaecheFuellen(dc, client, farbe_);
     if (art_ == Art::Gepunktet) {
         // Two-pixel dots along the panel, black on the panel's colour.
         for (int x = 0; x < client.right; ++x)
@@ -87,12 +86,8 @@ void TInfoPanel::Malen() {
     } else {
         if (rahmen_)
             FrameRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        if (farbfeld_) {
-            RECT swatch = {kFarbfeldX, 3, kFarbfeldX + 17, 16};
-            HBRUSH brush = CreateSolidBrush(farbfeldFarbe_);
-            FillRect(dc, &swatch, brush);
-            DeleteObject(brush);
-        }
+        if (farbfeld_)
+            FlaecheFuellen(dc, {kFarbfeldX, 3, kFarbfeldX + 17, 16}, farbfeldFarbe_);
         platform::ScopedSelect font(dc, PanelSchrift());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, 0);

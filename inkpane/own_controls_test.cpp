@@ -10,6 +10,7 @@
 #include "inkpane/knopf_arten.h"
 #include "inkpane/meld_form.h"
 #include "inkpane/shadow_label.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
@@ -73,10 +74,7 @@ HBITMAP Einfarbig(int width, int height, COLORREF colour) {
     HBITMAP bitmap = CreateBitmap(width, height, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all = {0, 0, width, height};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
+    FlaecheFuellen(dc, {0, 0, width, height}, colour);
     SelectObject(dc, old);
     DeleteDC(dc);
     return bitmap;

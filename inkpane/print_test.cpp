@@ -6,6 +6,7 @@
 #include "inkpane/num_edit.h"
 #include "inkpane/print_routines.h"
 #include "inkpane/surface_test_support.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/printer_dc.h"
 #include "platform/testing/modal_answer.h"
@@ -28,10 +29,7 @@ TEST(InkpanePrintRoutines, ThePicturePrintsAtItsMarginsAndSize) {
     HBITMAP picture = CreateBitmap(160, 100, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, picture);
-    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-    const RECT all{0, 0, 160, 100};
-    FillRect(dc, &all, red);
-    DeleteObject(red);
+    FlaecheFuellen(dc, {0, 0, 160, 100}, RGB(255, 0, 0));
     SelectObject(dc, old);
     DeleteDC(dc);
     HDC printer = CreateDC(nullptr, "PDF", nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include "inkpane/font_size.h"
 #include "inkpane/utility_routines.h"
 #include "inkpane/window_helpers.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
@@ -90,11 +91,8 @@ void TShadowLabel::Paint(HDC dc) {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     const std::string text = TextErsetzen(FensterText(*this), "|", "\r\n");
-    if (!Transparent) {
-        HBRUSH brush = CreateSolidBrush(Color);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-    }
+    if (!Transparent)
+        FlaecheFuellen(dc, client, Color);
     const UINT align = Alignment == TAlignment::taRightJustify ? DT_RIGHT
                        : Alignment == TAlignment::taCenter     ? DT_CENTER
                                                                : DT_LEFT;

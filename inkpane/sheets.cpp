@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "inkpane/zeichenhilfen.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/scoped_select.h"
 
@@ -32,10 +33,7 @@ void Strich(HDC dc, int x1, int y1, int x2, int y2) {
 } // namespace
 
 void BlattFuellen(HDC dc, SIZE blatt, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all = {0, 0, blatt.cx + 1, blatt.cy + 1};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
+    FlaecheFuellen(dc, {0, 0, blatt.cx + 1, blatt.cy + 1}, colour);
 }
 
 void LinienZeichnen(HDC dc, SIZE blatt, int abstand) {

@@ -3,6 +3,7 @@
 #include "inkpane/settings.h"
 #include "inkpane/surface_test_support.h"
 #include "inkpane/tool_form.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
@@ -26,10 +27,7 @@ LRESULT CALLBACK StartFertigFillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
         return DefWindowProc(hwnd, msg, wp, lp);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    HBRUSH brush = CreateSolidBrush(RGB(200, 30, 60));
-    RECT all{0, 0, 2000, 2000};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
+    FlaecheFuellen(dc, {0, 0, 2000, 2000}, RGB(200, 30, 60));
     EndPaint(hwnd, &ps);
     return 0;
 }

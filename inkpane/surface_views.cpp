@@ -9,6 +9,7 @@
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_geometry.h"
 #include "inkpane/utility_routines.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/controls/clipboard_text.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_metrics.h"
@@ -44,9 +45,7 @@ void LupenBeschriftung(std::vector<uint32_t>& pixels, int width, int height, con
     SIZE extent{};
     GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     const RECT box = {1, 1, std::min(width, 1 + extent.cx), std::min(height, 1 + extent.cy)};
-    HBRUSH back = CreateSolidBrush(kPanelGrau);
-    FillRect(dc, &box, back);
-    DeleteObject(back);
+    FlaecheFuellen(dc, box, kPanelGrau);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0);
     TextOut(dc, 1, 1, text.c_str(), static_cast<int>(text.size()));

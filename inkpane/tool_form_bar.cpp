@@ -3,6 +3,7 @@
 
 #include "inkpane/tool_buttons.h"
 #include "inkpane/tool_form.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
@@ -251,9 +252,7 @@ void TToolForm::KnoepfeAktualisieren() {
 void TToolForm::KnopfMalen(const DRAWITEMSTRUCT& item) {
     RECT r = item.rcItem;
     const bool unten = (item.itemState & ODS_SELECTED) || KnopfGedrueckt(item.CtlID);
-    HBRUSH face = CreateSolidBrush(unten ? RGB(0xE0, 0xE8, 0xF8) : GetSysColor(COLOR_BTNFACE));
-    FillRect(item.hDC, &r, face);
-    DeleteObject(face);
+    FlaecheFuellen(item.hDC, r, unten ? RGB(0xE0, 0xE8, 0xF8) : GetSysColor(COLOR_BTNFACE));
     DrawEdge(item.hDC, &r, unten ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     const UINT befehl = item.CtlID;
     const COLORREF zusatz = befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10

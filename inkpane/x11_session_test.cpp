@@ -6,6 +6,7 @@
 
 #include "inkpane/surface_test_support.h"
 #include "inkpane/tool_buttons.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/backend/display_clipboard_testing.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/base/native_path.h"
@@ -24,9 +25,7 @@ LRESULT CALLBACK TuerkisProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProc(hwnd, msg, wp, lp);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    HBRUSH brush = CreateSolidBrush(kTuerkis);
-    FillRect(dc, &ps.rcPaint, brush);
-    DeleteObject(brush);
+    FlaecheFuellen(dc, ps.rcPaint, kTuerkis);
     EndPaint(hwnd, &ps);
     return 0;
 }

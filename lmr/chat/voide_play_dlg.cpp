@@ -69,6 +69,16 @@ CString twoDigits(int minute) {
     return text;
 }
 
+// The address the operator names under the key, else the video service's own at the path over HTTPS;
+// empty when neither is set.
+CString namedOrVideoServiceAddress(LPCSTR section, LPCSTR key, LPCSTR path) {
+    const CString named = GetPublicData()->GetUrl(section, key);
+    if (!named.IsEmpty())
+        return named;
+    const CString host = GetPublicData()->GetUrl("zhibo", "domain");
+    return host.IsEmpty() ? CString() : "https://" + host + path;
+}
+
 } // namespace
 
 CVoidePlayDlg::CVoidePlayDlg(VideoUrlData* record, CWnd* parentView)
@@ -439,14 +449,8 @@ void CVoidePlayDlg::OnLiveTimer() {
 
 // The visit counter's built-in address is the video service's over HTTPS; the operator names it.
 void CVoidePlayDlg::CountVisit() {
-    CString address = GetPublicData()->GetUrl("zhibo", "ajax");
-    if (address.IsEmpty()) {
-        const CString host = GetPublicData()->GetUrl("zhibo", "domain");
-        if (host.IsEmpty())
-            return;
-        address = "https://" + host + "/home/ajax/addvideoVisit";
-    }
-    if (m_record == nullptr || m_record->address.IsEmpty())
+    const CString address = namedOrVideoServiceAddress("zhibo", "ajax", "/home/ajax/addvideoVisit");
+    if (address.IsEmpty() || m_record == nullptr || m_record->address.IsEmpty())
         return;
     // The id is the server's text: encoded, so it stays the one field of the form.
     const CString body = "id=" + UrlEncode(m_record->radioId);
@@ -455,13 +459,9 @@ void CVoidePlayDlg::CountVisit() {
 }
 
 void CVoidePlayDlg::OpenMorePage() {
-    CString address = GetPublicData()->GetUrl("kecheng", "xueyuan");
-    if (address.IsEmpty()) {
-        const CString host = GetPublicData()->GetUrl("zhibo", "domain");
-        if (host.IsEmpty())
-            return;
-        address = "https://" + host + "/";
-    }
+    const CString address = namedOrVideoServiceAddress("kecheng", "xueyuan", "/");
+    if (address.IsEmpty())
+        return;
     if (CDlgNewTable* popup = CDlgNewTable::GetWebPopup())
         popup->ShowPage(address, CDlgNewTable::kVideoKind);
 }

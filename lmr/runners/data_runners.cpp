@@ -9,6 +9,7 @@
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/update/version_list_file.h"
+#include "lmr/runners/ownerless_dialog.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/data/data_download.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -147,12 +148,8 @@ void RegisterDataRunners(CommandRunnerSet& runners) {
     runners.Add(kAdvancedAdjustCommand, ShowSharedExRights);
     runners.Add(kReinitDataCommand, ReinitialiseData);
     runners.Add(kCommSettingsCommand, ReLogin);
-    // The tool bar's login: the login dialog again, whatever the user chooses.
-    runners.Add(kLoginAgainCommand, [](const CommandContext&) {
-        CDlgLogin login;
-        login.DoModal();
-        return CommandResult::Taken;
-    });
+    // The tool bar's login: the login dialog again.
+    runners.Add(kLoginAgainCommand, RunOwnerlessDialog<CDlgLogin>);
     runners.Add(kDataMaintenanceCommand, [](const CommandContext& context) {
         RunDataMaintenanceSheet(context.frame);
         return CommandResult::Taken;

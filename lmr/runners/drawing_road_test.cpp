@@ -112,15 +112,29 @@ protected:
         GetMainFrameObject()->SendMessage(WM_COMMAND, id, 0);
         RunUntilIdle();
     }
-    static void PressPaletteButton(const char* name) {
+    // The centre of the palette's button on the screen.
+    static void PaletteButtonOnScreen(const char* name, POINT* centre) {
         CDrawLineTool* palette = CDrawLineTool::GetPalette();
         ASSERT_NE(palette, nullptr);
         DuiLib::CControlUI* button = palette->GetManager().FindControl(name);
         ASSERT_NE(button, nullptr) << name;
         const RECT r = button->GetPos();
+        *centre = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(palette->GetHWND(), centre);
+    }
+    // The palette floats over the chart: it is put aside so that the pointer reaches the candles.
+    static void PutPaletteAside() {
+        ::SetWindowPos(CDrawLineTool::GetPalette()->GetHWND(), nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    static POINT OnScreen(HWND window, POINT client) {
+        ::ClientToScreen(window, &client);
+        return client;
+    }
+    static void PressPaletteButton(const char* name) {
         // The palette acts on the press; the release comes once the press was handled, as a hand's.
-        POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        ::ClientToScreen(palette->GetHWND(), &at);
+        POINT at{};
+        ASSERT_NO_FATAL_FAILURE(PaletteButtonOnScreen(name, &at));
         for (UINT message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}) {
             platform::InjectMouse(message, at);
             RunUntilIdle();
@@ -160,9 +174,7 @@ protected:
     static void DrawTrendLine(POINT from, POINT to) {
         Command(kDrawingBarCommand);
         ASSERT_NO_FATAL_FAILURE(PressPaletteButton("Line"));
-        // The palette floats over the chart: it is put aside so that the clicks reach the candles.
-        ::SetWindowPos(CDrawLineTool::GetPalette()->GetHWND(), nullptr, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PutPaletteAside();
         HWND page = ShownPage()->m_hWnd;
         platform::testing::Click(page, from);
         platform::testing::MoveMouse(page, to);
@@ -311,41 +323,31 @@ TEST_F(DrawingRoadTest, ATrendLineIsKeptWithTwoPointsAndOneThatNeverLeftItsFirst
 // leaves it there, and the next run finds it.
 TEST_F(DrawingRoadTest, APressDraggedFromTheQuickPaletteClickPlacesTheTrendLineAtTheRelease) {
     Command(kDrawingBarCommand);
-    CDrawLineTool* palette = CDrawLineTool::GetPalette();
-    ASSERT_NE(palette, nullptr);
-    DuiLib::CControlUI* button = palette->GetManager().FindControl("Line");
-    ASSERT_NE(button, nullptr);
-    const RECT b = button->GetPos();
-    POINT on{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    ::ClientToScreen(palette->GetHWND(), &on);
+    POINT on{};
+    ASSERT_NO_FATAL_FAILURE(PaletteButtonOnScreen("Line", &on));
     platform::InjectMouse(WM_MOUSEMOVE, on);
     RunUntilIdle();
     platform::InjectMouse(WM_LBUTTONDOWN, on);
     platform::InjectMouse(WM_LBUTTONUP, on);
     RunUntilIdle();
     EXPECT_EQ(::GetCapture(), nullptr) << "the palette let the pointer go";
-    // The palette floats over the chart: it is put aside so that the presses reach the candles.
-    ::SetWindowPos(palette->GetHWND(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PutPaletteAside();
     RunUntilIdle();
 
     HWND page = ShownPage()->m_hWnd;
-    const auto screen = [page](POINT client) {
-        ::ClientToScreen(page, &client);
-        return client;
-    };
     const POINT from = InChart(0.4, 0.4);
     const POINT to = InChart(0.7, 0.6);
-    platform::InjectMouse(WM_MOUSEMOVE, screen(from));
-    platform::InjectMouse(WM_LBUTTONDOWN, screen(from));
+    platform::InjectMouse(WM_MOUSEMOVE, OnScreen(page, from));
+    platform::InjectMouse(WM_LBUTTONDOWN, OnScreen(page, from));
     RunUntilIdle();
     for (int step = 1; step <= 4; ++step) {
-        platform::InjectMouse(WM_MOUSEMOVE, screen(POINT{from.x + (to.x - from.x) * step / 4,
-                                                         from.y + (to.y - from.y) * step / 4}));
+        platform::InjectMouse(WM_MOUSEMOVE, OnScreen(page, POINT{from.x + (to.x - from.x) * step / 4,
+                                                                 from.y + (to.y - from.y) * step / 4}));
         RunUntilIdle();
     }
-    platform::InjectMouse(WM_LBUTTONUP, screen(to));
+    platform::InjectMouse(WM_LBUTTONUP, OnScreen(page, to));
     RunUntilIdle();
-    platform::InjectMouse(WM_MOUSEMOVE, screen(InChart(0.9, 0.2)));
+    platform::InjectMouse(WM_MOUSEMOVE, OnScreen(page, InChart(0.9, 0.2)));
     RunUntilIdle();
 
     DrawLineHost* lines = MainLines();
@@ -370,37 +372,27 @@ TEST_F(DrawingRoadTest, APressDraggedFromTheQuickPaletteClickPlacesTheTrendLineA
 // reaches the window under it.
 TEST_F(DrawingRoadTest, TheMeasuringStickDraggedAcrossTheCandlesGoesAtTheReleaseAndLetsThePointerGo) {
     Command(kDrawingBarCommand);
-    CDrawLineTool* palette = CDrawLineTool::GetPalette();
-    ASSERT_NE(palette, nullptr);
-    DuiLib::CControlUI* button = palette->GetManager().FindControl("Ruler");
-    ASSERT_NE(button, nullptr);
-    const RECT b = button->GetPos();
-    POINT on{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    ::ClientToScreen(palette->GetHWND(), &on);
+    POINT on{};
+    ASSERT_NO_FATAL_FAILURE(PaletteButtonOnScreen("Ruler", &on));
     platform::InjectMouse(WM_MOUSEMOVE, on);
     platform::InjectMouse(WM_LBUTTONDOWN, on);
     platform::InjectMouse(WM_LBUTTONUP, on);
     RunUntilIdle();
-    // The palette floats over the chart: it is put aside so that the presses reach the candles.
-    ::SetWindowPos(palette->GetHWND(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PutPaletteAside();
     RunUntilIdle();
     ASSERT_NE(ShownPage()->GetCurrentTool(), 0) << "the palette armed the stick";
 
     HWND page = ShownPage()->m_hWnd;
-    const auto screen = [page](POINT client) {
-        ::ClientToScreen(page, &client);
-        return client;
-    };
     const POINT from = InChart(0.3, 0.3);
     const POINT to = InChart(0.6, 0.4);
-    platform::InjectMouse(WM_MOUSEMOVE, screen(from));
-    platform::InjectMouse(WM_LBUTTONDOWN, screen(from));
+    platform::InjectMouse(WM_MOUSEMOVE, OnScreen(page, from));
+    platform::InjectMouse(WM_LBUTTONDOWN, OnScreen(page, from));
     for (int step = 1; step <= 8; ++step)
-        platform::InjectMouse(WM_MOUSEMOVE, screen(POINT{from.x + (to.x - from.x) * step / 8,
-                                                         from.y + (to.y - from.y) * step / 8}));
+        platform::InjectMouse(WM_MOUSEMOVE, OnScreen(page, POINT{from.x + (to.x - from.x) * step / 8,
+                                                                 from.y + (to.y - from.y) * step / 8}));
     RunUntilIdle();
     EXPECT_EQ(MainLines()->lines.size(), 1u) << "the stick measures while the button is down";
-    platform::InjectMouse(WM_LBUTTONUP, screen(to));
+    platform::InjectMouse(WM_LBUTTONUP, OnScreen(page, to));
     RunUntilIdle();
     EXPECT_TRUE(MainLines()->lines.empty()) << "the stick is never kept";
     EXPECT_EQ(::GetCapture(), nullptr);

@@ -3,6 +3,7 @@
 #include "lmr/analysis/grid_phase_report.h"
 #include "lmr/frame/analysis_report_grid.h"
 #include "lmr/frame/frame_commands.h"
+#include "lmr/runners/ownerless_dialog.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/move_cost_dlg.h"
 #include "lmr/tools/settings/info_provider_dlg.h"
@@ -43,18 +44,9 @@ void TakeOverIntervalReportRanges(CViewCutPage* page) {
 } // namespace
 
 void RegisterSettingsRunners(CommandRunnerSet& runners) {
-    // The hot-key help has no owner window.
-    runners.Add(kHotKeyHelpCommand, [](const CommandContext&) {
-        CShortcut help;
-        help.DoModal();
-        return CommandResult::Taken;
-    });
-    // The chip settings have no owner window either; every edit is applied as it is made.
-    runners.Add(kMoveCostSettingsCommand, [](const CommandContext&) {
-        CMoveCostDlg settings;
-        settings.DoModal();
-        return CommandResult::Taken;
-    });
+    runners.Add(kHotKeyHelpCommand, RunOwnerlessDialog<CShortcut>);
+    // Every edit of the chip settings is applied as it is made.
+    runners.Add(kMoveCostSettingsCommand, RunOwnerlessDialog<CMoveCostDlg>);
     runners.Add(kInfoSettingsCommand, [](const CommandContext& context) {
         return ShowInfoSettingDialog(context.frame) ? CommandResult::Taken : CommandResult::Cancelled;
     });

@@ -3,6 +3,7 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/runners/ownerless_dialog.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/dialogs/catch_screen_dlg.h"
 #include "lmr/tools/dialogs/dlg_change_password.h"
@@ -81,12 +82,7 @@ CommandResult OptionReport(const CommandContext& context) {
 } // namespace
 
 void RegisterToolRunners(CommandRunnerSet& runners) {
-    // Built without a parent, run and gone with the command.
-    runners.Add(kProfitCalculatorCommand, [](const CommandContext&) {
-        CGbqYKCalcDlg dialog;
-        dialog.DoModal();
-        return CommandResult::Taken;
-    });
+    runners.Add(kProfitCalculatorCommand, RunOwnerlessDialog<CGbqYKCalcDlg>);
     runners.Add(kChangePasswordCommand, ChangePassword);
     runners.Add(kMenuIndicatorQueryCommand, IndicatorLineStyles);
     runners.Add(kOptionReportCommand, OptionReport);

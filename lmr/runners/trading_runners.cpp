@@ -9,6 +9,7 @@
 #include "lmr/chart/drawing/lines/order_tool.h"
 #include "lmr/frame/control_bar_registry.h"
 #include "lmr/frame/frame_bar_windows.h"
+#include "lmr/runners/ownerless_dialog.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/trading_bar_link.h"
@@ -24,11 +25,7 @@ void RegisterTradingRunners(CommandRunnerSet& runners) {
     runners.Keep([kind] { *kind = ControlBarKindRegistration(); });
     runners.Add(kTradingBarCommand,
                 [](const CommandContext&) { return ToggleTradingBar(&MakeTradingBarOnFrame); });
-    runners.Add(kFuturesCalculatorCommand, [](const CommandContext&) {
-        CDlgFuturesCalc calculator;
-        calculator.DoModal();
-        return CommandResult::Taken;
-    });
+    runners.Add(kFuturesCalculatorCommand, RunOwnerlessDialog<CDlgFuturesCalc>);
     runners.Add(kFuturesDialogCommand, [](const CommandContext& context) {
         if (context.page == nullptr)
             return CommandResult::NotMine;

@@ -34,6 +34,16 @@ double TradeSecondsSince(TradeClock::time_point start) {
     return std::chrono::duration<double>(TradeClock::now() - start).count();
 }
 
+// A formula parameter the optimiser steps by one from its minimum to its maximum.
+CNumericValue* SteppedParameter(double current, double minimum, double maximum) {
+    auto* value = new CNumericValue;
+    value->SetCurrent(current);
+    value->SetMinimum(minimum);
+    value->SetMaximum(maximum);
+    value->SetStep(1);
+    return value;
+}
+
 struct TradeMarket {
     std::vector<StockUserInfo> stocks;
     std::vector<std::vector<StockDay>> bars;
@@ -163,14 +173,7 @@ void TradeTest_Simulate(benchmark::State& state) {
     }
     CExpression formula;
     formula.kind = FormulaKindIndicator;
-    formula.AddParam("N", [] {
-        auto* value = new CNumericValue;
-        value->SetCurrent(1);
-        value->SetMinimum(1);
-        value->SetMaximum(kRuns);
-        value->SetStep(1);
-        return value;
-    }());
+    formula.AddParam("N", SteppedParameter(1, 1, kRuns));
     PrecomputedHost host(market, lines);
     CExchCalcMain calc(host, "");
     TExchExp exp;
@@ -268,16 +271,8 @@ void TradeTest_Optimise(benchmark::State& state) {
     CExpression system;
     system.SetName("MACROSS");
     system.kind = FormulaKindSystem;
-    const auto parameter = [](double current, double minimum, double maximum) {
-        auto* value = new CNumericValue;
-        value->SetCurrent(current);
-        value->SetMinimum(minimum);
-        value->SetMaximum(maximum);
-        value->SetStep(1);
-        return value;
-    };
-    system.AddParam("FAST", parameter(5, 3, 12));
-    system.AddParam("SLOW", parameter(20, 15, 24));
+    system.AddParam("FAST", SteppedParameter(5, 3, 12));
+    system.AddParam("SLOW", SteppedParameter(20, 15, 24));
     if (system.Compile("ENTERLONG:CROSS(MA(C,FAST),MA(C,SLOW));EXITLONG:CROSS(MA(C,SLOW),MA(C,FAST));") !=
         0) {
         state.SkipWithError("the crossing system does not compile");

@@ -52,6 +52,18 @@ using cHtmlElement = CHtmlEditorTypes::cHtmlElement;
 using cHtmlStyle = CHtmlEditorTypes::cHtmlStyle;
 using cHtmlStyleSheet = CHtmlEditorTypes::cHtmlStyleSheet;
 
+namespace {
+// The nearest sibling of the node that is an element, after it or before it; none past the end.
+cHtmlElement SiblingElement(Engine* engine, platform::EditNode node, bool after) {
+    if (engine == nullptr)
+        return {};
+    do
+        node = after ? engine->NextSibling(node) : engine->PreviousSibling(node);
+    while (node != 0 && !engine->IsElement(node));
+    return cHtmlElement(engine, node);
+}
+} // namespace
+
 bool cHtmlDomNode::IsValid() const {
     return m_pEngine != nullptr && m_node != 0 && m_pEngine->IsElement(m_node);
 }
@@ -65,21 +77,11 @@ bool cHtmlDomNode::RemoveTag() {
 }
 
 cHtmlElement cHtmlDomNode::GetNextElement() const {
-    if (m_pEngine == nullptr)
-        return {};
-    platform::EditNode node = m_pEngine->NextSibling(m_node);
-    while (node != 0 && !m_pEngine->IsElement(node))
-        node = m_pEngine->NextSibling(node);
-    return cHtmlElement(m_pEngine, node);
+    return SiblingElement(m_pEngine, m_node, true);
 }
 
 cHtmlElement cHtmlDomNode::GetPreviousElement() const {
-    if (m_pEngine == nullptr)
-        return {};
-    platform::EditNode node = m_pEngine->PreviousSibling(m_node);
-    while (node != 0 && !m_pEngine->IsElement(node))
-        node = m_pEngine->PreviousSibling(node);
-    return cHtmlElement(m_pEngine, node);
+    return SiblingElement(m_pEngine, m_node, false);
 }
 
 cHtmlElement cHtmlDomNode::AppendChild(const cHtmlElement& element) {

@@ -5,6 +5,7 @@
 #include "platform/window/wnd.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 using cHtmlTable = CHtmlEditorTypes::cHtmlTable;
@@ -23,6 +24,14 @@ int SpanOf(const CString& text, int cap) {
 }
 
 const char* const kRulesWords[] = {"all", "rows", "cols", "none"};
+
+// The part (a row of a table, a cell of a row) at the index of the parts' nodes; none past their ends.
+template <class Part>
+Part PartAt(platform::HtmlEditEngine* engine, const std::vector<platform::EditNode>& nodes, int index) {
+    return index >= 0 && index < static_cast<int>(nodes.size())
+               ? Part(CHtmlEditorTypes::cHtmlElement(engine, nodes[index]))
+               : Part();
+}
 } // namespace
 
 bool cHtmlTableCell::IsValid() const {
@@ -123,12 +132,8 @@ int cHtmlTableRow::GetCellCount() const {
 }
 
 cHtmlTableCell cHtmlTableRow::GetCell(int index) const {
-    if (!IsValid())
-        return {};
-    const std::vector<platform::EditNode> cells = m_pEngine->RowCells(m_node);
-    return index >= 0 && index < static_cast<int>(cells.size())
-               ? cHtmlTableCell(cHtmlElement(m_pEngine, cells[index]))
-               : cHtmlTableCell();
+    return IsValid() ? PartAt<cHtmlTableCell>(m_pEngine, m_pEngine->RowCells(m_node), index)
+                     : cHtmlTableCell();
 }
 
 cHtmlTableCell cHtmlTableRow::GetCellAtColumn(int column, bool covering) const {
@@ -204,12 +209,8 @@ int cHtmlTable::GetRowCount() const {
 }
 
 cHtmlTableRow cHtmlTable::GetRow(int index) const {
-    if (!IsValid())
-        return {};
-    const std::vector<platform::EditNode> rows = m_pEngine->TableRows(m_node);
-    return index >= 0 && index < static_cast<int>(rows.size())
-               ? cHtmlTableRow(cHtmlElement(m_pEngine, rows[index]))
-               : cHtmlTableRow();
+    return IsValid() ? PartAt<cHtmlTableRow>(m_pEngine, m_pEngine->TableRows(m_node), index)
+                     : cHtmlTableRow();
 }
 
 int cHtmlTable::GetColumnCount() const {

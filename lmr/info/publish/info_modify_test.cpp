@@ -100,11 +100,7 @@ TEST_F(InfoModifyTest, TheMenuBarRunsTheButtonsOfItsCaptionsTogglesTheToolBarAnd
     EXPECT_NE(bar->IsWindowVisible() != FALSE, firstShown);
     EXPECT_EQ(editorTop() - firstTop, firstShown ? -28 : 28);
 
-    const HWND window = dialog->m_hWnd;
-    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "退出"));
-    platform::testing::RunUntilIdle();
-    EXPECT_FALSE(::IsWindow(window));
-    dialog = nullptr;
+    publish_testing::QuitFromMenuBar(dialog);
 }
 
 TEST_F(InfoModifyTest, TheToolBarNeverSwitchesTheEditorsModeAndItsBoxesTakeTheDialogsFont) {

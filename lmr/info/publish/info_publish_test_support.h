@@ -188,5 +188,13 @@ inline bool ChooseMenuBarEntry(CWnd* window, const char* menu, const char* item 
     window->SendMessage(WM_COMMAND, MAKEWPARAM(entry.id, 0), 0);
     return true;
 }
+// Leaves the dialog as the user does, by its menu bar's "退出": its window is gone afterwards.
+template <class Dialog> void QuitFromMenuBar(Dialog*& dialog) {
+    const HWND window = dialog->m_hWnd;
+    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "退出"));
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(window));
+    dialog = nullptr;
+}
 
 } // namespace publish_testing

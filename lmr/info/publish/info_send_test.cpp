@@ -312,11 +312,7 @@ TEST_F(InfoSendTest, TheMenuBarsItemsReachTheirButtonsAndExitCloses) {
     GetLoginAccount().role = 0x00800000;
     ASSERT_TRUE(ChooseMenuBarEntry(dialog, "资讯维护"));
     EXPECT_EQ(boxes, std::vector<std::string>{"你没有权限维护信息！！\r\n请与管理员联系！！"});
-    const HWND window = dialog->m_hWnd;
-    ASSERT_TRUE(ChooseMenuBarEntry(dialog, "退出"));
-    platform::testing::RunUntilIdle();
-    EXPECT_FALSE(::IsWindow(window));
-    dialog = nullptr;
+    publish_testing::QuitFromMenuBar(dialog);
 }
 
 TEST_F(InfoSendTest, TheToolBarToggleCountIsSharedAndTheFirstToggleHidesIt) {

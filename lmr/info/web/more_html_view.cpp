@@ -79,11 +79,16 @@ int CMoreHtmlView::ReplaceBodyText(LPCSTR oldText, LPCSTR newText) {
     return web->SetBodyInnerHtml(static_cast<LPCSTR>(text));
 }
 
-int CMoreHtmlView::SetBodyHTML(LPCSTR html) {
-    if (html != nullptr)
-        m_pendingBody = html;
+int CMoreHtmlView::WritePart(LPCSTR text, CString& pending,
+                             bool (platform::WebView::*write)(const std::string&)) {
+    if (text != nullptr)
+        pending = text;
     platform::WebView* web = GetWebView();
-    return m_documentKept && web != nullptr && web->SetBodyInnerHtml(static_cast<LPCSTR>(m_pendingBody));
+    return m_documentKept && web != nullptr && (web->*write)(static_cast<LPCSTR>(pending));
+}
+
+int CMoreHtmlView::SetBodyHTML(LPCSTR html) {
+    return WritePart(html, m_pendingBody, &platform::WebView::SetBodyInnerHtml);
 }
 
 int CMoreHtmlView::AddBodyAttribute(LPCSTR name, LPCSTR value) {
@@ -99,24 +104,15 @@ int CMoreHtmlView::AddBodyAttribute(LPCSTR name, LPCSTR value) {
 }
 
 int CMoreHtmlView::SetScriptText(LPCSTR text) {
-    if (text != nullptr)
-        m_pendingScript = text;
-    platform::WebView* web = GetWebView();
-    return m_documentKept && web != nullptr && web->SetFirstScriptText(static_cast<LPCSTR>(m_pendingScript));
+    return WritePart(text, m_pendingScript, &platform::WebView::SetFirstScriptText);
 }
 
 int CMoreHtmlView::SetDocumentTitle(LPCSTR text) {
-    if (text != nullptr)
-        m_pendingTitle = text;
-    platform::WebView* web = GetWebView();
-    return m_documentKept && web != nullptr && web->SetDocumentTitle(static_cast<LPCSTR>(m_pendingTitle));
+    return WritePart(text, m_pendingTitle, &platform::WebView::SetDocumentTitle);
 }
 
 int CMoreHtmlView::SetDocumentCharset(LPCSTR text) {
-    if (text != nullptr)
-        m_pendingCharset = text;
-    platform::WebView* web = GetWebView();
-    return m_documentKept && web != nullptr && web->SetDocumentCharset(static_cast<LPCSTR>(m_pendingCharset));
+    return WritePart(text, m_pendingCharset, &platform::WebView::SetDocumentCharset);
 }
 
 int CMoreHtmlView::HighlightText(LPCSTR text) {

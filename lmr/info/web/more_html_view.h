@@ -5,6 +5,7 @@
 // text). Every document operation answers 0 until a document was kept.
 #include "platform/window/html_view.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The text kept for the document part (a null text keeps the one given before), written into
+    // the kept document by the web view's setter of that part.
+    int WritePart(LPCSTR text, CString& pending, bool (platform::WebView::*write)(const std::string&));
+
     bool m_documentKept = false;
     CString m_pendingCharset;
     CString m_pendingTitle;

@@ -87,6 +87,15 @@ int SelectedRow(const CListCtrl& list) {
     return list.GetNextItem(-1, LVNI_SELECTED);
 }
 
+// The list's chosen row is opened for the user to type its new name.
+void EditSelectedLabel(CListCtrl& list) {
+    const int row = SelectedRow(list);
+    if (row < 0)
+        return;
+    list.SetFocus();
+    list.EditLabel(row);
+}
+
 bool Confirmed(CWnd* owner, LPCSTR format, const CString& name) {
     CString text;
     text.Format(format, static_cast<LPCSTR>(name));
@@ -196,11 +205,7 @@ void CWorkMan::OnDeleteWorkspace() {
 }
 
 void CWorkMan::OnRenameWorkspace() {
-    const int row = SelectedRow(m_workspaces);
-    if (row < 0)
-        return;
-    m_workspaces.SetFocus();
-    m_workspaces.EditLabel(row);
+    EditSelectedLabel(m_workspaces);
 }
 
 void CWorkMan::OnBeginLabelEdit(NMHDR*, LRESULT* result) {
@@ -291,11 +296,7 @@ void CWorkMan::OnRemovePage() {
 }
 
 void CWorkMan::OnRenamePage() {
-    const int row = SelectedRow(m_pages);
-    if (row < 0)
-        return;
-    m_pages.SetFocus();
-    m_pages.EditLabel(row);
+    EditSelectedLabel(m_pages);
 }
 
 void CWorkMan::OnEndPageEdit(NMHDR* header, LRESULT* result) {

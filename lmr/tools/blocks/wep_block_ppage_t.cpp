@@ -197,6 +197,16 @@ int WEPBlockPPageT::AppendUnlessPresent(CListBox& list, const CString& text, voi
     return row;
 }
 
+void WEPBlockPPageT::MoveAllEntries(CListBox& from, CListBox& to) {
+    for (int row = 0; row < from.GetCount(); ++row) {
+        CString text;
+        from.GetText(row, text);
+        AppendUnlessPresent(to, text, from.GetItemDataPtr(row));
+    }
+    from.ResetContent();
+    to.SetCurSel(0);
+}
+
 void WEPBlockPPageT::Tell(LPCSTR text) {
     ::MessageBox(m_hWnd, text, "提示", MB_OK);
 }
@@ -215,13 +225,7 @@ void WEPBlockPPageT::AddSelected() {
 }
 
 void WEPBlockPPageT::AddAll() {
-    for (int row = 0; row < m_found.GetCount(); ++row) {
-        CString text;
-        m_found.GetText(row, text);
-        AppendUnlessPresent(m_chosen, text, m_found.GetItemDataPtr(row));
-    }
-    m_found.ResetContent();
-    m_chosen.SetCurSel(0);
+    MoveAllEntries(m_found, m_chosen);
 }
 
 void WEPBlockPPageT::RemoveSelected() {
@@ -241,13 +245,7 @@ void WEPBlockPPageT::RemoveSelected() {
 }
 
 void WEPBlockPPageT::RemoveAll() {
-    for (int row = 0; row < m_chosen.GetCount(); ++row) {
-        CString text;
-        m_chosen.GetText(row, text);
-        AppendUnlessPresent(m_found, text, m_chosen.GetItemDataPtr(row));
-    }
-    m_chosen.ResetContent();
-    m_found.SetCurSel(0);
+    MoveAllEntries(m_chosen, m_found);
 }
 
 void WEPBlockPPageT::MoveSelected(int step) {

@@ -66,6 +66,8 @@ private:
     void RemoveAll();
     // Appends an instrument unless an entry beginning with its text is there; the entry's row.
     static int AppendUnlessPresent(CListBox& list, const CString& text, void* record);
+    // Every entry of one list joins the other unless there already; the first list is left empty.
+    static void MoveAllEntries(CListBox& from, CListBox& to);
     static int FindPresent(CListBox& list, const CString& text);
     static CString EntryText(const StockUserInfo* stock);
     void Tell(LPCSTR text);

@@ -56,12 +56,13 @@ protected:
         request.fill = 0;
         request.line = &line;
     }
-    // Runs the sheet; act works its shown page; the sheet is then left with the button.
-    int Run(const std::function<void(CLinePenPage& page)>& act, int button) {
+    // Runs the sheet; act works its shown page, which must be a Page; the sheet is then left with the
+    // button.
+    template <class Page> int RunOn(const std::function<void(Page& page)>& act, int button) {
         answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
             auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
             ASSERT_NE(owner, nullptr);
-            auto* page = dynamic_cast<CLinePenPage*>(owner->GetActivePage());
+            auto* page = dynamic_cast<Page*>(owner->GetActivePage());
             ASSERT_NE(page, nullptr);
             act(*page);
             owner->PressButton(button);
@@ -69,6 +70,7 @@ protected:
         });
         return RunLinePropertySheet(request);
     }
+    int Run(const std::function<void(CLinePenPage& page)>& act, int button) { return RunOn(act, button); }
     static void ChooseWidth(CLinePenPage& page, int width) {
         page.WidthList().SelectByValue(width);
         page.SendMessage(WM_COMMAND, MAKEWPARAM(page.WidthList().GetDlgCtrlID(), CBN_SELCHANGE),
@@ -217,16 +219,7 @@ protected:
     }
     // Runs the sheet on its period page.
     int RunPeriods(const std::function<void(CFillRangeDlg& page)>& act, int button) {
-        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
-            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
-            ASSERT_NE(owner, nullptr);
-            auto* page = dynamic_cast<CFillRangeDlg*>(owner->GetActivePage());
-            ASSERT_NE(page, nullptr);
-            act(*page);
-            owner->PressButton(button);
-            platform::testing::RunUntilIdle();
-        });
-        return RunLinePropertySheet(request);
+        return RunOn(act, button);
     }
     static void Click(CFillRangeDlg& page, int index) {
         CWnd* box = page.GetDlgItem(CFillRangeDlg::kBoxes[index]);
@@ -340,16 +333,7 @@ protected:
         std::fill(std::begin(request.levelColours), std::end(request.levelColours), RGB(1, 2, 3));
     }
     int RunLevels(const std::function<void(CDlgSetStall& page)>& act, int button) {
-        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
-            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
-            ASSERT_NE(owner, nullptr);
-            auto* page = dynamic_cast<CDlgSetStall*>(owner->GetActivePage());
-            ASSERT_NE(page, nullptr);
-            act(*page);
-            owner->PressButton(button);
-            platform::testing::RunUntilIdle();
-        });
-        return RunLinePropertySheet(request);
+        return RunOn(act, button);
     }
     static std::string Text(CWnd& page, UINT id) {
         CString text;
@@ -463,21 +447,17 @@ protected:
     }
     // Runs the sheet; the price edit shows what it shows, then gets the text typed.
     int Run(const char* typed, std::string* shown, int button = PSBTN_OK) {
-        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
-            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
-            ASSERT_NE(owner, nullptr);
-            ASSERT_EQ(owner->GetPageCount(), 1) << "the only page";
-            auto* page = dynamic_cast<CSetLWarning*>(owner->GetActivePage());
-            ASSERT_NE(page, nullptr);
-            CString text;
-            page->GetDlgItemText(CSetLWarning::kPriceEdit, text);
-            *shown = text.GetString();
-            if (typed != nullptr)
-                page->SetDlgItemText(CSetLWarning::kPriceEdit, typed);
-            owner->PressButton(button);
-            platform::testing::RunUntilIdle();
-        });
-        return RunLinePropertySheet(request);
+        return RunOn<CSetLWarning>(
+            [&](CSetLWarning& page) {
+                ASSERT_EQ(dynamic_cast<CPropertySheet*>(page.GetParent())->GetPageCount(), 1)
+                    << "the only page";
+                CString text;
+                page.GetDlgItemText(CSetLWarning::kPriceEdit, text);
+                *shown = text.GetString();
+                if (typed != nullptr)
+                    page.SetDlgItemText(CSetLWarning::kPriceEdit, typed);
+            },
+            button);
     }
 };
 
@@ -501,18 +481,15 @@ TEST_F(AlertPriceTest, WithoutDecimalsTheSpinStepsByOne) {
     request.priceDecimals = 0;
     double minimum = 0, maximum = 0, step = 0;
     std::string shown;
-    answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
-        auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
-        auto* page = dynamic_cast<CSetLWarning*>(owner->GetActivePage());
-        ASSERT_NE(page, nullptr);
-        page->Spin().GetRangeAndStep(minimum, maximum, step);
-        CString text;
-        page->GetDlgItemText(CSetLWarning::kPriceEdit, text);
-        shown = text.GetString();
-        owner->PressButton(PSBTN_CANCEL);
-        platform::testing::RunUntilIdle();
-    });
-    EXPECT_EQ(RunLinePropertySheet(request), IDCANCEL);
+    EXPECT_EQ(RunOn<CSetLWarning>(
+                  [&](CSetLWarning& page) {
+                      page.Spin().GetRangeAndStep(minimum, maximum, step);
+                      CString text;
+                      page.GetDlgItemText(CSetLWarning::kPriceEdit, text);
+                      shown = text.GetString();
+                  },
+                  PSBTN_CANCEL),
+              IDCANCEL);
     EXPECT_EQ(shown, "50");
     EXPECT_DOUBLE_EQ(step, 1);
     EXPECT_DOUBLE_EQ(minimum, 1);
@@ -534,18 +511,7 @@ protected:
         const double values[] = {0.5, 0, 1.2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         std::copy(std::begin(values), std::end(values), request.levels);
     }
-    int RunStat(const std::function<void(CLineStatPage& page)>& act) {
-        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
-            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
-            ASSERT_NE(owner, nullptr);
-            auto* page = dynamic_cast<CLineStatPage*>(owner->GetActivePage());
-            ASSERT_NE(page, nullptr);
-            act(*page);
-            owner->PressButton(PSBTN_OK);
-            platform::testing::RunUntilIdle();
-        });
-        return RunLinePropertySheet(request);
-    }
+    int RunStat(const std::function<void(CLineStatPage& page)>& act) { return RunOn(act, PSBTN_OK); }
 };
 
 TEST_F(LineStatTest, TickedLevelsShowTheirValuesAndTheRestAreGreyAndEmpty) {
@@ -607,18 +573,7 @@ protected:
         request.fontStyle = 0;
         request.pen = LOGPEN{PS_SOLID, {1, 0}, RGB(0, 0, 255)};
     }
-    int RunText(const std::function<void(CDlgSetLFont& page)>& act) {
-        answers.Act(ModalKind::PropertySheet, [&](HWND sheet) {
-            auto* owner = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(sheet));
-            ASSERT_NE(owner, nullptr);
-            auto* page = dynamic_cast<CDlgSetLFont*>(owner->GetActivePage());
-            ASSERT_NE(page, nullptr);
-            act(*page);
-            owner->PressButton(PSBTN_OK);
-            platform::testing::RunUntilIdle();
-        });
-        return RunLinePropertySheet(request);
-    }
+    int RunText(const std::function<void(CDlgSetLFont& page)>& act) { return RunOn(act, PSBTN_OK); }
     static std::string Stored(const char* key) {
         char text[64] = {};
         ::GetPrivateProfileString("Text", key, "", text, sizeof text, CDrawLine::GetUserDefaultsFile());

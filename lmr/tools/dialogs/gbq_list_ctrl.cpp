@@ -133,13 +133,17 @@ void CGbqListCtrl::RedrawCell(int row, int column) {
         InvalidateRect(&cell, FALSE);
 }
 
-int CGbqListCtrl::SetCellImage(int row, int column, int image) {
+template <class Value> int CGbqListCtrl::SetCellMark(int row, int column, Value Cell::*mark, Value value) {
     Cell* cell = CellOf(row, column);
     if (cell == nullptr)
         return 0;
-    cell->image = image;
+    cell->*mark = value;
     RedrawCell(row, column);
     return 1;
+}
+
+int CGbqListCtrl::SetCellImage(int row, int column, int image) {
+    return SetCellMark(row, column, &Cell::image, image);
 }
 
 int CGbqListCtrl::SetCellText(int row, int column, LPCTSTR text) {
@@ -176,21 +180,11 @@ int CGbqListCtrl::SetCellValue(int row, int column, float value, int decimals, C
 }
 
 int CGbqListCtrl::SetCellBold(int row, int column, int bold) {
-    Cell* cell = CellOf(row, column);
-    if (cell == nullptr)
-        return 0;
-    cell->bold = bold;
-    RedrawCell(row, column);
-    return 1;
+    return SetCellMark(row, column, &Cell::bold, bold);
 }
 
 int CGbqListCtrl::SetCellTextColour(int row, int column, COLORREF colour) {
-    Cell* cell = CellOf(row, column);
-    if (cell == nullptr)
-        return 0;
-    cell->text = colour;
-    RedrawCell(row, column);
-    return 1;
+    return SetCellMark(row, column, &Cell::text, colour);
 }
 
 int CGbqListCtrl::GetCellBold(int row, int column) const {

@@ -70,6 +70,8 @@ private:
     int AttachCells(int row, int image, COLORREF textColour, COLORREF background);
     void FreeCells(int row);
     void RedrawCell(int row, int column);
+    // Sets one of the cell's own marks and repaints the cell; 0 for a cell the list does not hold.
+    template <class Value> int SetCellMark(int row, int column, Value Cell::*mark, Value value);
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw);
     void DrawCell(NMLVCUSTOMDRAW& draw);
     void PaintPrompt();

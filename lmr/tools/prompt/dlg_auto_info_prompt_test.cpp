@@ -1,4 +1,5 @@
 #include "lmr/tools/prompt/dlg_auto_info_prompt.h"
+#include "lmr/tools/prompt/prompt_test_support.h"
 
 #include "lmr/account/wep_promp_list.h"
 
@@ -7,8 +8,6 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/base/resting_state.h"
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -118,14 +117,8 @@ TEST_F(AutoInfoPromptTest, AClickOnAPushedItemOpensItsColumnOnTheTreePageAndClos
 }
 
 TEST_F(AutoInfoPromptTest, ThePopUpTakesTheSizeOfItsBackgroundPictureAndDrawsItsPictures) {
-    auto writePicture = [](const char* name, int width, int height, uint32_t rgb) {
-        platform::ArgbImage image(width, height, 0xFF000000u | rgb);
-        std::string bytes;
-        ASSERT_TRUE(platform::EncodeBmp(image, bytes));
-        platform::testing::WriteTestFile(std::string("res\\") + name, bytes);
-    };
-    writePicture("154.bmp", 304, 114, 0x00C000);
-    writePicture("158.bmp", 16, 16, 0x0000FF);
+    prompt_testing::WritePicture("res\\154.bmp", 304, 114, 0x00C000);
+    prompt_testing::WritePicture("res\\158.bmp", 16, 16, 0x0000FF);
     prompt->DestroyWindow();
     platform::testing::RunUntilIdle();
     prompt = CDlgAutoInfoPrompt::Open(registry);

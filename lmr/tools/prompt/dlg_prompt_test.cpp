@@ -2,6 +2,7 @@
 // hidden, closed by its button with the creator's pointer cleared, and a hover pop-up that stays while
 // the mouse is just above it and closes once it is farther away.
 #include "lmr/tools/prompt/dlg_prompt.h"
+#include "lmr/tools/prompt/prompt_test_support.h"
 
 #include "common/messages/registered_messages.h"
 
@@ -16,8 +17,6 @@
 #include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
-#include "platform/gdi/argb_image.h"
-#include "platform/gdi/image_codecs.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
@@ -231,14 +230,8 @@ TEST_F(DlgPromptTest, ANoticesAddressAndItsPagesLinksRunNoPageCommand) {
 }
 
 TEST_F(DlgPromptTest, TheSkinsPicturesGiveADrawnTitleStripWhoseCornerCloses) {
-    auto writePicture = [](const char* name, int width, int height, uint32_t rgb) {
-        platform::ArgbImage image(width, height, 0xFF000000u | rgb);
-        std::string bytes;
-        ASSERT_TRUE(platform::EncodeBmp(image, bytes));
-        platform::testing::WriteTestFile(std::string("Setting\\") + name, bytes);
-    };
-    writePicture("prompt.bmp", 8, 21, 0x00C000);
-    writePicture("promptClose.bmp", 15, 15, 0x0000FF);
+    prompt_testing::WritePicture("Setting\\prompt.bmp", 8, 21, 0x00C000);
+    prompt_testing::WritePicture("Setting\\promptClose.bmp", 15, 15, 0x0000FF);
     new CDlgPrompt(&owner, "通知", &notice, CDlgPrompt::kTemplateId, 0);
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(notice->HasTitleStrip());

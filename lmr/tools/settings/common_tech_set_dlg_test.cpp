@@ -38,27 +38,16 @@ protected:
         SettingsSheetTest::SetUp();
         GetPublicData()->BuildHostContext();
         for (const auto& [name, description, flags] : kTestFormulas) {
-            auto* formula = new CExpression;
-            formula->name = name;
-            formula->description = description;
-            formula->kind = FormulaKindIndicator;
-            formula->flags = flags;
-            auto* value = new CExpValue(formula);
-            AddFormula(GetPublicData()->m_formulaTable, name, value);
+            CExpValue* value = AddIndicator(name, description, flags);
             if (flags & 1)
                 FormulaEventHandler(value, nullptr, nullptr, '+');
         }
         ::WritePrivateProfileString("常用指标", "hide-隐藏", "1", GetUserPath(4, 0) + "FilterDefTech.cfg");
     }
-    // The settings' formula table holds the formulas without owning them, as it holds the library's.
     void TearDown() override {
         FormulaEventHandler(nullptr, nullptr, nullptr, 'd');
-        for (const auto& entry : kTestFormulas) {
-            CValue* formula = nullptr;
-            if (LookupFormula(GetPublicData()->m_formulaTable, entry.name, FormulaKindIndicator, formula) &&
-                RemoveFormulaKey(GetPublicData()->m_formulaTable, entry.name, FormulaKindIndicator))
-                delete formula;
-        }
+        for (const auto& entry : kTestFormulas)
+            RemoveIndicator(entry.name);
         SettingsSheetTest::TearDown();
     }
     static IndicatorPage& Page(CSystemSetProSheet& sheet) {

@@ -7,6 +7,9 @@
 #include "lmr/tools/settings/system_set_pro_sheet.h"
 
 #include "common/config/config_test_support.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/value_kinds.h"
 #include "lmr/frame/dialogs/dlg_public_input.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
@@ -65,6 +68,25 @@ protected:
     }
     static void Ok(CSystemSetProSheet& sheet) { sheet.SendMessage(WM_COMMAND, IDOK, 0); }
     static void Click(CWnd* page, int id) { page->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    // An indicator put in the settings' formula table. The table holds formulas without owning them,
+    // as it holds the library's, so the test takes each out again with RemoveIndicator.
+    static CExpValue* AddIndicator(const char* name, const char* description, DWORD flags) {
+        auto* formula = new CExpression;
+        formula->name = name;
+        formula->description = description;
+        formula->kind = FormulaKindIndicator;
+        formula->flags = flags;
+        auto* value = new CExpValue(formula);
+        AddFormula(GetPublicData()->m_formulaTable, name, value);
+        return value;
+    }
+    static void RemoveIndicator(const char* name) {
+        CMapVariabile* table = GetPublicData()->m_formulaTable;
+        CValue* formula = nullptr;
+        if (LookupFormula(table, name, FormulaKindIndicator, formula) &&
+            RemoveFormulaKey(table, name, FormulaKindIndicator))
+            delete formula;
+    }
 
     std::unique_ptr<StandInApp> app;
     std::unique_ptr<platform::testing::ModalAnswers> modals;

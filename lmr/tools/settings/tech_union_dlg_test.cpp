@@ -46,23 +46,12 @@ protected:
     void SetUp() override {
         SettingsSheetTest::SetUp();
         GetPublicData()->BuildHostContext();
-        for (const auto& [name, description, flags] : kFormulas) {
-            auto* formula = new CExpression;
-            formula->name = name;
-            formula->description = description;
-            formula->kind = FormulaKindIndicator;
-            formula->flags = flags;
-            AddFormula(Formulas(), name, new CExpValue(formula));
-        }
+        for (const auto& [name, description, flags] : kFormulas)
+            AddIndicator(name, description, flags);
     }
-    // The settings' formula table holds the formulas without owning them, as it holds the library's.
     void TearDown() override {
-        for (const auto& entry : kFormulas) {
-            CValue* formula = nullptr;
-            if (LookupFormula(Formulas(), entry.name, FormulaKindIndicator, formula) &&
-                RemoveFormulaKey(Formulas(), entry.name, FormulaKindIndicator))
-                delete formula;
-        }
+        for (const auto& entry : kFormulas)
+            RemoveIndicator(entry.name);
         SettingsSheetTest::TearDown();
     }
     struct FormulaEntry {
@@ -75,7 +64,6 @@ protected:
                                                  {"KDJ", "", 0},
                                                  {"RSI", "相对强弱", 0},
                                                  {"MA", "均线", 8}};
-    static CMapVariabile* Formulas() { return GetPublicData()->m_formulaTable; }
     static CExpression* Formula(const char* name) {
         return GetPublicData()->FindFormula(name, FormulaKindIndicator);
     }

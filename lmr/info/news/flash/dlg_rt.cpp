@@ -19,9 +19,6 @@
 #include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
 
-#include <cstdio>
-#include <filesystem>
-
 namespace {
 
 constexpr UINT kPlaceholderId = static_cast<UINT>(-1);
@@ -220,13 +217,7 @@ void CDlgRt::WriteFlashPage() {
     page += look.text;
     page += "\" size=\"2.75\" face=\"Microsoft YaHei\">" + FlashTextToHtml(m_item.text) +
             "</br></font></p></td></tr></table></div></body></html>";
-    const std::filesystem::path file = platform::NativePath(static_cast<LPCSTR>(m_pagePath));
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (FILE* out = std::fopen(file.c_str(), "wb")) {
-        std::fwrite(page.GetString(), 1, static_cast<size_t>(page.GetLength()), out);
-        std::fclose(out);
-    }
+    SaveFlashPage(m_pagePath, page);
 }
 
 void CDlgRt::OnPaint() {

@@ -1,5 +1,10 @@
 #include "lmr/info/news/flash/flash_html.h"
 
+#include "platform/base/native_path.h"
+
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 constexpr char kLineBreak[] = "<br/>";
@@ -43,4 +48,14 @@ CString FlashPageHead(const FlashPageColours& c, const char* bodyTail) {
     head += c.background;
     head += bodyTail;
     return head;
+}
+
+void SaveFlashPage(const CString& path, const CString& page) {
+    const std::filesystem::path file = platform::NativePath(static_cast<LPCSTR>(path));
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (FILE* out = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(page.GetString(), 1, static_cast<size_t>(page.GetLength()), out);
+        std::fclose(out);
+    }
 }

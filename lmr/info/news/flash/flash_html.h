@@ -20,3 +20,7 @@ struct FlashPageColours {
     const char* background;
 };
 CString FlashPageHead(const FlashPageColours& colours, const char* bodyTail);
+
+// Writes the page to the file the browser loads it from, making its folder when missing; a file that
+// cannot be written keeps the page it had.
+void SaveFlashPage(const CString& path, const CString& page);

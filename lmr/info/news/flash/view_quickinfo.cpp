@@ -14,9 +14,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/paint_dc.h"
 
-#include <cstdio>
 #include <exception>
-#include <filesystem>
 
 namespace {
 
@@ -363,13 +361,7 @@ void CViewQuickinfo::BuildPage() {
                             m_theme->scrollTrack, m_theme->background},
                            " >") +
              blocks + "</body></html>";
-    const std::filesystem::path file = platform::NativePath(static_cast<LPCSTR>(m_pagePath));
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (FILE* out = std::fopen(file.c_str(), "wb")) {
-        std::fwrite(m_body.GetString(), 1, static_cast<size_t>(m_body.GetLength()), out);
-        std::fclose(out);
-    }
+    SaveFlashPage(m_pagePath, m_body);
 }
 
 void CViewQuickinfo::Reload() {

@@ -44,6 +44,12 @@ CString UrlSetting(LPCSTR section, LPCSTR key) {
 bool ScrolledNearEnd(DuiLib::CListUI* list) {
     return list->GetScrollPos().cy >= list->GetScrollRange().cy - kScrollSlack;
 }
+
+// The tab layout brought to its page; a page it shows already is not selected again.
+void SelectTabPage(DuiLib::CTabLayoutUI* tabs, int page) {
+    if (tabs->GetCurSel() != page)
+        tabs->SelectItem(page);
+}
 } // namespace
 
 void CNewTableWnd::Notify(DuiLib::TNotifyUI& msg) {
@@ -61,24 +67,20 @@ void CNewTableWnd::Notify(DuiLib::TNotifyUI& msg) {
 
 void CNewTableWnd::OnOptionSelected(DuiLib::CControlUI* option) {
     if (IsNamed(option, "Newsbtn") && m_leftTab != nullptr) {
-        if (m_leftTab->GetCurSel() != 0)
-            m_leftTab->SelectItem(0);
+        SelectTabPage(m_leftTab, 0);
         Unfold();
     } else if (IsNamed(option, "Commentbtn") && m_leftTab != nullptr) {
-        if (m_leftTab->GetCurSel() != 1)
-            m_leftTab->SelectItem(1);
+        SelectTabPage(m_leftTab, 1);
         Unfold();
         if (m_commentPage == -1)
             m_commentPage = 1;
         Queue(web_lists::Comments, m_commentPage, false);
         m_commentsShown = 1;
     } else if (IsNamed(option, "AnswerBtn") && m_rightTab != nullptr) {
-        if (m_rightTab->GetCurSel() != 0)
-            m_rightTab->SelectItem(0);
+        SelectTabPage(m_rightTab, 0);
         Unfold();
     } else if (IsNamed(option, "OrderBtn") && m_rightTab != nullptr) {
-        if (m_rightTab->GetCurSel() != 1)
-            m_rightTab->SelectItem(1);
+        SelectTabPage(m_rightTab, 1);
         if (m_orderList != nullptr && m_orderList->GetCount() != 0)
             m_orderList->RemoveAll();
         m_orderState = 0;
@@ -86,8 +88,7 @@ void CNewTableWnd::OnOptionSelected(DuiLib::CControlUI* option) {
         Unfold();
         ReportNewsAction(kOrdersTab, 0, "0");
     } else if (IsNamed(option, "AnalystBtn") && m_rightTab != nullptr) {
-        if (m_rightTab->GetCurSel() != 2)
-            m_rightTab->SelectItem(2);
+        SelectTabPage(m_rightTab, 2);
         if (m_analystList != nullptr && m_analystState != kOrdersShown && m_analystState != kOrdersLoading) {
             news_items::PutWaitingEntry(m_analystList, m_pm, true);
             m_analystState = kOrdersLoading;
