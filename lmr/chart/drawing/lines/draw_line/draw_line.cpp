@@ -175,6 +175,14 @@ LinePropertyTags CDrawLine::StyleLineTags(const char* key) {
     return tags;
 }
 
+bool CDrawLine::EditStyleLineProperties(CUOView* view, const char* key) {
+    if (host == nullptr || view == nullptr)
+        return false;
+    view->EditLineProperties(StyleLineTags(key));
+    SendSaveCommand(view);
+    return true;
+}
+
 void CDrawLine::SendSaveCommand(CUOView* view) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
     HWND window = frame != nullptr ? frame->GetFrameWindow() : nullptr;

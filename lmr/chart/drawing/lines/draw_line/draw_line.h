@@ -216,6 +216,9 @@ protected:
     LinePropertyTags StyleLineTags(const char* key);
     // Asks the main frame's window to save the lines (after a property edit).
     static void SendSaveCommand(CUOView* view);
+    // The property sheet of a straight line under the key, then the lines saved: the edit every
+    // plain line tool offers. False, and nothing shown, without a host or a view.
+    bool EditStyleLineProperties(CUOView* view, const char* key);
     // Stores a rectangle moved by the mouse as the anchors, refusing anchors on one time when asked:
     // 0 when it equals the line's rectangle, has no place, or without a view.
     int StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime);

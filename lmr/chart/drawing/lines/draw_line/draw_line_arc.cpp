@@ -182,10 +182,7 @@ BOOL CDrawLArc::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*
 }
 
 void CDrawLArc::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("ArcLine1"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "ArcLine1");
 }
 
 void CDrawLArc::DrawShape(CDC* dc) {
