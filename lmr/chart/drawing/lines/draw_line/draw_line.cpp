@@ -197,6 +197,15 @@ void CDrawLine::DrawSegment(CDC* dc, const CMathBreakLine& piece) {
     dc->LineTo(piece.ends.right, piece.ends.bottom);
 }
 
+bool CDrawLine::TakeFirstPiece(CMathBreakLine* piece) {
+    *piece = GetSegment(1);
+    if (piece->IsEmpty())
+        return false;
+    if (tracking == 0 && !HasFlag(kPreview))
+        m_rect = piece->ends;
+    return true;
+}
+
 void CDrawLine::FillBand(CDC* dc, POINT a, POINT b, COLORREF colour) {
     const POINT corners[] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
     FillTranslucent(dc, corners, 4, colour);

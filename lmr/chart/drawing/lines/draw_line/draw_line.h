@@ -253,6 +253,9 @@ protected:
     static BOOL IsButtonRelease(CUOView* view);
     // Draws one piece with the selected pen; nothing for an empty piece.
     static void DrawSegment(CDC* dc, const CMathBreakLine& piece);
+    // The first piece of a curve drawn from its two anchors: false when it is empty; a settled line
+    // (neither tracked nor a preview) takes the piece's ends as its rectangle.
+    bool TakeFirstPiece(CMathBreakLine* piece);
     // Fills the polygon with the colour at the alpha (of 255) over what the DC holds.
     static constexpr BYTE kWashAlpha = 40;
     static void FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour, BYTE alpha = kWashAlpha);

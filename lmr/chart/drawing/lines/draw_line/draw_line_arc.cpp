@@ -121,11 +121,9 @@ void CDrawLRadiusArc::EditProperties(int /*handle*/, CUOView* view) {
 }
 
 void CDrawLRadiusArc::DrawShape(CDC* dc) {
-    const CMathBreakLine piece = GetSegment(1);
-    if (piece.IsEmpty())
+    CMathBreakLine piece;
+    if (!TakeFirstPiece(&piece))
         return;
-    if (tracking == 0 && !HasFlag(kPreview))
-        m_rect = piece.ends;
     DrawSegment(dc, piece);
     const POINT a = StartOf(piece), b = EndOf(piece);
     const double length = Distance(a, b);
@@ -186,11 +184,9 @@ void CDrawLArc::EditProperties(int /*handle*/, CUOView* view) {
 }
 
 void CDrawLArc::DrawShape(CDC* dc) {
-    const CMathBreakLine piece = GetSegment(1);
-    if (piece.IsEmpty())
+    CMathBreakLine piece;
+    if (!TakeFirstPiece(&piece))
         return;
-    if (tracking == 0 && !HasFlag(kPreview))
-        m_rect = piece.ends;
     const POINT a = StartOf(piece), b = EndOf(piece);
     const int dx = b.x - a.x, dy = b.y - a.y;
     if (dx == 0 || dy == 0) {
