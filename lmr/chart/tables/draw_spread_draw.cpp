@@ -42,6 +42,22 @@ void SpreadLines(int start, int span, int direction, int count, std::vector<int>
     (*lines)[static_cast<size_t>(count)] = start + direction * span;
 }
 
+// The lines of the grid's columns or rows: as many cells as the span holds, or with a fixed count
+// the cell size that fits it; false, and no lines, when no cell fits.
+bool SpreadGridLines(int start, int span, int direction, BOOL fixed, int* count, int* cellSize,
+                     std::vector<int>* lines) {
+    if (!fixed)
+        *count = *cellSize > 0 ? span / *cellSize : 0;
+    else if (*count > 0)
+        *cellSize = span / *count;
+    if (*count <= 0) {
+        lines->clear();
+        return false;
+    }
+    SpreadLines(start, span, direction, *count, lines);
+    return true;
+}
+
 bool SpreadMeets(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -66,24 +82,11 @@ void SpreadFillBar(CDC* dc, RECT bar, COLORREF colour) {
 void CDrawSpread::RecalcGrid() {
     const int width = m_plot.right - m_plot.left;
     const int height = m_plot.bottom - m_plot.top;
-    if (!m_columnsFixed)
-        m_columnCount = m_columnWidth > 0 ? width / m_columnWidth : 0;
-    else if (m_columnCount > 0)
-        m_columnWidth = width / m_columnCount;
-    if (m_columnCount <= 0) {
-        m_columnLines.clear();
+    // Without columns the rows are left as they were.
+    if (!SpreadGridLines(m_plot.left, width, 1, m_columnsFixed, &m_columnCount, &m_columnWidth,
+                         &m_columnLines))
         return;
-    }
-    SpreadLines(m_plot.left, width, 1, m_columnCount, &m_columnLines);
-    if (!m_rowsFixed)
-        m_rowCount = m_rowHeight > 0 ? height / m_rowHeight : 0;
-    else if (m_rowCount > 0)
-        m_rowHeight = height / m_rowCount;
-    if (m_rowCount <= 0) {
-        m_rowLines.clear();
-        return;
-    }
-    SpreadLines(m_plot.bottom, height, -1, m_rowCount, &m_rowLines);
+    SpreadGridLines(m_plot.bottom, height, -1, m_rowsFixed, &m_rowCount, &m_rowHeight, &m_rowLines);
 }
 
 // The centre line needs an even count of rows and columns: an odd count is raised by one (the rows

@@ -96,6 +96,16 @@ int CCutIndexTrends::ProportionalLength(BOOL proportional, int current, int unio
     return static_cast<int>(static_cast<double>(whole) * current / unionLength);
 }
 
+CRect CCutIndexTrends::LaidSpan(CUODrawObj* first, CUODrawObj* last) {
+    CRect firstRect;
+    CRect lastRect;
+    first->GetRect(&firstRect);
+    last->GetRect(&lastRect);
+    CRect whole;
+    whole.UnionRect(&firstRect, &lastRect);
+    return whole;
+}
+
 void CCutIndexTrends::FinishLayout(const RECT& rect, CUOView* view) {
     m_oldRect = rect;
     if (view != nullptr)

@@ -92,6 +92,9 @@ protected:
     void FinishLayout(const RECT& rect, CUOView* view);
     // A row or column length: the share of the whole the figure had, or the fixed share.
     static int ProportionalLength(BOOL proportional, int current, int unionLength, int whole, int fixed);
+    // What the figures from first to last covered at the last layout, the whole that
+    // ProportionalLength takes their shares of.
+    static CRect LaidSpan(CUODrawObj* first, CUODrawObj* last);
 
     std::vector<StockUserInfo> records;
     std::vector<CDrawTMajorIndexTrend*> priceFigures;

@@ -81,12 +81,7 @@ void CCutMulIndex::SetStock(const StockUserInfo* stock) {
 void CCutMulIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    CRect first;
-    CRect last;
-    PriceFigure(0)->GetRect(&first);
-    PriceFigure(kIndexes - 1)->GetRect(&last);
-    CRect whole;
-    whole.UnionRect(&first, &last);
+    const CRect whole = LaidSpan(PriceFigure(0), PriceFigure(kIndexes - 1));
     CRect current;
     PriceFigure(0)->GetRect(&current);
     const int rowHeight =

@@ -51,12 +51,7 @@ void CCutSHSZIndex::BuildFigures() {
 void CCutSHSZIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    CRect first;
-    CRect last;
-    PriceFigure(0)->GetRect(&first);
-    VolumeFigure(1)->GetRect(&last);
-    CRect whole;
-    whole.UnionRect(&first, &last);
+    const CRect whole = LaidSpan(PriceFigure(0), VolumeFigure(1));
     CUODrawObj* stack[] = {PriceFigure(0), VolumeFigure(0), PriceFigure(1), VolumeFigure(1)};
     const int fixed[] = {2 * (height / 6), height / 6, 2 * (height / 6)};
     int top = rect.top;

@@ -68,16 +68,26 @@ void CDrawTSeriesFigure::OnUpdate(const TrendDataPack* pack, CUOView* view) {
         return;
     validCount = std::min(pack->count, dataCount);
     if (validCount <= 0 || pack->seriesCount < 1 || pack->series[0] == nullptr) {
-        validCount = 0;
-        valueMax = valueMin = 0;
-        series = nullptr;
-        scaleStep = 0;
+        ForgetValues();
         cursorIndex = -1;
         return;
     }
     cursorIndex = validCount - 1;
     series = static_cast<const int*>(pack->series[0]);
     RequestRedraw(view, WidenRange(series, std::max(pack->firstChanged, 0), validCount, FALSE));
+}
+
+void CDrawTSeriesFigure::ForgetValues() {
+    validCount = 0;
+    valueMax = valueMin = 0;
+    scaleStep = 0;
+    series = nullptr;
+}
+
+void CDrawTSeriesFigure::SetDataCountKeeping(std::vector<int>& own, int count) {
+    if (own.empty() || count != dataCount)
+        own.assign(static_cast<size_t>(std::max(count, 0)), 0);
+    CDrawTSeriesFigure::SetDataCount(count);
 }
 
 void CDrawTSeriesFigure::Draw(CDC* dc, CUOView* view) {
@@ -188,9 +198,7 @@ CDrawTTotalHolding::CDrawTTotalHolding(const RECT& rect, const RECT& margins)
     : CDrawTSeriesFigure(rect, margins, kTotalHoldingLook) {}
 
 void CDrawTTotalHolding::SetDataCount(int count) {
-    if (holdings.empty() || count != dataCount)
-        holdings.assign(static_cast<size_t>(std::max(count, 0)), 0);
-    CDrawTSeriesFigure::SetDataCount(count);
+    SetDataCountKeeping(holdings, count);
 }
 
 void CDrawTTotalHolding::OnUpdate(const TrendDataPack* pack, CUOView* view) {
@@ -199,11 +207,8 @@ void CDrawTTotalHolding::OnUpdate(const TrendDataPack* pack, CUOView* view) {
     // The pane's series can be longer than the day's slots: only the slots are kept.
     validCount = std::min(pack->count, static_cast<int>(holdings.size()));
     if (validCount <= 0 || pack->seriesCount < 1 || pack->series[0] == nullptr) {
-        validCount = 0;
-        valueMax = valueMin = 0;
-        scaleStep = 0;
+        ForgetValues();
         std::fill(holdings.begin(), holdings.end(), 0);
-        series = nullptr;
         return;
     }
     const int* source = static_cast<const int*>(pack->series[0]);
@@ -233,9 +238,7 @@ CDrawTBuySellPower::CDrawTBuySellPower(const RECT& rect, const RECT& margins)
     : CDrawTSeriesFigure(rect, margins, kBuySellLook) {}
 
 void CDrawTBuySellPower::SetDataCount(int count) {
-    if (differences.empty() || count != dataCount)
-        differences.assign(static_cast<size_t>(std::max(count, 0)), 0);
-    CDrawTSeriesFigure::SetDataCount(count);
+    SetDataCountKeeping(differences, count);
 }
 
 void CDrawTBuySellPower::OnUpdate(const TrendDataPack* pack, CUOView* view) {
@@ -243,10 +246,8 @@ void CDrawTBuySellPower::OnUpdate(const TrendDataPack* pack, CUOView* view) {
         return;
     validCount = std::min(pack->count, dataCount);
     if (validCount <= 0 || pack->seriesCount < 2 || pack->series[0] == nullptr || pack->series[1] == nullptr) {
-        validCount = 0;
-        valueMax = valueMin = 0;
-        scaleStep = 0;
-        buySeries = sellSeries = series = nullptr;
+        ForgetValues();
+        buySeries = sellSeries = nullptr;
         cursorIndex = -1;
         return;
     }

@@ -49,6 +49,11 @@ protected:
     CToptextType ValueItem(const char* label, double value, SHORT decimals, const char* colour) const;
     // Scans the series over [from, to) into the range; the area to redraw.
     CRect WidenRange(const int* values, int from, int to, BOOL restart);
+    // An update without data: no values, no range and no series.
+    void ForgetValues();
+    // The count of a figure that keeps its own values a minute: they start again at zero when the
+    // count changes.
+    void SetDataCountKeeping(std::vector<int>& own, int count);
     void DrawStrip(CDC* dc, const std::vector<CToptextType>& items);
 
     const TrendSeriesLook& look;

@@ -116,33 +116,35 @@ CString OverlayStockData::GetName() const {
 }
 
 void OverlayStockData::EnsureCapacity(int n) {
-    if (static_cast<int>(m_bars.size()) < n)
-        m_bars.assign(static_cast<size_t>(n) + kSpareRecords, StockDay{});
+    GrowBlock(m_bars, n);
 }
 
 void OverlayStockData::EnsureRawCapacity(int n) {
-    if (static_cast<int>(m_rawBars.size()) < n)
-        m_rawBars.assign(static_cast<size_t>(n) + kSpareRecords, StockDay{});
+    GrowBlock(m_rawBars, n);
 }
 
 StockDay* OverlayStockData::SetBars(const StockDay* bars, int n) {
-    if (n < 0 || (bars == nullptr && n > 0))
-        return nullptr;
-    EnsureCapacity(n);
-    if (n > 0)
-        std::memcpy(m_bars.data(), bars, sizeof(StockDay) * static_cast<size_t>(n));
-    m_count = n;
-    return m_bars.data();
+    return StoreBlock(m_bars, m_count, bars, n);
 }
 
 StockDay* OverlayStockData::SetRawBars(const StockDay* bars, int n) {
+    return StoreBlock(m_rawBars, m_rawCount, bars, n);
+}
+
+void OverlayStockData::GrowBlock(std::vector<StockDay>& block, int n) {
+    if (static_cast<int>(block.size()) < n)
+        block.assign(static_cast<size_t>(n) + kSpareRecords, StockDay{});
+}
+
+StockDay* OverlayStockData::StoreBlock(std::vector<StockDay>& block, int& count, const StockDay* bars,
+                                       int n) {
     if (n < 0 || (bars == nullptr && n > 0))
         return nullptr;
-    EnsureRawCapacity(n);
+    GrowBlock(block, n);
     if (n > 0)
-        std::memcpy(m_rawBars.data(), bars, sizeof(StockDay) * static_cast<size_t>(n));
-    m_rawCount = n;
-    return m_rawBars.data();
+        std::memcpy(block.data(), bars, sizeof(StockDay) * static_cast<size_t>(n));
+    count = n;
+    return block.data();
 }
 
 void OverlayStockData::SaveRaw() {

@@ -98,6 +98,12 @@ public:
 
 private:
     template <typename Match> void AlignBy(const OverlayStockData& main, Match match);
+    // The primary and the raw block grow and are filled alike: a block short of n bars is made
+    // anew with the spare records (what it held is not kept).
+    static void GrowBlock(std::vector<StockDay>& block, int n);
+    // The n bars copied into the block and its count set to n; null for a negative count or for n
+    // bars from nowhere.
+    static StockDay* StoreBlock(std::vector<StockDay>& block, int& count, const StockDay* bars, int n);
 
     BOOL m_valid = 1;
     BYTE m_asked = 0;

@@ -121,6 +121,15 @@ CCutStockTrend* CCutStockTrend::FindLivePane(UINT_PTR timerId) {
     return nullptr;
 }
 
+CCutStockTrend* CCutStockTrend::TakeFiredTimer(HWND window, UINT_PTR id, UINT_PTR CCutStockTrend::*slot) {
+    KillTimer(window, id);
+    CCutStockTrend* pane = FindLivePane(id);
+    if (pane == nullptr || pane->*slot != id)
+        return nullptr;
+    pane->*slot = 0;
+    return pane;
+}
+
 void CCutStockTrend::KillTimers() {
     const HWND window = m_view != nullptr ? m_view->GetSafeHwnd() : nullptr;
     // A price mark whose timer ends here ends with it.

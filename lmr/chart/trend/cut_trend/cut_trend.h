@@ -365,6 +365,9 @@ public:
     std::vector<StockDay> minuteDetails;
     // The live pane of a timer, null when the pane is gone.
     static CCutStockTrend* FindLivePane(UINT_PTR timerId);
+    // A timer fires once: it is killed, and the live pane still waiting on it in the slot forgets it
+    // and is given back; null when the pane is gone or waits on another timer now.
+    static CCutStockTrend* TakeFiredTimer(HWND window, UINT_PTR id, UINT_PTR CCutStockTrend::*slot);
 
     // Fields of the day (names as the trend pane's model has them).
     LONGLONG priceSum = 0;

@@ -355,10 +355,6 @@ void CCutStockTrend::StartAskTimer() {
 }
 
 void CALLBACK CCutStockTrend::OnAskTimer(HWND window, UINT, UINT_PTR id, DWORD) {
-    KillTimer(window, id);
-    CCutStockTrend* pane = FindLivePane(id);
-    if (pane == nullptr || pane->askTimerId != id)
-        return;
-    pane->askTimerId = 0;
-    pane->SendAsk();
+    if (CCutStockTrend* pane = TakeFiredTimer(window, id, &CCutStockTrend::askTimerId))
+        pane->SendAsk();
 }

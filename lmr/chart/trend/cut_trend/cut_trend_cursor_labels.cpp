@@ -4,6 +4,7 @@
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/minute_stamp_parts.h"
 #include "lmr/settings/value_format.h"
 
 #include "common/stock/stock_user_info.h"
@@ -17,21 +18,6 @@ constexpr DWORD kClockOnlyStyles = CCutStockTrend::TrendStyleSmall | CCutStockTr
 // The share of a day at either end of it where the multi-day axis names the day.
 constexpr int kDayLabelTenths = 10;
 
-// The parts of a packed slot time: years since 1990, month, day, hour and minute.
-struct SlotStamp {
-    long years;
-    long month;
-    long day;
-    long hour;
-    long minute;
-};
-
-SlotStamp SlotStampOf(long packed) {
-    const long date = packed / 10000;
-    const long clock = packed % 10000;
-    return SlotStamp{date / 10000, date / 100 % 100, date % 100, clock / 100, clock % 100};
-}
-
 } // namespace
 
 CString CCutStockTrend::GetSlotTimeText(int slot, int kind) const {
@@ -39,33 +25,33 @@ CString CCutStockTrend::GetSlotTimeText(int slot, int kind) const {
     long packed = 0;
     if (!GetSlotDateTime(slot, &packed))
         return text;
-    const SlotStamp at = SlotStampOf(packed);
+    const MinuteStampParts at = MinuteStampPartsOf(packed);
     if (HasStyle(TrendStyleTick)) {
         const long seconds = SlotLink(minutes[static_cast<size_t>(slot)]) % 100;
         if (kind == kSlotTextWithDate)
-            text.Format("%02ld/%02ld-%02ld:%02ld:%02ld", at.month, at.day, at.hour, at.minute, seconds);
+            text.Format("%02d/%02d-%02d:%02d:%02ld", at.month, at.day, at.hour, at.minute, seconds);
         else if (kind == kSlotTextDigits)
-            text.Format("%02ld%02ld%02ld%02ld%02ld", at.month, at.day, at.hour, at.minute, seconds);
+            text.Format("%02d%02d%02d%02d%02ld", at.month, at.day, at.hour, at.minute, seconds);
         else
-            text.Format("%02ld:%02ld", at.hour, at.minute);
+            text.Format("%02d:%02d", at.hour, at.minute);
     } else if (HasStyle(TrendStyleMultiDay)) {
         const int per = pointsPerDay > 0 ? pointsPerDay : 1;
         const int intoDay = slot % per;
         const int edge = per / kDayLabelTenths;
         if (kind == kSlotTextWithDate)
-            text.Format("%02ld/%02ld-%02ld:%02ld", at.month, at.day, at.hour, at.minute);
+            text.Format("%02d/%02d-%02d:%02d", at.month, at.day, at.hour, at.minute);
         else if (kind == kSlotTextDigits)
-            text.Format("%02ld%02ld%02ld%02ld%02ld", at.years, at.month, at.day, at.hour, at.minute);
+            text.Format("%02d%02d%02d%02d%02d", at.yearsSince1990, at.month, at.day, at.hour, at.minute);
         else if (intoDay <= edge || intoDay >= per - 1 - edge)
-            text.Format("%02ld/%02ld", at.month, at.day);
+            text.Format("%02d/%02d", at.month, at.day);
     } else if (HasStyle(kClockOnlyStyles)) {
-        text.Format(kind == kSlotTextDigits ? "%02ld%02ld" : "%02ld:%02ld", at.hour, at.minute);
+        text.Format(kind == kSlotTextDigits ? "%02d%02d" : "%02d:%02d", at.hour, at.minute);
     } else if (kind == kSlotTextWithDate) {
-        text.Format("%02ld/%02ld-%02ld:%02ld", at.month, at.day, at.hour, at.minute);
+        text.Format("%02d/%02d-%02d:%02d", at.month, at.day, at.hour, at.minute);
     } else if (kind == kSlotTextDigits) {
-        text.Format("%02ld%02ld%02ld%02ld", at.month, at.day, at.hour, at.minute);
+        text.Format("%02d%02d%02d%02d", at.month, at.day, at.hour, at.minute);
     } else {
-        text.Format("%02ld:%02ld", at.hour, at.minute);
+        text.Format("%02d:%02d", at.hour, at.minute);
     }
     return text;
 }

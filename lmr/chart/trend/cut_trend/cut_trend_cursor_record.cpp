@@ -6,6 +6,7 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_box.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/minute_stamp_parts.h"
 #include "lmr/chart/trend/draw_trend_price.h"
 #include "lmr/chart/trend/trend_market_tests.h"
 
@@ -23,23 +24,6 @@ constexpr int kCursorChangeFlags = 384;
 constexpr int kCursorPercentFlags = 4;
 constexpr int kCursorForexPercentFlags = 260;
 constexpr WORD kCursorForexClass = 0x8000;
-
-// The calendar parts of a packed minute stamp.
-struct CursorStampParts {
-    int year;
-    int month;
-    int day;
-    int hour;
-    int minute;
-};
-
-CursorStampParts CursorStampPartsOf(long stamp) {
-    const long date = stamp / 10000;
-    const long clock = stamp % 10000;
-    return CursorStampParts{static_cast<int>(date / 10000 + 1990), static_cast<int>(date / 100 % 100),
-                            static_cast<int>(date % 100), static_cast<int>(clock / 100),
-                            static_cast<int>(clock % 100)};
-}
 
 } // namespace
 
@@ -117,14 +101,14 @@ void CCutStockTrend::ShowCursorRecord(const TrendCursorRecord& record) {
     const int decimals = GetCodeDecimals(&stock->code);
     const WORD market = Market();
     const bool forex = MarketClassOf(market) == kCursorForexClass;
-    const CursorStampParts at = CursorStampPartsOf(record.time);
+    const MinuteStampParts at = MinuteStampPartsOf(record.time);
     const LONG change = record.price > 0 ? record.price - base : 0;
     CStringArray texts;
     CString text;
     if (IsStockIndexMarket(market) && HasFloatingBox()) {
         // The strip of an index: time, level, change and volume.
         const int tradeDate = GetMarketTradeDate(stock);
-        if (tradeDate == at.year * 10000 + at.month * 100 + at.day)
+        if (tradeDate == at.Year() * 10000 + at.month * 100 + at.day)
             text.Format("+%02d:%02d", at.hour, at.minute);
         else
             text.Format("+%ld", record.time);
@@ -142,10 +126,10 @@ void CCutStockTrend::ShowCursorRecord(const TrendCursorRecord& record) {
         const LONG shown = trendHead.head.day.date;
         text.Format("+%02d-%02d-%02d", shown / 10000 % 100, shown / 100 % 100, shown % 100);
     } else if (HasStyle(TrendStyleMultiDay)) {
-        text.Format("+%02d-%02d-%02d", at.year % 100, at.month, at.day);
+        text.Format("+%02d-%02d-%02d", at.Year() % 100, at.month, at.day);
     } else {
         const int tradeDate = GetMarketTradeDate(stock);
-        const int year = tradeDate != 0 ? tradeDate / 10000 : at.year;
+        const int year = tradeDate != 0 ? tradeDate / 10000 : at.Year();
         text.Format("+%02d-%02d-%02d", year % 100, at.month, at.day);
     }
     texts.Add(text);

@@ -5,6 +5,7 @@
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
+#include "lmr/chart/trend/cut_trend/minute_stamp_parts.h"
 #include "lmr/chart/trend/trend_interval_record.h"
 #include "lmr/chart/trend/trend_market_tests.h"
 #include "lmr/settings/value_format.h"
@@ -86,12 +87,8 @@ time_t CCutStockTrend::GetSlotCalendarTime(int slot) const {
     long packed = 0;
     if (!GetSlotDateTime(slot, &packed))
         return 0;
-    const long date = packed / 10000;
-    const long clock = packed % 10000;
-    return CTime(static_cast<int>(date / 10000 + 1990), static_cast<int>(date / 100 % 100),
-                 static_cast<int>(date % 100), static_cast<int>(clock / 100), static_cast<int>(clock % 100),
-                 0)
-        .GetTime();
+    const MinuteStampParts at = MinuteStampPartsOf(packed);
+    return CTime(at.Year(), at.month, at.day, at.hour, at.minute, 0).GetTime();
 }
 
 int CCutStockTrend::GetIntervalStatistics(TrendIntervalRecord* record) {

@@ -400,11 +400,9 @@ void CCutStockTrend::StartPriceMarkTimer() {
 }
 
 void CALLBACK CCutStockTrend::OnPriceMarkTimer(HWND window, UINT, UINT_PTR id, DWORD) {
-    KillTimer(window, id);
-    CCutStockTrend* pane = FindLivePane(id);
-    if (pane == nullptr || pane->timerId != id)
+    CCutStockTrend* pane = TakeFiredTimer(window, id, &CCutStockTrend::timerId);
+    if (pane == nullptr)
         return;
-    pane->timerId = 0;
     pane->blinkOn = 0;
     pane->priceDirection = -1;
     pane->RefreshLastPointMark(0);

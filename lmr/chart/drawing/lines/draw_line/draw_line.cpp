@@ -175,6 +175,14 @@ LinePropertyTags CDrawLine::StyleLineTags(const char* key) {
     return tags;
 }
 
+bool CDrawLine::EditStyleLineProperties(CUOView* view, const char* key) {
+    if (host == nullptr || view == nullptr)
+        return false;
+    view->EditLineProperties(StyleLineTags(key));
+    SendSaveCommand(view);
+    return true;
+}
+
 void CDrawLine::SendSaveCommand(CUOView* view) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
     HWND window = frame != nullptr ? frame->GetFrameWindow() : nullptr;
@@ -187,6 +195,15 @@ void CDrawLine::DrawSegment(CDC* dc, const CMathBreakLine& piece) {
         return;
     dc->MoveTo(piece.ends.left, piece.ends.top);
     dc->LineTo(piece.ends.right, piece.ends.bottom);
+}
+
+bool CDrawLine::TakeFirstPiece(CMathBreakLine* piece) {
+    *piece = GetSegment(1);
+    if (piece->IsEmpty())
+        return false;
+    if (tracking == 0 && !HasFlag(kPreview))
+        m_rect = piece->ends;
+    return true;
 }
 
 void CDrawLine::FillBand(CDC* dc, POINT a, POINT b, COLORREF colour) {

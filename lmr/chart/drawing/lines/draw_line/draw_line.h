@@ -216,6 +216,9 @@ protected:
     LinePropertyTags StyleLineTags(const char* key);
     // Asks the main frame's window to save the lines (after a property edit).
     static void SendSaveCommand(CUOView* view);
+    // The property sheet of a straight line under the key, then the lines saved: the edit every
+    // plain line tool offers. False, and nothing shown, without a host or a view.
+    bool EditStyleLineProperties(CUOView* view, const char* key);
     // Stores a rectangle moved by the mouse as the anchors, refusing anchors on one time when asked:
     // 0 when it equals the line's rectangle, has no place, or without a view.
     int StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime);
@@ -250,6 +253,9 @@ protected:
     static BOOL IsButtonRelease(CUOView* view);
     // Draws one piece with the selected pen; nothing for an empty piece.
     static void DrawSegment(CDC* dc, const CMathBreakLine& piece);
+    // The first piece of a curve drawn from its two anchors: false when it is empty; a settled line
+    // (neither tracked nor a preview) takes the piece's ends as its rectangle.
+    bool TakeFirstPiece(CMathBreakLine* piece);
     // Fills the polygon with the colour at the alpha (of 255) over what the DC holds.
     static constexpr BYTE kWashAlpha = 40;
     static void FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour, BYTE alpha = kWashAlpha);

@@ -43,10 +43,7 @@ BOOL CDrawLTrendAngleLine::MoveHandle(int handle, int x, int y, CUOView* view, i
 }
 
 void CDrawLTrendAngleLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("trendangleline"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "trendangleline");
 }
 
 CString CDrawLTrendAngleLine::AngleLabel(POINT start, POINT end) {
@@ -94,10 +91,7 @@ CDrawLArrowLine::CDrawLArrowLine(const RECT& rect, DrawLineHost* host)
     : CDrawLTrendLine(rect, host, "arrowline", 0, TRUE) {}
 
 void CDrawLArrowLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("arrowline"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "arrowline");
 }
 
 void CDrawLArrowLine::DrawShape(CDC* dc) {

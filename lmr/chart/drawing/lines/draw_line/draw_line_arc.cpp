@@ -121,11 +121,9 @@ void CDrawLRadiusArc::EditProperties(int /*handle*/, CUOView* view) {
 }
 
 void CDrawLRadiusArc::DrawShape(CDC* dc) {
-    const CMathBreakLine piece = GetSegment(1);
-    if (piece.IsEmpty())
+    CMathBreakLine piece;
+    if (!TakeFirstPiece(&piece))
         return;
-    if (tracking == 0 && !HasFlag(kPreview))
-        m_rect = piece.ends;
     DrawSegment(dc, piece);
     const POINT a = StartOf(piece), b = EndOf(piece);
     const double length = Distance(a, b);
@@ -182,18 +180,13 @@ BOOL CDrawLArc::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*
 }
 
 void CDrawLArc::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("ArcLine1"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "ArcLine1");
 }
 
 void CDrawLArc::DrawShape(CDC* dc) {
-    const CMathBreakLine piece = GetSegment(1);
-    if (piece.IsEmpty())
+    CMathBreakLine piece;
+    if (!TakeFirstPiece(&piece))
         return;
-    if (tracking == 0 && !HasFlag(kPreview))
-        m_rect = piece.ends;
     const POINT a = StartOf(piece), b = EndOf(piece);
     const int dx = b.x - a.x, dy = b.y - a.y;
     if (dx == 0 || dy == 0) {

@@ -89,11 +89,8 @@ void CDrawLPointLine::DrawWithLabels(CDC* dc, const RECT& rect, int flag, bool t
 }
 
 void CDrawLPointLine::EditWithRedraw(CUOView* view, const char* key) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags(key));
-    SendSaveCommand(view);
-    view->RedrawObject(host->GetFigure());
+    if (EditStyleLineProperties(view, key))
+        view->RedrawObject(host->GetFigure());
 }
 
 CDrawLCrossLine::CDrawLCrossLine(const RECT& rect, DrawLineHost* host)
@@ -127,10 +124,7 @@ CDrawLLevelHalfLine::CDrawLLevelHalfLine(const RECT& rect, DrawLineHost* host)
 }
 
 void CDrawLLevelHalfLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("LevelHalfLine"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "LevelHalfLine");
 }
 
 CMathBreakLine CDrawLLevelHalfLine::GetSegment(int /*index*/) {

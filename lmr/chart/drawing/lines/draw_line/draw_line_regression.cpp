@@ -152,10 +152,7 @@ HCURSOR CDrawLRecursiveLine::GetHandleCursor(int handle) {
 }
 
 void CDrawLRecursiveLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags(key));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, key);
 }
 
 BOOL CDrawLRecursiveLine::OnKeyDown(UINT /*key*/, UINT /*repeat*/, UINT /*flags*/, CUOView* /*view*/) {

@@ -51,10 +51,7 @@ BOOL CDrawLTrendLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*
 }
 
 void CDrawLTrendLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("trendline"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "trendline");
 }
 
 CMathBreakLine CDrawLTrendLine::GetSegment(int /*index*/) {
@@ -90,10 +87,7 @@ CDrawLHalfLine::CDrawLHalfLine(const RECT& rect, DrawLineHost* host)
     : CDrawLTrendLine(rect, host, "halfline", kRightOpen, FALSE) {}
 
 void CDrawLHalfLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("HalfLine"));
-    SendSaveCommand(view);
+    EditStyleLineProperties(view, "HalfLine");
 }
 
 void CDrawLHalfLine::DrawShape(CDC* dc) {
@@ -138,11 +132,8 @@ BOOL CDrawLLevelLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*
 }
 
 void CDrawLLevelLine::EditProperties(int /*handle*/, CUOView* view) {
-    if (host == nullptr || view == nullptr)
-        return;
-    view->EditLineProperties(StyleLineTags("LevelLine"));
-    SendSaveCommand(view);
-    view->RedrawObject(host->GetFigure());
+    if (EditStyleLineProperties(view, "LevelLine"))
+        view->RedrawObject(host->GetFigure());
 }
 
 CMathBreakLine CDrawLLevelLine::GetSegment(int /*index*/) {
