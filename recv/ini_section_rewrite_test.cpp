@@ -11,18 +11,11 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace ini_section_rewrite_test {
 
+using platform::testing::ReadTestFile;
 using profile_testing::SectionNames;
-
-std::string content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class IniSectionRewriteTest : public ::testing::Test {
 protected:
@@ -37,8 +30,8 @@ protected:
 TEST_F(IniSectionRewriteTest, MovedSectionsGoToTheEndInOrderAndTheRestStays) {
     ASSERT_TRUE(MoveIniSectionsToEnd(file.c_str(), {"行情-二", "missing", "行情-一"}));
     EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"A", "B", "C", "行情-二", "行情-一"}));
-    EXPECT_EQ(content(file), "; head\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n[行情-二]\r\nk=2\r\n"
-                             "[行情-一]\r\nk=1\r\n\r\n");
+    EXPECT_EQ(ReadTestFile(file), "; head\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n[行情-二]\r\nk=2\r\n"
+                                  "[行情-一]\r\nk=1\r\n\r\n");
     char value[16] = {};
     GetPrivateProfileString("c", "z", "", value, sizeof value, file.c_str());
     EXPECT_STREQ(value, "3");
