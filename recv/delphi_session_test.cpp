@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 extern "C" int ZovDelphiConnect(DelphiRequest* pRequest);
 
 namespace delphi_session_test {
@@ -43,10 +40,7 @@ protected:
         return ZovDelphiConnect(&request);
     }
     static std::string runLog() {
-        std::ifstream in(platform::testing::InProgramFolder("Setting/runlog.dat"), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/runlog.dat"));
     }
     CompactConnectDescriptor descriptor;
 };

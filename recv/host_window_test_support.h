@@ -53,16 +53,20 @@ inline LRESULT CALLBACK hostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return g_onNotify && wParam == 0 ? g_onNotify(record) : 0;
 }
 
+// A hidden popup of a window class of the tests' own, registered with proc when first asked for; its
+// windows belong to the test that made them.
+inline HWND NewTestPopup(LPCSTR className, WNDPROC proc) {
+    WNDCLASS wc{};
+    if (!GetClassInfo(nullptr, className, &wc)) {
+        wc.lpfnWndProc = proc;
+        wc.lpszClassName = className;
+        platform::testing::RegisterTestClass(&wc);
+    }
+    return CreateWindowEx(0, className, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
 inline HWND newWindow() {
-    static const ATOM registered = [] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = hostProc;
-        wc.lpszClassName = "RecvTestHost";
-        // The host windows belong to the test that made them.
-        return platform::testing::RegisterTestClass(&wc);
-    }();
-    (void)registered;
-    return CreateWindowEx(0, "RecvTestHost", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    return NewTestPopup("RecvTestHost", hostProc);
 }
 
 // The notification types one window received, in order.

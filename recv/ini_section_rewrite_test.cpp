@@ -2,6 +2,7 @@
 
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
+#include "recv/profile_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +11,11 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace ini_section_rewrite_test {
 
-std::string content(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> sectionNames(const std::string& path) {
-    char buffer[4096] = {};
-    GetPrivateProfileSectionNames(buffer, sizeof buffer, path.c_str());
-    std::vector<std::string> names;
-    for (const char* p = buffer; *p; p += strlen(p) + 1)
-        names.emplace_back(p);
-    return names;
-}
+using platform::testing::ReadTestFile;
+using profile_testing::SectionNames;
 
 class IniSectionRewriteTest : public ::testing::Test {
 protected:
@@ -42,9 +29,9 @@ protected:
 
 TEST_F(IniSectionRewriteTest, MovedSectionsGoToTheEndInOrderAndTheRestStays) {
     ASSERT_TRUE(MoveIniSectionsToEnd(file.c_str(), {"行情-二", "missing", "行情-一"}));
-    EXPECT_EQ(sectionNames(file), (std::vector<std::string>{"A", "B", "C", "行情-二", "行情-一"}));
-    EXPECT_EQ(content(file), "; head\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n[行情-二]\r\nk=2\r\n"
-                             "[行情-一]\r\nk=1\r\n\r\n");
+    EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"A", "B", "C", "行情-二", "行情-一"}));
+    EXPECT_EQ(ReadTestFile(file), "; head\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n[行情-二]\r\nk=2\r\n"
+                                  "[行情-一]\r\nk=1\r\n\r\n");
     char value[16] = {};
     GetPrivateProfileString("c", "z", "", value, sizeof value, file.c_str());
     EXPECT_STREQ(value, "3");
@@ -52,7 +39,7 @@ TEST_F(IniSectionRewriteTest, MovedSectionsGoToTheEndInOrderAndTheRestStays) {
 
 TEST_F(IniSectionRewriteTest, ReplacedSectionHoldsExactlyTheNewKeys) {
     ASSERT_TRUE(ReplaceIniSection(file.c_str(), "b", {{"快", "1.1.1.1:80"}, {"慢", "2.2.2.2:9999"}}));
-    EXPECT_EQ(sectionNames(file), (std::vector<std::string>{"A", "行情-一", "行情-二", "C", "b"}));
+    EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"A", "行情-一", "行情-二", "C", "b"}));
     char buffer[256] = {};
     GetPrivateProfileSection("B", buffer, sizeof buffer, file.c_str());
     EXPECT_STREQ(buffer, "快=1.1.1.1:80");
@@ -81,7 +68,7 @@ TEST_F(IniSectionRewriteTest, AKilledWriterLosesNoSection) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(ready[0]);
-    std::vector<std::string> names = sectionNames(file);
+    std::vector<std::string> names = SectionNames(file);
     std::vector<std::string> expected = {"A", "B", "C", "行情-一", "行情-二"};
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());

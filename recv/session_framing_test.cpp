@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -185,10 +183,7 @@ TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
     };
     up(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "next"; }));
-    std::ifstream log(InProgramFolder("Setting/ReceiveLog.txt"));
-    std::stringstream content;
-    content << log.rdbuf();
-    const std::string text = content.str();
+    const std::string text = platform::testing::ReadTestFile(InProgramFolder("Setting/ReceiveLog.txt"));
     EXPECT_NE(text.find("未处理的包清空"), std::string::npos);
 }
 

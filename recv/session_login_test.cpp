@@ -13,8 +13,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -302,10 +300,7 @@ TEST_F(LoginSessionTest, TraceKeepsPacketsButNeverTheLoginInClear) {
         peers::QuoteScript().Expect(220).Reply(acceptedAnswer()).Reply("quote").Silence());
     login(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "quote"; }));
-    std::ifstream in(trace, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
+    const std::string text = platform::testing::ReadTestFile(trace);
     const std::string separator(8, '\xFF');
     // The login record: its line, its first 13 bytes only, the separator.
     ASSERT_EQ(text.compare(0, 3, "S: "), 0);

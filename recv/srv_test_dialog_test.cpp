@@ -11,6 +11,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/window/control_messages.h"
 #include "recv/library_profile.h"
+#include "recv/profile_test_support.h"
 #include "recv/site_record_test_support.h"
 
 #include <gtest/gtest.h>
@@ -258,14 +259,7 @@ protected:
         record.wPort = port;
         CUOConfigBase().WriteServerRecord(name, record, commIni.c_str());
     }
-    std::vector<std::string> sections() {
-        char buffer[4096] = {};
-        GetPrivateProfileSectionNames(buffer, sizeof buffer, commIni.c_str());
-        std::vector<std::string> out;
-        for (const char* p = buffer; *p; p += strlen(p) + 1)
-            out.emplace_back(p);
-        return out;
-    }
+    std::vector<std::string> sections() { return profile_testing::SectionNames(commIni); }
     void setCurrent(const char* name) {
         site_record_testing::ChangeStoredSite(
             [name](SiteRecord& site) { std::strcpy(site.szCurServer[0], name); }, commIni.c_str());

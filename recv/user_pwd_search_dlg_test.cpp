@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace user_pwd_search_dlg_test {
 
@@ -129,11 +127,9 @@ TEST_F(PasswordQueryTest, TheAnswerNeverReachesTheTraceOrTheLogs) {
          std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder())) {
         if (!file.is_regular_file())
             continue;
-        std::ifstream in(file.path(), std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
         traced = traced || file.path().filename() == "CommData.dat";
-        EXPECT_EQ(content.str().find(secret), std::string::npos) << file.path();
+        EXPECT_EQ(platform::testing::ReadTestFile(file.path().string()).find(secret), std::string::npos)
+            << file.path();
     }
     EXPECT_TRUE(traced);
 }

@@ -9,6 +9,7 @@
 #include "platform/base/profile.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "recv/host_window_test_support.h"
 
 #include <string>
 #include <vector>
@@ -56,14 +57,5 @@ inline LRESULT CALLBACK serviceOwnerProc(HWND hwnd, UINT message, WPARAM wParam,
 }
 
 inline HWND NewServiceOwner() {
-    static const ATOM registered = [] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = serviceOwnerProc;
-        wc.lpszClassName = "RecvServiceOwner";
-        // The owner windows belong to the test that made them.
-        return platform::testing::RegisterTestClass(&wc);
-    }();
-    (void)registered;
-    return CreateWindowEx(0, "RecvServiceOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                          nullptr);
+    return NewTestPopup("RecvServiceOwner", serviceOwnerProc);
 }

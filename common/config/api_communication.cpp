@@ -20,16 +20,8 @@ struct CommLibrary {
     CString name;
     CString currentName;
     const CommLibraryExports* inProcess = nullptr;
-    ZovCommInitProc commInit = nullptr;
-    ZovConnectProc connect = nullptr;
-    ZovIsConnectProc isConnect = nullptr;
-    ZovDisconnectProc disconnect = nullptr;
-    ZovSendDataProc sendData = nullptr;
-    ZovSendFileProc sendFile = nullptr;
-    ZovGetLastErrorProc getLastError = nullptr;
-    ZovSetCommOptionsProc setCommOptions = nullptr;
-    ZovSetControlColorProc setControlColor = nullptr;
-    ZovGetConnectStatusProc getConnectStatus = nullptr;
+    // The addresses the calls go through: the library's exports, or the in-process ones.
+    CommLibraryExports procs{};
 };
 
 platform::KeptForProcess<CommLibrary> sharedLibrary;
@@ -63,16 +55,7 @@ const platform::RestingState kCommLibraryState(
         lib.name.Empty();
         lib.currentName.Empty();
         lib.inProcess = nullptr;
-        lib.commInit = nullptr;
-        lib.connect = nullptr;
-        lib.isConnect = nullptr;
-        lib.disconnect = nullptr;
-        lib.sendData = nullptr;
-        lib.sendFile = nullptr;
-        lib.getLastError = nullptr;
-        lib.setCommOptions = nullptr;
-        lib.setControlColor = nullptr;
-        lib.getConnectStatus = nullptr;
+        lib.procs = {};
     });
 
 template <typename Proc> void bind(HMODULE module, LPCSTR name, Proc& address) {
@@ -96,16 +79,7 @@ CApiCommunication::CApiCommunication() {
     std::unique_lock lock(lib.mutex);
     lib.currentName = lib.name.IsEmpty() ? CString("Recv.dll") : lib.name;
     if (const CommLibraryExports* own = lib.inProcess) {
-        lib.commInit = own->commInit;
-        lib.connect = own->connect;
-        lib.isConnect = own->isConnect;
-        lib.disconnect = own->disconnect;
-        lib.sendData = own->sendData;
-        lib.sendFile = own->sendFile;
-        lib.getLastError = own->getLastError;
-        lib.setCommOptions = own->setCommOptions;
-        lib.setControlColor = own->setControlColor;
-        lib.getConnectStatus = own->getConnectStatus;
+        lib.procs = *own;
         return;
     }
     HMODULE module = LoadLibrary(libraryPath(lib.folder, lib.currentName));
@@ -115,16 +89,16 @@ CApiCommunication::CApiCommunication() {
         return;
     }
     lib.hModule = module;
-    bind(module, "ZovCommInit", lib.commInit);
-    bind(module, "ZovConnect", lib.connect);
-    bind(module, "ZovIsConnect", lib.isConnect);
-    bind(module, "ZovDisconnect", lib.disconnect);
-    bind(module, "ZovSendData", lib.sendData);
-    bind(module, "ZovSendFile", lib.sendFile);
-    bind(module, "ZovGetLastError", lib.getLastError);
-    bind(module, "ZovSetCommOptions", lib.setCommOptions);
-    bind(module, "ZovSetControlColor", lib.setControlColor);
-    bind(module, "ZovGetConnectStatus", lib.getConnectStatus);
+    bind(module, "ZovCommInit", lib.procs.commInit);
+    bind(module, "ZovConnect", lib.procs.connect);
+    bind(module, "ZovIsConnect", lib.procs.isConnect);
+    bind(module, "ZovDisconnect", lib.procs.disconnect);
+    bind(module, "ZovSendData", lib.procs.sendData);
+    bind(module, "ZovSendFile", lib.procs.sendFile);
+    bind(module, "ZovGetLastError", lib.procs.getLastError);
+    bind(module, "ZovSetCommOptions", lib.procs.setCommOptions);
+    bind(module, "ZovSetControlColor", lib.procs.setControlColor);
+    bind(module, "ZovGetConnectStatus", lib.procs.getConnectStatus);
 }
 
 CApiCommunication::~CApiCommunication() {
@@ -137,53 +111,53 @@ CApiCommunication::~CApiCommunication() {
 }
 
 int CApiCommunication::ZovCommInit(LPCSTR lpszSettingsPath, ServerRecord* pServer) {
-    auto proc = library().commInit;
+    auto proc = library().procs.commInit;
     return proc ? proc(lpszSettingsPath, pServer) : 0;
 }
 
 int CApiCommunication::ZovConnect(ServerRecord* pServer) {
-    auto proc = library().connect;
+    auto proc = library().procs.connect;
     return proc ? proc(pServer) : 0;
 }
 
 int CApiCommunication::ZovIsConnect(DWORD dwHandle) {
-    auto proc = library().isConnect;
+    auto proc = library().procs.isConnect;
     return proc ? proc(dwHandle) : 0;
 }
 
 int CApiCommunication::ZovDisconnect(DWORD dwHandle) {
-    auto proc = library().disconnect;
+    auto proc = library().procs.disconnect;
     return proc ? proc(dwHandle) : 0;
 }
 
 int CApiCommunication::ZovSendData(DWORD dwHandle, SendDescriptor* pSend, int nLength) {
-    auto proc = library().sendData;
+    auto proc = library().procs.sendData;
     return proc ? proc(dwHandle, pSend, nLength) : 0;
 }
 
 int CApiCommunication::ZovSendFile(DWORD dwHandle, int nValue) {
-    auto proc = library().sendFile;
+    auto proc = library().procs.sendFile;
     return proc ? proc(dwHandle, nValue) : 0;
 }
 
 int CApiCommunication::ZovGetLastError(int nValue1, int nValue2) {
-    auto proc = library().getLastError;
+    auto proc = library().procs.getLastError;
     return proc ? proc(nValue1, nValue2) : 0;
 }
 
 int CApiCommunication::ZovSetCommOptions(HWND hParent, ServerRecord* pServer, HWND hWnd, DWORD dwFlags,
                                          ServerRecord* pServer2) {
-    auto proc = library().setCommOptions;
+    auto proc = library().procs.setCommOptions;
     return proc ? proc(hParent, pServer, hWnd, dwFlags, pServer2) : 0;
 }
 
 void CApiCommunication::ZovSetControlColor(int nValue, void* pColourTable) {
-    if (auto proc = library().setControlColor)
+    if (auto proc = library().procs.setControlColor)
         proc(nValue, pColourTable);
 }
 
 int CApiCommunication::ZovGetConnectStatus(DWORD dwHandle, int nValue) {
-    auto proc = library().getConnectStatus;
+    auto proc = library().procs.getConnectStatus;
     return proc ? proc(dwHandle, nValue) : -1;
 }
 

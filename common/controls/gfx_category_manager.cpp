@@ -24,6 +24,14 @@ int InsertDataRow(CListCtrl& list, int at, DWORD_PTR data) {
                            static_cast<LPARAM>(data));
 }
 
+// The index of the first category that matches, or -1: where ranges overlap, the one added first wins.
+template <class Categories, class Holds> int FirstCategoryWhere(const Categories& categories, Holds holds) {
+    for (size_t i = 0; i < categories.size(); ++i)
+        if (holds(*categories[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace
 
 void CGfxCategoryManager::SetCallbacks(RowCallback row, BulkCallback bulk) {
@@ -60,29 +68,20 @@ int CGfxCategoryManager::AddNumberCategory(const CString& name, double from, dou
 }
 
 int CGfxCategoryManager::FindTextCategory(const CString& text) const {
-    for (int i = 0; i < CategoryCount(); ++i)
-        if (m_categories[static_cast<size_t>(i)]->kind == kText &&
-            m_categories[static_cast<size_t>(i)]->match == text)
-            return i;
-    return -1;
+    return FirstCategoryWhere(m_categories,
+                              [&](const Category& c) { return c.kind == kText && c.match == text; });
 }
 
 int CGfxCategoryManager::FindDateCategory(int64_t date) const {
-    for (int i = 0; i < CategoryCount(); ++i) {
-        const Category& c = *m_categories[static_cast<size_t>(i)];
-        if (c.kind == kDate && c.fromDate <= date && date < c.toDate)
-            return i;
-    }
-    return -1;
+    return FirstCategoryWhere(m_categories, [&](const Category& c) {
+        return c.kind == kDate && c.fromDate <= date && date < c.toDate;
+    });
 }
 
 int CGfxCategoryManager::FindNumberCategory(double number) const {
-    for (int i = 0; i < CategoryCount(); ++i) {
-        const Category& c = *m_categories[static_cast<size_t>(i)];
-        if (c.kind == kNumber && c.fromNumber <= number && number < c.toNumber)
-            return i;
-    }
-    return -1;
+    return FirstCategoryWhere(m_categories, [&](const Category& c) {
+        return c.kind == kNumber && c.fromNumber <= number && number < c.toNumber;
+    });
 }
 
 void CGfxCategoryManager::AddRowToCategory(int category, DWORD_PTR row) {

@@ -3,6 +3,7 @@
 #include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/stock/archive_file_test_support.h"
 
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using archive_file_testing::LoadArchiveRecord;
+using archive_file_testing::StoreArchiveRecord;
 using platform::testing::InProgramFolder;
 using platform::testing::ReadTestFile;
 using platform::testing::WriteTestFile;
@@ -45,31 +48,6 @@ struct ArchiveBytes {
         return *this;
     }
 };
-
-template <class Record> std::string StoreArchiveRecord(Record& record) {
-    const std::string path = InProgramFolder("record.dat");
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-    CArchive ar(&file, CArchive::store);
-    record.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return ReadTestFile(path);
-}
-
-// Loads the record from the bytes; false when the archive raised an exception.
-template <class Record> bool LoadArchiveRecord(Record& record, const std::string& bytes) {
-    const std::string path = WriteTestFile("load.dat", bytes);
-    CFile file(path.c_str(), CFile::modeRead);
-    CArchive ar(&file, CArchive::load);
-    try {
-        record.Serialize(ar);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-        return false;
-    }
-    return true;
-}
 
 CExpression* MakeArchiveFormula(BYTE kind, LPCSTR name, LPCSTR source) {
     auto* formula = new CExpression(nullptr, nullptr, nullptr);

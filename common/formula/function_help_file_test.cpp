@@ -2,13 +2,11 @@
 // compiler read it: every built-in has its help and short description, and a wrong call shows
 // the function's call and help.
 #include "common/formula/formula_engine_fixture.h"
+#include "common/formula/shipped_function_help_test_support.h"
 #include "platform/testing/gbk_text.h"
-#include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace formula_testing;
@@ -19,11 +17,7 @@ class FunctionHelpFileTest : public FormulaEngineTest {
 protected:
     void SetUp() override {
         FormulaEngineTest::SetUp();
-        std::ifstream shipped(LMR_RUNTIME_SETTING "/FunctionHelp.cfg", std::ios::binary);
-        ASSERT_TRUE(shipped.good()) << "the program ships its function help";
-        std::stringstream text;
-        text << shipped.rdbuf();
-        platform::testing::WriteTestFile("Setting/FunctionHelp.cfg", text.str());
+        ASSERT_TRUE(InstallShippedFunctionHelp()) << "the program ships its function help";
     }
 };
 

@@ -1,19 +1,15 @@
 #include "common/formula/cached_value.h"
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
-
-#include "platform/base/archive.h"
-#include "platform/base/file.h"
-#include "platform/testing/test_environment.h"
+#include "common/stock/archive_file_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::WriteTestFile;
+using archive_file_testing::LoadArchiveRecord;
+using archive_file_testing::StoreArchiveRecord;
 
 namespace {
 
@@ -30,29 +26,9 @@ StockLinkParam MakeLinkRecord() {
     return link;
 }
 
-std::string StoreLinkRecord(StockLinkParam& link) {
-    const std::string path = InProgramFolder("link.dat");
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-    CArchive ar(&file, CArchive::store);
-    link.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return ReadTestFile(path);
-}
-
 bool LoadLinkRecord(StockLinkParam& link, const std::string& bytes, WORD version) {
     SetPageFileVersion(version);
-    const std::string path = WriteTestFile("link_in.dat", bytes);
-    CFile file(path.c_str(), CFile::modeRead);
-    CArchive ar(&file, CArchive::load);
-    bool ok = true;
-    try {
-        link.Serialize(ar);
-    } catch (CException* e) {
-        ar.Abort();
-        e->Delete();
-        ok = false;
-    }
+    const bool ok = LoadArchiveRecord(link, bytes);
     SetPageFileVersion(0);
     return ok;
 }
@@ -70,7 +46,7 @@ TEST(StockLinkParamTest, NameIsABoundedCopy) {
 
 TEST(StockLinkParamTest, StoredFormReadsBackByPageFileVersion) {
     StockLinkParam link = MakeLinkRecord();
-    const std::string bytes = StoreLinkRecord(link);
+    const std::string bytes = StoreArchiveRecord(link);
     ASSERT_EQ(bytes.size(), 4u + 4 + 2 + 1 + 6 + 32 + 120);
     EXPECT_EQ(bytes.substr(10, 7), std::string("\x06"
                                                "600000"));

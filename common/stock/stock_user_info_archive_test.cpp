@@ -1,45 +1,17 @@
+#include "common/stock/archive_file_test_support.h"
 #include "common/stock/stock_test_util.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/archive.h"
-#include "platform/base/file.h"
 #include "platform/testing/gbk_text.h"
-#include "platform/testing/test_environment.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace std::string_view_literals;
-using platform::testing::InProgramFolder;
-using platform::testing::ReadTestFile;
-using platform::testing::WriteTestFile;
+using archive_file_testing::LoadArchiveRecord;
+using archive_file_testing::StoreArchiveRecord;
 
 namespace {
-// The records are kept on disk as panes and pages keep them.
-std::string StoreToFile(StockUserInfo& stock) {
-    const std::string path = InProgramFolder("stock.dat");
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-    CArchive ar(&file, CArchive::store);
-    stock.Serialize(ar);
-    ar.Close();
-    file.Close();
-    return ReadTestFile(path);
-}
-
-// Loads the record from the given bytes; false when the archive raised an exception.
-bool LoadFromBytes(StockUserInfo& stock, const std::string& bytes) {
-    const std::string path = WriteTestFile("load.dat", bytes);
-    CFile file(path.c_str(), CFile::modeRead);
-    CArchive ar(&file, CArchive::load);
-    try {
-        stock.Serialize(ar);
-    } catch (CException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
-}
-
 std::string LengthPrefixed(const std::string& text) {
     std::string bytes;
     if (text.size() < 255) {
@@ -75,10 +47,10 @@ TEST(StockUserInfoArchiveTest, StoresTheRecordByteForByte) {
     StockUserInfo stock = SampleIndexRecord();
     EXPECT_GBK_EQ(
         RecordBytes("\x01\x12"sv, "2A01", "深证成指", "SZCZ", "\xFE\xFF\xFF\xFF", "\x01\x00\x00\x80"sv),
-        StoreToFile(stock));
+        StoreArchiveRecord(stock));
 
     StockUserInfo loaded;
-    ASSERT_TRUE(LoadFromBytes(loaded, StoreToFile(stock)));
+    ASSERT_TRUE(LoadArchiveRecord(loaded, StoreArchiveRecord(stock)));
     EXPECT_TRUE(loaded.code == stock.code);
     EXPECT_EQ(std::string("深证成指"), std::string(loaded.name));
     EXPECT_EQ(std::string(64 - 8, '\0'), std::string(loaded.name + 8, 64 - 8));
@@ -94,7 +66,7 @@ TEST(StockUserInfoArchiveTest, FullFieldsAreStoredWhole) {
     std::memset(stock.abbreviation, 'A', sizeof(stock.abbreviation));
     EXPECT_EQ(RecordBytes("\x01\x11"sv, "600000", std::string(64, 'N'), std::string(16, 'A'), "\0\0\0\0"sv,
                           "\0\0\0\0"sv),
-              StoreToFile(stock));
+              StoreArchiveRecord(stock));
 }
 
 TEST(StockUserInfoArchiveTest, LoadCutsLongTextsToTheirFields) {
@@ -108,8 +80,8 @@ TEST(StockUserInfoArchiveTest, LoadCutsLongTextsToTheirFields) {
     };
     for (const Case& c : cases) {
         StockUserInfo stock = SampleIndexRecord();
-        ASSERT_TRUE(LoadFromBytes(stock, RecordBytes("\x02\x11"sv, c.code, c.name, c.abbreviation,
-                                                     "\x10\x00\x00\x00"sv, "\x20\x00\x00\x00"sv)));
+        ASSERT_TRUE(LoadArchiveRecord(stock, RecordBytes("\x02\x11"sv, c.code, c.name, c.abbreviation,
+                                                         "\x10\x00\x00\x00"sv, "\x20\x00\x00\x00"sv)));
         EXPECT_EQ(0x1102, stock.code.market);
         EXPECT_EQ(c.expectedCode + std::string(6 - c.expectedCode.size(), '\0'),
                   std::string(stock.code.code, 6));
@@ -127,7 +99,7 @@ TEST(StockUserInfoArchiveTest, TruncatedRecordsFailAndLeaveTheRecordAsItWas) {
         RecordBytes("\x01\x11"sv, "600000", "浦发银行", "PFYH", "\x10\x00\x00\x00"sv, "\x20\x00\x00\x00"sv);
     for (size_t length = 0; length < whole.size(); ++length) {
         StockUserInfo stock = SampleIndexRecord();
-        EXPECT_FALSE(LoadFromBytes(stock, whole.substr(0, length))) << length;
+        EXPECT_FALSE(LoadArchiveRecord(stock, whole.substr(0, length))) << length;
         EXPECT_TRUE(stock.code == SampleIndexRecord().code) << length;
         EXPECT_EQ(-2, stock.prevClose) << length;
     }
@@ -138,7 +110,7 @@ TEST(StockUserInfoArchiveTest, TruncatedRecordsFailAndLeaveTheRecordAsItWas) {
                                        "\x01\x11\xFE\x41\x41"sv};
     for (std::string_view bytes : claims) {
         StockUserInfo stock = SampleIndexRecord();
-        EXPECT_FALSE(LoadFromBytes(stock, std::string(bytes)));
+        EXPECT_FALSE(LoadArchiveRecord(stock, std::string(bytes)));
         EXPECT_TRUE(stock.code == SampleIndexRecord().code);
     }
 }
@@ -148,28 +120,28 @@ TEST(StockUserInfoArchiveTest, BlockAppendsItsNameAndLoadsItBounded) {
     block.code = MakeCode(0x1400, "BK0001");
     std::memcpy(block.name, "银行", 4);
     std::memcpy(block.blockName, " 银行板块", 9);
-    const std::string stored = StoreToFile(block);
+    const std::string stored = StoreArchiveRecord(block);
     EXPECT_GBK_EQ(RecordBytes("\x00\x14"sv, "BK0001", "银行", "", "\0\0\0\0"sv, "\0\0\0\0"sv) +
                       LengthPrefixed(" 银行板块"),
                   stored);
 
     StockUserBlock loaded;
-    ASSERT_TRUE(LoadFromBytes(loaded, stored));
+    ASSERT_TRUE(LoadArchiveRecord(loaded, stored));
     EXPECT_GBK_EQ(" 银行板块", loaded.GetName().GetString());
     EXPECT_GBK_EQ("银行", loaded.StockUserInfo::GetName().GetString());
     EXPECT_TRUE(loaded.code == block.code);
 
     const std::string longName = std::string(40, 'L');
     ASSERT_TRUE(
-        LoadFromBytes(loaded, RecordBytes("\x00\x14"sv, "BK0002", "", "", "\0\0\0\0"sv, "\0\0\0\0"sv) +
-                                  LengthPrefixed(longName)));
+        LoadArchiveRecord(loaded, RecordBytes("\x00\x14"sv, "BK0002", "", "", "\0\0\0\0"sv, "\0\0\0\0"sv) +
+                                      LengthPrefixed(longName)));
     EXPECT_EQ(std::string(32, 'L'), std::string(loaded.blockName, 32));
 
     // Without its block name the record stays as it was.
     StockUserBlock unchanged;
     unchanged.CopyFrom(&block);
-    EXPECT_FALSE(
-        LoadFromBytes(unchanged, RecordBytes("\x00\x14"sv, "BK0003", "", "", "\0\0\0\0"sv, "\0\0\0\0"sv)));
+    EXPECT_FALSE(LoadArchiveRecord(unchanged,
+                                   RecordBytes("\x00\x14"sv, "BK0003", "", "", "\0\0\0\0"sv, "\0\0\0\0"sv)));
     EXPECT_TRUE(unchanged.code == block.code);
     EXPECT_GBK_EQ(" 银行板块", unchanged.GetName().GetString());
 }

@@ -1,6 +1,7 @@
 #include "common/tradetest/deal_flow.h"
 
 #include "common/tradetest/exch_values.h"
+#include "common/tradetest/stored_entries.h"
 #include "platform/base/archive.h"
 #include "platform/controls/list_view.h"
 
@@ -171,14 +172,7 @@ void TDealFlowStock::Serialize(CArchive& ar) {
         ar << periodCount << signalCount << successSignals << win5Signals << win10Signals << win20Signals
            << winTargetSignals;
         ar << positionCost << signalEvents << maxFloatProfit << maxFloatLoss;
-        int stored = 0;
-        for (INT_PTR i = 0; i < deals.GetSize(); ++i)
-            stored += deals[i] ? 1 : 0;
-        ar << stored;
-        for (INT_PTR i = 0; i < deals.GetSize(); ++i) {
-            if (deals[i])
-                deals[i]->Serialize(ar);
-        }
+        StorePresentEntries(ar, deals);
         return;
     }
     Reset();
@@ -243,14 +237,7 @@ void TDealFlowList::Assign(const TDealFlowList& other) {
 
 void TDealFlowList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        int stored = 0;
-        for (INT_PTR i = 0; i < stocks.GetSize(); ++i)
-            stored += stocks[i] ? 1 : 0;
-        ar << stored;
-        for (INT_PTR i = 0; i < stocks.GetSize(); ++i) {
-            if (stocks[i])
-                stocks[i]->Serialize(ar);
-        }
+        StorePresentEntries(ar, stocks);
         return;
     }
     DeleteAll();

@@ -1,6 +1,7 @@
 #include "common/tradetest/stock_result.h"
 
 #include "common/tradetest/exch_settings.h"
+#include "common/tradetest/stored_entries.h"
 #include "platform/base/archive.h"
 #include "platform/controls/list_view.h"
 
@@ -153,14 +154,7 @@ void TCaclAllStockResult::Assign(const TCaclAllStockResult& other) {
 void TCaclAllStockResult::Serialize(CArchive& ar) {
     TCaclOneStockResult::Serialize(ar);
     if (ar.IsStoring()) {
-        int stored = 0;
-        for (INT_PTR i = 0; i < stockResults.GetSize(); ++i)
-            stored += stockResults[i] ? 1 : 0;
-        ar << stored;
-        for (INT_PTR i = 0; i < stockResults.GetSize(); ++i) {
-            if (stockResults[i])
-                stockResults[i]->Serialize(ar);
-        }
+        StorePresentEntries(ar, stockResults);
         return;
     }
     DeleteAll();

@@ -135,18 +135,19 @@ protected:
     void Notify(UINT code, int item, int subItem) {
         platform::testing::SendItemActivate(*window, window->List(), code, item, subItem);
     }
+    // Fills the item dialog as a user does: the name typed, the indicator chosen, then OK.
+    static void FillItemDialog(HWND h, const char* name) {
+        ::SetDlgItemText(h, CDlgAddProjectToBlock::kNameEdit, name);
+        platform::testing::Click(::GetDlgItem(h, CDlgAddProjectToBlock::kChooseButton), {3, 3});
+        RunUntilIdle();
+        platform::testing::Click(::GetDlgItem(h, IDOK), {3, 3});
+        RunUntilIdle();
+    }
     void AddItem(const char* name) {
         ModalAnswers modal;
         modal.Act(
-            ModalKind::Dialog,
-            [&](HWND h) {
-                ::SetDlgItemText(h, CDlgAddProjectToBlock::kNameEdit, name);
-                platform::testing::Click(::GetDlgItem(h, CDlgAddProjectToBlock::kChooseButton), {3, 3});
-                RunUntilIdle();
-                platform::testing::Click(::GetDlgItem(h, IDOK), {3, 3});
-                RunUntilIdle();
-            },
-            IDCANCEL, CDlgAddProjectToBlock::kTemplate);
+            ModalKind::Dialog, [&](HWND h) { FillItemDialog(h, name); }, IDCANCEL,
+            CDlgAddProjectToBlock::kTemplate);
         platform::testing::Click(window->GetDlgItem(CDlgBlockAnalysis::kAddButton)->GetSafeHwnd(), {3, 3});
         RunUntilIdle();
     }
@@ -265,11 +266,7 @@ TEST_F(BlockAnalysisWindowTest, TheHeadersMenuEditsAndDeletesTheItemUnderThePoin
                 char text[64] = "";
                 ::GetWindowText(h, text, sizeof text);
                 caption = text;
-                ::SetDlgItemText(h, CDlgAddProjectToBlock::kNameEdit, "均线");
-                platform::testing::Click(::GetDlgItem(h, CDlgAddProjectToBlock::kChooseButton), {3, 3});
-                RunUntilIdle();
-                platform::testing::Click(::GetDlgItem(h, IDOK), {3, 3});
-                RunUntilIdle();
+                FillItemDialog(h, "均线");
             },
             IDCANCEL, CDlgAddProjectToBlock::kTemplate);
         ChooseFromHeader(2, CHeaderCtrlEx::kCmdEditColumn, modal);

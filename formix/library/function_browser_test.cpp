@@ -4,12 +4,10 @@
 #include "formix/library/formula_edit_test_support.h"
 
 #include "common/formula/category_names.h"
+#include "common/formula/shipped_function_help_test_support.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "platform/window/window_test_support.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -112,11 +110,7 @@ TEST_F(FunctionBrowserTest, InsertPutsTheChosenFunctionsCallAtTheCaret) {
 }
 
 TEST_F(FunctionBrowserTest, TheShippedHelpNamesEachFunctionAndShowsItsCall) {
-    std::ifstream shipped(LMR_RUNTIME_SETTING "/FunctionHelp.cfg", std::ios::binary);
-    ASSERT_TRUE(shipped.good());
-    std::stringstream help;
-    help << shipped.rdbuf();
-    platform::testing::WriteTestFile("Setting/FunctionHelp.cfg", help.str());
+    ASSERT_TRUE(formula_testing::InstallShippedFunctionHelp());
     CDlgFunctionMan* browser = OpenBrowser();
     ASSERT_NE(browser, nullptr);
 

@@ -36,6 +36,15 @@ void WaitForThreadServingMessages(HANDLE thread) {
     }
 }
 
+// A settings record is kept only when its object is of the class its kind names: a kind field that
+// disagrees with the object refuses the record.
+template <class Record> bool KeepIfOfClass(const TExchHead& record, Record& kept) {
+    const auto* same = dynamic_cast<const Record*>(&record);
+    if (same)
+        kept = *same;
+    return same != nullptr;
+}
+
 // A value text beginning with a decimal digit is a constant; anything else names a line.
 bool ReadConstant(const CString& text, double& value) {
     if (text.IsEmpty() || text[0] < '0' || text[0] > '9')
@@ -83,38 +92,22 @@ int CExchCalcMain::SetParam(const TExchHead& record) {
     ExchEngineValues& values = ExchValues();
     switch (record.kind) {
     case kExchKindExp:
-        if (auto* exp = dynamic_cast<const TExchExp*>(&record)) {
-            m_exp = *exp;
-            return 1;
-        }
-        return 0;
+        return KeepIfOfClass(record, m_exp) ? 1 : 0;
     case kExchKindModel:
-        if (auto* model = dynamic_cast<const TExchModel*>(&record)) {
-            m_model = *model;
-            values.initialCapitalValue = m_model.initialCapital;
-            values.workingCapital = m_model.initialCapital;
-            return 1;
-        }
-        return 0;
+        if (!KeepIfOfClass(record, m_model))
+            return 0;
+        values.initialCapitalValue = m_model.initialCapital;
+        values.workingCapital = m_model.initialCapital;
+        return 1;
     case kExchKindBuy:
-        if (auto* buy = dynamic_cast<const TExchBuy*>(&record)) {
-            m_buy = *buy;
-            values.countForcedClose = m_buy.excludeForcedClose == 0 ? 1 : 0;
-            return 1;
-        }
-        return 0;
+        if (!KeepIfOfClass(record, m_buy))
+            return 0;
+        values.countForcedClose = m_buy.excludeForcedClose == 0 ? 1 : 0;
+        return 1;
     case kExchKindSell:
-        if (auto* sell = dynamic_cast<const TExchSell*>(&record)) {
-            m_sell = *sell;
-            return 1;
-        }
-        return 0;
+        return KeepIfOfClass(record, m_sell) ? 1 : 0;
     case kExchKindOptimize:
-        if (auto* optimize = dynamic_cast<const TExchOptimize*>(&record)) {
-            m_optimize = *optimize;
-            return 1;
-        }
-        return 0;
+        return KeepIfOfClass(record, m_optimize) ? 1 : 0;
     default:
         return 0;
     }
