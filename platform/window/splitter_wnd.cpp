@@ -97,33 +97,34 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
 }
 
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const {
-    cyCur = cyMin = 0;
-    if (row < 0 || row >= m_nRows)
-        return;
-    cyCur = m_pRowInfo[row].nCurSize;
-    cyMin = m_pRowInfo[row].nMinSize;
+    GetRowColInfo(m_pRowInfo, m_nRows, row, cyCur, cyMin);
 }
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) {
-    if (row < 0 || row >= m_nRows)
-        return;
-    m_pRowInfo[row].nIdealSize = cyIdeal;
-    m_pRowInfo[row].nMinSize = cyMin;
+    SetRowColInfo(m_pRowInfo, m_nRows, row, cyIdeal, cyMin);
 }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const {
-    cxCur = cxMin = 0;
-    if (col < 0 || col >= m_nCols)
-        return;
-    cxCur = m_pColInfo[col].nCurSize;
-    cxMin = m_pColInfo[col].nMinSize;
+    GetRowColInfo(m_pColInfo, m_nCols, col, cxCur, cxMin);
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) {
-    if (col < 0 || col >= m_nCols)
+    SetRowColInfo(m_pColInfo, m_nCols, col, cxIdeal, cxMin);
+}
+
+void CSplitterWnd::GetRowColInfo(const CRowColInfo* pInfoArray, int nMax, int index, int& nCur, int& nMin) {
+    nCur = nMin = 0;
+    if (index < 0 || index >= nMax)
         return;
-    m_pColInfo[col].nIdealSize = cxIdeal;
-    m_pColInfo[col].nMinSize = cxMin;
+    nCur = pInfoArray[index].nCurSize;
+    nMin = pInfoArray[index].nMinSize;
+}
+
+void CSplitterWnd::SetRowColInfo(CRowColInfo* pInfoArray, int nMax, int index, int nIdeal, int nMin) {
+    if (index < 0 || index >= nMax)
+        return;
+    pInfoArray[index].nIdealSize = nIdeal;
+    pInfoArray[index].nMinSize = nMin;
 }
 
 CWnd* CSplitterWnd::GetPane(int row, int col) const {
