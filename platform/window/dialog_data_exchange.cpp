@@ -282,6 +282,14 @@ void loadComboText(HWND control, const CString& value, UINT findMessage) {
         SetWindowText(control, value);
 }
 
+void exchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage) {
+    HWND control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        saveComboText(control, value);
+    else
+        loadComboText(control, value, findMessage);
+}
+
 void exchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage) {
     HWND control = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
@@ -298,19 +306,11 @@ void exchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findM
 } // namespace
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        saveComboText(control, value);
-    else
-        loadComboText(control, value, CB_SELECTSTRING);
+    exchangeComboString(pDX, nIDC, value, CB_SELECTSTRING);
 }
 
 void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        saveComboText(control, value);
-    else
-        loadComboText(control, value, CB_FINDSTRINGEXACT);
+    exchangeComboString(pDX, nIDC, value, CB_FINDSTRINGEXACT);
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
