@@ -375,24 +375,23 @@ void CSplitterWnd::StopTracking(BOOL bAccept) {
 }
 
 void CSplitterWnd::TrackRowSize(int y, int row) {
-    if (row < 0 || row >= m_nRows)
-        return;
-    // The bar's place measured from the pane's own top.
-    int top = m_cyBorder;
-    for (int r = 0; r < row; ++r)
-        top += m_pRowInfo[r].nCurSize + m_cySplitterGap;
-    int size = y - top;
-    m_pRowInfo[row].nIdealSize = size < m_pRowInfo[row].nMinSize ? 0 : size;
+    TrackRowColSize(m_pRowInfo, m_nRows, row, y, m_cyBorder, m_cySplitterGap);
 }
 
 void CSplitterWnd::TrackColumnSize(int x, int col) {
-    if (col < 0 || col >= m_nCols)
+    TrackRowColSize(m_pColInfo, m_nCols, col, x, m_cxBorder, m_cxSplitterGap);
+}
+
+void CSplitterWnd::TrackRowColSize(CRowColInfo* pInfoArray, int nMax, int index, int nPos, int nBorder,
+                                   int nGap) {
+    if (index < 0 || index >= nMax)
         return;
-    int left = m_cxBorder;
-    for (int c = 0; c < col; ++c)
-        left += m_pColInfo[c].nCurSize + m_cxSplitterGap;
-    int size = x - left;
-    m_pColInfo[col].nIdealSize = size < m_pColInfo[col].nMinSize ? 0 : size;
+    // The bar's place measured from the pane's own start.
+    int start = nBorder;
+    for (int i = 0; i < index; ++i)
+        start += pInfoArray[i].nCurSize + nGap;
+    int size = nPos - start;
+    pInfoArray[index].nIdealSize = size < pInfoArray[index].nMinSize ? 0 : size;
 }
 
 void CSplitterWnd::OnInvertTracker(const CRect& rect) {
