@@ -255,20 +255,17 @@ void GetLogicalAddress(uintptr_t address, LogicalAddress& result) {
     }
 }
 
+// The address as section:offset and then its module, as the fault line and every call-stack line
+// give it; only the width of the section differs between them.
+ReportLine& AppendLogicalAddress(ReportLine& line, const LogicalAddress& where, int sectionDigits) {
+    return line.Hex(where.section, sectionDigits).Text(":").Hex(where.offset, 8).Text(" ").Text(where.module);
+}
+
 void WriteStackWalk(int fd, uintptr_t instruction, uintptr_t frame) {
     static LogicalAddress where;
     for (size_t n = 0; n < kMaxFrames; ++n) {
         GetLogicalAddress(instruction, where);
-        ReportLine()
-            .Hex(instruction, 16)
-            .Text("  ")
-            .Hex(frame, 16)
-            .Text("  ")
-            .Hex(where.section, 4)
-            .Text(":")
-            .Hex(where.offset, 8)
-            .Text(" ")
-            .Text(where.module)
+        AppendLogicalAddress(ReportLine().Hex(instruction, 16).Text("  ").Hex(frame, 16).Text("  "), where, 4)
             .WriteTo(fd);
         uintptr_t words[2];
         if (!ReadMemory(frame, words, sizeof words))
@@ -296,16 +293,7 @@ void WriteCrashReport(int fd, int signal, const siginfo_t* info, const ucontext_
 
     ReportLine().Text("//=====================================================").WriteTo(fd);
     ReportLine().Text("Exception code: ").Hex(code, 8).Text(" ").Text(ExceptionCodeName(code)).WriteTo(fd);
-    ReportLine()
-        .Text("Fault address:  ")
-        .Hex(rip, 16)
-        .Text(" ")
-        .Hex(fault.section, 2)
-        .Text(":")
-        .Hex(fault.offset, 8)
-        .Text(" ")
-        .Text(fault.module)
-        .WriteTo(fd);
+    AppendLogicalAddress(ReportLine().Text("Fault address:  ").Hex(rip, 16).Text(" "), fault, 2).WriteTo(fd);
     ReportLine().WriteTo(fd);
     ReportLine().Text("Registers:").WriteTo(fd);
     const struct {

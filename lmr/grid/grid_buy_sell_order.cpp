@@ -126,9 +126,10 @@ int CGridBuySellOrder::OnAnswer(const AnswerView& received) {
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         StockUserInfo* stock = RowsInstrument();
-        const BYTE* entry = nullptr;
-        if (stock != nullptr && FindStockRecordInAnswer(packet, length, &entry, stock, nullptr) >= 0 && entry)
-            OnPushEntry(entry, static_cast<int>(packet + length - entry));
+        int room = 0;
+        const BYTE* entry = stock != nullptr ? FindRealTimeEntry(packet, length, stock, &room) : nullptr;
+        if (entry != nullptr)
+            OnPushEntry(entry, room);
         return 0;
     }
     if (received.Requester() != m_requesterToken)

@@ -205,10 +205,9 @@ int CGridHisBuySellOrder::OnAnswer(const AnswerView& received) {
     if (stock == nullptr)
         return 0;
     if (IsAnswerType(packet, length, 0)) {
-        const BYTE* entry = nullptr;
-        if (FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 &&
-            entry != nullptr)
-            OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
+        int room = 0;
+        if (const BYTE* entry = FindRealTimeEntry(packet, length, GetInstrument(), &room))
+            OnRealTimeEntry(entry, room);
         return 0;
     }
     if (!IsCurrentAskSerial(packet, length) && !IsAnswerForStock(received))

@@ -79,9 +79,9 @@ int CGridMajorIndexDetail::OnAnswer(const AnswerView& received) {
     if (index == nullptr || !IsCurrentAskSerial(packet, length))
         return 0;
     if (IsAnswerType(packet, length, 0)) {
-        const BYTE* entry = nullptr;
-        if (FindStockRecordInAnswer(packet, length, &entry, index, nullptr) >= 0 && entry != nullptr)
-            OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
+        int room = 0;
+        if (const BYTE* entry = FindRealTimeEntry(packet, length, index, &room))
+            OnRealTimeEntry(entry, room);
         return 0;
     }
     if (!IsAnswerForStock(received) || !IsAnswerForMe(received) || received.Type() != kIndexMinuteAnswerType)

@@ -89,11 +89,11 @@ int CGridSpread::OnAnswer(const AnswerView& received) {
     if (IsForexClass(market) || (market & 0xFF00) == 0x5100)
         return 0;
     if (IsAnswerType(packet, length, 0)) {
-        const BYTE* entry = nullptr;
-        if (!IsHongKongClass(market) &&
-            FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 &&
-            entry != nullptr)
-            OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
+        int room = 0;
+        const BYTE* entry =
+            IsHongKongClass(market) ? nullptr : FindRealTimeEntry(packet, length, GetInstrument(), &room);
+        if (entry != nullptr)
+            OnRealTimeEntry(entry, room);
     } else if (IsAnswerForStock(received) && IsAnswerForMe(received)) {
         std::vector<StockTick> ticks;
         if (IsAnswerType0A06or0B09(packet, length)) {

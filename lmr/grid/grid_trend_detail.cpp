@@ -87,9 +87,9 @@ int CGridTrendDetail::OnAnswer(const AnswerView& received) {
     if (IsAnswerType(packet, length, 0)) {
         if (IsHongKongClass(stock->code.market))
             return 0;
-        const BYTE* entry = nullptr;
-        if (FindStockRecordInAnswer(packet, length, &entry, stock, nullptr) >= 0 && entry != nullptr)
-            OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
+        int room = 0;
+        if (const BYTE* entry = FindRealTimeEntry(packet, length, stock, &room))
+            OnRealTimeEntry(entry, room);
         return 0;
     }
     if (IsAnswerType0A06or0B09(packet, length)) {

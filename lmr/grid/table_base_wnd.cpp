@@ -530,6 +530,19 @@ CUOGridTable* CTableBaseWnd::CreateReportGrid(const CString& name, StockLinkPara
     return grid;
 }
 
+void CTableBaseWnd::DeleteGrid() {
+    if (m_pGrid == nullptr)
+        return;
+    CUOGridTable* grid = m_pGrid;
+    m_pGrid = nullptr;
+    for (const auto& owned : m_ownedItems)
+        if (owned->grid == grid)
+            owned->grid = nullptr;
+    if (m_scratchItem.grid == grid)
+        m_scratchItem.grid = nullptr;
+    delete grid;
+}
+
 BOOL CTableBaseWnd::CreateGridWindow(CUOGridTable* grid, UINT id) {
     if (grid == nullptr || grid->Create(CRect(0, 0, 0, 0), this, id, kGridWindowStyle) == 0) {
         delete grid;

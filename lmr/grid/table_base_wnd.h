@@ -227,6 +227,8 @@ public:
 protected:
     // Makes the grid's window in this host; a grid whose window cannot be made is deleted (FALSE).
     BOOL CreateGridWindow(CUOGridTable* grid, UINT id);
+    // Deletes the grid, after the tab items, which outlive it, have let go of it; nothing without one.
+    void DeleteGrid();
     // A made grid takes the record and the tab's name, and the tab item shows its column set; the
     // grid is then brought up to date with the update and becomes the host's grid.
     void TakeGrid(CUOGridTable* grid, const StockLinkParam* param, const CString& name, TabItemData* item,

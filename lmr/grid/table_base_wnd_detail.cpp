@@ -135,23 +135,9 @@ int CTableBaseWndDetail::OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) 
     return 0;
 }
 
-void CTableBaseWndDetail::ReleaseGrid() {
-    if (m_pGrid == nullptr)
-        return;
-    CUOGridTable* grid = m_pGrid;
-    m_pGrid = nullptr;
-    // Tab items outlive the grid: none may point at it once it is gone.
-    for (const auto& owned : m_ownedItems)
-        if (owned->grid == grid)
-            owned->grid = nullptr;
-    if (m_scratchItem.grid == grid)
-        m_scratchItem.grid = nullptr;
-    delete grid;
-}
-
 CUOGridTable* CTableBaseWndDetail::CreateReportGrid(const CString& name, StockLinkParam* param,
                                                     TabItemData* item, UINT id) {
-    ReleaseGrid();
+    DeleteGrid();
     if (param == nullptr)
         return nullptr;
     const ReportGridKind* kind =

@@ -36,7 +36,4 @@ public:
 
     BYTE GetShowTabs() const { return m_bShowTabs; }
     int GetMarketTabMask() const { return m_marketTabMask; }
-
-private:
-    void ReleaseGrid();
 };

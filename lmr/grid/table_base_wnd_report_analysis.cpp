@@ -130,15 +130,7 @@ bool CTableBaseWndReportAnalysis::ReleaseGrid() {
     const ReportGridKind* kind = FindReportGridKind(m_pGrid->GetTableParam().type);
     if (kind != nullptr && kind->canClose && !kind->canClose(m_pGrid))
         return false;
-    CUOGridTable* grid = m_pGrid;
-    m_pGrid = nullptr;
-    // Tab items outlive the grid: none may point at it once it is gone.
-    for (const auto& item : m_ownedItems)
-        if (item->grid == grid)
-            item->grid = nullptr;
-    if (m_scratchItem.grid == grid)
-        m_scratchItem.grid = nullptr;
-    delete grid;
+    DeleteGrid();
     return true;
 }
 

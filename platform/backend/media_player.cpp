@@ -90,20 +90,20 @@ void MediaPlayer::SetUrl(const std::string& url) {
 }
 
 void MediaPlayer::Play() {
-    if (playbin_ == nullptr || url_.empty())
-        return;
-    wantPlaying_ = true;
-    stopped_ = false;
-    if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-        failed_ = true;
+    Resume(true);
 }
 
 void MediaPlayer::Pause() {
+    Resume(false);
+}
+
+void MediaPlayer::Resume(bool playing) {
     if (playbin_ == nullptr || url_.empty())
         return;
-    wantPlaying_ = false;
+    wantPlaying_ = playing;
     stopped_ = false;
-    if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+    if (gst_element_set_state(playbin_, playing ? GST_STATE_PLAYING : GST_STATE_PAUSED) ==
+        GST_STATE_CHANGE_FAILURE)
         failed_ = true;
 }
 

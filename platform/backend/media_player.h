@@ -55,6 +55,8 @@ public:
 
 private:
     void Poll();
+    // Play and Pause alike: the stream leaves the stopped state, playing or held at its picture.
+    void Resume(bool playing);
 
     GstElement* playbin_ = nullptr;
     std::string url_;

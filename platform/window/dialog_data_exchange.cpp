@@ -136,6 +136,16 @@ constexpr char kIntegerRange[] = "请输入一个介于 %lld 和 %lld 之间的�
 constexpr char kUnsignedRange[] = "请输入一个介于 %llu 和 %llu 之间的整数。";
 constexpr char kRealRange[] = "请输入一个介于 %g 和 %g 之间的数字。";
 
+// A number the control itself keeps (a check state, a selected index): read with one message on
+// saving, written with another on loading.
+void exchangeByMessages(CDataExchange* pDX, int nIDC, int& value, UINT getMessage, UINT setMessage) {
+    HWND control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(SendMessage(control, getMessage, 0, 0));
+    else
+        SendMessage(control, setMessage, static_cast<WPARAM>(value), 0);
+}
+
 bool isDropList(HWND combo) {
     return (GetWindowLong(combo, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
 }
@@ -219,11 +229,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = static_cast<int>(SendMessage(control, BM_GETCHECK, 0, 0));
-    else
-        SendMessage(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+    exchangeByMessages(pDX, nIDC, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -247,19 +253,11 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(SendMessage(control, CB_GETCURSEL, 0, 0));
-    else
-        SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    exchangeByMessages(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(SendMessage(control, LB_GETCURSEL, 0, 0));
-    else
-        SendMessage(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    exchangeByMessages(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 namespace {
@@ -284,6 +282,14 @@ void loadComboText(HWND control, const CString& value, UINT findMessage) {
         SetWindowText(control, value);
 }
 
+void exchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage) {
+    HWND control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        saveComboText(control, value);
+    else
+        loadComboText(control, value, findMessage);
+}
+
 void exchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage) {
     HWND control = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
@@ -300,19 +306,11 @@ void exchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findM
 } // namespace
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        saveComboText(control, value);
-    else
-        loadComboText(control, value, CB_SELECTSTRING);
+    exchangeComboString(pDX, nIDC, value, CB_SELECTSTRING);
 }
 
 void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
-    HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        saveComboText(control, value);
-    else
-        loadComboText(control, value, CB_FINDSTRINGEXACT);
+    exchangeComboString(pDX, nIDC, value, CB_FINDSTRINGEXACT);
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {

@@ -97,33 +97,34 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
 }
 
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const {
-    cyCur = cyMin = 0;
-    if (row < 0 || row >= m_nRows)
-        return;
-    cyCur = m_pRowInfo[row].nCurSize;
-    cyMin = m_pRowInfo[row].nMinSize;
+    GetRowColInfo(m_pRowInfo, m_nRows, row, cyCur, cyMin);
 }
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) {
-    if (row < 0 || row >= m_nRows)
-        return;
-    m_pRowInfo[row].nIdealSize = cyIdeal;
-    m_pRowInfo[row].nMinSize = cyMin;
+    SetRowColInfo(m_pRowInfo, m_nRows, row, cyIdeal, cyMin);
 }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const {
-    cxCur = cxMin = 0;
-    if (col < 0 || col >= m_nCols)
-        return;
-    cxCur = m_pColInfo[col].nCurSize;
-    cxMin = m_pColInfo[col].nMinSize;
+    GetRowColInfo(m_pColInfo, m_nCols, col, cxCur, cxMin);
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) {
-    if (col < 0 || col >= m_nCols)
+    SetRowColInfo(m_pColInfo, m_nCols, col, cxIdeal, cxMin);
+}
+
+void CSplitterWnd::GetRowColInfo(const CRowColInfo* pInfoArray, int nMax, int index, int& nCur, int& nMin) {
+    nCur = nMin = 0;
+    if (index < 0 || index >= nMax)
         return;
-    m_pColInfo[col].nIdealSize = cxIdeal;
-    m_pColInfo[col].nMinSize = cxMin;
+    nCur = pInfoArray[index].nCurSize;
+    nMin = pInfoArray[index].nMinSize;
+}
+
+void CSplitterWnd::SetRowColInfo(CRowColInfo* pInfoArray, int nMax, int index, int nIdeal, int nMin) {
+    if (index < 0 || index >= nMax)
+        return;
+    pInfoArray[index].nIdealSize = nIdeal;
+    pInfoArray[index].nMinSize = nMin;
 }
 
 CWnd* CSplitterWnd::GetPane(int row, int col) const {
@@ -374,24 +375,23 @@ void CSplitterWnd::StopTracking(BOOL bAccept) {
 }
 
 void CSplitterWnd::TrackRowSize(int y, int row) {
-    if (row < 0 || row >= m_nRows)
-        return;
-    // The bar's place measured from the pane's own top.
-    int top = m_cyBorder;
-    for (int r = 0; r < row; ++r)
-        top += m_pRowInfo[r].nCurSize + m_cySplitterGap;
-    int size = y - top;
-    m_pRowInfo[row].nIdealSize = size < m_pRowInfo[row].nMinSize ? 0 : size;
+    TrackRowColSize(m_pRowInfo, m_nRows, row, y, m_cyBorder, m_cySplitterGap);
 }
 
 void CSplitterWnd::TrackColumnSize(int x, int col) {
-    if (col < 0 || col >= m_nCols)
+    TrackRowColSize(m_pColInfo, m_nCols, col, x, m_cxBorder, m_cxSplitterGap);
+}
+
+void CSplitterWnd::TrackRowColSize(CRowColInfo* pInfoArray, int nMax, int index, int nPos, int nBorder,
+                                   int nGap) {
+    if (index < 0 || index >= nMax)
         return;
-    int left = m_cxBorder;
-    for (int c = 0; c < col; ++c)
-        left += m_pColInfo[c].nCurSize + m_cxSplitterGap;
-    int size = x - left;
-    m_pColInfo[col].nIdealSize = size < m_pColInfo[col].nMinSize ? 0 : size;
+    // The bar's place measured from the pane's own start.
+    int start = nBorder;
+    for (int i = 0; i < index; ++i)
+        start += pInfoArray[i].nCurSize + nGap;
+    int size = nPos - start;
+    pInfoArray[index].nIdealSize = size < pInfoArray[index].nMinSize ? 0 : size;
 }
 
 void CSplitterWnd::OnInvertTracker(const CRect& rect) {

@@ -93,6 +93,14 @@ protected:
 
     // Current sizes from ideal ones along one direction: nSize to share, nSizeSplitter per gap.
     static void LayoutRowCol(CRowColInfo* pInfoArray, int nMax, int nSize, int nSizeSplitter);
+    // One row's or column's sizes, read and set the same way in either direction; an index outside
+    // [0, nMax) reads as 0 and is not set.
+    static void GetRowColInfo(const CRowColInfo* pInfoArray, int nMax, int index, int& nCur, int& nMin);
+    static void SetRowColInfo(CRowColInfo* pInfoArray, int nMax, int index, int nIdeal, int nMin);
+    // A bar tracked to nPos along one direction sizes the pane it ends, from that pane's start (the
+    // border, then the panes and gaps ahead of it); a size below the pane's minimum hides it (0).
+    static void TrackRowColSize(CRowColInfo* pInfoArray, int nMax, int index, int nPos, int nBorder,
+                                int nGap);
     // The client rectangle inside the border.
     void GetInsideRect(CRect& rect) const;
     // Moves every pane to its cell from the current sizes, starting at the inside rectangle's corner.

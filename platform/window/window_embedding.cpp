@@ -24,6 +24,19 @@ HWND embeddingHandleOf(uint32_t value) {
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
 }
 
+// What the peer is told of a child and the parent it lies in, whichever side speaks.
+std::string embeddingBody(HWND child, HWND parent) {
+    return BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)});
+}
+
+// Asks the peer to act on a child and its parent, and reads the record it answers with.
+template <typename Answer>
+bool askEmbedding(DWORD pid, uint32_t kind, HWND child, HWND parent, Answer* answer) {
+    std::string body;
+    return BrokerCall(pid, kind, embeddingBody(child, parent), &body, INFINITE) &&
+           ReadBrokerRecord(body, answer);
+}
+
 // The parent's top-level window as the display has it: the child is shown inside that native
 // window, so that it moves and stacks with it as a child window does.
 struct DisplayHost {
@@ -141,9 +154,7 @@ void forgetEmbedded(HWND child, bool tellParent) {
         e.byChild.erase(it);
     }
     if (tellParent)
-        BrokerNotify(
-            record.pid, kBrokerUnembed,
-            BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(record.parent)}));
+        BrokerNotify(record.pid, kBrokerUnembed, embeddingBody(child, record.parent));
 }
 
 LRESULT CALLBACK embeddedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -235,12 +246,8 @@ BOOL AdoptForeignWindow(DWORD pid, HWND child, HWND parent) {
         return FALSE;
     }
     // Answered once the child is embedded, so the caller can place it in the parent at once.
-    std::string answer;
     BrokerSendResult result{};
-    if (!BrokerCall(pid, kBrokerAdopt,
-                    BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)}),
-                    &answer, INFINITE) ||
-        !ReadBrokerRecord(answer, &result) || !result.handled) {
+    if (!askEmbedding(pid, kBrokerAdopt, child, parent, &result) || !result.handled) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
@@ -263,12 +270,8 @@ HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
     GetWindowRect(child, &r);
     POINT offset{r.left, r.top};
     ScreenToClient(oldParent, &offset);
-    std::string answer;
     BrokerParentPlacement placement{};
-    if (!BrokerCall(pid, kBrokerEmbed,
-                    BrokerBody(BrokerEmbedding{embeddingHandleValue(child), embeddingHandleValue(parent)}),
-                    &answer, INFINITE) ||
-        !ReadBrokerRecord(answer, &placement) || !placement.ok) {
+    if (!askEmbedding(pid, kBrokerEmbed, child, parent, &placement) || !placement.ok) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
@@ -438,9 +441,7 @@ void ForgetHostedChildren(HWND hwnd) {
     std::erase_if(h.list, [&](const HostedChild& c) {
         if (c.parent != hwnd)
             return false;
-        BrokerNotice(
-            c.connection, kBrokerParentGone,
-            BrokerBody(BrokerEmbedding{embeddingHandleValue(c.child), embeddingHandleValue(c.parent)}));
+        BrokerNotice(c.connection, kBrokerParentGone, embeddingBody(c.child, c.parent));
         return true;
     });
     h.any = !h.list.empty();

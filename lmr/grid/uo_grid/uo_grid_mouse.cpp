@@ -41,6 +41,16 @@ bool nameClickOpensCompanyInfo() {
     return opens;
 }
 
+// Along one direction, the divider whose edge lies within `range` of the position: the one before the
+// cell at its near edge (the first cell has none), the cell's own at its far edge, or -1.
+int dividerNear(int position, LONG nearEdge, LONG farEdge, int index, int range) {
+    if (index > 0 && position - nearEdge < range)
+        return index - 1;
+    if (farEdge - position < range)
+        return index;
+    return -1;
+}
+
 } // namespace
 
 // The divider under a point: the column (or row) whose edge lies within the capture range, or -1.
@@ -48,22 +58,14 @@ int CUOGridCtrl::ColumnDividerAt(int x, const CCellID& cell) {
     RECT rect;
     if (!IsValid(cell) || !GetCellRect(cell.row, cell.col, &rect))
         return -1;
-    if (cell.col > 0 && x - rect.left < resizeCaptureRange)
-        return cell.col - 1;
-    if (rect.right - x < resizeCaptureRange)
-        return cell.col;
-    return -1;
+    return dividerNear(x, rect.left, rect.right, cell.col, resizeCaptureRange);
 }
 
 int CUOGridCtrl::RowDividerAt(int y, const CCellID& cell) {
     RECT rect;
     if (!IsValid(cell) || !GetCellRect(cell.row, cell.col, &rect))
         return -1;
-    if (cell.row > 0 && y - rect.top < resizeCaptureRange)
-        return cell.row - 1;
-    if (rect.bottom - y < resizeCaptureRange)
-        return cell.row;
-    return -1;
+    return dividerNear(y, rect.top, rect.bottom, cell.row, resizeCaptureRange);
 }
 
 void CUOGridCtrl::InvertResizeBand(int position) {

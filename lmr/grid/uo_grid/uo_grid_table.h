@@ -378,6 +378,9 @@ public:
     // every such record appended and their number. -1 when none.
     virtual int FindStockRecordInAnswer(const BYTE* packet, int length, const BYTE** record,
                                         const StockUserInfo* stock, std::vector<const BYTE*>* records);
+    // The instrument's first real-time record, with the bytes from it to the answer's end in *room, as a
+    // pane reads it; null when the answer holds none.
+    const BYTE* FindRealTimeEntry(const BYTE* packet, int length, const StockUserInfo* stock, int* room);
     // The notify record as the window hears it: a whole packet is read once into a view and handed to
     // OnAnswer, a packet still arriving to OnAnswerProgress.
     int TakeAnswerRecord(const CommNotifyRecord* record);

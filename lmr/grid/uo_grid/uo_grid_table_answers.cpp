@@ -85,6 +85,15 @@ int CUOGridTable::FindStockRecordInAnswer(const BYTE* packet, int length, const 
     return found > 0 ? found : -1;
 }
 
+const BYTE* CUOGridTable::FindRealTimeEntry(const BYTE* packet, int length, const StockUserInfo* stock,
+                                            int* room) {
+    const BYTE* entry = nullptr;
+    if (FindStockRecordInAnswer(packet, length, &entry, stock, nullptr) < 0 || entry == nullptr)
+        return nullptr;
+    *room = static_cast<int>(packet + length - entry);
+    return entry;
+}
+
 int CUOGridTable::TakeAnswerRecord(const CommNotifyRecord* record) {
     if (const std::optional<AnswerView> answer = AnswerView::OfRecord(record))
         return OnAnswer(*answer);
