@@ -115,14 +115,6 @@ CString OverlayStockData::GetName() const {
     return stock != nullptr ? stock->GetName() : CString();
 }
 
-void OverlayStockData::EnsureCapacity(int n) {
-    GrowBlock(m_bars, n);
-}
-
-void OverlayStockData::EnsureRawCapacity(int n) {
-    GrowBlock(m_rawBars, n);
-}
-
 StockDay* OverlayStockData::SetBars(const StockDay* bars, int n) {
     return StoreBlock(m_bars, m_count, bars, n);
 }

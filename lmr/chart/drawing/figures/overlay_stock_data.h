@@ -64,8 +64,6 @@ public:
     HolderQuoteState& QuoteState() { return m_quote; }
     const HolderQuoteState& QuoteState() const { return m_quote; }
 
-    void EnsureCapacity(int n);
-    void EnsureRawCapacity(int n);
     StockDay* SetBars(const StockDay* bars, int n);
     StockDay* SetRawBars(const StockDay* bars, int n);
     void SaveRaw();
