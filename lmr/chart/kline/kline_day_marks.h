@@ -7,10 +7,10 @@
 #include "lmr/chart/drawing/figures/bar_information.h"
 #include "lmr/chart/kline/news_event_marks.h"
 
-class InfoIndexSub;
-
 #include <deque>
 #include <vector>
+
+class InfoIndexSub;
 
 // An information item as its list gives it: the date it belongs to, the day's group of an
 // information index list (the records the pop-up opens; none for news events), and the news events
