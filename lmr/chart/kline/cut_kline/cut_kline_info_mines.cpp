@@ -6,9 +6,13 @@
 #include "lmr/chart/trend/cut_trend/cut_trend_index.h"
 
 #include "common/config/info_index_records.h"
+#include "common/config/info_request.h"
 #include "common/stock/stock_user_info.h"
 
 BOOL CCutTechAnalysis::TakeInfoMineAnswer(const AnswerView& received, CUOView* view) {
+    // Every answer of the page comes here first: the others are passed over before any copy.
+    if (received.Type() != kInfoIndexRequest && received.Type() != kInfoIndexRequest2)
+        return FALSE;
     const StockUserInfo* stock = GetStock();
     if (stock == nullptr)
         return FALSE;
