@@ -19,8 +19,9 @@
 
 namespace {
 
-using FinanceTable = CTypedPtrMap<CMapStringToPtr, CString, HisFinanceData*>;
-using ExRightsTable = CTypedPtrMap<CMapStringToPtr, CString, ExRightsList*>;
+template <typename Value> using CodeTable = CTypedPtrMap<CMapStringToPtr, CString, Value*>;
+using FinanceTable = CodeTable<HisFinanceData>;
+using ExRightsTable = CodeTable<ExRightsList>;
 
 constexpr int kSettingFolderKind = 4;
 constexpr LONG kExRightsEnd = -1;
@@ -44,6 +45,16 @@ template <typename Table> Table* EnsureTable(Table*& slot) {
             slot->InitHashTable(static_cast<UINT>(stocks), TRUE);
     }
     return slot;
+}
+
+template <typename Value, typename Visit> void ForEachEntry(const CodeTable<Value>& table, Visit visit) {
+    POSITION pos = table.GetStartPosition();
+    while (pos) {
+        CString key;
+        Value* value = nullptr;
+        table.GetNextAssoc(pos, key, value);
+        visit(key, value);
+    }
 }
 
 // The key of a stored code: up to its first zero byte, at most six characters.
@@ -78,17 +89,40 @@ bool NamesOwnFile(LPCSTR path, const CString& ownPath) {
     return path && *path && ownPath.CompareNoCase(path) == 0;
 }
 
-void FreeExRightsLists(ExRightsTable& table) {
-    POSITION pos = table.GetStartPosition();
-    while (pos) {
-        CString key;
-        ExRightsList* list = nullptr;
-        table.GetNextAssoc(pos, key, list);
+void FreeEntries(FinanceTable& table) {
+    ForEachEntry(table, [](const CString&, HisFinanceData* entry) { delete entry; });
+    table.RemoveAll();
+}
+
+void FreeEntries(ExRightsTable& table) {
+    ForEachEntry(table, [](const CString&, ExRightsList* list) {
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
             delete list->GetAt(i);
         delete list;
-    }
+    });
     table.RemoveAll();
+}
+
+template <typename Value> int ReleaseTable(CodeTable<Value>*& table, int deleteTable) {
+    if (!table)
+        return 0;
+    FreeEntries(*table);
+    if (deleteTable) {
+        delete table;
+        table = nullptr;
+    }
+    return 0;
+}
+
+// The entry goes in under the code unless the code has one already.
+template <typename Value> bool AddUnlessListed(CodeTable<Value>*& slot, const CodeInfo* code, Value* value) {
+    CodeTable<Value>* table = EnsureTable(slot);
+    const CString key = CodeKey(code);
+    Value* existing = nullptr;
+    if (table->Lookup(key, existing))
+        return false;
+    table->SetAt(key, value);
+    return true;
 }
 
 LONG DateOfTime(LONG time) {
@@ -107,49 +141,43 @@ bool ReadExRightsEvent(const BoundedBytes& event, ChuQuanData& e) {
            std::isfinite(e.dividend) && std::isfinite(e.ratio) && std::isfinite(e.offset);
 }
 
-void SaveFinanceTable(const CString& path) {
-    FinanceTable* table = FinanceTableSlot();
+// A table's file: a header of zeros, then what writeEntry puts down for every entry. An empty or
+// missing table writes no file.
+template <typename Value, typename WriteEntry>
+void SaveTable(const CString& path, const CodeTable<Value>* table, size_t headerSize, WriteEntry writeEntry) {
     if (!table || table->GetCount() == 0)
         return;
     CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary);
-    const BYTE header[kFinanceFileHeader] = {};
-    file.Write(header, sizeof(header));
-    POSITION pos = table->GetStartPosition();
-    while (pos) {
-        CString key;
-        HisFinanceData* entry = nullptr;
-        table->GetNextAssoc(pos, key, entry);
-        BYTE record[kFinanceFileRecord] = {};
-        std::memcpy(record + 4, static_cast<LPCSTR>(key), std::min(key.GetLength(), 6));
-        std::memcpy(record + 10, entry->figures, sizeof(entry->figures));
-        file.Write(record, sizeof(record));
-    }
+    const std::vector<BYTE> header(headerSize);
+    file.Write(header.data(), static_cast<UINT>(header.size()));
+    ForEachEntry(*table, [&](const CString& key, Value* value) { writeEntry(file, key, *value); });
+}
+
+void SaveFinanceTable(const CString& path) {
+    SaveTable(path, FinanceTableSlot(), kFinanceFileHeader,
+              [](CFile& file, const CString& key, const HisFinanceData& entry) {
+                  BYTE record[kFinanceFileRecord] = {};
+                  std::memcpy(record + 4, static_cast<LPCSTR>(key), std::min(key.GetLength(), 6));
+                  std::memcpy(record + 10, entry.figures, sizeof(entry.figures));
+                  file.Write(record, sizeof(record));
+              });
 }
 
 void SaveExRightsTable(const CString& path) {
-    ExRightsTable* table = ExRightsTableSlot();
-    if (!table || table->GetCount() == 0)
-        return;
-    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary);
-    const BYTE header[kExRightsFileHeader] = {};
-    file.Write(header, sizeof(header));
-    POSITION pos = table->GetStartPosition();
-    while (pos) {
-        CString key;
-        ExRightsList* list = nullptr;
-        table->GetNextAssoc(pos, key, list);
-        BYTE head[kExRightsBlockHead] = {};
-        std::memcpy(head + 2, static_cast<LPCSTR>(key), std::min(key.GetLength(), 6));
-        file.Write(head, sizeof(head));
-        for (INT_PTR i = 0; i < list->GetSize(); ++i) {
-            const ChuQuanData* e = list->GetAt(i);
-            const LONG time = TimeOfDate(e->date);
-            const float values[] = {e->bonus, e->rightsRatio, e->rightsPrice, e->dividend};
-            file.Write(&time, sizeof(time));
-            file.Write(values, sizeof(values));
-        }
-        file.Write(&kExRightsEnd, sizeof(kExRightsEnd));
-    }
+    SaveTable(path, ExRightsTableSlot(), kExRightsFileHeader,
+              [](CFile& file, const CString& key, const ExRightsList& list) {
+                  BYTE head[kExRightsBlockHead] = {};
+                  std::memcpy(head + 2, static_cast<LPCSTR>(key), std::min(key.GetLength(), 6));
+                  file.Write(head, sizeof(head));
+                  for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+                      const ChuQuanData* e = list.GetAt(i);
+                      const LONG time = TimeOfDate(e->date);
+                      const float values[] = {e->bonus, e->rightsRatio, e->rightsPrice, e->dividend};
+                      file.Write(&time, sizeof(time));
+                      file.Write(values, sizeof(values));
+                  }
+                  file.Write(&kExRightsEnd, sizeof(kExRightsEnd));
+              });
 }
 
 // The blocks of an ex-rights file into table: the first block of a code wins, later ones are read
@@ -249,22 +277,7 @@ int LoadFinanceData(LPCSTR path) {
 }
 
 int ReleaseFinanceData(int deleteTable) {
-    FinanceTable*& table = FinanceTableSlot();
-    if (!table)
-        return 0;
-    POSITION pos = table->GetStartPosition();
-    while (pos) {
-        CString key;
-        HisFinanceData* entry = nullptr;
-        table->GetNextAssoc(pos, key, entry);
-        delete entry;
-    }
-    table->RemoveAll();
-    if (deleteTable) {
-        delete table;
-        table = nullptr;
-    }
-    return 0;
+    return ReleaseTable(FinanceTableSlot(), deleteTable);
 }
 
 HisFinanceData* FindFinanceData(const CodeInfo* code) {
@@ -276,23 +289,11 @@ HisFinanceData* FindFinanceData(const CodeInfo* code) {
 }
 
 bool AddFinanceEntry(const CodeInfo* code, HisFinanceData* entry) {
-    FinanceTable* table = EnsureTable(FinanceTableSlot());
-    const CString key = CodeKey(code);
-    HisFinanceData* existing = nullptr;
-    if (table->Lookup(key, existing))
-        return false;
-    table->SetAt(key, entry);
-    return true;
+    return AddUnlessListed(FinanceTableSlot(), code, entry);
 }
 
 bool AddExRightsList(const CodeInfo* code, ExRightsList* list) {
-    ExRightsTable* table = EnsureTable(ExRightsTableSlot());
-    const CString key = CodeKey(code);
-    ExRightsList* existing = nullptr;
-    if (table->Lookup(key, existing))
-        return false;
-    table->SetAt(key, list);
-    return true;
+    return AddUnlessListed(ExRightsTableSlot(), code, list);
 }
 
 int LoadExRightsFile(LPCSTR path, bool* replaced) {
@@ -312,19 +313,13 @@ int LoadExRightsFile(LPCSTR path, bool* replaced) {
         // has; the program's own file gives what it holds whole.
         const bool whole = ReadTableFile(path, own, bytes) && ParseExRightsFile(bytes, read, latest);
         if (!whole && path && *path) {
-            FreeExRightsLists(read);
+            FreeEntries(read);
             return 0;
         }
         if (replaced)
             *replaced = true;
         ReleaseExRightsData(0);
-        POSITION pos = read.GetStartPosition();
-        while (pos) {
-            CString key;
-            ExRightsList* list = nullptr;
-            read.GetNextAssoc(pos, key, list);
-            table->SetAt(key, list);
-        }
+        ForEachEntry(read, [&](const CString& key, ExRightsList* list) { table->SetAt(key, list); });
         read.RemoveAll();
         if (whole)
             InstallOwnCopy(path, own, bytes);
@@ -343,15 +338,7 @@ int LoadExRightsFile(LPCSTR path, bool* replaced) {
 }
 
 int ReleaseExRightsData(int deleteTable) {
-    ExRightsTable*& table = ExRightsTableSlot();
-    if (!table)
-        return 0;
-    FreeExRightsLists(*table);
-    if (deleteTable) {
-        delete table;
-        table = nullptr;
-    }
-    return 0;
+    return ReleaseTable(ExRightsTableSlot(), deleteTable);
 }
 
 ExRightsList* GetExRightsData(const CodeInfo* code) {
