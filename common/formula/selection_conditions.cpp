@@ -1,5 +1,25 @@
 #include "common/formula/selection_conditions.h"
 
+namespace {
+
+template <class Record> void DeleteConditionRecords(CArray<Record*, Record*>& records) {
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    records.RemoveAll();
+}
+
+// Appends a copy of each record of from, made new.
+template <class Record>
+void CopyConditionRecords(CArray<Record*, Record*>& into, const CArray<Record*, Record*>& from) {
+    for (INT_PTR i = 0; i < from.GetSize(); ++i) {
+        auto* copy = new Record;
+        copy->CopyFrom(from[i]);
+        into.Add(copy);
+    }
+}
+
+} // namespace
+
 void SelCompare::Assign(const SelCompare* other) {
     if (!other)
         return;
@@ -19,9 +39,7 @@ void SingleSelCondition::CopyFrom(const SingleSelCondition* other) {
 }
 
 void UnionSelConditionSub::DeleteConditions() {
-    for (INT_PTR i = 0; i < conditions.GetSize(); ++i)
-        delete conditions[i];
-    conditions.RemoveAll();
+    DeleteConditionRecords(conditions);
 }
 
 void UnionSelConditionSub::CopyFrom(const UnionSelConditionSub* other) {
@@ -32,17 +50,11 @@ void UnionSelConditionSub::CopyFrom(const UnionSelConditionSub* other) {
     word1 = other->word1;
     word2 = other->word2;
     byte1 = other->byte1;
-    for (INT_PTR i = 0; i < other->conditions.GetSize(); ++i) {
-        auto* copy = new SingleSelCondition;
-        copy->CopyFrom(other->conditions[i]);
-        conditions.Add(copy);
-    }
+    CopyConditionRecords(conditions, other->conditions);
 }
 
 void UnionSelCondition::DeleteSubs() {
-    for (INT_PTR i = 0; i < subs.GetSize(); ++i)
-        delete subs[i];
-    subs.RemoveAll();
+    DeleteConditionRecords(subs);
 }
 
 void UnionSelCondition::CopyFrom(const UnionSelCondition* other) {
@@ -50,9 +62,5 @@ void UnionSelCondition::CopyFrom(const UnionSelCondition* other) {
     if (!other)
         return;
     name = other->name;
-    for (INT_PTR i = 0; i < other->subs.GetSize(); ++i) {
-        auto* copy = new UnionSelConditionSub;
-        copy->CopyFrom(other->subs[i]);
-        subs.Add(copy);
-    }
+    CopyConditionRecords(subs, other->subs);
 }
