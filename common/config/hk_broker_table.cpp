@@ -6,10 +6,10 @@
 #include <new>
 
 #include "common/config/ini_file.h"
+#include "common/config/program_folder_table.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/stock/fixed_text.h"
-#include "platform/base/program_folder.h"
 
 namespace {
 
@@ -28,15 +28,9 @@ CString detailValue(LPCSTR format, int n, const CString& file) {
     return ReadIniText("DETAIL", key, "", file);
 }
 
-std::unique_ptr<CUOHKBrokerTable>& tableHolder() {
-    static std::unique_ptr<CUOHKBrokerTable> table;
+ProgramFolderTable<CUOHKBrokerTable, &CUOHKBrokerTable::LoadBrokers>& tableHolder() {
+    static ProgramFolderTable<CUOHKBrokerTable, &CUOHKBrokerTable::LoadBrokers> table;
     return table;
-}
-
-// The program folder the table was read from: a folder the program moved to has a table of its own.
-unsigned& tableFolderGeneration() {
-    static unsigned generation = 0;
-    return generation;
 }
 
 } // namespace
@@ -117,13 +111,7 @@ void CUOHKBrokerTable::ClearBrokers() {
 }
 
 CUOHKBrokerTable* GetBrokerTable() {
-    std::unique_ptr<CUOHKBrokerTable>& table = tableHolder();
-    if (!table || tableFolderGeneration() != platform::ProgramFolderGeneration()) {
-        table = std::make_unique<CUOHKBrokerTable>();
-        tableFolderGeneration() = platform::ProgramFolderGeneration();
-        table->LoadBrokers(nullptr);
-    }
-    return table.get();
+    return tableHolder().Get();
 }
 
 const UOHKBroker* FindBroker(LPCSTR lpszKey) {
@@ -132,11 +120,11 @@ const UOHKBroker* FindBroker(LPCSTR lpszKey) {
 }
 
 void ReleaseBrokerTable(int bDestroy) {
-    std::unique_ptr<CUOHKBrokerTable>& table = tableHolder();
+    CUOHKBrokerTable* table = tableHolder().Held();
     if (!table)
         return;
     if (bDestroy)
-        table.reset();
+        tableHolder().Reset();
     else
         table->ClearBrokers();
 }

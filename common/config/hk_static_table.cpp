@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "common/config/program_folder_table.h"
 #include "common/config/user_path.h"
-#include "platform/base/program_folder.h"
 #include "platform/base/resting_state.h"
 
 #include <string>
@@ -105,33 +105,21 @@ int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
 
 namespace {
 
-std::unique_ptr<CUOHKStaticTable>& sharedTable() {
-    static std::unique_ptr<CUOHKStaticTable> table;
+ProgramFolderTable<CUOHKStaticTable, &CUOHKStaticTable::LoadHKStatic>& sharedTable() {
+    static ProgramFolderTable<CUOHKStaticTable, &CUOHKStaticTable::LoadHKStatic> table;
     return table;
-}
-
-// The program folder the table was read from.
-unsigned& sharedTableFolderGeneration() {
-    static unsigned generation = 0;
-    return generation;
 }
 
 // Read once and kept open for the life of the program, or until the program folder moves: a table
 // never answers from another folder's file.
 const platform::RestingState kSharedTableState(
-    "Hong Kong static table", [] { return sharedTable() ? std::string("read") : std::string(); },
-    [] { sharedTable().reset(); });
+    "Hong Kong static table", [] { return sharedTable().Held() ? std::string("read") : std::string(); },
+    [] { sharedTable().Reset(); });
 
 } // namespace
 
 CUOHKStaticTable* GetHKStaticTable() {
-    std::unique_ptr<CUOHKStaticTable>& table = sharedTable();
-    if (!table || sharedTableFolderGeneration() != platform::ProgramFolderGeneration()) {
-        table = std::make_unique<CUOHKStaticTable>();
-        sharedTableFolderGeneration() = platform::ProgramFolderGeneration();
-        table->LoadHKStatic(nullptr);
-    }
-    return table.get();
+    return sharedTable().Get();
 }
 
 const BYTE* GetHKStaticRecord(const CodeInfo* pCode) {
