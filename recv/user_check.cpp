@@ -6,6 +6,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/coin_ledger_record.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
@@ -93,11 +94,6 @@ int leadingNumber(const CString& text) {
     return value;
 }
 
-void copyField(char* field, size_t width, const CString& text) {
-    std::memset(field, 0, width);
-    std::memcpy(field, text.GetString(), std::min(static_cast<size_t>(text.GetLength()), width));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUserCheck, CZovBaseDialog)
@@ -153,7 +149,7 @@ int CUserCheck::ConnectVerifier(BOOL bRefresh) {
     }
     // The verification block's account stays empty: the request itself names the user.
     LoginServerEntry target{};
-    copyField(target.szAddress, sizeof target.szAddress, host);
+    SetFixedFieldText(target.szAddress, sizeof target.szAddress, host);
     target.nPort = leadingNumber(port);
     CString caption;
     caption.Format("%s:%i", host.GetString(), static_cast<int>(target.nPort));
