@@ -1,6 +1,7 @@
 #include "recv/packet_description.h"
 
 #include "common/config/packet_body_codec.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/win_time.h"
@@ -215,7 +216,7 @@ private:
         if (offset >= length)
             return {};
         const char* text = reinterpret_cast<const char*>(packet + offset);
-        return CString(text, static_cast<int>(strnlen(text, length - offset)));
+        return FixedFieldText(text, length - offset);
     }
 
     BOOL m_bHostIsWindow;

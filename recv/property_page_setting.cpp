@@ -1,6 +1,7 @@
 #include "recv/property_page_setting.h"
 
 #include "common/config/site_record.h"
+#include "common/stock/fixed_text.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -136,8 +137,7 @@ void CPropertyPageSetting::FillDialEntries() {
         m_dialEntries.AddString(name);
     }
     const char* stored = reinterpret_cast<const char*>(&siteByte(kDialEntryOffset));
-    m_dialEntries.SetCurSel(
-        ChooseDialEntry(names, CString(stored, static_cast<int>(strnlen(stored, kDialEntryWidth)))));
+    m_dialEntries.SetCurSel(ChooseDialEntry(names, FixedFieldText(stored, kDialEntryWidth)));
 }
 
 void CPropertyPageSetting::DoDataExchange(CDataExchange* pDX) {

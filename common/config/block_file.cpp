@@ -3,6 +3,7 @@
 #include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/code_info.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/file_find.h"
@@ -135,10 +136,6 @@ void convertLegacyBlock(LPCSTR lpszName, ParsedBlockFile& parsed) {
         WriteBlockFile(lpszName, codes);
     parsed.format = BlockFileFormat::Current;
     parsed.entries = std::move(resolved);
-}
-
-CString codeText(const CodeInfo& code) {
-    return CString(code.code, static_cast<int>(strnlen(code.code, sizeof(code.code))));
 }
 
 } // namespace
@@ -348,7 +345,7 @@ int ReadBlock(StockInfoArray* pStocks, LPCSTR lpszName, BOOL bFindOnly, const Co
         StockUserInfo* stock = GetStockUserInfo(&entry.code, FALSE);
         if (stock == nullptr) {
             if (pCodes != nullptr) {
-                pCodes->Add(codeText(entry.code));
+                pCodes->Add(CodeInfoToText(&entry.code));
                 ++count;
             }
             continue;
@@ -358,7 +355,7 @@ int ReadBlock(StockInfoArray* pStocks, LPCSTR lpszName, BOOL bFindOnly, const Co
         if (pNames != nullptr)
             pNames->Add(stock->GetName());
         if (pCodes != nullptr)
-            pCodes->Add(codeText(stock->code));
+            pCodes->Add(CodeInfoToText(&stock->code));
         ++count;
     }
     return count;

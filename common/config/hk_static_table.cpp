@@ -4,6 +4,7 @@
 
 #include "common/config/program_folder_table.h"
 #include "common/config/user_path.h"
+#include "common/stock/code_info.h"
 #include "platform/base/resting_state.h"
 
 #include <string>
@@ -13,10 +14,6 @@ namespace {
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kCountOffset = 12;
 constexpr size_t kMinRecordSize = CUOHKStaticTable::kHandSizeOffset + sizeof(int32_t);
-
-CString codeKey(const CodeInfo& code) {
-    return CString(code.code, static_cast<int>(strnlen(code.code, sizeof(code.code))));
-}
 
 } // namespace
 
@@ -50,7 +47,7 @@ int CUOHKStaticTable::LoadHKStatic(LPCSTR lpszPath) {
             const HKStaticIndexEntry& entry = m_index[i];
             if (entry.dwOffset > fileSize || entry.dwLength > fileSize - entry.dwOffset)
                 continue;
-            m_byCode.SetAt(codeKey(entry.code), static_cast<int>(i));
+            m_byCode.SetAt(CodeInfoToText(&entry.code), static_cast<int>(i));
         }
         m_bLoaded = true;
         return 1;
@@ -62,7 +59,7 @@ int CUOHKStaticTable::LoadHKStatic(LPCSTR lpszPath) {
 
 const BYTE* CUOHKStaticTable::GetHKStaticRecord(const CodeInfo* pCode) {
     int position = -1;
-    if (!pCode || !IsOpen() || !m_byCode.Lookup(codeKey(*pCode), position))
+    if (!pCode || !IsOpen() || !m_byCode.Lookup(CodeInfoToText(pCode), position))
         return nullptr;
     const HKStaticIndexEntry& entry = m_index[static_cast<size_t>(position)];
     if (entry.dwLength < kMinRecordSize)
@@ -78,13 +75,13 @@ const BYTE* CUOHKStaticTable::GetHKStaticRecord(const CodeInfo* pCode) {
     }
     int32_t hand = 0;
     memcpy(&hand, m_record.data() + kHandSizeOffset, sizeof(hand));
-    m_handByCode.SetAt(codeKey(*pCode), hand);
+    m_handByCode.SetAt(CodeInfoToText(pCode), hand);
     return m_record.data();
 }
 
 void CUOHKStaticTable::SetHKHandSize(const CodeInfo* pCode, int nHandSize) {
     if (pCode)
-        m_handByCode.SetAt(codeKey(*pCode), nHandSize);
+        m_handByCode.SetAt(CodeInfoToText(pCode), nHandSize);
 }
 
 bool CUOHKStaticTable::IsOpen() const {
@@ -95,10 +92,10 @@ int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
     int hand = 1;
     if (!pCode)
         return 1;
-    if (m_handByCode.Lookup(codeKey(*pCode), hand))
+    if (m_handByCode.Lookup(CodeInfoToText(pCode), hand))
         return hand;
     // Reading the record enters its hand size.
-    if (GetHKStaticRecord(pCode) && m_handByCode.Lookup(codeKey(*pCode), hand))
+    if (GetHKStaticRecord(pCode) && m_handByCode.Lookup(CodeInfoToText(pCode), hand))
         return hand;
     return 1;
 }

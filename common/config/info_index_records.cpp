@@ -5,6 +5,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/info_provider.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/market_words.h"
 #include "platform/base/cstring.h"
 
@@ -28,7 +29,7 @@ bool hasHeaderTag(const BYTE* block, size_t length) {
 }
 
 CString titleOf(const InfoIndex& record) {
-    return CString(record.szTitle, static_cast<int>(strnlen(record.szTitle, sizeof(record.szTitle))));
+    return FixedFieldText(record.szTitle, sizeof(record.szTitle));
 }
 
 // The key pattern a page kind asks with.

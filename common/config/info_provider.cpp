@@ -8,6 +8,7 @@
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/stock/code_info.h"
 #include "platform/base/file_functions.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool readProviderSections(CStringArray& sections) {
 }
 
 CString trimmedCode(const CodeInfo& code) {
-    CString text(code.code, static_cast<int>(strnlen(code.code, sizeof(code.code))));
+    CString text = CodeInfoToText(&code);
     text.Trim();
     return text;
 }

@@ -10,6 +10,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/stock/data_head.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/file_functions.h"
 
@@ -57,8 +58,7 @@ BYTE channelOfIniFile(LPCSTR lpszIniFile) {
 }
 
 CString requestFieldText(const BYTE* record, size_t offset, size_t width) {
-    const char* text = reinterpret_cast<const char*>(record + offset);
-    return CString(text, static_cast<int>(strnlen(text, width)));
+    return FixedFieldText(reinterpret_cast<const char*>(record + offset), width);
 }
 
 } // namespace
@@ -90,9 +90,8 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
         if ((!lpszIniFile || !*lpszIniFile) &&
             CString(lpszSection ? lpszSection : "") == kLiveCommentarySection)
             SetRequestChannel(record, static_cast<int>(kInfoRecordSize), pItem->GetServerKind());
-        copyRequestText(
-            record, kInfoTitleOffset, kInfoTitleWidth,
-            CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
+        copyRequestText(record, kInfoTitleOffset, kInfoTitleWidth,
+                        FixedFieldText(pItem->szTitle, sizeof(pItem->szTitle)));
         WriteField<int32_t>(record, kInfoStartOffset, pItem->lOffset);
         // Wraps as the 32-bit field does, whatever the server sent.
         WriteField<uint32_t>(record, kInfoEndOffset,
@@ -104,9 +103,8 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
             return nullptr;
         }
     } else {
-        copyRequestText(
-            record, kInfoTitleOffset, kInfoTitleWidth,
-            CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
+        copyRequestText(record, kInfoTitleOffset, kInfoTitleWidth,
+                        FixedFieldText(pItem->szTitle, sizeof(pItem->szTitle)));
         path = lpszKeyPatternOrFile ? lpszKeyPatternOrFile : "";
         GetUsrDefInfoPath();
     }

@@ -3,6 +3,7 @@
 // receives it on connect. Stored as letter pairs, so the byte layout is fixed; the library also
 // writes its connection fields into the record while it is connected.
 #include "common/config/site_record.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -41,5 +42,5 @@ int CopyServerRecord(ServerRecord* pDest, const ServerRecord* pSource, const Sit
 
 // Server names fill their 128 characters without a terminator when full.
 inline CString ServerNameText(const char (&name)[128]) {
-    return CString(name, static_cast<int>(strnlen(name, sizeof name)));
+    return FixedFieldText(name, sizeof name);
 }

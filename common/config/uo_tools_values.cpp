@@ -5,6 +5,7 @@
 #include "common/config/record_sort.h"
 #include "common/config/site_record.h"
 #include "common/config/uo_tools.h"
+#include "common/stock/fixed_text.h"
 #include "platform/gdi/sys_metrics.h"
 
 namespace {
@@ -164,5 +165,5 @@ CString CUOTools::GetChannelServerName(const SiteRecord& site, int nChannel) {
         name = site.szCurServer[nChannel - 1];
     else if (nChannel == 7)
         name = site.szCurServer7;
-    return CString(name, static_cast<int>(strnlen(name, kChannelNameWidth)));
+    return FixedFieldText(name, kChannelNameWidth);
 }

@@ -1,5 +1,6 @@
 #include "common/formula/stock_link_param.h"
 
+#include "common/stock/fixed_text.h"
 #include "platform/base/archive.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ void StockLinkParam::SetName(LPCSTR text) {
 }
 
 CString StockLinkParam::GetName() const {
-    return CString(name, static_cast<int>(strnlen(name, kNameSize)));
+    return FixedFieldText(name, kNameSize);
 }
 
 void StockLinkParam::Serialize(CArchive& ar) {
@@ -108,6 +109,6 @@ void PageOpenParam::CopyFrom(const PageOpenParam* other) {
 
 CString PageOpenParam::GetTitle() const {
     if (HasName())
-        return CString(name, static_cast<int>(strnlen(name, kNameSize)));
+        return FixedFieldText(name, kNameSize);
     return CodeInfoToText(&code);
 }

@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/code_info.h"
 #include "common/stock/market_kind.h"
 #include "common/store/finance_history_install.h"
 #include "common/store/install_sources.h"
@@ -43,8 +44,7 @@ struct InstallRun {
 CString InstalledStockLine(int number, const StockUserInfo& stock) {
     CString line;
     line.Format(" %04i.股票 ", number);
-    return line + CString(stock.code.code, static_cast<int>(strnlen(stock.code.code, 6))) + "-" +
-           stock.GetName() + " 数据成功安装!\r\n";
+    return line + CodeInfoToText(&stock.code) + "-" + stock.GetName() + " 数据成功安装!\r\n";
 }
 
 SourceOutcome InstallOneSource(InstallRun& run, const CString& source) {

@@ -5,6 +5,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/code_info.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
@@ -59,8 +60,7 @@ template <typename Value, typename Visit> void ForEachEntry(const CodeTable<Valu
 
 // The key of a stored code: up to its first zero byte, at most six characters.
 CString StoredCodeKey(const BYTE* code) {
-    const char* text = reinterpret_cast<const char*>(code);
-    return CString(text, static_cast<int>(strnlen(text, 6)));
+    return FixedFieldText(reinterpret_cast<const char*>(code), 6);
 }
 
 CString CodeKey(const CodeInfo* code) {

@@ -2,6 +2,7 @@
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
 #include "common/config/program_utilities.h"
+#include "common/stock/fixed_text.h"
 #include "common/store/chart_request.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/info_answers.h"
@@ -75,7 +76,7 @@ CString InfoRecordText(const BYTE* bytes, int length, int offset, int width) {
         return CString();
     const auto* text = reinterpret_cast<const char*>(bytes + offset);
     const size_t room = std::min(static_cast<size_t>(width), static_cast<size_t>(length - offset));
-    return CString(text, static_cast<int>(strnlen(text, room)));
+    return FixedFieldText(text, room);
 }
 
 bool ResolveInfoCacheFolder(const BYTE* record, int length, int descriptorAt, CString* folder,

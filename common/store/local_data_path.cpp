@@ -4,6 +4,7 @@
 #include "common/config/market_folder_name.h"
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/file.h"
 #include "platform/base/win_time.h"
 
@@ -365,7 +366,7 @@ CString GetCodeFileText(const CodeInfo* code) {
     if (!code)
         return CString();
     if (GetMarketGroup(code->market) == 0x1200)
-        return CString(code->code + 2, static_cast<int>(strnlen(code->code + 2, 4)));
+        return FixedFieldText(code->code + 2, 4);
     return CodeInfoToText(code);
 }
 

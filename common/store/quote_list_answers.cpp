@@ -2,6 +2,7 @@
 
 #include "common/config/block_file.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/real_time_record.h"
 #include "common/store/chart_request.h"
 #include "common/store/market_extra_file.h"
@@ -93,7 +94,7 @@ CString RankingBlockName(const ChartRequest& request) {
         return CString();
     const auto* text = reinterpret_cast<const char*>(request.bytes + start);
     const size_t room = static_cast<size_t>(request.length - start);
-    return CString(text, static_cast<int>(strnlen(text, room)));
+    return FixedFieldText(text, room);
 }
 
 // The candidates of a ranking; false when the request or its market gives none. Listed and block

@@ -1,6 +1,7 @@
 #include "common/store/uo_base_file.h"
 
 #include "common/stock/code_info.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/mem_disk_file.h"
@@ -15,7 +16,7 @@ constexpr UINT kCodeFileOpenFlags = CFile::modeReadWrite | CFile::shareDenyNone 
 
 // The map key: the six code characters, ending at a NUL.
 CString PositionKey(const char* code) {
-    return CString(code, static_cast<int>(strnlen(code, 6)));
+    return FixedFieldText(code, 6);
 }
 
 } // namespace
