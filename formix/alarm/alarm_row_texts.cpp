@@ -1,5 +1,6 @@
 #include "formix/alarm/alarm_row_texts.h"
 
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_user_info.h"
 
 #include <cstring>
@@ -32,5 +33,5 @@ CString AlarmHitTimeText(LONG time) {
 
 CString AlarmStockShortName(const StockUserInfo& stock) {
     constexpr size_t kShortNameBytes = 8;
-    return CString(stock.name, static_cast<int>(strnlen(stock.name, kShortNameBytes)));
+    return FixedFieldText(stock.name, kShortNameBytes);
 }

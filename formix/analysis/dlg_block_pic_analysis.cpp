@@ -1,5 +1,6 @@
 #include "formix/analysis/dlg_block_pic_analysis.h"
 
+#include "common/stock/fixed_text.h"
 #include "formix/analysis/host_pages.h"
 
 #include "common/controls/terminal_dialog_table.h"
@@ -37,7 +38,7 @@ void DrawLabel(CDC& dc, int x, int y, const CString& text) {
 }
 
 CString StockName(const StockUserInfo& stock) {
-    return CString(stock.name, static_cast<int>(strnlen(stock.name, sizeof(stock.name))));
+    return FixedFieldText(stock.name, sizeof(stock.name));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "formix/editor/dlg_stock_list.h"
 
+#include "common/stock/fixed_text.h"
 #include "formix/tree/library_host_window.h"
 
 #include "common/controls/terminal_dialog_table.h"
@@ -37,7 +38,7 @@ const platform::DialogResource stockListTemplate(TerminalDialogTable(
     }));
 
 CString NameOf(const StockUserInfo* stock) {
-    return CString(stock->name, static_cast<int>(strnlen(stock->name, sizeof stock->name)));
+    return FixedFieldText(stock->name, sizeof stock->name);
 }
 
 bool SameCode(const StockUserInfo* a, const StockUserInfo* b) {

@@ -1,5 +1,6 @@
 #include "formix/sprite/keyboard_data_list.h"
 
+#include "common/stock/fixed_text.h"
 #include "formix/sprite/keyboard_sprite_shared.h"
 
 #include "common/config/pinyin_initials.h"
@@ -145,8 +146,7 @@ void CKeyboardDataList::CopyMarkets(const ExpressRequest* request) {
             copy.code = stock->code;
             copy.codeText = CodeInfoToText(&stock->code);
             copy.name = stock->GetName();
-            copy.abbreviation =
-                CString(stock->abbreviation, static_cast<int>(strnlen(stock->abbreviation, 4)));
+            copy.abbreviation = FixedFieldText(stock->abbreviation, 4);
             copy.nameInitials = GetPinyinInitials(copy.name);
             copies->push_back(copy);
         }

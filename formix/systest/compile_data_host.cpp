@@ -1,4 +1,5 @@
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "common/tradetest/exch_calc_request.h"
 #include "formix/systest/exch_host.h"
 #include "platform/window/message_api.h"
@@ -30,8 +31,7 @@ CString CompileDataHost::StockName(const CodeInfo& code) {
     if (record == nullptr)
         return CString();
     // The name fills the 64 bytes from byte 12 of the host's record; a full field has no terminator.
-    const char* name = record + kHostNameOffset;
-    return CString(name, static_cast<int>(strnlen(name, kHostNameSize)));
+    return FixedFieldText(record + kHostNameOffset, kHostNameSize);
 }
 
 int CompileDataHost::CalcSignals(TExchCalcRequest& request) {

@@ -1,6 +1,7 @@
 #include "formix/systest_ui/exch_report_texts.h"
 
 #include "common/formula/formula_definition.h"
+#include "common/stock/fixed_text.h"
 #include "common/tradetest/exch_optimize.h"
 #include "common/tradetest/exch_settings.h"
 #include "formix/systest/exch_calc_main.h"
@@ -138,5 +139,5 @@ int64_t ExchCombinationCount(const TExchOptimize& optimize) {
 }
 
 CString ExchStockName(const char (&name)[64]) {
-    return CString(name, static_cast<int>(strnlen(name, sizeof name)));
+    return FixedFieldText(name, sizeof name);
 }

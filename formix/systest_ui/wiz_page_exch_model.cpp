@@ -5,6 +5,7 @@
 #include "common/messages/carrier_codes.h"
 #include "common/messages/drag_records.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_user_info.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/editor/dlg_stock_list.h"
@@ -164,7 +165,7 @@ void CWizPageExchModel::RebuildList() {
         if (!stock)
             continue;
         const int row = m_list.InsertItem(m_list.GetItemCount(), CodeText(*stock));
-        m_list.SetItemText(row, 1, CString(stock->name, static_cast<int>(strnlen(stock->name, kNameBytes))));
+        m_list.SetItemText(row, 1, FixedFieldText(stock->name, kNameBytes));
         m_list.SetItemData(row, static_cast<DWORD_PTR>(row));
     }
 }
