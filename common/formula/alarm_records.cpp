@@ -1,6 +1,7 @@
 #include "common/formula/alarm_records.h"
 
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/archive.h"
 #include "platform/base/win_time.h"
 
@@ -36,8 +37,7 @@ void AlarmDisplayData::Serialize(CArchive& ar) {
     CString codeText;
     LONG count = 0;
     ar >> time >> code.market >> codeText >> description >> alarmIndex >> alarmName >> count;
-    std::memset(code.code, 0, sizeof(code.code));
-    std::memcpy(code.code, codeText.GetString(), std::min<size_t>(codeText.GetLength(), sizeof(code.code)));
+    SetFixedFieldText(code.code, sizeof(code.code), codeText);
     values.clear();
     // Each value is read before it is kept, so a count larger than the file reaches its end first.
     for (LONG i = 0; i < count; ++i) {

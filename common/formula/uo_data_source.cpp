@@ -2,6 +2,7 @@
 
 #include "common/formula/prof_finance_file.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "common/store/field_values.h"
 
 #include "common/stock/stock_user_info.h"
@@ -59,8 +60,7 @@ CString TrimmedCode(const CodeInfo& code) {
 }
 
 void SetCode(CodeInfo& code, LPCSTR text) {
-    std::memset(code.code, 0, sizeof(code.code));
-    std::memcpy(code.code, text, std::min(std::strlen(text), sizeof(code.code)));
+    SetFixedFieldText(code.code, sizeof(code.code), text);
 }
 
 } // namespace

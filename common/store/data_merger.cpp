@@ -1,6 +1,7 @@
 #include "common/store/data_merger.h"
 
 #include "common/config/market_folder_name.h"
+#include "common/stock/fixed_text.h"
 #include "common/stock/selected_instruments.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/file.h"
@@ -82,8 +83,7 @@ void MergeBlockCode(const CString& path, char code[6]) {
     const int dot = name.Find('.');
     if (dot >= 0)
         name = name.Left(dot);
-    std::memset(code, 0, 6);
-    std::memcpy(code, static_cast<LPCSTR>(name), static_cast<size_t>(std::min(name.GetLength(), 6)));
+    SetFixedFieldText(code, 6, name);
 }
 
 bool IsReadableFolder(const CString& folder) {

@@ -1,5 +1,6 @@
 #include "common/tradetest/deal_flow.h"
 
+#include "common/stock/fixed_text.h"
 #include "common/tradetest/exch_values.h"
 #include "common/tradetest/stored_entries.h"
 #include "platform/base/archive.h"
@@ -13,12 +14,6 @@ namespace {
 // The deals a block of a flow holds: 64 in the first, twice as many in each next one.
 size_t DealBlockCapacity(size_t block) {
     return size_t{64} << std::min<size_t>(block, 16);
-}
-
-// Six characters at most of a stored code text into the code record.
-void TakeCodeText(CodeInfo& code, const CString& text) {
-    std::memset(code.code, 0, sizeof(code.code));
-    std::memcpy(code.code, text.GetString(), static_cast<size_t>(std::min(text.GetLength(), 6)));
 }
 
 CString SixCodeCharacters(const CodeInfo& code) {
@@ -180,7 +175,7 @@ void TDealFlowStock::Serialize(CArchive& ar) {
         values.workingCapital;
     CString codeText;
     ar >> codeText >> code.market;
-    TakeCodeText(code, codeText);
+    SetFixedFieldText(code.code, sizeof(code.code), codeText);
     ar >> name >> heldShares >> funds >> firstClose >> lastClose;
     ar >> periodCount >> signalCount >> successSignals >> win5Signals >> win10Signals >> win20Signals >>
         winTargetSignals;
