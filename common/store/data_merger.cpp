@@ -1,5 +1,6 @@
 #include "common/store/data_merger.h"
 
+#include "common/config/hq_time_man.h"
 #include "common/config/market_folder_name.h"
 #include "common/stock/fixed_text.h"
 #include "common/stock/selected_instruments.h"
@@ -33,7 +34,7 @@ CString MergeText(LPCSTR format, const CString& path) {
 
 LONG NextMergeDate(LONG date) {
     const CTime next = CTime(date / 10000, date / 100 % 100, date % 100, 12, 0, 0) + CTimeSpan(1, 0, 0, 0);
-    return next.GetYear() * 10000 + next.GetMonth() * 100 + next.GetDay();
+    return CHQTimeMan::TimeToLong(next.GetTime());
 }
 
 LONG MergeRecordDate(DWORD stamp, BOOL minute) {

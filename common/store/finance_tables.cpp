@@ -1,6 +1,7 @@
 #include "common/store/finance_tables.h"
 
 #include "common/config/bounded_file_read.h"
+#include "common/config/hq_time_man.h"
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
@@ -125,18 +126,13 @@ template <typename Value> bool AddUnlessListed(CodeTable<Value>*& slot, const Co
     return true;
 }
 
-LONG DateOfTime(LONG time) {
-    const CTime t(static_cast<time_t>(time));
-    return t.GetYear() * 10000 + t.GetMonth() * 100 + t.GetDay();
-}
-
 LONG TimeOfDate(LONG date) {
     return static_cast<LONG>(CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime());
 }
 
 // The event of 20 stored bytes; false when a value is not a finite number.
 bool ReadExRightsEvent(const BoundedBytes& event, ChuQuanData& e) {
-    e = ExRightsEventAt(event, DateOfTime(event.Field<LONG>(0)));
+    e = ExRightsEventAt(event, CHQTimeMan::TimeToLong(event.Field<LONG>(0)));
     return std::isfinite(e.bonus) && std::isfinite(e.rightsRatio) && std::isfinite(e.rightsPrice) &&
            std::isfinite(e.dividend) && std::isfinite(e.ratio) && std::isfinite(e.offset);
 }

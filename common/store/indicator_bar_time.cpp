@@ -1,5 +1,6 @@
 #include "common/store/indicator_bar_time.h"
 
+#include "common/config/hq_time_man.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -141,8 +142,7 @@ DWORD SecondsStampOf(time_t time) {
 }
 
 DWORD DayStampOf(time_t time) {
-    const CTime t(time);
-    return static_cast<DWORD>(t.GetYear() * 10000 + t.GetMonth() * 100 + t.GetDay());
+    return static_cast<DWORD>(CHQTimeMan::TimeToLong(time));
 }
 
 int ClockMinuteOfCount(int minuteCount, const MarketKindEntry* entry, bool* crossesMidnight) {

@@ -1,5 +1,6 @@
 #include "formix/picking/picking_settings.h"
 
+#include "common/config/hq_time_man.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_text.h"
 
@@ -115,7 +116,7 @@ void CopyStockAreas(const StockAreaList& from, StockAreaList& into) {
 }
 
 LONG DateNumberOf(const CTime& time) {
-    return static_cast<LONG>(time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay());
+    return CHQTimeMan::TimeToLong(time.GetTime());
 }
 
 LONG TodayAsNumber() {

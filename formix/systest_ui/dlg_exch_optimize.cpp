@@ -1,5 +1,6 @@
 #include "formix/systest_ui/dlg_exch_optimize.h"
 
+#include "common/config/hq_time_man.h"
 #include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
@@ -65,10 +66,6 @@ void WalkFormulas(CTreeCtrlFormula& tree, HTREEITEM item, const std::function<vo
             take(formula);
         WalkFormulas(tree, tree.GetChildItem(item), take);
     }
-}
-
-int DateNumber(const CTime& time) {
-    return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();
 }
 
 } // namespace
@@ -222,8 +219,8 @@ void CDlgExchOptimize::ApplyPeriodAndDates() {
         m_firstDay.GetTime(first);
         m_lastDay.GetTime(last);
     }
-    ExchValues().testStartDate = DateNumber(first);
-    ExchValues().testEndDate = DateNumber(last);
+    ExchValues().testStartDate = CHQTimeMan::TimeToLong(first.GetTime());
+    ExchValues().testEndDate = CHQTimeMan::TimeToLong(last.GetTime());
     m_batch->Buy().barCount = static_cast<int>((last - first).GetTimeSpan() / kSecondsInADay);
     m_batch->Formula().period = kDayPeriodCode;
 }

@@ -1,5 +1,6 @@
 #include "formix/systest_ui/wiz_page_exch_buy.h"
 
+#include "common/config/hq_time_man.h"
 #include "common/controls/terminal_dialog_table.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/value_kinds.h"
@@ -100,10 +101,6 @@ void FillFrom(CComboBox& target, const CComboBox& source, int skip, LPCSTR text)
             target.AddString(EntryText(source, i));
     }
     target.SetWindowText(text);
-}
-
-int DateNumber(const CTime& time) {
-    return time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay();
 }
 
 bool IsCalendarDate(int date) {
@@ -333,8 +330,8 @@ int CWizPageExchBuy::ValidateAndStore() {
     CTime first, last;
     m_firstDay.GetTime(first);
     m_lastDay.GetTime(last);
-    ExchValues().testEndDate = DateNumber(last);
-    ExchValues().testStartDate = DateNumber(first);
+    ExchValues().testEndDate = CHQTimeMan::TimeToLong(last.GetTime());
+    ExchValues().testStartDate = CHQTimeMan::TimeToLong(first.GetTime());
     const long long days = (last - first).GetTimeSpan() / kSecondsPerDay;
     if (days < 1) {
         ExchWarning(this, "测试时间长度不能为0!");
