@@ -1,20 +1,12 @@
 #include "common/formula/block_calc_set.h"
 
-namespace {
-
-template <class Record> void DeleteBlockRecords(CArray<Record*, Record*>& records) {
-    for (INT_PTR i = 0; i < records.GetSize(); ++i)
-        delete records[i];
-    records.RemoveAll();
-}
-
-} // namespace
+#include "common/formula/owned_records.h"
 
 void BlockCalcSet::Clear() {
-    DeleteBlockRecords(blocks);
+    DeleteOwnedRecords(blocks);
     stocks.RemoveAll();
-    DeleteBlockRecords(others);
-    DeleteBlockRecords(results);
+    DeleteOwnedRecords(others);
+    DeleteOwnedRecords(results);
 }
 
 BlockTypeInfoList::~BlockTypeInfoList() {
@@ -22,5 +14,5 @@ BlockTypeInfoList::~BlockTypeInfoList() {
 }
 
 void ClearBlockTypeList(BlockTypeInfoList& list) {
-    DeleteBlockRecords(list.groups);
+    DeleteOwnedRecords(list.groups);
 }

@@ -4,6 +4,7 @@
 #include "common/formula/column_evaluator.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/output_line.h"
+#include "common/formula/owned_records.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/uo_data_source.h"
 #include "common/formula/value_kinds.h"
@@ -63,9 +64,7 @@ int CalcFormulaLines(CExpression* formula, CUODataSource* source, CLinePropertyA
 }
 
 void FreeFormulaLines(CLinePropertyArray& lines) {
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        delete lines[i];
-    lines.RemoveAll();
+    DeleteOwnedRecords(lines);
 }
 
 namespace {

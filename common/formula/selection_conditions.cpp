@@ -1,24 +1,6 @@
 #include "common/formula/selection_conditions.h"
 
-namespace {
-
-template <class Record> void DeleteConditionRecords(CArray<Record*, Record*>& records) {
-    for (INT_PTR i = 0; i < records.GetSize(); ++i)
-        delete records[i];
-    records.RemoveAll();
-}
-
-// Appends a copy of each record of from, made new.
-template <class Record>
-void CopyConditionRecords(CArray<Record*, Record*>& into, const CArray<Record*, Record*>& from) {
-    for (INT_PTR i = 0; i < from.GetSize(); ++i) {
-        auto* copy = new Record;
-        copy->CopyFrom(from[i]);
-        into.Add(copy);
-    }
-}
-
-} // namespace
+#include "common/formula/owned_records.h"
 
 void SelCompare::Assign(const SelCompare* other) {
     if (!other)
@@ -39,7 +21,7 @@ void SingleSelCondition::CopyFrom(const SingleSelCondition* other) {
 }
 
 void UnionSelConditionSub::DeleteConditions() {
-    DeleteConditionRecords(conditions);
+    DeleteOwnedRecords(conditions);
 }
 
 void UnionSelConditionSub::CopyFrom(const UnionSelConditionSub* other) {
@@ -50,11 +32,11 @@ void UnionSelConditionSub::CopyFrom(const UnionSelConditionSub* other) {
     word1 = other->word1;
     word2 = other->word2;
     byte1 = other->byte1;
-    CopyConditionRecords(conditions, other->conditions);
+    CopyOwnedRecords(conditions, other->conditions);
 }
 
 void UnionSelCondition::DeleteSubs() {
-    DeleteConditionRecords(subs);
+    DeleteOwnedRecords(subs);
 }
 
 void UnionSelCondition::CopyFrom(const UnionSelCondition* other) {
@@ -62,5 +44,5 @@ void UnionSelCondition::CopyFrom(const UnionSelCondition* other) {
     if (!other)
         return;
     name = other->name;
-    CopyConditionRecords(subs, other->subs);
+    CopyOwnedRecords(subs, other->subs);
 }
