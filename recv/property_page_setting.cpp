@@ -132,7 +132,7 @@ void CPropertyPageSetting::FillDialEntries() {
     const DWORD count = EnumDialEntries(entries);
     CStringArray names;
     for (DWORD i = 0; i < count; ++i) {
-        const CString name(entries[i].szEntryName, static_cast<int>(strnlen(entries[i].szEntryName, 257)));
+        const CString name = FixedFieldText(entries[i].szEntryName, 257);
         names.Add(name);
         m_dialEntries.AddString(name);
     }

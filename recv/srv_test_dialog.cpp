@@ -8,6 +8,7 @@
 #include "common/config/login_server_entry.h"
 #include "common/config/uo_config_base.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/controls/commctrl.h"
@@ -111,19 +112,10 @@ time_t now() {
     return CTime::GetCurrentTime().GetTime();
 }
 
-CString fieldText(const char* field, size_t width) {
-    return CString(field, static_cast<int>(strnlen(field, width)));
-}
-
 // The name a row shows: the text after the first "-" of the server's name.
 CString shownName(const CString& name) {
     const int dash = name.Find('-');
     return dash < 0 ? name : name.Mid(dash + 1);
-}
-
-void copyText(char* field, size_t width, const CString& text) {
-    std::memset(field, 0, width);
-    std::memcpy(field, text.GetString(), std::min(static_cast<size_t>(text.GetLength()), width));
 }
 
 class CSrvTestThread : public CWinThread {
@@ -173,8 +165,12 @@ struct ChannelSite {
         ClearSiteRecord(site);
         config.ReadSitePublicInfo(site, commIni);
     }
-    CString CurrentServer() const { return fieldText(site.szCurServer[slot], sizeof site.szCurServer[0]); }
-    void SetCurrentServer(const CString& name) { copyText(site.szCurServer[slot], sizeof site.szCurServer[0], name); }
+    CString CurrentServer() const {
+        return FixedFieldText(site.szCurServer[slot], sizeof site.szCurServer[0]);
+    }
+    void SetCurrentServer(const CString& name) {
+        SetFixedFieldText(site.szCurServer[slot], sizeof site.szCurServer[0], name);
+    }
 
     const CString commIni = LibraryProfileFile();
     CUOConfigBase config;
@@ -206,8 +202,8 @@ bool ParseServerLine(const CString& strName, const CString& strValue, ConnectRec
     if (SplitText(strValue, ":", pieces) == 0)
         return false;
     ClearServerRecord(record);
-    copyText(record.szName, sizeof record.szName, strName);
-    copyText(record.szAddress, sizeof record.szAddress, pieces[0]);
+    SetFixedFieldText(record.szName, sizeof record.szName, strName);
+    SetFixedFieldText(record.szAddress, sizeof record.szAddress, pieces[0]);
     record.wPort = static_cast<WORD>(atoi(pieces.GetSize() > 1 ? pieces[1].GetString() : kDefaultPort));
     return true;
 }
@@ -272,7 +268,7 @@ BOOL CSrvTest::OnInitDialog() {
             if (!comm.config.ReadServerRecord(sections[i], record, m_channel, comm.commIni))
                 continue;
             AddServerRow(record, sections[i]);
-            if (fieldText(record.szName, sizeof record.szName).CompareNoCase(current) == 0)
+            if (FixedFieldText(record.szName, sizeof record.szName).CompareNoCase(current) == 0)
                 selected = m_list.GetItemCount() - 1;
         }
     }
@@ -287,9 +283,9 @@ BOOL CSrvTest::OnInitDialog() {
 }
 
 void CSrvTest::AddServerRow(const ConnectRecord& record, const CString& section) {
-    const int row =
-        m_list.InsertItem(m_list.GetItemCount(), shownName(fieldText(record.szName, sizeof record.szName)));
-    m_list.SetItemText(row, kAddressColumn, fieldText(record.szAddress, sizeof record.szAddress));
+    const int row = m_list.InsertItem(m_list.GetItemCount(),
+                                      shownName(FixedFieldText(record.szName, sizeof record.szName)));
+    m_list.SetItemText(row, kAddressColumn, FixedFieldText(record.szAddress, sizeof record.szAddress));
     CString port;
     port.Format("%i", static_cast<int>(record.wPort));
     m_list.SetItemText(row, kPortColumn, port);
@@ -342,7 +338,7 @@ void CSrvTest::OnOK() {
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         ConnectRecord target;
         ClearServerRecord(target);
-        copyText(target.szAddress, sizeof target.szAddress, m_list.GetItemText(row, kAddressColumn));
+        SetFixedFieldText(target.szAddress, sizeof target.szAddress, m_list.GetItemText(row, kAddressColumn));
         target.wPort = static_cast<WORD>(atoi(m_list.GetItemText(row, kPortColumn)));
         StartServerTest(row, m_channel, target);
     }

@@ -1,5 +1,6 @@
 #include "recv/user_pwd_search_dlg.h"
 
+#include "common/stock/fixed_text.h"
 #include "common/config/server_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/messages/registered_messages.h"
@@ -85,7 +86,7 @@ void CUserPwdSearchDlg::OnOK() {
     SiteRecord site;
     ClearSiteRecord(site);
     CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
-    const CString siteUser(site.szUser, static_cast<int>(strnlen(site.szUser, sizeof site.szUser)));
+    const CString siteUser = FixedFieldText(site.szUser, sizeof site.szUser);
     const std::vector<BYTE> query = BuildPasswordQuery(siteUser, m_strAccount);
     if (HWND worker = CUserCheck::Start(m_hWnd, CUserCheck::kModePasswordQuery, query.data(), query.size()))
         m_workers.push_back(worker);
@@ -110,7 +111,7 @@ LRESULT CUserPwdSearchDlg::OnCommData(WPARAM wParam, LPARAM lParam) {
     if (wParam == 0) {
         // The worker hands over at least the bytes read here.
         const char* field = reinterpret_cast<const char*>(lParam) + kPasswordAnswerOffset;
-        CString text(field, static_cast<int>(strnlen(field, kPasswordAnswerWidth)));
+        CString text = FixedFieldText(field, kPasswordAnswerWidth);
         text.Trim();
         AfxMessageBox(text, MB_OK);
     }

@@ -2,6 +2,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/letter_pairs.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/secret_store.h"
 
 #include <cstring>
@@ -56,7 +57,7 @@ CString ReadPasswordValue(LPCSTR lpszStored) {
 }
 
 void PutRecordPassword(LPCSTR lpszFile, LPCSTR lpszSection, LPCSTR lpszKey, char* pField, int nSize) {
-    CString plain(pField, static_cast<int>(strnlen(pField, nSize)));
+    CString plain = FixedFieldText(pField, nSize);
     memset(pField, 0, nSize);
     CString stored = ProtectPasswordValue(plain);
     WriteIniString(lpszSection, lpszKey, stored.IsEmpty() ? nullptr : static_cast<LPCSTR>(stored), lpszFile);

@@ -14,6 +14,7 @@
 #include "common/config/info_provider.h"
 #include "common/config/run_and_close_file.h"
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
@@ -26,8 +27,8 @@ constexpr size_t kFavouriteSize = sizeof(InfoFavouriteRecord);
 constexpr const char* kReservedMenuNames[] = {"添加主菜单", "添加资料子菜单", "_系统信息_", "$$$$$$"};
 
 bool sameFavourite(const InfoIndex& a, const InfoIndex& b) {
-    const CString titleA(a.szTitle, static_cast<int>(strnlen(a.szTitle, sizeof(a.szTitle))));
-    const CString titleB(b.szTitle, static_cast<int>(strnlen(b.szTitle, sizeof(b.szTitle))));
+    const CString titleA = FixedFieldText(a.szTitle, sizeof(a.szTitle));
+    const CString titleB = FixedFieldText(b.szTitle, sizeof(b.szTitle));
     return a.lGroupKey == b.lGroupKey && a.lSecondKey == b.lSecondKey && titleA.CompareNoCase(titleB) == 0;
 }
 
@@ -177,7 +178,7 @@ public:
 private:
     using Key = std::tuple<int32_t, int32_t, std::string>;
     static Key KeyOf(const InfoIndex& record) {
-        CString title(record.szTitle, static_cast<int>(strnlen(record.szTitle, sizeof(record.szTitle))));
+        CString title = FixedFieldText(record.szTitle, sizeof(record.szTitle));
         title.MakeLower();
         // Packed fields are copied out: a reference to them may be misaligned.
         const int32_t groupKey = record.lGroupKey;

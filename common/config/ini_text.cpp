@@ -1,5 +1,7 @@
 #include "common/config/ini_text.h"
 
+#include "common/stock/fixed_text.h"
+
 #include <cstring>
 
 namespace {
@@ -33,7 +35,7 @@ int GetIniValueFromBuffer(LPCTSTR lpszSection, LPCTSTR lpszKey, CString* pstrVal
     // The text ends at its first NUL or after nLength bytes, whichever comes first. Callers pass the
     // length with or without a terminating NUL; either way the last line runs to the end of the
     // text, whether or not a line feed closes it.
-    CString text(lpszText, static_cast<int>(strnlen(lpszText, static_cast<size_t>(nLength))));
+    CString text = FixedFieldText(lpszText, static_cast<size_t>(nLength));
     text.Trim();
     const int end = text.GetLength();
     bool inSection = false;

@@ -8,6 +8,7 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/tav_express.h"
 #include "common/formula/value_kinds.h"
+#include "common/stock/fixed_text.h"
 
 #include <cstring>
 #include <vector>
@@ -188,7 +189,7 @@ void CExpression::ImportFrom(TavExpress* record) {
         auto* param = static_cast<const TavParam*>(record->parameters->GetAt(i));
         if (!param)
             continue;
-        CString paramName(param->name, static_cast<int>(strnlen(param->name, sizeof param->name)));
+        CString paramName = FixedFieldText(param->name, sizeof param->name);
         if (paramName.IsEmpty())
             continue;
         auto* value = new CNumericValue;

@@ -1,5 +1,6 @@
 #include "common/stock/index_ids.h"
 
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 
 #include <cstring>
@@ -48,7 +49,7 @@ constexpr int kUnnamedIndexId = 40;
 int GetIndexIdOfCode(LPCSTR code) {
     if (code == nullptr)
         return -1;
-    CString text(code, static_cast<int>(strnlen(code, 6)));
+    CString text = FixedFieldText(code, 6);
     text.TrimRight(' ');
     for (const CodeId& entry : kCodeIds) {
         if (text == entry.code)

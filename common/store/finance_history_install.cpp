@@ -4,6 +4,7 @@
 #include "common/config/marvane_app.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/stock/fixed_text.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_history_file.h"
 #include "platform/base/bounded_bytes.h"
@@ -90,7 +91,7 @@ int InstallFinanceRecords(FinanceFileCache& cache, const BYTE* records, int coun
     for (int i = 0; records && i < count; ++i) {
         const BYTE* record = records + static_cast<size_t>(i) * kFinanceHistoryRecordSize;
         const auto* text = reinterpret_cast<const char*>(record);
-        const CString code(text, static_cast<int>(strnlen(text, 6)));
+        const CString code = FixedFieldText(text, 6);
         std::vector<BYTE>* file = code.IsEmpty() ? nullptr : OpenFinanceFile(cache, code);
         const BoundedBytes fields = FinanceRecord(record);
         if (!file || !HasFinanceValues(fields))

@@ -1,5 +1,7 @@
 #include "formix/sprite/keyboard_sprite_shared.h"
 
+#include "common/stock/fixed_text.h"
+
 #include <cstddef>
 #include <cstring>
 
@@ -19,7 +21,7 @@ CString TakePendingPlacementText() {
     auto* pending = reinterpret_cast<char*>(&KeyboardShared().placement.values[3]);
     static_assert(offsetof(ExpressWindowPos, byte) + 1 - offsetof(ExpressWindowPos, values[3]) ==
                   kPendingTextBytes);
-    const CString text(pending, static_cast<int>(strnlen(pending, kPendingTextBytes)));
+    const CString text = FixedFieldText(pending, kPendingTextBytes);
     std::memset(pending, 0, kPendingTextBytes);
     return text;
 }

@@ -1,5 +1,7 @@
 #include "formix/tree/foreign_formula_file.h"
 
+#include "common/stock/fixed_text.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -217,7 +219,7 @@ CString ForeignRecordName(const TavExpress& record) {
     if (!record.record)
         return CString();
     const auto* name = reinterpret_cast<LPCSTR>(record.record + kNameOffset);
-    CString text(name, static_cast<int>(strnlen(name, kNameLength)));
+    CString text = FixedFieldText(name, kNameLength);
     text.Trim();
     text.MakeUpper();
     return text;
