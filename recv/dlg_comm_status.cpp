@@ -1,5 +1,6 @@
 #include "recv/dlg_comm_status.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
@@ -97,10 +98,10 @@ std::vector<platform::DialogItem> statusControls() {
     };
 }
 
-const platform::DialogResource statusTemplate(platform::DialogTemplate{
-    CDlgCommStatus::kTemplateId, "通信状态",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME, 0, 0, 0, 327, 269, "宋体", 9,
-    statusControls()});
+const platform::DialogResource statusTemplate(TerminalDialogTable(CDlgCommStatus::kTemplateId, "通信状态",
+                                                                  WS_POPUP | WS_CAPTION | WS_SYSMENU |
+                                                                      WS_MINIMIZEBOX | DS_MODALFRAME,
+                                                                  327, 269, statusControls()));
 
 std::optional<SessionSummary> findSession(DWORD handle) {
     for (SessionSummary& session : CollectAllSessions())

@@ -3,6 +3,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/fixed_text.h"
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
@@ -26,17 +27,8 @@ constexpr size_t kLineTypeOffset = 350;
 constexpr int kChannelCount = 6;
 
 platform::DialogTemplate addressPageTemplate(UINT nId, LPCSTR lpszCaption) {
-    return platform::DialogTemplate{
-        nId,
-        lpszCaption,
-        WS_CHILD | WS_CAPTION | DS_CONTROL,
-        0,
-        0,
-        0,
-        235,
-        156,
-        "宋体",
-        9,
+    return TerminalDialogTable(
+        nId, lpszCaption, WS_CHILD | WS_CAPTION | DS_CONTROL, 235, 156,
         {
             {CPropertyPageAddress::kMainLoginBox, "Button", "设置为主登录服务器",
              BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 8, 6, 100, 10},
@@ -49,7 +41,7 @@ platform::DialogTemplate addressPageTemplate(UINT nId, LPCSTR lpszCaption) {
             {CPropertyPageAddress::kAddButton, "Button", "增加(&A)", WS_TABSTOP | WS_VISIBLE, 80, 134, 44, 14},
             {CPropertyPageAddress::kModifyButton, "Button", "修改(&M)", WS_TABSTOP | WS_VISIBLE, 130, 134, 44, 14},
             {CPropertyPageAddress::kDeleteButton, "Button", "删除(&D)", WS_TABSTOP | WS_VISIBLE, 180, 134, 44, 14},
-        }};
+        });
 }
 
 const platform::DialogResource quoteAddressTemplate(addressPageTemplate(CPropertyPageAddress::kQuoteTemplate,

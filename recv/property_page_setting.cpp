@@ -1,6 +1,7 @@
 #include "recv/property_page_setting.h"
 
 #include "common/config/site_record.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/stock/fixed_text.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -32,17 +33,8 @@ BYTE& siteByte(size_t offset) {
     return reinterpret_cast<BYTE*>(&CommSettingsSite())[offset];
 }
 
-const platform::DialogResource settingPageTemplate(platform::DialogTemplate{
-    CPropertyPageSetting::kTemplateId,
-    "高级设置",
-    WS_CHILD | WS_CAPTION | DS_CONTROL,
-    0,
-    0,
-    0,
-    235,
-    156,
-    "宋体",
-    9,
+const platform::DialogResource settingPageTemplate(TerminalDialogTable(
+    CPropertyPageSetting::kTemplateId, "高级设置", WS_CHILD | WS_CAPTION | DS_CONTROL, 235, 156,
     {
         {CPropertyPageSetting::kSystemSettingsBox, "Button", "使用浏览器的网络设置",
          BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 10, 8, 200, 10},
@@ -66,7 +58,7 @@ const platform::DialogResource settingPageTemplate(platform::DialogTemplate{
          70, 60},
         {CPropertyPageSetting::kAskLineTypeBox, "Button", "启动时提示选择运营商", BS_AUTOCHECKBOX | WS_TABSTOP, 10,
          134, 120, 10},
-    }});
+    }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "recv/srv_test_dialog.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/base/resting_state.h"
 
 #include "common/config/comm_connection.h"
@@ -104,9 +105,10 @@ std::vector<platform::DialogItem> speedTestControls() {
     };
 }
 
-const platform::DialogResource speedTestTemplate(platform::DialogTemplate{
-    CSrvTest::kTemplateId, "优选服务器", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
-    0, 0, 0, 349, 181, "宋体", 9, speedTestControls()});
+const platform::DialogResource speedTestTemplate(TerminalDialogTable(CSrvTest::kTemplateId, "优选服务器",
+                                                                     WS_POPUP | WS_CAPTION | WS_SYSMENU |
+                                                                         WS_MINIMIZEBOX | DS_MODALFRAME,
+                                                                     349, 181, speedTestControls()));
 
 time_t now() {
     return CTime::GetCurrentTime().GetTime();

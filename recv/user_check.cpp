@@ -4,6 +4,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/login_server_entry.h"
 #include "common/config/user_path.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/coin_ledger_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/fixed_text.h"
@@ -68,23 +69,14 @@ const platform::RestingState kVerifierAddressState(
         state.port.Empty();
     });
 
-const platform::DialogResource userCheckTemplate(platform::DialogTemplate{
-    CUserCheck::kTemplateId,
-    "",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    159,
-    46,
-    "宋体",
-    9,
+const platform::DialogResource userCheckTemplate(TerminalDialogTable(
+    CUserCheck::kTemplateId, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 159, 46,
     {
         {CUserCheck::kStatusLine, "Edit", "", ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VISIBLE, 7, 7, 145,
          14},
         {CUserCheck::kSwitchButton, "Button", "切换地址", WS_TABSTOP | WS_VISIBLE, 47, 26, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_TABSTOP | WS_VISIBLE, 102, 26, 50, 14},
-    }});
+    }));
 
 // The leading decimal digits of a text; none give 0.
 int leadingNumber(const CString& text) {
