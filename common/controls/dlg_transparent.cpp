@@ -1,6 +1,7 @@
 #include "common/controls/dlg_transparent.h"
 
 #include "common/controls/login_pos_region.h"
+#include "common/controls/terminal_dialog_table.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/dib_bits.h"
@@ -16,19 +17,9 @@
 
 namespace {
 
-const platform::DialogResource kTransparentTemplate(platform::DialogTemplate{
-    CDlgTransparent::kTemplateId,
-    "",
-    WS_POPUP | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    200,
-    120,
-    "宋体",
-    9,
-    {},
-});
+const platform::DialogResource kTransparentTemplate(TerminalDialogTable(CDlgTransparent::kTemplateId, "",
+                                                                        WS_POPUP | DS_MODALFRAME, 200, 120,
+                                                                        {}));
 
 // The picture leaves a one-pixel edge on every side out of the window's size.
 constexpr int kEdge = 2;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
@@ -18,19 +19,9 @@ using platform::testing::ModalAnswers;
 
 constexpr UINT kDownloadTemplTestTemplate = 30977;
 
-const platform::DialogResource downloadTemplTestTemplate(platform::DialogTemplate{
-    kDownloadTemplTestTemplate,
-    "下载",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    120,
-    60,
-    "宋体",
-    9,
-    {{IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 40, 40, 14}},
-});
+const platform::DialogResource downloadTemplTestTemplate(TerminalDialogTable(
+    kDownloadTemplTestTemplate, "下载", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 120, 60,
+    {{IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 40, 40, 14}}));
 
 // A download dialog as the program's factory makes them, remembering what it was made from.
 class FakeDownloadTempl : public CZovBaseDialog {

@@ -1,5 +1,6 @@
 #include "common/controls/hyper_paragraph_prop.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -7,17 +8,8 @@
 namespace {
 using P = CHyperParagraphProp;
 
-const platform::DialogResource kParagraphTemplate(platform::DialogTemplate{
-    P::kTemplateId,
-    "段落属性",
-    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-    0,
-    0,
-    0,
-    220,
-    116,
-    "宋体",
-    9,
+const platform::DialogResource kParagraphTemplate(TerminalDialogTable(
+    P::kTemplateId, "段落属性", DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 116,
     {
         {-1, "BUTTON", "空白", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 42},
         {-1, "STATIC", "段前", WS_VISIBLE, 14, 16, 36, 10},
@@ -42,7 +34,7 @@ const platform::DialogResource kParagraphTemplate(platform::DialogTemplate{
          190, 74, 16, 80},
         {IDOK, "BUTTON", "确定", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 106, 98, 50, 14},
         {IDCANCEL, "BUTTON", "取消", WS_VISIBLE | WS_TABSTOP, 162, 98, 50, 14},
-    }});
+    }));
 
 const char* const kAlignTexts[] = {"默认", "左对齐", "右对齐", "居中对齐", "两端对齐"};
 const char* const kLineHeightPresets[] = {"多倍行距", "默认", "单倍行距", "1.5 倍行距", "2 倍行距"};

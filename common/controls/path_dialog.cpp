@@ -1,22 +1,14 @@
 #include "common/controls/path_dialog.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 
 namespace {
 
-const platform::DialogResource pathDialogTemplate(platform::DialogTemplate{
-    CPathDialog::kTemplate,
-    "浏览文件夹",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    203,
-    197,
-    "宋体",
-    9,
+const platform::DialogResource pathDialogTemplate(TerminalDialogTable(
+    CPathDialog::kTemplate, "浏览文件夹", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 203, 197,
     {
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 90, 176, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 146, 176, 50, 14},
@@ -27,8 +19,7 @@ const platform::DialogResource pathDialogTemplate(platform::DialogTemplate{
         {CPathDialog::kPathField, "Edit", "",
          WS_VISIBLE | WS_DISABLED | WS_BORDER | ES_READONLY | ES_AUTOHSCROLL, 40, 153, 156, 13},
         {CPathDialog::kNewFolder, "Button", "新建文件夹(&N)", WS_DISABLED, 7, 176, 70, 14},
-    },
-});
+    }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "common/controls/progress_dlg.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -12,17 +13,8 @@ namespace {
 // Registered when the window is first made: the libraries that link this folder without using the
 // window keep their own dialogs of the same template number.
 void RegisterProgressTemplate() {
-    static const platform::DialogResource table(platform::DialogTemplate{
-        CProgressDlg::kTemplate,
-        "请等待...",
-        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-        0,
-        0,
-        0,
-        220,
-        112,
-        "宋体",
-        9,
+    static const platform::DialogResource table(TerminalDialogTable(
+        CProgressDlg::kTemplate, "请等待...", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 112,
         {
             {CProgressDlg::kStatusLine, "Static", "", WS_VISIBLE, 7, 7, 206, 10},
             {CProgressDlg::kBar, "msctls_progress32", "", WS_VISIBLE | WS_BORDER, 7, 20, 206, 12},
@@ -32,7 +24,7 @@ void RegisterProgressTemplate() {
             {CProgressDlg::kDetailsBox, "Edit", "",
              WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 7, 60, 206,
              45},
-        }});
+        }));
 }
 
 // The window's rectangle with its bottom moved to y (screen coordinates).

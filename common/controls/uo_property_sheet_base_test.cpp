@@ -5,6 +5,7 @@
 #include "common/config/user_path.h"
 #include "common/controls/data_tip.h"
 #include "common/controls/shade_button.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_property_page.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
@@ -22,24 +23,14 @@ using platform::testing::ModalAnswers;
 constexpr UINT kSheetPageTemplate = 30960;
 constexpr int kPagePush = 201, kPageCheck = 202, kPageRadio = 203;
 
-const platform::DialogResource sheetPageTemplate(platform::DialogTemplate{
-    kSheetPageTemplate,
-    "B",
-    WS_CHILD | DS_CONTROL,
-    0,
-    0,
-    0,
-    180,
-    90,
-    "宋体",
-    9,
+const platform::DialogResource sheetPageTemplate(TerminalDialogTable(
+    kSheetPageTemplate, "B", WS_CHILD | DS_CONTROL, 180, 90,
     {
         {kPagePush, "Button", "执行", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 5, 5, 50, 14},
         {kPageCheck, "Button", "选中", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 5, 25, 60, 10},
         {kPageRadio, "Button", "单选", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | WS_GROUP, 5, 40, 60,
          10},
-    },
-});
+    }));
 
 bool shaded(HWND window) {
     return dynamic_cast<CxShadeButton*>(CWnd::FromHandlePermanent(window)) != nullptr;

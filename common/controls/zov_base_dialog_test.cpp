@@ -4,6 +4,7 @@
 
 #include "common/controls/plain_dialog_test_support.h"
 #include "common/controls/shade_button.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/string_table.h"
@@ -30,17 +31,8 @@ constexpr UINT kManagedTemplate = 30901;
 constexpr int kFlat = 301, kCheck = 302, kRadio = 303, kGroup = 304, kBound = 305, kUser = 306, kNested = 307;
 constexpr UINT kShowExRequest = WM_APP + 1;
 
-const platform::DialogResource managedTemplate(platform::DialogTemplate{
-    kManagedTemplate,
-    "按钮",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    200,
-    120,
-    "宋体",
-    9,
+const platform::DialogResource managedTemplate(TerminalDialogTable(
+    kManagedTemplate, "按钮", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 120,
     {
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 90, 40, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 60, 90, 40, 14},
@@ -51,8 +43,7 @@ const platform::DialogResource managedTemplate(platform::DialogTemplate{
         {kBound, "Button", "绑", WS_VISIBLE | BS_PUSHBUTTON, 10, 50, 40, 14},
         {kUser, "Button", "用", WS_VISIBLE | 0x8, 60, 50, 40, 14},
         {kNested, "#32770", "", WS_VISIBLE, 110, 50, 60, 30},
-    },
-});
+    }));
 
 class CManagedDlg : public CZovBaseDialog {
 public:

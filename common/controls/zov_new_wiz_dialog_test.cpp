@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/controls/terminal_dialog_table.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_template.h"
@@ -16,38 +17,19 @@ constexpr UINT kWizardTemplate = 30950;
 constexpr UINT kFirstPage = 30951, kSecondPage = 30952, kThirdPage = 30953;
 constexpr int kPlaceholder = 1100;
 
-const platform::DialogResource wizardTemplate(platform::DialogTemplate{
-    kWizardTemplate,
-    "向导",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    240,
-    140,
-    "宋体",
-    9,
+const platform::DialogResource wizardTemplate(TerminalDialogTable(
+    kWizardTemplate, "向导", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 240, 140,
     {
         {kPlaceholder, "Static", "", WS_VISIBLE, 10, 10, 220, 90},
         {kWizardBackId, "Button", "上一步(&B)", WS_VISIBLE | WS_TABSTOP, 20, 115, 45, 14},
         {kWizardNextId, "Button", "下一步(&N)", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 70, 115, 45, 14},
         {kWizardFinishId, "Button", "完成(&F)", WS_VISIBLE | WS_TABSTOP, 120, 115, 45, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 170, 115, 45, 14},
-    },
-});
+    }));
 
 platform::DialogTemplate pageTemplate(UINT id) {
-    return platform::DialogTemplate{id,
-                                    "",
-                                    WS_CHILD | DS_CONTROL,
-                                    0,
-                                    0,
-                                    0,
-                                    220,
-                                    90,
-                                    "宋体",
-                                    9,
-                                    {{100, "Edit", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 100, 12}}};
+    return TerminalDialogTable(id, "", WS_CHILD | DS_CONTROL, 220, 90,
+                               {{100, "Edit", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 100, 12}});
 }
 
 const platform::DialogResource firstPageTemplate(pageTemplate(kFirstPage));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_print_settings.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_bar.h"
@@ -39,33 +40,24 @@ platform::DialogItem previewLabel(const char* text, short x, short y, bool visib
     return {-1, "Static", text, static_cast<DWORD>(visible ? WS_VISIBLE : 0), x, y, 30, 10};
 }
 
-const platform::DialogResource previewBarTemplate(platform::DialogTemplate{
-    CZovNewsPreView::kBarTemplate,
-    "",
-    WS_CHILD,
-    0,
-    0,
-    0,
-    490,
-    30,
-    "宋体",
-    9,
-    {previewButton(kPreviewPrint, "打印", 3, 3),
-     previewButton(kPreviewNext, "下一页", 37, 3),
-     previewButton(kPreviewPrevious, "前一页", 69, 3),
-     previewButton(kPreviewZoomIn, "放大", 37, 16),
-     previewButton(kPreviewZoomOut, "缩小", 69, 16),
-     previewButton(kPreviewClose, "关闭", 3, 16),
-     previewLabel("左边距:", 106, 4, true),
-     previewEdit(CZovNewsPreView::kLeftEdit, 136, 1, 41, true),
-     previewLabel("上边距:", 106, 17, true),
-     previewEdit(CZovNewsPreView::kTopEdit, 136, 15, 41, true),
-     {-1, "Static", "我自己输入打印标题:", WS_VISIBLE, 184, 4, 109, 10},
-     previewEdit(CZovNewsPreView::kTitleEdit, 184, 15, 109, true),
-     previewLabel("右边距:", 300, 4, false),
-     previewEdit(CZovNewsPreView::kRightEdit, 330, 1, 41, false),
-     previewLabel("下边距:", 300, 17, false),
-     previewEdit(CZovNewsPreView::kBottomEdit, 330, 15, 41, false)}});
+const platform::DialogResource previewBarTemplate(
+    TerminalDialogTable(CZovNewsPreView::kBarTemplate, "", WS_CHILD, 490, 30,
+                        {previewButton(kPreviewPrint, "打印", 3, 3),
+                         previewButton(kPreviewNext, "下一页", 37, 3),
+                         previewButton(kPreviewPrevious, "前一页", 69, 3),
+                         previewButton(kPreviewZoomIn, "放大", 37, 16),
+                         previewButton(kPreviewZoomOut, "缩小", 69, 16),
+                         previewButton(kPreviewClose, "关闭", 3, 16),
+                         previewLabel("左边距:", 106, 4, true),
+                         previewEdit(CZovNewsPreView::kLeftEdit, 136, 1, 41, true),
+                         previewLabel("上边距:", 106, 17, true),
+                         previewEdit(CZovNewsPreView::kTopEdit, 136, 15, 41, true),
+                         {-1, "Static", "我自己输入打印标题:", WS_VISIBLE, 184, 4, 109, 10},
+                         previewEdit(CZovNewsPreView::kTitleEdit, 184, 15, 109, true),
+                         previewLabel("右边距:", 300, 4, false),
+                         previewEdit(CZovNewsPreView::kRightEdit, 330, 1, 41, false),
+                         previewLabel("下边距:", 300, 17, false),
+                         previewEdit(CZovNewsPreView::kBottomEdit, 330, 15, 41, false)}));
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/controls/data_tip.h"
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/sys_colors.h"
@@ -18,19 +19,9 @@ using platform::testing::RunUntilIdle;
 constexpr UINT kExpertTemplate = 30970;
 constexpr int kExpertButton = 401;
 
-const platform::DialogResource expertTemplate(platform::DialogTemplate{
-    kExpertTemplate,
-    "专家",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0,
-    0,
-    0,
-    160,
-    80,
-    "宋体",
-    9,
-    {{kExpertButton, "Button", "专家在线", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 10, 80, 20}},
-});
+const platform::DialogResource expertTemplate(TerminalDialogTable(
+    kExpertTemplate, "专家", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 160, 80,
+    {{kExpertButton, "Button", "专家在线", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 10, 80, 20}}));
 
 class CExpertDlg : public CZovBaseDialog {
 public:

@@ -1,5 +1,6 @@
 #include "formix/systest_ui/dlg_exch_param_set.h"
 
+#include "common/controls/terminal_dialog_table.h"
 #include "formix/systest_ui/exch_message.h"
 #include "formix/systest_ui/exch_report_texts.h"
 #include "platform/window/dialog_template.h"
@@ -41,9 +42,10 @@ std::vector<platform::DialogItem> ParamSetItems() {
     return items;
 }
 
-const platform::DialogResource paramSetTemplate(platform::DialogTemplate{
-    Set::kTemplate, "参数优选设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 245, 165,
-    "宋体", 9, ParamSetItems()});
+const platform::DialogResource paramSetTemplate(TerminalDialogTable(Set::kTemplate, "参数优选设置",
+                                                                    WS_POPUP | WS_CAPTION | WS_SYSMENU |
+                                                                        DS_MODALFRAME,
+                                                                    245, 165, ParamSetItems()));
 
 CString TwoDecimals(double value) {
     char text[64];
