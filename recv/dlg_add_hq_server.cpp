@@ -1,6 +1,7 @@
 #include "recv/dlg_add_hq_server.h"
 
 #include "common/config/uo_config_base.h"
+#include "common/controls/shell_dialog_table.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -12,17 +13,9 @@ namespace {
 constexpr LPCSTR kLineTypes[] = {"电信宽带", "网通宽带", "其他"};
 constexpr int kLineTypeCount = 3;
 
-const platform::DialogResource addServerTemplate(platform::DialogTemplate{
-    CDlgAddHQServer::kTemplateId,
-    "添加信息",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    200,
-    118,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource addServerTemplate(ShellDialogTable(
+    CDlgAddHQServer::kTemplateId, "添加信息", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
+    200, 118,
     {
         {IDC_STATIC, "Static", "站点信息", SS_LEFT | WS_VISIBLE, 8, 6, 40, 8},
         {IDC_STATIC, "Static", "", SS_ETCHEDHORZ | WS_VISIBLE, 50, 10, 142, 1},
@@ -45,7 +38,7 @@ const platform::DialogResource addServerTemplate(platform::DialogTemplate{
         {CDlgAddHQServer::kLineCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 160, 56, 32, 60},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 86, 98, 50, 14},
         {IDCANCEL, "Button", "取消", WS_TABSTOP | WS_VISIBLE, 142, 98, 50, 14},
-    }});
+    }));
 
 } // namespace
 

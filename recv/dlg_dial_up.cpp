@@ -1,5 +1,6 @@
 #include "recv/dlg_dial_up.h"
 
+#include "common/controls/shell_dialog_table.h"
 #include "common/stock/fixed_text.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
@@ -21,17 +22,9 @@ constexpr int kFrameSize = 32;
 constexpr COLORREF kFrameBackground = RGB(192, 192, 192);
 constexpr UINT kHiddenEntryName = 1008;
 
-const platform::DialogResource dialParamTemplate(platform::DialogTemplate{
-    CDlgDialParam::kTemplateId,
-    "连接到",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    220,
-    150,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource dialParamTemplate(ShellDialogTable(
+    CDlgDialParam::kTemplateId, "连接到", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
+    220, 150,
     {
         {CDlgDialParam::kEntryName, "Static", "", SS_LEFT | WS_VISIBLE, 40, 12, 170, 10},
         {kHiddenEntryName, "Static", "", SS_LEFT, 40, 12, 170, 10},
@@ -49,45 +42,29 @@ const platform::DialogResource dialParamTemplate(platform::DialogTemplate{
         {IDC_STATIC, "Static", "", SS_ETCHEDHORZ | WS_VISIBLE, 8, 122, 204, 1},
         {IDOK, "Button", "连接", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 100, 130, 50, 14},
         {IDCANCEL, "Button", "取消", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 160, 130, 50, 14},
-    }});
+    }));
 
-const platform::DialogResource dialStatusTemplate(platform::DialogTemplate{
-    CDlgDialStatus::kTemplateId,
-    "正在与 %s 连接...",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    200,
-    70,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource dialStatusTemplate(ShellDialogTable(
+    CDlgDialStatus::kTemplateId, "正在与 %s 连接...",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 200, 70,
     {
         {CDlgDialStatus::kAnimation, "Static", "", SS_LEFT | WS_VISIBLE, 10, 10, 21, 20},
         {IDC_STATIC, "Static", "状态:", SS_LEFT | WS_VISIBLE, 40, 12, 30, 8},
         {CDlgDialStatus::kStatusText, "Static", "正在初始化...", SS_LEFT | WS_VISIBLE, 72, 12, 120, 8},
         {CDlgDialStatus::kHiddenButton, "Button", "", BS_PUSHBUTTON | WS_VISIBLE, 40, 48, 50, 14},
         {IDCANCEL, "Button", "取消", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 140, 48, 50, 14},
-    }});
+    }));
 
-const platform::DialogResource dialCloseTemplate(platform::DialogTemplate{
-    CDlgDialClose::kTemplateId,
-    "拨号网络",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    180,
-    64,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource dialCloseTemplate(ShellDialogTable(
+    CDlgDialClose::kTemplateId, "拨号网络", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
+    180, 64,
     {
         {IDC_STATIC, "Static", "拨号网络正处于连接状态。", SS_LEFT | WS_VISIBLE, 40, 10, 130, 8},
         {IDC_STATIC, "Static", "您想断开它吗？", SS_LEFT | WS_VISIBLE, 40, 22, 130, 8},
         // "否" comes first so it has the focus: Enter keeps the connection.
         {IDCANCEL, "Button", "否", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 100, 42, 50, 14},
         {IDOK, "Button", "是", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 40, 42, 50, 14},
-    }});
+    }));
 
 // The progress texts by their ids.
 struct StatusText {

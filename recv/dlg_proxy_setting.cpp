@@ -1,6 +1,7 @@
 #include "recv/dlg_proxy_setting.h"
 
 #include "common/config/user_path.h"
+#include "common/controls/shell_dialog_table.h"
 #include "platform/base/profile.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
@@ -26,17 +27,9 @@ constexpr KindRadio kKindRadios[] = {
     {CDlgProxySetting::kSocks4ARadio, kProxySocks4A},
 };
 
-const platform::DialogResource proxySettingTemplate(platform::DialogTemplate{
-    CDlgProxySetting::kTemplateId,
-    kProxyDialogCaption,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    210,
-    150,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource proxySettingTemplate(ShellDialogTable(
+    CDlgProxySetting::kTemplateId, kProxyDialogCaption,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 210, 150,
     {
         {IDC_STATIC, "Static", "代理名称:", SS_LEFT | WS_VISIBLE, 10, 10, 40, 8},
         {CDlgProxySetting::kNameEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 56, 8, 144,
@@ -62,7 +55,7 @@ const platform::DialogResource proxySettingTemplate(platform::DialogTemplate{
         {CDlgProxySetting::kSocks4ARadio, "Button", "Socks4A", BS_RADIOBUTTON | WS_VISIBLE, 60, 106, 40, 10},
         {IDOK, "Button", "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 96, 128, 50, 14},
         {IDCANCEL, "Button", "取消", WS_TABSTOP | WS_VISIBLE, 150, 128, 50, 14},
-    }});
+    }));
 
 // The trade window has no use for HTTP<Get>: it is not offered while the window is registered.
 bool tradeWindowHidesHttpGet() {

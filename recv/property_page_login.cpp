@@ -5,6 +5,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/stock/fixed_text.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/processes.h"
@@ -31,17 +32,8 @@ constexpr int kLastHoverId = -9901;
 constexpr int kServerSetBase = 8800;
 constexpr char kGuestPrefix[] = "guest_";
 
-const platform::DialogResource loginPageTemplate(platform::DialogTemplate{
-    CPropertyPageLogin::kTemplateId,
-    "",
-    WS_POPUP | WS_SYSMENU,
-    0,
-    0,
-    0,
-    240,
-    150,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource loginPageTemplate(ShellDialogTable(
+    CPropertyPageLogin::kTemplateId, "", WS_POPUP | WS_SYSMENU, 240, 150,
     {
         {CPropertyPageLogin::kUserEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 60, 40,
          120, 14},
@@ -50,7 +42,7 @@ const platform::DialogResource loginPageTemplate(platform::DialogTemplate{
         {CPropertyPageLogin::kSaveAccountBox, "Button", "保存账号", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 60, 80,
          60, 10},
         {CPropertyPageLogin::kServerBox, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 60, 20, 120, 80},
-    }});
+    }));
 
 struct AreaKey {
     LPCSTR key;

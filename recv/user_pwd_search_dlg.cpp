@@ -1,9 +1,10 @@
 #include "recv/user_pwd_search_dlg.h"
 
-#include "common/stock/fixed_text.h"
 #include "common/config/server_record.h"
 #include "common/config/uo_config_base.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/fixed_text.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -28,24 +29,16 @@ constexpr size_t kQueryKindOffset = 148;
 constexpr size_t kAccountOffset = 216;
 constexpr size_t kAccountWidth = 32;
 
-const platform::DialogResource passwordQueryTemplate(platform::DialogTemplate{
-    CUserPwdSearchDlg::kTemplateId,
-    "查询指定帐号密码",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    203,
-    61,
-    "MS Shell Dlg",
-    8,
-    {
-        {IDC_STATIC, "Static", "查询的帐号：", SS_LEFT | WS_VISIBLE, 12, 14, 50, 8},
-        {CUserPwdSearchDlg::kAccountEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE,
-         64, 12, 126, 14},
-        {IDOK, "Button", "查询", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 86, 38, 50, 14},
-        {IDCANCEL, "Button", "取消", WS_TABSTOP | WS_VISIBLE, 140, 38, 50, 14},
-    }});
+const platform::DialogResource passwordQueryTemplate(
+    ShellDialogTable(CUserPwdSearchDlg::kTemplateId, "查询指定帐号密码",
+                     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 203, 61,
+                     {
+                         {IDC_STATIC, "Static", "查询的帐号：", SS_LEFT | WS_VISIBLE, 12, 14, 50, 8},
+                         {CUserPwdSearchDlg::kAccountEdit, "Edit", "",
+                          ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 64, 12, 126, 14},
+                         {IDOK, "Button", "查询", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 86, 38, 50, 14},
+                         {IDCANCEL, "Button", "取消", WS_TABSTOP | WS_VISIBLE, 140, 38, 50, 14},
+                     }));
 
 void putText(std::vector<BYTE>& record, size_t offset, size_t width, const CString& text) {
     std::memcpy(&record[offset], text.GetString(), std::min(static_cast<size_t>(text.GetLength()), width));

@@ -2,6 +2,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/uo_config_base.h"
+#include "common/controls/shell_dialog_table.h"
 #include "common/stock/fixed_text.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
@@ -17,17 +18,9 @@ namespace {
 constexpr char kFixedProxyPrefix[] = "代理0";
 constexpr char kProxyKeyPrefix[] = "代理";
 
-const platform::DialogResource proxyListTemplate(platform::DialogTemplate{
-    WEPDlgProxyList::kTemplateId,
-    "代理服务器",
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
-    0,
-    0,
-    0,
-    250,
-    150,
-    "MS Shell Dlg",
-    8,
+const platform::DialogResource proxyListTemplate(ShellDialogTable(
+    WEPDlgProxyList::kTemplateId, "代理服务器",
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 250, 150,
     {
         {WEPDlgProxyList::kProxyList, "SysListView32", "",
          LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 8, 8, 234, 110},
@@ -36,7 +29,7 @@ const platform::DialogResource proxyListTemplate(platform::DialogTemplate{
         {WEPDlgProxyList::kModifyButton, "Button", "修改(&M)", WS_TABSTOP | WS_VISIBLE, 116, 126, 40, 14},
         {WEPDlgProxyList::kDeleteButton, "Button", "删除(&D)", WS_TABSTOP | WS_VISIBLE, 160, 126, 40, 14},
         {IDOK, "Button", "关闭", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 204, 126, 38, 14},
-    }});
+    }));
 
 // The default is the entry with the site's address (any case), port and kind.
 bool isSiteProxy(const ProxyRecord& record) {

@@ -9,6 +9,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/controls/module_version.h"
+#include "common/controls/shell_dialog_table.h"
 #include "platform/base/processes.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/list_view.h"
@@ -44,9 +45,10 @@ std::vector<platform::DialogItem> aboutControls(DWORD shown) {
     };
 }
 
-const platform::DialogResource aboutTextTemplate(platform::DialogTemplate{
-    CVerInfoDlg::kTextTemplate, "关于Lumora", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0,
-    293, 161, "MS Shell Dlg", 8, aboutControls(WS_VISIBLE)});
+const platform::DialogResource aboutTextTemplate(ShellDialogTable(CVerInfoDlg::kTextTemplate, "关于Lumora",
+                                                                  WS_POPUP | WS_CAPTION | WS_SYSMENU |
+                                                                      DS_MODALFRAME,
+                                                                  293, 161, aboutControls(WS_VISIBLE)));
 
 const platform::DialogResource aboutPictureTemplate([] {
     platform::DialogTemplate table{CVerInfoDlg::kPictureTemplate,
