@@ -3,6 +3,7 @@
 // wizards and message boxes of a library run from inside it and carry the library's own identity.
 #include <cstring>
 
+#include "common/controls/terminal_dialog_table.h"
 #include "common/controls/uo_property_sheet_base.h"
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_message_box.h"
@@ -20,23 +21,13 @@ constexpr UINT kProbeWizardPage = 40004;
 constexpr int kProbePlaceholder = 1100;
 
 platform::DialogTemplate probePopup(UINT id, const char* caption, std::vector<platform::DialogItem> items) {
-    return platform::DialogTemplate{
-        id, caption,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 200, 120, "宋体",
-        9,  std::move(items)};
+    return TerminalDialogTable(id, caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 200, 120,
+                               std::move(items));
 }
 
 platform::DialogTemplate probeChild(UINT id, const char* caption) {
-    return platform::DialogTemplate{id,
-                                    caption,
-                                    WS_CHILD | DS_CONTROL,
-                                    0,
-                                    0,
-                                    0,
-                                    180,
-                                    80,
-                                    "宋体",
-                                    9,
-                                    {{100, "Edit", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 100, 12}}};
+    return TerminalDialogTable(id, caption, WS_CHILD | DS_CONTROL, 180, 80,
+                               {{100, "Edit", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 100, 12}});
 }
 
 const platform::DialogResource probeDialog(
