@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/base/gbk.h"
 #include "platform/controls/list_view.h"
 
 namespace {
@@ -26,8 +27,15 @@ int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM param) {
                           : CSortClass::CompareText(b->text, a->text);
 }
 
-bool LeadByte(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
+// The character at text as one key: a double-byte character whole (step 2), a single byte without
+// its letter case (step 1).
+unsigned CompareKey(const unsigned char* text, int& step) {
+    if (platform::IsGbkLeadByte(text[0]) && text[1]) {
+        step = 2;
+        return (static_cast<unsigned>(text[0]) << 8) | text[1];
+    }
+    step = 1;
+    return static_cast<unsigned>(std::tolower(static_cast<int>(text[0])));
 }
 
 } // namespace
@@ -43,20 +51,9 @@ int CSortClass::CompareText(const CString& a, const CString& b) {
     const auto* p = reinterpret_cast<const unsigned char*>(static_cast<LPCTSTR>(a));
     const auto* q = reinterpret_cast<const unsigned char*>(static_cast<LPCTSTR>(b));
     while (*p || *q) {
-        unsigned c = *p, d = *q;
         int stepP = 1, stepQ = 1;
-        if (LeadByte(*p) && p[1]) {
-            c = (c << 8) | p[1];
-            stepP = 2;
-        } else {
-            c = static_cast<unsigned>(std::tolower(static_cast<int>(c)));
-        }
-        if (LeadByte(*q) && q[1]) {
-            d = (d << 8) | q[1];
-            stepQ = 2;
-        } else {
-            d = static_cast<unsigned>(std::tolower(static_cast<int>(d)));
-        }
+        const unsigned c = CompareKey(p, stepP);
+        const unsigned d = CompareKey(q, stepQ);
         if (c != d)
             return c < d ? -1 : 1;
         p += stepP;

@@ -4,6 +4,8 @@
 
 #include "formix/editor/script_edit_view_formula.h"
 
+#include "platform/base/gbk.h"
+
 namespace {
 
 bool IsAsciiLetter(unsigned char c) {
@@ -12,11 +14,6 @@ bool IsAsciiLetter(unsigned char c) {
 
 bool IsAsciiDigit(unsigned char c) {
     return c >= '0' && c <= '9';
-}
-
-// A GBK lead byte: it and the byte after it are one character.
-bool IsLeadByte(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
 }
 
 // The end of the decimal number that starts at p: digits, a point and digits, an exponent.
@@ -120,7 +117,7 @@ bool CScriptEditViewFormula::ScanAndFormat(const CString& text, int start, bool 
             } else {
                 p = q;
             }
-        } else if (IsLeadByte(c) && p[1]) {
+        } else if (platform::IsGbkLeadByte(c) && p[1]) {
             // A double-byte character is stepped over whole: its second byte may look like a letter.
             p += 2;
         } else {
