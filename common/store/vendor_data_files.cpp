@@ -1,6 +1,7 @@
 #include "common/store/vendor_data_files.h"
 
 #include "common/stock/code_info.h"
+#include "common/stock/fixed_text.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/file_functions.h"
 
@@ -186,7 +187,7 @@ bool CTAVFile::ReadBlockCode(ULONGLONG offset, CodeInfo& code) {
     } else {
         return false;
     }
-    std::memcpy(code.code, static_cast<LPCSTR>(rest), static_cast<size_t>(std::min(rest.GetLength(), 6)));
+    SetFixedFieldText(code.code, sizeof(code.code), rest);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/formula/formula_keys.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/stock/fixed_text.h"
 #include "common/tradetest/exch_values.h"
 #include "platform/base/archive.h"
 
@@ -143,7 +144,7 @@ void TExchModel::Serialize(CArchive& ar) {
         CString codeText;
         CodeInfo code = {};
         ar >> codeText >> code.market;
-        std::memcpy(code.code, codeText.GetString(), std::min(codeText.GetLength(), 6));
+        SetFixedFieldText(code.code, sizeof(code.code), codeText);
         stocks.Add(findStock ? findStock(&code) : nullptr);
     }
     ar >> ExchValues().commissionRate;
