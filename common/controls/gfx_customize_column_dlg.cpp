@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/controls/gfx_column_manager.h"
+#include "common/controls/sans_serif_dialog_table.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -14,17 +15,8 @@ using CustomizeDlg = CGfxCustomizeColumnDlg;
 // Registered when the dialog is first made: the libraries that link this folder without using the
 // dialog keep their own dialogs of the same template number.
 void RegisterCustomizeTemplate() {
-    static const platform::DialogResource table(platform::DialogTemplate{
-        CustomizeDlg::kTemplate,
-        "列/字段定制",
-        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-        0,
-        0,
-        0,
-        262,
-        150,
-        "MS Sans Serif",
-        8,
+    static const platform::DialogResource table(SansSerifDialogTable(
+        CustomizeDlg::kTemplate, "列/字段定制", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 262, 150,
         {
             {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON, 205, 7, 50,
              14},
@@ -46,7 +38,7 @@ void RegisterCustomizeTemplate() {
             {CustomizeDlg::kDownButton, "Button", "向下", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 205, 107, 50,
              14},
             {CustomizeDlg::kRestoreButton, "Button", "恢复缺省", WS_VISIBLE | WS_TABSTOP, 205, 129, 50, 14},
-        }});
+        }));
 }
 
 int ListCount(HWND box) {

@@ -1,6 +1,7 @@
 #include "common/controls/gfx_format_column_dlg.h"
 
 #include "common/controls/gfx_list_records.h"
+#include "common/controls/sans_serif_dialog_table.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -14,17 +15,8 @@ using FormatDlg = CGfxFormatColumnDlg;
 // Registered when the dialog is first made: the libraries that link this folder without using the
 // dialog keep their own dialogs of the same template number.
 void RegisterFormatTemplate() {
-    static const platform::DialogResource table(platform::DialogTemplate{
-        FormatDlg::kTemplate,
-        "列设置",
-        WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-        0,
-        0,
-        0,
-        250,
-        130,
-        "MS Sans Serif",
-        8,
+    static const platform::DialogResource table(SansSerifDialogTable(
+        FormatDlg::kTemplate, "列设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 250, 130,
         {
             {-1, "Static", "列/字段:", WS_VISIBLE, 7, 7, 80, 8},
             {FormatDlg::kColumnList, "ListBox", "",
@@ -49,7 +41,7 @@ void RegisterFormatTemplate() {
             {FormatDlg::kRight, "Button", "右边", WS_VISIBLE | BS_AUTORADIOBUTTON, 206, 80, 35, 10},
             {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 130, 105, 50, 14},
             {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 190, 105, 50, 14},
-        }});
+        }));
 }
 
 // Kinds the combo offers for columns that are not image columns, with the flag each stands for.
