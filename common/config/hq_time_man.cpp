@@ -45,6 +45,10 @@ BOOL CHQTimeMan::IsValidDate(LONG date) {
 time_t CHQTimeMan::LongDateToTime(LONG date) {
     if (!IsValidDate(date))
         return 0;
+    return MidnightOfDate(date);
+}
+
+time_t CHQTimeMan::MidnightOfDate(LONG date) {
     return CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime();
 }
 

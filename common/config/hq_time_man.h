@@ -20,6 +20,8 @@ public:
     static BOOL IsValidDate(LONG date);
     // Midnight of a valid date; 0 otherwise.
     static time_t LongDateToTime(LONG date);
+    // Midnight of a date number, checked or not: the caller has a date it trusts.
+    static time_t MidnightOfDate(LONG date);
     static LONG TimeToLong(time_t time);
     // The first Monday on or after the first of the month, weeks × 7 days later.
     static LONG FirstMondayNumber(int year, int monthIndex, int weeks);

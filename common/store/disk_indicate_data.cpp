@@ -1,5 +1,6 @@
 #include "common/store/disk_indicate_data.h"
 
+#include "common/config/hq_time_man.h"
 #include "common/config/period_info.h"
 #include "common/config/uo_tools.h"
 #include "common/stock/bourse_registry.h"
@@ -99,14 +100,10 @@ bool IsSecondsKind(const PeriodKind& period) {
     return period.kind == kIndicatorMulti && period.sub == kIndicatorSeconds;
 }
 
-time_t IndicateMidnight(LONG date) {
-    return CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime();
-}
-
 // A seconds stamp read as the trading date with the stamp's hour, minute and second.
 time_t SecondsStampTime(LONG tradeDate, DWORD stamp) {
     const DWORD hhmmss = stamp % 1000000;
-    return IndicateMidnight(tradeDate) +
+    return CHQTimeMan::MidnightOfDate(tradeDate) +
            static_cast<time_t>(hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100);
 }
 
@@ -180,7 +177,8 @@ BarStep BuildBar(StockDay& w, const IndicateQuote& q, RetDiskDataEx& list) {
     }
     const bool takesSeconds = period.kind >= kIndicatorDay && period.kind <= kIndicatorMulti &&
                               !(period.kind == kIndicatorMulti && period.sub == kIndicatorMultiMinute);
-    time_t t = IndicateMidnight(date) + static_cast<time_t>(clock) * 60 + (takesSeconds ? q.seconds : 0);
+    time_t t =
+        CHQTimeMan::MidnightOfDate(date) + static_cast<time_t>(clock) * 60 + (takesSeconds ? q.seconds : 0);
     if ((market & 0xF000) != kIndicateStockClass && IsBasicPeriod(period.kind, period.sub) &&
         q.quoteTime > 0 && q.quoteTime != t)
         t = q.quoteTime;

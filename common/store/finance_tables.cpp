@@ -126,10 +126,6 @@ template <typename Value> bool AddUnlessListed(CodeTable<Value>*& slot, const Co
     return true;
 }
 
-LONG TimeOfDate(LONG date) {
-    return static_cast<LONG>(CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime());
-}
-
 // The event of 20 stored bytes; false when a value is not a finite number.
 bool ReadExRightsEvent(const BoundedBytes& event, ChuQuanData& e) {
     e = ExRightsEventAt(event, CHQTimeMan::TimeToLong(event.Field<LONG>(0)));
@@ -167,7 +163,7 @@ void SaveExRightsTable(const CString& path) {
                   file.Write(head, sizeof(head));
                   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
                       const ChuQuanData* e = list.GetAt(i);
-                      const LONG time = TimeOfDate(e->date);
+                      const LONG time = static_cast<LONG>(CHQTimeMan::MidnightOfDate(e->date));
                       const float values[] = {e->bonus, e->rightsRatio, e->rightsPrice, e->dividend};
                       file.Write(&time, sizeof(time));
                       file.Write(values, sizeof(values));
