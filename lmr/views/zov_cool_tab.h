@@ -258,6 +258,9 @@ protected:
     // Painting.
     void PaintSkinned(CDC* dc);
     void PaintClassic(CDC* dc);
+    // The bar's colour framed over the frame rectangle, then its picture, or with an advanced skin its
+    // gradient, over the client rectangle.
+    void PaintBarBack(CDC* dc, const CRect& frame, const CRect& client);
     int PaintLeading(CDC* dc, CRect& strip, BOOL skinned);
     void PaintMainTabs(CDC* dc, CRect strip, BOOL skinned);
     void PaintRightItems(CDC* dc, CRect strip);
