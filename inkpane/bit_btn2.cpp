@@ -57,26 +57,23 @@ void TButtonGlyph::SetGlyph(HBITMAP glyph) {
     glyph_ = BildKopie(glyph);
 }
 
-void TButtonGlyph::SetNumGlyphs(int count) {
-    count = std::clamp(count, 1, kMaxGlyphs);
-    if (count == numGlyphs_)
+template <typename T> void TButtonGlyph::SetzenUndBilderFreigeben(T& eigenschaft, T wert) {
+    if (wert == eigenschaft)
         return;
     BilderFreigeben();
-    numGlyphs_ = count;
+    eigenschaft = wert;
+}
+
+void TButtonGlyph::SetNumGlyphs(int count) {
+    SetzenUndBilderFreigeben(numGlyphs_, std::clamp(count, 1, kMaxGlyphs));
 }
 
 void TButtonGlyph::SetChecked(bool checked) {
-    if (checked == checked_)
-        return;
-    BilderFreigeben();
-    checked_ = checked;
+    SetzenUndBilderFreigeben(checked_, checked);
 }
 
 void TButtonGlyph::SetSelColor(COLORREF colour) {
-    if (colour == selColor_)
-        return;
-    BilderFreigeben();
-    selColor_ = colour;
+    SetzenUndBilderFreigeben(selColor_, colour);
 }
 
 int TButtonGlyph::Bild(TButtonState state, SIZE size, const Aussehen& look) {

@@ -49,6 +49,8 @@ public:
     COLORREF TransparentColor = 0x008080;
 
 private:
+    // A change of what the images show sends the images built for the old value back.
+    template <typename T> void SetzenUndBilderFreigeben(T& eigenschaft, T wert);
     // The slot of the state's image at that size, built when missing; -1 for no glyph.
     int Bild(TButtonState state, SIZE size, const Aussehen& look);
     void CaptionZeichnen(HDC dc, const RECT& client, const std::string& caption, const LOGFONT& font,

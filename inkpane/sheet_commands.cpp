@@ -17,6 +17,14 @@ SIZE PrimaerBildschirm() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+// A sheet in the sheet colour with a pattern of that measure drawn over it.
+auto GemustertesBlatt(void (*muster)(HDC, SIZE, int), int mass) {
+    return [muster, mass](HDC dc, SIZE blatt) {
+        BlattFuellen(dc, blatt, kBlattFarbe);
+        muster(dc, blatt, mass);
+    };
+}
+
 } // namespace
 
 template <typename Muster> void TToolForm::BlattAnlegen(Muster muster) {
@@ -37,10 +45,7 @@ void TToolForm::BlattEinfarbig(COLORREF colour) {
 }
 
 void TToolForm::BlattLinien(int abstand) {
-    BlattAnlegen([abstand](HDC dc, SIZE blatt) {
-        BlattFuellen(dc, blatt, kBlattFarbe);
-        LinienZeichnen(dc, blatt, abstand);
-    });
+    BlattAnlegen(GemustertesBlatt(LinienZeichnen, abstand));
 }
 
 void TToolForm::BlattLinienAnzahl(int anzahl) {
@@ -49,10 +54,7 @@ void TToolForm::BlattLinienAnzahl(int anzahl) {
 }
 
 void TToolForm::BlattKariert(int abstand) {
-    BlattAnlegen([abstand](HDC dc, SIZE blatt) {
-        BlattFuellen(dc, blatt, kBlattFarbe);
-        KaroZeichnen(dc, blatt, abstand);
-    });
+    BlattAnlegen(GemustertesBlatt(KaroZeichnen, abstand));
 }
 
 void TToolForm::BlattKariertAnzahl(int anzahl) {
@@ -61,17 +63,11 @@ void TToolForm::BlattKariertAnzahl(int anzahl) {
 }
 
 void TToolForm::BlattPunktraster(int abstand) {
-    BlattAnlegen([abstand](HDC dc, SIZE blatt) {
-        BlattFuellen(dc, blatt, kBlattFarbe);
-        PunktrasterZeichnen(dc, blatt, abstand);
-    });
+    BlattAnlegen(GemustertesBlatt(PunktrasterZeichnen, abstand));
 }
 
 void TToolForm::BlattNotenlinien(int anzahl) {
-    BlattAnlegen([anzahl](HDC dc, SIZE blatt) {
-        BlattFuellen(dc, blatt, kBlattFarbe);
-        NotenlinienZeichnen(dc, blatt, anzahl);
-    });
+    BlattAnlegen(GemustertesBlatt(NotenlinienZeichnen, anzahl));
 }
 
 bool TToolForm::FreieAnzahl(const char* caption, int& anzahl) {

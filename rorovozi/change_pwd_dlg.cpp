@@ -9,6 +9,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
+#include "rorovozi/dialog_face.h"
 #include "rorovozi/download_file_ctrl.h"
 #include "rorovozi/service_requests.h"
 #include "rorovozi/skin/render_manager.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr size_t kShortestPassword = 6;
 constexpr size_t kLongestPassword = 16;
-constexpr COLORREF kPasswordFrame = RGB(160, 160, 160);
 
 const platform::DialogResource passwordTemplate(platform::DialogTemplate{
     CChangePwdDlg::kTemplateId,
@@ -59,7 +59,7 @@ CChangePwdDlg::CChangePwdDlg() : CSkinDialog(kTemplateId, nullptr) {}
 
 BOOL CChangePwdDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    m_titleImage = CRenderManager::GetInstance()->GetImage("Res\\Main\\title_back.png");
+    m_titleImage = DialogTitleImage();
     CRect client;
     GetClientRect(&client);
     auto makeButton = [&](CSkinButton& button, int id, const char* caption, int x) {
@@ -121,9 +121,7 @@ BOOL CChangePwdDlg::PreTranslateMessage(MSG* pMsg) {
 
 void CChangePwdDlg::OnDrawClient(CDC* dc, int width, int height) {
     CRenderManager* render = CRenderManager::GetInstance();
-    dc->FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    if (m_titleImage && !m_titleImage->IsNull())
-        m_titleImage->DrawImage(dc, 1, 1, width - 1, 27);
+    DrawDialogFace(dc, m_titleImage, width, height);
     constexpr UINT kFormat = DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX | DT_LEFT;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
@@ -138,5 +136,5 @@ void CChangePwdDlg::OnDrawClient(CDC* dc, int width, int height) {
             ::DrawText(dc->GetSafeHdc(), labels[row], -1, &box, kFormat);
         }
     }
-    render->DrawRect(dc, CRect(0, 0, width, height), 1, kPasswordFrame);
+    DrawDialogFrame(dc, width, height);
 }

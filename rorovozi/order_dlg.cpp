@@ -14,6 +14,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
+#include "rorovozi/dialog_face.h"
 #include "rorovozi/download_file_ctrl.h"
 #include "rorovozi/instrument_list.h"
 #include "rorovozi/list_tables.h"
@@ -26,10 +27,8 @@ namespace {
 
 constexpr int kTitleFont = 0, kTextFont = 1, kPriceFont = 2;
 constexpr COLORREF kStatusColour = RGB(200, 0, 0);
-constexpr COLORREF kFrameColour = RGB(160, 160, 160);
 constexpr UINT kPriceTimerMs = 1000;
 constexpr UINT kAfterSendMs = 150;
-constexpr char kTitleImage[] = "Res\\Main\\title_back.png";
 constexpr char kPendingPrice[] = "0.0000";
 constexpr char kDefaultLots[] = "0.01";
 const char* const kLotsEntries[] = {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"};
@@ -131,7 +130,7 @@ void COrderDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL COrderDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    m_titleImage = CRenderManager::GetInstance()->GetImage(kTitleImage);
+    m_titleImage = DialogTitleImage();
     LayoutOrderControls();
     ApplyTicketKind();
     m_hiddenEdit.ShowWindow(SW_HIDE);
@@ -532,9 +531,7 @@ BOOL COrderDlg::PreTranslateMessage(MSG* pMsg) {
 
 void COrderDlg::OnDrawClient(CDC* dc, int width, int height) {
     CRenderManager* render = CRenderManager::GetInstance();
-    dc->FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    if (m_titleImage && !m_titleImage->IsNull())
-        m_titleImage->DrawImage(dc, 1, 1, width - 1, 27);
+    DrawDialogFace(dc, m_titleImage, width, height);
     platform::ScopedSelect font(dc->GetSafeHdc(), SkinFontHandle(render->GetFont(kTitleFont)));
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
@@ -578,5 +575,5 @@ void COrderDlg::OnDrawClient(CDC* dc, int width, int height) {
         dc->SetTextColor(kStatusColour);
         drawLine(dc, m_status, CRect(5, height - 20, width, height), DT_SINGLELINE | DT_LEFT);
     }
-    render->DrawRect(dc, CRect(0, 0, width, height), 1, kFrameColour);
+    DrawDialogFrame(dc, width, height);
 }

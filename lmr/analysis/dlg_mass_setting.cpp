@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/grid_mass_data.h"
+#include "lmr/analysis/stock_area_copies.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
@@ -113,11 +114,8 @@ LRESULT CDlgMassSetting::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     if (wParam != kReplaceAreas || lParam == 0)
         return 0;
     // The caller may hand back this very list: copy before freeing.
-    const auto* given = reinterpret_cast<const CArray<StockArea*, StockArea*>*>(lParam);
-    std::vector<StockArea> copies;
-    for (INT_PTR i = 0; i < given->GetSize(); ++i)
-        if ((*given)[i] != nullptr)
-            copies.push_back(*(*given)[i]);
+    const std::vector<StockArea> copies =
+        CopyStockAreas(*reinterpret_cast<const CArray<StockArea*, StockArea*>*>(lParam));
     FreeAreas();
     for (const StockArea& area : copies)
         m_areas.Add(new StockArea(area));

@@ -92,13 +92,8 @@ void CGridBlockReport::InitOtherColData() {
 
 void CGridBlockReport::InitPriceColumns() {
     m_valueKinds.clear();
-    for (const auto& [caption, kind] : {std::pair<const char*, int>{"涨幅(%)", kPercentage},
-                                        std::pair<const char*, int>{"权涨幅(%)", kPercentage},
-                                        std::pair<const char*, int>{"股票数", kWholeNumber}}) {
-        const int id = FindColumnIdByCaption(caption);
-        if (id >= 0)
-            m_valueKinds[static_cast<WORD>(id)] = kind;
-    }
+    SetColumnsValueKind({"涨幅(%)", "权涨幅(%)"}, kPercentage);
+    SetColumnsValueKind({"股票数"}, kWholeNumber);
 }
 
 DWORD CGridBlockReport::GetCaptionMask(CString caption) {

@@ -88,18 +88,10 @@ void CGridPhaseReport::InitOtherColData() {
 }
 
 void CGridPhaseReport::InitPriceColumns() {
-    m_valueKinds.clear();
-    for (const char* caption : {"开盘价", "收盘价", "最低价", "最高价"}) {
-        const int id = FindColumnIdByCaption(caption);
-        if (id >= 0)
-            m_valueKinds[static_cast<WORD>(id)] = kPrice;
-    }
-    for (const char* caption :
-         {"涨跌(%)", "换手(%)", "震荡幅度(%)", "相对强度(%)", "量比幅度", "开始日期", "结束日期"}) {
-        const int id = FindColumnIdByCaption(caption);
-        if (id >= 0)
-            m_valueKinds[static_cast<WORD>(id)] = kPercentage;
-    }
+    CGridReportAnalysisBase::InitPriceColumns();
+    SetColumnsValueKind(
+        {"涨跌(%)", "换手(%)", "震荡幅度(%)", "相对强度(%)", "量比幅度", "开始日期", "结束日期"},
+        kPercentage);
 }
 
 DWORD CGridPhaseReport::GetCaptionMask(CString caption) {

@@ -275,10 +275,14 @@ int CGridReportAnalysisBase::GetValueKind(WORD id) {
 
 void CGridReportAnalysisBase::InitPriceColumns() {
     m_valueKinds.clear();
-    for (const char* caption : {"开盘价", "收盘价", "最低价", "最高价"}) {
+    SetColumnsValueKind({"开盘价", "收盘价", "最低价", "最高价"}, kPrice);
+}
+
+void CGridReportAnalysisBase::SetColumnsValueKind(std::initializer_list<const char*> captions, int kind) {
+    for (const char* caption : captions) {
         const int id = FindColumnIdByCaption(caption);
         if (id >= 0)
-            m_valueKinds[static_cast<WORD>(id)] = kPrice;
+            m_valueKinds[static_cast<WORD>(id)] = kind;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "lmr/analysis/zov_row_data.h"
 #include "lmr/grid/uo_grid/uo_grid_table.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -107,6 +108,8 @@ public:
     virtual int FindColumnIdByCaption(CString caption);
     virtual int GetValueKind(WORD id);
     virtual void InitPriceColumns();
+    // The columns of those captions that the grid or its extra columns have show values of that kind.
+    void SetColumnsValueKind(std::initializer_list<const char*> captions, int kind);
     // The display settings an extra column borrows from the standard quote column its caption names.
     virtual DWORD GetCaptionMask(CString caption);
     virtual int GetCaptionFormat(CString caption);

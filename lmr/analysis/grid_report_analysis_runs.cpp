@@ -7,6 +7,7 @@
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
+#include "lmr/analysis/stock_area_copies.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/tables/command_ids.h"
@@ -104,10 +105,7 @@ LRESULT CGridReportAnalysisBase::OnCompileData(WPARAM code, LPARAM data) {
         if (given == nullptr)
             return 0;
         // The dialog may hand back this very list: copy before freeing.
-        std::vector<StockArea> copies;
-        for (INT_PTR i = 0; i < given->GetSize(); ++i)
-            if ((*given)[i] != nullptr)
-                copies.push_back(*(*given)[i]);
+        const std::vector<StockArea> copies = CopyStockAreas(*given);
         FreeRanges();
         for (const StockArea& area : copies)
             AddRange(area.name, area.code);

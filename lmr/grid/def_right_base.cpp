@@ -71,6 +71,19 @@ LRESULT CDefRightBase::HandOverRequest(const std::vector<BYTE>& packet, WORD* le
     return reinterpret_cast<LRESULT>(bytes);
 }
 
+RightPanelAsk* CDefRightBase::PanelAskFor(UINT panelId, WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0 || wParam != panelId)
+        return nullptr;
+    auto* ask = reinterpret_cast<RightPanelAsk*>(lParam);
+    return ask->panelId == static_cast<int>(panelId) ? ask : nullptr;
+}
+
+BYTE CDefRightBase::StartHandOver(RightPanelAsk& ask) {
+    if (ask.length != nullptr)
+        *ask.length = 0;
+    return ask.serial != nullptr ? static_cast<BYTE>(*ask.serial) : 0;
+}
+
 void CDefRightBase::Activate(UINT panelId, StockUserInfo* stock) {
     if (kBottomSideWindowCommands.Contains(panelId) && stock != nullptr)
         SetStock(stock);

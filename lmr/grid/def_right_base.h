@@ -68,6 +68,11 @@ protected:
     // A request handed to the right-hand view: a byte array it deletes, or 0 for none; the
     // length, when asked for, is the packet's size.
     static LRESULT HandOverRequest(const std::vector<BYTE>& packet, WORD* length);
+    // The request record of a parent message that asks the panel of that id for its requests; null
+    // for any other parent message.
+    static RightPanelAsk* PanelAskFor(UINT panelId, WPARAM wParam, LPARAM lParam);
+    // The serial a record's requests take; its length says 0 until a request is handed over.
+    static BYTE StartHandOver(RightPanelAsk& ask);
 
     StockUserInfo* m_stock = nullptr;
     CUOGridTable* m_grid = nullptr;

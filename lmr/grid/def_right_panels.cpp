@@ -85,14 +85,11 @@ CUOGridTable* CDefBuySellOrder::CreateGrid() {
 }
 
 LRESULT CDefBuySellOrder::OnParentMessage(WPARAM wParam, LPARAM lParam) {
-    const auto* ask = reinterpret_cast<const RightPanelAsk*>(lParam);
+    RightPanelAsk* ask = PanelAskFor(kBottomOrderBookCommand, wParam, lParam);
     auto* grid = dynamic_cast<CGridBuySellOrder*>(m_grid);
-    if (grid == nullptr || ask == nullptr || wParam != kBottomOrderBookCommand ||
-        ask->panelId != kBottomOrderBookCommand)
+    if (grid == nullptr || ask == nullptr)
         return CDefRightBase::OnParentMessage(wParam, lParam);
-    if (ask->length != nullptr)
-        *ask->length = 0;
-    const BYTE serial = ask->serial != nullptr ? static_cast<BYTE>(*ask->serial) : 0;
+    const BYTE serial = StartHandOver(*ask);
     return HandOverRequest(grid->MakePanelRequest(ask->stock, serial), ask->length);
 }
 
@@ -135,14 +132,11 @@ void CDefRightChartValue::SetStock(StockUserInfo* stock) {
 }
 
 LRESULT CDefRightChartValue::OnParentMessage(WPARAM wParam, LPARAM lParam) {
-    auto* ask = reinterpret_cast<RightPanelAsk*>(lParam);
+    RightPanelAsk* ask = PanelAskFor(kBottomValueCommand, wParam, lParam);
     auto* grid = dynamic_cast<CGridFinance*>(m_grid);
-    if (grid == nullptr || ask == nullptr || wParam != kBottomValueCommand ||
-        ask->panelId != kBottomValueCommand)
+    if (grid == nullptr || ask == nullptr)
         return CDefRightBase::OnParentMessage(wParam, lParam);
-    if (ask->length != nullptr)
-        *ask->length = 0;
-    const BYTE serial = ask->serial != nullptr ? static_cast<BYTE>(*ask->serial) : 0;
+    const BYTE serial = StartHandOver(*ask);
     const bool lists = ask->packets != nullptr && ask->lengths != nullptr;
     std::vector<AskPacket> more;
     AskPacket statistics = grid->MakePanelRequests(&ask->stock, serial, lists ? &more : nullptr);

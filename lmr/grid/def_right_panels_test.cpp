@@ -77,6 +77,35 @@ protected:
     LRESULT Ask(UINT id, RightPanelAsk& ask) {
         return panel->SendMessage(messages::ParentMessage(), id, reinterpret_cast<LPARAM>(&ask));
     }
+    // What the chart-value panel hands over when asked for its requests: the one it answers with,
+    // those it batches beside it, and the instrument it asks for.
+    struct ChartValueRequests {
+        bool asked = false;
+        AskPacket first;
+        std::vector<AskPacket> batched;
+        StockUserInfo* stock = nullptr;
+    };
+    ChartValueRequests AskChartValue(int serial) {
+        WORD length = 0;
+        std::vector<BYTE*> packets;
+        std::vector<WORD> lengths;
+        RightPanelAsk ask{kBottomValueCommand, 0, &serial, &length, nullptr, &packets, &lengths, 0};
+        auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomValueCommand, ask));
+        ChartValueRequests requests;
+        requests.asked = bytes != nullptr;
+        if (bytes != nullptr)
+            requests.first.assign(bytes, bytes + length);
+        delete[] bytes;
+        if (lengths.size() != packets.size())
+            ADD_FAILURE() << packets.size() << " batched requests with " << lengths.size() << " lengths";
+        for (size_t i = 0; i < packets.size(); ++i) {
+            if (i < lengths.size())
+                requests.batched.emplace_back(packets[i], packets[i] + lengths[i]);
+            delete[] packets[i];
+        }
+        requests.stock = ask.stock;
+        return requests;
+    }
     std::vector<BYTE> AnswerOf(const AskPacket& request, size_t size) {
         std::vector<BYTE> answer(size, 0);
         std::memcpy(answer.data(), request.data(), 16);
@@ -196,21 +225,14 @@ TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStat
     auto* grid = dynamic_cast<CGridFinance*>(values->GetGrid());
     ASSERT_NE(nullptr, grid);
     EXPECT_STREQ("[商品-右小图值]", grid->GetHelpText());
-    int serial = 4;
-    WORD length = 0;
-    std::vector<BYTE*> packets;
-    std::vector<WORD> lengths;
-    RightPanelAsk ask{kBottomValueCommand, 0, &serial, &length, nullptr, &packets, &lengths, 0};
-    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomValueCommand, ask));
-    ASSERT_NE(nullptr, bytes);
-    EXPECT_EQ(stock, ask.stock);
-    ASSERT_EQ(28, length);
-    const AskPacket statisticsAsk(bytes, bytes + length);
-    delete[] bytes;
-    ASSERT_EQ(1u, packets.size());
-    ASSERT_EQ((std::vector<WORD>{28}), lengths);
-    const AskPacket limitAsk(packets[0], packets[0] + 28);
-    delete[] packets[0];
+    const ChartValueRequests requests = AskChartValue(4);
+    ASSERT_TRUE(requests.asked);
+    EXPECT_EQ(stock, requests.stock);
+    ASSERT_EQ(28u, requests.first.size());
+    const AskPacket& statisticsAsk = requests.first;
+    ASSERT_EQ(1u, requests.batched.size());
+    ASSERT_EQ(28u, requests.batched[0].size());
+    const AskPacket& limitAsk = requests.batched[0];
     EXPECT_EQ(0x0606, statisticsAsk[0] | statisticsAsk[1] << 8);
     EXPECT_EQ(0x0207, limitAsk[0] | limitAsk[1] << 8);
     EXPECT_EQ(0, std::memcmp(limitAsk.data() + 20, &stock->code, 8));
@@ -434,19 +456,10 @@ TEST_F(RightPanelDemoTest, TheChartValuePanelShowsTheDemoStocksLimits) {
     auto* values = Open<CDefRightChartValue>(kBottomValueCommand);
     CUOGridTable* grid = values->GetGrid();
     ASSERT_NE(nullptr, grid);
-    int serial = NextAskSerial(1);
-    WORD length = 0;
-    std::vector<BYTE*> packets;
-    std::vector<WORD> lengths;
-    RightPanelAsk ask{kBottomValueCommand, 0, &serial, &length, nullptr, &packets, &lengths, 0};
-    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBottomValueCommand, ask));
-    ASSERT_NE(nullptr, bytes);
-    ASSERT_EQ(1u, packets.size());
-    std::vector<AskPacket> requests{AskPacket(packets[0], packets[0] + lengths[0]),
-                                    AskPacket(bytes, bytes + length)};
-    delete[] packets[0];
-    delete[] bytes;
-    Serve(grid, requests);
+    const ChartValueRequests requests = AskChartValue(NextAskSerial(1));
+    ASSERT_TRUE(requests.asked);
+    ASSERT_EQ(1u, requests.batched.size());
+    Serve(grid, {requests.batched[0], requests.first});
 
     // Worked by hand: ten per cent either side of the stock's previous close, in yuan.
     const LONG reference = model.PreviousClose(model.Find(0x1101, "600000"));

@@ -94,14 +94,7 @@ AskPacket CGridBuySellOrder::MakePanelRequest(StockUserInfo* stock, BYTE serial)
     m_requested = *stock;
     DeleteNonFixedRows();
     m_lastInterest = 0;
-    AskPacket packet(kRequestSize, 0);
-    auto* head = reinterpret_cast<AskDataHead*>(packet.data());
-    head->type = type;
-    head->serial = serial;
-    head->key = m_requesterToken;
-    head->code = stock->code;
-    head->count = 2;
-    std::memcpy(packet.data() + kAskRecordHead, &stock->code, sizeof(CodeInfo));
+    AskPacket packet = MakeInstrumentAsk(kRequestSize, type, serial, m_requesterToken, stock->code, 2);
     RECT client{0, 0, 0, 0};
     if (GetSafeHwnd() != nullptr)
         GetClientRect(&client);

@@ -109,15 +109,8 @@ AskPacket CGridFinance::MakePanelRequests(StockUserInfo** stock, BYTE serial, st
     if (current == nullptr)
         return {};
     auto request = [&](WORD type) {
-        AskPacket packet(kAskRecordHead + sizeof(CodeInfo), 0);
-        auto* head = reinterpret_cast<AskDataHead*>(packet.data());
-        head->type = type;
-        head->serial = serial;
-        head->key = m_requesterToken;
-        head->code = current->code;
-        head->count = 1;
-        std::memcpy(packet.data() + kAskRecordHead, &current->code, sizeof(CodeInfo));
-        return packet;
+        return MakeInstrumentAsk(kAskRecordHead + sizeof(CodeInfo), type, serial, m_requesterToken,
+                                 current->code, 1);
     };
     if (packets != nullptr)
         packets->push_back(request(kLimitAskType));

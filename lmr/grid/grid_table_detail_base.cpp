@@ -336,14 +336,8 @@ AskPacket CGridTableDetailBase::MakeInstrumentRequest(WORD type, BYTE serial,
                                                       std::vector<StockUserInfo*>* stocks) {
     if (m_instrument == nullptr)
         return {};
-    AskPacket packet(kAskRecordHead + sizeof(CodeInfo), 0);
-    auto* head = reinterpret_cast<AskDataHead*>(packet.data());
-    head->type = type;
-    head->serial = serial;
-    head->key = m_requesterToken;
-    head->code = m_instrument->code;
-    head->count = 1;
-    std::memcpy(packet.data() + kAskRecordHead, &m_instrument->code, sizeof(CodeInfo));
+    AskPacket packet = MakeInstrumentAsk(kAskRecordHead + sizeof(CodeInfo), type, serial, m_requesterToken,
+                                         m_instrument->code, 1);
     if (stocks != nullptr)
         stocks->push_back(m_instrument.get());
     return packet;

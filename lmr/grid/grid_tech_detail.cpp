@@ -4,6 +4,7 @@
 #include "common/stock/local_data_manager.h"
 #include "common/store/data_manager_base.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
+#include "lmr/grid/counted_answer_records.h"
 #include "lmr/settings/value_format.h"
 
 #include <algorithm>
@@ -38,17 +39,7 @@ CString BarLong(int value, int reference, int divisor, short decimals) {
 } // namespace
 
 bool ReadBarAnswer(const BYTE* packet, int length, std::vector<StockDay>& bars) {
-    if (packet == nullptr || length < kBarsOffset)
-        return false;
-    LONG count = 0;
-    std::memcpy(&count, packet + kBarCountOffset, sizeof(count));
-    if (count < 0 || count > (length - kBarsOffset) / kBarAnswerRecordSize)
-        return false;
-    bars.assign(static_cast<size_t>(count), StockDay{});
-    for (LONG i = 0; i < count; ++i)
-        std::memcpy(&bars[static_cast<size_t>(i)], packet + kBarsOffset + i * kBarAnswerRecordSize,
-                    kBarAnswerRecordSize);
-    return true;
+    return ReadCountedRecords<LONG>(packet, length, kBarCountOffset, kBarsOffset, bars, kBarAnswerRecordSize);
 }
 
 void MergeBarBatch(std::vector<StockDay>& stored, const std::vector<StockDay>& bars) {

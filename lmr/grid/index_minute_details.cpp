@@ -1,6 +1,6 @@
 #include "lmr/grid/index_minute_details.h"
 
-#include <cstring>
+#include "lmr/grid/counted_answer_records.h"
 
 namespace {
 
@@ -10,16 +10,7 @@ constexpr int kIndexMinuteItemsOffset = 20;
 } // namespace
 
 bool ReadIndexMinuteAnswer(const BYTE* packet, int length, std::vector<IndexMinuteRecord>& items) {
-    if (packet == nullptr || length < kIndexMinuteItemsOffset)
-        return false;
-    WORD count = 0;
-    std::memcpy(&count, packet + kIndexMinuteCountOffset, sizeof(count));
-    if (count > (length - kIndexMinuteItemsOffset) / static_cast<int>(sizeof(IndexMinuteRecord)))
-        return false;
-    items.resize(count);
-    if (count > 0)
-        std::memcpy(items.data(), packet + kIndexMinuteItemsOffset, count * sizeof(IndexMinuteRecord));
-    return true;
+    return ReadCountedRecords<WORD>(packet, length, kIndexMinuteCountOffset, kIndexMinuteItemsOffset, items);
 }
 
 void CIndexMinuteDetails::Append(const IndexMinuteRecord& item, int minute, const IndexMinuteRecord& since) {

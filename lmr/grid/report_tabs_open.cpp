@@ -193,13 +193,18 @@ BOOL CTableBaseWnd::ReloadSelfSelectedTable() {
     return TRUE;
 }
 
-int CTableBaseWnd::OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) {
+bool CTableBaseWnd::SelectRightClickedTab(int index, TabNotifyInfo* notify) {
     const int code = notify != nullptr ? notify->code : kTabNotifySelect;
     if (index == kTabNotifyRightClickOutside && code == kTabNotifyRightClickOutside)
-        return 0;
+        return false;
     m_tabMain.SetCurSel(index);
     if (index != code)
         OnActiveTabChange(index, notify);
+    return true;
+}
+
+int CTableBaseWnd::OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) {
+    SelectRightClickedTab(index, notify);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "lmr/grid/snapshot_records.h"
 
 #include "common/config/period_info.h"
+#include "lmr/grid/counted_answer_records.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,35 +12,17 @@ constexpr int kSnapshotDayOffset = 20;
 constexpr int kSnapshotCountOffset = 24;
 constexpr int kSnapshotRecordsOffset = 28;
 
-// The answer's type, day and count, checked against the bytes its records need.
-template <typename Count>
-bool ReadSnapshotHead(const BYTE* packet, int length, WORD type, size_t recordSize, DWORD& day, size_t& count) {
+// The answer of that type: its records, counted and listed after its day, and the day.
+template <typename Count, typename Record>
+bool ReadSnapshotRecords(const BYTE* packet, int length, WORD type, std::vector<Record>& records, DWORD& day) {
     if (packet == nullptr || length < kSnapshotRecordsOffset)
         return false;
     WORD answerType = 0;
     std::memcpy(&answerType, packet, sizeof(answerType));
-    if (answerType != type)
-        return false;
-    Count counted = 0;
-    std::memcpy(&counted, packet + kSnapshotCountOffset, sizeof(counted));
-    if (counted < 0 || static_cast<unsigned long long>(counted) >
-                           static_cast<unsigned long long>(length - kSnapshotRecordsOffset) / recordSize)
+    if (answerType != type ||
+        !ReadCountedRecords<Count>(packet, length, kSnapshotCountOffset, kSnapshotRecordsOffset, records))
         return false;
     std::memcpy(&day, packet + kSnapshotDayOffset, sizeof(day));
-    count = static_cast<size_t>(counted);
-    return true;
-}
-
-template <typename Count, typename Record>
-bool ReadSnapshotRecords(const BYTE* packet, int length, WORD type, std::vector<Record>& records, DWORD& day) {
-    DWORD answerDay = 0;
-    size_t count = 0;
-    if (!ReadSnapshotHead<Count>(packet, length, type, sizeof(Record), answerDay, count))
-        return false;
-    records.resize(count);
-    if (count > 0)
-        std::memcpy(records.data(), packet + kSnapshotRecordsOffset, count * sizeof(Record));
-    day = answerDay;
     return true;
 }
 

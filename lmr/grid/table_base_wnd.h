@@ -225,6 +225,9 @@ public:
     static void ChooseCustomMarket(CZovCoolTab* bar, int remembered);
 
 protected:
+    // A right click on a tab selects it, and a tab other than the one the bar had becomes the
+    // active one; false for a right click beside the tabs, which selects nothing.
+    bool SelectRightClickedTab(int index, TabNotifyInfo* notify);
     // Makes the grid's window in this host; a grid whose window cannot be made is deleted (FALSE).
     BOOL CreateGridWindow(CUOGridTable* grid, UINT id);
     // Deletes the grid, after the tab items, which outlive it, have let go of it; nothing without one.

@@ -111,12 +111,8 @@ int CTableBaseWndDetail::OnCreate(LPCREATESTRUCT create) {
 }
 
 int CTableBaseWndDetail::OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) {
-    const int old = notify != nullptr ? notify->code : kTabNotifySelect;
-    if (index == kTabNotifyRightClickOutside && old == kTabNotifyRightClickOutside)
+    if (!SelectRightClickedTab(index, notify))
         return 0;
-    m_tabMain.SetCurSel(index);
-    if (index != old)
-        OnActiveTabChange(index, notify);
     const TabItemData* item = GetCurrentTabItem();
     CWnd* parent = GetParent();
     CString text;

@@ -1,6 +1,7 @@
 #include "lmr/grid/trend_detail_ticks.h"
 
 #include "common/stock/minute_axis.h"
+#include "lmr/grid/counted_answer_records.h"
 
 #include <cstring>
 
@@ -22,17 +23,7 @@ bool IsAnyFuturesMarket(WORD market) {
 } // namespace
 
 bool ReadTickAnswer(const BYTE* packet, int length, std::vector<StockTick>& ticks) {
-    if (packet == nullptr || length < kTickAnswerTicksOffset)
-        return false;
-    LONG count = 0;
-    std::memcpy(&count, packet + kTickAnswerCountOffset, sizeof(count));
-    const long long room = (length - kTickAnswerTicksOffset) / static_cast<long long>(sizeof(StockTick));
-    if (count < 0 || count > room)
-        return false;
-    ticks.resize(static_cast<size_t>(count));
-    if (count > 0)
-        std::memcpy(ticks.data(), packet + kTickAnswerTicksOffset, static_cast<size_t>(count) * sizeof(StockTick));
-    return true;
+    return ReadCountedRecords<LONG>(packet, length, kTickAnswerCountOffset, kTickAnswerTicksOffset, ticks);
 }
 
 bool ReadPushedTickEntry(const BYTE* packet, int length, int offset, std::vector<StockTick>& ticks) {

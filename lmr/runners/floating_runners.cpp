@@ -63,6 +63,15 @@ CViewUserDefIndex* PageFloatWatch(const CommandContext& context) {
     return window;
 }
 
+// A command of the contract window, carried out on the current page's window; not ours without one.
+CommandResult RunOnPageFloatWatch(const CommandContext& context, void (CViewUserDefIndex::*command)()) {
+    CViewUserDefIndex* window = PageFloatWatch(context);
+    if (window == nullptr)
+        return CommandResult::NotMine;
+    (window->*command)();
+    return CommandResult::Taken;
+}
+
 } // namespace
 
 void RegisterFloatingRunners(CommandRunnerSet& runners) {
@@ -74,18 +83,10 @@ void RegisterFloatingRunners(CommandRunnerSet& runners) {
         return bar != nullptr ? bar->FillUserBlocks(tree, mode, node) : 0;
     });
     runners.Add(kFloatingWatchCommand, [](const CommandContext& context) {
-        CViewUserDefIndex* window = PageFloatWatch(context);
-        if (window == nullptr)
-            return CommandResult::NotMine;
-        window->EditFloatBlock();
-        return CommandResult::Taken;
+        return RunOnPageFloatWatch(context, &CViewUserDefIndex::EditFloatBlock);
     });
     runners.Add(kFloatingWatchLayoutCommand, [](const CommandContext& context) {
-        CViewUserDefIndex* window = PageFloatWatch(context);
-        if (window == nullptr)
-            return CommandResult::NotMine;
-        window->PopUpFirstItems();
-        return CommandResult::Taken;
+        return RunOnPageFloatWatch(context, &CViewUserDefIndex::PopUpFirstItems);
     });
     runners.Fill(CMainFrame::ReshowFloatingWindows, &CDialogFloat::ReshowShownFloats);
     runners.Add(kMiniWindowCommand,

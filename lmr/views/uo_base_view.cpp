@@ -348,14 +348,17 @@ void CUOBaseView::AdjustRectForBars(RECT* rect) {
         split->GetClientRect(&client);
         rect->top += client.Height();
     }
-    if (CWnd* extra = GetExtraBar(); extra != nullptr) {
-        CRect bar;
-        extra->GetWindowRect(&bar);
-        if (TestState(kStateExtraBarAtTop))
-            rect->top += bar.Height();
-        else
-            rect->bottom -= bar.Height();
-    }
+    if (CWnd* extra = GetExtraBar(); extra != nullptr)
+        LeaveRoomForExtraBar(extra, rect);
+}
+
+void CUOBaseView::LeaveRoomForExtraBar(CWnd* bar, RECT* rect) {
+    CRect placed;
+    bar->GetWindowRect(&placed);
+    if (TestState(kStateExtraBarAtTop))
+        rect->top += placed.Height();
+    else
+        rect->bottom -= placed.Height();
 }
 
 int CUOBaseView::LayoutBars(int y, const RECT& rect, int x) {

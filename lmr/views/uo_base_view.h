@@ -159,6 +159,9 @@ public:
     virtual CWnd* GetSplitBar();
     virtual CWnd* GetExtraBar() { return nullptr; }
     virtual void AdjustRectForBars(RECT* rect);
+    // The extra bar's height comes off the top of the rectangle or, unless the state puts it at the
+    // top, off its bottom.
+    void LeaveRoomForExtraBar(CWnd* bar, RECT* rect);
     virtual int LayoutBars(int y, const RECT& rect, int x);
     virtual CViewTabBar* GetTabBar() { return m_pTabBar.get(); }
     virtual CViewTabBar* GetSideTabBar() { return nullptr; }

@@ -86,12 +86,7 @@ void CUOSplitViewBase::AdjustRectForBars(RECT* rect) {
     if (bar == nullptr || bar->m_hWnd == nullptr ||
         GetPublicData()->TestOptionBits(kFloatingTitleBarsOption, 0))
         return;
-    CRect placed;
-    bar->GetWindowRect(&placed);
-    if (TestState(kStateExtraBarAtTop))
-        rect->top += placed.Height();
-    else
-        rect->bottom -= placed.Height();
+    LeaveRoomForExtraBar(bar, rect);
 }
 
 int CUOSplitViewBase::LayoutBars(int y, const RECT& rect, int x) {

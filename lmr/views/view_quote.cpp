@@ -49,11 +49,7 @@ CViewQuote* CViewQuote::ContainerTarget() {
 }
 
 BOOL CViewQuote::IsInContainerPage() {
-    if (IsContainerPage())
-        return TRUE;
-    CWnd* parent = GetParent();
-    auto* host = dynamic_cast<CViewCutPage*>(parent != nullptr ? parent->GetParent() : nullptr);
-    return host != nullptr && host->IsContainerPage();
+    return IsInOrOfContainerPage();
 }
 
 BOOL CViewQuote::IsActivePage() {

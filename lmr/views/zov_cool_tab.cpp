@@ -175,7 +175,7 @@ CFont* CZovCoolTab::GetBarFont() const {
     return m_pFont != nullptr ? GetEntryFont(*m_pFont) : nullptr;
 }
 
-int CZovCoolTab::TextWidth(const CString& text) const {
+SIZE CZovCoolTab::TextExtent(const CString& text) const {
     HDC dc = ::CreateCompatibleDC(nullptr);
     SIZE size{};
     {
@@ -184,7 +184,11 @@ int CZovCoolTab::TextWidth(const CString& text) const {
         ::GetTextExtentPoint32(dc, text, text.GetLength(), &size);
     }
     ::DeleteDC(dc);
-    return size.cx;
+    return size;
+}
+
+int CZovCoolTab::TextWidth(const CString& text) const {
+    return TextExtent(text).cx;
 }
 
 int CZovCoolTab::InsertItem(const TabInsertRecord& record) {
@@ -439,14 +443,7 @@ CExtButtonTab* CZovCoolTab::GetSideButton(UINT id) const {
 CSize CZovCoolTab::CalcSize() const {
     if (InListBoxMode())
         return CSize(0, 0);
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    SIZE letter{};
-    {
-        CFont* font = GetBarFont();
-        platform::ScopedSelect select(dc, font != nullptr ? static_cast<HGDIOBJ>(font->m_hObject) : nullptr);
-        ::GetTextExtentPoint32(dc, "A", 1, &letter);
-    }
-    ::DeleteDC(dc);
+    const SIZE letter = TextExtent("A");
     int h = letter.cy + 4;
     int w = letter.cx + 1;
     if (m_dwStyle & kStyleLeft) {
@@ -508,14 +505,7 @@ void CZovCoolTab::AddSideButton(UINT id, LPCSTR caption, int kind, int width, in
 }
 
 void CZovCoolTab::CreateSideButtons() {
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    SIZE unit{};
-    {
-        CFont* font = GetBarFont();
-        platform::ScopedSelect select(dc, font != nullptr ? static_cast<HGDIOBJ>(font->m_hObject) : nullptr);
-        ::GetTextExtentPoint32(dc, "文", 2, &unit);
-    }
-    ::DeleteDC(dc);
+    const SIZE unit = TextExtent("文");
     const int cx = unit.cx, cy = unit.cy;
     const BOOL vertical = !IsHorizontal();
     AddSideButton(kButtonMenu, "", 0, cx, cy, (m_dwStyle & kStyleMenuButton) != 0);

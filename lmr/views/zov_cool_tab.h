@@ -238,6 +238,8 @@ protected:
     void ResetFirstVisible() { m_nFirstVisible = 0; }
     BOOL InListBoxMode() const { return (m_dwStyle & kStyleListBox) != 0 && m_pListBox != nullptr; }
     BOOL HasEdgeImage() const { return m_edgeImage.IsValid(); }
+    // The size of the text in the bar's font.
+    SIZE TextExtent(const CString& text) const;
     int TextWidth(const CString& text) const;
     CFont* GetBarFont() const;
     // The attached bar lies along the bar's lower edge while it is shown.
@@ -256,6 +258,9 @@ protected:
     // Painting.
     void PaintSkinned(CDC* dc);
     void PaintClassic(CDC* dc);
+    // The bar's colour framed over the frame rectangle, then its picture, or with an advanced skin its
+    // gradient, over the client rectangle.
+    void PaintBarBack(CDC* dc, const CRect& frame, const CRect& client);
     int PaintLeading(CDC* dc, CRect& strip, BOOL skinned);
     void PaintMainTabs(CDC* dc, CRect strip, BOOL skinned);
     void PaintRightItems(CDC* dc, CRect strip);

@@ -95,13 +95,7 @@ void CZovCoolTab::PaintSkinned(CDC* dc) {
     } else {
         CRect frame = client;
         frame.InflateRect(1, 0);
-        dc->FillSolidRect(&frame, TabColour(kBarBackgroundColour, RGB(0, 0, 0)));
-        dc->Draw3dRect(&frame, TabColour(kBarFrameColour, RGB(0, 0, 128)),
-                       TabColour(kBarFrameColour, RGB(0, 0, 128)));
-        if (m_backImage.IsValid())
-            m_backImage.Draw(dc->m_hDC, client);
-        else if (m_skin.advanced)
-            FillGradient(dc, client, m_skin.backStart, m_skin.backEnd, m_skin.backDirection);
+        PaintBarBack(dc, frame, client);
         if (!m_backImage.IsValid())
             strip.top += 1;
         strip.DeflateRect(1, 0);
@@ -116,16 +110,20 @@ void CZovCoolTab::PaintClassic(CDC* dc) {
     CRect client;
     GetClientRect(&client);
     CRect strip = client;
-    dc->FillSolidRect(&client, TabColour(kBarBackgroundColour, RGB(0, 0, 0)));
-    dc->Draw3dRect(&client, TabColour(kBarFrameColour, RGB(0, 0, 128)),
+    PaintBarBack(dc, client, client);
+    strip.bottom -= GetRightAreaWidth();
+    PaintLeading(dc, strip, FALSE);
+    PaintMainTabs(dc, strip, FALSE);
+}
+
+void CZovCoolTab::PaintBarBack(CDC* dc, const CRect& frame, const CRect& client) {
+    dc->FillSolidRect(&frame, TabColour(kBarBackgroundColour, RGB(0, 0, 0)));
+    dc->Draw3dRect(&frame, TabColour(kBarFrameColour, RGB(0, 0, 128)),
                    TabColour(kBarFrameColour, RGB(0, 0, 128)));
     if (m_backImage.IsValid())
         m_backImage.Draw(dc->m_hDC, client);
     else if (m_skin.advanced)
         FillGradient(dc, client, m_skin.backStart, m_skin.backEnd, m_skin.backDirection);
-    strip.bottom -= GetRightAreaWidth();
-    PaintLeading(dc, strip, FALSE);
-    PaintMainTabs(dc, strip, FALSE);
 }
 
 int CZovCoolTab::PaintLeading(CDC* dc, CRect& strip, BOOL skinned) {

@@ -26,6 +26,10 @@ constexpr int kAskRecordHead = 20;
 
 // A 0x0201 quote request for the instruments (zero codes for missing ones); empty for none.
 AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vector<StockUserInfo*>& stocks);
+// A zero-filled request of that size (at least kAskRecordHead + 8) whose head names the requester,
+// the instrument and the count, with the instrument's code as its first entry.
+AskPacket MakeInstrumentAsk(size_t size, WORD type, BYTE serial, DWORD requesterKey, const CodeInfo& code,
+                            SHORT count);
 
 // The list kind of a table parameter (bits 8 to 11 of its flags): a block, or a list of codes such
 // as the own selection or a mixed-market list.

@@ -45,6 +45,19 @@ AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vecto
     return packet;
 }
 
+AskPacket MakeInstrumentAsk(size_t size, WORD type, BYTE serial, DWORD requesterKey, const CodeInfo& code,
+                            SHORT count) {
+    AskPacket packet(size, 0);
+    AskDataHead* head = HeadOf(packet);
+    head->type = type;
+    head->serial = serial;
+    head->key = requesterKey;
+    head->code = code;
+    head->count = count;
+    WriteField(packet.data(), kAskHeadBytes, code);
+    return packet;
+}
+
 bool CUOGridTable::HasSortDescriptor() {
     return GetSortColumn() >= 0 && GetColumn(GetSortColumn()) != nullptr;
 }

@@ -278,6 +278,9 @@ public:
     // The nested splitter of a split into units (1 rows, 2 columns) as m_pSplitter, with its two
     // cells still to make; null, and no splitter, when it cannot be made.
     ST_SplitterWnd* CreateUnitSplitter(int kind);
+    // Makes the cell of that index (0: the top or left one) in the unit splitter as that sub-page
+    // and sets it up; null when no cell came of it.
+    CViewCutPage* MakeSplitCell(bool rows, int index);
     // Esc on a page in a zoomed unit, or in a zoomed unit's page, zooms the unit back; TRUE when
     // it did.
     BOOL RestoreZoomedUnitOfPage();

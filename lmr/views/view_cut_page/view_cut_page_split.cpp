@@ -50,16 +50,8 @@ int CViewCutPage::SplitPage(int kind) {
         SetSubType(0);
         return 0;
     }
-    for (int index = 0; index < 2; ++index) {
-        CCreateContext context;
-        const int row = rows ? index : 0;
-        const int column = rows ? 0 : index;
-        splitter->CreateView(row, column, RUNTIME_CLASS(CUOSplitViewBase), CSize(0, 0), &context);
-        auto* cell = dynamic_cast<CViewCutPage*>(splitter->GetPane(row, column));
-        (index == 0 ? m_pSubPage1 : m_pSubPage2) = cell;
-        if (cell != nullptr)
-            cell->OnInitialUpdate();
-    }
+    for (int index = 0; index < 2; ++index)
+        MakeSplitCell(rows, index);
     CRect rect;
     GetDrawRect(&rect);
     LogicalToDeviceRect(&rect);
@@ -87,6 +79,18 @@ ST_SplitterWnd* CViewCutPage::CreateUnitSplitter(int kind) {
     }
     splitter->SetSplitStyle(kSplitUnitStyle, SplitUnitColourSource(), 0xFFFFFF);
     return splitter;
+}
+
+CViewCutPage* CViewCutPage::MakeSplitCell(bool rows, int index) {
+    CCreateContext context;
+    const int row = rows ? index : 0;
+    const int column = rows ? 0 : index;
+    m_pSplitter->CreateView(row, column, RUNTIME_CLASS(CUOSplitViewBase), CSize(0, 0), &context);
+    auto* cell = dynamic_cast<CViewCutPage*>(m_pSplitter->GetPane(row, column));
+    (index == 0 ? m_pSubPage1 : m_pSubPage2) = cell;
+    if (cell != nullptr)
+        cell->OnInitialUpdate();
+    return cell;
 }
 
 void CViewCutPage::FitSplitterToPage() {

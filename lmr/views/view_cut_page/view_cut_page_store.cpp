@@ -12,7 +12,6 @@
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
-#include "platform/window/create_context.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <cstring>
@@ -253,15 +252,8 @@ int CViewCutPage::LoadSplitLayout(CArchive& ar, int subType) {
     ST_SplitterWnd* splitter = CreateUnitSplitter(subType);
     if (splitter == nullptr)
         AfxThrowArchiveException(CArchiveException::genericException);
-    CCreateContext context;
     for (int index = 0; index < 2; ++index) {
-        const int row = rows ? index : 0;
-        const int column = rows ? 0 : index;
-        m_pSplitter->CreateView(row, column, RUNTIME_CLASS(CUOSplitViewBase), CSize(0, 0), &context);
-        auto* cell = dynamic_cast<CViewCutPage*>(m_pSplitter->GetPane(row, column));
-        (index == 0 ? m_pSubPage1 : m_pSubPage2) = cell;
-        if (cell != nullptr)
-            cell->OnInitialUpdate();
+        CViewCutPage* cell = MakeSplitCell(rows, index);
         BYTE marker = 0;
         ar >> marker;
         if (marker == 0)

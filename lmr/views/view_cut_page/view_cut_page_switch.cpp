@@ -121,6 +121,14 @@ const StockUserInfo* StarFieldStock(const StockUserInfo* stock) {
     return FindStockByCode("000001", 0, 1, FALSE);
 }
 
+// A right-hand panel switches no view of its own: the page its frame shows takes the switch, when
+// that is another live page; null otherwise.
+CViewCutPage* PageBesidePanel(CViewCutPage* panel) {
+    CPageFrameBase* own = panel->GetPageChildFrame();
+    CViewCutPage* current = own != nullptr ? own->GetCurrentPage() : nullptr;
+    return current != nullptr && current != panel && ::IsWindow(current->m_hWnd) ? current : nullptr;
+}
+
 } // namespace
 
 CPageFrameBase* OpenDefaultPageFrame() {
@@ -212,9 +220,7 @@ int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
     if (stock == nullptr || IsPlaceholderStock(stock))
         return 0;
     if (IsRightPanelView()) {
-        CPageFrameBase* own = GetPageChildFrame();
-        CViewCutPage* current = own != nullptr ? own->GetCurrentPage() : nullptr;
-        if (current != nullptr && current != this && ::IsWindow(current->m_hWnd))
+        if (CViewCutPage* current = PageBesidePanel(this))
             current->OnTechAnalysisCommand();
         return 0;
     }
@@ -308,9 +314,7 @@ int CViewCutPage::OpenCommandPage(UINT command, CPageFrameBase* frame) {
 
 int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameBase* frame) {
     if (IsRightPanelView()) {
-        CPageFrameBase* own = GetPageChildFrame();
-        CViewCutPage* current = own != nullptr ? own->GetCurrentPage() : nullptr;
-        if (current != nullptr && current != this && ::IsWindow(current->m_hWnd))
+        if (CViewCutPage* current = PageBesidePanel(this))
             current->OnTrendCommand();
         return 0;
     }
