@@ -164,11 +164,7 @@ void CDlgManagerBlockSet::OnRenameBlock() {
     if (row < 0)
         return;
     const CString oldName = m_list.GetItemText(row, 0);
-    if (IsProtectedBlockName(oldName)) {
-        ::MessageBox(m_hWnd, "系统板块不能改名!", "提示", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (!CheckBlockFileName(this, oldName))
+    if (!CheckChangeableBlock(this, oldName, BlockChange::Renaming))
         return;
     CDlgNewBlockNameSet dialog(this);
     if (dialog.DoModal() != IDOK || dialog.m_name.IsEmpty())
@@ -197,11 +193,7 @@ void CDlgManagerBlockSet::OnDeleteBlock() {
     if (row < 0)
         return;
     const CString name = m_list.GetItemText(row, 0);
-    if (IsProtectedBlockName(name)) {
-        ::MessageBox(m_hWnd, "系统板块不能删除!", "警告：", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    if (!CheckBlockFileName(this, name))
+    if (!CheckChangeableBlock(this, name, BlockChange::Deleting))
         return;
     m_list.DeleteItem(row);
     std::erase_if(m_lines, [&](const CString& line) { return SplitLine(line).first == name; });
