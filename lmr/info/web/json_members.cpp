@@ -33,6 +33,11 @@ const char* JsonString(const rapidjson::Value& object, const char* name) {
     return value != nullptr && value->IsString() ? value->GetString() : nullptr;
 }
 
+const rapidjson::Value* JsonArray(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = JsonMember(object, name);
+    return value != nullptr && value->IsArray() ? value : nullptr;
+}
+
 bool JsonInt(const rapidjson::Value& object, const char* name, int& result) {
     return TakeJsonNumber(object, name, result);
 }
