@@ -5,6 +5,7 @@
 #include "platform/base/text_conversion.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window_test_support.h"
 
 #include <map>
 
@@ -153,21 +154,19 @@ TEST_F(EditorTableCommandsTest, TablePropertiesRoundTripTheirWidth) {
     Engine()->SetInnerHtml(Engine()->First(u"BODY"),
                            u"<TABLE style=\"width: 60%\" border=2><TR><TD>a</TD></TR></TABLE>");
     Caret(u"TD");
-    CString shownWidth;
-    CString shownRows;
+    std::string shownWidth;
+    std::string shownRows;
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND table) {
-            ::GetDlgItemText(table, CHyperTableProperties::kWidthId, shownWidth.GetBuffer(32), 32);
-            shownWidth.ReleaseBuffer();
-            ::GetDlgItemText(table, CHyperTableProperties::kRowsId, shownRows.GetBuffer(32), 32);
-            shownRows.ReleaseBuffer();
+            shownWidth = platform::testing::DialogItemText(table, CHyperTableProperties::kWidthId);
+            shownRows = platform::testing::DialogItemText(table, CHyperTableProperties::kRowsId);
             ::SendMessage(table, WM_COMMAND, IDOK, 0);
         },
         IDCANCEL, CHyperTableProperties::kTemplateId);
     editor->EditTableProperties(&dialog);
-    EXPECT_STREQ(shownWidth, "60%");
-    EXPECT_STREQ(shownRows, "1");
+    EXPECT_EQ(shownWidth, "60%");
+    EXPECT_EQ(shownRows, "1");
     const platform::EditNode table = Engine()->First(u"TABLE");
     EXPECT_EQ(Engine()->Style(table, u"width"), u"60%");
     EXPECT_EQ(Engine()->GetAttribute(table, u"border").text, u"2");

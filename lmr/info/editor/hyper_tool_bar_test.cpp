@@ -8,6 +8,7 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_box.h"
+#include "platform/window/window_test_support.h"
 
 #include <algorithm>
 #include <vector>
@@ -221,16 +222,14 @@ TEST_F(HyperToolBarTest, ARuleIsEditedInItsDialog) {
     EXPECT_EQ(answers.Requests().front().text, "Please select a <HR> element. (horizontal line)");
     Engine()->SetInnerHtml(Engine()->First(u"BODY"), u"<HR>");
     Engine()->SelectControls({Engine()->First(u"HR")});
-    CString size;
-    CString width;
+    std::string size;
+    std::string width;
     int shading = -1;
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND rule) {
-            ::GetDlgItemText(rule, CHyperHrProperties::kSizeId, size.GetBuffer(16), 16);
-            size.ReleaseBuffer();
-            ::GetDlgItemText(rule, CHyperHrProperties::kWidthId, width.GetBuffer(16), 16);
-            width.ReleaseBuffer();
+            size = platform::testing::DialogItemText(rule, CHyperHrProperties::kSizeId);
+            width = platform::testing::DialogItemText(rule, CHyperHrProperties::kWidthId);
             shading = static_cast<int>(
                 ::SendDlgItemMessage(rule, CHyperHrProperties::kShadingId, CB_GETCURSEL, 0, 0));
             ::SendDlgItemMessage(rule, CHyperHrProperties::kShadingId, CB_SETCURSEL,
@@ -239,8 +238,8 @@ TEST_F(HyperToolBarTest, ARuleIsEditedInItsDialog) {
         },
         IDCANCEL, CHyperHrProperties::kTemplateId);
     bar.Execute(4097);
-    EXPECT_STREQ(size, "2");
-    EXPECT_STREQ(width, "100%");
+    EXPECT_EQ(size, "2");
+    EXPECT_EQ(width, "100%");
     EXPECT_EQ(shading, CHyperHrProperties::kShaded);
     EXPECT_NE(Engine()->GetAttribute(Engine()->First(u"HR"), u"noShade").kind,
               platform::EditValue::Kind::Empty);
@@ -250,13 +249,12 @@ TEST_F(HyperToolBarTest, AParagraphIsEditedInItsDialogAndABodyCaretIsRefused) {
     platform::testing::ModalAnswers answers;
     Engine()->SetInnerHtml(Engine()->First(u"BODY"), u"<P style=\"margin-top: 7\" align=center>a</P>");
     Engine()->SetCaret(Engine()->First(u"P"), 0);
-    CString top;
+    std::string top;
     int align = -2;
     answers.Act(
         platform::ModalKind::Dialog,
         [&](HWND paragraph) {
-            ::GetDlgItemText(paragraph, CHyperParagraphProp::kMarginTopId, top.GetBuffer(16), 16);
-            top.ReleaseBuffer();
+            top = platform::testing::DialogItemText(paragraph, CHyperParagraphProp::kMarginTopId);
             align = static_cast<int>(
                 ::SendDlgItemMessage(paragraph, CHyperParagraphProp::kAlignId, CB_GETCURSEL, 0, 0));
             ::SetDlgItemText(paragraph, CHyperParagraphProp::kMarginTopId, "9");
@@ -264,7 +262,7 @@ TEST_F(HyperToolBarTest, AParagraphIsEditedInItsDialogAndABodyCaretIsRefused) {
         },
         IDCANCEL, CHyperParagraphProp::kTemplateId);
     bar.Execute(4115);
-    EXPECT_STREQ(top, "7");
+    EXPECT_EQ(top, "7");
     EXPECT_EQ(align, 3);
     EXPECT_EQ(Engine()->Style(Engine()->First(u"P"), u"margin-top"), u"9");
     Engine()->SetInnerHtml(Engine()->First(u"BODY"), u"a<B>b</B>");

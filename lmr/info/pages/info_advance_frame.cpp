@@ -27,6 +27,9 @@
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
 
+#include <algorithm>
+#include <iterator>
+
 IMPLEMENT_DYNCREATE(CInfoAdvanceFrame, CChildFrame)
 
 BEGIN_MESSAGE_MAP(CInfoAdvanceFrame, CChildFrame)
@@ -244,8 +247,7 @@ LRESULT CInfoAdvanceFrame::ToggleFromPane(const InfoModuleOperateRecord& record)
         return 0;
     const int key = PaneKeyOf(reinterpret_cast<const CInfoAdvanceViewBase*>(record.messageLParam));
     std::vector<int> shown;
-    switch (key) {
-    case 0:
+    if (key == 0) {
         if (m_outer->IsPaneHidden(0)) {
             if (!m_left->IsPaneHidden(1))
                 shown.push_back(kPaneLeftBottom);
@@ -253,29 +255,24 @@ LRESULT CInfoAdvanceFrame::ToggleFromPane(const InfoModuleOperateRecord& record)
                 shown.push_back(kPaneLeftTop);
         }
         m_outer->TogglePane(0);
-        break;
-    case kPaneLeftTop:
-        if (m_left->IsPaneHidden(1))
-            shown.push_back(kPaneLeftBottom);
-        m_left->TogglePane(1);
-        break;
-    case kPaneLeftBottom:
-        if (m_left->IsPaneHidden(0))
-            shown.push_back(kPaneLeftTop);
-        m_left->TogglePane(0);
-        break;
-    case kPaneRightTop:
-        if (m_right->IsPaneHidden(1))
-            shown.push_back(kPaneRightBottom);
-        m_right->TogglePane(1);
-        break;
-    case kPaneRightBottom:
-        if (m_right->IsPaneHidden(0))
-            shown.push_back(kPaneRightTop);
-        m_right->TogglePane(0);
-        break;
-    default:
-        return 0;
+    } else {
+        // A pane of a column hides or brings back the column's other row.
+        const struct {
+            int pane;
+            ST_SplitterWnd* column;
+            int otherRow;
+            int otherPane;
+        } rowToggles[] = {{kPaneLeftTop, m_left.get(), 1, kPaneLeftBottom},
+                          {kPaneLeftBottom, m_left.get(), 0, kPaneLeftTop},
+                          {kPaneRightTop, m_right.get(), 1, kPaneRightBottom},
+                          {kPaneRightBottom, m_right.get(), 0, kPaneRightTop}};
+        const auto toggle = std::find_if(std::begin(rowToggles), std::end(rowToggles),
+                                         [key](const auto& t) { return t.pane == key; });
+        if (toggle == std::end(rowToggles))
+            return 0;
+        if (toggle->column->IsPaneHidden(toggle->otherRow))
+            shown.push_back(toggle->otherPane);
+        toggle->column->TogglePane(toggle->otherRow);
     }
     std::vector<CViewCutPage*> pages;
     for (int paneKey : shown) {

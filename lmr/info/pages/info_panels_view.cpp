@@ -45,6 +45,12 @@ void CInfoPanelsView::MakeTabStrip(std::span<const InfoPanelTabEntry> tabs, DWOR
         m_tabs->SetOwner(this, false);
 }
 
+void CInfoPanelsView::ChoosePanelOfTab(short index) {
+    const std::span<const int> panels = Panels();
+    if (index >= 0 && static_cast<size_t>(index) < panels.size())
+        m_panel = panels[static_cast<size_t>(index)];
+}
+
 void CInfoPanelsView::ShowOnlyCurrent() {
     for (int panel : Panels())
         if (CWnd* window = PanelWindow(panel); HasLiveWindow(window))

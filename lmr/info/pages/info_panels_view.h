@@ -31,6 +31,8 @@ protected:
     virtual void OnPanelsSized() {}
     // Makes the panels when the page's window is made; -1 refuses the window.
     virtual int OnCreatePanels() = 0;
+    // The panel of the tab at `index` becomes the current one; another index keeps the panel.
+    void ChoosePanelOfTab(short index);
     // The current panel shown and the others hidden; panels without a window are skipped.
     void ShowOnlyCurrent();
     // The strip over the whole page, the current panel under its band.

@@ -212,3 +212,12 @@ LRESULT CViewOperatorPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     }
     return CViewCutPage::WindowProc(message, wParam, lParam);
 }
+
+std::string OperatorSiteState::Describe() const {
+    return browser.client || mainWindowPage != nullptr ? std::string("set") : std::string();
+}
+
+void OperatorSiteState::Reset() {
+    browser = OperatorBrowserSlot{};
+    mainWindowPage = nullptr;
+}

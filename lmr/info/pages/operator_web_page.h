@@ -8,6 +8,7 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include <memory>
+#include <string>
 
 // The process-wide browser of one site, and the inner view whose window it lives in.
 struct OperatorBrowserSlot {
@@ -93,4 +94,13 @@ private:
     int m_pageKind;
     CViewOperatorPage** m_mainWindowSlot;
     CViewOperatorBrowser* m_inner = nullptr;
+};
+
+// One site's process-wide state: its browser, and the page of the main window that shows it.
+struct OperatorSiteState {
+    OperatorBrowserSlot browser;
+    CViewOperatorPage* mainWindowPage = nullptr;
+    // "set" while either is held, empty when the site is at rest.
+    std::string Describe() const;
+    void Reset();
 };

@@ -85,4 +85,13 @@ protected:
     }
 };
 
+// The pages that carry the finance calendar: its address is a loopback port where nothing answers.
+class CalendarPageTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        WriteUrlSetting("caijing", "rili", "http://127.0.0.1:9/rili");
+    }
+};
+
 } // namespace pages_testing

@@ -9,26 +9,20 @@ IMPLEMENT_DYNCREATE(CViewHtmlEdu, CViewCutPage)
 
 namespace {
 
-OperatorBrowserSlot g_academyBrowser;
-CViewOperatorPage* g_academyPage = nullptr;
+OperatorSiteState g_academy;
 
 // The text that marks the question page's own asking form, which a repeated opening leaves alone.
 constexpr const char* kAskingPageMark = "ask";
 
 const platform::RestingState kAcademyState(
-    "academy page",
-    [] { return g_academyBrowser.client || g_academyPage != nullptr ? std::string("set") : std::string(); },
-    [] {
-        g_academyBrowser = OperatorBrowserSlot{};
-        g_academyPage = nullptr;
-    });
+    "academy page", [] { return g_academy.Describe(); }, [] { g_academy.Reset(); });
 
 } // namespace
 
-CViewEduRL::CViewEduRL() : CViewOperatorBrowser("Quilla学院界面", g_academyBrowser) {}
+CViewEduRL::CViewEduRL() : CViewOperatorBrowser("Quilla学院界面", g_academy.browser) {}
 
 platform::WebView* CViewEduRL::SharedBrowser() {
-    return g_academyBrowser.Browser();
+    return g_academy.browser.Browser();
 }
 
 void CViewEduRL::OpenAcademyHome() {
@@ -56,10 +50,10 @@ void CViewEduRL::OpenQuestionPage() {
     LoadInBrowser(address);
 }
 
-CViewHtmlEdu::CViewHtmlEdu() : CViewOperatorPage("Quilla学院资讯", kPageKind, &g_academyPage) {}
+CViewHtmlEdu::CViewHtmlEdu() : CViewOperatorPage("Quilla学院资讯", kPageKind, &g_academy.mainWindowPage) {}
 
 CViewHtmlEdu* CViewHtmlEdu::MainWindowPage() {
-    return static_cast<CViewHtmlEdu*>(g_academyPage);
+    return static_cast<CViewHtmlEdu*>(g_academy.mainWindowPage);
 }
 
 void CViewHtmlEdu::LayoutInner(int width, int height) {

@@ -10,25 +10,17 @@ IMPLEMENT_DYNCREATE(CViewHtmlMeet, CViewCutPage)
 
 namespace {
 
-OperatorBrowserSlot g_communityBrowser;
-CViewOperatorPage* g_communityPage = nullptr;
+OperatorSiteState g_community;
 
 const platform::RestingState kCommunityState(
-    "community page",
-    [] {
-        return g_communityBrowser.client || g_communityPage != nullptr ? std::string("set") : std::string();
-    },
-    [] {
-        g_communityBrowser = OperatorBrowserSlot{};
-        g_communityPage = nullptr;
-    });
+    "community page", [] { return g_community.Describe(); }, [] { g_community.Reset(); });
 
 } // namespace
 
-CViewMeetRL::CViewMeetRL() : CViewOperatorBrowser("Dovrel界面", g_communityBrowser) {}
+CViewMeetRL::CViewMeetRL() : CViewOperatorBrowser("Dovrel界面", g_community.browser) {}
 
 platform::WebView* CViewMeetRL::SharedBrowser() {
-    return g_communityBrowser.Browser();
+    return g_community.browser.Browser();
 }
 
 void CViewMeetRL::OpenCommunityHome() {
@@ -43,10 +35,10 @@ void CViewMeetRL::OpenCommunityHome() {
     LoadInBrowser(address);
 }
 
-CViewHtmlMeet::CViewHtmlMeet() : CViewOperatorPage("Dovrel资讯", kPageKind, &g_communityPage) {}
+CViewHtmlMeet::CViewHtmlMeet() : CViewOperatorPage("Dovrel资讯", kPageKind, &g_community.mainWindowPage) {}
 
 CViewHtmlMeet* CViewHtmlMeet::MainWindowPage() {
-    return static_cast<CViewHtmlMeet*>(g_communityPage);
+    return static_cast<CViewHtmlMeet*>(g_community.mainWindowPage);
 }
 
 void CViewHtmlMeet::OnInitialUpdate() {

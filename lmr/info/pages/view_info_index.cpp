@@ -10,6 +10,7 @@
 #include "lmr/info/pages/info_file_nodes.h"
 #include "lmr/info/pages/info_frame_pages.h"
 #include "lmr/info/pages/info_row_text.h"
+#include "lmr/info/pages/page_own_ask.h"
 #include "lmr/views/page_extra_block.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -184,11 +185,7 @@ BYTE* CViewInfoIndex::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int,
 }
 
 void CViewInfoIndex::SendRequests() {
-    int length = 0;
-    const std::unique_ptr<BYTE[]> request(
-        MakeAsk(nullptr, NextAskSerial(1), &length, 0, nullptr, nullptr, nullptr));
-    if (CPageFrameBase* frame = GetActiveChildFrame(); request != nullptr && length > 0 && frame != nullptr)
-        frame->SendPacket(request.get(), length, kSendFlags, 0);
+    SendPageOwnAsk(*this, kSendFlags);
 }
 
 int CViewInfoIndex::OnAcceptData(WPARAM, void* record) {

@@ -1,6 +1,7 @@
 // The information page's requests: the company information of the current instrument or a
 // user-defined page, from the provider's entries; entries that are web addresses open in the browser
 // and ask nothing.
+#include "lmr/info/pages/page_own_ask.h"
 #include "lmr/info/pages/user_info_pages.h"
 #include "lmr/info/pages/view_info.h"
 
@@ -18,7 +19,6 @@
 #include "common/stock/stock_lookup.h"
 
 #include <cstring>
-#include <memory>
 
 namespace {
 constexpr const char* kInfoPathFile = "infopath.ini";
@@ -106,14 +106,8 @@ BYTE* CViewInfo::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std:
 }
 
 void CViewInfo::SendRequests() {
-    int length = 0;
-    const std::unique_ptr<BYTE[]> request(
-        MakeAsk(nullptr, NextAskSerial(1), &length, 0, nullptr, nullptr, nullptr));
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (request != nullptr && length > 0 && frame != nullptr) {
-        frame->SendPacket(request.get(), length, kSendOptions, 0);
+    if (SendPageOwnAsk(*this, kSendOptions))
         return;
-    }
     const LONG page = GetPageId();
     if (page == kBrowserTabCommand)
         NavigateBrowser("");

@@ -58,8 +58,7 @@ int CViewMini::OnCreatePanels() {
 }
 
 void CViewMini::SelectTab(short index) {
-    if (index >= 0 && index < static_cast<short>(kMiniPanels.size()))
-        m_panel = kMiniPanels[static_cast<size_t>(index)];
+    ChoosePanelOfTab(index);
     ShowCurrentPanel();
     TellFrameOfTab(index);
 }

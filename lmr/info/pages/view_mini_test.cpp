@@ -14,12 +14,8 @@ namespace {
 
 using platform::testing::RunUntilIdle;
 
-class MiniInfoTest : public pages_testing::PageTest {
+class MiniInfoTest : public pages_testing::CalendarPageTest {
 protected:
-    void SetUp() override {
-        PageTest::SetUp();
-        WriteUrlSetting("caijing", "rili", "http://127.0.0.1:9/rili");
-    }
     static std::vector<std::string> CalendarCalls(const std::string& prefix) {
         return pages_testing::BrowserCalls(CViewRL::SharedBrowser(), prefix);
     }

@@ -84,22 +84,7 @@ int CViewMutiInfo::OnCreatePanels() {
 }
 
 void CViewMutiInfo::SelectTab(short index, int notify) {
-    switch (index) {
-    case 0:
-        m_panel = kNewsFlash;
-        break;
-    case 1:
-        m_panel = kCalendar;
-        break;
-    case 2:
-        m_panel = kWatchList;
-        break;
-    case 3:
-        m_panel = kLiveVideo;
-        break;
-    default:
-        break;
-    }
+    ChoosePanelOfTab(index);
     ShowCurrentPanel();
     if (notify != 0)
         TellFrameOfTab(index);

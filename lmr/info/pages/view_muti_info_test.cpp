@@ -37,12 +37,8 @@ namespace {
 
 using platform::testing::RunUntilIdle;
 
-class MutiInfoTest : public pages_testing::PageTest {
+class MutiInfoTest : public pages_testing::CalendarPageTest {
 protected:
-    void SetUp() override {
-        PageTest::SetUp();
-        WriteUrlSetting("caijing", "rili", "http://127.0.0.1:9/rili");
-    }
     static std::vector<std::string> TabTexts(CViewMutiInfo* view) {
         std::vector<std::string> texts;
         CInfoPanelTab* tabs = view->GetTabStrip();

@@ -184,8 +184,8 @@ BOOL ParseCourseList(const CString& strText, VideoCourseList* pList) {
     rapidjson::Document document;
     if (pList == nullptr || !ParseJsonReply(strText, document) || !codeAccepted(document, "code"))
         return FALSE;
-    const rapidjson::Value* courses = JsonMember(document, "data");
-    if (courses == nullptr || !courses->IsArray())
+    const rapidjson::Value* courses = JsonArray(document, "data");
+    if (courses == nullptr)
         return TRUE;
     for (const rapidjson::Value& course : courses->GetArray()) {
         VideoUrlDataWeb record;
@@ -199,8 +199,8 @@ BOOL ParseQuestionList(const CString& strText, VideoQuestionList* pList) {
     rapidjson::Document document;
     if (pList == nullptr || !ParseJsonReply(strText, document) || !codeAccepted(document, "resultCode"))
         return FALSE;
-    const rapidjson::Value* items = JsonMember(document, "list");
-    if (items == nullptr || !items->IsArray())
+    const rapidjson::Value* items = JsonArray(document, "list");
+    if (items == nullptr)
         return TRUE;
     if (items->Empty())
         return FALSE;

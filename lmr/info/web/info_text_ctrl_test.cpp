@@ -30,6 +30,7 @@
 #include "platform/window/menu_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/print_info.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -413,9 +414,7 @@ TEST_F(InfoTextCtrlTest, FindFromTheContextMenuSelectsTheNextPlaceOfTheWordsAndW
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[64] = {};
-                ::GetDlgItemText(dialog, CDlgPublicInput::kEditId, text, sizeof text);
-                offered = text;
+                offered = platform::testing::DialogItemText(dialog, CDlgPublicInput::kEditId);
                 ::SetDlgItemText(dialog, CDlgPublicInput::kEditId, words);
                 ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
             },

@@ -2,6 +2,20 @@
 
 #include "common/config/text_codepage.h"
 
+namespace {
+
+// The member when it holds a number of the type asked for; the result stays as it was otherwise.
+template <typename Number>
+bool TakeJsonNumber(const rapidjson::Value& object, const char* name, Number& result) {
+    const rapidjson::Value* value = JsonMember(object, name);
+    if (value == nullptr || !value->Is<Number>())
+        return false;
+    result = value->Get<Number>();
+    return true;
+}
+
+} // namespace
+
 bool ParseJsonReply(const CString& text, rapidjson::Document& document) {
     document.Parse<rapidjson::kParseIterativeFlag>(text.GetString(), static_cast<size_t>(text.GetLength()));
     return !document.HasParseError() && document.IsObject();
@@ -19,20 +33,17 @@ const char* JsonString(const rapidjson::Value& object, const char* name) {
     return value != nullptr && value->IsString() ? value->GetString() : nullptr;
 }
 
-bool JsonInt(const rapidjson::Value& object, const char* name, int& result) {
+const rapidjson::Value* JsonArray(const rapidjson::Value& object, const char* name) {
     const rapidjson::Value* value = JsonMember(object, name);
-    if (value == nullptr || !value->IsInt())
-        return false;
-    result = value->GetInt();
-    return true;
+    return value != nullptr && value->IsArray() ? value : nullptr;
+}
+
+bool JsonInt(const rapidjson::Value& object, const char* name, int& result) {
+    return TakeJsonNumber(object, name, result);
 }
 
 bool JsonInt64(const rapidjson::Value& object, const char* name, int64_t& result) {
-    const rapidjson::Value* value = JsonMember(object, name);
-    if (value == nullptr || !value->IsInt64())
-        return false;
-    result = value->GetInt64();
-    return true;
+    return TakeJsonNumber(object, name, result);
 }
 
 void TakeJsonText(const rapidjson::Value& object, const char* name, CString& target, bool bConvert) {

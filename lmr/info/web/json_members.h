@@ -15,6 +15,8 @@ bool ParseJsonReply(const CString& text, rapidjson::Document& document);
 const rapidjson::Value* JsonMember(const rapidjson::Value& object, const char* name);
 // The member's text when it is a string, else null.
 const char* JsonString(const rapidjson::Value& object, const char* name);
+// The member when it is an array, else null.
+const rapidjson::Value* JsonArray(const rapidjson::Value& object, const char* name);
 // The member when it is a 32-bit or 64-bit integer; false otherwise, the result unchanged.
 bool JsonInt(const rapidjson::Value& object, const char* name, int& result);
 bool JsonInt64(const rapidjson::Value& object, const char* name, int64_t& result);

@@ -28,9 +28,7 @@ TEST_F(PromptForTextTest, TheConfirmedTextIsAnsweredAndACancelAnswersNothing) {
         answers.Act(
             platform::ModalKind::Dialog,
             [&](HWND dialog) {
-                char text[64] = {};
-                ::GetDlgItemText(dialog, CDlgPublicInput::kEditId, text, sizeof text);
-                shownDefault = text;
+                shownDefault = platform::testing::DialogItemText(dialog, CDlgPublicInput::kEditId);
                 ::SetDlgItemText(dialog, CDlgPublicInput::kEditId, "新分组");
                 ::SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(c.ending), 0);
             },

@@ -84,17 +84,12 @@ CString cutToLead(const char* text) {
     return whole.GetLength() > kDateCut ? whole.Left(kDateCut) : whole;
 }
 
-const rapidjson::Value* arrayMember(const rapidjson::Value& object, const char* name) {
-    const rapidjson::Value* value = JsonMember(object, name);
-    return value != nullptr && value->IsArray() ? value : nullptr;
-}
-
 std::unique_ptr<WebListResult> parseNews(const rapidjson::Document& reply) {
     if (!codeAllows(reply, "code", 0, true) || JsonMember(reply, "data") == nullptr)
         return nullptr;
     auto result = std::make_unique<WebListResult>();
     result->kind = kNewsResultKind;
-    const rapidjson::Value* data = arrayMember(reply, "data");
+    const rapidjson::Value* data = JsonArray(reply, "data");
     if (data == nullptr)
         return result;
     for (const rapidjson::Value& entry : data->GetArray()) {
@@ -117,7 +112,7 @@ std::unique_ptr<WebListResult> parseComments(const rapidjson::Document& reply, b
     if (!codeAllows(reply, "code", 0, true) || JsonMember(reply, "data") == nullptr)
         return nullptr;
     auto result = std::make_unique<WebListResult>();
-    const rapidjson::Value* data = arrayMember(reply, "data");
+    const rapidjson::Value* data = JsonArray(reply, "data");
     if (data == nullptr)
         return result;
     for (const rapidjson::Value& entry : data->GetArray()) {
@@ -140,7 +135,7 @@ std::unique_ptr<WebListResult> parseComments(const rapidjson::Document& reply, b
 std::unique_ptr<WebListResult> parseQuestions(const rapidjson::Document& reply, bool append) {
     if (!codeAllows(reply, "resultCode", kCodeOk, false))
         return nullptr;
-    const rapidjson::Value* list = arrayMember(reply, "list");
+    const rapidjson::Value* list = JsonArray(reply, "list");
     if (list == nullptr || list->Empty())
         return nullptr;
     auto result = std::make_unique<WebListResult>();
@@ -176,7 +171,7 @@ std::unique_ptr<WebListResult> parseStrategyServices(const rapidjson::Document& 
     int total = kDefaultServiceTotal;
     JsonInt(reply, "resultDataTotal", total);
     auto result = std::make_unique<WebListResult>();
-    const rapidjson::Value* list = arrayMember(reply, "list");
+    const rapidjson::Value* list = JsonArray(reply, "list");
     if (total == 0 || list == nullptr)
         return result;
     for (const rapidjson::Value& entry : list->GetArray()) {
@@ -209,7 +204,7 @@ CString profitSummary(const rapidjson::Value& entry) {
 
 std::unique_ptr<WebListResult> parseMonthlyReport(const rapidjson::Document& reply) {
     int code = 0;
-    const rapidjson::Value* list = arrayMember(reply, "list");
+    const rapidjson::Value* list = JsonArray(reply, "list");
     if (!JsonInt(reply, "resultCode", code) || code != kCodeOk || list == nullptr)
         return nullptr;
     auto result = std::make_unique<WebListResult>();

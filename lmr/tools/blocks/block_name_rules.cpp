@@ -14,6 +14,7 @@
 namespace {
 
 constexpr char kPrompt[] = "提示";
+constexpr char kWarning[] = "警告：";
 constexpr char kTakenByMarket[] = "与系统板块重名，改名不起效，输入将被自动取消!";
 constexpr char kTakenForNew[] = "您输入的板块名称与现有的板块名称重复，请重新输入";
 const char* const kReservedNames[] = {"外汇", "外指", "国际金", "国内金", "期货"};
@@ -67,6 +68,18 @@ bool CheckBlockFileName(CWnd* owner, const CString& name) {
         return true;
     Tell(owner, "板块名称不允许有 \\ / : * ? \" < > | 等特殊字符", MB_ICONWARNING);
     return false;
+}
+
+bool CheckChangeableBlock(CWnd* owner, const CString& name, BlockChange change) {
+    if (change != BlockChange::Emptying && IsProtectedBlockName(name)) {
+        const HWND box = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+        if (change == BlockChange::Renaming)
+            ::MessageBox(box, "系统板块不能改名!", kPrompt, MB_OK | MB_ICONWARNING);
+        else
+            ::MessageBox(box, "系统板块不能删除!", kWarning, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return CheckBlockFileName(owner, name);
 }
 
 BlockRenameCheck CheckBlockRename(CWnd* owner, const CString& oldName, CString& newName,

@@ -18,6 +18,12 @@ bool IsReservedBlockName(const CString& name);
 // A name that can be a block's file name; otherwise tells the user so and answers false.
 bool CheckBlockFileName(CWnd* owner, const CString& name);
 
+// The program's own blocks may be emptied but neither renamed nor deleted.
+enum class BlockChange { Emptying, Renaming, Deleting };
+// A block the user may change so: for a rename or a delete none of the program's own, and a name that
+// can be a file name; otherwise tells the user why and answers false.
+bool CheckChangeableBlock(CWnd* owner, const CString& name, BlockChange change);
+
 enum class BlockRenameCheck { Unchanged, Refused, Accepted };
 // A new name for the block now named oldName, beside the other blocks of a list; the name is trimmed
 // in place. The same name or an empty one changes nothing, without a word.

@@ -130,16 +130,18 @@ protected:
             IDCANCEL, Dialog::kTemplateId);
         return dialog.DoModal();
     }
-    // The name dialog, when it opens, gets the name typed and OK.
-    void AnswerName(const char* name) {
+    // A dialog that asks for a block's name, when it opens, gets the name typed and OK.
+    template <typename NameDialog> void AnswerNameIn(const char* name) {
         answers.Act(
             ModalKind::Dialog,
             [name](HWND window) {
-                ::SetDlgItemText(window, CDlgNewBlock::kNameEdit, name);
+                ::SetDlgItemText(window, NameDialog::kNameEdit, name);
                 ::SendMessage(window, WM_COMMAND, IDOK, 0);
             },
-            IDCANCEL, CDlgNewBlock::kTemplateId);
+            IDCANCEL, NameDialog::kTemplateId);
     }
+    // The new block's name dialog.
+    void AnswerName(const char* name) { AnswerNameIn<CDlgNewBlock>(name); }
     // The add-to-block dialog, when it opens, gets the block chosen and OK.
     void AnswerBlock(const char* block) {
         answers.Act(

@@ -6,6 +6,7 @@
 // shows, and writes the report tabs of the listed blocks when it closes. The caller's mode word
 // decides caption, layout and what OK does (see CBlockChoiceDialog); every change is written at once.
 #include "lmr/tools/blocks/block_choice_dialog.h"
+#include "lmr/tools/blocks/block_name_rules.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/controls/combo_box.h"
@@ -97,7 +98,7 @@ private:
     void NotifyBlocksChanged();
     // The names of the selected blocks, or none when one of them may not be changed (after telling the
     // user why).
-    std::vector<CString> ChangeableSelectedBlocks(LPCSTR protectedMessage);
+    std::vector<CString> ChangeableSelectedBlocks(BlockChange change);
     // Instruments.
     void RemoveSelectedContracts();
     LRESULT AddTypedInstrument(const PageOpenParam* typed);

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr char kQuestionCaption[] = "提示：";
-constexpr char kWarningCaption[] = "警告：";
 // The categories that gather all user or all system blocks; a block belongs to neither.
 constexpr char kAllUserBlocks[] = "全部自定板块";
 constexpr char kAllSystemBlocks[] = "全部系统板块";
@@ -74,15 +73,11 @@ void CDlgBlockManager::OnNewBlock() {
     StoreFieldGroup(name, kDefaultFieldGroup);
 }
 
-std::vector<CString> CDlgBlockManager::ChangeableSelectedBlocks(LPCSTR protectedMessage) {
+std::vector<CString> CDlgBlockManager::ChangeableSelectedBlocks(BlockChange change) {
     std::vector<CString> names;
     for (int row : SelectedListRows(m_blocks)) {
         const CString name = m_blocks.GetItemText(row, 0);
-        if (protectedMessage != nullptr && IsProtectedBlockName(name)) {
-            ::MessageBox(m_hWnd, protectedMessage, kWarningCaption, MB_OK | MB_ICONEXCLAMATION);
-            return {};
-        }
-        if (!CheckBlockFileName(this, name))
+        if (!CheckChangeableBlock(this, name, change))
             return {};
         names.push_back(name);
     }
@@ -92,7 +87,7 @@ std::vector<CString> CDlgBlockManager::ChangeableSelectedBlocks(LPCSTR protected
 void CDlgBlockManager::OnEmptyBlocks() {
     if (m_blocks.GetSelectedCount() == 0 || !AskYes(this, "请确认是否清空 ？"))
         return;
-    for (const CString& name : ChangeableSelectedBlocks(nullptr))
+    for (const CString& name : ChangeableSelectedBlocks(BlockChange::Emptying))
         GetPublicData()->UpdateBlock(name, Recreate, nullptr, CString(), FALSE);
     ShowTitle(ContractTitle("%s 股票数:%4d只", BlockAtMark(), 0));
     m_contracts.DeleteAllItems();
@@ -103,7 +98,7 @@ void CDlgBlockManager::OnDeleteBlocks() {
         return;
     // Every selected block is checked before any goes: a protected one keeps them all.
     const std::vector<int> rows = SelectedListRows(m_blocks);
-    const std::vector<CString> names = ChangeableSelectedBlocks("系统板块不能删除!");
+    const std::vector<CString> names = ChangeableSelectedBlocks(BlockChange::Deleting);
     if (names.empty())
         return;
     for (const CString& name : names)
@@ -122,12 +117,7 @@ void CDlgBlockManager::OnRenameBlock() {
     const int mark = m_blocks.GetSelectionMark();
     if (mark < 0 || mark >= m_blocks.GetItemCount())
         return;
-    const CString name = m_blocks.GetItemText(mark, 0);
-    if (IsProtectedBlockName(name)) {
-        ::MessageBox(m_hWnd, "系统板块不能改名!", "提示", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (CheckBlockFileName(this, name))
+    if (CheckChangeableBlock(this, m_blocks.GetItemText(mark, 0), BlockChange::Renaming))
         m_blocks.EditLabel(mark);
 }
 

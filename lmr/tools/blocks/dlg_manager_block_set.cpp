@@ -120,6 +120,11 @@ int CDlgManagerBlockSet::SelectedRow() const {
     return rows.empty() ? -1 : rows.front();
 }
 
+int CDlgManagerBlockSet::ChangeableSelectedRow(BlockChange change) {
+    const int row = SelectedRow();
+    return row >= 0 && CheckChangeableBlock(this, m_list.GetItemText(row, 0), change) ? row : -1;
+}
+
 void CDlgManagerBlockSet::RemoveTabKeys() {
     const CString file = ReportTabFile();
     for (const CString& line : m_lines)
@@ -160,16 +165,10 @@ void CDlgManagerBlockSet::OnMoveDown() {
 }
 
 void CDlgManagerBlockSet::OnRenameBlock() {
-    const int row = SelectedRow();
+    const int row = ChangeableSelectedRow(BlockChange::Renaming);
     if (row < 0)
         return;
     const CString oldName = m_list.GetItemText(row, 0);
-    if (IsProtectedBlockName(oldName)) {
-        ::MessageBox(m_hWnd, "系统板块不能改名!", "提示", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (!CheckBlockFileName(this, oldName))
-        return;
     CDlgNewBlockNameSet dialog(this);
     if (dialog.DoModal() != IDOK || dialog.m_name.IsEmpty())
         return;
@@ -193,16 +192,10 @@ void CDlgManagerBlockSet::OnRenameBlock() {
 void CDlgManagerBlockSet::OnDeleteBlock() {
     if (::MessageBox(m_hWnd, "请确认是否删除？", "提示：", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const int row = SelectedRow();
+    const int row = ChangeableSelectedRow(BlockChange::Deleting);
     if (row < 0)
         return;
     const CString name = m_list.GetItemText(row, 0);
-    if (IsProtectedBlockName(name)) {
-        ::MessageBox(m_hWnd, "系统板块不能删除!", "警告：", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    if (!CheckBlockFileName(this, name))
-        return;
     m_list.DeleteItem(row);
     std::erase_if(m_lines, [&](const CString& line) { return SplitLine(line).first == name; });
     GetPublicData()->WriteSetting(kSelfSelectSection, name, nullptr, ReportTabFile(), CString());

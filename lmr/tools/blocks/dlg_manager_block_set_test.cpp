@@ -39,16 +39,8 @@ protected:
     static void Select(CListCtrl& list, int row) {
         list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The rename dialog, when it opens, gets the name typed and OK.
-    void AnswerNewName(const char* name) {
-        answers.Act(
-            ModalKind::Dialog,
-            [name](HWND window) {
-                ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, name);
-                ::SendMessage(window, WM_COMMAND, IDOK, 0);
-            },
-            IDCANCEL, CDlgNewBlockNameSet::kTemplateId);
-    }
+    // The rename dialog.
+    void AnswerNewName(const char* name) { AnswerNameIn<CDlgNewBlockNameSet>(name); }
 };
 
 TEST_F(BlockTabsTest, MovesAreWrittenAtOnceAndTheEndsStay) {

@@ -1,5 +1,7 @@
 #include "lmr/tools/prompt/info_push_record.h"
 
+#include "lmr/tools/prompt/prompt_test_support.h"
+
 #include "lmr/info/web/html_info_dlg.h"
 
 #include "common/config/config_test_support.h"
@@ -17,9 +19,7 @@
 
 namespace {
 
-std::string Text(const CString& text) {
-    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
+using prompt_testing::TextBytes;
 
 TEST(PushHeadingTest, TheFirstBracketsGiveTheHeadingAndTheRestTheBody) {
     const struct {
@@ -34,12 +34,12 @@ TEST(PushHeadingTest, TheFirstBracketsGiveTheHeadingAndTheRestTheBody) {
     };
     for (const auto& c : cases) {
         const PushHeading split = SplitPushHeading(c.title, false, "");
-        EXPECT_EQ(Text(split.heading), c.heading) << c.title;
-        EXPECT_EQ(Text(split.body), c.body) << c.title;
+        EXPECT_EQ(TextBytes(split.heading), c.heading) << c.title;
+        EXPECT_EQ(TextBytes(split.body), c.body) << c.title;
     }
     const PushHeading notice = SplitPushHeading("[要闻] x", true, "[新] 通知");
-    EXPECT_EQ(Text(notice.heading), "信息速递");
-    EXPECT_EQ(Text(notice.body), "[新] 通知");
+    EXPECT_EQ(TextBytes(notice.heading), "信息速递");
+    EXPECT_EQ(TextBytes(notice.body), "[新] 通知");
 }
 
 class PushRecordFileTest : public ::testing::Test {
@@ -58,23 +58,23 @@ TEST_F(PushRecordFileTest, TheRingHoldsTwentyRecordsAndTheTwentyFirstOverwritesT
     InfoPushRecord record;
     strcpy(record.title, "信");
     ASSERT_TRUE(SavePushRecord(folder, record));
-    EXPECT_EQ(Text(Value("LISTCOUNT")), "20");
-    EXPECT_EQ(Text(Value("LIST")), "1");
+    EXPECT_EQ(TextBytes(Value("LISTCOUNT")), "20");
+    EXPECT_EQ(TextBytes(Value("LIST")), "1");
     const CString stored = Value("0");
     EXPECT_EQ(stored.GetLength(), 680);
-    EXPECT_EQ(Text(stored.Mid(95 * 2, 4)), "A>6>") << "the two bytes of 信";
+    EXPECT_EQ(TextBytes(stored.Mid(95 * 2, 4)), "A>6>") << "the two bytes of 信";
     InfoPushRecord back;
     DecodeLetterPairs(stored, stored.GetLength(), reinterpret_cast<BYTE*>(&back), sizeof(back) - 1);
-    EXPECT_EQ(Text(back.Title()), "信");
+    EXPECT_EQ(TextBytes(back.Title()), "信");
     for (int i = 1; i < 20; ++i)
         SavePushRecord(folder, record);
-    EXPECT_EQ(Text(Value("LIST")), "0");
+    EXPECT_EQ(TextBytes(Value("LIST")), "0");
     EXPECT_FALSE(Value("19").IsEmpty());
     strcpy(record.title, "new");
     SavePushRecord(folder, record);
-    EXPECT_EQ(Text(Value("LIST")), "1");
+    EXPECT_EQ(TextBytes(Value("LIST")), "1");
     DecodeLetterPairs(Value("0"), 680, reinterpret_cast<BYTE*>(&back), sizeof(back) - 1);
-    EXPECT_EQ(Text(back.Title()), "new");
+    EXPECT_EQ(TextBytes(back.Title()), "new");
     EXPECT_TRUE(SavePushRecord("", record)) << "no account: nothing to write";
 }
 
@@ -119,7 +119,8 @@ TEST_F(AlertTextsTest, OnlyEntriesOfTypeOneOfKnownCodesBecomeEscapedTexts) {
                   24 + entries.size(), texts),
               1);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(Text(texts[0]->text), "[浦发银行]<br>条件：&lt;b&gt;突破&lt;/b&gt; <br>现价/盈亏：10.5/+3% ");
+    EXPECT_EQ(TextBytes(texts[0]->text),
+              "[浦发银行]<br>条件：&lt;b&gt;突破&lt;/b&gt; <br>现价/盈亏：10.5/+3% ");
     EXPECT_EQ(texts[0]->period, 0x00C00005);
 }
 
@@ -147,7 +148,7 @@ TEST_F(AlertTextsTest, APushedAlertShowsItsLastTextInTheAlarmPopUp) {
     EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(packet.data()), packet.size()), 2);
     CHtmlInfoDlg* popup = GetAlarmTextPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_NE(Text(popup->GetMessageText()).find("下破"), std::string::npos);
+    EXPECT_NE(TextBytes(popup->GetMessageText()).find("下破"), std::string::npos);
     popup->DestroyWindow();
     const std::string empty = Packet("", 0);
     EXPECT_EQ(ShowPushedAlertTexts(reinterpret_cast<const BYTE*>(empty.data()), empty.size()), 0);

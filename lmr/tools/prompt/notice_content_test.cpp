@@ -1,5 +1,7 @@
 #include "lmr/tools/prompt/notice_content.h"
 
+#include "lmr/tools/prompt/prompt_test_support.h"
+
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "platform/testing/test_environment.h"
@@ -10,9 +12,7 @@
 
 namespace {
 
-std::string NoticeText(const CString& text) {
-    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
+using prompt_testing::TextBytes;
 
 TEST(NoticeContentTest, AddressesHtmlAndPlainTextAreToldApart) {
     const struct {
@@ -33,12 +33,12 @@ TEST(NoticeContentTest, AddressesHtmlAndPlainTextAreToldApart) {
 
 TEST(NoticeContentTest, AnAddressTakesItsSizeAndTitleOnlyFromThreeFieldsOn) {
     const NoticeAddress full = ParseNoticeAddress("http://127.0.0.1/n.htm;600;400;T");
-    EXPECT_EQ(NoticeText(full.address), "http://127.0.0.1/n.htm");
+    EXPECT_EQ(TextBytes(full.address), "http://127.0.0.1/n.htm");
     EXPECT_EQ(full.width, 600);
     EXPECT_EQ(full.height, 400);
-    EXPECT_EQ(NoticeText(full.title), "T");
+    EXPECT_EQ(TextBytes(full.title), "T");
     const NoticeAddress shortOne = ParseNoticeAddress("http://127.0.0.1/n.htm;600");
-    EXPECT_EQ(NoticeText(shortOne.address), "http://127.0.0.1/n.htm;600");
+    EXPECT_EQ(TextBytes(shortOne.address), "http://127.0.0.1/n.htm;600");
     EXPECT_EQ(shortOne.width, -1);
     EXPECT_EQ(ParseNoticeAddress("http://127.0.0.1/;x;y").width, 0) << "not a number reads 0";
 }

@@ -1,5 +1,6 @@
 #include "lmr/tools/settings/dlg_sel_datetime.h"
 
+#include "lmr/tools/settings/picker_date.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/controls/terminal_dialog_table.h"
@@ -129,17 +130,10 @@ void CDlgSelDatetime::OnChooseRange() {
         frame->SendMessage(messages::CompileDataMessage(), kChooseAreas, reinterpret_cast<LPARAM>(this));
 }
 
-int CDlgSelDatetime::DateOf(const CDateTimeCtrl& picker) {
-    CTime date;
-    if (!picker.GetTime(date))
-        return 0;
-    return date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay();
-}
-
 void CDlgSelDatetime::OnOK() {
     m_changed = 0;
-    const int end = DateOf(m_endPicker);
-    const int start = DateOf(m_startPicker);
+    const int end = PickerDateNumber(m_endPicker);
+    const int start = PickerDateNumber(m_startPicker);
     const bool range = m_params->startDate > 0;
     if (range && start >= end) {
         ::MessageBox(m_hWnd, "起始时间设置错误。", "提示", MB_OK | MB_ICONWARNING);

@@ -54,7 +54,6 @@ private:
     void FreeAreas();
     void ShowAreas();
     void ToggleFlag(WORD bit);
-    static int DateOf(const CDateTimeCtrl& picker);
 
     CDateTimeCtrl m_endPicker;
     CDateTimeCtrl m_startPicker;

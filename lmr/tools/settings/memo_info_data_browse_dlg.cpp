@@ -1,6 +1,7 @@
 #include "lmr/tools/settings/memo_info_data_browse_dlg.h"
 
 #include "lmr/frame/keyboard_wizard.h"
+#include "lmr/tools/settings/picker_date.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -332,10 +333,7 @@ void CMemoInfoDataBrowseDlg::OnDateChanged(NMHDR*, LRESULT* result) {
 }
 
 int CMemoInfoDataBrowseDlg::PickerDate() const {
-    CTime date;
-    if (m_picker.GetSafeHwnd() == nullptr || !m_picker.GetTime(date))
-        return 0;
-    return date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay();
+    return m_picker.GetSafeHwnd() != nullptr ? PickerDateNumber(m_picker) : 0;
 }
 
 void CMemoInfoDataBrowseDlg::ShowDate(int date) {

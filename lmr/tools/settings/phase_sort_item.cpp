@@ -2,6 +2,7 @@
 
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/settings/library_formula_pick.h"
+#include "lmr/tools/settings/picker_date.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
@@ -194,19 +195,12 @@ void CPhaseSortItem::OnChooseRange() {
         frame->SendMessage(messages::CompileDataMessage(), 2, reinterpret_cast<LPARAM>(this));
 }
 
-int CPhaseSortItem::DateOf(const CDateTimeCtrl& picker) {
-    CTime date;
-    if (!picker.GetTime(date))
-        return 0;
-    return date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay();
-}
-
 void CPhaseSortItem::OnOK() {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr)
         return;
-    const int start = DateOf(m_startPicker);
-    const int end = DateOf(m_endPicker);
+    const int start = PickerDateNumber(m_startPicker);
+    const int end = PickerDateNumber(m_endPicker);
     if (end < start) {
         ::MessageBox(m_hWnd, "起始时间设置错误", "提示", MB_OK | MB_ICONWARNING);
         return;

@@ -63,7 +63,6 @@ private:
     int CheckedKind() const;
     void ShowKind(int kind);
     void ShowRanges();
-    static int DateOf(const CDateTimeCtrl& picker);
 
     CDateTimeCtrl m_startPicker;
     CDateTimeCtrl m_endPicker;

@@ -4,6 +4,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/info/news/flash/quick_info_test_support.h"
 #include "lmr/info/news/flash/view_quickinfo.h"
+#include "lmr/info/web/page_extra_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -69,13 +70,7 @@ TEST_F(QuickInfoPageTest, ThePageKeepsItsCaptionNumberAndRecordInItsExtraBlock) 
     // As the page document sets it before a page file is written or read.
     SetPageFileVersion(7);
     CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        page->SerializeViewExtra(ar);
-        ar << 0x5A5A5A5A;
-        ar.Close();
-    }
-    memory.SeekToBegin();
+    info_testing::WriteExtraBlock(*page, memory);
     CArchive ar(&memory, CArchive::load);
     CString caption;
     LONG number = -1;

@@ -6,6 +6,7 @@
 #include "lmr/info/news/tables/news_tables_test_support.h"
 #include "lmr/info/news/tables/view_news_table.h"
 #include "lmr/info/news/tables/view_stock_new_table.h"
+#include "lmr/info/web/page_extra_test_support.h"
 
 #include "common/formula/stock_link_param.h"
 #include "platform/base/archive.h"
@@ -194,13 +195,7 @@ TEST_F(NewsParentPageTest, BothNewsViewsKeepTheirHelpTextWordAndRecordInTheirExt
     SetPageFileVersion(7);
     auto roundTrip = [](CViewCutPage* view) {
         CMemFile memory;
-        {
-            CArchive ar(&memory, CArchive::store);
-            view->SerializeViewExtra(ar);
-            ar << 0x5A5A5A5A;
-            ar.Close();
-        }
-        memory.SeekToBegin();
+        info_testing::WriteExtraBlock(*view, memory);
         CArchive ar(&memory, CArchive::load);
         CString text;
         LONG word = 1;
