@@ -133,24 +133,15 @@ void CDrawLLevelTool::CopyStateFrom(const CDrawLine& other) {
 }
 
 void CDrawLLevelTool::SetLevelValues(const double* values, int count) {
-    if (values == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(values, values + count, levels.ratios);
+    CopyLeadingItems(levels.ratios, values, count);
 }
 
 void CDrawLLevelTool::SetLevelFlags(const int* states, int count) {
-    if (states == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(states, states + count, levels.states);
+    CopyLeadingItems(levels.states, states, count);
 }
 
 void CDrawLLevelTool::SetLevelColours(const COLORREF* colours, int count) {
-    if (colours == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kColours);
-    std::copy(colours, colours + count, levels.colours);
+    CopyLeadingItems(levels.colours, colours, count);
 }
 
 void CDrawLLevelTool::ReadLevels() {

@@ -9,6 +9,9 @@
 
 #include "platform/base/cstring.h"
 
+#include <algorithm>
+#include <cstddef>
+
 class CArchive;
 
 struct LevelSettings {
@@ -36,6 +39,14 @@ struct LevelSettings {
     // unless the record is of version 0 (false then: the caller resets them).
     bool Serialize(CArchive& ar, int version, double* extra);
 };
+
+// Copies the first count items of a caller's list over the start of a line's fixed list, no more than
+// it holds; a null list changes nothing.
+template <typename T, size_t N> void CopyLeadingItems(T (&into)[N], const T* from, int count) {
+    if (from == nullptr)
+        return;
+    std::copy(from, from + std::clamp(count, 0, static_cast<int>(N)), into);
+}
 
 // A value from a level ratio (a bar index or a price) that a pixel or an index can hold.
 bool IsLevelValueUsable(double value);
