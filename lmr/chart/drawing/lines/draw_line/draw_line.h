@@ -106,6 +106,9 @@ public:
     CDoublePoint ScreenToData(int x, int y);
     const DrawLineAnchors& GetDrawAnchors() const { return HasFlag(kPreview) ? trackAnchors : anchors; }
     CMathBreakLine ClipSegmentToChart(const CDoublePoint& p1, const CDoublePoint& p2, DWORD style);
+    // Side 0 to 3 of the box the drawn anchors span, clipped to the chart: from the first anchor along
+    // its row, down to the second, back along the second's row and up to the first; empty for another.
+    CMathBreakLine ClipAnchorBoxSide(int side);
     // The same for two screen points: empty when their line misses the chart, else the piece from a
     // to b with each end the open flags name pushed out to the chart's edge.
     CMathBreakLine ExtendOnChart(POINT a, POINT b, DWORD style);

@@ -139,6 +139,16 @@ CMathBreakLine CDrawLine::ClipSegmentToChart(const CDoublePoint& p1, const CDoub
     return ExtendOnChart(a, b, style);
 }
 
+CMathBreakLine CDrawLine::ClipAnchorBoxSide(int side) {
+    if (side < 0 || side > 3)
+        return CMathBreakLine();
+    const DrawLineAnchors& shown = GetDrawAnchors();
+    const CDoublePoint& a = shown.first;
+    const CDoublePoint& b = shown.second;
+    const CDoublePoint corners[] = {a, CDoublePoint{b.x, a.y}, b, CDoublePoint{a.x, b.y}};
+    return ClipSegmentToChart(corners[side], corners[(side + 1) % 4], 0);
+}
+
 CMathBreakLine CDrawLine::ExtendOnChart(POINT a, POINT b, DWORD style) {
     CMathBreakLine span;
     if (host == nullptr || CMathLine(a.x, a.y, b.x, b.y).ExtendToRect(host->GetChartRect(), &span) < 2) {
