@@ -62,7 +62,7 @@ POINT EndOf(const CMathBreakLine& piece) {
 } // namespace
 
 CDrawLRadiusArc::CDrawLRadiusArc(const RECT& rect, DrawLineHost* host)
-    : CDrawLLevelTool(rect, host, kRadiusArcKind) {
+    : CDrawLLevelTool(rect, host, kRadiusArcKind, "ArcLine2") {
     extraRecordDouble = &radius;
     LoadPenDefaults("ArcLine2");
     pen = allLinesPen;
@@ -114,10 +114,6 @@ BOOL CDrawLRadiusArc::MoveHandle(int handle, int x, int y, CUOView* view, int /*
 int CDrawLRadiusArc::EndTrack(const RECT& rect, CUOView* view) {
     radius = Distance(POINT{rect.left, rect.top}, POINT{rect.right, rect.bottom});
     return CDrawLLevelTool::EndTrack(rect, view);
-}
-
-void CDrawLRadiusArc::EditProperties(int /*handle*/, CUOView* view) {
-    EditLevels(view, "ArcLine2");
 }
 
 void CDrawLRadiusArc::DrawShape(CDC* dc) {

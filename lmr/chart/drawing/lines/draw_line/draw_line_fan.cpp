@@ -33,7 +33,7 @@ CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host)
 
 CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
                                const char* defaultsKey)
-    : CDrawLLevelTool(rect, host, toolKind), key(defaultsKey) {
+    : CDrawLLevelTool(rect, host, toolKind, defaultsKey) {
     AddStyle(kRightOpen);
     LoadPenDefaults(defaultsKey);
     pen = allLinesPen;
@@ -123,10 +123,6 @@ BOOL CDrawLGannLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*f
     if (handle < 0 || handle == 1 || handle == 2)
         return DragTwoPoints(handle, x, y, view);
     return 0;
-}
-
-void CDrawLGannLine::EditProperties(int /*handle*/, CUOView* view) {
-    EditLevels(view, key);
 }
 
 void CDrawLGannLine::DrawParts(CDC* dc, int first) {

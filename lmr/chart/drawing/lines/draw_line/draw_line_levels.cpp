@@ -113,8 +113,13 @@ bool LevelSettings::Serialize(CArchive& ar, int version, double* extra) {
     return true;
 }
 
-CDrawLLevelTool::CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind)
-    : CDrawLine(rect, host), kind(toolKind) {}
+CDrawLLevelTool::CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
+                                 const char* sheetKey)
+    : CDrawLine(rect, host), kind(toolKind), key(sheetKey) {}
+
+void CDrawLLevelTool::EditProperties(int /*handle*/, CUOView* view) {
+    EditLevels(view, key);
+}
 
 void CDrawLLevelTool::Serialize(CArchive& ar) {
     CDrawLine::Serialize(ar);

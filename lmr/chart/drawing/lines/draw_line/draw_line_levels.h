@@ -67,7 +67,8 @@ struct LevelToolKind {
 // the placement fields the tools set for themselves.
 class CDrawLLevelTool : public CDrawLine {
 public:
-    CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind);
+    // The sheet key is the section of the line defaults that the tool's property sheet is handed.
+    CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind, const char* sheetKey);
 
     void Serialize(CArchive& ar) override;
     void CopyStateFrom(const CDrawLine& other) override;
@@ -75,6 +76,9 @@ public:
     void SetLevelFlags(const int* states, int count) override;
     void SetLevelColours(const COLORREF* colours, int count) override;
     void InitTool() override;
+    using CDrawLine::EditProperties;
+    // The sheet over the level items.
+    void EditProperties(int handle, CUOView* view) override;
 
     void ResetColours() { levels.ResetColours(kind.allRed); }
     void ReadLevels();
@@ -94,6 +98,7 @@ protected:
     void EditLevels(CUOView* view, const char* key);
 
     const LevelToolKind& kind;
+    const char* key;
 };
 
 // What the level page does on Apply: writes the shown set under the line's name (a level whose box
