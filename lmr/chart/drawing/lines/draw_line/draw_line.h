@@ -169,6 +169,8 @@ public:
     POINT trackStart{0, 0};
     RECT trackRect{0, 0, 0, 0};
     int tracking = 0;
+    // 1 while the line is drawn in the screen pass.
+    int selectedPass = 0;
     int toolId = 0;
     int scaleTop = 0;
     int scaleBottom = 0;

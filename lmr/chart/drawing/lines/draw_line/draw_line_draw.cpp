@@ -47,6 +47,7 @@ POINT SpanEndBeyond(const RECT& span, POINT from, POINT to) {
 } // namespace
 
 void CDrawLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
+    selectedPass = flag;
     if (host == nullptr || !IsShownInPeriod() || (!flag && drawState < 0))
         return;
     const RECT pixels = AnchorsToScreen(anchors);

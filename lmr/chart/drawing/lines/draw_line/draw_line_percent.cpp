@@ -158,11 +158,6 @@ BOOL CDrawLPercentLine::MoveHandle(int handle, int x, int y, CUOView* view, int 
     return EndTrack(m_rect, view);
 }
 
-void CDrawLPercentLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
-    selectedPass = flag;
-    CDrawLine::DrawLine(dc, rect, flag);
-}
-
 CString CDrawLPercentLine::LevelLabel(int k) {
     CString text;
     text.Format("%.3f", levels.ratios[k]);

@@ -16,7 +16,6 @@ public:
     POINT* GetHandlePoint(POINT* out, int handle) override;
     HCURSOR GetHandleCursor(int handle) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
-    void DrawLine(CDC* dc, const RECT& rect, int flag) override;
     CMathBreakLine GetSegment(int index) override;
     void DrawShape(CDC* dc) override;
 
@@ -38,8 +37,6 @@ protected:
     bool levelsNeedDiagonal = false;
     // The price of the level built last, for its label.
     double levelPrice = 0;
-    // 1 while the line is drawn in the screen pass.
-    int selectedPass = 0;
 };
 
 class CDrawLWaveBandLine : public CDrawLPercentLine {

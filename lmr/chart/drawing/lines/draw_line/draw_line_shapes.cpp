@@ -68,11 +68,6 @@ void CDrawLRect::EditProperties(int /*handle*/, CUOView* view) {
     EditShape(view, "dwrect");
 }
 
-void CDrawLRect::DrawLine(CDC* dc, const RECT& rect, int flag) {
-    selectedPass = flag;
-    CDrawLine::DrawLine(dc, rect, flag);
-}
-
 CMathBreakLine CDrawLRect::GetSegment(int index) {
     const DrawLineAnchors& s = GetDrawAnchors();
     const CDoublePoint a = s.first, b = s.second;

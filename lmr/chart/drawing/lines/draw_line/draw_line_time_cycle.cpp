@@ -104,11 +104,6 @@ BOOL CDrawLPeriodicLine::MoveHandle(int handle, int x, int y, CUOView* view, int
     return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
 }
 
-void CDrawLPeriodicLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
-    selectedPass = flag;
-    CDrawLine::DrawLine(dc, rect, flag);
-}
-
 CString CDrawLPeriodicLine::PartLabel(int part) {
     int a = 0, b = 0;
     CString text;
