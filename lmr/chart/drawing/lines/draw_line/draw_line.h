@@ -269,4 +269,7 @@ protected:
 
 private:
     void ReadPenGroup(const char* section, const CString& file, LOGPEN* target, bool withOpenEnds);
+    // The section's pen group from the user's defaults file, or from the default settings file where
+    // the user's names no pen style.
+    void ReadPenDefaults(const char* section, LOGPEN* target, bool withOpenEnds);
 };
