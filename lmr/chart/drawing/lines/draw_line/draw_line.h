@@ -127,6 +127,8 @@ public:
     // Per-type defaults of the user defaults file, falling back to the default settings file.
     void LoadPenDefaults(const char* section);
     void LoadAllLinesPen(const char* section);
+    // A new tool's defaults: the open ends its section names; it draws with the pen every line shares.
+    void LoadToolDefaults(const char* section);
     void LoadPeriodDefaults(const char* section);
     void LoadFontDefaults(const char* section);
     void LoadLevelValues(const char* section, double* values, int count);

@@ -64,8 +64,7 @@ POINT EndOf(const CMathBreakLine& piece) {
 CDrawLRadiusArc::CDrawLRadiusArc(const RECT& rect, DrawLineHost* host)
     : CDrawLLevelTool(rect, host, kRadiusArcKind, "ArcLine2") {
     extraRecordDouble = &radius;
-    LoadPenDefaults("ArcLine2");
-    pen = allLinesPen;
+    LoadToolDefaults("ArcLine2");
 }
 
 POINT* CDrawLRadiusArc::GetHandlePoint(POINT* out, int handle) {
@@ -140,8 +139,7 @@ void CDrawLRadiusArc::DrawShape(CDC* dc) {
 }
 
 CDrawLArc::CDrawLArc(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
-    LoadPenDefaults("ArcLine1");
-    pen = allLinesPen;
+    LoadToolDefaults("ArcLine1");
     InitShownInPeriods();
 }
 

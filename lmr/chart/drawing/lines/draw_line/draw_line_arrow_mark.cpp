@@ -38,8 +38,7 @@ const ArrowShape& ShapeOf(int tool) {
 
 CDrawLArrow::CDrawLArrow(const RECT& rect, DrawLineHost* host, int tool) : CDrawLine(rect, host) {
     toolId = tool;
-    LoadPenDefaults(TypeKey());
-    pen = allLinesPen;
+    LoadToolDefaults(TypeKey());
     InitShownInPeriods();
 }
 

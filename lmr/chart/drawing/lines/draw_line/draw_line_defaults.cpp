@@ -80,6 +80,11 @@ void CDrawLine::LoadAllLinesPen(const char* section) {
     ReadPenDefaults(section, &allLinesPen, false);
 }
 
+void CDrawLine::LoadToolDefaults(const char* section) {
+    LoadPenDefaults(section);
+    pen = allLinesPen;
+}
+
 void CDrawLine::LoadPeriodDefaults(const char* section) {
     const CString user = GetUserDefaultsFile();
     for (int i = 0; i < kPeriodFlags; ++i) {

@@ -35,8 +35,7 @@ CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host, const Level
                                const char* defaultsKey)
     : CDrawLLevelTool(rect, host, toolKind, defaultsKey) {
     AddStyle(kRightOpen);
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
 }
 
 int CDrawLGannLine::GetHandleCount() {

@@ -39,8 +39,7 @@ CDrawLPercentLine::CDrawLPercentLine(const RECT& rect, DrawLineHost* host, const
                                      const char* defaultsKey, int firstLevelHandle)
     : CDrawLLevelTool(rect, host, toolKind, defaultsKey), firstHandle(firstLevelHandle) {
     AddStyle(kRightOpen);
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
 }
 
 bool CDrawLPercentLine::LevelPrice(int k, double* price) {

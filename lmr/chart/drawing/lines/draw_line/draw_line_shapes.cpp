@@ -19,8 +19,7 @@ constexpr int kSmallestKeyStep = 4;
 } // namespace
 
 CDrawLRect::CDrawLRect(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
-    LoadPenDefaults("dwrect");
-    pen = allLinesPen;
+    LoadToolDefaults("dwrect");
     InitShownInPeriods();
     fill = ReadFillFlag("矩形", 1);
 }

@@ -35,8 +35,7 @@ CDrawLPeriodicLine::CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host, con
                                        const char* defaultsKey)
     : CDrawLLevelTool(rect, host, toolKind, defaultsKey) {
     AddStyle(kLeftOpen | kRightOpen);
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
 }
 
 bool CDrawLPeriodicLine::AnchorBars(int* a, int* b) {

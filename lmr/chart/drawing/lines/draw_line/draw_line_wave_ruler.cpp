@@ -23,8 +23,7 @@ constexpr int kTextGap = 5;
 } // namespace
 
 CDrawLWaveRulerLine::CDrawLWaveRulerLine(const RECT& rect, DrawLineHost* host) : CDrawLTriangle(rect, host) {
-    LoadPenDefaults("WaveRulerLine");
-    pen = allLinesPen;
+    LoadToolDefaults("WaveRulerLine");
     if (host != nullptr) {
         if (const CDoublePoint click = ScreenToData(rect.right, rect.bottom); click.x != kNoPixel)
             thirdPoint = click;
