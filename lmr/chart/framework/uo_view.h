@@ -455,6 +455,10 @@ protected:
     void AttachPane(CUODrawObj* pane);
     // The pane becomes the view's current pane and one of the objects its answers reach.
     int MakePaneCurrent(CUODrawObj* pane);
+    // The pane, attached and given the instrument, becomes current.
+    int ShowPaneWith(CUODrawObj* pane, StockUserInfo* stock);
+    // A pane just made, kept in its slot and attached, becomes current.
+    int KeepNewPane(CutWord slot, CUODrawObj* pane);
     CUODrawObj* OwnOrSharedCut(CutWord own) const;
 
     StockLinkParam pageRecord{};

@@ -163,6 +163,18 @@ int CUOView::MakePaneCurrent(CUODrawObj* pane) {
     return 1;
 }
 
+int CUOView::ShowPaneWith(CUODrawObj* pane, StockUserInfo* stock) {
+    AttachPane(pane);
+    pane->ChangeStock(stock);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::KeepNewPane(CutWord slot, CUODrawObj* pane) {
+    cutTable[slot] = pane;
+    AttachPane(pane);
+    return MakePaneCurrent(pane);
+}
+
 CUODrawObj* CUOView::OwnOrSharedCut(CutWord own) const {
     return cutTable[own] != nullptr ? cutTable[own] : cutTable[own + 1];
 }
@@ -189,15 +201,9 @@ int CUOView::OpenTrend(StockUserInfo* stock) {
 }
 
 int CUOView::OpenIndexTrend(StockUserInfo* stock) {
-    if (CUODrawObj* pane = OwnOrSharedCut(kCutIndexTrend)) {
-        AttachPane(pane);
-        pane->ChangeStock(stock);
-        return MakePaneCurrent(pane);
-    }
-    auto* pane = new CCutMajorIndexTrend(RECT{}, stock, this);
-    cutTable[kCutIndexTrend] = pane;
-    AttachPane(pane);
-    return MakePaneCurrent(pane);
+    if (CUODrawObj* pane = OwnOrSharedCut(kCutIndexTrend))
+        return ShowPaneWith(pane, stock);
+    return KeepNewPane(kCutIndexTrend, new CCutMajorIndexTrend(RECT{}, stock, this));
 }
 
 int CUOView::OpenIndexBreadth(StockUserInfo* stock) {
@@ -209,35 +215,21 @@ int CUOView::OpenIndexBreadth(StockUserInfo* stock) {
         delete old;
         cutTable[kCutBreadth] = cutTable[kCutBreadthShared] = nullptr;
     }
-    auto* pane = new CCutMajorIndexADLBBI(RECT{}, this, stock, static_cast<SHORT>(pageRecord.type));
-    cutTable[kCutBreadth] = pane;
-    AttachPane(pane);
-    return MakePaneCurrent(pane);
+    return KeepNewPane(kCutBreadth,
+                       new CCutMajorIndexADLBBI(RECT{}, this, stock, static_cast<SHORT>(pageRecord.type)));
 }
 
 int CUOView::OpenClassIndex(CutWord slot, StockUserInfo* stock) {
-    if (CUODrawObj* pane = cutTable[slot]) {
-        AttachPane(pane);
-        pane->ChangeStock(stock);
-        return MakePaneCurrent(pane);
-    }
-    auto* pane = new CCutMulIndex(RECT{}, stock, this);
-    cutTable[slot] = pane;
-    AttachPane(pane);
-    return MakePaneCurrent(pane);
+    if (CUODrawObj* pane = cutTable[slot])
+        return ShowPaneWith(pane, stock);
+    return KeepNewPane(slot, new CCutMulIndex(RECT{}, stock, this));
 }
 
 int CUOView::OpenShSzIndex(StockUserInfo* stock) {
-    if (CUODrawObj* pane = OwnOrSharedCut(kCutShSzIndex)) {
-        AttachPane(pane);
-        pane->ChangeStock(stock);
-        return MakePaneCurrent(pane);
-    }
-    auto* pane = new CCutSHSZIndex(RECT{}, this);
-    cutTable[kCutShSzIndex] = pane;
-    AttachPane(pane);
-    pane->ChangeStock(stock);
-    return MakePaneCurrent(pane);
+    CUODrawObj* pane = OwnOrSharedCut(kCutShSzIndex);
+    if (pane == nullptr)
+        pane = cutTable[kCutShSzIndex] = new CCutSHSZIndex(RECT{}, this);
+    return ShowPaneWith(pane, stock);
 }
 
 int CUOView::OpenRightPanel(StockUserInfo* stock, int type) {
@@ -270,9 +262,7 @@ int CUOView::OpenBasicInfo(StockUserInfo* stock) {
     if (IsDisplayMode(1) && table != nullptr) {
         // A table kept for the page is shown again for the new instrument; a second one would have
         // no owner.
-        AttachPane(table);
-        table->ChangeStock(stock);
-        return MakePaneCurrent(table);
+        return ShowPaneWith(table, stock);
     }
     if (table != nullptr) {
         if (table == currentCut)
@@ -280,11 +270,8 @@ int CUOView::OpenBasicInfo(StockUserInfo* stock) {
         table->FreeData();
         delete table;
     }
-    table = new CDrawRBasicInfo();
-    cutTable[kCutBasicInfo] = table;
-    AttachPane(table);
-    table->ChangeStock(stock);
-    return MakePaneCurrent(table);
+    table = cutTable[kCutBasicInfo] = new CDrawRBasicInfo();
+    return ShowPaneWith(table, stock);
 }
 
 int CUOView::OpenGann(StockUserInfo* stock) {
@@ -297,9 +284,7 @@ int CUOView::OpenGann(StockUserInfo* stock) {
     }
     pane->SetLinkRecord(&pageRecord);
     pane->Setup(stock, this);
-    AttachPane(pane);
-    pane->ChangeStock(stock);
-    return MakePaneCurrent(pane);
+    return ShowPaneWith(pane, stock);
 }
 
 int CUOView::OpenStarField(StockUserInfo* stock) {

@@ -9,6 +9,7 @@
 #include "lmr/chart/right/draw_bottom_panel.h"
 #include "lmr/chart/tables/draw_quote_form.h"
 #include "lmr/chart/tables/draw_r_answers.h"
+#include "lmr/chart/tables/trend_pane_link.h"
 
 #include "platform/base/byte_fields.h"
 
@@ -108,6 +109,25 @@ public:
     int pageKind = 0;
     BOOL updateMark = FALSE;
 };
+
+// The page's main trend pane as the past-day tables ask it: the day it shows, 0 for none.
+class StubMainTrend : public CCutBase, public TrendPaneLink {
+public:
+    DWORD GetShownDate() override { return shownDate; }
+    void NotifyActive(BOOL) override {}
+    DWORD shownDate = 0;
+};
+
+// A past day's trend answer of the code: the day, its previous close and the day's quote, which
+// reached minute 0.
+inline std::vector<BYTE> PastDayTrendAnswer(const CodeInfo& code, const BYTE* quote, size_t quoteSize,
+                                            DWORD day, LONG pastClose) {
+    std::vector<BYTE> packet = Answer(0x0304, code, 1, std::vector<BYTE>(120));
+    std::memcpy(packet.data() + 24, quote, quoteSize);
+    std::memcpy(packet.data() + 16, &day, sizeof day);
+    std::memcpy(packet.data() + 20, &pastClose, sizeof pastClose);
+    return packet;
+}
 
 // A pane test with the chart settings prepared and a panel view on the test's frame for its panes.
 class PanelPaneTest : public pane_testing::PaneTest {

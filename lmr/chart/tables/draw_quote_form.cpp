@@ -22,7 +22,6 @@ LONG historyReferencePrice = 0;
 
 namespace {
 
-constexpr int kPageStyleFrame = 0x2;
 constexpr int kPageStyleFewSeparators = 0x10;
 constexpr WORD kFormValueRow = 0x0A00;
 constexpr WORD kFormSignedRow = 0x8A00;
@@ -144,9 +143,7 @@ CString BigCount(LONG value) {
 
 CDrawRStockForm::CDrawRStockForm(const RECT& rect, int formKind) : CDrawRTable(rect), kind(formKind) {
     AddStyle(kFormatsByRow | kFixedRows | kFrameBottom | kFrameTop);
-    RemoveStyle(kFrameLeft | kFrameRight);
-    if (!GetPublicData()->TestWindowStyle(kPageStyleFrame))
-        RemoveStyle(kFrameBottom | kFrameTop);
+    FollowPageFrames();
     if (GetPublicData()->TestWindowStyle(kPageStyleFewSeparators))
         AddStyle(0x10000000);
     SetHelpText("[商品-右小图基本信息]");

@@ -2,7 +2,6 @@
 
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_view.h"
-#include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 
 #include "common/stock/stock_user_info.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr int kForeignPageStyleFrame = 0x2;
 constexpr WORD kForeignQuotelessGroup = 0x8800;
 
 // Rows of the left block, then of the right block.
@@ -22,9 +20,8 @@ const char* const kForeignLabels[CDrawRForeignForm::kItems] = {"最高", "最低
 
 CDrawRForeignForm::CDrawRForeignForm(const RECT& rect) : CDrawRStockForm(rect, kForeign) {
     AddStyle(0xF00);
-    RemoveStyle(kFrameLeft | kFrameRight);
-    if (!GetPublicData()->TestWindowStyle(kForeignPageStyleFrame))
-        RemoveStyle(kFrameBottom);
+    FollowPageFrames();
+    // The foreign form draws no top frame, even on a page with frames.
     RemoveStyle(kFrameTop);
     SetQuoteBar(TRUE);
 }

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +168,34 @@ TEST_F(FuturesFormTest, AQuoteOfAnInstrumentTheViewDoesNotShowIsNotDrawn) {
     mainPane.SetStock(Stock(0x4000, "AL2501"));
     Deliver(*form, FuturesQuoteAnswer(form->GetStock()->code, FuturesDay()), &panelView);
     EXPECT_EQ("", Cell(*form, Value::kHigh));
+}
+
+TEST_F(FuturesFormTest, APastDayFormTakesThePastDaysTrendOfTheDayItsPageShows) {
+    const DWORD day = 20240104;
+    const LONG pastClose = 995;
+    const std::vector<BYTE> past =
+        PastDayTrendAnswer(Stock(kTickGroupMarket, "SR2501")->code, FuturesDay().bytes,
+                           sizeof FuturesDay().bytes, day, pastClose);
+    StubMainTrend trendPane;
+    panelView.mainPane = &trendPane;
+    // The high a new form shows once the answer reached it on a page showing the day, and the
+    // reference kept for the page's tick lists.
+    using Shown = std::pair<std::string, LONG>;
+    const auto shownAfter = [&](const std::vector<BYTE>& packet, bool pastDayForm, DWORD shownDay) {
+        auto form = Form(kTickGroupMarket, "SR2501");
+        if (pastDayForm)
+            form->AddStyle(CDrawRTable::kPastDay);
+        trendPane.shownDate = shownDay;
+        historyReferencePrice = 0;
+        Deliver(*form, packet, &panelView);
+        return Shown(Cell(*form, Value::kHigh), historyReferencePrice);
+    };
+    EXPECT_EQ(Shown("", 0), shownAfter(past, false, 0)) << "on the day's page";
+    EXPECT_EQ(Shown("+103.0", pastClose), shownAfter(past, true, 0)) << "on a past day's page";
+    EXPECT_EQ(Shown("+103.0", pastClose), shownAfter(past, true, day)) << "of the day shown";
+    EXPECT_EQ(Shown("", 0), shownAfter(past, true, day + 1)) << "of another day";
+    EXPECT_EQ(Shown("", 0), shownAfter({past.begin(), past.end() - 1}, true, 0)) << "without the minute";
+    panelView.mainPane = nullptr;
 }
 
 TEST_F(FuturesFormTest, DailyLimitsComeFromTheContractOrItsProduct) {

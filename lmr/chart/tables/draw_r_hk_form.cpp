@@ -151,17 +151,9 @@ void CDrawRHKForm::FillValues(const BoundedBytes& quote, const QuoteSupplement* 
     for (int k = 0; k < 5; ++k)
         price(6 + k, r.bestBid > 0 ? ClampToInt(r.bestBid - static_cast<long long>(k) * bidStep) : 0);
     price(11, r.nominal);
-    const bool moved = r.nominal > 0 && p > 0;
-    if (moved)
-        FormatLong(r.nominal - p, 0, unit, decimals, text, 0);
-    else
-        FormatLong(0, p, unit, decimals, text, 0);
-    put(12);
-    if (moved)
-        FormatLong(ClampToInt((static_cast<long long>(r.nominal) - p) * 100), 0, p, 2, text, 4);
-    else
-        FormatLong(0, p, unit, decimals, text, 0);
-    put(13);
+    const HKChangeTexts change = HKNominalChangeTexts(r.nominal, p, unit, decimals);
+    SetCellText(0, 12, change.change);
+    SetCellText(0, 13, change.percent);
     SetCellText(0, 14, HKFormVolumeText(r.volume));
     FormatUnsigned(supplement->currentVolume, 0, 1, 0, text, 0);
     put(15);

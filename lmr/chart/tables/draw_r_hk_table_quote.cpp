@@ -128,17 +128,9 @@ void CDrawRHKTableQuote::FillQuote(const HKQuoteRecord& r, const HKTradeValues& 
     price(2, r.low);
     price(3, p);
     price(4, r.nominal);
-    const bool moved = r.nominal > 0 && p > 0;
-    if (moved)
-        FormatLong(r.nominal - p, 0, unit, decimals, text, 0);
-    else
-        FormatLong(0, p, unit, decimals, text, 0);
-    SetCellText(0, 5, text);
-    if (moved)
-        FormatLong(ClampToInt((static_cast<long long>(r.nominal) - p) * 100), 0, p, 2, text, 4);
-    else
-        FormatLong(0, p, unit, decimals, text, 0);
-    SetCellText(0, 6, text);
+    const HKChangeTexts change = HKNominalChangeTexts(r.nominal, p, unit, decimals);
+    SetCellText(0, 5, change.change);
+    SetCellText(0, 6, change.percent);
     SetCellText(0, 7, HKShareText(r.volume));
     SetCellText(0, 8, HKTurnoverText(r.turnover));
     text.Format(" %d", static_cast<int>(r.boardLot));

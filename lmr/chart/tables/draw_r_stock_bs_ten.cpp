@@ -24,7 +24,6 @@ constexpr WORD kTenLevelsAnswer = 0x020A;
 constexpr WORD kTenLevelsPush = 0x0A0B;
 constexpr int kTenListHead = 20;
 constexpr int kTenCountAt = 16;
-constexpr int kTenPageStyleFrame = 0x2;
 constexpr int kTenPageStyleFill = 0x10;
 constexpr const char kTenLevelDigits[] = "一二三四五六七八九十";
 // Each digit is one double-byte character.
@@ -45,9 +44,7 @@ int TenListCount(const AnswerView& received) {
 
 CDrawRStockBSTen::CDrawRStockBSTen(const RECT& rect, int value) : CDrawRTable(rect), value(value) {
     AddStyle(0x9F00);
-    RemoveStyle(kFrameLeft | kFrameRight);
-    if (!GetPublicData()->TestWindowStyle(kTenPageStyleFrame))
-        RemoveStyle(kFrameBottom | kFrameTop);
+    FollowPageFrames();
     SetHelpText("[商品-右小图基本信息]");
 }
 

@@ -42,13 +42,6 @@ std::vector<BYTE> LevelAnswer(WORD type, const CodeInfo& head, const std::vector
     return Answer(type, head, static_cast<SHORT>(codes.size()), body);
 }
 
-class StubMainTrend : public CCutBase, public TrendPaneLink {
-public:
-    DWORD GetShownDate() override { return shownDate; }
-    void NotifyActive(BOOL) override {}
-    DWORD shownDate = 0;
-};
-
 class TenLevelTest : public PanelPaneTest {
 protected:
     void SetUp() override {
@@ -227,12 +220,10 @@ TEST_F(TenLevelTest, AnswersAreTakenByKindStyleAndInstrument) {
     std::vector<BYTE> tick =
         Answer(0x0305, stock->code, 1, std::vector<BYTE>(20 + CDrawRStockBSTen::kStockQuoteSize));
     std::memcpy(tick.data() + 40, DayQuote().bytes, CDrawRStockBSTen::kStockQuoteSize);
-    std::vector<BYTE> past = Answer(0x0304, stock->code, 1, std::vector<BYTE>(120));
-    std::memcpy(past.data() + 24, DayQuote().bytes, CDrawRStockBSTen::kStockQuoteSize);
     const LONG day = 20240104;
     const LONG pastClose = 10500;
-    std::memcpy(past.data() + 16, &day, sizeof(day));
-    std::memcpy(past.data() + 20, &pastClose, sizeof(pastClose));
+    const std::vector<BYTE> past =
+        PastDayTrendAnswer(stock->code, DayQuote().bytes, CDrawRStockBSTen::kStockQuoteSize, day, pastClose);
     std::vector<BYTE> otherTrend = trend;
     std::memcpy(otherTrend.data() + 8, &other->code, sizeof(CodeInfo));
     std::vector<BYTE> empty = QuoteList(stock->code);

@@ -25,7 +25,6 @@ namespace {
 
 constexpr WORD kExtLevelsAnswer = 0x020A;
 constexpr WORD kExtLevelsPush = 0x0A0B;
-constexpr int kExtPageStyleFrame = 0x2;
 constexpr int kExtPageStyleFill = 0x10;
 constexpr int kExtListHead = 20;
 
@@ -87,9 +86,7 @@ CString ExtVolumeText(LONG volume) {
 CDrawRStockExtInfo::CDrawRStockExtInfo(const RECT& rect, int givenValue)
     : CDrawRTable(rect), value(givenValue) {
     AddStyle(0x9F00);
-    RemoveStyle(kFrameLeft | kFrameRight);
-    if (!GetPublicData()->TestWindowStyle(kExtPageStyleFrame))
-        RemoveStyle(kFrameBottom | kFrameTop);
+    FollowPageFrames();
     if (GetPublicData()->TestWindowStyle(kExtPageStyleFill))
         AddStyle(0x10000000);
     SetHelpText("[商品-右小图基本信息]");

@@ -132,6 +132,17 @@ CDrawRTable::CDrawRTable(const RECT& rect) : CUODrawObj(rect) {}
 
 CDrawRTable::~CDrawRTable() = default;
 
+bool CDrawRTable::PageAsksForFrames() {
+    constexpr int kPageStyleFrames = 0x2;
+    return GetPublicData()->TestWindowStyle(kPageStyleFrames) != 0;
+}
+
+void CDrawRTable::FollowPageFrames() {
+    RemoveStyle(kFrameLeft | kFrameRight);
+    if (!PageAsksForFrames())
+        RemoveStyle(kFrameBottom | kFrameTop);
+}
+
 CFont* CDrawRTable::TableFont() const {
     return font != nullptr ? FindChartFont(font) : nullptr;
 }

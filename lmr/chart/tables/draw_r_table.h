@@ -165,6 +165,11 @@ public:
     CDrawBitBut& AlarmButton() { return alarmButton; }
 
 protected:
+    // Whether the page's style asks the tables beside the chart for their top and bottom frames.
+    static bool PageAsksForFrames();
+    // A table beside the chart draws no side frames, and its top and bottom ones only on a page that
+    // asks for frames.
+    void FollowPageFrames();
     // Copies the records into the table's own array, made anew when the count changes.
     void CopyStockRecords(const StockUserInfo* records, int count);
     RECT DeflateToCellArea(const RECT& rect) const;

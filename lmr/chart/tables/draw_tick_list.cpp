@@ -4,7 +4,6 @@
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view.h"
-#include "lmr/settings/public_data.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/stock/code_info.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kTickPageStyleFrame = 0x2;
 constexpr int kIndexListKind = 0x100;
 constexpr int kMostIndexCodes = 20;
 
@@ -73,7 +71,7 @@ CString GetFuturesTradeNature(int volume, int change, BOOL atBid) {
 
 CDrawRStockTick::CDrawRStockTick(const RECT& rect) : CDrawRTable(rect) {
     AddStyle(kCaptionRow);
-    if (!GetPublicData()->TestWindowStyle(kTickPageStyleFrame))
+    if (!PageAsksForFrames())
         RemoveStyle(kFrameTop);
     SetHelpText("[商品-右小图明]");
 }

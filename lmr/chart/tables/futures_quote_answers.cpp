@@ -3,10 +3,9 @@
 #include "lmr/chart/framework/answer_view.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/uo_view.h"
-#include "lmr/chart/tables/draw_quote_form.h"
 #include "lmr/chart/tables/draw_r_answers.h"
 #include "lmr/chart/tables/draw_r_table.h"
-#include "lmr/chart/tables/trend_pane_link.h"
+#include "lmr/chart/tables/past_day_answer.h"
 
 #include "common/config/answer_extras.h"
 #include "common/stock/real_time_record.h"
@@ -26,7 +25,6 @@ constexpr int kFuturesQuoteBytes = 96;
 constexpr int kFuturesTradeBytes = 24;
 constexpr int kFuturesItemHead = 32;
 constexpr int kFuturesListHead = 20;
-constexpr int kFuturesPastMinute = 136;
 
 } // namespace
 
@@ -78,21 +76,11 @@ FuturesAnswer DispatchFuturesQuote(CDrawRTable& table, const AnswerView& receive
         return pastDay ? FuturesAnswer::kRefused : fillAt(16, 40);
     case kFuturesPastDay:
     case kFuturesPastDay2: {
-        if (!pastDay || length < kFuturesPastMinute + 4)
+        const std::optional<PastDayRecords> past =
+            pastDay ? ReadPastDayRecords(received, view, kFuturesQuoteBytes) : std::nullopt;
+        if (!past)
             return FuturesAnswer::kRefused;
-        CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
-        if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
-            const DWORD shown = trend->GetShownDate();
-            if (shown != 0 && shown != received.Read<DWORD>(16))
-                return FuturesAnswer::kRefused;
-        }
-        const DWORD minute = received.Read<DWORD>(kFuturesPastMinute).value_or(0x10000);
-        if (minute >= 0x10000)
-            return FuturesAnswer::kRefused;
-        BYTE trade[kFuturesTradeBytes] = {};
-        std::memcpy(trade, &minute, sizeof(WORD));
-        historyReferencePrice = received.Read<LONG>(20).value_or(0);
-        fill(received.Part(24, kFuturesQuoteBytes), BoundedBytes(trade, sizeof trade));
+        fill(past->quote, BoundedBytes(past->trade.data(), past->trade.size()));
         return FuturesAnswer::kTaken;
     }
     default:

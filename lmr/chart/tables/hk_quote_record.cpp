@@ -116,6 +116,16 @@ CString HKShareText(DWORD shares) {
     return text;
 }
 
+HKChangeTexts HKNominalChangeTexts(LONG nominal, int reference, int unit, int decimals) {
+    if (nominal <= 0 || reference <= 0) {
+        const CString unchanged = CUODrawObj::FormatLong(0, reference, unit, decimals, 0);
+        return {unchanged, unchanged};
+    }
+    return {CUODrawObj::FormatLong(nominal - reference, 0, unit, decimals, 0),
+            CUODrawObj::FormatLong(ClampToInt((static_cast<long long>(nominal) - reference) * 100), 0,
+                                   reference, 2, 4)};
+}
+
 CString GbkFieldText(const char* field, int limit) {
     int n = 0;
     while (n < limit && field[n] != 0) {

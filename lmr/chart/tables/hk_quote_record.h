@@ -58,6 +58,14 @@ BOOL DispatchHKAnswer(CDrawRTable& table, const AnswerView& received, const HKFi
 // Shares in K above a thousand and in M from a million and one, each after its marker.
 CString HKShareText(DWORD shares);
 
+// The nominal price's change against the reference and that change in per cent, as the Hong Kong
+// tables show them; without a nominal price or a reference both read as an unchanged price.
+struct HKChangeTexts {
+    CString change;
+    CString percent;
+};
+HKChangeTexts HKNominalChangeTexts(LONG nominal, int reference, int unit, int decimals);
+
 // A fixed text field of at most limit bytes, ending at its first zero, cut so that no double-byte
 // character is split.
 CString GbkFieldText(const char* field, int limit);

@@ -6,14 +6,12 @@
 #include "lmr/chart/tables/draw_quote_form.h"
 #include "lmr/chart/tables/draw_r_answers.h"
 #include "lmr/chart/tables/draw_r_table.h"
-#include "lmr/chart/tables/trend_pane_link.h"
+#include "lmr/chart/tables/past_day_answer.h"
 
 #include "common/config/answer_extras.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/bounded_bytes.h"
-
-#include <cstring>
 
 namespace {
 
@@ -25,7 +23,6 @@ constexpr WORD kStockPastDay2 = 0x0309;
 constexpr int kStockQuoteBytes = 112;
 constexpr int kStockTradeBytes = 24;
 constexpr int kStockListHead = 20;
-constexpr int kStockPastMinute = 136;
 
 } // namespace
 
@@ -74,21 +71,11 @@ StockAnswer DispatchStockQuote(CDrawRTable& table, const AnswerView& received, C
         return !pastDay && fillAt(16, 40, 0) ? StockAnswer::kFilled : StockAnswer::kRefused;
     case kStockPastDay:
     case kStockPastDay2: {
-        const std::optional<DWORD> minute = received.Read<DWORD>(kStockPastMinute);
-        if (!pastDay || !minute)
+        const std::optional<PastDayRecords> past =
+            pastDay ? ReadPastDayRecords(received, view, kStockQuoteBytes) : std::nullopt;
+        if (!past)
             return StockAnswer::kRefused;
-        CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
-        if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
-            const DWORD shown = trend->GetShownDate();
-            if (shown != 0 && shown != received.Read<DWORD>(16))
-                return StockAnswer::kRefused;
-        }
-        if (*minute >= 0x10000)
-            return StockAnswer::kRefused;
-        BYTE trade[kStockTradeBytes] = {};
-        std::memcpy(trade, &*minute, sizeof(WORD));
-        historyReferencePrice = received.Read<LONG>(20).value_or(0);
-        fill(received.Part(24, kStockQuoteBytes), BoundedBytes(trade, sizeof trade), historyReferencePrice);
+        fill(past->quote, BoundedBytes(past->trade.data(), past->trade.size()), historyReferencePrice);
         return StockAnswer::kFilled;
     }
     default:

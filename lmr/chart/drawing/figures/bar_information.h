@@ -24,6 +24,11 @@ struct TextPair {
         text.Empty();
         first = second = -1;
     }
+    // The labels of the cursor lines on the time and value axes.
+    void ForgetAxisTexts() {
+        horizontal.Empty();
+        vertical.Empty();
+    }
 };
 
 // One news item about the instrument, as the information server describes it.

@@ -215,8 +215,7 @@ POINT CCutTechAnalysis::ShowCursorLabelsAt(int index, CUOView* view) {
     OnCursorIndex(index, y, view);
     const int x = static_cast<int>(main->GetBarX(index));
     if (!main->GetValueText(&m_tip, index, POINT{x, y}, 0)) {
-        m_tip.horizontal.Empty();
-        m_tip.vertical.Empty();
+        m_tip.ForgetAxisTexts();
         return POINT{x, y};
     }
     CString time;

@@ -67,16 +67,14 @@ RECT CCutTechAnalysis::GetCursorRect() {
 int CCutTechAnalysis::HideCursor() {
     if (CCutBase::HideCursor() == 0)
         return 0;
-    m_tip.horizontal.Empty();
-    m_tip.vertical.Empty();
+    m_tip.ForgetAxisTexts();
     return 0;
 }
 
 int CCutTechAnalysis::HideCursorIfOutside() {
     if (CCutBase::HideCursorIfOutside() == 0)
         return 0;
-    m_tip.horizontal.Empty();
-    m_tip.vertical.Empty();
+    m_tip.ForgetAxisTexts();
     return 0;
 }
 

@@ -34,10 +34,8 @@ bool IsZoomed(const CDrawTechKLine* figure) {
 } // namespace
 
 BOOL CCutTechAnalysis::FillTips(CDrawTechKLine* figure, int index, int x, int y) {
-    if (!figure->GetValueText(&m_tip, index, POINT{x, y}, 0)) {
-        m_tip.horizontal.Empty();
-        m_tip.vertical.Empty();
-    }
+    if (!figure->GetValueText(&m_tip, index, POINT{x, y}, 0))
+        m_tip.ForgetAxisTexts();
     if (!m_tip.horizontal.IsEmpty()) {
         CString time;
         m_tip.horizontal = GetBarTimeTextOf(time, m_tip.horizontal);

@@ -106,6 +106,9 @@ public:
     CDoublePoint ScreenToData(int x, int y);
     const DrawLineAnchors& GetDrawAnchors() const { return HasFlag(kPreview) ? trackAnchors : anchors; }
     CMathBreakLine ClipSegmentToChart(const CDoublePoint& p1, const CDoublePoint& p2, DWORD style);
+    // Side 0 to 3 of the box the drawn anchors span, clipped to the chart: from the first anchor along
+    // its row, down to the second, back along the second's row and up to the first; empty for another.
+    CMathBreakLine ClipAnchorBoxSide(int side);
     // The same for two screen points: empty when their line misses the chart, else the piece from a
     // to b with each end the open flags name pushed out to the chart's edge.
     CMathBreakLine ExtendOnChart(POINT a, POINT b, DWORD style);
@@ -124,6 +127,8 @@ public:
     // Per-type defaults of the user defaults file, falling back to the default settings file.
     void LoadPenDefaults(const char* section);
     void LoadAllLinesPen(const char* section);
+    // A new tool's defaults: the open ends its section names; it draws with the pen every line shares.
+    void LoadToolDefaults(const char* section);
     void LoadPeriodDefaults(const char* section);
     void LoadFontDefaults(const char* section);
     void LoadLevelValues(const char* section, double* values, int count);
@@ -166,6 +171,8 @@ public:
     POINT trackStart{0, 0};
     RECT trackRect{0, 0, 0, 0};
     int tracking = 0;
+    // 1 while the line is drawn in the screen pass.
+    int selectedPass = 0;
     int toolId = 0;
     int scaleTop = 0;
     int scaleBottom = 0;
@@ -264,4 +271,7 @@ protected:
 
 private:
     void ReadPenGroup(const char* section, const CString& file, LOGPEN* target, bool withOpenEnds);
+    // The section's pen group from the user's defaults file, or from the default settings file where
+    // the user's names no pen style.
+    void ReadPenDefaults(const char* section, LOGPEN* target, bool withOpenEnds);
 };

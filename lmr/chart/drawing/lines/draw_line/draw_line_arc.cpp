@@ -62,10 +62,9 @@ POINT EndOf(const CMathBreakLine& piece) {
 } // namespace
 
 CDrawLRadiusArc::CDrawLRadiusArc(const RECT& rect, DrawLineHost* host)
-    : CDrawLLevelTool(rect, host, kRadiusArcKind) {
+    : CDrawLLevelTool(rect, host, kRadiusArcKind, "ArcLine2") {
     extraRecordDouble = &radius;
-    LoadPenDefaults("ArcLine2");
-    pen = allLinesPen;
+    LoadToolDefaults("ArcLine2");
 }
 
 POINT* CDrawLRadiusArc::GetHandlePoint(POINT* out, int handle) {
@@ -116,10 +115,6 @@ int CDrawLRadiusArc::EndTrack(const RECT& rect, CUOView* view) {
     return CDrawLLevelTool::EndTrack(rect, view);
 }
 
-void CDrawLRadiusArc::EditProperties(int /*handle*/, CUOView* view) {
-    EditLevels(view, "ArcLine2");
-}
-
 void CDrawLRadiusArc::DrawShape(CDC* dc) {
     CMathBreakLine piece;
     if (!TakeFirstPiece(&piece))
@@ -144,8 +139,7 @@ void CDrawLRadiusArc::DrawShape(CDC* dc) {
 }
 
 CDrawLArc::CDrawLArc(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
-    LoadPenDefaults("ArcLine1");
-    pen = allLinesPen;
+    LoadToolDefaults("ArcLine1");
     InitShownInPeriods();
 }
 

@@ -16,8 +16,6 @@ public:
     HCURSOR GetHandleCursor(int handle) override;
     int HitTest(int x, int y, CUOView* view, UINT message, UINT flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
-    using CDrawLine::EditProperties;
-    void EditProperties(int handle, CUOView* view) override;
     int EndTrack(const RECT& rect, CUOView* view) override;
     CMathBreakLine GetSegment(int index) override;
     void DrawShape(CDC* dc) override;

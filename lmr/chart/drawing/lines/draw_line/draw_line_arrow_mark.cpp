@@ -38,8 +38,7 @@ const ArrowShape& ShapeOf(int tool) {
 
 CDrawLArrow::CDrawLArrow(const RECT& rect, DrawLineHost* host, int tool) : CDrawLine(rect, host) {
     toolId = tool;
-    LoadPenDefaults(TypeKey());
-    pen = allLinesPen;
+    LoadToolDefaults(TypeKey());
     InitShownInPeriods();
 }
 
@@ -126,21 +125,10 @@ void CDrawLArrow::DrawLine(CDC* dc, const RECT& /*rect*/, int flag) {
 }
 
 CMathBreakLine CDrawLArrow::GetSegment(int index) {
-    const DrawLineAnchors& shown = GetDrawAnchors();
-    const CDoublePoint& a = shown.first;
-    const CDoublePoint& b = shown.second;
-    switch (index) {
-    case 1:
-        return ClipSegmentToChart(a, CDoublePoint{b.x, a.y}, 0);
-    case 3:
-        return ClipSegmentToChart(CDoublePoint{b.x, a.y}, b, 0);
-    case 5:
-        return ClipSegmentToChart(b, CDoublePoint{a.x, b.y}, 0);
-    case 7:
-        return ClipSegmentToChart(CDoublePoint{a.x, b.y}, a, 0);
-    default:
-        return CMathBreakLine();
-    }
+    // The odd parts 1 to 7 are the box's sides.
+    if (index % 2 == 1)
+        return ClipAnchorBoxSide(index / 2);
+    return CMathBreakLine();
 }
 
 void CDrawLArrow::DrawShape(CDC* dc) {

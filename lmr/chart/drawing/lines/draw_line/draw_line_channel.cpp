@@ -8,8 +8,7 @@
 
 CDrawLParallelLine::CDrawLParallelLine(const RECT& rect, DrawLineHost* host) : CDrawLTriangle(rect, host) {
     AddStyle(kLeftOpen | kRightOpen);
-    LoadPenDefaults("prline");
-    pen = allLinesPen;
+    LoadToolDefaults("prline");
     InitShownInPeriods();
 }
 

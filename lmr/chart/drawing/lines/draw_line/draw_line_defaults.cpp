@@ -64,20 +64,25 @@ void CDrawLine::ReadPenGroup(const char* section, const CString& file, LOGPEN* t
     }
 }
 
-void CDrawLine::LoadPenDefaults(const char* section) {
+void CDrawLine::ReadPenDefaults(const char* section, LOGPEN* target, bool withOpenEnds) {
     const CString user = GetUserDefaultsFile();
     CString probe;
-    ReadPenGroup(section, user, &pen, true);
+    ReadPenGroup(section, user, target, withOpenEnds);
     if (!ReadKey(section, "PenStyle", user, &probe))
-        ReadPenGroup(section, CString(), &pen, true);
+        ReadPenGroup(section, CString(), target, withOpenEnds);
+}
+
+void CDrawLine::LoadPenDefaults(const char* section) {
+    ReadPenDefaults(section, &pen, true);
 }
 
 void CDrawLine::LoadAllLinesPen(const char* section) {
-    const CString user = GetUserDefaultsFile();
-    CString probe;
-    ReadPenGroup(section, user, &allLinesPen, false);
-    if (!ReadKey(section, "PenStyle", user, &probe))
-        ReadPenGroup(section, CString(), &allLinesPen, false);
+    ReadPenDefaults(section, &allLinesPen, false);
+}
+
+void CDrawLine::LoadToolDefaults(const char* section) {
+    LoadPenDefaults(section);
+    pen = allLinesPen;
 }
 
 void CDrawLine::LoadPeriodDefaults(const char* section) {

@@ -24,8 +24,7 @@ constexpr int kLabelGap = 10;
 } // namespace
 
 CDrawLDipStick::CDrawLDipStick(const RECT& rect, DrawLineHost* host) : CDrawLTrendLine(rect, host) {
-    LoadPenDefaults("DIPSTICK");
-    pen = allLinesPen;
+    LoadToolDefaults("DIPSTICK");
     klineCoords = 0;
     passFlag = 0;
     InitShownInPeriods();

@@ -47,6 +47,7 @@ POINT SpanEndBeyond(const RECT& span, POINT from, POINT to) {
 } // namespace
 
 void CDrawLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
+    selectedPass = flag;
     if (host == nullptr || !IsShownInPeriod() || (!flag && drawState < 0))
         return;
     const RECT pixels = AnchorsToScreen(anchors);
@@ -137,6 +138,16 @@ CMathBreakLine CDrawLine::ClipSegmentToChart(const CDoublePoint& p1, const CDoub
         return CMathBreakLine();
     }
     return ExtendOnChart(a, b, style);
+}
+
+CMathBreakLine CDrawLine::ClipAnchorBoxSide(int side) {
+    if (side < 0 || side > 3)
+        return CMathBreakLine();
+    const DrawLineAnchors& shown = GetDrawAnchors();
+    const CDoublePoint& a = shown.first;
+    const CDoublePoint& b = shown.second;
+    const CDoublePoint corners[] = {a, CDoublePoint{b.x, a.y}, b, CDoublePoint{a.x, b.y}};
+    return ClipSegmentToChart(corners[side], corners[(side + 1) % 4], 0);
 }
 
 CMathBreakLine CDrawLine::ExtendOnChart(POINT a, POINT b, DWORD style) {

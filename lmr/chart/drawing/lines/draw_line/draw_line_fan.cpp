@@ -33,10 +33,9 @@ CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host)
 
 CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
                                const char* defaultsKey)
-    : CDrawLLevelTool(rect, host, toolKind), key(defaultsKey) {
+    : CDrawLLevelTool(rect, host, toolKind, defaultsKey) {
     AddStyle(kRightOpen);
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
 }
 
 int CDrawLGannLine::GetHandleCount() {
@@ -66,24 +65,12 @@ CMathBreakLine CDrawLGannLine::PriceFanSegment(int k) {
 
 CMathBreakLine CDrawLGannLine::GetSegment(int index) {
     const DrawLineAnchors& s = GetDrawAnchors();
-    const CDoublePoint& a = s.first;
-    const CDoublePoint& b = s.second;
-    switch (index) {
-    case 1:
-        return ClipSegmentToChart(a, CDoublePoint{b.x, a.y}, 0);
-    case 2:
-        return ClipSegmentToChart(CDoublePoint{b.x, a.y}, b, 0);
-    case 3:
-        return ClipSegmentToChart(b, CDoublePoint{a.x, b.y}, 0);
-    case 4:
-        return ClipSegmentToChart(CDoublePoint{a.x, b.y}, a, 0);
-    default:
-        break;
-    }
+    if (index >= 1 && index <= 4)
+        return ClipAnchorBoxSide(index - 1);
     if (const int k = PriceFanLevel(index); k >= 0)
         return PriceFanSegment(k);
     if (index == DiagonalPart())
-        return ClipSegmentToChart(a, b, 0);
+        return ClipSegmentToChart(s.first, s.second, 0);
     const int k = TimeFanLevel(index);
     if (k < 0 || !IsFanLevelOn(levels, k))
         return CMathBreakLine();
@@ -135,10 +122,6 @@ BOOL CDrawLGannLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*f
     if (handle < 0 || handle == 1 || handle == 2)
         return DragTwoPoints(handle, x, y, view);
     return 0;
-}
-
-void CDrawLGannLine::EditProperties(int /*handle*/, CUOView* view) {
-    EditLevels(view, key);
 }
 
 void CDrawLGannLine::DrawParts(CDC* dc, int first) {

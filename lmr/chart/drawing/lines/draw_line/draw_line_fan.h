@@ -15,8 +15,6 @@ public:
     POINT* GetHandlePoint(POINT* out, int handle) override;
     HCURSOR GetHandleCursor(int handle) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
-    using CDrawLine::EditProperties;
-    void EditProperties(int handle, CUOView* view) override;
     CMathBreakLine GetSegment(int index) override;
     void DrawShape(CDC* dc) override;
 
@@ -31,7 +29,6 @@ protected:
     // Draws the parts from first on, each fan part in its level's colour.
     void DrawParts(CDC* dc, int first);
 
-    const char* key;
     // The number of positive ratios, counted by GetHandleCount.
     int levelCount = 0;
 };

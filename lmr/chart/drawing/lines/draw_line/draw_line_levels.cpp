@@ -113,8 +113,13 @@ bool LevelSettings::Serialize(CArchive& ar, int version, double* extra) {
     return true;
 }
 
-CDrawLLevelTool::CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind)
-    : CDrawLine(rect, host), kind(toolKind) {}
+CDrawLLevelTool::CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
+                                 const char* sheetKey)
+    : CDrawLine(rect, host), kind(toolKind), key(sheetKey) {}
+
+void CDrawLLevelTool::EditProperties(int /*handle*/, CUOView* view) {
+    EditLevels(view, key);
+}
 
 void CDrawLLevelTool::Serialize(CArchive& ar) {
     CDrawLine::Serialize(ar);
@@ -133,24 +138,15 @@ void CDrawLLevelTool::CopyStateFrom(const CDrawLine& other) {
 }
 
 void CDrawLLevelTool::SetLevelValues(const double* values, int count) {
-    if (values == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(values, values + count, levels.ratios);
+    CopyLeadingItems(levels.ratios, values, count);
 }
 
 void CDrawLLevelTool::SetLevelFlags(const int* states, int count) {
-    if (states == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(states, states + count, levels.states);
+    CopyLeadingItems(levels.states, states, count);
 }
 
 void CDrawLLevelTool::SetLevelColours(const COLORREF* colours, int count) {
-    if (colours == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kColours);
-    std::copy(colours, colours + count, levels.colours);
+    CopyLeadingItems(levels.colours, colours, count);
 }
 
 void CDrawLLevelTool::ReadLevels() {

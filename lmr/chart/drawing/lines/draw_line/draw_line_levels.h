@@ -9,6 +9,9 @@
 
 #include "platform/base/cstring.h"
 
+#include <algorithm>
+#include <cstddef>
+
 class CArchive;
 
 struct LevelSettings {
@@ -37,6 +40,14 @@ struct LevelSettings {
     bool Serialize(CArchive& ar, int version, double* extra);
 };
 
+// Copies the first count items of a caller's list over the start of a line's fixed list, no more than
+// it holds; a null list changes nothing.
+template <typename T, size_t N> void CopyLeadingItems(T (&into)[N], const T* from, int count) {
+    if (from == nullptr)
+        return;
+    std::copy(from, from + std::clamp(count, 0, static_cast<int>(N)), into);
+}
+
 // A value from a level ratio (a bar index or a price) that a pixel or an index can hold.
 bool IsLevelValueUsable(double value);
 
@@ -56,7 +67,8 @@ struct LevelToolKind {
 // the placement fields the tools set for themselves.
 class CDrawLLevelTool : public CDrawLine {
 public:
-    CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind);
+    // The sheet key is the section of the line defaults that the tool's property sheet is handed.
+    CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind, const char* sheetKey);
 
     void Serialize(CArchive& ar) override;
     void CopyStateFrom(const CDrawLine& other) override;
@@ -64,6 +76,9 @@ public:
     void SetLevelFlags(const int* states, int count) override;
     void SetLevelColours(const COLORREF* colours, int count) override;
     void InitTool() override;
+    using CDrawLine::EditProperties;
+    // The sheet over the level items.
+    void EditProperties(int handle, CUOView* view) override;
 
     void ResetColours() { levels.ResetColours(kind.allRed); }
     void ReadLevels();
@@ -83,6 +98,7 @@ protected:
     void EditLevels(CUOView* view, const char* key);
 
     const LevelToolKind& kind;
+    const char* key;
 };
 
 // What the level page does on Apply: writes the shown set under the line's name (a level whose box

@@ -37,10 +37,9 @@ CDrawLPercentLine::CDrawLPercentLine(const RECT& rect, DrawLineHost* host)
 
 CDrawLPercentLine::CDrawLPercentLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
                                      const char* defaultsKey, int firstLevelHandle)
-    : CDrawLLevelTool(rect, host, toolKind), key(defaultsKey), firstHandle(firstLevelHandle) {
+    : CDrawLLevelTool(rect, host, toolKind, defaultsKey), firstHandle(firstLevelHandle) {
     AddStyle(kRightOpen);
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
 }
 
 bool CDrawLPercentLine::LevelPrice(int k, double* price) {
@@ -156,15 +155,6 @@ BOOL CDrawLPercentLine::MoveHandle(int handle, int x, int y, CUOView* view, int 
         view->RedrawObject(host->GetFigure());
     }
     return EndTrack(m_rect, view);
-}
-
-void CDrawLPercentLine::EditProperties(int /*handle*/, CUOView* view) {
-    EditLevels(view, key);
-}
-
-void CDrawLPercentLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
-    selectedPass = flag;
-    CDrawLine::DrawLine(dc, rect, flag);
 }
 
 CString CDrawLPercentLine::LevelLabel(int k) {

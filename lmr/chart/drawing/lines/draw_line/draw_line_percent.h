@@ -16,9 +16,6 @@ public:
     POINT* GetHandlePoint(POINT* out, int handle) override;
     HCURSOR GetHandleCursor(int handle) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
-    using CDrawLine::EditProperties;
-    void EditProperties(int handle, CUOView* view) override;
-    void DrawLine(CDC* dc, const RECT& rect, int flag) override;
     CMathBreakLine GetSegment(int index) override;
     void DrawShape(CDC* dc) override;
 
@@ -35,14 +32,11 @@ protected:
     bool LevelPrice(int k, double* price);
     int LevelOfHandle(int handle) const { return handle - firstHandle; }
 
-    const char* key;
     int firstHandle;
     // Levels stay off while the line is out of view, until the diagonal is on the chart again.
     bool levelsNeedDiagonal = false;
     // The price of the level built last, for its label.
     double levelPrice = 0;
-    // 1 while the line is drawn in the screen pass.
-    int selectedPass = 0;
 };
 
 class CDrawLWaveBandLine : public CDrawLPercentLine {

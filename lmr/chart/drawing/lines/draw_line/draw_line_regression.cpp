@@ -35,8 +35,7 @@ CDrawLRecursiveLine::CDrawLRecursiveLine(const RECT& rect, DrawLineHost* host)
 
 CDrawLRecursiveLine::CDrawLRecursiveLine(const RECT& rect, DrawLineHost* host, const char* defaultsKey)
     : CDrawLine(rect, host), key(defaultsKey) {
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
     fitted = fittedTrack = anchors;
     InitShownInPeriods();
 }

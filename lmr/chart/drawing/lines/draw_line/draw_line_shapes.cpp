@@ -19,8 +19,7 @@ constexpr int kSmallestKeyStep = 4;
 } // namespace
 
 CDrawLRect::CDrawLRect(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
-    LoadPenDefaults("dwrect");
-    pen = allLinesPen;
+    LoadToolDefaults("dwrect");
     InitShownInPeriods();
     fill = ReadFillFlag("矩形", 1);
 }
@@ -66,11 +65,6 @@ void CDrawLRect::EditShape(CUOView* view, const char* key) {
 
 void CDrawLRect::EditProperties(int /*handle*/, CUOView* view) {
     EditShape(view, "dwrect");
-}
-
-void CDrawLRect::DrawLine(CDC* dc, const RECT& rect, int flag) {
-    selectedPass = flag;
-    CDrawLine::DrawLine(dc, rect, flag);
 }
 
 CMathBreakLine CDrawLRect::GetSegment(int index) {

@@ -15,12 +15,8 @@ public:
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
     using CDrawLine::EditProperties;
     void EditProperties(int handle, CUOView* view) override;
-    void DrawLine(CDC* dc, const RECT& rect, int flag) override;
     CMathBreakLine GetSegment(int index) override;
     void DrawShape(CDC* dc) override;
-
-    // 1 while the line is drawn in the screen pass.
-    int selectedPass = 0;
 
 protected:
     BOOL IsDragging() const { return tracking != 0 || HasFlag(kPreview); }

@@ -33,10 +33,9 @@ CDrawLPeriodicLine::CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host)
 
 CDrawLPeriodicLine::CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
                                        const char* defaultsKey)
-    : CDrawLLevelTool(rect, host, toolKind), key(defaultsKey) {
+    : CDrawLLevelTool(rect, host, toolKind, defaultsKey) {
     AddStyle(kLeftOpen | kRightOpen);
-    LoadPenDefaults(defaultsKey);
-    pen = allLinesPen;
+    LoadToolDefaults(defaultsKey);
 }
 
 bool CDrawLPeriodicLine::AnchorBars(int* a, int* b) {
@@ -102,15 +101,6 @@ int CDrawLPeriodicLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, U
 
 BOOL CDrawLPeriodicLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
     return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
-}
-
-void CDrawLPeriodicLine::EditProperties(int /*handle*/, CUOView* view) {
-    EditLevels(view, key);
-}
-
-void CDrawLPeriodicLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
-    selectedPass = flag;
-    CDrawLine::DrawLine(dc, rect, flag);
 }
 
 CString CDrawLPeriodicLine::PartLabel(int part) {

@@ -16,9 +16,6 @@ public:
     HCURSOR GetHandleCursor(int handle) override;
     int HitTest(int x, int y, CUOView* view, UINT message, UINT flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
-    using CDrawLine::EditProperties;
-    void EditProperties(int handle, CUOView* view) override;
-    void DrawLine(CDC* dc, const RECT& rect, int flag) override;
     int GetPartCount() override { return levels.CountPositive(); }
     CMathBreakLine GetSegment(int index) override;
     void DrawShape(CDC* dc) override;
@@ -36,9 +33,6 @@ protected:
     // The text beside a part's line; empty for none.
     virtual CString PartLabel(int part);
 
-    const char* key;
-    // 1 while the line is drawn in the screen pass.
-    int selectedPass = 0;
     // The bar of the level line built last.
     int lastIndex = 0;
 };

@@ -28,11 +28,8 @@ CDrawLTrendLine::CDrawLTrendLine(const RECT& rect, DrawLineHost* host, const cha
                                  BOOL takePeriodDefaults)
     : CDrawLine(rect, host) {
     AddStyle(openEnds);
-    if (defaultsKey != nullptr) {
-        LoadPenDefaults(defaultsKey);
-        // New lines draw with the pen every line shares.
-        pen = allLinesPen;
-    }
+    if (defaultsKey != nullptr)
+        LoadToolDefaults(defaultsKey);
     if (takePeriodDefaults)
         InitShownInPeriods();
 }

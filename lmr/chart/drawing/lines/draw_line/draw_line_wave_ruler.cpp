@@ -11,7 +11,6 @@
 #include "platform/window/input_api.h"
 #include "platform/gdi/text_api.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,8 +23,7 @@ constexpr int kTextGap = 5;
 } // namespace
 
 CDrawLWaveRulerLine::CDrawLWaveRulerLine(const RECT& rect, DrawLineHost* host) : CDrawLTriangle(rect, host) {
-    LoadPenDefaults("WaveRulerLine");
-    pen = allLinesPen;
+    LoadToolDefaults("WaveRulerLine");
     if (host != nullptr) {
         if (const CDoublePoint click = ScreenToData(rect.right, rect.bottom); click.x != kNoPixel)
             thirdPoint = click;
@@ -161,22 +159,13 @@ void CDrawLWaveRulerLine::DrawShape(CDC* dc) {
 }
 
 void CDrawLWaveRulerLine::SetLevelValues(const double* values, int count) {
-    if (values == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(values, values + count, levels.ratios);
+    CopyLeadingItems(levels.ratios, values, count);
 }
 
 void CDrawLWaveRulerLine::SetLevelFlags(const int* flags, int count) {
-    if (flags == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(flags, flags + count, levels.states);
+    CopyLeadingItems(levels.states, flags, count);
 }
 
 void CDrawLWaveRulerLine::SetLevelInts(const int* values, int count) {
-    if (values == nullptr)
-        return;
-    count = std::clamp(count, 0, LevelSettings::kCount);
-    std::copy(values, values + count, levelInts);
+    CopyLeadingItems(levelInts, values, count);
 }
