@@ -1,9 +1,8 @@
 #include "platform/base/hex_text.h"
 
 namespace platform {
-namespace {
 
-int digitValue(char c) {
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -12,8 +11,6 @@ int digitValue(char c) {
         return c - 'a' + 10;
     return -1;
 }
-
-} // namespace
 
 std::string HexEncode(std::string_view bytes) {
     static const char digits[] = "0123456789ABCDEF";
@@ -32,8 +29,8 @@ bool HexDecode(std::string_view text, std::string& bytes) {
     std::string decoded;
     decoded.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        int high = digitValue(text[i]);
-        int low = digitValue(text[i + 1]);
+        int high = HexDigitValue(text[i]);
+        int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return false;
         decoded += static_cast<char>(high << 4 | low);

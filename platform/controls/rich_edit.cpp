@@ -177,6 +177,9 @@ private:
         LONG character = 0;
         size_t byte = 0;
     };
+    // The remembered position that lies nearest before `at` by the field given; the text's start when
+    // none does.
+    template <class Field> KnownPosition NearestKnown(Field KnownPosition::*field, Field at) const;
     void Remember(KnownPosition position) const;
     void ForgetPositions();
     mutable std::array<KnownPosition, 4> known_{};
@@ -190,15 +193,21 @@ private:
     size_t typedEnd_ = 0;
 };
 
+template <class Field>
+RichEdit::KnownPosition RichEdit::NearestKnown(Field KnownPosition::*field, Field at) const {
+    KnownPosition from;
+    for (const KnownPosition& known : known_)
+        if (known.*field <= at && known.*field >= from.*field && known.byte <= text_.size())
+            from = known;
+    return from;
+}
+
 size_t RichEdit::ByteOf(LONG pos) const {
     if (pos < 0)
         return text_.size();
     // Callers walk the text forwards (a colouring pass asks for one range after the other): go on
     // from the nearest position found before that lies before this one.
-    KnownPosition from;
-    for (const KnownPosition& known : known_)
-        if (known.character <= pos && known.character >= from.character && known.byte <= text_.size())
-            from = known;
+    const KnownPosition from = NearestKnown(&KnownPosition::character, pos);
     LONG i = from.character;
     size_t byte = from.byte;
     for (; i < pos && byte < text_.size(); ++i)
@@ -217,10 +226,7 @@ void RichEdit::ForgetPositions() {
 }
 
 LONG RichEdit::CharOf(size_t byte) const {
-    KnownPosition from;
-    for (const KnownPosition& known : known_)
-        if (known.byte <= byte && known.byte >= from.byte && known.byte <= text_.size())
-            from = known;
+    const KnownPosition from = NearestKnown(&KnownPosition::byte, byte);
     LONG pos = from.character;
     size_t i = from.byte;
     for (; i < byte && i < text_.size(); i = NextChar(text_, i))

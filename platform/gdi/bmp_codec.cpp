@@ -83,8 +83,7 @@ bool DecodeBmp(const std::string& data, DecodedImage& out) {
     if (bits == 32 && !anyAlpha)
         for (uint32_t& p : image.pixels)
             p = Opaque(p);
-    out.frames.push_back(std::move(image));
-    out.delays.push_back(0);
+    out.AddFrame(std::move(image));
     return true;
 }
 

@@ -195,8 +195,7 @@ bool CxImage::CreateFromHBITMAP(HBITMAP handle) {
     if (!bitmap)
         return Fail("not a bitmap");
     DecodedImage decoded;
-    decoded.frames.push_back(ReadBitmapImage(*bitmap, 0, 0, bitmap->Width(), bitmap->Height()));
-    decoded.delays.push_back(0);
+    decoded.AddFrame(ReadBitmapImage(*bitmap, 0, 0, bitmap->Width(), bitmap->Height()));
     return Take(std::move(decoded), CXIMAGE_FORMAT_BMP);
 }
 
@@ -205,8 +204,7 @@ bool CxImage::CreateFromHICON(HICON handle) {
     if (!icon)
         return Fail("not an icon");
     DecodedImage decoded;
-    decoded.frames.push_back(icon->image);
-    decoded.delays.push_back(0);
+    decoded.AddFrame(icon->image);
     decoded.hotspots.push_back(icon->hotspot);
     return Take(std::move(decoded), icon->isIcon ? CXIMAGE_FORMAT_ICO : CXIMAGE_FORMAT_CUR);
 }

@@ -79,8 +79,7 @@ bool DecodeGif(const std::string& data, DecodedImage& out) {
         const stbi_uc* src = pixels + frameSize * f;
         for (size_t i = 0; i < image.pixels.size(); ++i, src += 4)
             image.pixels[i] = (static_cast<uint32_t>(src[3]) << 24) | (src[0] << 16) | (src[1] << 8) | src[2];
-        out.frames.push_back(std::move(image));
-        out.delays.push_back(delays ? delays[f] : 0);
+        out.AddFrame(std::move(image), delays ? delays[f] : 0);
     }
     stbi_image_free(pixels);
     stbi_image_free(delays);

@@ -121,8 +121,7 @@ bool DecodeIco(const std::string& data, DecodedImage& out) {
             image = std::move(png.frames.front());
         else if (!DecodeIconDib(picture, image))
             return false;
-        out.frames.push_back(std::move(image));
-        out.delays.push_back(0);
+        out.AddFrame(std::move(image));
         out.hotspots.push_back(dir.type == 2 ? POINT{entry.planes, entry.bitCount} : POINT{0, 0});
     }
     return true;

@@ -2,6 +2,7 @@
 // Decoders and encoders of the image file formats, from and to bytes in memory. Each decoder
 // checks its input completely and answers false for anything short, damaged or unsupported.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/argb_image.h"
@@ -14,6 +15,12 @@ struct DecodedImage {
     std::vector<ArgbImage> frames;
     std::vector<int> delays;     // milliseconds per frame (animations)
     std::vector<POINT> hotspots; // per frame, cursors only
+
+    // A frame and its delay go in together, so that the two lists stay in step.
+    void AddFrame(ArgbImage frame, int delay = 0) {
+        frames.push_back(std::move(frame));
+        delays.push_back(delay);
+    }
 };
 
 // What the first bytes say the data is.

@@ -129,8 +129,7 @@ bool DecodeJpeg2000(const std::string& data, DecodedImage& out) {
     opj_stream_destroy(stream);
     if (!ok)
         return false;
-    out.frames.push_back(std::move(picture));
-    out.delays.push_back(0);
+    out.AddFrame(std::move(picture));
     return true;
 }
 

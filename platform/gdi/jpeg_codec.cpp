@@ -60,8 +60,7 @@ bool DecodeJpeg(const std::string& data, DecodedImage& out) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    out.frames.push_back(std::move(image));
-    out.delays.push_back(0);
+    out.AddFrame(std::move(image));
     return true;
 }
 

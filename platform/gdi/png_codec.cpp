@@ -25,8 +25,7 @@ bool DecodePng(const std::string& data, DecodedImage& out) {
     ArgbImage image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         return false;
-    out.frames.push_back(std::move(image));
-    out.delays.push_back(0);
+    out.AddFrame(std::move(image));
     return true;
 }
 

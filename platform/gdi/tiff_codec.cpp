@@ -106,8 +106,7 @@ bool DecodeTiff(const std::string& data, DecodedImage& out) {
         const uint32_t v = raster[i];
         image.pixels[i] = (TIFFGetA(v) << 24) | (TIFFGetR(v) << 16) | (TIFFGetG(v) << 8) | TIFFGetB(v);
     }
-    out.frames.push_back(std::move(image));
-    out.delays.push_back(0);
+    out.AddFrame(std::move(image));
     return true;
 }
 

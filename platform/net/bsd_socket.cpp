@@ -27,6 +27,26 @@ int Fail() {
     return -1;
 }
 
+// The caller's address, length or buffer is not usable.
+int Fault() {
+    WSASetLastError(WSAEFAULT);
+    return -1;
+}
+
+// A call repeated for as long as a signal interrupts it.
+template <class Call> auto RetriedOnSignal(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+// A buffer of the length given: a negative length, or no buffer for bytes, is a fault.
+bool ValidBuffer(const void* data, int length) {
+    return length >= 0 && (data != nullptr || length == 0);
+}
+
 int Done(int result) {
     if (result < 0) {
         return Fail();
@@ -42,10 +62,8 @@ int SystemFlags(int flags) {
 }
 
 int SetInt(int fd, int level, int name, const void* value, int length) {
-    if (value == nullptr || length < static_cast<int>(sizeof(int))) {
-        WSASetLastError(WSAEFAULT);
-        return -1;
-    }
+    if (value == nullptr || length < static_cast<int>(sizeof(int)))
+        return Fault();
     int v = *static_cast<const int*>(value);
     return Done(setsockopt(fd, level, name, &v, sizeof v));
 }
@@ -57,47 +75,30 @@ int Socket(int family, int type, int protocol) {
 }
 
 int Connect(int fd, const void* address, int length) {
-    if (address == nullptr || length < static_cast<int>(sizeof(sockaddr_in))) {
-        WSASetLastError(WSAEFAULT);
-        return -1;
-    }
-    int result;
-    do {
-        result = connect(fd, static_cast<const sockaddr*>(address), static_cast<socklen_t>(length));
-    } while (result < 0 && errno == EINTR);
-    return Done(result);
+    if (address == nullptr || length < static_cast<int>(sizeof(sockaddr_in)))
+        return Fault();
+    return Done(RetriedOnSignal(
+        [&] { return connect(fd, static_cast<const sockaddr*>(address), static_cast<socklen_t>(length)); }));
 }
 
 int Bind(int fd, const void* address, int length) {
-    if (address == nullptr || length < static_cast<int>(sizeof(sockaddr_in))) {
-        WSASetLastError(WSAEFAULT);
-        return -1;
-    }
+    if (address == nullptr || length < static_cast<int>(sizeof(sockaddr_in)))
+        return Fault();
     return Done(bind(fd, static_cast<const sockaddr*>(address), static_cast<socklen_t>(length)));
 }
 
 int Send(int fd, const void* data, int length, int flags) {
-    if (length < 0 || (data == nullptr && length > 0)) {
-        WSASetLastError(WSAEFAULT);
-        return -1;
-    }
-    ssize_t result;
-    do {
-        result = send(fd, data, static_cast<size_t>(length), SystemFlags(flags));
-    } while (result < 0 && errno == EINTR);
-    return Done(static_cast<int>(result));
+    if (!ValidBuffer(data, length))
+        return Fault();
+    return Done(static_cast<int>(
+        RetriedOnSignal([&] { return send(fd, data, static_cast<size_t>(length), SystemFlags(flags)); })));
 }
 
 int Recv(int fd, void* data, int length, int flags) {
-    if (length < 0 || (data == nullptr && length > 0)) {
-        WSASetLastError(WSAEFAULT);
-        return -1;
-    }
-    ssize_t result;
-    do {
-        result = recv(fd, data, static_cast<size_t>(length), SystemFlags(flags));
-    } while (result < 0 && errno == EINTR);
-    return Done(static_cast<int>(result));
+    if (!ValidBuffer(data, length))
+        return Fault();
+    return Done(static_cast<int>(
+        RetriedOnSignal([&] { return recv(fd, data, static_cast<size_t>(length), SystemFlags(flags)); })));
 }
 
 int Close(int fd) {
@@ -112,10 +113,8 @@ int SetSockOpt(int fd, int level, int name, const void* value, int length) {
         case kWinSoRcvBuf:
             return SetInt(fd, SOL_SOCKET, SO_RCVBUF, value, length);
         case kWinSoLinger: {
-            if (value == nullptr || length < static_cast<int>(sizeof(WinLinger))) {
-                WSASetLastError(WSAEFAULT);
-                return -1;
-            }
+            if (value == nullptr || length < static_cast<int>(sizeof(WinLinger)))
+                return Fault();
             const auto* win = static_cast<const WinLinger*>(value);
             linger l{win->onoff != 0 ? 1 : 0, win->seconds};
             return Done(setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l));
@@ -129,10 +128,8 @@ int SetSockOpt(int fd, int level, int name, const void* value, int length) {
 }
 
 int GetSockName(int fd, void* address, int* length) {
-    if (address == nullptr || length == nullptr || *length < static_cast<int>(sizeof(sockaddr_in))) {
-        WSASetLastError(WSAEFAULT);
-        return -1;
-    }
+    if (address == nullptr || length == nullptr || *length < static_cast<int>(sizeof(sockaddr_in)))
+        return Fault();
     socklen_t size = static_cast<socklen_t>(*length);
     int result = getsockname(fd, static_cast<sockaddr*>(address), &size);
     if (result == 0) {
@@ -160,10 +157,7 @@ int PendingError(int fd) {
 
 int ReadableState(int fd, int* error) {
     char byte;
-    ssize_t result;
-    do {
-        result = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    } while (result < 0 && errno == EINTR);
+    const ssize_t result = RetriedOnSignal([&] { return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT); });
     if (result > 0) {
         return 1;
     }

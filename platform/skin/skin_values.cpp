@@ -1,5 +1,7 @@
 #include "platform/skin/skin_values.h"
 
+#include "platform/base/hex_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -53,16 +55,6 @@ bool parseNumbers(LPCSTR text, int count, int low, int high, int* out) {
     return true;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 bool ParseInt(LPCSTR text, int low, int high, int& out) {
@@ -98,7 +90,7 @@ bool ParseColor(LPCSTR text, DWORD& out) {
         return false;
     DWORD value = 0;
     for (size_t i = 0; i < count; ++i) {
-        const int d = hexDigit(digits[i]);
+        const int d = platform::HexDigitValue(digits[i]);
         if (d < 0)
             return false;
         value = (value << 4) | static_cast<DWORD>(d);

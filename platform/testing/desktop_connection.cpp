@@ -58,21 +58,39 @@ bool hasProperty(Display* d, Window w, Atom property) {
     return actual != None;
 }
 
+// Where a window stands in the tree: its screen's root, its parent and its children, bottom first.
+struct TreePlace {
+    Window root = None;
+    Window parent = None;
+    std::vector<Window> children;
+};
+
+// Nothing when the window has gone.
+std::optional<TreePlace> treePlace(Display* d, Window w) {
+    TreePlace place;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, w, &place.root, &place.parent, &children, &count))
+        return std::nullopt;
+    if (children) {
+        place.children.assign(children, children + count);
+        XFree(children);
+    }
+    return place;
+}
+
 // The program's own window inside a manager's frame: the first window below it that has WM_STATE.
 Window clientOf(Display* d, Window w, Atom wmState, int depth = 0) {
     if (hasProperty(d, w, wmState))
         return w;
     if (depth > 3)
         return None;
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(d, w, &root, &parent, &children, &count))
+    const std::optional<TreePlace> place = treePlace(d, w);
+    if (!place)
         return None;
     Window found = None;
-    for (unsigned int i = 0; i < count && found == None; ++i)
-        found = clientOf(d, children[i], wmState, depth + 1);
-    if (children)
-        XFree(children);
+    for (size_t i = 0; i < place->children.size() && found == None; ++i)
+        found = clientOf(d, place->children[i], wmState, depth + 1);
     return found;
 }
 
@@ -230,17 +248,15 @@ std::vector<DesktopWindow> DesktopConnection::Windows() const {
     Display* d = dpy(display_);
     const Window root = DefaultRootWindow(d);
     const Atom wmState = XInternAtom(d, "WM_STATE", False);
-    Window rootReturn, parent, *children = nullptr;
-    unsigned int count = 0;
     XGrabServer(d); // the tree holds still while it is read
-    if (XQueryTree(d, root, &rootReturn, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i) {
+    if (const std::optional<TreePlace> place = treePlace(d, root)) {
+        for (const Window top : place->children) {
             XWindowAttributes frame;
-            if (!viewable(d, children[i], &frame))
+            if (!viewable(d, top, &frame))
                 continue;
-            Window client = clientOf(d, children[i], wmState);
+            Window client = clientOf(d, top, wmState);
             if (client == None && frame.override_redirect)
-                client = children[i];
+                client = top;
             if (client == None)
                 continue;
             if (std::optional<DesktopWindow> w = describe(d, client)) {
@@ -251,8 +267,6 @@ std::vector<DesktopWindow> DesktopConnection::Windows() const {
     }
     XUngrabServer(d);
     XFlush(d);
-    if (children)
-        XFree(children);
     return windows;
 }
 
@@ -261,15 +275,13 @@ std::vector<DesktopWindow> DesktopConnection::WindowsInside(const DesktopWindow&
     if (!display_)
         return inside;
     Display* d = dpy(display_);
-    Window rootReturn, parent, *children = nullptr;
-    unsigned int count = 0;
     XGrabServer(d);
-    if (XQueryTree(d, window.id, &rootReturn, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i) {
+    if (const std::optional<TreePlace> place = treePlace(d, window.id)) {
+        for (const Window child : place->children) {
             XWindowAttributes a;
-            if (!viewable(d, children[i], &a))
+            if (!viewable(d, child, &a))
                 continue;
-            if (std::optional<DesktopWindow> w = describe(d, children[i])) {
+            if (std::optional<DesktopWindow> w = describe(d, child)) {
                 w->managed = false;
                 inside.push_back(std::move(*w));
             }
@@ -277,8 +289,6 @@ std::vector<DesktopWindow> DesktopConnection::WindowsInside(const DesktopWindow&
     }
     XUngrabServer(d);
     XFlush(d);
-    if (children)
-        XFree(children);
     return inside;
 }
 
@@ -308,15 +318,10 @@ bool DesktopConnection::HasKeyboard(const DesktopWindow& window) const {
     for (int depth = 0; focus != None && focus != PointerRoot && depth < 32; ++depth) {
         if (focus == window.id)
             return true;
-        Window root, parent, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(d, focus, &root, &parent, &children, &count))
+        const std::optional<TreePlace> place = treePlace(d, focus);
+        if (!place || place->parent == place->root)
             return false;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            return false;
-        focus = parent;
+        focus = place->parent;
     }
     return false;
 }
@@ -345,15 +350,12 @@ std::string DesktopConnection::KeyboardHolder() const {
     // The top level it lies in: the manager's frame or an unmanaged window, a child of the root.
     Window top = focus;
     for (int depth = 0; depth < 32; ++depth) {
-        Window rootReturn, parent, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(d, top, &rootReturn, &parent, &children, &count))
+        const std::optional<TreePlace> place = treePlace(d, top);
+        if (!place)
             return "a window that went";
-        if (children)
-            XFree(children);
-        if (parent == root || parent == None)
+        if (place->parent == root || place->parent == None)
             break;
-        top = parent;
+        top = place->parent;
     }
     XWindowAttributes frame;
     if (!XGetWindowAttributes(d, top, &frame))

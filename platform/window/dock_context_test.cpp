@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/backend/headless_testing.h"
 #include "platform/window/dialog_bar.h"
@@ -75,6 +76,26 @@ protected:
         CControlBar* dock = frame->GetDockBarOf(&bar);
         return dock ? static_cast<UINT>(dock->GetDlgCtrlID()) : 0;
     }
+    // What the drag loop shows when the pointer, pressed on the bar, has moved to `to`: the outline
+    // and whether it is dithered (the look of a floating place). The button goes up there and the
+    // drag ends; nothing when the loop never got as far.
+    struct DragLook {
+        CRect outline;
+        BOOL dithered = FALSE;
+    };
+    std::optional<DragLook> DragTo(CPoint to) {
+        LoopProbe probe;
+        std::optional<DragLook> seen;
+        std::function<void()> look = [&] {
+            seen = DragLook{bar.m_pDockContext->m_outline.Shown(), bar.m_pDockContext->m_bDitherLast};
+        };
+        InjectMouse(WM_LBUTTONDOWN, press);
+        InjectMouse(WM_MOUSEMOVE, to);
+        probe.Post(&look);
+        InjectMouse(WM_LBUTTONUP, to);
+        RunUntilIdle();
+        return seen;
+    }
     // The mini frame's caption and border around a client rectangle.
     static CSize miniFrameInset() {
         NonClientLayout layout =
@@ -88,25 +109,15 @@ protected:
 };
 
 TEST_F(DockContextTest, DraggedIntoTheFrameTheBarFloatsWhereItsOutlineWas) {
-    LoopProbe probe;
-    CRect outline;
-    BOOL dithered = FALSE;
-    std::function<void()> look = [&] {
-        outline = bar.m_pDockContext->m_outline.Shown();
-        dithered = bar.m_pDockContext->m_bDitherLast;
-    };
     const CSize move(100, 250);
-    InjectMouse(WM_LBUTTONDOWN, press);
-    InjectMouse(WM_MOUSEMOVE, press + move);
-    probe.Post(&look);
-    InjectMouse(WM_LBUTTONUP, press + move);
-    RunUntilIdle();
+    const std::optional<DragLook> look = DragTo(press + move);
+    ASSERT_TRUE(look);
 
     // The floating frame's outline: the bar's rectangle grown by the mini frame's borders, moved with
     // the pointer.
     const CPoint frameCorner = docked.TopLeft() + move - miniFrameInset();
-    EXPECT_TRUE(dithered);
-    EXPECT_EQ(outline.TopLeft(), frameCorner);
+    EXPECT_TRUE(look->dithered);
+    EXPECT_EQ(look->outline.TopLeft(), frameCorner);
     EXPECT_TRUE(bar.IsFloating());
     EXPECT_EQ(bar.m_pDockContext->m_ptMRUFloatPos, frameCorner);
     HWND mini = ::GetAncestor(bar.m_hWnd, GA_ROOT);
@@ -128,23 +139,13 @@ TEST_F(DockContextTest, DraggedIntoTheFrameTheBarFloatsWhereItsOutlineWas) {
 }
 
 TEST_F(DockContextTest, DraggedOverTheLeftEdgeTheBarDocksThereUpright) {
-    LoopProbe probe;
-    CRect outline;
-    BOOL dithered = TRUE;
-    std::function<void()> look = [&] {
-        outline = bar.m_pDockContext->m_outline.Shown();
-        dithered = bar.m_pDockContext->m_bDitherLast;
-    };
     CRect frameRect;
     frame->GetWindowRect(&frameRect);
     const CPoint over(frameRect.left + 2, frameRect.top + 300);
-    InjectMouse(WM_LBUTTONDOWN, press);
-    InjectMouse(WM_MOUSEMOVE, over);
-    probe.Post(&look);
-    InjectMouse(WM_LBUTTONUP, over);
-    RunUntilIdle();
+    const std::optional<DragLook> look = DragTo(over);
+    ASSERT_TRUE(look);
 
-    EXPECT_FALSE(dithered);
+    EXPECT_FALSE(look->dithered);
     EXPECT_EQ(dockId(), static_cast<UINT>(AFX_IDW_DOCKBAR_LEFT));
     EXPECT_TRUE(bar.GetBarStyle() & CBRS_ALIGN_LEFT);
     EXPECT_EQ(bar.m_pDockContext->m_uMRUDockID, static_cast<UINT>(AFX_IDW_DOCKBAR_LEFT));
@@ -153,7 +154,7 @@ TEST_F(DockContextTest, DraggedOverTheLeftEdgeTheBarDocksThereUpright) {
     EXPECT_EQ(upright.TopLeft(), over - CSize(docked.Height() / 2, docked.Height() / 2));
     CRect inside(upright);
     inside.DeflateRect(1, 1);
-    EXPECT_EQ(outline, inside);
+    EXPECT_EQ(look->outline, inside);
 }
 
 TEST_F(DockContextTest, EscapeTheRightButtonOrAnotherCaptureLeaveTheBarWhereItWas) {

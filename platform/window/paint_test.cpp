@@ -70,6 +70,25 @@ protected:
         }
         FAIL() << "painting does not settle";
     }
+    // A red frame of 100 × 80 that clips its children, holding two pages: the blue one beneath, which
+    // clips its own green strip, and the one over it, in kOverPage, brought to the top; shown and
+    // painted.
+    static constexpr COLORREF kOverPage = RGB(1, 2, 3);
+    struct StackedPages {
+        HWND frame;
+        HWND beneath;
+        HWND over;
+    };
+    StackedPages MakeStackedPages(RECT beneath, RECT strip, RECT over) {
+        HWND frame = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 80}, nullptr, kRed);
+        HWND below = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, beneath, frame, kBlue);
+        Make(WS_CHILD | WS_VISIBLE, strip, below, kGreen);
+        HWND above = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, over, frame, kOverPage);
+        BringWindowToTop(above);
+        Show(frame);
+        PaintAll();
+        return {frame, below, above};
+    }
 };
 
 TEST_F(Paint, ChildrenPaintOverTheirParentWhetherOrNotItClipsThem) {
@@ -203,15 +222,9 @@ TEST_F(Paint, WhereAChildWasTheSiblingsBeneathAndTheirChildrenPaintAgain) {
     enum class Gone { kHidden, kMoved, kDestroyed };
     for (Gone gone : {Gone::kHidden, Gone::kMoved, Gone::kDestroyed}) {
         SCOPED_TRACE(static_cast<int>(gone));
-        HWND frame = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 80}, nullptr, kRed);
-        HWND below =
-            Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {0, 0, 100, 80}, frame, kBlue);
-        Make(WS_CHILD | WS_VISIBLE, {0, 0, 100, 20}, below, kGreen);
-        HWND above = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {0, 0, 100, 80}, frame, RGB(1, 2, 3));
-        BringWindowToTop(above);
-        Show(frame);
-        PaintAll();
-        ASSERT_EQ(WindowPixel(frame, {50, 10}), RGB(1, 2, 3));
+        const auto [frame, below, above] =
+            MakeStackedPages({0, 0, 100, 80}, {0, 0, 100, 20}, {0, 0, 100, 80});
+        ASSERT_EQ(WindowPixel(frame, {50, 10}), kOverPage);
         switch (gone) {
         case Gone::kHidden:
             ShowWindow(above, SW_HIDE);
@@ -226,7 +239,7 @@ TEST_F(Paint, WhereAChildWasTheSiblingsBeneathAndTheirChildrenPaintAgain) {
         PaintAll();
         EXPECT_EQ(WindowPixel(frame, {50, 10}), kGreen);
         EXPECT_EQ(WindowPixel(frame, {50, 40}), kBlue);
-        EXPECT_EQ(WindowPixel(frame, {50, 70}), gone == Gone::kMoved ? RGB(1, 2, 3) : kBlue);
+        EXPECT_EQ(WindowPixel(frame, {50, 70}), gone == Gone::kMoved ? kOverPage : kBlue);
         DestroyWindow(frame);
     }
 }
@@ -236,16 +249,9 @@ TEST_F(Paint, WhereAChildWasTheSiblingsBeneathAndTheirChildrenPaintAgain) {
 TEST_F(Paint, AChildRaisedAboveItsSiblingPaintsWhereTheSiblingCoveredIt) {
     for (bool toTop : {true, false}) {
         SCOPED_TRACE(toTop);
-        HWND frame = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 100, 80}, nullptr, kRed);
-        HWND back =
-            Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, {0, 0, 60, 80}, frame, kBlue);
-        Make(WS_CHILD | WS_VISIBLE, {40, 0, 60, 20}, back, kGreen);
-        HWND front = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, {30, 0, 100, 80}, frame, RGB(1, 2, 3));
-        BringWindowToTop(front);
-        Show(frame);
-        PaintAll();
-        ASSERT_EQ(WindowPixel(frame, {45, 40}), RGB(1, 2, 3));
-        ASSERT_EQ(WindowPixel(frame, {45, 10}), RGB(1, 2, 3));
+        const auto [frame, back, front] = MakeStackedPages({0, 0, 60, 80}, {40, 0, 60, 20}, {30, 0, 100, 80});
+        ASSERT_EQ(WindowPixel(frame, {45, 40}), kOverPage);
+        ASSERT_EQ(WindowPixel(frame, {45, 10}), kOverPage);
         if (toTop)
             BringWindowToTop(back);
         else
@@ -253,7 +259,7 @@ TEST_F(Paint, AChildRaisedAboveItsSiblingPaintsWhereTheSiblingCoveredIt) {
         PaintAll();
         EXPECT_EQ(WindowPixel(frame, {45, 40}), kBlue);
         EXPECT_EQ(WindowPixel(frame, {45, 10}), kGreen);
-        EXPECT_EQ(WindowPixel(frame, {80, 40}), RGB(1, 2, 3));
+        EXPECT_EQ(WindowPixel(frame, {80, 40}), kOverPage);
         DestroyWindow(frame);
     }
 }
