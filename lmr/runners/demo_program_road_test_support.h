@@ -11,6 +11,7 @@
 
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/frame/window_tree_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_frame_services.h"
 #include "lmr/grid/table_base_wnd.h"
@@ -64,19 +65,7 @@ inline bool RunUntilKLineBars(int pastBar) {
     });
 }
 
-// Every window of the class under the top window, in the order the window tree holds them.
-template <class Window> std::vector<Window*> WindowsUnder(CWnd* top) {
-    std::vector<Window*> found;
-    ::EnumChildWindows(
-        top->m_hWnd,
-        [](HWND window, LPARAM list) -> BOOL {
-            if (auto* typed = dynamic_cast<Window*>(CWnd::FromHandlePermanent(window)))
-                reinterpret_cast<std::vector<Window*>*>(list)->push_back(typed);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+using frame_testing::WindowsUnder;
 
 // The code's characters, without the padding after them.
 inline std::string CodeText(const CodeInfo& code) {
