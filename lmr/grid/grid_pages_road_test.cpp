@@ -2,7 +2,6 @@
 // offline, over the demo market's code tables.
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
-#include "lmr/frame/window_tree_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/plain_quote_tree_test_support.h"
 #include "lmr/grid/table_base_wnd.h"
@@ -18,6 +17,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_report.h"
 
+#include "common/controls/class_windows_test_support.h"
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using frame_testing::WindowsUnder;
+using controls_testing::WindowsUnder;
 using platform::testing::RunUntilIdle;
 
 // 沪深排名 > 上证A股: the rankings' page-switch id of the Shanghai A-share kind.

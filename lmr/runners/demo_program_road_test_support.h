@@ -11,7 +11,6 @@
 
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
-#include "lmr/frame/window_tree_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_frame_services.h"
 #include "lmr/grid/table_base_wnd.h"
@@ -28,6 +27,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/controls/class_windows_test_support.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -65,7 +65,7 @@ inline bool RunUntilKLineBars(int pastBar) {
     });
 }
 
-using frame_testing::WindowsUnder;
+using controls_testing::WindowsUnder;
 
 // The code's characters, without the padding after them.
 inline std::string CodeText(const CodeInfo& code) {
