@@ -1,8 +1,8 @@
 #pragma once
 // Test fixture for the data source's host requests: a window of the "Compile Data" message that
 // answers from records the test fills in and remembers every request.
+#include "common/formula/compile_data_host_test_support.h"
 #include "common/formula/uo_data_source.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
@@ -53,15 +53,6 @@ struct FakeHost {
     // What the host does on a refresh request (loading a second-period source, say).
     std::function<void()> onRefresh;
 
-    static FakeHost*& Current() {
-        static FakeHost* host = nullptr;
-        return host;
-    }
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != messages::CompileDataMessage() || !Current())
-            return DefWindowProc(hwnd, message, wParam, lParam);
-        return Current()->Answer(static_cast<UINT>(wParam), lParam);
-    }
     LRESULT Answer(UINT id, LPARAM argument) {
         calls.push_back({id, argument, {}});
         if (id == HostQuoteRecord || id == HostFigureSessions)
@@ -107,28 +98,12 @@ struct FakeHost {
 };
 
 // The fake host installed as the data source's host window for the life of the object.
-class FakeHostWindow {
+class FakeHostWindow : public CompileDataHostWindow<FakeHost> {
 public:
-    FakeHostWindow() {
-        m_window = platform::testing::CreateHiddenLoggingWindow("FormulaHostData", FakeHost::Proc);
-        EXPECT_NE(m_window, nullptr);
-        FakeHost::Current() = &host;
-        CUODataSource::SetHostDataWindow(m_window);
+    FakeHostWindow() : CompileDataHostWindow("FormulaHostData") {
+        CUODataSource::SetHostDataWindow(Handle());
     }
-    ~FakeHostWindow() {
-        CUODataSource::SetHostDataWindow(nullptr);
-        FakeHost::Current() = nullptr;
-        DestroyWindow(m_window);
-    }
-    FakeHostWindow(const FakeHostWindow&) = delete;
-    FakeHostWindow& operator=(const FakeHostWindow&) = delete;
-
-    HWND Handle() const { return m_window; }
-
-    FakeHost host;
-
-private:
-    HWND m_window = nullptr;
+    ~FakeHostWindow() { CUODataSource::SetHostDataWindow(nullptr); }
 };
 
 class DataSourceHostTest : public platform::testing::WindowTest {

@@ -5,6 +5,7 @@
 #include "common/config/info_provider.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/config/whole_file_write.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/info_answers.h"
 #include "platform/base/file.h"
@@ -175,7 +176,7 @@ void StoreCommentaryItem(const BYTE* bytes, int length, LPCSTR category, int ser
                       static_cast<int>(item.secondKey));
         std::memcpy(raw + kFavouritePathAt, fileName,
                     std::min(std::strlen(fileName), static_cast<size_t>(kCommentaryFileNameWidth)));
-        if (!ReplaceInfoFile(folder + fileName, item.text, item.textLength))
+        if (!WriteFileWhole(folder + fileName, item.text, static_cast<size_t>(item.textLength)))
             return;
     }
     ListCommentaryFavourite(record, favourites + name + ".fav");

@@ -38,9 +38,6 @@ CString CleanInfoFileName(const CString& text);
 // answer. Empty when the record ends before its path does or names no file.
 CString InfoFiledName(const BYTE* record, int length, int bodyAt);
 
-// The file written anew: the bytes replace it only once they are all written.
-bool ReplaceInfoFile(const CString& path, const BYTE* bytes, int length);
-
 // The window that asked for the simulated-trading code list; it alone is told where the list went.
 // Null forgets it.
 void SetSimulatedCodeListRequester(HWND window);

@@ -2,6 +2,7 @@
 #include "common/config/info_request.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "common/config/whole_file_write.h"
 #include "common/messages/received_file_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/store/block_def_import.h"
@@ -15,7 +16,6 @@
 #include "platform/base/file.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
-#include "platform/window/mirror_file.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/window_api.h"
@@ -159,22 +159,6 @@ bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
 
 } // namespace
 
-bool ReplaceInfoFile(const CString& path, const BYTE* bytes, int length) {
-    CMirrorFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return false;
-    try {
-        if (length > 0)
-            file.Write(bytes, static_cast<UINT>(length));
-        file.Close();
-        return true;
-    } catch (CException* e) {
-        e->Delete();
-        file.Abort();
-        return false;
-    }
-}
-
 namespace {
 
 void TellSimulatedCodeListRequester(const CString& path) {
@@ -259,7 +243,7 @@ void StoreInfoAnswer(const BYTE* bytes, int length) {
     if (n < 0 || n > length - kInfoAnswerTextAt)
         return;
     const CString path = target.folder + target.fileName;
-    if (!ReplaceInfoFile(path, bytes + kInfoAnswerTextAt, n))
+    if (!WriteFileWhole(path, bytes + kInfoAnswerTextAt, static_cast<size_t>(n)))
         return;
     // The requester is told only once the list is on disk.
     if (target.simulatedCodeList)

@@ -2,7 +2,7 @@
 // The program's side of the alarm codes, played by a window that resolves instruments from a table,
 // answers every other code with 0 and remembers what it was sent; and a builder of the bytes the
 // alarm files hold, assembled by hand.
-#include "common/messages/registered_messages.h"
+#include "common/formula/compile_data_host_test_support.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/cstring.h"
@@ -41,15 +41,6 @@ struct AlarmHost {
     // Answers the codes other than 19 when set; every code is still remembered.
     std::function<LRESULT(WPARAM, LPARAM)> answer;
 
-    static AlarmHost*& Current() {
-        static AlarmHost* host = nullptr;
-        return host;
-    }
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != messages::CompileDataMessage() || !Current())
-            return DefWindowProc(hwnd, message, wParam, lParam);
-        return Current()->Answer(wParam, lParam);
-    }
     LRESULT Answer(WPARAM code, LPARAM argument) {
         if (code == 19) {
             auto* asked = reinterpret_cast<const CodeInfo*>(argument);
@@ -70,25 +61,9 @@ struct AlarmHost {
     }
 };
 
-class AlarmHostWindow {
+class AlarmHostWindow : public formula_testing::CompileDataHostWindow<AlarmHost> {
 public:
-    AlarmHostWindow() {
-        m_window = platform::testing::CreateHiddenLoggingWindow("AlarmHostTest", AlarmHost::Proc);
-        EXPECT_NE(m_window, nullptr);
-        AlarmHost::Current() = &host;
-    }
-    ~AlarmHostWindow() {
-        AlarmHost::Current() = nullptr;
-        DestroyWindow(m_window);
-    }
-    AlarmHostWindow(const AlarmHostWindow&) = delete;
-    AlarmHostWindow& operator=(const AlarmHostWindow&) = delete;
-
-    HWND Handle() const { return m_window; }
-    AlarmHost host;
-
-private:
-    HWND m_window = nullptr;
+    AlarmHostWindow() : CompileDataHostWindow("AlarmHostTest") {}
 };
 
 // A window test with the program's host window and the instruments it resolves.

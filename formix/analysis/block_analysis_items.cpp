@@ -1,9 +1,9 @@
 #include "formix/analysis/block_analysis_items.h"
 
 #include "common/config/user_path.h"
+#include "common/config/whole_file_write.h"
 #include "platform/base/exception.h"
 #include "platform/base/file.h"
-#include "platform/window/mirror_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -115,17 +115,6 @@ void LoadItemFile(LPCSTR path, std::vector<ListColHandName>& columns) {
 }
 
 BOOL SaveItemFile(LPCSTR path, const std::vector<ListColHandName>& columns) {
-    CMirrorFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return FALSE;
     const CString text = ItemFileText(columns);
-    try {
-        file.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        file.Abort();
-        return FALSE;
-    }
-    return TRUE;
+    return WriteFileWhole(path, text.GetString(), static_cast<size_t>(text.GetLength())) ? TRUE : FALSE;
 }

@@ -5,6 +5,7 @@
 #include "formix/library/formix_host_test_support.h"
 #include "formix/module/formix_assembly.h"
 
+#include "common/controls/class_windows_test_support.h"
 #include "formix/alarm/dlg_add_stock_to_alarm.h"
 #include "formix/alarm/dlg_alarm_man.h"
 #include "formix/analysis/dlg_block_analysis.h"
@@ -20,22 +21,10 @@
 
 namespace {
 
+using controls_testing::TopWindowsOf;
 using formix_testing::FormixLibraryTest;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
-
-// The top-level windows of the class that are open now.
-template <typename Window> std::vector<Window*> OpenWindowsOf() {
-    std::vector<Window*> found;
-    ::EnumWindows(
-        [](HWND window, LPARAM list) -> BOOL {
-            if (auto* typed = dynamic_cast<Window*>(CWnd::FromHandlePermanent(window)))
-                reinterpret_cast<std::vector<Window*>*>(list)->push_back(typed);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 class FormulaToolOpenersTest : public FormixLibraryTest {
 protected:
@@ -124,17 +113,17 @@ TEST_F(FormulaToolOpenersTest, ThePickingRequestsWithoutADialogOpenNothing) {
 // The block analysis and the alarm manager are made once: a second request shows the same window.
 TEST_F(FormulaToolOpenersTest, SingleToolWindowsComeForwardAgain) {
     EXPECT_EQ(Request(0xB00), 0);
-    ASSERT_EQ(OpenWindowsOf<CDlgBlockAnalysis>().size(), 1u);
-    CDlgBlockAnalysis* blocks = OpenWindowsOf<CDlgBlockAnalysis>()[0];
+    ASSERT_EQ(TopWindowsOf<CDlgBlockAnalysis>().size(), 1u);
+    CDlgBlockAnalysis* blocks = TopWindowsOf<CDlgBlockAnalysis>()[0];
     EXPECT_TRUE(blocks->IsWindowVisible());
     blocks->ShowWindow(SW_HIDE);
     EXPECT_EQ(Request(0xB42), 0);
-    EXPECT_EQ(OpenWindowsOf<CDlgBlockAnalysis>(), std::vector<CDlgBlockAnalysis*>{blocks});
+    EXPECT_EQ(TopWindowsOf<CDlgBlockAnalysis>(), std::vector<CDlgBlockAnalysis*>{blocks});
     EXPECT_TRUE(blocks->IsWindowVisible());
 
     auto* alarms = reinterpret_cast<CDlgAlarmMan*>(Request(0xE00));
     ASSERT_NE(alarms, nullptr);
-    EXPECT_EQ(OpenWindowsOf<CDlgAlarmMan>(), std::vector<CDlgAlarmMan*>{alarms});
+    EXPECT_EQ(TopWindowsOf<CDlgAlarmMan>(), std::vector<CDlgAlarmMan*>{alarms});
     EXPECT_TRUE(alarms->IsWindowVisible());
     // Closing only hides the manager; the next request shows the same one.
     alarms->SendMessage(WM_COMMAND, IDCANCEL, 0);
@@ -146,30 +135,30 @@ TEST_F(FormulaToolOpenersTest, SingleToolWindowsComeForwardAgain) {
 // A closed block analysis is made anew by the next request.
 TEST_F(FormulaToolOpenersTest, AClosedBlockAnalysisIsMadeAgain) {
     Request(0xB00);
-    ASSERT_EQ(OpenWindowsOf<CDlgBlockAnalysis>().size(), 1u);
-    OpenWindowsOf<CDlgBlockAnalysis>()[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ASSERT_EQ(TopWindowsOf<CDlgBlockAnalysis>().size(), 1u);
+    TopWindowsOf<CDlgBlockAnalysis>()[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
     platform::testing::RunUntilIdle();
-    EXPECT_TRUE(OpenWindowsOf<CDlgBlockAnalysis>().empty());
+    EXPECT_TRUE(TopWindowsOf<CDlgBlockAnalysis>().empty());
     Request(0xB00);
-    EXPECT_EQ(OpenWindowsOf<CDlgBlockAnalysis>().size(), 1u);
+    EXPECT_EQ(TopWindowsOf<CDlgBlockAnalysis>().size(), 1u);
 }
 
 // Linked analyses and formula searches are new windows each time; a closed one deletes itself.
 TEST_F(FormulaToolOpenersTest, RepeatedToolWindowsOpenOnePerRequest) {
     Request(0xC00);
     Request(0xC01);
-    const std::vector<CDlgUniteAnalysis*> linked = OpenWindowsOf<CDlgUniteAnalysis>();
+    const std::vector<CDlgUniteAnalysis*> linked = TopWindowsOf<CDlgUniteAnalysis>();
     ASSERT_EQ(linked.size(), 2u);
     for (CDlgUniteAnalysis* window : linked)
         EXPECT_TRUE(window->IsWindowVisible());
     Request(0xD00);
     Request(0xD00);
-    ASSERT_EQ(OpenWindowsOf<CDlgFormulaFind>().size(), 2u);
+    ASSERT_EQ(TopWindowsOf<CDlgFormulaFind>().size(), 2u);
     linked[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
-    OpenWindowsOf<CDlgFormulaFind>()[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    TopWindowsOf<CDlgFormulaFind>()[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
     platform::testing::RunUntilIdle();
-    EXPECT_EQ(OpenWindowsOf<CDlgUniteAnalysis>().size(), 1u);
-    EXPECT_EQ(OpenWindowsOf<CDlgFormulaFind>().size(), 1u);
+    EXPECT_EQ(TopWindowsOf<CDlgUniteAnalysis>().size(), 1u);
+    EXPECT_EQ(TopWindowsOf<CDlgFormulaFind>().size(), 1u);
 }
 
 TEST_F(FormulaToolOpenersTest, AddingInstrumentsMakesTheAlarmManagerHiddenFirst) {
@@ -179,7 +168,7 @@ TEST_F(FormulaToolOpenersTest, AddingInstrumentsMakesTheAlarmManagerHiddenFirst)
     EXPECT_EQ(Request(0x1022), 0);
     EXPECT_EQ(answers.Pending(), 0u);
     EXPECT_TRUE(answers.Unanswered().empty());
-    const std::vector<CDlgAlarmMan*> managers = OpenWindowsOf<CDlgAlarmMan>();
+    const std::vector<CDlgAlarmMan*> managers = TopWindowsOf<CDlgAlarmMan>();
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_FALSE(managers[0]->IsWindowVisible());
     EXPECT_EQ(Request(0xE00), reinterpret_cast<INT_PTR>(managers[0]));
@@ -192,7 +181,7 @@ TEST_F(FormulaToolOpenersTest, ClosingTheLibraryEndsTheToolWindows) {
     Request(0xD00);
     Request(0xE00);
     std::vector<HWND> windows;
-    for (CWnd* window : OpenWindowsOf<CZovBaseDialog>())
+    for (CWnd* window : TopWindowsOf<CZovBaseDialog>())
         if (window != Manager())
             windows.push_back(window->GetSafeHwnd());
     EXPECT_EQ(windows.size(), 4u);
@@ -200,7 +189,7 @@ TEST_F(FormulaToolOpenersTest, ClosingTheLibraryEndsTheToolWindows) {
     platform::testing::RunUntilIdle();
     for (HWND window : windows)
         EXPECT_FALSE(::IsWindow(window));
-    EXPECT_TRUE(OpenWindowsOf<CZovBaseDialog>().empty());
+    EXPECT_TRUE(TopWindowsOf<CZovBaseDialog>().empty());
 }
 
 // The picking windows tell the manager's notes window of the formula the user chooses, when it is shown.

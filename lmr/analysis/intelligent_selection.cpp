@@ -1,14 +1,13 @@
 #include "lmr/analysis/intelligent_selection.h"
 
 #include "common/config/user_path.h"
+#include "common/config/whole_file_write.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/ordered_instrument_pool.h"
 #include "lmr/analysis/selection_workers.h"
 
-#include "platform/base/file.h"
 #include "platform/window/message_api.h"
-#include "platform/window/mirror_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -100,17 +99,5 @@ bool IntelligentSelectionRun::WriteFile(const std::vector<Picks>& picks) const {
         for (const CString& code : section.codes)
             text += code + "=\r\n";
     }
-    // Written beside the old file and renamed over it, so a reader never sees half a file.
-    CMirrorFile file;
-    if (!file.Open(m_path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return false;
-    try {
-        file.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
-        file.Close();
-        return true;
-    } catch (CException* e) {
-        e->Delete();
-    }
-    file.Abort();
-    return false;
+    return WriteFileWhole(m_path, text.GetString(), static_cast<size_t>(text.GetLength()));
 }

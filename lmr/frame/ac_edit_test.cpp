@@ -3,6 +3,7 @@
 #include "lmr/frame/ac_edit.h"
 
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/code_entry_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/keyboard_order.h"
 
@@ -19,7 +20,7 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kSpriteEdit = 102;
+using frame_testing::OpenCodeEntry;
 
 class ACEditTest : public frame_testing::FormulaSpritePageTest {
 protected:
@@ -41,14 +42,6 @@ protected:
         CString text;
         box.GetWindowText(text);
         return std::string(text);
-    }
-    // The code entry the library shows: a visible top-level window with its typing field.
-    static HWND OpenCodeEntry() {
-        for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window != nullptr;
-             window = ::GetWindow(window, GW_HWNDNEXT))
-            if (::IsWindowVisible(window) && ::GetDlgItem(window, kSpriteEdit) != nullptr)
-                return window;
-        return nullptr;
     }
     COLORREF BorderPixel() {
         CWindowDC dc(&box);

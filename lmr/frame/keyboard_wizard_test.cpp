@@ -3,6 +3,7 @@
 #include "lmr/frame/keyboard_wizard.h"
 
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/code_entry_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/keyboard_order.h"
 
@@ -19,8 +20,6 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kSpriteEdit = 102;
-
 class KeyboardWizardTest : public frame_testing::FormulaSpritePageTest {
 protected:
     static MSG Message(UINT message, WPARAM key) {
@@ -33,7 +32,7 @@ protected:
     static std::string TypedText(HWND sprite) {
         char text[32] = {};
         if (sprite != nullptr)
-            ::GetDlgItemText(sprite, kSpriteEdit, text, sizeof text);
+            ::GetDlgItemText(sprite, frame_testing::kCodeEntryEditId, text, sizeof text);
         return text;
     }
 };

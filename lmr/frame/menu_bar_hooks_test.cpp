@@ -6,6 +6,7 @@
 #include "lmr/frame/menu_bar_hooks.h"
 #include "lmr/frame/template_change.h"
 
+#include "lmr/settings/main_window_tip_test_support.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/messages/registered_messages.h"
@@ -276,17 +277,7 @@ TEST_F(MenuBarHooksTest, ARunningBrowserThatAnswersHidesTheMainWindow) {
 
 TEST_F(MenuBarHooksTest, HoverMarksTheTitleButtonUnderTheMouseAndLeaveClearsIt) {
     // The main window answers the tip requests; it writes down what it was asked to show.
-    class TipWindow : public CWnd {
-    public:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-            if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
-                tips.push_back(*reinterpret_cast<const MainFrameTipRecord*>(lParam));
-                return 0;
-            }
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-        std::vector<MainFrameTipRecord> tips;
-    } tipWindow;
+    TipRecordingMainWindow tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "tips", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     const ServiceHandle mainWindow =
         GetSettingsHooks().getMainWindow.Fill([&tipWindow] { return tipWindow.m_hWnd; });

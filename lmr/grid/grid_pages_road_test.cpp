@@ -17,6 +17,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_report.h"
 
+#include "common/controls/class_windows_test_support.h"
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using controls_testing::WindowsUnder;
 using platform::testing::RunUntilIdle;
 
 // 沪深排名 > 上证A股: the rankings' page-switch id of the Shanghai A-share kind.
@@ -80,22 +82,9 @@ protected:
         RunUntilIdle();
         return frame;
     }
-    // Every window of the class under a frame, in the order the window tree holds them.
-    template <class View> static std::vector<View*> ViewsUnder(CWnd* top) {
-        std::vector<View*> views;
-        ::EnumChildWindows(
-            top->m_hWnd,
-            [](HWND window, LPARAM found) -> BOOL {
-                if (auto* view = dynamic_cast<View*>(CWnd::FromHandlePermanent(window)))
-                    reinterpret_cast<std::vector<View*>*>(found)->push_back(view);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&views));
-        return views;
-    }
     // The first chart page showing day bars.
     static CViewCutPage* DayChartUnder(CWnd* top) {
-        for (CViewCutPage* page : ViewsUnder<CViewCutPage>(top))
+        for (CViewCutPage* page : WindowsUnder<CViewCutPage>(top))
             if (page->IsKindOf(CRuntimeClass::FromName("CViewQuote")) && page->GetViewType(nullptr) == 4)
                 return page;
         return nullptr;
@@ -156,7 +145,7 @@ TEST_F(GridPagesRoadTest, TheShippedSplitPageShowsTheQuotePanelBesideItsChart) {
     ASSERT_NO_FATAL_FAILURE(Start());
     CUOChildFrame* frame = OpenShippedPage("拆分演示");
     ASSERT_NE(nullptr, frame);
-    const std::vector<CViewRight*> panels = ViewsUnder<CViewRight>(frame);
+    const std::vector<CViewRight*> panels = WindowsUnder<CViewRight>(frame);
     ASSERT_EQ(1u, panels.size()) << "one right column, beside the day chart";
     CViewRight* panel = panels.front();
     EXPECT_TRUE(panel->IsWindowVisible());
@@ -217,7 +206,7 @@ TEST_F(GridPagesRoadTest, TheRankingsOpenedFromTheKLinePageShowNamePriceAndValue
     ASSERT_NE(nullptr, DayChartUnder(GetActiveChildFrame())) << "the start page's K-line";
     app->m_pMainWnd->SendMessage(WM_COMMAND, kShanghaiAShareRanking, 0);
     RunUntilIdle();
-    const std::vector<CZovGridTableSpe*> rankings = ViewsUnder<CZovGridTableSpe>(GetActiveChildFrame());
+    const std::vector<CZovGridTableSpe*> rankings = WindowsUnder<CZovGridTableSpe>(GetActiveChildFrame());
     ASSERT_EQ(9u, rankings.size()) << "the nine rankings of the market";
     for (CZovGridTableSpe* ranking : rankings) {
         std::string captions;

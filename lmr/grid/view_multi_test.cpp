@@ -12,6 +12,7 @@
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/demo_model_markets_test_support.h"
+#include "lmr/grid/multi_chart_cells_test_support.h"
 #include "lmr/grid/multi_ranking_answer.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
@@ -500,28 +501,18 @@ TEST_F(MultiChartPageTest, ACommonIndicatorAndDeletingAllIndicatorsReachEveryCha
         cell->SetPageRecord(&record);
         cell->OpenTechAnalysis(cell->GetCurrentStock(0), 0);
     }
-    auto groups = [] {
-        std::string shown;
-        for (CViewCutPage* cell : CViewMulti::GetCellList()) {
-            CString text;
-            if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(4)))
-                pane->GetIndicatorGroupText(&text);
-            shown += std::string(text) + "|";
-        }
-        return shown;
-    };
     CreateDirectories(GetUserPath(kUserPathSettings, 0) + "UserSeting\\", TRUE);
     const CString shared = GetUserPath(kUserPathSettings, 0) + "UserSeting\\MultiData.ini";
     // As a fresh install ships it: the grids' shared settings are kept only in an existing file.
     WritePrivateProfileString("多合约", "主图指标详细", "", shared);
-    const std::string before = groups();
+    const std::string before = MultiChartKLineGroups();
     ASSERT_EQ(std::string::npos, before.find("SUBX")) << before;
 
     // The chart the user is in is the frame's current page.
     frame->SetActivePane(Cell(0, 1));
     frame->currentPage = Cell(0, 1);
     Cell(0, 1)->SendMessage(WM_COMMAND, kFirstCommonIndicatorCommand, 0);
-    const std::string added = groups();
+    const std::string added = MultiChartKLineGroups();
     const std::string one = added.substr(added.find('|') + 1, added.size() - added.find('|') - 2);
     EXPECT_NE(std::string::npos, one.find("SUBX")) << added;
     EXPECT_EQ(one + "|" + one + "|", added) << "both charts, not only the one the command reached";
@@ -529,7 +520,7 @@ TEST_F(MultiChartPageTest, ACommonIndicatorAndDeletingAllIndicatorsReachEveryCha
     EXPECT_NE(std::string::npos, kept().find("SUBX")) << kept();
 
     Cell(0, 0)->DeleteAllIndicators(kRemoveAllIndicatorsCommand);
-    const std::string cleared = groups();
+    const std::string cleared = MultiChartKLineGroups();
     const std::string left = cleared.substr(0, cleared.find('|'));
     EXPECT_EQ(std::string::npos, cleared.find("SUBX")) << cleared;
     EXPECT_EQ(std::string::npos, cleared.find("MACD")) << cleared;

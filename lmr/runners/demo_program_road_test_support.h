@@ -27,6 +27,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/controls/class_windows_test_support.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -64,19 +65,7 @@ inline bool RunUntilKLineBars(int pastBar) {
     });
 }
 
-// Every window of the class under the top window, in the order the window tree holds them.
-template <class Window> std::vector<Window*> WindowsUnder(CWnd* top) {
-    std::vector<Window*> found;
-    ::EnumChildWindows(
-        top->m_hWnd,
-        [](HWND window, LPARAM list) -> BOOL {
-            if (auto* typed = dynamic_cast<Window*>(CWnd::FromHandlePermanent(window)))
-                reinterpret_cast<std::vector<Window*>*>(list)->push_back(typed);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+using controls_testing::WindowsUnder;
 
 // The code's characters, without the padding after them.
 inline std::string CodeText(const CodeInfo& code) {

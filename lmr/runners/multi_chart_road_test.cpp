@@ -6,6 +6,7 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
+#include "lmr/grid/multi_chart_cells_test_support.h"
 #include "lmr/grid/view_multi.h"
 #include "lmr/runners/demo_start_page_test_support.h"
 #include "lmr/settings/public_data.h"
@@ -30,17 +31,6 @@ protected:
         ASSERT_TRUE(RunProgramUntil([] { return GetActiveChildFrame() != nullptr; }));
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
-    // The sub-charts of every K-line chart of the grid, one text per chart.
-    static std::string KLineGroups() {
-        std::string shown;
-        for (CViewCutPage* cell : CViewMulti::GetCellList()) {
-            CString text;
-            if (auto* pane = dynamic_cast<CCutTechAnalysis*>(cell->GetMainCut(4)))
-                pane->GetIndicatorGroupText(&text);
-            shown += std::string(text) + "|";
-        }
-        return shown;
-    }
     static size_t Charts(const std::string& groups) {
         return static_cast<size_t>(std::count(groups.begin(), groups.end(), '|'));
     }
@@ -61,10 +51,10 @@ TEST_F(MultiChartRoadTest, RemovingAllIndicatorsFromTheFrameClearsEveryChartOfTh
         });
     };
     ASSERT_TRUE(RunProgramUntil(everyChartHasVolume))
-        << "every chart a K-line with its sub-charts: " << KLineGroups();
+        << "every chart a K-line with its sub-charts: " << MultiChartKLineGroups();
     Frame()->SendMessage(WM_COMMAND, kRemoveAllIndicatorsCommand, 0);
     platform::testing::RunUntilIdle();
-    const std::string after = KLineGroups();
+    const std::string after = MultiChartKLineGroups();
     EXPECT_EQ(std::string::npos, after.find("VOL")) << after;
     EXPECT_EQ(Charts(after), cells.size()) << "every chart, not only the current one";
 }

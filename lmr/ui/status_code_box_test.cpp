@@ -2,6 +2,7 @@
 // opens the formula library's code entry under it, searching as the page in front asks, and what the
 // user takes there goes to that page's frame.
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/code_entry_test_support.h"
 #include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame/main_frame.h"
@@ -26,7 +27,8 @@ using namespace platform::testing;
 
 namespace {
 
-constexpr int kSpriteEdit = 102;
+using frame_testing::OpenCodeEntry;
+
 constexpr int kQuotePageKind = 4;
 constexpr int kChartPageKind = 1;
 
@@ -94,14 +96,6 @@ protected:
         RunUntilIdle();
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
-    }
-    // The code entry the library shows: a visible top-level window with its typing field.
-    static HWND OpenCodeEntry() {
-        for (HWND window = ::GetWindow(::GetDesktopWindow(), GW_CHILD); window != nullptr;
-             window = ::GetWindow(window, GW_HWNDNEXT))
-            if (::IsWindowVisible(window) && ::GetDlgItem(window, kSpriteEdit) != nullptr)
-                return window;
-        return nullptr;
     }
     // Every row the entry's list offers.
     static std::vector<std::string> OfferedRows(HWND entry) {

@@ -1,5 +1,6 @@
 #include "lmr/views/zov_cool_tab.h"
 
+#include "lmr/settings/main_window_tip_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/settings_test_support.h"
 #include "lmr/views/command_noting_test_support.h"
@@ -665,18 +666,7 @@ TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
 
 TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) {
     // The main window answers the tip request; it writes down what it was asked to show.
-    class TipWindow : public CWnd {
-    public:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-            if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
-                const auto* record = reinterpret_cast<const MainFrameTipRecord*>(lParam);
-                tips.push_back(std::to_string(record->toolId) + ":" + record->text.GetString());
-                return 0;
-            }
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-        std::vector<std::string> tips;
-    } tipWindow;
+    TipRecordingMainWindow tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     const ServiceHandle mainWindow =
         GetSettingsHooks().getMainWindow.Fill([&tipWindow] { return tipWindow.m_hWnd; });
@@ -685,7 +675,10 @@ TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) 
     Pixel(bar, {0, 0});
     MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(1)));
     MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(0)));
-    EXPECT_EQ(tipWindow.tips, std::vector<std::string>{"1000:移动平均双线交叉"});
+    std::vector<std::string> shown;
+    for (const MainFrameTipRecord& tip : tipWindow.tips)
+        shown.push_back(std::to_string(tip.toolId) + ":" + tip.text.GetString());
+    EXPECT_EQ(shown, std::vector<std::string>{"1000:移动平均双线交叉"});
     tipWindow.DestroyWindow();
 }
 

@@ -20,6 +20,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/settings/main_window_tip_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "platform/base/profile.h"
@@ -338,21 +339,9 @@ TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
     app.m_pMainWnd = nullptr;
 }
 
-// The main window answers the tip request and writes down what it was asked to show, and where.
-class TipWindow : public CWnd {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
-            tips.push_back(*reinterpret_cast<const MainFrameTipRecord*>(lParam));
-            return 0;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<MainFrameTipRecord> tips;
-};
-
 TEST_F(PageCommandsTest, APanesTipAtItsPointBecomesTheMainWindowsTipThereOnTheScreen) {
-    TipWindow tipWindow;
+    // The main window answers the tip request and writes down what it was asked to show, and where.
+    TipRecordingMainWindow tipWindow;
     ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     const ServiceHandle mainWindow = GetSettingsHooks().getMainWindow.Fill([&] { return tipWindow.m_hWnd; });
     TextPair tip;
