@@ -7,13 +7,14 @@
 #include <cstring>
 #include <vector>
 
-// False, and the records untouched, for a null or short packet or a count past its end. The count
-// is a Count; each record takes the first recordSize bytes (at most sizeof(Record)) of its entry and
-// leaves the rest zero.
+// False, and the records untouched, for a null or short packet, a count past its end, or an entry
+// size of no bytes or more than a Record holds. The count is a Count; each record takes the first
+// recordSize bytes of its entry and leaves the rest zero.
 template <typename Count, typename Record>
 bool ReadCountedRecords(const BYTE* packet, int length, int countOffset, int recordsOffset,
                         std::vector<Record>& records, int recordSize = static_cast<int>(sizeof(Record))) {
-    if (packet == nullptr || length < recordsOffset)
+    if (packet == nullptr || length < recordsOffset || recordSize <= 0 ||
+        recordSize > static_cast<int>(sizeof(Record)))
         return false;
     Count stated{};
     std::memcpy(&stated, packet + countOffset, sizeof(stated));
