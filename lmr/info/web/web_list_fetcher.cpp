@@ -84,50 +84,54 @@ CString cutToLead(const char* text) {
     return whole.GetLength() > kDateCut ? whole.Left(kDateCut) : whole;
 }
 
-std::unique_ptr<WebListResult> parseNews(const rapidjson::Document& reply) {
+// The data service's news and comment lists: a reply without a zero code or without data is refused;
+// each entry that has its id member gives an item with that id and its title, which finish completes
+// from the entry.
+std::unique_ptr<WebListResult> parseDataServiceList(const rapidjson::Document& reply, const char* idKey,
+                                                    const char* titleKey, bool append,
+                                                    void (*finish)(const rapidjson::Value&, NewsListItem&)) {
     if (!codeAllows(reply, "code", 0, true) || JsonMember(reply, "data") == nullptr)
         return nullptr;
     auto result = std::make_unique<WebListResult>();
-    result->kind = kNewsResultKind;
     const rapidjson::Value* data = JsonArray(reply, "data");
     if (data == nullptr)
         return result;
     for (const rapidjson::Value& entry : data->GetArray()) {
-        if (JsonMember(entry, "NewsID") == nullptr)
+        if (JsonMember(entry, idKey) == nullptr)
             continue;
         auto item = std::make_unique<NewsListItem>();
-        TakeJsonText(entry, "NewsID", item->id);
-        TakeJsonText(entry, "NEWS_TITLE", item->title, true);
-        TakeJsonText(entry, "PUBLISH_TIME", item->time);
-        TakeJsonText(entry, "NEWS_TYPE", item->newsType);
-        const char* isShort = JsonString(entry, "IsShortNews");
-        if (isShort != nullptr && std::atoi(isShort) != 0)
-            item->title = shortNewsTitle(item->title);
-        place(*result, std::move(item), false);
+        TakeJsonText(entry, idKey, item->id);
+        TakeJsonText(entry, titleKey, item->title, true);
+        finish(entry, *item);
+        place(*result, std::move(item), append);
     }
     return result;
 }
 
-std::unique_ptr<WebListResult> parseComments(const rapidjson::Document& reply, bool append) {
-    if (!codeAllows(reply, "code", 0, true) || JsonMember(reply, "data") == nullptr)
-        return nullptr;
-    auto result = std::make_unique<WebListResult>();
-    const rapidjson::Value* data = JsonArray(reply, "data");
-    if (data == nullptr)
-        return result;
-    for (const rapidjson::Value& entry : data->GetArray()) {
-        if (JsonMember(entry, "article_id") == nullptr)
-            continue;
-        auto item = std::make_unique<NewsListItem>();
-        TakeJsonText(entry, "article_id", item->id);
-        TakeJsonText(entry, "article_title", item->title, true);
-        item->title.Replace("&ldquo;", "“");
-        item->title.Replace("&rdquo;", "”");
-        if (const char* date = JsonString(entry, "create_date"))
-            item->time = withoutLead(date);
-        place(*result, std::move(item), append);
-    }
+void finishNews(const rapidjson::Value& entry, NewsListItem& item) {
+    TakeJsonText(entry, "PUBLISH_TIME", item.time);
+    TakeJsonText(entry, "NEWS_TYPE", item.newsType);
+    const char* isShort = JsonString(entry, "IsShortNews");
+    if (isShort != nullptr && std::atoi(isShort) != 0)
+        item.title = shortNewsTitle(item.title);
+}
+
+void finishComment(const rapidjson::Value& entry, NewsListItem& item) {
+    item.title.Replace("&ldquo;", "“");
+    item.title.Replace("&rdquo;", "”");
+    if (const char* date = JsonString(entry, "create_date"))
+        item.time = withoutLead(date);
+}
+
+std::unique_ptr<WebListResult> parseNews(const rapidjson::Document& reply) {
+    auto result = parseDataServiceList(reply, "NewsID", "NEWS_TITLE", false, finishNews);
+    if (result != nullptr)
+        result->kind = kNewsResultKind;
     return result;
+}
+
+std::unique_ptr<WebListResult> parseComments(const rapidjson::Document& reply, bool append) {
+    return parseDataServiceList(reply, "article_id", "article_title", append, finishComment);
 }
 
 // Question texts stay UTF-8, as the answer list measures and draws them; the anonymous asker is
