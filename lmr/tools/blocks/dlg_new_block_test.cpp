@@ -32,6 +32,11 @@ protected:
         answers.Act(ModalKind::Dialog, act, IDCANCEL, templateId);
         return dialog.DoModal();
     }
+    // Types the name into the dialog's edit and presses OK.
+    static void SubmitName(HWND window, UINT edit, const char* name) {
+        ::SetDlgItemText(window, edit, name);
+        ::SendMessage(window, WM_COMMAND, IDOK, 0);
+    }
     platform::testing::ModalAnswers answers;
 };
 
@@ -52,11 +57,9 @@ TEST_F(NameDialogTest, TheNewBlockDialogOffersBlockRefusesATakenNameAndTypesAtMo
                       // "板块" is selected: typing replaces it, up to the limit.
                       platform::testing::TypeText("一二三四五六七八九十一二三四五六七");
                       typed = DialogItemText(window, CDlgNewBlock::kNameEdit);
-                      ::SetDlgItemText(window, CDlgNewBlock::kNameEdit, "我的");
-                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      SubmitName(window, CDlgNewBlock::kNameEdit, "我的");
                       openAfterTaken = dialog.ContinueModal() != FALSE;
-                      ::SetDlgItemText(window, CDlgNewBlock::kNameEdit, " 关注一 ");
-                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      SubmitName(window, CDlgNewBlock::kNameEdit, " 关注一 ");
                   }),
               IDOK);
     EXPECT_EQ(caption, "新建板块");
@@ -86,11 +89,9 @@ TEST_F(NameDialogTest, TheRenameDialogTakesAnyBlockNameButATemplateNameOnlyWhenF
                       caption = platform::testing::WindowCaption(window);
                       ::SendMessage(window, WM_COMMAND, IDOK, 0);
                       openWhenEmpty = templates.ContinueModal() != FALSE;
-                      ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "ma组");
-                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      SubmitName(window, CDlgNewBlockNameSet::kNameEdit, "ma组");
                       openWhenTaken = templates.ContinueModal() != FALSE;
-                      ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "量价组");
-                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      SubmitName(window, CDlgNewBlockNameSet::kNameEdit, "量价组");
                   }),
               IDOK);
     EXPECT_EQ(caption, "模板重命名");
@@ -109,11 +110,9 @@ TEST_F(NameDialogTest, ATemplateNameIsCheckedInTheSectionItWillBeWrittenTo) {
     bool openWhenTaken = false;
     ASSERT_EQ(Run(templates, CDlgNewBlockNameSet::kTemplateId,
                   [&](HWND window) {
-                      ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "分时组");
-                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      SubmitName(window, CDlgNewBlockNameSet::kNameEdit, "分时组");
                       openWhenTaken = templates.ContinueModal() != FALSE;
-                      ::SetDlgItemText(window, CDlgNewBlockNameSet::kNameEdit, "MA组");
-                      ::SendMessage(window, WM_COMMAND, IDOK, 0);
+                      SubmitName(window, CDlgNewBlockNameSet::kNameEdit, "MA组");
                   }),
               IDOK);
     EXPECT_TRUE(openWhenTaken) << "an intraday template's name is taken in the intraday section";
