@@ -30,15 +30,19 @@ protected:
         }
     }
     UINT HtmlFormat() { return RegisterClipboardFormat("HTML Format"); }
+    // Selects the page's first element of the tag as a run of text and copies the selection.
+    HRESULT CopyFirst(const char16_t* tag) {
+        const platform::EditNode element = editor.engine->First(tag);
+        editor.engine->SelectRun(element, element);
+        return editor.document.CopySelection();
+    }
 
     EditorDocument editor;
 };
 
 TEST_F(HtmlClipboardTest, BoldTextGoesOnTheClipboardWithItsOffsets) {
     editor.Load("<html><body><p><b>abc</b></p></body></html>");
-    const platform::EditNode bold = editor.engine->First(u"B");
-    editor.engine->SelectRun(bold, bold);
-    ASSERT_EQ(editor.document.CopySelection(), 0);
+    ASSERT_EQ(CopyFirst(u"B"), 0);
     const std::string block = ClipboardText(HtmlFormat());
     EXPECT_EQ(block, "Version:0.9\r\nStartHTML:00000097\r\nEndHTML:00000182\r\nStartFragment:00000111\r\n"
                      "EndFragment:00000146\r\n<html><body>\r\n<!--StartFragment -->\r\n<B>abc</B>\r\n"
@@ -49,9 +53,7 @@ TEST_F(HtmlClipboardTest, BoldTextGoesOnTheClipboardWithItsOffsets) {
 
 TEST_F(HtmlClipboardTest, ChineseIsEscapedInTheBlockAndGbkInTheText) {
     editor.Load("<html><body><p>中文</p></body></html>");
-    const platform::EditNode p = editor.engine->First(u"P");
-    editor.engine->SelectRun(p, p);
-    ASSERT_EQ(editor.document.CopySelection(), 0);
+    ASSERT_EQ(CopyFirst(u"P"), 0);
     const std::string block = ClipboardText(HtmlFormat());
     EXPECT_NE(block.find("<P>&#x4E2D;&#x6587;</P>"), std::string::npos);
     for (unsigned char c : block)
