@@ -2,19 +2,15 @@
 
 #include "lmr/account/web_login_state.h"
 
-#include "common/config/config_test_support.h"
 #include "common/config/md5_context.h"
 #include "common/config/user_path.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
-#include "platform/base/resting_state.h"
-#include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
-#include "platform/testing/test_environment.h"
 #include "tools/peers/http_peer.h"
-#include "tools/peers/test_ca.h"
 
 #include "lmr/info/web/content_lists_test_support.h"
+#include "lmr/info/web/web_service_peer_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -34,21 +30,18 @@ constexpr const char* kTwoAnalysts =
     R"({"code":200,"msg":[{"anal_id":"7","id":"e7","live_radio":{"url":"room7"},"history_radio":{"url":"v/7"}},)"
     R"({"anal_id":"9","id":"e9","live_radio":{"url":"room9"},"history_radio":{}}]})";
 
-class VideoContentTest : public ::testing::Test {
+class VideoContentTest : public web_service_testing::WebServicePeerTest {
 protected:
     void SetUp() override {
-        UseTestProgramFolder();
-        GetUserPath(4, 0); // the settings folder holds the user's own
-        platform::SetTrustedCaFile(ca.CaFile());
+        WebServicePeerTest::SetUp();
         const std::string host = "127.0.0.1:" + std::to_string(peer.Port());
         setting("domain", host.c_str());
         setting("datahost", host.c_str());
         setting("signsuffix", kSuffix);
     }
     void TearDown() override {
-        platform::SetTrustedCaFile("");
         GetWebLoginState() = WebLoginState{};
-        platform::BringStatesToRest();
+        WebServicePeerTest::TearDown();
     }
     static void setting(LPCSTR key, LPCSTR value) {
         ::WritePrivateProfileString("zhibo", key, value, GetUserPath(50, 0) + "urlconfig.ini");
@@ -70,8 +63,6 @@ protected:
     }
 
     platform::testing::FakeClock clock;
-    peers::TestCa ca{platform::testing::TestProgramFolder()};
-    HttpPeer peer{HttpPeer::Tls, &ca};
 };
 
 } // namespace

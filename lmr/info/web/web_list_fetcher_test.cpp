@@ -1,17 +1,14 @@
 #include "lmr/info/web/web_list_fetcher.h"
 
-#include "common/config/config_test_support.h"
+#include "lmr/info/web/web_service_peer_test_support.h"
+
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/gbk.h"
 #include "platform/base/profile.h"
-#include "platform/base/resting_state.h"
-#include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
-#include "platform/testing/test_environment.h"
 #include "platform/window/wnd.h"
 #include "tools/peers/http_peer.h"
-#include "tools/peers/test_ca.h"
 
 #include <gtest/gtest.h>
 
@@ -203,18 +200,15 @@ public:
     std::vector<std::unique_ptr<WebListResult>> results;
 };
 
-class WebListFetcherTest : public ::testing::Test {
+class WebListFetcherTest : public web_service_testing::WebServicePeerTest {
 protected:
     void SetUp() override {
-        UseTestProgramFolder();
-        GetUserPath(4, 0); // the settings folder holds the user's own
-        platform::SetTrustedCaFile(ca.CaFile());
+        WebServicePeerTest::SetUp();
         keeper.CreateEx(0, AfxRegisterWndClass(0), "lists", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
     }
     void TearDown() override {
         keeper.DestroyWindow();
-        platform::SetTrustedCaFile("");
-        platform::BringStatesToRest();
+        WebServicePeerTest::TearDown();
     }
     static void setting(LPCSTR key, const std::string& value) {
         ::WritePrivateProfileString("xinwen", key, value.c_str(), GetUserPath(50, 0) + "urlconfig.ini");
@@ -228,8 +222,6 @@ protected:
         done.get();
     }
 
-    peers::TestCa ca{platform::testing::TestProgramFolder()};
-    HttpPeer peer{HttpPeer::Tls, &ca};
     ResultKeeper keeper;
 };
 
