@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/schemes.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tools/settings/combo_choice.h"
 #include "lmr/tools/settings/sys_param_setting.h"
 #include "lmr/tools/settings/sys_param_templates.h"
 #include "lmr/tools/settings/system_set_pro_sheet.h"
@@ -132,11 +133,7 @@ BOOL CDlgColorSetting::OnInitDialog() {
 }
 
 CString CDlgColorSetting::SchemeText() const {
-    CString text;
-    const int index = m_schemes.GetSafeHwnd() != nullptr ? m_schemes.GetCurSel() : CB_ERR;
-    if (index >= 0)
-        m_schemes.GetLBText(index, text);
-    return text;
+    return ChosenComboText(m_schemes);
 }
 
 void CDlgColorSetting::FillList(const CString& name, int refresh) {

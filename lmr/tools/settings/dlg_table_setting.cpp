@@ -5,6 +5,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/schemes.h"
+#include "lmr/tools/settings/combo_choice.h"
 #include "lmr/tools/settings/dlg_table_col_setting.h"
 #include "lmr/tools/settings/dlg_table_setting_templates.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -158,11 +159,7 @@ BOOL CDlgTableSetting::OnInitDialog() {
 }
 
 CString CDlgTableSetting::SelectedFieldGroup() const {
-    CString name;
-    const int index = m_fieldGroups.GetSafeHwnd() != nullptr ? m_fieldGroups.GetCurSel() : CB_ERR;
-    if (index >= 0)
-        m_fieldGroups.GetLBText(index, name);
-    return name;
+    return ChosenComboText(m_fieldGroups);
 }
 
 int CDlgTableSetting::FillDictionaryGroupCombo() {
@@ -423,18 +420,11 @@ void CDlgTableSetting::OnDictionaryGroupChange() {
     // The link mode offers the frame's pages; its hidden dictionary combo must not refill them.
     if (m_mode == kPageLinkMode)
         return;
-    CString name;
-    const int index = m_dictionaryGroups.GetCurSel();
-    if (index >= 0)
-        m_dictionaryGroups.GetLBText(index, name);
-    FillList(kFromDictionaryGroup, m_available, name, &m_shown, "");
+    FillList(kFromDictionaryGroup, m_available, ChosenComboText(m_dictionaryGroups), &m_shown, "");
 }
 
 void CDlgTableSetting::OnColumnProperties() {
-    CString group;
-    const int index = m_dictionaryGroups.GetCurSel();
-    if (index >= 0)
-        m_dictionaryGroups.GetLBText(index, group);
+    const CString group = ChosenComboText(m_dictionaryGroups);
     const int selected = m_available.GetCurSel();
     CDlgTableColSetting format(this);
     format.SetGroupName(group);
