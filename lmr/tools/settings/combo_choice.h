@@ -1,6 +1,6 @@
 #pragma once
-// The text of a combo box's chosen item, which the settings dialogs read to know which scheme or
-// group the user is on.
+// The text of a combo box's chosen item, which the settings dialogs read to know which scheme, group
+// or entry the user is on.
 #include "platform/controls/combo_box.h"
 
 // Empty when no item is chosen, or when the box has no window yet (a page of a sheet not yet shown).

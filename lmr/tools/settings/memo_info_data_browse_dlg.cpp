@@ -1,6 +1,7 @@
 #include "lmr/tools/settings/memo_info_data_browse_dlg.h"
 
 #include "lmr/frame/keyboard_wizard.h"
+#include "lmr/tools/settings/combo_choice.h"
 #include "lmr/tools/settings/picker_date.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
@@ -458,11 +459,10 @@ void CMemoInfoDataBrowseDlg::ChangeInstrument(const CodeInfo& code) {
 }
 
 void CMemoInfoDataBrowseDlg::OnFinderChosen() {
-    const int index = m_finder.GetCurSel();
-    if (index < 0)
+    // Every entry starts with a code, so only no choice reads empty.
+    const CString entry = ChosenComboText(m_finder);
+    if (entry.IsEmpty())
         return;
-    CString entry;
-    m_finder.GetLBText(index, entry);
     const StockUserInfo* stock = FindStockByCode(entry.Left(6), 0, 0, TRUE);
     if (stock == nullptr || CodeInfoToText(&stock->code) == CodeInfoToText(&m_code))
         return;
