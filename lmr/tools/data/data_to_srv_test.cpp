@@ -39,6 +39,25 @@ protected:
         auto* test = new CDataToSrv(&owner, &slot);
         return test;
     }
+    // A station test over the two servers, listed in this order and started with its ten-second limit;
+    // null when the list or the start fails.
+    CDataToSrv* StartTestOver(const peers::QuoteServer& first, const peers::QuoteServer& second) {
+        WriteQuoteServers(
+            {{"行情主站一", "127.0.0.1", first.Port()}, {"行情主站二", "127.0.0.1", second.Port()}}, "demo",
+            "pw");
+        CDataToSrv* test = NewTest();
+        const int listed = test->LoadTargets(GetCommIniPath(), "demo", "pw", 0);
+        if (listed != 2) {
+            ADD_FAILURE() << listed << " servers listed";
+            return nullptr;
+        }
+        const int started = test->StartStationTest(10000);
+        if (started != 1) {
+            ADD_FAILURE() << "the test started with " << started;
+            return nullptr;
+        }
+        return test;
+    }
     void TearDown() override {
         if (slot)
             slot->DestroyWindow();
@@ -89,11 +108,8 @@ TEST_F(DataToSrvTest, TargetsAreListedOnceEach) {
 TEST_F(DataToSrvTest, AServerUnderHalfLoadIsTakenAtOnce) {
     peers::QuoteServer light(peers::QuoteScript().Expect(220).Reply(LoadedLogin(30, 100)).Silence());
     peers::QuoteServer silent(peers::QuoteScript().Expect(220).Silence());
-    WriteQuoteServers({{"行情主站一", "127.0.0.1", silent.Port()}, {"行情主站二", "127.0.0.1", light.Port()}},
-                      "demo", "pw");
-    CDataToSrv* test = NewTest();
-    ASSERT_EQ(2, test->LoadTargets(GetCommIniPath(), "demo", "pw", 0));
-    ASSERT_EQ(1, test->StartStationTest(10000));
+    CDataToSrv* test = StartTestOver(silent, light);
+    ASSERT_NE(test, nullptr);
     EXPECT_EQ(0, test->StartStationTest(10000)) << "one test at a time";
     ASSERT_TRUE(platform::PumpUntil([] { return !CDataToSrv::IsStationTestRunning(); }, 10000));
     EXPECT_EQ(CDataToSrv::kAllAnswered, test->GetTestState());
@@ -107,11 +123,8 @@ TEST_F(DataToSrvTest, ABusyServerWaitsAndALighterOneReplacesIt) {
     peers::QuoteServer busy(peers::QuoteScript().Expect(220).Reply(LoadedLogin(80, 100)).Silence());
     peers::QuoteServer light(
         peers::QuoteScript().Expect(220).Delay(200).Reply(LoadedLogin(30, 100)).Silence());
-    WriteQuoteServers({{"行情主站一", "127.0.0.1", busy.Port()}, {"行情主站二", "127.0.0.1", light.Port()}},
-                      "demo", "pw");
-    CDataToSrv* test = NewTest();
-    ASSERT_EQ(2, test->LoadTargets(GetCommIniPath(), "demo", "pw", 0));
-    ASSERT_EQ(1, test->StartStationTest(10000));
+    CDataToSrv* test = StartTestOver(busy, light);
+    ASSERT_NE(test, nullptr);
     ASSERT_TRUE(platform::PumpUntil([] { return !CDataToSrv::IsStationTestRunning(); }, 10000));
     EXPECT_EQ(light.Port(), test->GetSelectedTarget().nPort);
     EXPECT_EQ(CString("行情主站二"), CurrentQuoteServer());
@@ -122,11 +135,8 @@ TEST_F(DataToSrvTest, NoAnswerWithinTheLimitLeavesNoServer) {
     platform::testing::FakeClock clock;
     peers::QuoteServer first(peers::QuoteScript().Expect(220).Silence());
     peers::QuoteServer second(peers::QuoteScript().Expect(220).Silence());
-    WriteQuoteServers({{"行情主站一", "127.0.0.1", first.Port()}, {"行情主站二", "127.0.0.1", second.Port()}},
-                      "demo", "pw");
-    CDataToSrv* test = NewTest();
-    ASSERT_EQ(2, test->LoadTargets(GetCommIniPath(), "demo", "pw", 0));
-    ASSERT_EQ(1, test->StartStationTest(10000));
+    CDataToSrv* test = StartTestOver(first, second);
+    ASSERT_NE(test, nullptr);
     platform::testing::AdvanceClock(clock, 9999);
     EXPECT_TRUE(CDataToSrv::IsStationTestRunning());
     platform::testing::AdvanceClock(clock, 1);
