@@ -39,7 +39,6 @@ public:
     CNewTableWnd();
     ~CNewTableWnd() override;
 
-    void ApplyTheme();
     void ShowPushedNews();
     void RefitTitles();
     // Only inside the news page does the window fold its host's splitter.
@@ -71,6 +70,7 @@ protected:
     bool OnCreate() override;
     bool BuildQuery(const NewsTableRequest& request, CString& query) const override;
     void OnResult(const NewsTableRequest* request, const WebListResult* result) override;
+    void ApplyOwnTheme(bool white) override;
 
 private:
     void FindControls();

@@ -178,17 +178,12 @@ void CNewTableWnd::ColourItem(DuiLib::CControlUI* item, bool white) {
     }
 }
 
-void CNewTableWnd::ApplyTheme() {
-    bool white = false;
-    if (!TakeNewScheme(m_theme, white))
-        return;
-    SetSchemePicture(m_pm, "bg", white, "白色.bmp", "黑色.bmp");
+void CNewTableWnd::ApplyOwnTheme(bool white) {
     SetSchemePicture(m_pm, "tabs", white, "白色.bmp", "黑色.bmp");
     for (LPCSTR line : {"HLine1", "HLine2", "HLine3", "HLine4"})
         SetSchemePicture(m_pm, line, white, "边框线-白.bmp", "边框线-黑.bmp");
     SetSchemePicture(m_pm, "CutLine", white, "分割线_白.bmp", "分隔线_黑.bmp");
     SetSchemePicture(m_pm, "Refresh", white, "刷新白前.bmp", "刷新黑前.bmp");
-    SetFoldButtonPictures(m_pm, m_expanded != 0, white);
     const DWORD text = white ? 0xFF2B363B : 0xFFC8C8C8;
     for (DuiLib::CListUI* list : {m_newsList, m_commentList})
         ColourNewsList(list, white, text, white ? 0xFF7B7B7B : 0xFF646464);
@@ -202,5 +197,4 @@ void CNewTableWnd::ApplyTheme() {
         for (int i = 0; i < list->GetCount(); ++i)
             ColourItem(list->GetItemAt(i), white);
     }
-    m_pm.NeedUpdate();
 }

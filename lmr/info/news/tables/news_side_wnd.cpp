@@ -56,6 +56,16 @@ void CNewsSideWnd::UpdateLayout() {
     FoldInHostSplitter(m_hostView, m_expanded != 0);
 }
 
+void CNewsSideWnd::ApplyTheme() {
+    bool white = false;
+    if (!TakeNewScheme(m_theme, white))
+        return;
+    SetSchemePicture(m_pm, "bg", white, "白色.bmp", "黑色.bmp");
+    SetFoldButtonPictures(m_pm, m_expanded != 0, white);
+    ApplyOwnTheme(white);
+    m_pm.NeedUpdate();
+}
+
 void CNewsSideWnd::ReadFoldState() {
     m_expanded = ReadNewsTableShown(m_shownSection);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the news pages' side windows share: a skinned window whose lists come page by page from one
 // web content client on a worker, hosted by a page view whose splitter it folds into, with the fold
-// state kept in a section of its own. Each window builds its own queries and fills its own lists.
+// state kept in a section of its own, and the colour scheme's background and fold buttons. Each window
+// builds its own queries, fills its own lists and colours its own parts.
 #include "lmr/info/news/tables/news_page_worker.h"
 
 #include "platform/skin/notify.h"
@@ -20,6 +21,9 @@ public:
 
     // Shows the fold button for the current state and folds or unfolds the host's splitter.
     virtual void UpdateLayout();
+    // Takes the program's colour scheme when it changed since the window last took one: the
+    // background, the fold buttons and the window's own pictures and lists.
+    void ApplyTheme();
 
     void SetHostView(CWnd* view) { m_hostView = view; }
     void SetTitleWidth(int width) { m_titleWidth = width; }
@@ -45,6 +49,8 @@ protected:
     // Runs on the worker's thread: the query of a request, or false to drop it.
     virtual bool BuildQuery(const NewsTableRequest& request, CString& query) const = 0;
     virtual void OnResult(const NewsTableRequest* request, const WebListResult* result) = 0;
+    // The window's own pictures and lists in the white or the black scheme.
+    virtual void ApplyOwnTheme(bool white) = 0;
 
     // The fold state, from the user's last choice; a toggle is written back.
     void ReadFoldState();

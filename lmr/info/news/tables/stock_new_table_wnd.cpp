@@ -120,22 +120,16 @@ void CStockNewTableWnd::RefitTitles() {
         news_items::RefitTitles(m_newsList, m_titleWidth);
 }
 
-void CStockNewTableWnd::ApplyTheme() {
-    bool white = false;
-    if (!TakeNewScheme(m_theme, white))
-        return;
-    SetSchemePicture(m_pm, "bg", white, "白色.bmp", "黑色.bmp");
+void CStockNewTableWnd::ApplyOwnTheme(bool white) {
     SetSchemePicture(m_pm, "HLine1", white, "边框线-白.bmp", "边框线-黑.bmp");
     SetSchemePicture(m_pm, "HLine2", white, "边框线-白.bmp", "边框线-黑.bmp");
     SetSchemePicture(m_pm, "NewsBtn", white, "资讯_白.bmp", "资讯_黑.bmp");
     SetSchemePicture(m_pm, "NewTime", white, "标题-白.bmp", "标题-黑.bmp");
     SetSchemePicture(m_pm, "NewTitle", white, "标题-白.bmp", "标题-黑.bmp");
-    SetFoldButtonPictures(m_pm, m_expanded != 0, white);
     ColourNewsList(m_newsList, white, white ? 0xFF45362B : 0xFFC8C8C8, white ? 0xFF7B7B7B : 0xFF444444);
     if (auto* label =
             m_market == nullptr ? nullptr : static_cast<DuiLib::CLabelUI*>(m_market->GetInterface("Label")))
         label->SetTextColor(white ? 0xFF45362B : 0xFFC8C8C8);
-    m_pm.NeedUpdate();
 }
 
 void CStockNewTableWnd::OnScroll() {

@@ -14,7 +14,6 @@ public:
     CStockNewTableWnd();
     ~CStockNewTableWnd() override;
 
-    void ApplyTheme();
     void ShowPushedNews();
     void RefitTitles();
     void SetColumn(int column);
@@ -30,6 +29,7 @@ protected:
     bool OnCreate() override;
     bool BuildQuery(const NewsTableRequest& request, CString& query) const override;
     void OnResult(const NewsTableRequest* request, const WebListResult* result) override;
+    void ApplyOwnTheme(bool white) override;
 
 private:
     void Refresh();
