@@ -29,16 +29,6 @@ const platform::DialogResource selStockTypeTemplate(TerminalDialogTable(
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 196, 150, 50, 14},
     }));
 
-struct Family {
-    const char* text;
-    // The word OK gives when the family list decides.
-    WORD ownWord;
-};
-constexpr Family kFamilyRows[CDlgSelStockType::kFamilies] = {
-    {"外汇市场", 0x8100}, {"国内期货", 0x4510}, {"外盘期货", 0x5210},
-    {"黄金市场", 0x5900}, {"全球指数", 0x5110},
-};
-
 constexpr FixedMarketRow kDomesticFutures[] = {
     {"大商所", 0x4110}, {"上期所", 0x4210}, {"郑商所", 0x4310}, {"中金所", 0x4510}, {"上海能源", 0x4400},
 };
@@ -54,6 +44,21 @@ constexpr FixedMarketRow kGold[] = {
     {"金店报价", 0x5650, 0x5650},
 };
 constexpr FixedMarketRow kWorldIndexes[] = {{"全球指数", 0x5110}};
+
+struct Family {
+    const char* text;
+    // The word OK gives when the family list decides.
+    WORD ownWord;
+    // The markets the family lists; none for forex, whose markets come from the registered descriptors.
+    std::span<const FixedMarketRow> markets;
+};
+constexpr Family kFamilyRows[CDlgSelStockType::kFamilies] = {
+    {"外汇市场", 0x8100, {}},
+    {"国内期货", 0x4510, kDomesticFutures},
+    {"外盘期货", 0x5210, kForeignFutures},
+    {"黄金市场", 0x5900, kGold},
+    {"全球指数", 0x5110, kWorldIndexes},
+};
 
 // The first kind's name of a descriptor, without its leading blanks.
 CString FirstKindName(const CUOBourseInfo* bourse) {
@@ -113,25 +118,13 @@ BOOL CDlgSelStockType::OnInitDialog() {
 
 void CDlgSelStockType::FillFamily(int family) {
     m_markets.DeleteAllItems();
-    switch (family) {
-    case 0:
+    if (family < 0 || family >= kFamilies)
+        return;
+    const std::span<const FixedMarketRow> markets = kFamilyRows[family].markets;
+    if (markets.empty())
         AppendForexRows(m_markets);
-        break;
-    case 1:
-        AppendMarketRows(m_markets, kDomesticFutures, kTypeRowImage);
-        break;
-    case 2:
-        AppendMarketRows(m_markets, kForeignFutures, kTypeRowImage);
-        break;
-    case 3:
-        AppendMarketRows(m_markets, kGold, kTypeRowImage);
-        break;
-    case 4:
-        AppendMarketRows(m_markets, kWorldIndexes, kTypeRowImage);
-        break;
-    default:
-        break;
-    }
+    else
+        AppendMarketRows(m_markets, markets, kTypeRowImage);
 }
 
 LRESULT CDlgSelStockType::OnFamilyNotify(WPARAM wParam, LPARAM lParam) {
