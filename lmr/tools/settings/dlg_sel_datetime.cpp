@@ -84,10 +84,8 @@ BOOL CDlgSelDatetime::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_endPicker.SubclassDlgItem(kEndPicker, this);
     m_startPicker.SubclassDlgItem(kStartPicker, this);
-    const CTime earliest(1978, 1, 1, 0, 0, 0);
-    const CTime latest(2038, 1, 1, 0, 0, 0);
-    m_endPicker.SetRange(&earliest, &latest);
-    m_startPicker.SetRange(&earliest, &latest);
+    LimitToSettingsDays(m_endPicker);
+    LimitToSettingsDays(m_startPicker);
     if (m_params->endDate != 0) {
         const CTime end = TimeOf(m_params->endDate);
         m_endPicker.SetTime(&end);

@@ -148,9 +148,7 @@ void CMemoInfoDataBrowseDlg::PostNcDestroy() {
 BOOL CMemoInfoDataBrowseDlg::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_picker.SubclassDlgItem(kDatePicker, this);
-    const CTime earliest(1978, 1, 1, 0, 0, 0);
-    const CTime latest(2038, 1, 1, 0, 0, 0);
-    m_picker.SetRange(&earliest, &latest);
+    LimitToSettingsDays(m_picker);
     m_picker.SetFormat("yyyy-MM-dd dddd");
     m_list.SubclassDlgItem(kMemoList, this);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);

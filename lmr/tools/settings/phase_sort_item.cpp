@@ -118,13 +118,11 @@ BOOL CPhaseSortItem::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     StockAreaArray& ranges = Ranges();
     ShowKind(m_kind);
-    const CTime earliest(1978, 1, 1, 0, 0, 0);
-    const CTime latest(2038, 1, 1, 0, 0, 0);
     m_startPicker.SubclassDlgItem(kStartPicker, this);
     m_endPicker.SubclassDlgItem(kEndPicker, this);
     const CTime now = CTime::GetCurrentTime();
     for (auto [picker, date] : {std::pair{&m_startPicker, m_start}, std::pair{&m_endPicker, m_end}}) {
-        picker->SetRange(&earliest, &latest);
+        LimitToSettingsDays(*picker);
         picker->SetFormat("yyyy年MM月dd日");
         const CTime shown = date.GetTime() != 0 ? date : now;
         picker->SetTime(&shown);

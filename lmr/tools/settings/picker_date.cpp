@@ -9,3 +9,9 @@ int PickerDateNumber(const CDateTimeCtrl& picker) {
         return 0;
     return CHQTimeMan::TimeToLong(date.GetTime());
 }
+
+void LimitToSettingsDays(CDateTimeCtrl& picker) {
+    const CTime earliest(1978, 1, 1, 0, 0, 0);
+    const CTime latest(2038, 1, 1, 0, 0, 0);
+    picker.SetRange(&earliest, &latest);
+}
