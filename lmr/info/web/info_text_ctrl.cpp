@@ -139,6 +139,16 @@ int ByteOffset(const CString& text, LONG position) {
     return offset;
 }
 
+// The current page of the page frame, opened when there is none, with the instrument shown on it when
+// there is one; null when no page can be had.
+CViewCutPage* ShowInPageFrame(StockUserInfo* stock) {
+    CUOChildFrame* frame = OpenPageFrame(-1, 1);
+    CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (stock != nullptr && shown != nullptr)
+        shown->ShowCode(stock, 1, nullptr);
+    return shown;
+}
+
 } // namespace
 
 CInfoTextCtrl::CInfoTextCtrl() {
@@ -542,12 +552,9 @@ bool CInfoTextCtrl::HandleKeyDown(UINT key) {
     case VK_F1:
     case VK_F2:
     case VK_F6: {
-        CUOChildFrame* frame = OpenPageFrame(-1, 1);
-        CViewCutPage* shown = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-        if (stock != nullptr && shown != nullptr) {
-            shown->ShowCode(stock, 1, nullptr);
+        CViewCutPage* shown = ShowInPageFrame(stock);
+        if (stock != nullptr && shown != nullptr)
             shown->SendMessage(WM_KEYDOWN, key);
-        }
         return true;
     }
     case VK_F5: {
@@ -559,9 +566,7 @@ bool CInfoTextCtrl::HandleKeyDown(UINT key) {
             frame->OpenLayoutByName(caption, &stock->code);
             return true;
         }
-        CUOChildFrame* manager = OpenPageFrame(-1, 1);
-        if (CViewCutPage* shown = manager != nullptr ? manager->GetCurrentPage() : nullptr)
-            shown->ShowCode(stock, 1, nullptr);
+        ShowInPageFrame(stock);
         return true;
     }
     case VK_F12:
