@@ -183,6 +183,11 @@ CCutTechAnalysis* CFutureDlg::SelectedPane() const {
     return selected >= 0 ? static_cast<CCutTechAnalysis*>(m_panes.GetItemDataPtr(selected)) : nullptr;
 }
 
+const CodeInfo* CFutureDlg::SelectedCode() const {
+    const CCutTechAnalysis* pane = SelectedPane();
+    return pane != nullptr ? &pane->m_pMainData->GetCode() : nullptr;
+}
+
 int CFutureDlg::PeriodType() const {
     const CCutTechAnalysis* pane = SelectedPane();
     return pane != nullptr ? pane->m_nPeriod : 0;
@@ -218,12 +223,11 @@ void CFutureDlg::SetFieldText(UINT id, const CString& text) {
 }
 
 void CFutureDlg::FillFields() {
-    const CCutTechAnalysis* pane = SelectedPane();
-    if (pane == nullptr)
+    const CodeInfo* code = SelectedCode();
+    if (code == nullptr)
         return;
-    const CodeInfo& code = pane->m_pMainData->GetCode();
-    const int unit = GetCodePriceUnit(&code);
-    const int decimals = GetCodeDecimals(&code);
+    const int unit = GetCodePriceUnit(code);
+    const int decimals = GetCodeDecimals(code);
     m_filling = true;
     SetFieldText(kDate, BarDateText(m_currentDate, PeriodType()));
     const LONG prices[] = {m_shownBar.open, m_shownBar.close, m_shownBar.high, m_shownBar.low};
@@ -237,8 +241,8 @@ void CFutureDlg::FillFields() {
     volume.Format("%lu", static_cast<unsigned long>(m_shownBar.volume));
     SetFieldText(kVolume, volume);
     SetFieldText(kVolumePercent, PercentText(m_shownBar.volume, m_referenceBar.volume, 2));
-    const AmountScale scale = IsFuturesMarket(code.market) ? AmountScale{1, 0, nullptr}
-                                                           : AmountScaleOf(m_shownBar.amount, decimals);
+    const AmountScale scale = IsFuturesMarket(code->market) ? AmountScale{1, 0, nullptr}
+                                                            : AmountScaleOf(m_shownBar.amount, decimals);
     CString amount;
     amount.Format("%.*f", scale.decimals, static_cast<double>(m_shownBar.amount) / scale.divisor);
     SetFieldText(kAmount, amount);
@@ -343,24 +347,18 @@ void CFutureDlg::OnFieldChanged(UINT id) {
 }
 
 void CFutureDlg::UpdatePartner(int field, bool fromPercent) {
-    const CCutTechAnalysis* pane = SelectedPane();
-    if (pane == nullptr)
+    const CodeInfo* code = SelectedCode();
+    if (code == nullptr)
         return;
-    const CodeInfo& code = pane->m_pMainData->GetCode();
     const bool isPrice = field < kVolumeField;
-    const double unit = isPrice ? GetCodePriceUnit(&code) : 1;
-    const int decimals = isPrice ? GetCodeDecimals(&code) : (field == kAmountField ? 2 : 0);
+    const double unit = isPrice ? GetCodePriceUnit(code) : 1;
+    const int decimals = isPrice ? GetCodeDecimals(code) : (field == kAmountField ? 2 : 0);
     double reference = m_referenceBar.close;
     if (field == kVolumeField)
         reference = m_referenceBar.volume;
     else if (field == kAmountField)
         reference = m_referenceBar.amount;
-    double scale = unit;
-    if (field == kAmountField && !IsFuturesMarket(code.market)) {
-        CString label;
-        GetDlgItemText(kAmountUnit, label);
-        scale = AmountMultiplierOf(label);
-    }
+    const double scale = field == kAmountField ? AmountMultiplier(*code) : unit;
     CString typed;
     GetDlgItemText(fromPercent ? kPercentIds[field] : kValueIds[field], typed);
     const double number = std::atof(typed);
@@ -386,11 +384,10 @@ void CFutureDlg::OnSpin(UINT id, NMHDR* header, LRESULT* result) {
 }
 
 void CFutureDlg::ReadFields() {
-    const CCutTechAnalysis* pane = SelectedPane();
-    if (pane == nullptr)
+    const CodeInfo* code = SelectedCode();
+    if (code == nullptr)
         return;
-    const CodeInfo& code = pane->m_pMainData->GetCode();
-    const double unit = GetCodePriceUnit(&code);
+    const double unit = GetCodePriceUnit(code);
     const auto number = [&](UINT id) {
         CString text;
         GetDlgItemText(id, text);
@@ -400,10 +397,15 @@ void CFutureDlg::ReadFields() {
     for (int field = 0; field < 4; ++field)
         *prices[field] = static_cast<LONG>(std::lround(number(kValueIds[field]) * unit));
     m_shownBar.volume = static_cast<DWORD>(std::llround(number(kVolume)));
+    m_shownBar.amount = static_cast<LONG>(std::llround(number(kAmount) * AmountMultiplier(*code)));
+}
+
+double CFutureDlg::AmountMultiplier(const CodeInfo& code) const {
+    if (IsFuturesMarket(code.market))
+        return 1;
     CString label;
     GetDlgItemText(kAmountUnit, label);
-    const double multiplier = IsFuturesMarket(code.market) ? 1 : AmountMultiplierOf(label);
-    m_shownBar.amount = static_cast<LONG>(std::llround(number(kAmount) * multiplier));
+    return AmountMultiplierOf(label);
 }
 
 void CFutureDlg::OnApply() {

@@ -58,6 +58,8 @@ protected:
 
 private:
     CCutTechAnalysis* SelectedPane() const;
+    // The selected pane's instrument; null without a pane.
+    const CodeInfo* SelectedCode() const;
     int PeriodType() const;
     void FillPanes();
     void FillFields();
@@ -65,6 +67,9 @@ private:
     int NearestBar() const;
     void ApplyShownBar();
     void ReadFields();
+    // What the amount field's number is multiplied by: its unit's, or 1 for a futures market, whose
+    // amounts carry no unit.
+    double AmountMultiplier(const CodeInfo& code) const;
     void SetFieldText(UINT id, const CString& text);
     // The changed field's partner written from it, once per keystroke.
     void UpdatePartner(int field, bool fromPercent);

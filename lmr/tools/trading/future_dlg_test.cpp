@@ -154,6 +154,24 @@ TEST_F(FutureDlgTest, TypingInOneFieldWritesItsPartnerOnceAndApplyStoresTheBar) 
     EXPECT_EQ(last.low, 9840);
 }
 
+TEST_F(FutureDlgTest, AnAmountIsWorkedOutAndStoredInTheUnitItIsShownIn) {
+    CCutTechAnalysis* pane = AddPane(6, {ForecastBar(20240102, 10000), ForecastBar(20240103, 10500)});
+    std::vector<std::string> shown;
+    Run(
+        [&](HWND dialog) {
+            shown.push_back(ItemText(dialog, D::kAmountUnit));
+            TypeInto(dialog, D::kAmountPercent, "50");
+            shown.push_back(ItemText(dialog, D::kAmount));
+            TypeInto(dialog, D::kAmount, "2500");
+            shown.push_back(ItemText(dialog, D::kAmountPercent));
+        },
+        IDOK);
+    // The bar before traded 20000, 2000 in tens of thousands: half as much again is 3000 of them, and
+    // 2500 of them a quarter more.
+    EXPECT_EQ(shown, (std::vector<std::string>{"万", "3000.00", "+25.00"}));
+    EXPECT_EQ(pane->m_pMainData->GetSourceBars()[1].amount, 25000);
+}
+
 TEST_F(FutureDlgTest, PreviousDayStepsBackUntilTheSecondBar) {
     AddPane(6, {ForecastBar(20240102, 10000), ForecastBar(20240103, 10500), ForecastBar(20240104, 11000),
                 ForecastBar(20240105, 11500)});
