@@ -67,8 +67,12 @@ CString Fixed(double value) {
     return text;
 }
 
-void RefuseWith(CWnd* dialog, const char* message) {
-    ::MessageBox(dialog->m_hWnd, message, "提示", MB_OK | MB_ICONWARNING);
+// A field's number as ReadGannNumber reads it; false once the user is told the refusal.
+bool ReadFieldOrRefuse(CWnd* dialog, const CString& text, bool decimals, const char* refusal, double* out) {
+    if (ReadGannNumber(text, decimals, out))
+        return true;
+    ::MessageBox(dialog->m_hWnd, refusal, "提示", MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 } // namespace
@@ -113,24 +117,18 @@ void CDlgGannSquareParam::OnOK() {
     double value = 0;
     CString text;
     m_step.GetWindowText(text);
-    if (!ReadGannNumber(text, true, &value)) {
-        RefuseWith(this, "步长输入不合法!");
+    if (!ReadFieldOrRefuse(this, text, true, "步长输入不合法!", &value))
         return;
-    }
     m_record->factor = value;
     m_grid.GetWindowText(text);
     text.TrimRight('*');
-    if (!ReadGannNumber(text, false, &value)) {
-        RefuseWith(this, "格数输入不合法!");
+    if (!ReadFieldOrRefuse(this, text, false, "格数输入不合法!", &value))
         return;
-    }
     m_record->count = static_cast<int>(value);
     m_record->support = m_algorithm.GetCurSel();
     GetDlgItemText(kStartPrice, text);
-    if (!ReadGannNumber(text, true, &value)) {
-        RefuseWith(this, "起始价格输入不合法!");
+    if (!ReadFieldOrRefuse(this, text, true, "起始价格输入不合法!", &value))
         return;
-    }
     m_record->startPrice = value;
     m_record->arrangement = m_arrangement.GetCurSel();
     m_record->showNumbers = IsDlgButtonChecked(kShowNumbers) == BST_CHECKED ? 1 : 0;
@@ -160,16 +158,12 @@ void CDlgGannHexagon::OnOK() {
     double value = 0;
     CString text;
     GetDlgItemText(kStartPrice, text);
-    if (!ReadGannNumber(text, true, &value)) {
-        RefuseWith(this, "起始价格输入不合法!");
+    if (!ReadFieldOrRefuse(this, text, true, "起始价格输入不合法!", &value))
         return;
-    }
     m_record->startPrice = value;
     m_coefficient.GetWindowText(text);
-    if (!ReadGannNumber(text, true, &value)) {
-        RefuseWith(this, "变换系数输入不合法!");
+    if (!ReadFieldOrRefuse(this, text, true, "变换系数输入不合法!", &value))
         return;
-    }
     m_record->factor = value;
     SYSTEMTIME day{};
     m_date.GetTime(&day);
