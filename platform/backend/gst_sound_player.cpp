@@ -1,5 +1,7 @@
 #include "platform/backend/gst_sound_player.h"
 
+#include "platform/backend/media_pipeline.h"
+
 #include <gst/gst.h>
 
 #include <mutex>
@@ -47,16 +49,8 @@ bool GstSoundPlayer::PlayToEnd(const std::string& nativePath) {
     GstElement* player = makePlayer(nativePath);
     if (!player)
         return false;
-    bool ok = gst_element_set_state(player, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
-    if (ok) {
-        GstBus* bus = gst_element_get_bus(player);
-        GstMessage* end = gst_bus_timed_pop_filtered(
-            bus, GST_CLOCK_TIME_NONE, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-        ok = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
-        if (end)
-            gst_message_unref(end);
-        gst_object_unref(bus);
-    }
+    const bool ok = gst_element_set_state(player, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE &&
+                    WaitForMediaEnd(player, GST_CLOCK_TIME_NONE);
     release(player);
     return ok;
 }

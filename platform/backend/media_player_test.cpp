@@ -1,6 +1,7 @@
 #include "platform/backend/media_player.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/backend/media_pipeline.h"
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/test_environment.h"
 #include "tools/peers/http_peer.h"
@@ -30,20 +31,8 @@ std::string makeRedClip() {
         "videotestsrc num-buffers=600 pattern=red ! video/x-raw,width=64,height=48,"
         "framerate=10/1 ! theoraenc ! oggmux ! filesink location=" +
         path;
-    GstElement* pipeline = gst_parse_launch(description.c_str(), nullptr);
-    if (pipeline == nullptr)
-        return {};
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* end = gst_bus_timed_pop_filtered(
-        bus, std::chrono::duration_cast<std::chrono::nanoseconds>(kPlayerBound).count(),
-        static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool written = end != nullptr && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
-    if (end != nullptr)
-        gst_message_unref(end);
-    gst_object_unref(bus);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
+    const bool written = platform::RunMediaPipeline(
+        description, std::chrono::duration_cast<std::chrono::nanoseconds>(kPlayerBound).count());
     return written ? path : std::string();
 }
 

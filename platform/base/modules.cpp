@@ -96,6 +96,16 @@ ModuleTable& moduleTable() {
     return *table;
 }
 
+// The loaded module of a handle, with the table's lock held by the caller; null, with the error
+// noted, for a handle of none.
+LoadedModule* loadedOrFail(ModuleTable& table, uintptr_t handle) {
+    auto it = table.loaded.find(handle);
+    if (it != table.loaded.end())
+        return &it->second;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+}
+
 size_t fileNameStart(std::string_view path) {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string_view::npos ? 0 : slash + 1;
@@ -243,14 +253,12 @@ BOOL FreeLibrary(HMODULE hLibModule) {
         return TRUE;
     auto& table = moduleTable();
     std::lock_guard lock(table.mutex);
-    auto it = table.loaded.find(value);
-    if (it == table.loaded.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
+    LoadedModule* module = loadedOrFail(table, value);
+    if (!module)
         return FALSE;
-    }
-    dlclose(it->second.library);
-    if (--it->second.references == 0)
-        table.loaded.erase(it);
+    dlclose(module->library);
+    if (--module->references == 0)
+        table.loaded.erase(value);
     return TRUE;
 }
 
@@ -274,12 +282,10 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
     if (value != kMainModule) {
         auto& table = moduleTable();
         std::lock_guard lock(table.mutex);
-        auto it = table.loaded.find(value);
-        if (it == table.loaded.end()) {
-            SetLastError(ERROR_INVALID_HANDLE);
+        const LoadedModule* module = loadedOrFail(table, value);
+        if (!module)
             return nullptr;
-        }
-        library = it->second.library;
+        library = module->library;
     }
     void* symbol = dlsym(library, lpProcName);
     if (!symbol) {

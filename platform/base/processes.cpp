@@ -2,6 +2,7 @@
 
 #include "platform/base/file_functions.h"
 #include "platform/base/gbk.h"
+#include "platform/base/hook_slot.h"
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
@@ -192,44 +193,31 @@ UINT startFailureCode(DWORD error) {
     }
 }
 
-std::mutex& openerMutex() {
-    static auto* m = new std::mutex;
-    return *m;
-}
-
-platform::ShellOpener& installedOpener() {
-    static auto* opener = new platform::ShellOpener;
+platform::HookSlot<platform::ShellOpener>& installedOpener() {
+    static auto* opener = new platform::HookSlot<platform::ShellOpener>;
     return *opener;
 }
 
 const platform::RestingState kOpenerState(
     "shell opener",
-    [] {
-        std::lock_guard lock(openerMutex());
-        return installedOpener() ? std::string("a stand-in in place of xdg-open") : std::string();
-    },
+    [] { return installedOpener().IsSet() ? std::string("a stand-in in place of xdg-open") : std::string(); },
     [] { platform::SetShellOpener(nullptr); });
 
-platform::ProgramStartListener& installedStartListener() {
-    static auto* listener = new platform::ProgramStartListener;
+platform::HookSlot<platform::ProgramStartListener>& installedStartListener() {
+    static auto* listener = new platform::HookSlot<platform::ProgramStartListener>;
     return *listener;
 }
 
 const platform::RestingState kStartListenerState(
     "program start listener",
     [] {
-        std::lock_guard lock(openerMutex());
-        return installedStartListener() ? std::string("a listener to the programs started") : std::string();
+        return installedStartListener().IsSet() ? std::string("a listener to the programs started")
+                                                : std::string();
     },
     [] { platform::SetProgramStartListener(nullptr); });
 
 void tellProgramStart(const platform::ProgramStart& start) {
-    platform::ProgramStartListener listener;
-    {
-        std::lock_guard lock(openerMutex());
-        listener = installedStartListener();
-    }
-    if (listener)
+    if (const platform::ProgramStartListener listener = installedStartListener().Get())
         listener(start);
 }
 
@@ -238,11 +226,7 @@ bool xdgOpen(const std::string& target) {
 }
 
 bool openWithShell(const std::string& target) {
-    platform::ShellOpener opener;
-    {
-        std::lock_guard lock(openerMutex());
-        opener = installedOpener();
-    }
+    const platform::ShellOpener opener = installedOpener().Get();
     return opener ? opener(target) : xdgOpen(target);
 }
 
@@ -517,13 +501,11 @@ int RunDesktopToolOutput(const std::vector<std::string>& args, std::string* outp
 }
 
 void SetShellOpener(ShellOpener opener) {
-    std::lock_guard lock(openerMutex());
-    installedOpener() = std::move(opener);
+    installedOpener().Set(std::move(opener));
 }
 
 void SetProgramStartListener(ProgramStartListener listener) {
-    std::lock_guard lock(openerMutex());
-    installedStartListener() = std::move(listener);
+    installedStartListener().Set(std::move(listener));
 }
 
 } // namespace platform

@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include <mutex>
-
+#include "platform/base/hook_slot.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
@@ -12,13 +11,8 @@
 namespace platform {
 namespace {
 
-std::mutex& mailSenderMutex() {
-    static auto* m = new std::mutex;
-    return *m;
-}
-
-MailSender& installedMailSender() {
-    static auto* sender = new MailSender;
+HookSlot<MailSender>& installedMailSender() {
+    static auto* sender = new HookSlot<MailSender>;
     return *sender;
 }
 
@@ -55,8 +49,7 @@ std::vector<std::string> MailComposerArguments(const MailRequest& request) {
 }
 
 void SetMailSender(MailSender sender) {
-    std::lock_guard lock(mailSenderMutex());
-    installedMailSender() = std::move(sender);
+    installedMailSender().Set(std::move(sender));
 }
 
 namespace {
@@ -64,8 +57,8 @@ namespace {
 const RestingState kMailSenderState(
     "mail sender",
     [] {
-        std::lock_guard lock(mailSenderMutex());
-        return installedMailSender() ? std::string("a stand-in in place of the mail composer") : std::string();
+        return installedMailSender().IsSet() ? std::string("a stand-in in place of the mail composer")
+                                             : std::string();
     },
     [] { SetMailSender(nullptr); });
 
@@ -87,10 +80,6 @@ ULONG MAPISendMail(LHANDLE, ULONG_PTR, MapiMessage* message, FLAGS, ULONG) {
     for (ULONG i = 0; i < message->nFileCount && message->lpFiles; ++i)
         if (message->lpFiles[i].lpszPathName)
             request.attachments.push_back(platform::NativePath(message->lpFiles[i].lpszPathName));
-    platform::MailSender sender;
-    {
-        std::lock_guard lock(platform::mailSenderMutex());
-        sender = platform::installedMailSender();
-    }
+    const platform::MailSender sender = platform::installedMailSender().Get();
     return sender ? sender(request) : platform::runComposer(request);
 }

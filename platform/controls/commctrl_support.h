@@ -35,6 +35,18 @@ private:
     T view_;
 };
 
+// A class-library control's hit test at a point, through its test that fills a hit record; the
+// record's flags go back where the caller asks for them.
+template <typename Info, typename Control>
+auto HitTestAtPoint(const Control& control, CPoint pt, UINT* flags) {
+    Info info{};
+    info.pt = pt;
+    auto item = control.HitTest(&info);
+    if (flags)
+        *flags = info.flags;
+    return item;
+}
+
 // Sends WM_NOTIFY from `from` (with its id) to `to`.
 LRESULT SendNotifyTo(HWND to, HWND from, NMHDR* hdr, UINT code);
 

@@ -203,12 +203,7 @@ int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const {
 }
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
-    LVHITTESTINFO info{};
-    info.pt = pt;
-    int item = HitTest(&info);
-    if (pFlags)
-        *pFlags = info.flags;
-    return item;
+    return platform::HitTestAtPoint<LVHITTESTINFO>(*this, pt, pFlags);
 }
 
 int CListCtrl::SubItemHitTest(LVHITTESTINFO* pInfo) {

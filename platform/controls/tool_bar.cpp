@@ -1,9 +1,9 @@
 #include "platform/controls/tool_bar.h"
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 
+#include "platform/base/locked_map.h"
 #include "platform/base/string_table.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/frame_wnd.h"
@@ -24,13 +24,8 @@ struct ToolBarTable {
     std::vector<UINT> items;
 };
 
-std::mutex& toolBarTableMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<UINT, ToolBarTable>& toolBarTables() {
-    static std::map<UINT, ToolBarTable> tables;
+platform::LockedMap<UINT, ToolBarTable>& toolBarTables() {
+    static platform::LockedMap<UINT, ToolBarTable> tables;
     return tables;
 }
 
@@ -57,14 +52,16 @@ namespace platform {
 
 ToolBarResource::ToolBarResource(UINT id, SIZE sizeButton, SIZE sizeImage,
                                  std::initializer_list<UINT> items) {
-    std::lock_guard lock(toolBarTableMutex());
-    toolBarTables()[id] = {sizeButton, sizeImage, std::vector<UINT>(items)};
+    auto& tables = toolBarTables();
+    std::lock_guard lock(tables.mutex);
+    tables.entries[id] = {sizeButton, sizeImage, std::vector<UINT>(items)};
 }
 
 bool FindToolBarResource(UINT id, SIZE& sizeImage, std::vector<UINT>& items) {
-    std::lock_guard lock(toolBarTableMutex());
-    const auto it = toolBarTables().find(id);
-    if (it == toolBarTables().end())
+    auto& tables = toolBarTables();
+    std::lock_guard lock(tables.mutex);
+    const auto it = tables.entries.find(id);
+    if (it == tables.entries.end())
         return false;
     sizeImage = it->second.sizeImage;
     items = it->second.items;
@@ -118,9 +115,10 @@ void CToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage) {
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     ToolBarTable table;
     {
-        std::lock_guard lock(toolBarTableMutex());
-        auto it = toolBarTables().find(nIDResource);
-        if (it == toolBarTables().end())
+        auto& tables = toolBarTables();
+        std::lock_guard lock(tables.mutex);
+        auto it = tables.entries.find(nIDResource);
+        if (it == tables.entries.end())
             return FALSE;
         table = it->second;
     }

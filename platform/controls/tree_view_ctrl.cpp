@@ -140,12 +140,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
-    TVHITTESTINFO info{};
-    info.pt = pt;
-    HTREEITEM item = HitTest(&info);
-    if (pFlags)
-        *pFlags = info.flags;
-    return item;
+    return platform::HitTestAtPoint<TVHITTESTINFO>(*this, pt, pFlags);
 }
 
 CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem) {

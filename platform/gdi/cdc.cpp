@@ -1,5 +1,6 @@
 #include "platform/gdi/cdc.h"
 
+#include "platform/base/locked_map.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/draw_recorder.h"
 
@@ -12,10 +13,7 @@ namespace {
 // Objects that own a handle. One table for the process, never destroyed: an object may be made on
 // one thread and destroyed on another, and an object with static storage (a module's colour table)
 // is destroyed at exit, after every thread's own storage is gone.
-struct OwnerTable {
-    std::mutex lock;
-    std::map<HGDIOBJ, CGdiObject*> owners;
-};
+using OwnerTable = platform::LockedMap<HGDIOBJ, CGdiObject*>;
 OwnerTable& Owners() {
     static auto* table = new OwnerTable;
     return *table;
@@ -23,19 +21,19 @@ OwnerTable& Owners() {
 
 CGdiObject* OwnerOf(HGDIOBJ handle) {
     OwnerTable& table = Owners();
-    std::lock_guard guard(table.lock);
-    auto it = table.owners.find(handle);
-    return it == table.owners.end() ? nullptr : it->second;
+    std::lock_guard guard(table.mutex);
+    auto it = table.entries.find(handle);
+    return it == table.entries.end() ? nullptr : it->second;
 }
 
 // Takes the handle out of the table when `object` owns it; true when it did.
 bool Disown(HGDIOBJ handle, const CGdiObject* object) {
     OwnerTable& table = Owners();
-    std::lock_guard guard(table.lock);
-    auto it = table.owners.find(handle);
-    if (it == table.owners.end() || it->second != object)
+    std::lock_guard guard(table.mutex);
+    auto it = table.entries.find(handle);
+    if (it == table.entries.end() || it->second != object)
         return false;
-    table.owners.erase(it);
+    table.entries.erase(it);
     return true;
 }
 
@@ -72,8 +70,8 @@ BOOL CGdiObject::Attach(HGDIOBJ object) {
         return FALSE;
     m_hObject = object;
     OwnerTable& table = Owners();
-    std::lock_guard guard(table.lock);
-    table.owners[object] = this;
+    std::lock_guard guard(table.mutex);
+    table.entries[object] = this;
     return TRUE;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/gdi/draw_recorder.h"
 
-#include <map>
 #include <mutex>
+
+#include "platform/base/locked_map.h"
 
 namespace platform {
 
@@ -9,12 +10,9 @@ std::atomic<int> activeDrawRecorders{0};
 
 namespace {
 
-std::mutex& RecordersMutex() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-std::map<HDC, DrawRecorder*>& Recorders() {
-    static auto* recorders = new std::map<HDC, DrawRecorder*>;
+using RecorderTable = LockedMap<HDC, DrawRecorder*>;
+RecorderTable& Recorders() {
+    static auto* recorders = new RecorderTable;
     return *recorders;
 }
 
@@ -30,15 +28,17 @@ std::string DrawCall::ToString() const {
 }
 
 DrawRecorder::DrawRecorder(HDC dc) : dc_(dc) {
-    std::lock_guard lock(RecordersMutex());
-    Recorders()[dc] = this;
+    RecorderTable& recorders = Recorders();
+    std::lock_guard lock(recorders.mutex);
+    recorders.entries[dc] = this;
     ++activeDrawRecorders;
 }
 
 DrawRecorder::~DrawRecorder() {
-    std::lock_guard lock(RecordersMutex());
-    if (auto it = Recorders().find(dc_); it != Recorders().end() && it->second == this)
-        Recorders().erase(it);
+    RecorderTable& recorders = Recorders();
+    std::lock_guard lock(recorders.mutex);
+    if (auto it = recorders.entries.find(dc_); it != recorders.entries.end() && it->second == this)
+        recorders.entries.erase(it);
     --activeDrawRecorders;
 }
 
@@ -50,11 +50,12 @@ std::string DrawRecorder::Log() const {
 }
 
 void RecordDrawCallSlow(HDC dc, const char* primitive, std::vector<POINT> points, std::string_view text) {
-    std::lock_guard lock(RecordersMutex());
-    auto it = Recorders().find(dc);
-    if (it == Recorders().end())
-        it = Recorders().find(nullptr);
-    if (it != Recorders().end())
+    RecorderTable& recorders = Recorders();
+    std::lock_guard lock(recorders.mutex);
+    auto it = recorders.entries.find(dc);
+    if (it == recorders.entries.end())
+        it = recorders.entries.find(nullptr);
+    if (it != recorders.entries.end())
         it->second->Add(DrawCall{primitive, std::move(points), std::string(text)});
 }
 

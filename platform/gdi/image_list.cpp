@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/last_error.h"
+#include "platform/base/locked_map.h"
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/sys_colors.h"
@@ -271,12 +272,9 @@ HIMAGELIST ImageList_LoadImage(HINSTANCE instance, LPCSTR name, int cx, int grow
 
 namespace {
 
-std::mutex& OwnersMutex() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-std::map<HIMAGELIST, CImageList*>& Owners() {
-    static auto* owners = new std::map<HIMAGELIST, CImageList*>;
+using OwnerTable = LockedMap<HIMAGELIST, CImageList*>;
+OwnerTable& Owners() {
+    static auto* owners = new OwnerTable;
     return *owners;
 }
 
@@ -298,16 +296,18 @@ BOOL CImageList::Attach(HIMAGELIST list) {
     if (!list)
         return FALSE;
     m_hImageList = list;
-    std::lock_guard lock(OwnersMutex());
-    Owners()[list] = this;
+    OwnerTable& owners = Owners();
+    std::lock_guard lock(owners.mutex);
+    owners.entries[list] = this;
     return TRUE;
 }
 
 HIMAGELIST CImageList::Detach() {
     HIMAGELIST list = m_hImageList;
-    std::lock_guard lock(OwnersMutex());
-    if (auto it = Owners().find(list); it != Owners().end() && it->second == this)
-        Owners().erase(it);
+    OwnerTable& owners = Owners();
+    std::lock_guard lock(owners.mutex);
+    if (auto it = owners.entries.find(list); it != owners.entries.end() && it->second == this)
+        owners.entries.erase(it);
     m_hImageList = nullptr;
     return list;
 }
@@ -322,8 +322,9 @@ CImageList* CImageList::FromHandle(HIMAGELIST list) {
     if (!list)
         return nullptr;
     {
-        std::lock_guard lock(OwnersMutex());
-        if (auto it = Owners().find(list); it != Owners().end())
+        OwnerTable& owners = Owners();
+        std::lock_guard lock(owners.mutex);
+        if (auto it = owners.entries.find(list); it != owners.entries.end())
             return it->second;
     }
     thread_local std::map<HIMAGELIST, std::unique_ptr<CImageList, DetachingDelete>> temporaries;

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <mutex>
 
+#include "platform/base/locked_map.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/scoped_select.h"
@@ -24,12 +24,9 @@ struct PathState {
     std::vector<Figure> figures;
 };
 
-std::mutex& PathMutex() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-std::map<const platform::DeviceContext*, PathState>& Paths() {
-    static auto* paths = new std::map<const platform::DeviceContext*, PathState>;
+using PathTable = platform::LockedMap<const platform::DeviceContext*, PathState>;
+PathTable& Paths() {
+    static auto* paths = new PathTable;
     return *paths;
 }
 // Paths being collected anywhere; drawing asks the table only while this is not zero.
@@ -40,8 +37,9 @@ template <typename Use> bool WithPath(HDC dc, Use use) {
     auto d = platform::FindDC(dc);
     if (!d)
         return false;
-    std::lock_guard lock(PathMutex());
-    auto& paths = Paths();
+    PathTable& table = Paths();
+    std::lock_guard lock(table.mutex);
+    auto& paths = table.entries;
     PathState& state = paths[d.get()];
     if (state.owner.lock() != d)
         state = PathState{d, false, {}};

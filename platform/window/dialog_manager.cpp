@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <vector>
 
+#include "platform/base/locked_map.h"
 #include "platform/window/backend.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
@@ -32,10 +32,7 @@ struct DialogInfo {
     ModalState* modal = nullptr;
 };
 
-struct InfoTable {
-    std::mutex mutex;
-    std::map<HWND, DialogInfo> infos;
-};
+using InfoTable = platform::LockedMap<HWND, DialogInfo>;
 
 InfoTable& infoTable() {
     static InfoTable* t = new InfoTable;
@@ -46,8 +43,8 @@ InfoTable& infoTable() {
 template <typename Fn> bool withInfo(HWND dialog, Fn fn) {
     auto& t = infoTable();
     std::lock_guard lock(t.mutex);
-    auto it = t.infos.find(dialog);
-    if (it == t.infos.end())
+    auto it = t.entries.find(dialog);
+    if (it == t.entries.end())
         return false;
     fn(it->second);
     return true;
@@ -282,10 +279,10 @@ LRESULT defaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         {
             auto& t = infoTable();
             std::lock_guard lock(t.mutex);
-            auto it = t.infos.find(dialog);
-            if (it != t.infos.end()) {
+            auto it = t.entries.find(dialog);
+            if (it != t.entries.end()) {
                 gone = it->second;
-                t.infos.erase(it);
+                t.entries.erase(it);
             }
         }
         if (gone.modal)
@@ -369,7 +366,7 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
     {
         auto& t = infoTable();
         std::lock_guard lock(t.mutex);
-        DialogInfo& info = t.infos[dialog];
+        DialogInfo& info = t.entries[dialog];
         info.font = font;
         info.ownsFont = font != nullptr;
         info.units = units;

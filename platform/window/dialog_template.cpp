@@ -1,10 +1,10 @@
 #include "platform/window/dialog_template.h"
 
 #include <list>
-#include <map>
 #include <mutex>
 
 #include "platform/base/byte_fields.h"
+#include "platform/base/locked_map.h"
 #include "platform/base/modules.h"
 #include "platform/base/name_case.h"
 #include "platform/base/text_conversion.h"
@@ -19,10 +19,7 @@ struct RegisteredTable {
     DialogTemplate table;
 };
 
-struct Registry {
-    std::mutex mutex;
-    std::map<UINT, std::list<RegisteredTable>> tables;
-};
+using Registry = platform::LockedMap<UINT, std::list<RegisteredTable>>;
 
 Registry& registry() {
     static Registry* r = new Registry; // tables register from static objects of any library
@@ -156,7 +153,7 @@ DialogResource::DialogResource(DialogTemplate table) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     const void* library = LibraryOfAddress(this);
-    auto& registered = r.tables[table.id];
+    auto& registered = r.entries[table.id];
     std::erase_if(registered, [library](const RegisteredTable& entry) { return entry.library == library; });
     registered.push_back(RegisteredTable{this, library, std::move(table)});
 }
@@ -164,15 +161,15 @@ DialogResource::DialogResource(DialogTemplate table) {
 DialogResource::~DialogResource() {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    for (auto& [id, registered] : r.tables)
+    for (auto& [id, registered] : r.entries)
         std::erase_if(registered, [this](const RegisteredTable& entry) { return entry.owner == this; });
 }
 
 const DialogTemplate* FindDialogTemplate(UINT id, const void* library) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    auto it = r.tables.find(id);
-    if (it == r.tables.end() || it->second.empty())
+    auto it = r.entries.find(id);
+    if (it == r.entries.end() || it->second.empty())
         return nullptr;
     for (const void* wanted : {library, static_cast<const void*>(nullptr)}) {
         for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry) {

@@ -1,9 +1,9 @@
 #include "platform/window/flash_window.h"
 
-#include <map>
 #include <mutex>
 
 #include "platform/base/last_error.h"
+#include "platform/base/locked_map.h"
 #include "platform/window/backend.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -18,10 +18,7 @@ struct Flashing {
     bool untilFront = false; // ends when the window comes to the front
 };
 
-struct FlashTable {
-    std::mutex mutex;
-    std::map<HWND, Flashing> windows;
-};
+using FlashTable = platform::LockedMap<HWND, Flashing>;
 
 FlashTable& flashTable() {
     static FlashTable table;
@@ -33,11 +30,11 @@ bool forgetFlashing(HWND hwnd) {
     Flashing ended;
     {
         std::lock_guard lock(flashTable().mutex);
-        auto it = flashTable().windows.find(hwnd);
-        if (it == flashTable().windows.end())
+        auto it = flashTable().entries.find(hwnd);
+        if (it == flashTable().entries.end())
             return false;
         ended = it->second;
-        flashTable().windows.erase(it);
+        flashTable().entries.erase(it);
     }
     if (ended.timer)
         ::KillTimer(nullptr, ended.timer);
@@ -53,7 +50,7 @@ VOID CALLBACK countedFlashOver(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND done = nullptr;
     {
         std::lock_guard lock(flashTable().mutex);
-        for (auto& [hwnd, flashing] : flashTable().windows)
+        for (auto& [hwnd, flashing] : flashTable().entries)
             if (flashing.timer == timer)
                 done = hwnd;
     }
@@ -87,7 +84,7 @@ BOOL FlashWindowEx(PFLASHWINFO pfwi) {
     }
     {
         std::lock_guard lock(flashTable().mutex);
-        flashTable().windows[top] = flashing;
+        flashTable().entries[top] = flashing;
     }
     platform::CurrentBackend().WindowAttention(top, true);
     return was;
@@ -99,8 +96,8 @@ void FlashingWindowActivated(HWND hwnd) {
     bool untilFront = false;
     {
         std::lock_guard lock(flashTable().mutex);
-        auto it = flashTable().windows.find(hwnd);
-        untilFront = it != flashTable().windows.end() && it->second.untilFront;
+        auto it = flashTable().entries.find(hwnd);
+        untilFront = it != flashTable().entries.end() && it->second.untilFront;
     }
     if (untilFront)
         endFlashing(hwnd);

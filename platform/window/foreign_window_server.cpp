@@ -8,10 +8,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <thread>
 
+#include "platform/base/locked_map.h"
 #include "platform/base/threads.h"
 #include "platform/window/broker_records.h"
 #include "platform/window/foreign_windows.h"
@@ -68,10 +68,7 @@ void runInOrder(std::function<void()> task) {
 }
 
 // The threads serving another process's sends, and that process, for SenderProcessId.
-struct ForeignSenders {
-    std::mutex mutex;
-    std::map<DWORD, DWORD> processByThread;
-};
+using ForeignSenders = platform::LockedMap<DWORD, DWORD>;
 
 ForeignSenders& foreignSenders() {
     static ForeignSenders* s = new ForeignSenders;
@@ -84,11 +81,11 @@ void runOnOwnThread(DWORD peer, std::function<void()> task) {
         DWORD self = CurrentThreadId();
         {
             std::lock_guard lock(senders.mutex);
-            senders.processByThread[self] = peer;
+            senders.entries[self] = peer;
         }
         task();
         std::lock_guard lock(senders.mutex);
-        senders.processByThread.erase(self);
+        senders.entries.erase(self);
     }).detach();
 }
 
@@ -300,8 +297,8 @@ DWORD SenderProcessId() {
     if (!queue.serving.empty() && queue.serving.back()->sender) {
         auto& senders = foreignSenders();
         std::lock_guard lock(senders.mutex);
-        auto it = senders.processByThread.find(queue.serving.back()->sender->ThreadId());
-        if (it != senders.processByThread.end())
+        auto it = senders.entries.find(queue.serving.back()->sender->ThreadId());
+        if (it != senders.entries.end())
             return it->second;
     }
     return static_cast<DWORD>(getpid());

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <sstream>
 
+#include "platform/base/locked_map.h"
 #include "platform/window/runtime_folder.h"
 
 namespace platform {
@@ -54,10 +54,7 @@ std::vector<BlockOwner> readOwners() {
 
 // Blocks never change hands while their owner lives, so a found owner is kept; the cache is
 // checked against the process still being alive.
-struct OwnerCache {
-    std::mutex mutex;
-    std::map<uintptr_t, DWORD> byBlock;
-};
+using OwnerCache = platform::LockedMap<uintptr_t, DWORD>;
 
 OwnerCache& ownerCache() {
     static OwnerCache* cache = new OwnerCache;
@@ -123,17 +120,17 @@ DWORD ProcessOwningHandle(HWND hwnd) {
     auto& cache = ownerCache();
     {
         std::lock_guard lock(cache.mutex);
-        auto it = cache.byBlock.find(block);
-        if (it != cache.byBlock.end()) {
+        auto it = cache.entries.find(block);
+        if (it != cache.entries.end()) {
             if (blockOwnerAlive(it->second))
                 return it->second;
-            cache.byBlock.erase(it);
+            cache.entries.erase(it);
         }
     }
     for (const BlockOwner& o : readOwners())
         if (o.block == block && blockOwnerAlive(o.pid)) {
             std::lock_guard lock(cache.mutex);
-            cache.byBlock[block] = o.pid;
+            cache.entries[block] = o.pid;
             return o.pid;
         }
     return 0;

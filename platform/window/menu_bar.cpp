@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/base/locked_map.h"
 #include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/input_api.h"
@@ -30,10 +31,7 @@ const RestingState hostsAtRest(
     [] { return Hosts().empty() ? std::string() : std::to_string(Hosts().size()) + " windows"; },
     [] { Hosts().clear(); });
 
-struct SystemMenus {
-    std::mutex mutex;
-    std::map<HWND, HMENU> byWindow;
-};
+using SystemMenus = platform::LockedMap<HWND, HMENU>;
 
 SystemMenus& Systems() {
     static SystemMenus menus;
@@ -103,7 +101,7 @@ bool IsSystemMenu(HMENU menu) {
     if (!menu)
         return false;
     std::lock_guard lock(Systems().mutex);
-    for (const auto& [hwnd, system] : Systems().byWindow) {
+    for (const auto& [hwnd, system] : Systems().entries) {
         if (system == menu)
             return true;
     }
@@ -153,25 +151,25 @@ HMENU GetSystemMenu(HWND hwnd, BOOL bRevert) {
     {
         std::lock_guard lock(systems.mutex);
         // The system menus of windows gone since, and any a caller destroyed, are dropped here.
-        for (auto it = systems.byWindow.begin(); it != systems.byWindow.end();) {
+        for (auto it = systems.entries.begin(); it != systems.entries.end();) {
             if (IsWindow(it->first) && IsMenu(it->second)) {
                 ++it;
                 continue;
             }
             stale.push_back(it->second);
-            it = systems.byWindow.erase(it);
+            it = systems.entries.erase(it);
         }
-        auto it = systems.byWindow.find(hwnd);
+        auto it = systems.entries.find(hwnd);
         if (bRevert) {
-            if (it != systems.byWindow.end()) {
+            if (it != systems.entries.end()) {
                 stale.push_back(it->second);
-                systems.byWindow.erase(it);
+                systems.entries.erase(it);
             }
-        } else if (it != systems.byWindow.end()) {
+        } else if (it != systems.entries.end()) {
             menu = it->second;
         } else {
             menu = NewSystemMenu();
-            systems.byWindow[hwnd] = menu;
+            systems.entries[hwnd] = menu;
         }
     }
     for (HMENU old : stale)

@@ -1,10 +1,10 @@
 #include "platform/window/menu_table.h"
 
 #include <cstring>
-#include <map>
 #include <mutex>
 
 #include "platform/base/gbk.h"
+#include "platform/base/locked_map.h"
 #include "platform/base/text_conversion.h"
 #include "platform/window/resource_name.h"
 
@@ -12,10 +12,7 @@ namespace platform {
 
 namespace {
 
-struct MenuTables {
-    std::mutex mutex;
-    std::map<std::string, std::vector<MenuTableItem>> menus; // by "#id" or upper-case name
-};
+using MenuTables = LockedMap<std::string, std::vector<MenuTableItem>>; // by "#id" or upper-case name
 
 // Built on first use: tables register from static objects of several libraries, in any order.
 MenuTables& Tables() {
@@ -26,7 +23,7 @@ MenuTables& Tables() {
 void Register(const std::string& key, std::vector<MenuTableItem> items) {
     MenuTables& tables = Tables();
     std::lock_guard lock(tables.mutex);
-    tables.menus[key] = std::move(items);
+    tables.entries[key] = std::move(items);
 }
 
 bool Fill(HMENU menu, const std::vector<MenuTableItem>& items) {
@@ -119,8 +116,8 @@ HMENU LoadMenu(HINSTANCE, LPCSTR name) {
     {
         platform::MenuTables& tables = platform::Tables();
         std::lock_guard lock(tables.mutex);
-        auto it = tables.menus.find(platform::ResourceKey(name));
-        if (it == tables.menus.end())
+        auto it = tables.entries.find(platform::ResourceKey(name));
+        if (it == tables.entries.end())
             return nullptr;
         items = it->second;
     }

@@ -1,37 +1,26 @@
 #include "platform/window/modal_answers.h"
 
-#include <mutex>
+#include "platform/base/hook_slot.h"
 
 namespace platform {
 namespace {
 
-struct HookSlot {
-    std::mutex mutex;
-    ModalAnswerHook hook;
-};
-
-HookSlot& slot() {
-    static HookSlot* s = new HookSlot;
+HookSlot<ModalAnswerHook>& slot() {
+    static auto* s = new HookSlot<ModalAnswerHook>;
     return *s;
 }
 
 } // namespace
 
 std::optional<ModalAnswer> AskModalAnswer(const ModalRequest& request) {
-    ModalAnswerHook hook;
-    {
-        std::lock_guard lock(slot().mutex);
-        hook = slot().hook;
-    }
+    const ModalAnswerHook hook = slot().Get();
     if (!hook)
         return std::nullopt;
     return hook(request);
 }
 
 ModalAnswerHook SetModalAnswerHook(ModalAnswerHook hook) {
-    std::lock_guard lock(slot().mutex);
-    std::swap(slot().hook, hook);
-    return hook;
+    return slot().Set(std::move(hook));
 }
 
 } // namespace platform

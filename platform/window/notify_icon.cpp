@@ -1,19 +1,16 @@
 #include "platform/window/notify_icon.h"
 
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <utility>
 
+#include "platform/base/locked_map.h"
 #include "platform/window/backend.h"
 #include "platform/window/window_api.h"
 
 namespace {
 
-struct NotifyIconTable {
-    std::mutex mutex;
-    std::map<std::pair<HWND, UINT>, platform::NotifyIconState> icons;
-};
+using NotifyIconTable = platform::LockedMap<std::pair<HWND, UINT>, platform::NotifyIconState>;
 
 NotifyIconTable& notifyIconTable() {
     static NotifyIconTable table;
@@ -40,25 +37,25 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA lpData) {
     bool removed = false;
     {
         std::lock_guard lock(table.mutex);
-        auto found = table.icons.find(key);
+        auto found = table.entries.find(key);
         switch (dwMessage) {
         case NIM_ADD: {
-            if (found != table.icons.end() || !::IsWindow(lpData->hWnd))
+            if (found != table.entries.end() || !::IsWindow(lpData->hWnd))
                 return FALSE;
             platform::NotifyIconState added;
             added.window = lpData->hWnd;
             added.id = lpData->uID;
-            found = table.icons.emplace(key, added).first;
+            found = table.entries.emplace(key, added).first;
             break;
         }
         case NIM_MODIFY:
-            if (found == table.icons.end())
+            if (found == table.entries.end())
                 return FALSE;
             break;
         case NIM_DELETE:
-            if (found == table.icons.end())
+            if (found == table.entries.end())
                 return FALSE;
-            table.icons.erase(found);
+            table.entries.erase(found);
             removed = true;
             break;
         default:
@@ -82,7 +79,7 @@ bool NotifyIconInTray(HWND window, UINT id) {
     {
         NotifyIconTable& table = notifyIconTable();
         std::lock_guard lock(table.mutex);
-        if (table.icons.find(std::make_pair(window, id)) == table.icons.end())
+        if (table.entries.find(std::make_pair(window, id)) == table.entries.end())
             return false;
     }
     return CurrentBackend().NotifyIconInTray(window, id);

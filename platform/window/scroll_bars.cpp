@@ -1,10 +1,10 @@
 #include "platform/window/scroll_bars.h"
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 
 #include "platform/base/last_error.h"
+#include "platform/base/locked_map.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/input_api.h"
@@ -37,10 +37,7 @@ struct WindowBars {
     bool known[3] = {};
 };
 
-struct Store {
-    std::mutex mutex;
-    std::map<HWND, WindowBars> windows;
-};
+using Store = platform::LockedMap<HWND, WindowBars>;
 
 Store& store() {
     static Store* s = new Store;
@@ -63,8 +60,8 @@ bool hasStyle(HWND hwnd, DWORD bits) {
 BarState stateOf(HWND hwnd, int bar) {
     auto& s = store();
     std::lock_guard lock(s.mutex);
-    auto it = s.windows.find(hwnd);
-    if (it != s.windows.end() && it->second.known[bar])
+    auto it = s.entries.find(hwnd);
+    if (it != s.entries.end() && it->second.known[bar])
         return it->second.bars[bar];
     BarState fresh;
     if (windowBar(bar))
@@ -75,14 +72,14 @@ BarState stateOf(HWND hwnd, int bar) {
 bool known(HWND hwnd, int bar) {
     auto& s = store();
     std::lock_guard lock(s.mutex);
-    auto it = s.windows.find(hwnd);
-    return it != s.windows.end() && it->second.known[bar];
+    auto it = s.entries.find(hwnd);
+    return it != s.entries.end() && it->second.known[bar];
 }
 
 void storeState(HWND hwnd, int bar, const BarState& state) {
     auto& s = store();
     std::lock_guard lock(s.mutex);
-    WindowBars& w = s.windows[hwnd];
+    WindowBars& w = s.entries[hwnd];
     w.bars[bar] = state;
     w.known[bar] = true;
 }
@@ -517,7 +514,7 @@ int ScrollRequestForKey(UINT vk) {
 void ForgetScrollBars(HWND hwnd) {
     auto& s = store();
     std::lock_guard lock(s.mutex);
-    s.windows.erase(hwnd);
+    s.entries.erase(hwnd);
 }
 
 LRESULT ScrollBarControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/base/last_error.h"
+#include "platform/base/locked_map.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_box.h"
 #include "platform/gdi/cdc.h"
@@ -23,10 +24,7 @@
 namespace {
 
 // Permanent objects of the process, by handle.
-struct HandleMap {
-    std::mutex mutex;
-    std::map<HWND, CWnd*> permanent;
-};
+using HandleMap = platform::LockedMap<HWND, CWnd*>;
 
 HandleMap& handleMap() {
     static HandleMap* m = new HandleMap;
@@ -118,8 +116,8 @@ CWnd::~CWnd() {
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     auto& m = handleMap();
     std::lock_guard lock(m.mutex);
-    auto it = m.permanent.find(hWnd);
-    return it == m.permanent.end() ? nullptr : it->second;
+    auto it = m.entries.find(hWnd);
+    return it == m.entries.end() ? nullptr : it->second;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -157,9 +155,9 @@ BOOL CWnd::Attach(HWND hWndNew) {
         return FALSE;
     auto& m = handleMap();
     std::lock_guard lock(m.mutex);
-    if (m.permanent.count(hWndNew))
+    if (m.entries.count(hWndNew))
         return FALSE;
-    m.permanent[hWndNew] = this;
+    m.entries[hWndNew] = this;
     m_hWnd = hWndNew;
     return TRUE;
 }
@@ -169,9 +167,9 @@ HWND CWnd::Detach() {
     if (hWnd) {
         auto& m = handleMap();
         std::lock_guard lock(m.mutex);
-        auto it = m.permanent.find(hWnd);
-        if (it != m.permanent.end() && it->second == this)
-            m.permanent.erase(it);
+        auto it = m.entries.find(hWnd);
+        if (it != m.entries.end() && it->second == this)
+            m.entries.erase(it);
     }
     m_hWnd = nullptr;
     return hWnd;

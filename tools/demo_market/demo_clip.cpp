@@ -1,5 +1,7 @@
 #include "tools/demo_market/demo_clip.h"
 
+#include "platform/backend/media_pipeline.h"
+
 #include <gst/gst.h>
 #include <unistd.h>
 
@@ -16,19 +18,7 @@ std::string DemoVideoClip() {
         "videotestsrc num-buffers=150 pattern=ball ! video/x-raw,width=320,height=180,framerate=15/1 ! "
         "theoraenc ! oggmux ! filesink location=\"" +
         file.string() + "\"";
-    GstElement* pipeline = gst_parse_launch(description.c_str(), nullptr);
-    if (pipeline == nullptr)
-        return {};
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* end = gst_bus_timed_pop_filtered(
-        bus, 30 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool whole = end != nullptr && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
-    if (end != nullptr)
-        gst_message_unref(end);
-    gst_object_unref(bus);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
+    const bool whole = platform::RunMediaPipeline(description, 30 * GST_SECOND);
     std::ostringstream bytes;
     if (whole)
         bytes << std::ifstream(file, std::ios::binary).rdbuf();

@@ -67,18 +67,19 @@ unsigned CommandOf(int line, const std::string& entry, std::vector<std::string>&
     return command;
 }
 
-} // namespace
-
-std::vector<AllowedEntry> ReadAllowedList(std::istream& in, std::vector<std::string>& faults) {
-    std::vector<AllowedEntry> entries;
-    ReadEntries(in, faults, [&](int line, const std::string& pattern, const std::string& reason) {
-        AllowedEntry entry{line, pattern, reason, 0};
-        if (IsCommandEntry(pattern)) {
-            entry.command = CommandOf(line, pattern, faults);
+// The entries of a list whose left side names a command ("command <id>") or else something that
+// `takesOther` accepts; an entry that is neither is left out, its fault noted.
+template <typename Entry, typename TakesOther>
+std::vector<Entry> ReadCommandOrOtherEntries(std::istream& in, std::vector<std::string>& faults,
+                                             TakesOther takesOther) {
+    std::vector<Entry> entries;
+    ReadEntries(in, faults, [&](int line, const std::string& left, const std::string& right) {
+        Entry entry{line, left, right, 0};
+        if (IsCommandEntry(left)) {
+            entry.command = CommandOf(line, left, faults);
             if (entry.command == 0)
                 return;
-        } else if (!IsNarrowPattern(pattern)) {
-            faults.push_back(std::to_string(line) + ": \"" + pattern + "\" is wider than one class");
+        } else if (!takesOther(line, left)) {
             return;
         }
         entries.push_back(entry);
@@ -86,18 +87,19 @@ std::vector<AllowedEntry> ReadAllowedList(std::istream& in, std::vector<std::str
     return entries;
 }
 
-std::vector<PendingEntry> ReadPendingList(std::istream& in, std::vector<std::string>& faults) {
-    std::vector<PendingEntry> entries;
-    ReadEntries(in, faults, [&](int line, const std::string& file, const std::string& signature) {
-        PendingEntry entry{line, file, signature, 0};
-        if (IsCommandEntry(file)) {
-            entry.command = CommandOf(line, file, faults);
-            if (entry.command == 0)
-                return;
-        }
-        entries.push_back(entry);
+} // namespace
+
+std::vector<AllowedEntry> ReadAllowedList(std::istream& in, std::vector<std::string>& faults) {
+    return ReadCommandOrOtherEntries<AllowedEntry>(in, faults, [&](int line, const std::string& pattern) {
+        if (IsNarrowPattern(pattern))
+            return true;
+        faults.push_back(std::to_string(line) + ": \"" + pattern + "\" is wider than one class");
+        return false;
     });
-    return entries;
+}
+
+std::vector<PendingEntry> ReadPendingList(std::istream& in, std::vector<std::string>& faults) {
+    return ReadCommandOrOtherEntries<PendingEntry>(in, faults, [](int, const std::string&) { return true; });
 }
 
 bool Matches(const AllowedEntry& entry, const UnreachedFunction& function) {
