@@ -181,7 +181,7 @@ int CMemoInfoDataBrowseDlg::AddCodeToFinder(const CString& code) {
             return i;
     }
     CString entry = key + " ";
-    if (const StockUserInfo* stock = FindStockByCode(key, 0, 0, TRUE))
+    if (const StockUserInfo* stock = FindStockByCode(key, 0, SearchByCode, FALSE))
         entry += CString(stock->name, static_cast<int>(strnlen(stock->name, sizeof stock->name)));
     return m_finder.AddString(entry);
 }
@@ -461,7 +461,7 @@ void CMemoInfoDataBrowseDlg::OnFinderChosen() {
     const CString entry = ChosenComboText(m_finder);
     if (entry.IsEmpty())
         return;
-    const StockUserInfo* stock = FindStockByCode(entry.Left(6), 0, 0, TRUE);
+    const StockUserInfo* stock = FindStockByCode(entry.Left(6), 0, SearchByCode, FALSE);
     if (stock == nullptr || CodeInfoToText(&stock->code) == CodeInfoToText(&m_code))
         return;
     ChangeInstrument(stock->code);

@@ -4,6 +4,8 @@
 
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
@@ -198,6 +200,44 @@ TEST_F(MemoNotebookTest, ADateSteppedInThePickerIsKeptWhenTheNotebookCloses) {
     EXPECT_EQ(std::stoi(reopened.substr(0, 4)), std::stoi(saved.substr(0, 4)) + 1)
         << "the year stepped up: " << saved << " -> " << reopened;
     EXPECT_EQ(reopened.substr(4), saved.substr(4));
+}
+
+// The finder lists the instruments that have memos by code and name; choosing one shows its memos.
+TEST_F(MemoNotebookTest, TheFinderNamesAnInstrumentWithMemosAndChoosingItShowsThem) {
+    ASSERT_TRUE(RegisterBourseInfo(
+        BuildDemoMarket(0x1100, "上海",
+                        {DemoKind{0x1101,
+                                  "上证A股",
+                                  {{"600000", "浦发银行", "PFYH"}, {"600001", "邯郸钢铁", "HDGT"}},
+                                  {{570, 690}}}})));
+    std::filesystem::create_directories(InMemo("600001"));
+    std::filesystem::create_directories(InMemo("999999"));
+    const CodeInfo code = Code("600000");
+    CMemoInfoDataBrowseDlg* notebook = OpenMemoNotebook(frame, &code, false);
+    auto* finder = static_cast<CComboBox*>(Item(notebook, CMemoInfoDataBrowseDlg::kFinder));
+    std::vector<std::string> entries;
+    for (int i = 0; i < finder->GetCount(); ++i) {
+        CString entry;
+        finder->GetLBText(i, entry);
+        entries.emplace_back(entry);
+    }
+    // An instrument no market knows is listed by its code alone.
+    EXPECT_EQ(entries, (std::vector<std::string>{"600001 邯郸钢铁", "999999 "}));
+
+    finder->SetCurSel(0);
+    notebook->SendMessage(WM_COMMAND, MAKEWPARAM(CMemoInfoDataBrowseDlg::kFinder, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(finder->m_hWnd));
+    CString title;
+    notebook->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "备忘录 [ 600001 邯郸钢铁 ] ");
+
+    finder->SetCurSel(1);
+    notebook->SendMessage(WM_COMMAND, MAKEWPARAM(CMemoInfoDataBrowseDlg::kFinder, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(finder->m_hWnd));
+    notebook->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "备忘录 [ 600001 邯郸钢铁 ] ") << "an unknown code changes nothing";
+    notebook->CloseNotebook();
+    FreeAllBourseInfo();
 }
 
 TEST_F(MemoNotebookTest, AnUnsafeCodeWritesNothingOutsideTheMemoFolder) {
