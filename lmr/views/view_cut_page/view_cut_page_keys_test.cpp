@@ -127,6 +127,16 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
     EXPECT_EQ(trace, Trace{"pane:key120"});
 }
 
+TEST_F(PageKeysTest, F9WithATypedCodeTheWizardLeftNoInstrumentForShowsThatCode) {
+    Record(96, 5, 0x1101, "600004");
+    SetCurrentPageCode(nullptr);
+    CString typed = "600036";
+    SetKeyWizardText(&typed);
+    PressKey(VK_F9);
+    SetKeyWizardText(nullptr);
+    EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "600036");
+}
+
 TEST_F(PageKeysTest, F9WithATypedNumberRunsItsKeyBlockOrPageRequest) {
     // The test's report page takes what the codes open.
     ReportFrameOpener reports(main);

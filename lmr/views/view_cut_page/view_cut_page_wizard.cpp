@@ -182,7 +182,7 @@ int CViewCutPage::ApplyWizardInstrument(CViewCutPage* current, const CString& ty
     // The wizard leaves the instrument it found as the program's current code.
     const StockUserInfo* stock = GetStockByCodeInfo(nullptr, FALSE);
     if (stock == nullptr && TextIsAlphanumeric(typed))
-        stock = FindStockByCode(typed, 0, 0, FALSE);
+        stock = FindStockByCode(typed, 0, SearchByCode, FALSE);
     if (stock == nullptr)
         return 0;
     StockLinkParam record = *current->GetPageRecord();
