@@ -113,3 +113,13 @@ protected:
     ConnectRecord record;
     DWORD handle = 0xABCD;
 };
+
+// A session test whose record logs in with the user's own account.
+class AccountSessionTest : public RecvSessionTest {
+protected:
+    void SetUp() override {
+        RecvSessionTest::SetUp();
+        std::strcpy(record.szUser, "zhang");
+        std::strcpy(record.szPassword, "123456");
+    }
+};
