@@ -4,6 +4,7 @@
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/formula_tree_test_support.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "platform/base/profile.h"
 
 #include <zlib.h>
@@ -437,14 +438,7 @@ TEST_F(FormulaFilesTest, AnImportTreeReadsTruncatedAndBitFlippedFilesSafely) {
                                  .Formula(1, "MA", "A:MA(C,5);", "均线", 1, 7)
                                  .Formula(1, "EMA", "A:EMA(C,5);", "", 0, 7)
                                  .bytes;
-    std::vector<std::string> damaged;
-    for (size_t length = 0; length < good.size(); ++length)
-        damaged.push_back(good.substr(0, length));
-    for (size_t bit = 0; bit < 8 * std::min<size_t>(good.size(), 96); ++bit) {
-        std::string flipped = good;
-        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        damaged.push_back(flipped);
-    }
+    std::vector<std::string> damaged = DamagedCopies(good, 96);
     damaged.push_back(StoredForm(good).substr(0, 300));
     CTreeCtrlFormula& tree = MakeTree("", TVS_CHECKBOXES);
     ASSERT_EQ(tree.m_mode, kTreeModeCheckBoxes);
