@@ -441,20 +441,30 @@ inline std::unique_ptr<UnionSelCondition> StrongCombinedCondition() {
     return condition;
 }
 
-// In the formula search a picking window opened: searches for the keyword, waits for the worker and
-// double-clicks the only result, which the search hands to the picking window.
-inline void ActivateOnlySearchResult(CZovBaseDialog* search, LPCSTR keyword) {
-    auto* find = static_cast<CDlgFormulaFind*>(search);
-    ASSERT_NE(find, nullptr);
-    find->SetDlgItemText(CDlgFormulaFind::kKeyword, keyword);
-    find->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
-    while (find->Searching()) {
+// Serves the loop until the formula search's worker has ended.
+inline void ServeSearch(CDlgFormulaFind& find) {
+    while (find.Searching()) {
         MSG msg;
         if (GetMessage(&msg, nullptr, 0, 0) <= 0)
             break;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+}
+
+// Types the keyword into the formula search, searches and serves the loop until the search has ended.
+inline void SearchFormulas(CDlgFormulaFind& find, LPCSTR keyword) {
+    find.SetDlgItemText(CDlgFormulaFind::kKeyword, keyword);
+    find.SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
+    ServeSearch(find);
+}
+
+// In the formula search a picking window opened: searches for the keyword, waits for the worker and
+// double-clicks the only result, which the search hands to the picking window.
+inline void ActivateOnlySearchResult(CZovBaseDialog* search, LPCSTR keyword) {
+    auto* find = static_cast<CDlgFormulaFind*>(search);
+    ASSERT_NE(find, nullptr);
+    SearchFormulas(*find, keyword);
     auto* results = static_cast<CListCtrl*>(find->GetDlgItem(CDlgFormulaFind::kResults));
     ASSERT_EQ(results->GetItemCount(), 1);
     results->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
