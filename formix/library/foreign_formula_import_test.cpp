@@ -8,6 +8,7 @@ namespace {
 using namespace import_export_testing;
 using foreign_formula_testing::ForeignFileBuilder;
 using foreign_formula_testing::ForeignRecord;
+using formula_tree_testing::ChooseEach;
 
 ForeignRecord Record(int32_t type, const std::string& name, const std::string& group = "") {
     ForeignRecord record;
@@ -78,20 +79,12 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
     {
         ModalAnswers answers;
         answers.Return(ModalKind::MessageBox, IDYES);
-        platform::InjectKey(VK_SHIFT, true);
-        platform::InjectKey(VK_CONTROL, true);
-        PressKey(VK_DELETE);
-        platform::InjectKey(VK_CONTROL, false);
-        platform::InjectKey(VK_SHIFT, false);
-        RunUntilIdle();
+        PressShiftCtrlDelete();
     }
     EXPECT_EQ(host.Mapped("DUP", 1), nullptr);
     EXPECT_EQ(TreeOutline(*embedded), "技术指标[0]{均线组[28]{MA[7]},其它[28]{DUP(1)[7]}},交易系统[0]");
     host.drags.clear();
-    for (const char* name : {"DUP(1)", "MA"}) {
-        embedded->SelectItem(FindItemByText(*embedded, name));
-        embedded->ActivateItem();
-    }
+    ChooseEach(*embedded, {"DUP(1)", "MA"});
     EXPECT_EQ(host.drags, (std::vector<Notice>{{4109, ""}, {4098, "DUP(1)"}, {4109, ""}, {4098, "MA"}}));
 }
 

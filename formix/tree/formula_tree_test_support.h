@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -119,6 +120,14 @@ inline HTREEITEM FindItemByText(CTreeCtrlFormula& tree, const std::string& text,
                 return found;
     }
     return nullptr;
+}
+
+// Each named item selected and activated in turn, as a user chooses them.
+inline void ChooseEach(CTreeCtrlFormula& tree, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        tree.SelectItem(FindItemByText(tree, name));
+        tree.ActivateItem();
+    }
 }
 
 class FormulaTreeTest : public ::testing::Test {
