@@ -274,6 +274,21 @@ INT_PTR RunWithSteps(platform::testing::ModalAnswers& answers, Dialog& dialog, U
     return dialog.DoModal();
 }
 
+// Runs the dialog modally with the user's steps played inside its own loop, then closes it with its
+// Cancel command (the dialog of its template).
+template <class Dialog>
+INT_PTR RunThenCancel(platform::testing::ModalAnswers& answers, Dialog& dialog, UINT templateId,
+                      const std::function<void(Dialog& dialog)>& steps) {
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND) {
+            steps(dialog);
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, templateId);
+    return dialog.DoModal();
+}
+
 } // namespace picking_testing
 
 #include "formix/picking/dlg_formula_find.h"
