@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace formula_tree_testing {
@@ -164,6 +165,19 @@ protected:
         CValue* value = nullptr;
         return LookupFormula(tables[kFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value)
                                                                        : nullptr;
+    }
+
+    // From now on the changes the trees announce to the program, as (formula, code) in order.
+    static void RecordFormulaChanges() {
+        FormulaChanges().clear();
+        SetFormulaChangeCallback([](void* object, void*, void*, char code) {
+            FormulaChanges().emplace_back(object, code);
+            return 1;
+        });
+    }
+    static std::vector<std::pair<void*, char>>& FormulaChanges() {
+        static std::vector<std::pair<void*, char>> changes;
+        return changes;
     }
 
     static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {

@@ -290,12 +290,7 @@ TEST_F(FormulaFilesTest, CheckBoxTreeWritesOnlyCheckedItemsAndCountsThem) {
 }
 
 TEST_F(FormulaFilesTest, AFrequentlyUsedFormulaIsAnnouncedOnLoad) {
-    static std::vector<std::pair<void*, int>> told;
-    told.clear();
-    SetFormulaChangeCallback([](void* object, void*, void*, char code) {
-        told.emplace_back(object, code);
-        return 1;
-    });
+    RecordFormulaChanges();
     PutFile(SystemFile(), ArchiveBytes()
                               .Header(3, "技术指标")
                               .Item(1, "技术指标", 1, 27)
@@ -306,13 +301,13 @@ TEST_F(FormulaFilesTest, AFrequentlyUsedFormulaIsAnnouncedOnLoad) {
     tree.m_singleFile = 1;
     ASSERT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 1);
     EXPECT_EQ(Outline(tree), "技术指标[27]*{OBV[7],VOL[7]*}");
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], std::make_pair(static_cast<void*>(Mapped("VOL", 1)), static_cast<int>('+')));
+    ASSERT_EQ(FormulaChanges().size(), 1u);
+    EXPECT_EQ(FormulaChanges()[0], std::make_pair(static_cast<void*>(Mapped("VOL", 1)), '+'));
 
-    told.clear();
+    FormulaChanges().clear();
     CTreeCtrlFormula& former = MakeTree(kTitleIndicators);
     EXPECT_EQ(former.MigrateFiles(1, SystemFile(), nullptr, 0), 1);
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(FormulaChanges().empty());
 }
 
 // A loaded formula whose name and kind are in the map already: the entry every chart and item
