@@ -68,6 +68,16 @@ CString& FirstEntryParamText() {
     return text;
 }
 
+// Files the value under the name's key in the map, which is made on first use; a value without a name
+// is not filed.
+void FileUnderName(CMapVariabile*& map, LPCSTR name, CValue* value) {
+    if (!name || !*name || !value)
+        return;
+    if (!map)
+        map = new CMapVariabile;
+    map->SetAt(NormalizeKey(name), value);
+}
+
 } // namespace
 
 CExpression::CExpression() = default;
@@ -275,19 +285,11 @@ CString CExpression::GetFullName() const {
 }
 
 void CExpression::AddParam(LPCSTR paramName, CValue* value) {
-    if (!paramName || !*paramName || !value)
-        return;
-    if (!paramMap)
-        paramMap = new CMapVariabile;
-    paramMap->SetAt(NormalizeKey(paramName), value);
+    FileUnderName(paramMap, paramName, value);
 }
 
 void CExpression::AddVariable(LPCSTR variableName, CValue* value) {
-    if (!variableName || !*variableName || !value)
-        return;
-    if (!varMap)
-        varMap = new CMapVariabile;
-    varMap->SetAt(NormalizeKey(variableName), value);
+    FileUnderName(varMap, variableName, value);
 }
 
 namespace {
