@@ -38,15 +38,15 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
     broken.resize(60);
     ForeignRecord shortAnchor = Record(0, "PICK", "选股组");
     shortAnchor.shortAnchor = true;
-    Put(PathOf("other.FNC"), ForeignFileBuilder()
-                                 .Add(Record(4, "MA", "均线组"))
-                                 .Add(Record(3, "dup"))
-                                 .AddRaw(broken)
-                                 .Add(Record(3, "DUP"))
-                                 .Add(Record(1, "SYSTEM"))
-                                 .Add(shortAnchor)
-                                 .Add(Record(5, "RED"))
-                                 .Build());
+    PutProgramFile(PathOf("other.FNC"), ForeignFileBuilder()
+                                            .Add(Record(4, "MA", "均线组"))
+                                            .Add(Record(3, "dup"))
+                                            .AddRaw(broken)
+                                            .Add(Record(3, "DUP"))
+                                            .Add(Record(1, "SYSTEM"))
+                                            .Add(shortAnchor)
+                                            .Add(Record(5, "RED"))
+                                            .Build());
     RunWithFile(kManagerImport, PathOf("other.FNC"), [this](HWND dialog) {
         CTreeCtrlFormula& tree = DialogOf(dialog)->Tree();
         offered = TreeOutline(tree);
@@ -91,8 +91,8 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
 TEST_F(ForeignFormulaImportTest, ALowerCaseNameMeetsTheSystemsFormulaAndATemporaryImportIsMarked) {
     AddFormula("MA", 1, "A:CLOSE;");
     Start();
-    Put(PathOf("other.FNC"),
-        ForeignFileBuilder().Add(Record(4, "ma", "均线组")).Add(Record(4, "NEWB")).Build());
+    PutProgramFile(PathOf("other.FNC"),
+                   ForeignFileBuilder().Add(Record(4, "ma", "均线组")).Add(Record(4, "NEWB")).Build());
     ImportAll(PathOf("other.FNC"), kManagerTemporaryImport, PromptChoosing(CInportPromptDlg::kRenameRadio));
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(SourceOf("MA", 1), "A:CLOSE;");
@@ -105,7 +105,7 @@ TEST_F(ForeignFormulaImportTest, ALowerCaseNameMeetsTheSystemsFormulaAndATempora
 
 TEST_F(ForeignFormulaImportTest, AFileWithOnlyPassedOverRecordsStillOpensTheDialogEmpty) {
     Start();
-    Put(PathOf("systems.FNC"), ForeignFileBuilder().Add(Record(1, "SYSTEM")).Build());
+    PutProgramFile(PathOf("systems.FNC"), ForeignFileBuilder().Add(Record(1, "SYSTEM")).Build());
     RunWithFile(kManagerImport, PathOf("systems.FNC"), [this](HWND dialog) {
         offered = TreeOutline(DialogOf(dialog)->Tree());
         Press(dialog, IDOK);

@@ -13,17 +13,13 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
-#include "platform/base/native_path.h"
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,20 +178,6 @@ protected:
 
     static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
         return TreeOutline(tree, first);
-    }
-
-    // Files by their path in the program's own (GBK, backslash) form.
-    static void PutFile(const CString& path, const std::string& content) {
-        const std::filesystem::path native = platform::NativePath(path.GetString());
-        std::filesystem::create_directories(native.parent_path());
-        std::ofstream(native, std::ios::binary) << content;
-    }
-    static std::string FileContent(const CString& path) {
-        std::ifstream in(platform::NativePath(path.GetString()), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static bool Exists(const CString& path) {
-        return std::filesystem::exists(platform::NativePath(path.GetString()));
     }
 
     CMapVariabile* tables[3] = {};
