@@ -47,6 +47,17 @@ struct HostCall {
     std::string text; // the block name of a "Compile Drag Data"
 };
 
+// Serves the thread's messages, as the program's loop does, while busy holds.
+inline void ServeWhile(const std::function<bool()>& busy) {
+    while (busy()) {
+        MSG msg;
+        if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+            break;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
 class PickingHost {
 public:
     PickingHost() {
@@ -76,13 +87,7 @@ public:
     void ServeUntilRunEnded() {
         if (run)
             run->Start();
-        while (run && !ended) {
-            MSG msg;
-            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
-                break;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
+        ServeWhile([this] { return run && !ended; });
         platform::testing::RunUntilIdle();
     }
 
@@ -458,13 +463,7 @@ inline std::unique_ptr<UnionSelCondition> StrongCombinedCondition() {
 
 // Serves the loop until the formula search's worker has ended.
 inline void ServeSearch(CDlgFormulaFind& find) {
-    while (find.Searching()) {
-        MSG msg;
-        if (GetMessage(&msg, nullptr, 0, 0) <= 0)
-            break;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    ServeWhile([&find] { return find.Searching(); });
 }
 
 // Types the keyword into the formula search, searches and serves the loop until the search has ended.
