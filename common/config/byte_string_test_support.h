@@ -4,12 +4,21 @@
 #include "platform/base/byte_fields.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 // The bytes of a value as a record written by the test holds it.
 template <typename T> std::string ValueBytes(const T& value) {
     return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// One byte for each value, as a test writes out the bytes a peer sends.
+inline std::string Octets(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values)
+        out += static_cast<char>(v);
+    return out;
 }
 
 // The field at offset, or zero when the bytes end before the field does (a short answer fails the
