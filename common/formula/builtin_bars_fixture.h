@@ -117,4 +117,12 @@ inline std::vector<std::vector<double>> ReadTable(const std::string& name) {
     return rows;
 }
 
+// One column of a reference table, row by row.
+inline std::vector<double> TableColumn(const std::vector<std::vector<double>>& table, size_t column) {
+    std::vector<double> values;
+    for (const auto& row : table)
+        values.push_back(row[column]);
+    return values;
+}
+
 } // namespace formula_testing
