@@ -67,6 +67,15 @@ protected:
         return run->Line("X");
     }
 
+    // What a formula text answers run once over the whole source: a number, or SeriesResult for a line.
+    static double WholeAnswer(const char* text, CUODataSource* source) {
+        CExpression formula;
+        EXPECT_EQ(formula.Compile(text), 0) << text;
+        CalcParam param;
+        param.dataSource = source;
+        return formula.root ? formula.CalcNode(formula.root, &param) : MissingValue;
+    }
+
     // The value of a formula text at one bar, asked for as a single-bar request.
     static double AtBar(const char* text, CUODataSource* source, LONG index) {
         CExpression formula;
