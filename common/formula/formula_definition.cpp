@@ -51,13 +51,6 @@ constexpr ImportKind kImportKinds[] = {
     {5, FormulaKindColorKLine, 0},
 };
 
-// A number of a prompt line: "%f" without the trailing zeros and point.
-CString PromptNumber(double value) {
-    CString text;
-    text.Format("%f", value);
-    return TrimTrailingZeros(text);
-}
-
 CStringArray& ParamPromptLines() {
     static CStringArray lines;
     return lines;
@@ -355,8 +348,8 @@ CStringArray& CExpression::GetCalcParamPrompt() {
             continue;
         CString line;
         line.Format("%sParam#%i(%s-%s)", static_cast<LPCSTR>(param->name + ":"), static_cast<int>(i + 1),
-                    static_cast<LPCSTR>(PromptNumber(param->GetMinimum())),
-                    static_cast<LPCSTR>(PromptNumber(param->GetMaximum())));
+                    static_cast<LPCSTR>(TrimmedFixedText(param->GetMinimum())),
+                    static_cast<LPCSTR>(TrimmedFixedText(param->GetMaximum())));
         lines.Add(line);
     }
     return lines;
