@@ -184,9 +184,9 @@ template <class P> BuiltinFunction<P> BuiltinZigZag;
 // PEAK and TROUGH (Peak false), as values or (Bars) as the distances back to them.
 template <class P, bool Peak, bool Bars> BuiltinFunction<P> BuiltinTurnLookup;
 
-// Indicators. BuiltinNoFigure answers the entries that compute nothing (HLTCH, HLTHBQ, BUYSELL).
+// Indicators. COST, a placeholder of the cost distribution, answers 0 as INDEXADV does; HLTCH, HLTHBQ
+// and BUYSELL compute nothing and answer as NULL does.
 template <class P> BuiltinFunction<P> BuiltinWinner;
-template <class P> BuiltinFunction<P> BuiltinCost;
 // SAR, SARRISE and SARFALL.
 enum class SarForm { Both, Rise, Fall };
 template <SarForm Form> BuiltinFunction<CalcParam> BuiltinSar;
@@ -196,7 +196,6 @@ template <class P, bool High> BuiltinFunction<P> BuiltinPriorExtreme;
 template <class P> BuiltinFunction<P> BuiltinTsma;
 template <class P> BuiltinFunction<P> BuiltinTrma;
 template <class P> BuiltinFunction<P> BuiltinBarsLastCount;
-template <class P> BuiltinFunction<P> BuiltinNoFigure;
 template <class P> BuiltinFunction<P> BuiltinCm;
 
 // The one-argument maths functions, by kind; each kind's domain and plain-number rule is kept with
