@@ -270,16 +270,9 @@ FormulaValue& BuiltinBarsLastCount(FormulaValue& result, CExpression* expr, Expr
     return SeriesAnswer(result);
 }
 
-// Answers "computed" and leaves no series: the call is the number 1610612735.
-template <class P>
-FormulaValue& BuiltinCm(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
-    return SetResultNumber(result, SeriesResult);
-}
-
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEma2);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTsma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTrma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsLastCount);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCm);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPriorExtreme, true);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPriorExtreme, false);

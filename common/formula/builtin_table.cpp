@@ -38,7 +38,7 @@ const BuiltinRow kBuiltinRows[] = {
     {"ISBUYORDER", 214, 0, false, BOTH(BuiltinZero)},
     {"LOW", 215, 0, false, BOTH(QuoteSeries, SeriesLow)},
     {"L", 215, 0, false, BOTH(QuoteSeries, SeriesLow)},
-    {"NETVALUE", 219, 0, false, BOTH(BuiltinNetValue)},
+    {"NETVALUE", 219, 0, false, BOTH(BuiltinNull)},
     {"SETTLE", 219, 0, false, BOTH(QuoteSeries, SeriesSettlement)},
     {"OPEN", 216, 0, false, BOTH(QuoteSeries, SeriesOpen)},
     {"O", 216, 0, false, BOTH(QuoteSeries, SeriesOpen)},
@@ -289,11 +289,11 @@ const BuiltinRow kBuiltinRows[] = {
     {"HLTCH", 65535, 4, false, BOTH(BuiltinNull)},
     {"HLTHBQ", 65535, 4, false, BOTH(BuiltinNull)},
     {"BUYSELL", 65535, 4, false, BOTH(BuiltinNull)},
-    {"DLLINPUT", 65535, 1, true, BOTH(BuiltinDllInput)},
+    {"DLLINPUT", 65535, 1, true, BOTH(BuiltinComputed)},
     {"FILTER", 471, 2, false, BOTH(BuiltinFilter)},
     {"DRAWSL", 65535, 6, false, BuiltinDrawSlopeLine},
     {"PARTLINE", 472, 2, false, BuiltinPartLine},
-    {"CM", 65535, 6, false, BOTH(BuiltinCm)},
+    {"CM", 65535, 6, false, BOTH(BuiltinComputed)},
 };
 
 } // namespace
