@@ -1,5 +1,6 @@
 #include "common/store/info_answers.h"
 
+#include "common/config/config_test_support.h"
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
 #include "common/config/uo_tools.h"
@@ -12,7 +13,6 @@
 #include "common/store/local_answer_test_support.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/native_path.h"
 #include "platform/testing/shell_open_recorder.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
@@ -59,10 +59,6 @@ std::string InfoTestAnswer(WORD type, const std::string& title, const std::strin
     const LONG n = static_cast<LONG>(bytes.size());
     std::memcpy(answer.data() + kInfoAnswerLengthAt, &n, 4);
     return answer + bytes;
-}
-
-std::string InfoTestFile(const CString& path) {
-    return platform::testing::ReadTestFile(platform::NativePath(std::string(path)));
 }
 
 bool InfoTestFileExists(const CString& path) {
@@ -192,7 +188,7 @@ TEST_F(InfoAnswersTest, FiledTextsAnswerTheSameRequestsAgain) {
     const std::string text = InfoTestBytes(50);
     StoreAskedAnswer(InfoTestAnswer(0x0503, "半年报", "2024\\b.txt", text));
     const CString path = cacheFolder + "半年报-b.txt";
-    EXPECT_EQ(text, InfoTestFile(path));
+    EXPECT_EQ(text, ProgramFileBytes(path));
     DownloadStateRecord state{};
     ASSERT_NE(0, CUOTools::ReadDownloadState(&state, cacheFolder, "半年报-b.txt", "DownLoadCfg.cfg"));
     EXPECT_EQ(static_cast<BYTE>(0xA0), state.bytes[0]);
@@ -202,17 +198,17 @@ TEST_F(InfoAnswersTest, FiledTextsAnswerTheSameRequestsAgain) {
 
     // A shorter text leaves no old tail; a length past the answer writes nothing.
     StoreAskedAnswer(InfoTestAnswer(0x0503, "半年报", "b.txt", "new"));
-    EXPECT_EQ("new", InfoTestFile(path));
+    EXPECT_EQ("new", ProgramFileBytes(path));
     std::string overrun = InfoTestAnswer(0x0503, "半年报", "b.txt", "lost");
     const LONG tooLong = 5;
     std::memcpy(overrun.data() + kInfoAnswerLengthAt, &tooLong, 4);
     StoreAskedAnswer(overrun);
-    EXPECT_EQ("new", InfoTestFile(path));
+    EXPECT_EQ("new", ProgramFileBytes(path));
 
     StoreAskedAnswer(InfoTestAnswer(0x0501, "", "c:\\x\\index.dat", "index"));
-    EXPECT_EQ("index", InfoTestFile(cacheFolder + "index.dat"));
+    EXPECT_EQ("index", ProgramFileBytes(cacheFolder + "index.dat"));
     StoreAskedAnswer(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
-    EXPECT_EQ("own", InfoTestFile(GetUsrDefInfoPath() + "mine.txt"));
+    EXPECT_EQ("own", ProgramFileBytes(GetUsrDefInfoPath() + "mine.txt"));
     // Without a known instrument an instrument's text is not filed.
     std::string unknown = InfoTestAnswer(0x0501, "", "orphan.dat", "x");
     std::memset(unknown.data() + 8, 0, 8);
@@ -238,7 +234,7 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StoreAskedAnswer(InfoTestAnswer(0x0505, "", c.name, c.name));
-        EXPECT_EQ(c.name, InfoTestFile(c.stored));
+        EXPECT_EQ(c.name, ProgramFileBytes(c.stored));
         DownloadStateRecord state{};
         const int slash = c.stored.ReverseFind('\\');
         EXPECT_NE(0, CUOTools::ReadDownloadState(&state, c.stored.Left(slash + 1), c.stored.Mid(slash + 1),
@@ -279,7 +275,7 @@ TEST_F(InfoAnswersTest, SimulatedCodeListIsToldOnlyToItsRequester) {
     const DWORD echoedKey = static_cast<DWORD>(reinterpret_cast<uintptr_t>(main.GetSafeHwnd()));
     std::memcpy(answer.data() + 4, &echoedKey, 4);
     StoreAskedAnswer(answer);
-    EXPECT_EQ("codes", InfoTestFile(stored));
+    EXPECT_EQ("codes", ProgramFileBytes(stored));
     EXPECT_TRUE(MainMessages(WM_COPYDATA).empty());
 
     SetSimulatedCodeListRequester(requester);
@@ -320,7 +316,7 @@ TEST_F(InfoAnswersTest, AnAnswerNobodyAskedForChangesNothing) {
     StoreAnswerBytes(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
     StoreAnswerBytes(InfoTestAnswer(0x0503, "半年报", "b.txt", "text"));
     StoreAnswerBytes(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
-    EXPECT_EQ(profile, InfoTestFile(settings + "Quillmere.ini"));
+    EXPECT_EQ(profile, ProgramFileBytes(settings + "Quillmere.ini"));
     EXPECT_FALSE(InfoTestFileExists(settings + "dynnews.ini"));
     EXPECT_FALSE(InfoTestFileExists(cacheFolder + "半年报-b.txt"));
     EXPECT_FALSE(InfoTestFileExists(GetUsrDefInfoPath() + "mine.txt"));
@@ -335,7 +331,7 @@ TEST_F(InfoAnswersTest, TheProgramsOwnSettingsAreNeverReplacedEvenWhenAskedFor) 
         const std::string before = std::string("[kept]\r\n") + name + "\r\n";
         platform::testing::WriteTestFile(std::string("Setting\\") + name, before);
         StoreAskedAnswer(InfoTestAnswer(0x0505, "", name, "[replaced]\r\n"));
-        EXPECT_EQ(before, InfoTestFile(settings + name));
+        EXPECT_EQ(before, ProgramFileBytes(settings + name));
     }
 }
 
