@@ -1,5 +1,6 @@
 #include "recv/session_test_fixture.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "platform/base/profile.h"
 #include "platform/base/registry.h"
@@ -25,13 +26,6 @@ namespace {
 using platform::testing::InProgramFolder;
 using peers::ProxyFront;
 using peers::TcpStep;
-
-std::string octets(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values)
-        out += static_cast<char>(v);
-    return out;
-}
 
 std::string systemUser() {
     char name[128] = {};
@@ -99,8 +93,8 @@ TEST_F(ProxySessionTest, Socks4SendsTheTargetAndTheSystemUserForAnEmptyProxyUser
         ASSERT_TRUE(proxy.WaitForProxyRequests(1));
         const std::string user = systemUser();
         const std::string expected = std::string(target) == "10.1.2.3"
-                                         ? octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}) + user + '\0'
-                                         : octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1}) + user + '\0' + target + '\0';
+                                         ? Octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}) + user + '\0'
+                                         : Octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1}) + user + '\0' + target + '\0';
         EXPECT_EQ(proxy.ProxyRequests()[0].bytes, expected) << target;
         endSessions();
     }
@@ -117,7 +111,7 @@ TEST_F(ProxySessionTest, Socks4ARefusalArrivingInPiecesIsReportedWithTheReason) 
     expectFailure(1, "SOCKS代理服务器拒绝提供代理服务.原因：");
     // The refusal can reach us before the proxy's thread has noted the request.
     ASSERT_TRUE(proxy.WaitForProxyRequests(1));
-    EXPECT_EQ(proxy.ProxyRequests()[0].bytes, octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1, 0}) + "hq.example" + '\0');
+    EXPECT_EQ(proxy.ProxyRequests()[0].bytes, Octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1, 0}) + "hq.example" + '\0');
 }
 
 TEST_F(ProxySessionTest, Socks5WithAndWithoutAuthentication) {
@@ -267,7 +261,7 @@ TEST_F(ProxySessionTest, SiteProxyComesFromTheFileTheHostNamed) {
     connectTo("10.1.2.3");
     expectThroughToTheServer();
     ASSERT_EQ(proxy.ProxyRequests().size(), 1u);
-    EXPECT_EQ(proxy.ProxyRequests()[0].bytes.substr(0, 8), octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}));
+    EXPECT_EQ(proxy.ProxyRequests()[0].bytes.substr(0, 8), Octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}));
 }
 
 TEST_F(ProxySessionTest, StatesRunFromConnectIssuedThroughStartingToReadyAndClosed) {

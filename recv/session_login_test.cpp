@@ -42,13 +42,8 @@ std::string readSetting(const char* section, const char* key) {
     return value;
 }
 
-class LoginSessionTest : public RecvSessionTest {
+class LoginSessionTest : public AccountSessionTest {
 protected:
-    void SetUp() override {
-        RecvSessionTest::SetUp();
-        std::strcpy(record.szUser, "zhang");
-        std::strcpy(record.szPassword, "123456");
-    }
     void login(uint16_t port, DWORD flagsLow = 0, DWORD flagsAll = 0) {
         connect(port, kConnectOwnAccount | flagsLow, flagsAll);
     }

@@ -65,6 +65,11 @@ protected:
         // binding of the library, the shared site record) lasts as long as a program does.
         platform::BringStatesToRest();
     }
+    // The account the record logs in with.
+    void setAccount(const char* user, const char* password) {
+        std::strcpy(record.szUser, user);
+        std::strcpy(record.szPassword, password);
+    }
     // Connects, by default in raw receive mode, which reports the session up at once and hands
     // over chunks as they come.
     void connect(UINT port, DWORD flagsLow = 0, DWORD flagsAll = kConnectRawReceive) {
@@ -112,4 +117,13 @@ protected:
     HWND host = nullptr;
     ConnectRecord record;
     DWORD handle = 0xABCD;
+};
+
+// A session test whose record logs in with the user's own account.
+class AccountSessionTest : public RecvSessionTest {
+protected:
+    void SetUp() override {
+        RecvSessionTest::SetUp();
+        setAccount("zhang", "123456");
+    }
 };

@@ -41,13 +41,8 @@ std::string fromLetters(const std::string& letters) {
     return bytes;
 }
 
-class TunnelTest : public RecvSessionTest {
+class TunnelTest : public AccountSessionTest {
 protected:
-    void SetUp() override {
-        RecvSessionTest::SetUp();
-        std::strcpy(record.szUser, "zhang");
-        std::strcpy(record.szPassword, "123456");
-    }
     std::vector<std::string> wholePackets() {
         std::vector<std::string> out;
         for (const Seen& seen : g_seen)

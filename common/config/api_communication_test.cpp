@@ -1,6 +1,6 @@
 #include "common/config/api_communication.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/modules.h"
@@ -86,24 +86,6 @@ struct ServerBytes {
     ServerRecord* record() { return reinterpret_cast<ServerRecord*>(bytes.data()); }
 };
 
-// What a notified window saw: the record's words and a copy of its data, which is valid only
-// during the call.
-struct Notification {
-    CommNotifyRecord record;
-    std::string data;
-};
-std::vector<Notification> g_notifications;
-
-LRESULT CALLBACK NotifyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CommDataMessage() && wParam == 0) {
-        auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
-        const char* data = static_cast<const char*>(record->pData);
-        g_notifications.push_back({*record, data ? std::string(data, record->dwDataLength) : std::string()});
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 TEST_F(CommLibraryTest, BindsRecvFromTheProgramFolderWhenNothingIsConfigured) {
     Install(FAKE_RECV_PATH, "Recv.so");
     CApiCommunication api;
@@ -167,9 +149,9 @@ TEST_F(CommLibraryTest, WrappersPassTheirArgumentsThrough) {
 
 TEST_F(CommLibraryTest, ConnectionLifeThroughTheBinding) {
     Install(FAKE_RECV_PATH, "Recv.so");
-    platform::testing::RegisterLoggingClass("CommNotifyTarget", 0, NotifyProc);
+    platform::testing::RegisterLoggingClass("CommNotifyTarget", 0, ReceivedCommRecordProc);
     HWND window = platform::testing::CreateTestWindow("CommNotifyTarget", 0, {0, 0, 10, 10});
-    g_notifications.clear();
+    g_receivedCommRecords.clear();
     ASSERT_NE(window, nullptr);
     CApiCommunication api;
     DWORD handle = 0xDEAD;
@@ -177,16 +159,16 @@ TEST_F(CommLibraryTest, ConnectionLifeThroughTheBinding) {
 
     EXPECT_EQ(api.ZovConnect(server.record()), 1);
     ASSERT_NE(handle, 0u);
-    ASSERT_EQ(g_notifications.size(), 2u);
+    ASSERT_EQ(g_receivedCommRecords.size(), 2u);
     const DWORD types[] = {kCommNotifyConnected, kCommNotifyData};
     for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(g_notifications[i].record.dwSize, 36u);
-        EXPECT_EQ(g_notifications[i].record.dwHandle, handle);
-        EXPECT_EQ(g_notifications[i].record.dwType, types[i]);
-        EXPECT_EQ(g_notifications[i].record.dwServerKind, 0x0102u);
+        EXPECT_EQ(g_receivedCommRecords[i].record.dwSize, 36u);
+        EXPECT_EQ(g_receivedCommRecords[i].record.dwHandle, handle);
+        EXPECT_EQ(g_receivedCommRecords[i].record.dwType, types[i]);
+        EXPECT_EQ(g_receivedCommRecords[i].record.dwServerKind, 0x0102u);
     }
-    EXPECT_EQ(g_notifications[1].record.dwDataKind, kCommDataWholePacket);
-    EXPECT_EQ(g_notifications[1].data, std::string("fake packet", 12));
+    EXPECT_EQ(g_receivedCommRecords[1].record.dwDataKind, kCommDataWholePacket);
+    EXPECT_EQ(g_receivedCommRecords[1].data, std::string("fake packet", 12));
     EXPECT_EQ(api.ZovIsConnect(handle), 1);
     EXPECT_EQ(api.ZovGetConnectStatus(handle, 0), 0);
     Script("status", 2);

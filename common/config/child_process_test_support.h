@@ -15,8 +15,38 @@
 #include "platform/testing/poll_until.h"
 #include "platform/testing/test_environment.h"
 
+// A child process of a test: killed and reaped when it is dropped, unless a wait has reaped it.
+class SpawnedProcess {
+public:
+    ~SpawnedProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+protected:
+    // The exit status once the process has ended, which reaps it; unset is what a failed wait gives.
+    int reap(int unset) {
+        int status = unset;
+        waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        return status;
+    }
+    // Waits until the process runs the program at path: it shows its new program once exec has happened.
+    bool runsProgram(const std::string& path) const {
+        const std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
+        return platform::testing::PollUntil([&] {
+            std::error_code error;
+            return std::filesystem::read_symlink(exe, error) == path;
+        });
+    }
+
+    pid_t m_pid = 0;
+};
+
 // A real program of its own name in the test's program folder, running until the test ends it.
-class Child {
+class Child : public SpawnedProcess {
 public:
     explicit Child(const std::string& name) : m_path(platform::testing::InProgramFolder(name)) {
         std::filesystem::copy_file("/bin/sleep", m_path);
@@ -37,36 +67,14 @@ public:
         if (error != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
-        waitUntilRunning();
-    }
-    ~Child() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
+        if (m_pid > 0)
+            runsProgram(m_path);
     }
     DWORD pid() const { return static_cast<DWORD>(m_pid); }
     CString windowsPath() const { return CString(platform::WindowsPathFromNative(m_path)); }
     // The child's exit status once it has ended; the child is then reaped.
-    int wait() {
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = 0;
-        return status;
-    }
+    int wait() { return reap(0); }
 
 private:
-    // The process shows its new program only once exec has happened.
-    void waitUntilRunning() {
-        if (m_pid <= 0)
-            return;
-        const std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
-        platform::testing::PollUntil([&] {
-            std::error_code ec;
-            return std::filesystem::read_symlink(exe, ec) == m_path;
-        });
-    }
-
     std::string m_path;
-    pid_t m_pid = 0;
 };

@@ -6,6 +6,8 @@
 #include "platform/window/wnd.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // Received and whole lengths are the same for a whole packet; handle and server kind are 0, for
 // a test to set where its receiver reads them.
@@ -31,4 +33,23 @@ inline LRESULT DeliverCommRecord(CWnd& window, const CommNotifyRecord& record) {
 
 template <typename Bytes> LRESULT DeliverWholePacket(CWnd& window, const Bytes& packet) {
     return DeliverCommRecord(window, WholePacketRecord(packet));
+}
+
+// What a window was handed with "ZOV Comm Data": the record's words and a copy of its data, which is
+// valid only during the call.
+struct ReceivedCommRecord {
+    CommNotifyRecord record;
+    std::string data;
+};
+inline std::vector<ReceivedCommRecord> g_receivedCommRecords;
+
+// A window procedure that keeps each record it is handed in g_receivedCommRecords.
+inline LRESULT CALLBACK ReceivedCommRecordProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != messages::CommDataMessage() || wParam != 0)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+    const char* data = static_cast<const char*>(record->pData);
+    g_receivedCommRecords.push_back(
+        {*record, data ? std::string(data, record->dwDataLength) : std::string()});
+    return 0;
 }

@@ -1,14 +1,20 @@
 #pragma once
-// Test support of this folder: point the program folder at the current test's own folder.
+// Test support of this folder: point the program folder at the current test's own folder, and read
+// and write files there by the program's own paths.
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "platform/base/app_profile.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/native_path.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/bitmap_pixel_testing.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 // The program folder in Windows form, made the one GetAppPath answers.
 inline CString UseTestProgramFolder() {
@@ -18,6 +24,20 @@ inline CString UseTestProgramFolder() {
 }
 
 using platform::testing::BitmapPixelAt;
+
+// Whole files by a path in the program's own form (GBK, backslashes): their bytes, empty for a file
+// that is absent; written with their folders made first; there or not.
+inline std::string ProgramFileBytes(const CString& path) {
+    return platform::testing::ReadTestFile(platform::NativePath(path.GetString()));
+}
+inline void PutProgramFile(const CString& path, const std::string& bytes) {
+    const std::filesystem::path native = platform::NativePath(path.GetString());
+    std::filesystem::create_directories(native.parent_path());
+    std::ofstream(native, std::ios::binary) << bytes;
+}
+inline bool HasProgramFile(const CString& path) {
+    return std::filesystem::exists(platform::NativePath(path.GetString()));
+}
 
 // For tests that work in the program folder: each starts on the test's own folder, its path in app.
 class ProgramFolderTest : public ::testing::Test {

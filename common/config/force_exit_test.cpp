@@ -1,6 +1,7 @@
 #include "common/config/force_exit.h"
 
 #include "common/config/api_communication.h"
+#include "common/config/child_process_test_support.h"
 #include "platform/base/file_functions.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
@@ -70,7 +71,7 @@ std::string errorFile() {
 }
 
 // A child running program with the given mode.
-class ChildRun {
+class ChildRun : public SpawnedProcess {
 public:
     ChildRun(const std::string& program, const char* mode, const std::string& log) {
         std::vector<std::string> env;
@@ -94,30 +95,10 @@ public:
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
-    ~ChildRun() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
     pid_t pid() const { return m_pid; }
-    int wait() {
-        int status = -1;
-        waitpid(m_pid, &status, 0);
-        m_pid = 0;
-        return status;
-    }
+    int wait() { return reap(-1); }
     // Waits until the process runs the program (its exec has happened).
-    bool runs(const std::string& program) const {
-        const std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
-        return platform::testing::PollUntil([&] {
-            std::error_code error;
-            return std::filesystem::read_symlink(exe, error) == program;
-        });
-    }
-
-private:
-    pid_t m_pid = 0;
+    bool runs(const std::string& program) const { return runsProgram(program); }
 };
 
 std::string childReport(int status, const std::string& log) {

@@ -27,26 +27,24 @@ struct InfoObjectElement {
 };
 static_assert(sizeof(InfoObjectElement) == 16);
 
+// A new item, appended to the array at the address when one is given.
+template <class Item, class Array> Item* NewAppendedTo(LONG_PTR arrayAddress) {
+    auto* item = new Item();
+    if (auto* array = reinterpret_cast<Array*>(arrayAddress))
+        array->Add(item);
+    return item;
+}
+
 } // namespace
 
 void* CUOTools::CreateInfoObject(LONG_PTR lSizeOrSource, int nKind) {
     switch (nKind) {
     case kInfoBytes:
         return lSizeOrSource < 1 ? nullptr : new BYTE[static_cast<size_t>(lSizeOrSource)]();
-    case kInfoRecord: {
-        auto* records = reinterpret_cast<InfoIndexArray*>(lSizeOrSource);
-        auto* record = new InfoIndex();
-        if (records)
-            records->Add(record);
-        return record;
-    }
-    case kInfoGroup: {
-        auto* groups = reinterpret_cast<InfoIndexSubArray*>(lSizeOrSource);
-        auto* group = new InfoIndexSub();
-        if (groups)
-            groups->Add(group);
-        return group;
-    }
+    case kInfoRecord:
+        return NewAppendedTo<InfoIndex, InfoIndexArray>(lSizeOrSource);
+    case kInfoGroup:
+        return NewAppendedTo<InfoIndexSub, InfoIndexSubArray>(lSizeOrSource);
     case kInfoGroupCopy: {
         const auto* source = reinterpret_cast<const InfoIndexSub*>(lSizeOrSource);
         return source ? new InfoIndexSub(*source) : nullptr;

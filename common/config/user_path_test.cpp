@@ -18,25 +18,12 @@
 
 namespace {
 
-using platform::testing::TestProgramFolder;
-
 bool isFolder(const CString& path) {
     return std::filesystem::is_directory(platform::NativePath(path.str()));
 }
-bool exists(const CString& path) {
-    return std::filesystem::exists(platform::NativePath(path.str()));
-}
 
-class UserPathTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // Each test has its own program folder, also when one process runs several tests.
-        ResetUserPathCaches();
-        SetAppPath(platform::WindowsPathFromNative(TestProgramFolder()).c_str());
-        app = GetAppPath();
-    }
-    CString app;
-};
+// Each test has its own program folder, also when one process runs several tests.
+using UserPathTest = ProgramFolderTest;
 
 TEST_F(UserPathTest, AppPathIsTheProgramFolderInWindowsForm) {
     // Worked out from the module path, which is read once and kept: the fixture forgot what an
@@ -117,7 +104,7 @@ TEST_F(UserPathTest, EveryKindGivesItsFolderAndCreatesIt) {
 TEST_F(UserPathTest, SettingsSubfolderIsCreatedBelowAnExistingSettingsFolderOnly) {
     // One level only: kind 50 lies below "Setting\", which the call does not make.
     EXPECT_GBK_EQ(app + "Setting\\UserSeting\\", GetUserPath(50, 0));
-    EXPECT_FALSE(exists(app + "Setting\\UserSeting\\"));
+    EXPECT_FALSE(HasProgramFile(app + "Setting\\UserSeting\\"));
     GetUserPath(4, 0);
     EXPECT_TRUE(isFolder(GetUserPath(50, 0)));
 }
@@ -137,7 +124,7 @@ TEST_F(UserPathTest, FileKindsCreateTheFolderButNotTheFile) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(app + c.folder + c.file, GetUserPath(c.kind, 0));
         EXPECT_TRUE(isFolder(app + c.folder));
-        EXPECT_FALSE(exists(app + c.folder + c.file));
+        EXPECT_FALSE(HasProgramFile(app + c.folder + c.file));
     }
 }
 
@@ -165,7 +152,7 @@ TEST_F(UserPathTest, PathOfCodeUsesTheRecordsMarketWord) {
     EXPECT_EQ(app + "Setting\\", GetUserPathOfCode(4, &code));
     EXPECT_EQ(app + "Default\\", GetUserPathOfCode(static_cast<char>(-1), &code)) << "sign-extended";
     EXPECT_TRUE(GetUserPathOfCode(7, nullptr).IsEmpty());
-    EXPECT_FALSE(exists(app + "SelfTemp\\")) << "a null record creates nothing";
+    EXPECT_FALSE(HasProgramFile(app + "SelfTemp\\")) << "a null record creates nothing";
 }
 
 struct InfoFolderCase {
@@ -192,7 +179,7 @@ int checkInfoFolder(const InfoFolderCase& c, const CString& app) {
         stand.emplace();
         return GetUserPath(11, 0) == app + "InfoData\\wsat\\" ? 0 : 2;
     }
-    if (exists(first))
+    if (HasProgramFile(first))
         return 3; // nothing is created
     stand->WriteProfileString("数据读取路径", "当前缺省资讯数据路径", "changed");
     return GetUserPath(11, 0) == first ? 0 : 4; // the first answer is kept
@@ -229,7 +216,7 @@ TEST_F(UserPathTest, CreateDirectoriesAgainstCreateDirectoriesForFile) {
     const CString file = app + "one\\two\\file.txt";
     EXPECT_EQ(1, CreateDirectoriesForFile(file, TRUE));
     EXPECT_TRUE(isFolder(app + "one\\two\\"));
-    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(HasProgramFile(file));
 
     EXPECT_EQ(1, CreateDirectories(file, TRUE));
     EXPECT_TRUE(isFolder(file)) << "the whole text is taken as folders";
@@ -242,7 +229,7 @@ TEST_F(UserPathTest, CreateDirectoriesAgainstCreateDirectoriesForFile) {
 
 TEST_F(UserPathTest, CreateDirectoriesWithoutTheFlagTriesOneLevel) {
     EXPECT_EQ(1, CreateDirectories(app + "a\\b\\c", FALSE));
-    EXPECT_FALSE(exists(app + "a")) << "the result is 1 whether or not the folder came";
+    EXPECT_FALSE(HasProgramFile(app + "a")) << "the result is 1 whether or not the folder came";
     EXPECT_EQ(1, CreateDirectories(app + "a", FALSE));
     EXPECT_TRUE(isFolder(app + "a"));
     EXPECT_EQ(1, CreateDirectoriesForFile(app + "y.txt", FALSE));

@@ -7,7 +7,6 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/icon.h"
-#include "platform/gdi/image_codecs.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/testing/test_environment.h"
@@ -249,12 +248,7 @@ TEST_F(ButtonStTest, ADoubleClickIsTwoClicksAndAMenuButtonPostsTheChosenCommand)
 }
 
 TEST_F(ButtonStTest, AHoverCursorShowsOverTheButtonAndAMissingOneIsReported) {
-    platform::DecodedImage picture;
-    picture.frames.emplace_back(16, 16, 0xFF00C000u);
-    picture.hotspots.push_back(POINT{1, 1});
-    std::string cursorFile;
-    ASSERT_TRUE(platform::EncodeIco(picture, true, cursorFile));
-    platform::testing::WriteTestFile("res/30941.cur", cursorFile);
+    ASSERT_TRUE(WriteSolidCursorFile("res/30941.cur", 0xFF00C000u, POINT{1, 1}));
     Make("链接", BS_PUSHBUTTON);
     ASSERT_EQ(button.SetHoverCursor(30941), CButtonST::BTNST_OK);
     platform::testing::MoveMouse(button.m_hWnd, {20, 20});

@@ -6,6 +6,8 @@
 #include "platform/base/win_types.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/testing/test_environment.h"
 
 // A picture of one colour as a 24-bit bitmap file, for the resource bitmaps a test puts in place.
 inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
@@ -32,6 +34,19 @@ inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
             file[at + 2] = static_cast<char>(GetRValue(colour));
         }
     return file;
+}
+
+// A 16 x 16 cursor of one colour (0xAARRGGBB) with its hot spot, put at path of the program folder
+// as a resource cursor; false when it cannot be encoded.
+inline bool WriteSolidCursorFile(const std::string& path, uint32_t argb, POINT hotspot) {
+    platform::DecodedImage picture;
+    picture.frames.emplace_back(16, 16, argb);
+    picture.hotspots.push_back(hotspot);
+    std::string file;
+    if (!platform::EncodeIco(picture, true, file))
+        return false;
+    platform::testing::WriteTestFile(path, file);
+    return true;
 }
 
 // Paints r of dc in one colour.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/controls/plain_dialog_test_support.h"
 #include "common/controls/zov_base_dialog.h"
@@ -25,8 +26,7 @@ class DataTipTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
+        UseTestProgramFolder();
         ownerHwnd = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {0, 0, 400, 300});
         owner.Attach(ownerHwnd);
         platform::testing::RunUntilIdle();

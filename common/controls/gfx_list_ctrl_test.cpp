@@ -28,14 +28,6 @@ class GfxListCtrlTest : public GfxListTest {
 protected:
     COLORREF At(int x, int y) { return platform::WindowPixel(list.m_hWnd, {x, y}); }
     COLORREF HeaderAt(int x, int y) { return platform::WindowPixel(list.Header().m_hWnd, {x, y}); }
-    CRect Cell(int item, int position) {
-        CRect bounds;
-        list.GetItemRect(item, &bounds, LVIR_BOUNDS);
-        int left = 0;
-        for (int c = 0; c < position; ++c)
-            left += list.GetColumnWidth(c);
-        return CRect(left, bounds.top, left + list.GetColumnWidth(position), bounds.bottom);
-    }
     // Whether some pixel of the rectangle has the colour.
     bool Shows(HWND hwnd, const CRect& r, COLORREF color) {
         for (int y = r.top; y < r.bottom; ++y)

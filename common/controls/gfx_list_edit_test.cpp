@@ -15,14 +15,6 @@ protected:
         list.SetFocus();
         owner.m_heard.clear();
     }
-    CPoint CellCentre(int item, int position) {
-        CRect bounds;
-        list.GetItemRect(item, &bounds, LVIR_BOUNDS);
-        int left = 0;
-        for (int c = 0; c < position; ++c)
-            left += list.GetColumnWidth(c);
-        return CPoint(left + list.GetColumnWidth(position) / 2, bounds.CenterPoint().y);
-    }
     CWnd* Editor() { return list.GetDlgItem(kGfxEditorId); }
     // Where the open editor stands, as (item, position) of the cell under its centre.
     std::pair<int, int> EditorCell() {
@@ -44,11 +36,11 @@ protected:
 };
 
 TEST_F(GfxListEditTest, TheFirstClickFocusesTheRowAndTheNextOpensTheEditorOfAnEditableCell) {
-    platform::testing::Click(list.m_hWnd, CellCentre(1, 1));
+    platform::testing::Click(list.m_hWnd, Cell(1, 1).CenterPoint());
     EXPECT_EQ(Editor(), nullptr) << "the first click selects and focuses";
-    platform::testing::Click(list.m_hWnd, CellCentre(1, 2) + CPoint(0, 0));
+    platform::testing::Click(list.m_hWnd, Cell(1, 2).CenterPoint() + CPoint(0, 0));
     EXPECT_EQ(Editor(), nullptr) << "the currency column is not editable";
-    platform::testing::Click(list.m_hWnd, CellCentre(1, 1) + CPoint(9, 0));
+    platform::testing::Click(list.m_hWnd, Cell(1, 1).CenterPoint() + CPoint(9, 0));
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(EditorCell(), std::make_pair(1, 1));
 }

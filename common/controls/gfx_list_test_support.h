@@ -114,6 +114,15 @@ protected:
         }
         platform::testing::RunUntilIdle();
     }
+    // A cell's rectangle: its item's row, from the end of the columns before it across its own.
+    CRect Cell(int item, int position) {
+        CRect bounds;
+        list.GetItemRect(item, &bounds, LVIR_BOUNDS);
+        int left = 0;
+        for (int c = 0; c < position; ++c)
+            left += list.GetColumnWidth(c);
+        return CRect(left, bounds.top, left + list.GetColumnWidth(position), bounds.bottom);
+    }
     std::vector<int> ShownIds() const {
         std::vector<int> ids;
         for (int i = 0; i < list.GetColumnCount(); ++i)

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/config/user_path.h"
 #include "common/controls/data_tip.h"
+#include "common/controls/help_tip_test_support.h"
 #include "common/controls/shade_button.h"
 #include "common/controls/terminal_dialog_table.h"
 #include "common/controls/zov_property_page.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_template.h"
@@ -36,19 +35,11 @@ bool shaded(HWND window) {
     return dynamic_cast<CxShadeButton*>(CWnd::FromHandlePermanent(window)) != nullptr;
 }
 
-class UOPropertySheetBaseTest : public platform::testing::WindowTest {
+class UOPropertySheetBaseTest : public HelpTipWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
+        HelpTipWindowTest::SetUp();
         platform::testing::WriteTestFile("Setting/HelpID.cfg", "[A-B]\r\n页面说明\r\n");
-    }
-    void TearDown() override {
-        if (CUODataTip* tip = GetDataTip(nullptr))
-            tip->DestroyWindow();
-        platform::testing::RunUntilIdle();
-        SetAppPath("");
     }
     static void PressHelpColumn(HWND sheet) {
         RECT window;

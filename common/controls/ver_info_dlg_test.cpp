@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/config/config_test_support.h"
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/controls/controls_test_support.h"
@@ -29,8 +30,7 @@ class VerInfoDlgTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
+        UseTestProgramFolder();
     }
     void TearDown() override {
         RunUntilIdle();

@@ -7,6 +7,19 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/input_api.h"
 
+namespace {
+
+// The edited raw text when it parses, else the raw text from before the edit again: valuePos, or -1
+// for an edit the value refuses.
+int TakeEdit(CVqNumericEdit& edit, const CString& raw, const CString& edited, int valuePos) {
+    if (edit.SetValueText(edited, true))
+        return valuePos;
+    edit.SetValueText(raw, true);
+    return -1;
+}
+
+} // namespace
+
 CVqNumericEdit::ValueSelection CVqNumericEdit::CurrentSelection() {
     ValueSelection sel{};
     GetSel(sel.s, sel.e);
@@ -41,10 +54,7 @@ int CVqNumericEdit::InsertChar(int valuePos, char c) {
         edited += c;
     else
         edited.Insert(valuePos, c);
-    if (SetValueText(edited, true))
-        return valuePos;
-    SetValueText(raw, true);
-    return -1;
+    return TakeEdit(*this, raw, edited, valuePos);
 }
 
 int CVqNumericEdit::OverwriteChar(int valuePos, char c) {
@@ -53,10 +63,7 @@ int CVqNumericEdit::OverwriteChar(int valuePos, char c) {
         return -1;
     CString edited = raw;
     edited.SetAt(valuePos, c);
-    if (SetValueText(edited, true))
-        return valuePos;
-    SetValueText(raw, true);
-    return -1;
+    return TakeEdit(*this, raw, edited, valuePos);
 }
 
 int CVqNumericEdit::DeleteRange(int first, int last) {

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "common/config/user_path.h"
 #include "common/controls/controls_test_support.h"
 #include "common/controls/data_tip.h"
+#include "common/controls/help_tip_test_support.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/base/file_functions.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_template.h"
@@ -40,19 +39,11 @@ platform::DialogTemplate captionDialog(UINT id, DWORD exStyle) {
 const platform::DialogResource helpDialogTemplate(captionDialog(kHelpDialogTemplate, WS_EX_CONTEXTHELP));
 const platform::DialogResource noHelpDialogTemplate(captionDialog(kNoHelpDialogTemplate, 0));
 
-class ZovHelpButtonTest : public platform::testing::WindowTest {
+class ZovHelpButtonTest : public HelpTipWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
+        HelpTipWindowTest::SetUp();
         platform::testing::WriteTestFile("res/28637.bmp", SolidBitmapFile(16, 16, kHelpPictureColour));
-    }
-    void TearDown() override {
-        if (CUODataTip* tip = GetDataTip(nullptr))
-            tip->DestroyWindow();
-        platform::testing::RunUntilIdle();
-        SetAppPath("");
     }
     std::string HelpFile() { return platform::testing::InProgramFolder("Setting/HelpID.cfg"); }
     // A press in the caption, 66 pixels left of the window's right edge.

@@ -9,7 +9,6 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/string_table.h"
-#include "platform/gdi/image_codecs.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/test_environment.h"
@@ -169,13 +168,8 @@ class ZovListDragTest : public ZovListCtrlBaseTest {
 protected:
     void SetUp() override {
         ZovListCtrlBaseTest::SetUp();
-        platform::DecodedImage cursor;
-        cursor.frames.emplace_back(16, 16, 0xFF0000FFu);
-        cursor.hotspots.push_back(POINT{0, 0});
-        std::string bytes;
-        ASSERT_TRUE(platform::EncodeIco(cursor, true, bytes));
-        platform::testing::WriteTestFile("res/28547.cur", bytes);
-        platform::testing::WriteTestFile("res/28548.cur", bytes);
+        for (const char* path : {"res/28547.cur", "res/28548.cur"})
+            ASSERT_TRUE(WriteSolidCursorFile(path, 0xFF0000FFu, POINT{0, 0}));
         list.SetListKind(8);
         PressOn(1);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/controls/zov_dialog_template.h"
 #include "platform/backend/headless_testing.h"
@@ -32,8 +33,7 @@ class ZovMessageBoxTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ResetUserPathCaches();
-        SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
+        UseTestProgramFolder();
     }
     void TearDown() override { SetAppPath(""); }
     CString AgainIni() { return GetUserPath(4, 0) + "again.ini"; }

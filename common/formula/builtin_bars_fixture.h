@@ -13,6 +13,31 @@ namespace formula_testing {
 
 constexpr LONG kGap = MissingValue;
 
+// Element-wise within tolerance(expected element); missing must match missing exactly.
+template <class Tolerance>
+void ExpectSeriesWithin(const std::vector<double>& actual, const std::vector<double>& expected,
+                        const std::string& what, Tolerance tolerance) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] == M)
+            EXPECT_EQ(actual[i], M) << what << " bar " << i;
+        else
+            EXPECT_NEAR(actual[i], expected[i], tolerance(expected[i])) << what << " bar " << i;
+    }
+}
+
+// Element-wise within a small tolerance.
+inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                             const std::string& what) {
+    ExpectSeriesWithin(actual, expected, what, [](double) { return 1e-9; });
+}
+
+// Element-wise to 1e-12 relative (absolute near 0).
+inline void ExpectSeriesClose(const std::vector<double>& actual, const std::vector<double>& expected,
+                              const std::string& what) {
+    ExpectSeriesWithin(actual, expected, what, [](double e) { return 1e-12 * std::max(1.0, std::fabs(e)); });
+}
+
 class SeriesBuiltinTest : public FormulaEngineTest {
 protected:
     // Day bars from 2026-03-02 on; open, high and low equal the close unless given.
@@ -42,6 +67,15 @@ protected:
         return run->Line("X");
     }
 
+    // What a formula text answers run once over the whole source: a number, or SeriesResult for a line.
+    static double WholeAnswer(const char* text, CUODataSource* source) {
+        CExpression formula;
+        EXPECT_EQ(formula.Compile(text), 0) << text;
+        CalcParam param;
+        param.dataSource = source;
+        return formula.root ? formula.CalcNode(formula.root, &param) : MissingValue;
+    }
+
     // The value of a formula text at one bar, asked for as a single-bar request.
     static double AtBar(const char* text, CUODataSource* source, LONG index) {
         CExpression formula;
@@ -64,32 +98,12 @@ protected:
         for (const Case& c : cases)
             EXPECT_EQ(Eval(std::string("X:") + c.text, source), c.expected) << c.text;
     }
-};
-
-// Element-wise within tolerance(expected element); missing must match missing exactly.
-template <class Tolerance>
-void ExpectSeriesWithin(const std::vector<double>& actual, const std::vector<double>& expected,
-                        const std::string& what, Tolerance tolerance) {
-    ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] == M)
-            EXPECT_EQ(actual[i], M) << what << " bar " << i;
-        else
-            EXPECT_NEAR(actual[i], expected[i], tolerance(expected[i])) << what << " bar " << i;
+    // Each case's text as the line X, to 1e-12 relative.
+    static void ExpectCasesClose(CUODataSource* source, const std::vector<Case>& cases) {
+        for (const Case& c : cases)
+            ExpectSeriesClose(Eval(std::string("X:") + c.text, source), c.expected, c.text);
     }
-}
-
-// Element-wise within a small tolerance.
-inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vector<double>& expected,
-                             const std::string& what) {
-    ExpectSeriesWithin(actual, expected, what, [](double) { return 1e-9; });
-}
-
-// Element-wise to 1e-12 relative (absolute near 0).
-inline void ExpectSeriesClose(const std::vector<double>& actual, const std::vector<double>& expected,
-                              const std::string& what) {
-    ExpectSeriesWithin(actual, expected, what, [](double e) { return 1e-12 * std::max(1.0, std::fabs(e)); });
-}
+};
 
 // A reference table of testdata/: one row of numbers per line after the header, an empty field
 // read as missing.
@@ -110,6 +124,14 @@ inline std::vector<std::vector<double>> ReadTable(const std::string& name) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// One column of a reference table, row by row.
+inline std::vector<double> TableColumn(const std::vector<std::vector<double>>& table, size_t column) {
+    std::vector<double> values;
+    for (const auto& row : table)
+        values.push_back(row[column]);
+    return values;
 }
 
 } // namespace formula_testing

@@ -97,9 +97,9 @@ FormulaValue& BuiltinOperator(FormulaValue& result, CExpression*, ExpressionNode
     return SetResultNumber(result, 1);
 }
 
-// Answers "computed" without a series: nothing is loaded or called.
+// Answers "computed" without a series, the call the number 1610612735: nothing is loaded or called.
 template <class P>
-FormulaValue& BuiltinDllInput(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
+FormulaValue& BuiltinComputed(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
     return SetResultNumber(result, SeriesResult);
 }
 
@@ -188,7 +188,7 @@ FormulaValue& BuiltinColor(FormulaValue& result, CExpression*, ExpressionNodeLis
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinWhile);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinIf);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinOperator);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDllInput);
+LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinComputed);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRgb);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinColor);
 template FormulaValue& StyleKeyword(FormulaValue&, double, CalcParam*, LONG);

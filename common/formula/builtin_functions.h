@@ -72,7 +72,8 @@ BuiltinFunction<CalcParam> BuiltinBreak;
 template <class P> BuiltinFunction<P> BuiltinOperator;
 BuiltinFunction<CalcParam> BuiltinStrOut;
 BuiltinFunction<CalcParam> BuiltinPlaySound;
-template <class P> BuiltinFunction<P> BuiltinDllInput;
+// DLLINPUT and CM: "computed", with no series.
+template <class P> BuiltinFunction<P> BuiltinComputed;
 template <class P> BuiltinFunction<P> BuiltinRgb;
 template <class P> BuiltinFunction<P> BuiltinColor;
 
@@ -131,9 +132,9 @@ enum QuoteLevelFigures : int {
 template <class P, QuoteLevelFigures First> BuiltinFunction<P> BuiltinQuoteLevel;
 template <class P> BuiltinFunction<P> BuiltinBuyVol;
 template <class P> BuiltinFunction<P> BuiltinSellVol;
-// ADVANCE, DECLINE, EXTDATA and ISBUYORDER: the plain 0, arguments unread.
+// ADVANCE, DECLINE, EXTDATA and ISBUYORDER: the plain 0, arguments unread; NETVALUE answers as NULL
+// does.
 template <class P> BuiltinFunction<P> BuiltinZero;
-template <class P> BuiltinFunction<P> BuiltinNetValue;
 
 // Logic: the choices, the bounds tests and the bar tests. IF with three arguments is the If choice,
 // reached through BuiltinIf; RANGE is BETWEEN (Inclusive) with exclusive bounds.
@@ -184,9 +185,9 @@ template <class P> BuiltinFunction<P> BuiltinZigZag;
 // PEAK and TROUGH (Peak false), as values or (Bars) as the distances back to them.
 template <class P, bool Peak, bool Bars> BuiltinFunction<P> BuiltinTurnLookup;
 
-// Indicators. BuiltinNoFigure answers the entries that compute nothing (HLTCH, HLTHBQ, BUYSELL).
+// Indicators. COST, a placeholder of the cost distribution, answers 0 as INDEXADV does; HLTCH, HLTHBQ
+// and BUYSELL compute nothing and answer as NULL does.
 template <class P> BuiltinFunction<P> BuiltinWinner;
-template <class P> BuiltinFunction<P> BuiltinCost;
 // SAR, SARRISE and SARFALL.
 enum class SarForm { Both, Rise, Fall };
 template <SarForm Form> BuiltinFunction<CalcParam> BuiltinSar;
@@ -196,8 +197,6 @@ template <class P, bool High> BuiltinFunction<P> BuiltinPriorExtreme;
 template <class P> BuiltinFunction<P> BuiltinTsma;
 template <class P> BuiltinFunction<P> BuiltinTrma;
 template <class P> BuiltinFunction<P> BuiltinBarsLastCount;
-template <class P> BuiltinFunction<P> BuiltinNoFigure;
-template <class P> BuiltinFunction<P> BuiltinCm;
 
 // The one-argument maths functions, by kind; each kind's domain and plain-number rule is kept with
 // its function.
@@ -314,7 +313,8 @@ constexpr BuiltinImpl BuiltinBetweenShiChangBiLi = BuiltinInterval<IntervalFigur
 constexpr BuiltinImpl BuiltinLiangBiFuDu = BuiltinInterval<IntervalFigure::LiangBiFuDu>;
 constexpr BuiltinImpl BuiltinBetweenBeginDate = BuiltinInterval<IntervalFigure::BeginDate>;
 constexpr BuiltinImpl BuiltinBetweenEndDate = BuiltinInterval<IntervalFigure::EndDate>;
-BuiltinFunction<CalcParam> BuiltinCenterPrice;
+// CENTERPRICE has no figure of its own: it answers as NULL does.
+constexpr BuiltinImpl BuiltinCenterPrice = BuiltinNull<CalcParam>;
 
 // The period code of a data source's unit and count; 0 for a pair without one.
 int PeriodCode(const CUODataSource& source);

@@ -270,31 +270,9 @@ FormulaValue& BuiltinBarsLastCount(FormulaValue& result, CExpression* expr, Expr
     return SeriesAnswer(result);
 }
 
-// Placeholder of the cost distribution: the number 0 with its display code, the argument unread.
-template <class P>
-FormulaValue& BuiltinCost(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int* ok) {
-    if (ok)
-        *ok = -1;
-    return SetResultNumber(result, 0);
-}
-
-template <class P>
-FormulaValue& BuiltinNoFigure(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
-    return SetResultNumber(result, MissingValue);
-}
-
-// Answers "computed" and leaves no series: the call is the number 1610612735.
-template <class P>
-FormulaValue& BuiltinCm(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
-    return SetResultNumber(result, SeriesResult);
-}
-
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinEma2);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTsma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinTrma);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBarsLastCount);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCost);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNoFigure);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinCm);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPriorExtreme, true);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinPriorExtreme, false);

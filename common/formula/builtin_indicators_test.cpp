@@ -9,10 +9,6 @@ namespace {
 
 class SpecialAverageTest : public SeriesBuiltinTest {
 protected:
-    void ExpectNear(CUODataSource* source, const std::vector<Case>& cases) {
-        for (const Case& c : cases)
-            ExpectSeriesClose(Eval(std::string("X:") + c.text, source), c.expected, c.text);
-    }
     CFunExpresion* Entry(const char* name) {
         CValue* value = nullptr;
         return m_tables[2]->Lookup(name, value) ? dynamic_cast<CFunExpresion*>(value) : nullptr;
@@ -21,18 +17,18 @@ protected:
 
 TEST_F(SpecialAverageTest, WeightedAverage) {
     auto source = Closes({1, 2, 4, 8, kGap, 16});
-    ExpectNear(source.get(), {
-                                 // (1 + 2*2 + 3*4) / 6; a window holding the gap stays missing.
-                                 {"EMA2(C,3)", {M, M, 17 / 6.0, 34 / 6.0, M, M}},
-                                 {"EMA2(C,1)", {1, 2, 4, 8, M, 16}},
-                                 // A single period counts from 2.5 - 1 bars, a per-bar one from 2 - 1.
-                                 {"EMA2(C,2.5)", {M, M, 10 / 3.0, 20 / 3.0, M, M}},
-                                 {"EMA2(C,BARPOS*0+2)", {M, 5 / 3.0, 10 / 3.0, 20 / 3.0, M, M}},
-                                 {"EMA2(C,0)", {M, M, M, M, M, M}},
-                                 {"EMA2(5,3)", {M, M, M, M, M, M}},
-                                 // A period far beyond the bars: nothing to weigh, and no deep calls.
-                                 {"EMA2(C,500000)", {M, M, M, M, M, M}},
-                             });
+    ExpectCasesClose(source.get(), {
+                                       // (1 + 2*2 + 3*4) / 6; a window holding the gap stays missing.
+                                       {"EMA2(C,3)", {M, M, 17 / 6.0, 34 / 6.0, M, M}},
+                                       {"EMA2(C,1)", {1, 2, 4, 8, M, 16}},
+                                       // A single period counts from 2.5 - 1 bars, a per-bar one from 2 - 1.
+                                       {"EMA2(C,2.5)", {M, M, 10 / 3.0, 20 / 3.0, M, M}},
+                                       {"EMA2(C,BARPOS*0+2)", {M, 5 / 3.0, 10 / 3.0, 20 / 3.0, M, M}},
+                                       {"EMA2(C,0)", {M, M, M, M, M, M}},
+                                       {"EMA2(5,3)", {M, M, M, M, M, M}},
+                                       // A period far beyond the bars: nothing to weigh, and no deep calls.
+                                       {"EMA2(C,500000)", {M, M, M, M, M, M}},
+                                   });
 }
 
 TEST_F(SpecialAverageTest, PriorWindowExtremes) {
@@ -74,29 +70,29 @@ TEST_F(SpecialAverageTest, SlidingExtremesMatchTheScan) {
 
 TEST_F(SpecialAverageTest, RegressionOneBarAhead) {
     auto line = Closes({10, 11, 12, 13, 14, 15, 16});
-    ExpectNear(line.get(), {
-                               {"TSMA(C,5)", {M, M, M, M, 15, 16, 17}},
-                               {"TSMA(C,2)", {M, 12, 13, 14, 15, 16, 17}},
-                               {"TSMA(C,1)", {M, M, M, M, M, M, M}},
-                               {"TSMA(C,1000000000000)", {M, M, M, M, M, M, M}},
-                           });
+    ExpectCasesClose(line.get(), {
+                                     {"TSMA(C,5)", {M, M, M, M, 15, 16, 17}},
+                                     {"TSMA(C,2)", {M, 12, 13, 14, 15, 16, 17}},
+                                     {"TSMA(C,1)", {M, M, M, M, M, M, M}},
+                                     {"TSMA(C,1000000000000)", {M, M, M, M, M, M, M}},
+                                 });
     auto squares = Closes({1, 4, 9, 16});
-    ExpectNear(squares.get(), {{"TSMA(C,3)", {M, M, 38 / 3.0, 65 / 3.0}}});
+    ExpectCasesClose(squares.get(), {{"TSMA(C,3)", {M, M, 38 / 3.0, 65 / 3.0}}});
     // The count divided by is the period as given: with 2.5 over bars 1 and 2, b = 37/7 and a = 20/7.
     auto three = Closes({10, 11, 12});
-    ExpectNear(three.get(), {{"TSMA(C,2.5)", {M, M, 131 / 7.0}}});
+    ExpectCasesClose(three.get(), {{"TSMA(C,2.5)", {M, M, 131 / 7.0}}});
 }
 
 TEST_F(SpecialAverageTest, TriangularAverage) {
     auto source = Closes({2, 4, 6, 8, 10, 12});
-    ExpectNear(source.get(), {
-                                 // MA(C,2) is 3, 5, 7, 9, 11 from bar 1; its MA over 3 from bar 3.
-                                 {"TRMA(C,4)", {M, M, M, 5, 7, 9}},
-                                 // A per-bar period starts at once: bar 2 averages M, 3 and 5 over 3.
-                                 {"TRMA(C,BARPOS*0+4)", {M, M, 8 / 3.0, 5, 7, 9}},
-                                 {"TRMA(C,1)", {2, 4, 6, 8, 10, 12}},
-                                 {"TRMA(5,C)", {M, M, M, M, M, M}},
-                             });
+    ExpectCasesClose(source.get(), {
+                                       // MA(C,2) is 3, 5, 7, 9, 11 from bar 1; its MA over 3 from bar 3.
+                                       {"TRMA(C,4)", {M, M, M, 5, 7, 9}},
+                                       // A per-bar period starts at once: bar 2 averages M, 3 and 5 over 3.
+                                       {"TRMA(C,BARPOS*0+4)", {M, M, 8 / 3.0, 5, 7, 9}},
+                                       {"TRMA(C,1)", {2, 4, 6, 8, 10, 12}},
+                                       {"TRMA(5,C)", {M, M, M, M, M, M}},
+                                   });
     auto gaps = Closes({3, 5, kGap, 8, 13, 21, 34, 55});
     for (auto [trma, ma] : {std::pair{"X:TRMA(C,4)", "X:MA(MA(C,2),3)"},
                             {"X:TRMA(C,5)", "X:MA(MA(C,3),3)"},

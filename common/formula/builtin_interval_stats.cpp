@@ -230,7 +230,3 @@ FormulaValue& IntervalFigureAnswer(IntervalFigure figure, FormulaValue& result, 
         return SetResultNumber(result, MissingValue);
     return SetResultNumber(result, rule.statistic(v));
 }
-
-FormulaValue& BuiltinCenterPrice(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
-    return SetResultNumber(result, MissingValue);
-}

@@ -83,13 +83,8 @@ TEST_F(LogicTest, BarTests) {
 
 TEST_F(LogicTest, NoBarsGiveMissing) {
     auto empty = Closes({});
-    CExpression formula;
-    for (const char* text : {"ISUP", "ISLASTBAR", "NOT(C)"}) {
-        ASSERT_EQ(formula.Compile(text), 0) << text;
-        CalcParam param;
-        param.dataSource = empty.get();
-        EXPECT_EQ(formula.CalcNode(formula.root, &param), M) << text;
-    }
+    for (const char* text : {"ISUP", "ISLASTBAR", "NOT(C)"})
+        EXPECT_EQ(WholeAnswer(text, empty.get()), M) << text;
 }
 
 } // namespace

@@ -116,17 +116,9 @@ TEST_F(MathsTest, SingleBarRequests) {
 
 TEST_F(MathsTest, TheFunctionsThatNeedBars) {
     auto empty = Closes({});
-    CExpression formula;
-    for (const char* text : {"COS(0)", "SQRT(4)", "SGN(C)", "POW(2,2)"}) {
-        ASSERT_EQ(formula.Compile(text), 0) << text;
-        CalcParam param;
-        param.dataSource = empty.get();
-        EXPECT_EQ(formula.CalcNode(formula.root, &param), M) << text;
-    }
-    ASSERT_EQ(formula.Compile("SQUARE(3)"), 0);
-    CalcParam param;
-    param.dataSource = empty.get();
-    EXPECT_EQ(formula.CalcNode(formula.root, &param), 9);
+    for (const char* text : {"COS(0)", "SQRT(4)", "SGN(C)", "POW(2,2)"})
+        EXPECT_EQ(WholeAnswer(text, empty.get()), M) << text;
+    EXPECT_EQ(WholeAnswer("SQUARE(3)", empty.get()), 9);
 }
 
 // The generator is seeded from the clock's millisecond before every value.

@@ -23,12 +23,6 @@ protected:
         }
         source = FromDays(days);
     }
-    std::vector<double> Column(size_t column) const {
-        std::vector<double> values;
-        for (const auto& row : table)
-            values.push_back(row[column]);
-        return values;
-    }
     // The series of one call and the flag words of its elements.
     void CallSeries(const char* text, std::vector<double>& values, std::vector<LONG>& flags) {
         CExpression formula;
@@ -48,8 +42,8 @@ protected:
 
 TEST_F(SarTest, TwoReversalsAgainstTheTable) {
     ASSERT_EQ(table.size(), 30u);
-    const std::vector<double> expected = Column(2);
-    const std::vector<double> direction = Column(3);
+    const std::vector<double> expected = TableColumn(table, 2);
+    const std::vector<double> direction = TableColumn(table, 3);
     std::vector<double> values;
     std::vector<LONG> flags;
     CallSeries("SAR(4,2,20)", values, flags);
@@ -72,7 +66,7 @@ TEST_F(SarTest, OneSidedFormsAreComplementary) {
     const std::vector<double> sar = Eval("X:SAR(4,2,20)", source.get());
     const std::vector<double> rise = Eval("X:SARRISE(4,2,20)", source.get());
     const std::vector<double> fall = Eval("X:SARFALL(4,2,20)", source.get());
-    const std::vector<double> direction = Column(3);
+    const std::vector<double> direction = TableColumn(table, 3);
     ASSERT_EQ(rise.size(), sar.size());
     ASSERT_EQ(fall.size(), sar.size());
     for (size_t i = 0; i < sar.size(); ++i) {

@@ -6,81 +6,75 @@ using namespace formula_testing;
 
 namespace {
 
-class StatisticsTest : public SeriesBuiltinTest {
-protected:
-    void ExpectNear(CUODataSource* source, const std::vector<Case>& cases) {
-        for (const Case& c : cases)
-            ExpectSeriesClose(Eval(std::string("X:") + c.text, source), c.expected, c.text);
-    }
-};
+using StatisticsTest = SeriesBuiltinTest;
 
 // Windows of 2, 4, 4 and 4, 4, 6: both sum to a mean off the integers by a third.
 TEST_F(StatisticsTest, Dispersion) {
     auto source = Closes({2, 4, 4, 6});
-    ExpectNear(source.get(), {
-                                 {"AVEDEV(C,3)", {M, M, 8 / 9.0, 8 / 9.0}},
-                                 {"DEVSQ(C,3)", {M, M, 8 / 3.0, 8 / 3.0}},
-                                 // (3 * 36 - 10^2) / (3 * 2) and (3 * 68 - 14^2) / (3 * 2).
-                                 {"VAR(C,3)", {M, M, 4 / 3.0, 4 / 3.0}},
-                                 {"VARP(C,3)", {M, M, 8 / 9.0, 8 / 9.0}},
-                                 {"STD(C,3)", {M, M, std::sqrt(4 / 3.0), std::sqrt(4 / 3.0)}},
-                                 {"STDP(C,3)", {M, M, std::sqrt(8 / 9.0), std::sqrt(8 / 9.0)}},
-                                 {"VAR(C,0)", {M, M, M, M}},
-                                 {"VAR(C,-2)", {M, M, M, M}},
-                                 {"VAR(C,1000000000000)", {M, M, M, M}},
-                                 {"VAR(2,3)", {M, M, M, M}},
-                                 {"AVEDEV(C,1)", {M, M, M, M}},
-                                 // N = 1 divides 0 by 0: no NaN reaches the line.
-                                 {"VAR(C,1)", {M, M, M, M}},
-                                 {"STD(C,1)", {M, M, M, M}},
-                                 {"VARP(C,1)", {0, 0, 0, 0}},
-                             });
+    ExpectCasesClose(source.get(), {
+                                       {"AVEDEV(C,3)", {M, M, 8 / 9.0, 8 / 9.0}},
+                                       {"DEVSQ(C,3)", {M, M, 8 / 3.0, 8 / 3.0}},
+                                       // (3 * 36 - 10^2) / (3 * 2) and (3 * 68 - 14^2) / (3 * 2).
+                                       {"VAR(C,3)", {M, M, 4 / 3.0, 4 / 3.0}},
+                                       {"VARP(C,3)", {M, M, 8 / 9.0, 8 / 9.0}},
+                                       {"STD(C,3)", {M, M, std::sqrt(4 / 3.0), std::sqrt(4 / 3.0)}},
+                                       {"STDP(C,3)", {M, M, std::sqrt(8 / 9.0), std::sqrt(8 / 9.0)}},
+                                       {"VAR(C,0)", {M, M, M, M}},
+                                       {"VAR(C,-2)", {M, M, M, M}},
+                                       {"VAR(C,1000000000000)", {M, M, M, M}},
+                                       {"VAR(2,3)", {M, M, M, M}},
+                                       {"AVEDEV(C,1)", {M, M, M, M}},
+                                       // N = 1 divides 0 by 0: no NaN reaches the line.
+                                       {"VAR(C,1)", {M, M, M, M}},
+                                       {"STD(C,1)", {M, M, M, M}},
+                                       {"VARP(C,1)", {0, 0, 0, 0}},
+                                   });
 }
 
 TEST_F(StatisticsTest, ZeroSumsAndConstantWindows) {
     auto source = Closes({3, 3, 3, -3, 3, 0});
-    ExpectNear(source.get(), {
-                                 // A constant window has no deviation, a window summing to 0 no mean.
-                                 {"AVEDEV(C,2)", {M, M, M, M, M, 1.5}},
-                                 {"DEVSQ(C,2)", {M, 0, 0, M, M, 4.5}},
-                                 {"VAR(C,2)", {M, 0, 0, M, M, 4.5}},
-                             });
+    ExpectCasesClose(source.get(), {
+                                       // A constant window has no deviation, a window summing to 0 no mean.
+                                       {"AVEDEV(C,2)", {M, M, M, M, M, 1.5}},
+                                       {"DEVSQ(C,2)", {M, 0, 0, M, M, 4.5}},
+                                       {"VAR(C,2)", {M, 0, 0, M, M, 4.5}},
+                                   });
 }
 
 // Three leading gaps: VAR's windows count the gaps in their period, STD's start after them.
 TEST_F(StatisticsTest, StdStartsAfterTheLeadingGaps) {
     auto source = Closes({kGap, kGap, kGap, 2, 4, 4, 6});
-    ExpectNear(source.get(), {
-                                 {"VAR(C,4)", {M, M, M, 1, 44 / 12.0, 44 / 12.0, 32 / 12.0}},
-                                 {"STD(C,4)", {M, M, M, M, M, M, std::sqrt(32 / 12.0)}},
-                             });
+    ExpectCasesClose(source.get(), {
+                                       {"VAR(C,4)", {M, M, M, 1, 44 / 12.0, 44 / 12.0, 32 / 12.0}},
+                                       {"STD(C,4)", {M, M, M, M, M, M, std::sqrt(32 / 12.0)}},
+                                   });
 }
 
 TEST_F(StatisticsTest, RegressionOverBarIndexes) {
     auto line = Closes({10, 11, 12, 13, 14, 15, 16});
-    ExpectNear(line.get(), {
-                               {"FORCAST(C,5)", {M, M, M, M, 14, 15, 16}},
-                               {"FORCAST(5,C)", {M, M, M, M, 14, 15, 16}},
-                               {"SLOPE(C,5)", {M, M, M, M, 1, 1, 1}},
-                               // A period per bar: the bar whose period is 1 stays missing.
-                               {"FORCAST(C,IF(BARPOS=6,1,3))", {M, M, 12, 13, 14, M, 16}},
-                               {"SLOPE(C,IF(BARPOS=6,1,3))", {M, M, 1, 1, 1, M, 1}},
-                               {"FORCAST(C,1)", {M, M, M, M, M, M, M}},
-                               {"FORCAST(C,1000000000000)", {M, M, M, M, M, M, M}},
-                               {"FORCAST(2,3)", {M, M, M, M, M, M, M}},
-                           });
+    ExpectCasesClose(line.get(), {
+                                     {"FORCAST(C,5)", {M, M, M, M, 14, 15, 16}},
+                                     {"FORCAST(5,C)", {M, M, M, M, 14, 15, 16}},
+                                     {"SLOPE(C,5)", {M, M, M, M, 1, 1, 1}},
+                                     // A period per bar: the bar whose period is 1 stays missing.
+                                     {"FORCAST(C,IF(BARPOS=6,1,3))", {M, M, 12, 13, 14, M, 16}},
+                                     {"SLOPE(C,IF(BARPOS=6,1,3))", {M, M, 1, 1, 1, M, 1}},
+                                     {"FORCAST(C,1)", {M, M, M, M, M, M, M}},
+                                     {"FORCAST(C,1000000000000)", {M, M, M, M, M, M, M}},
+                                     {"FORCAST(2,3)", {M, M, M, M, M, M, M}},
+                                 });
     // Squares: k = 0..2 gives b = (3*22 - 3*14) / (3*5 - 9) = 4 and a = 14/3 - 4.
     auto squares = Closes({1, 4, 9, 16});
-    ExpectNear(squares.get(), {
-                                  {"FORCAST(C,3)", {M, M, 26 / 3.0, 47 / 3.0}},
-                                  {"SLOPE(C,3)", {M, M, 4, 6}},
-                              });
+    ExpectCasesClose(squares.get(), {
+                                        {"FORCAST(C,3)", {M, M, 26 / 3.0, 47 / 3.0}},
+                                        {"SLOPE(C,3)", {M, M, 4, 6}},
+                                    });
     // A gap leaves its bar out of the sums but not out of the period.
     auto gap = Closes({1, kGap, 9, 16});
-    ExpectNear(gap.get(), {
-                              {"FORCAST(C,3)", {M, M, 9, 107 / 7.0}},
-                              {"SLOPE(C,3)", {M, M, 4.25, 73 / 14.0}},
-                          });
+    ExpectCasesClose(gap.get(), {
+                                    {"FORCAST(C,3)", {M, M, 9, 107 / 7.0}},
+                                    {"SLOPE(C,3)", {M, M, 4.25, 73 / 14.0}},
+                                });
 }
 
 TEST_F(StatisticsTest, LocalExtremesOfTheHighs) {

@@ -280,11 +280,6 @@ FormulaValue& BuiltinZero(FormulaValue& result, CExpression*, ExpressionNodeList
     return SetResultNumber(result, 0);
 }
 
-template <class P>
-FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression*, ExpressionNodeList*, P*, int*) {
-    return SetResultNumber(result, MissingValue);
-}
-
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Date);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Year);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinDateField, DateField::Month);
@@ -305,4 +300,3 @@ LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinRefDate);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinBuyVol);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinSellVol);
 LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinZero);
-LMR_BUILTIN_FOR_BOTH_EVALUATORS(BuiltinNetValue);

@@ -26,21 +26,15 @@ protected:
         source->financeRecord.figures[8] = capital / 100;
         return source;
     }
-    std::vector<double> Column(size_t column) const {
-        std::vector<double> values;
-        for (const auto& row : table)
-            values.push_back(row[column]);
-        return values;
-    }
     std::vector<std::vector<double>> table = ReadTable("winner.csv");
 };
 
 TEST_F(WinnerTest, AgainstTheTable) {
     ASSERT_EQ(table.size(), 6u);
     auto source = Chips(table, 10000);
-    EXPECT_EQ(Eval("X:VOL", source.get()), Column(2));
+    EXPECT_EQ(Eval("X:VOL", source.get()), TableColumn(table, 2));
     const std::vector<double> winner = Eval("X:WINNER(C)", source.get());
-    const std::vector<double> expected = Column(4);
+    const std::vector<double> expected = TableColumn(table, 4);
     ASSERT_EQ(winner.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(winner[i], expected[i], 1e-12 * std::fabs(expected[i])) << i;

@@ -6,13 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 using namespace formula_testing;
 
 namespace {
 
-class CompilerTest : public FormulaEngineTest {};
+// A text and the code of the first error its compile reports, 0 for none.
+struct FirstErrorCase {
+    const char* text;
+    int firstError;
+};
+
+class CompilerTest : public FormulaEngineTest {
+protected:
+    static void ExpectFirstErrors(std::span<const FirstErrorCase> cases) {
+        for (const FirstErrorCase& c : cases) {
+            CExpression formula;
+            EXPECT_EQ(formula.Compile(c.text) > 0, c.firstError != 0) << c.text;
+            EXPECT_EQ(FirstError(), c.firstError) << c.text;
+        }
+    }
+};
 
 // The value of a text that compiles to a single statement.
 double ValueOf(const char* text) {
@@ -120,21 +136,14 @@ TEST_F(CompilerTest, ArgumentCountsAndHelpText) {
         EXPECT_EQ(GetErrorAt(0)->end, 2);
         EXPECT_GBK_EQ("\" MA \"函数参数错误! 简单移动平均", GetErrorAt(0)->GetText1()) << text;
     }
-    struct {
-        const char* text;
-        int firstError;
-    } cases[] = {
+    const FirstErrorCase cases[] = {
         {"MA(C,5)", 0},         {"BLOCKCALC(C,O,H)", 0},
         {"BLOCKCALC(C,O)", 0},  {"BLOCKCALC(C)", ErrArguments},
         {"ABS(1,2)", 0},        {"ABS 5", 0},
         {"STROUT('a','b')", 0}, {"C(1)", ErrArguments},
         {"IF(C>O,1,0)", 0},     {"IF(C>O,1)", ErrArguments},
     };
-    for (const auto& c : cases) {
-        CExpression formula;
-        EXPECT_EQ(formula.Compile(c.text) > 0, c.firstError != 0) << c.text;
-        EXPECT_EQ(FirstError(), c.firstError) << c.text;
-    }
+    ExpectFirstErrors(cases);
     CExpression split;
     ASSERT_EQ(split.Compile("MA(C,5)"), 0);
     auto* call = dynamic_cast<FunctionParam*>(split.root->callData);
@@ -187,10 +196,7 @@ TEST_F(CompilerTest, BlocksAndEntries) {
     ASSERT_NE(statement, nullptr);
     EXPECT_EQ(statement->root->op, OpIf);
 
-    struct {
-        const char* text;
-        int firstError;
-    } cases[] = {
+    const FirstErrorCase cases[] = {
         {"X:=0;IF(C>O){X:=1;};Y:X;", 0},
         {"X:=0;IF(C>O){X:=1;}ELSE{X:=2;}Y:X;", 0},
         {"X:=0;IF(C>O){X:=1;}ELSE IF(C<O){X:=2;}Y:X;", 0},
@@ -202,11 +208,7 @@ TEST_F(CompilerTest, BlocksAndEntries) {
         {"X:=0;IF(C>O){X:=1;};;", ErrUnrecognised},
         {"X:=0;IF(C>O){X:=1;}ELSE{X:=2;{", ErrElseBrace},
     };
-    for (const auto& c : cases) {
-        CExpression formula;
-        EXPECT_EQ(formula.Compile(c.text) > 0, c.firstError != 0) << c.text;
-        EXPECT_EQ(FirstError(), c.firstError) << c.text;
-    }
+    ExpectFirstErrors(cases);
 
     CExpression plain;
     plain.SetFlag(FormulaIfWithoutBlock);

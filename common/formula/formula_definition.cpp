@@ -51,13 +51,6 @@ constexpr ImportKind kImportKinds[] = {
     {5, FormulaKindColorKLine, 0},
 };
 
-// A number of a prompt line: "%f" without the trailing zeros and point.
-CString PromptNumber(double value) {
-    CString text;
-    text.Format("%f", value);
-    return TrimTrailingZeros(text);
-}
-
 CStringArray& ParamPromptLines() {
     static CStringArray lines;
     return lines;
@@ -66,6 +59,16 @@ CStringArray& ParamPromptLines() {
 CString& FirstEntryParamText() {
     static CString text;
     return text;
+}
+
+// Files the value under the name's key in the map, which is made on first use; a value without a name
+// is not filed.
+void FileUnderName(CMapVariabile*& map, LPCSTR name, CValue* value) {
+    if (!name || !*name || !value)
+        return;
+    if (!map)
+        map = new CMapVariabile;
+    map->SetAt(NormalizeKey(name), value);
 }
 
 } // namespace
@@ -275,19 +278,11 @@ CString CExpression::GetFullName() const {
 }
 
 void CExpression::AddParam(LPCSTR paramName, CValue* value) {
-    if (!paramName || !*paramName || !value)
-        return;
-    if (!paramMap)
-        paramMap = new CMapVariabile;
-    paramMap->SetAt(NormalizeKey(paramName), value);
+    FileUnderName(paramMap, paramName, value);
 }
 
 void CExpression::AddVariable(LPCSTR variableName, CValue* value) {
-    if (!variableName || !*variableName || !value)
-        return;
-    if (!varMap)
-        varMap = new CMapVariabile;
-    varMap->SetAt(NormalizeKey(variableName), value);
+    FileUnderName(varMap, variableName, value);
 }
 
 namespace {
@@ -353,8 +348,8 @@ CStringArray& CExpression::GetCalcParamPrompt() {
             continue;
         CString line;
         line.Format("%sParam#%i(%s-%s)", static_cast<LPCSTR>(param->name + ":"), static_cast<int>(i + 1),
-                    static_cast<LPCSTR>(PromptNumber(param->GetMinimum())),
-                    static_cast<LPCSTR>(PromptNumber(param->GetMaximum())));
+                    static_cast<LPCSTR>(TrimmedFixedText(param->GetMinimum())),
+                    static_cast<LPCSTR>(TrimmedFixedText(param->GetMaximum())));
         lines.Add(line);
     }
     return lines;

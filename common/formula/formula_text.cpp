@@ -85,6 +85,12 @@ CString TrimTrailingZeros(LPCSTR text) {
     return result;
 }
 
+CString TrimmedFixedText(double value) {
+    CString text;
+    text.Format("%f", value);
+    return TrimTrailingZeros(text);
+}
+
 int SplitStringToArray(LPCSTR text, LPCSTR delimiters, CStringArray& pieces) {
     pieces.RemoveAll();
     if (!text)

@@ -21,6 +21,8 @@ CString NormalizeKey(LPCSTR text);
 // A number text without its trailing fractional zeros (and without a point left last); the first
 // character always stays. A text without a point is returned as it is.
 CString TrimTrailingZeros(LPCSTR text);
+// A number as "%f" writes it, without the trailing fractional zeros: 12.5, 3, -0.125.
+CString TrimmedFixedText(double value);
 // The pieces of text between any of the delimiter characters, empty pieces dropped; the count.
 int SplitStringToArray(LPCSTR text, LPCSTR delimiters, CStringArray& pieces);
 // Printable characters of text up to maxLength bytes (the character that reaches the limit is still

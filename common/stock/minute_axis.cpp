@@ -10,11 +10,6 @@ namespace {
 constexpr int kMinutesPerDay = 1440;
 constexpr int kFriday = 6;
 
-int PeriodLength(const TradingPeriod& period) {
-    const int length = period.close - period.open;
-    return length < 0 ? length + kMinutesPerDay : length;
-}
-
 bool IsNightGroupA(WORD market) {
     static const WORD groups[] = {0x5900, 0x5DE0, 0x5DA0, 0x5E10, 0x5E20, 0x5D80};
     static const WORD exact[] = {0x5380, 0x53A0, 0x4400, 0x4401, 0x4402, 0x4403, 0x4404, 0x4281,
@@ -50,6 +45,11 @@ int NightSessionDays(WORD market, const TradingPeriod* periods, int minute, bool
 
 } // namespace
 
+int TradingPeriodMinutes(const TradingPeriod& period) {
+    const int length = period.close - period.open;
+    return length < 0 ? length + kMinutesPerDay : length;
+}
+
 CTime MakeClampedTime(int year, int month, int day, int hour, int minute, int second) {
     if (day < 1 || day > 31)
         day = 1;
@@ -72,7 +72,7 @@ int MinuteIndexToClock(WORD market, int index, BOOL clampToEnd) {
     for (const TradingPeriod& period : kind->periods) {
         if (period.open < 0)
             continue;
-        const int length = PeriodLength(period);
+        const int length = TradingPeriodMinutes(period);
         if (index <= acc + length)
             return (period.open + index - acc) % kMinutesPerDay;
         acc += length;

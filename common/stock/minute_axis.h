@@ -5,6 +5,8 @@
 #include "platform/base/win_time.h"
 #include "platform/base/win_types.h"
 
+// The minutes of a trading period; one that closes past midnight runs on into the next day.
+int TradingPeriodMinutes(const TradingPeriod& period);
 // 1 with the date-time of the index (night sessions moved to their calendar day), 0 without a
 // descriptor, kind entry or period for the index. With clampToEnd the last ten minutes map to the end.
 int MinuteIndexToTime(CTime& time, WORD market, int index, BOOL clampToEnd);

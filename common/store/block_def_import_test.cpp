@@ -5,7 +5,6 @@
 #include "common/stock/code_info.h"
 #include "common/store/info_answers.h"
 #include "common/store/local_answer_test_support.h"
-#include "common/store/store_answer.h"
 #include "common/store/store_test_support.h"
 #include "platform/base/file.h"
 #include "platform/testing/poll_until.h"
@@ -140,8 +139,7 @@ TEST_F(BlockDefImportTest, AReceivedPairRunsTheStoresOwnWorker) {
     SetBlockUpdateWorker(nullptr);
     for (const std::string& answer : {BlockPairDownload("sysblock.dat", BlockImportData(3)),
                                       BlockPairDownload("sysblock.ini", "[行业]\r\n银行=1,2\r\n")}) {
-        NoteRequestAnsweredBy(answer);
-        StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+        StoreAskedAnswer(answer);
     }
     const CString path = GetUserPath(0, 0) + "银行.blk";
     // The worker runs on its own thread; its file appears once it is done.

@@ -6,6 +6,7 @@
 #include "common/store/chart_request.h"
 #include "common/store/local_data_path.h"
 #include "common/store/server_capability.h"
+#include "common/store/trend_answer_layout.h"
 #include "common/store/uo_disk.h"
 #include "common/store/uo_trend_file.h"
 #include "platform/base/file.h"
@@ -17,51 +18,6 @@ namespace {
 
 constexpr int kMinuteRecordSize = 36;
 constexpr int kFinanceRecordSize = 160;
-
-// The per-minute fields of a trend answer: offsets into the minute record and their widths; unused
-// slots have width 0.
-constexpr int kZeroPadding = -1;
-struct TrendMinuteField {
-    int offset;
-    int width;
-};
-
-struct TrendLayout {
-    WORD type;
-    // Bytes before the minutes, and where the count goes.
-    int fixed;
-    int countAt;
-    TrendMinuteField fields[6];
-};
-
-constexpr TrendLayout kTrendLayouts[] = {
-    {0x0301, 156, 16, {{0, 4}, {4, 4}}},
-    {0x0302, 156, 16, {{0, 4}, {4, 4}}},
-    {0x0E06, 156, 16, {{0, 4}, {4, 4}}},
-    {0x0F06, 156, 16, {{0, 4}, {4, 4}}},
-    {0x0303, 20, 16, {{12, 4}, {16, 4}}},
-    {0x060B, 20, 16, {{20, 4}}},
-    {0x0702, 100, 96, {{0, 4}, {4, 4}, {24, 2}, {26, 2}, {28, 2}, {kZeroPadding, 2}}},
-    {0x0705, 100, 96, {{0, 4}, {4, 4}, {24, 2}, {26, 2}, {28, 2}, {kZeroPadding, 2}}},
-    {0x0703, 100, 96, {{0, 4}, {4, 4}}},
-    {0x0704, 100, 96, {{0, 4}, {4, 4}, {32, 4}}},
-    {0x0706, 100, 96, {{0, 4}, {4, 4}, {12, 4}, {16, 4}}},
-};
-
-const TrendLayout* TrendLayoutOf(WORD type) {
-    for (const TrendLayout& layout : kTrendLayouts) {
-        if (layout.type == type)
-            return &layout;
-    }
-    return nullptr;
-}
-
-int MinuteSize(const TrendLayout& layout) {
-    int size = 0;
-    for (const TrendMinuteField& field : layout.fields)
-        size += field.width;
-    return size;
-}
 
 void AnswerStoredTend(CUODisk& store, const ChartRequest& request) {
     LONG stamp = 0;
@@ -130,7 +86,7 @@ void AnswerTrendRequest(CUODisk& store, const BYTE* bytes, int length) {
     if (!ReadIntradayData(code, &intraday))
         return;
     const int count = std::min(intraday.minutes, 0xFFFF);
-    const int minuteSize = MinuteSize(*layout);
+    const int minuteSize = TrendAnswerMinuteSize(*layout);
     CHqDataBuffer answer;
     if (!answer.Allocate(layout->fixed + minuteSize * count))
         return;
@@ -147,7 +103,7 @@ void AnswerTrendRequest(CUODisk& store, const BYTE* bytes, int length) {
     for (int i = 0; i < count; ++i) {
         const BYTE* minute = intraday.block.m_pData + kDataBlockLeadSize + kMinuteRecordSize * i;
         for (const TrendMinuteField& field : layout->fields) {
-            if (field.offset != kZeroPadding)
+            if (field.offset != kTrendZeroPadding)
                 std::memcpy(out, minute + field.offset, static_cast<size_t>(field.width));
             out += field.width;
         }

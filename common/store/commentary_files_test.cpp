@@ -4,7 +4,7 @@
 #include "common/config/info_favourites.h"
 #include "common/config/user_path.h"
 #include "common/store/data_manager_base.h"
-#include "common/store/store_answer.h"
+#include "common/store/store_test_support.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
 
@@ -33,10 +33,6 @@ std::string CommentaryAnswer(WORD category, WORD count, const std::string& items
     const WORD type = 0x0A08;
     std::memcpy(answer.data(), &type, 2);
     return answer + ValueBytes(category) + ValueBytes(count) + items;
-}
-
-void StoreCommentaryTestAnswer(const std::string& answer) {
-    StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
 }
 
 class CommentaryFilesTest : public ::testing::Test {
@@ -82,7 +78,7 @@ TEST_F(CommentaryFilesTest, ItemsOfOneDayListedOnceEach) {
     const std::string opening = CommentaryItemBytes(20240105, 1, "早盘", 0, "abc");
     const std::string untitled = CommentaryItemBytes(20240105, 12, "", 0, std::string(70, 'x'));
     const std::string reference = CommentaryItemBytes(20240105, 3, "链接", 1, std::string(90, 'h'));
-    StoreCommentaryTestAnswer(CommentaryAnswer(5, 3, opening + untitled + reference));
+    StoreAnswerBytes(CommentaryAnswer(5, 3, opening + untitled + reference));
     const std::string category = "港股解盘\\";
     EXPECT_EQ("abc", ReadCommentaryFile(category + "202401051.cnt"));
     EXPECT_EQ(std::string(70, 'x'), ReadCommentaryFile(category + "2024010512.cnt"));
@@ -99,9 +95,9 @@ TEST_F(CommentaryFilesTest, ItemsOfOneDayListedOnceEach) {
     EXPECT_EQ(std::string("%sF10资讯路径;实时解盘;港股解盘; "), std::string(listed[0].szDescriptor));
 
     // The same item again adds nothing; the next day's first item empties the list.
-    StoreCommentaryTestAnswer(CommentaryAnswer(5, 1, opening));
+    StoreAnswerBytes(CommentaryAnswer(5, 1, opening));
     EXPECT_EQ(3u, Favourites("港股解盘").size());
-    StoreCommentaryTestAnswer(CommentaryAnswer(5, 1, CommentaryItemBytes(20240108, 1, "新", 0, "d")));
+    StoreAnswerBytes(CommentaryAnswer(5, 1, CommentaryItemBytes(20240108, 1, "新", 0, "d")));
     listed = Favourites("港股解盘");
     ASSERT_EQ(1u, listed.size());
     EXPECT_EQ(20240108, listed[0].info.lGroupKey);
@@ -113,7 +109,7 @@ TEST_F(CommentaryFilesTest, AnUntitledItemsTitleEndsOnAWholeCharacter) {
     std::string text = "a";
     for (int i = 0; i < 40; ++i)
         text += "盘";
-    StoreCommentaryTestAnswer(CommentaryAnswer(5, 1, CommentaryItemBytes(20240105, 4, "", 0, text)));
+    StoreAnswerBytes(CommentaryAnswer(5, 1, CommentaryItemBytes(20240105, 4, "", 0, text)));
     const std::vector<InfoFavouriteRecord> listed = Favourites("港股解盘");
     ASSERT_EQ(1u, listed.size());
     EXPECT_EQ(text.substr(0, 63), std::string(listed[0].info.szTitle, strnlen(listed[0].info.szTitle, 64)));
@@ -126,16 +122,16 @@ TEST_F(CommentaryFilesTest, ItemsOnlyWithinTheAnswerAndItsSafeCategory) {
     const std::string after = CommentaryItemBytes(20240105, 2, "后", 0, "ok");
     std::string cut = CommentaryItemBytes(20240105, 3, "断", 0, "longer text");
     cut.resize(cut.size() - 4);
-    StoreCommentaryTestAnswer(CommentaryAnswer(7, 40, empty + after + cut));
+    StoreAnswerBytes(CommentaryAnswer(7, 40, empty + after + cut));
     EXPECT_EQ("ok", ReadCommentaryFile("收评\\202401052.cnt"));
     EXPECT_EQ(2u, Favourites("收评").size());
 
-    StoreCommentaryTestAnswer(CommentaryAnswer(9, 1, after));
+    StoreAnswerBytes(CommentaryAnswer(9, 1, after));
     EXPECT_FALSE(std::filesystem::exists(
         platform::NativePath(std::string(GetUserPath(kUserPathInfoData, 0)) + "外面")))
         << "a category leaving its folder";
     // An unknown category files under "none".
-    StoreCommentaryTestAnswer(CommentaryAnswer(99, 1, after));
+    StoreAnswerBytes(CommentaryAnswer(99, 1, after));
     EXPECT_EQ("ok", ReadCommentaryFile("none\\202401052.cnt"));
 }
 

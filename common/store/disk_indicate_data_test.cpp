@@ -5,7 +5,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/market_kind.h"
 #include "common/store/indicator_bar_time.h"
-#include "common/store/store_answer.h"
+#include "common/store/store_test_support.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/win_time.h"
 #include "platform/testing/fake_clock.h"
@@ -362,10 +362,6 @@ std::string IndicateAnswerHead(WORD type, LONG key) {
     return head;
 }
 
-void StoreIndicateAnswer(const std::string& answer) {
-    StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
-}
-
 // One 20-byte quote item: minute index, quote time, latest price, volume, amount.
 std::string IndicateItem(SHORT minuteIndex, LONG quoteTime, LONG latest, LONG volume, LONG amount) {
     std::string item = ValueBytes(minuteIndex) + std::string(2, '\0');
@@ -375,27 +371,26 @@ std::string IndicateItem(SHORT minuteIndex, LONG quoteTime, LONG latest, LONG vo
 TEST_F(DiskIndicateDataTest, AStoredBarListGrowsWithTheStoredQuoteItemsOfTheNextMinute) {
     const BarRequestBody body = IndicateBody(0x1101, "600036", 192, 1);
     const StockDay bar{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0};
-    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 4) + ValueBytes(body) + ValueBytes(LONG{1}) +
-                        ValueBytes(bar));
+    StoreAnswerBytes(IndicateAnswerHead(0x040C, 4) + ValueBytes(body) + ValueBytes(LONG{1}) +
+                     ValueBytes(bar));
     RetDiskDataEx* list = GetDiskIndicateData(4)->FindBarList(body);
     ASSERT_NE(nullptr, list);
     EXPECT_EQ(nullptr, GetDiskIndicateData(5)->FindBarList(body));
-    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{1}) +
-                        IndicateItem(2, 0, 10100, 20000, 2000000));
+    StoreAnswerBytes(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{1}) +
+                     IndicateItem(2, 0, 10100, 20000, 2000000));
     EXPECT_EQ(1u, list->bars.size()) << "the first item sets the totals";
-    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{2}) +
-                        IndicateItem(2, 0, 10200, 20500, 2100000) +
-                        IndicateItem(2, 0, 10300, 20600, 2150000));
+    StoreAnswerBytes(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{2}) +
+                     IndicateItem(2, 0, 10200, 20500, 2100000) + IndicateItem(2, 0, 10300, 20600, 2150000));
     ASSERT_EQ(2u, list->bars.size());
     EXPECT_EQ("3401050932 o10200 h10300 l10200 c10300 a150 v6 s0", IndicateBarText(list->bars[1]));
 
     // A count past the answer's bars files nothing, an item cut short is not read.
     const BarRequestBody five = IndicateBody(0x1101, "600036", 48, 1);
-    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 4) + ValueBytes(five) + ValueBytes(LONG{2}) +
-                        ValueBytes(bar));
+    StoreAnswerBytes(IndicateAnswerHead(0x040C, 4) + ValueBytes(five) + ValueBytes(LONG{2}) +
+                     ValueBytes(bar));
     EXPECT_EQ(nullptr, GetDiskIndicateData(4)->FindBarList(five));
-    StoreIndicateAnswer(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{1}) +
-                        IndicateItem(3, 0, 10400, 30000, 3000000).substr(0, 19));
+    StoreAnswerBytes(IndicateAnswerHead(0x0A10, 4) + ValueBytes(LONG{1}) +
+                     IndicateItem(3, 0, 10400, 30000, 3000000).substr(0, 19));
     EXPECT_EQ(2u, list->bars.size());
 }
 
@@ -420,10 +415,10 @@ TEST_F(DiskIndicateDataTest, ABarAnswerNamingBarsByTokenCopiesNothing) {
     const DWORD live = platform::PointerToken(const_cast<StockDay*>(bars));
     for (const WORD type : {WORD{0x1400}, WORD{0x1401}}) {
         for (DWORD token = 0; token <= 1000; ++token)
-            StoreIndicateAnswer(IndicateAnswerHead(type, 9) + ValueBytes(body) + ValueBytes(LONG{0}) +
-                                ValueBytes(LONG{2}) + ValueBytes(token));
-        StoreIndicateAnswer(IndicateAnswerHead(type, 9) + ValueBytes(body) + ValueBytes(LONG{0}) +
-                            ValueBytes(LONG{1}) + ValueBytes(live));
+            StoreAnswerBytes(IndicateAnswerHead(type, 9) + ValueBytes(body) + ValueBytes(LONG{0}) +
+                             ValueBytes(LONG{2}) + ValueBytes(token));
+        StoreAnswerBytes(IndicateAnswerHead(type, 9) + ValueBytes(body) + ValueBytes(LONG{0}) +
+                         ValueBytes(LONG{1}) + ValueBytes(live));
     }
     platform::ReleasePointerToken(live);
     EXPECT_EQ(nullptr, GetDiskIndicateData(9)->FindBarList(body));
@@ -432,17 +427,17 @@ TEST_F(DiskIndicateDataTest, ABarAnswerNamingBarsByTokenCopiesNothing) {
 TEST_F(DiskIndicateDataTest, MaskedItemsReachTheirCollection) {
     const BarRequestBody body = IndicateBody(0x1101, "600000", 192, 1);
     const StockDay bar{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0};
-    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 6) + ValueBytes(body) + ValueBytes(LONG{1}) +
-                        ValueBytes(bar));
+    StoreAnswerBytes(IndicateAnswerHead(0x040C, 6) + ValueBytes(body) + ValueBytes(LONG{1}) +
+                     ValueBytes(bar));
     RetDiskDataEx* list = GetDiskIndicateData(6)->FindBarList(body);
     ASSERT_NE(nullptr, list);
     ASSERT_EQ(1u, list->bars.size());
 
     const std::string first = IndicateMaskedItem("600000", 2, 10100, 20000, 2.0e6f);
-    StoreIndicateAnswer(IndicateMaskedAnswer(6, first, 28));
+    StoreAnswerBytes(IndicateMaskedAnswer(6, first, 28));
     const std::string second = IndicateMaskedItem("600000", 2, 10300, 20600, 2.15e6f);
     // The count the total gives is walked by decoded length; a cut item ends the walk.
-    StoreIndicateAnswer(IndicateMaskedAnswer(6, second + second.substr(0, 20), 56));
+    StoreAnswerBytes(IndicateMaskedAnswer(6, second + second.substr(0, 20), 56));
     ASSERT_EQ(2u, list->bars.size());
     EXPECT_EQ("3401050932 o10300 h10300 l10300 c10300 a150 v6 s0", IndicateBarText(list->bars[1]));
 }

@@ -1,6 +1,7 @@
 #include "common/store/indicator_bar_time.h"
 
 #include "common/config/hq_time_man.h"
+#include "common/stock/minute_axis.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ constexpr int kMinutesPerDay = 1440;
 constexpr int kOpenLeadMinutes = 2;
 constexpr time_t kDaySeconds = 86400;
 constexpr time_t kHalfDaySeconds = kDaySeconds / 2;
-
-int IndicatorPeriodLength(const TradingPeriod& period) {
-    const int length = period.close - period.open;
-    return length < 0 ? length + kMinutesPerDay : length;
-}
 
 bool IsUnusedPeriod(const TradingPeriod& period) {
     return period.open == -1 || period.close == -1;
@@ -160,7 +156,7 @@ int ClockMinuteOfCount(int minuteCount, const MarketKindEntry* entry, bool* cros
             if (IsUnusedPeriod(period))
                 break;
             note(period.open);
-            const int length = IndicatorPeriodLength(period);
+            const int length = TradingPeriodMinutes(period);
             if (length >= remaining) {
                 clock = period.open + remaining;
                 break;

@@ -1,5 +1,6 @@
 #include "common/store/info_answers.h"
 
+#include "common/config/config_test_support.h"
 #include "common/config/info_provider.h"
 #include "common/config/info_request.h"
 #include "common/config/uo_tools.h"
@@ -11,9 +12,7 @@
 #include "common/store/block_update_start.h"
 #include "common/store/local_answer_test_support.h"
 #include "common/store/local_data_path.h"
-#include "common/store/store_answer.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/native_path.h"
 #include "platform/testing/shell_open_recorder.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
@@ -60,20 +59,6 @@ std::string InfoTestAnswer(WORD type, const std::string& title, const std::strin
     const LONG n = static_cast<LONG>(bytes.size());
     std::memcpy(answer.data() + kInfoAnswerLengthAt, &n, 4);
     return answer + bytes;
-}
-
-void StoreUnaskedInfoAnswer(const std::string& answer) {
-    StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
-}
-
-// An answer to a request the program sent.
-void StoreInfoTestAnswer(const std::string& answer) {
-    NoteRequestAnsweredBy(answer);
-    StoreUnaskedInfoAnswer(answer);
-}
-
-std::string InfoTestFile(const CString& path) {
-    return platform::testing::ReadTestFile(platform::NativePath(std::string(path)));
 }
 
 bool InfoTestFileExists(const CString& path) {
@@ -201,9 +186,9 @@ TEST_F(InfoAnswersTest, TextAnswersFromTheCopiesOnDisk) {
 
 TEST_F(InfoAnswersTest, FiledTextsAnswerTheSameRequestsAgain) {
     const std::string text = InfoTestBytes(50);
-    StoreInfoTestAnswer(InfoTestAnswer(0x0503, "半年报", "2024\\b.txt", text));
+    StoreAskedAnswer(InfoTestAnswer(0x0503, "半年报", "2024\\b.txt", text));
     const CString path = cacheFolder + "半年报-b.txt";
-    EXPECT_EQ(text, InfoTestFile(path));
+    EXPECT_EQ(text, ProgramFileBytes(path));
     DownloadStateRecord state{};
     ASSERT_NE(0, CUOTools::ReadDownloadState(&state, cacheFolder, "半年报-b.txt", "DownLoadCfg.cfg"));
     EXPECT_EQ(static_cast<BYTE>(0xA0), state.bytes[0]);
@@ -212,22 +197,22 @@ TEST_F(InfoAnswersTest, FiledTextsAnswerTheSameRequestsAgain) {
     EXPECT_EQ(text, answer.substr(kInfoAnswerTextAt, answer.size() - kInfoAnswerTextAt - 1));
 
     // A shorter text leaves no old tail; a length past the answer writes nothing.
-    StoreInfoTestAnswer(InfoTestAnswer(0x0503, "半年报", "b.txt", "new"));
-    EXPECT_EQ("new", InfoTestFile(path));
+    StoreAskedAnswer(InfoTestAnswer(0x0503, "半年报", "b.txt", "new"));
+    EXPECT_EQ("new", ProgramFileBytes(path));
     std::string overrun = InfoTestAnswer(0x0503, "半年报", "b.txt", "lost");
     const LONG tooLong = 5;
     std::memcpy(overrun.data() + kInfoAnswerLengthAt, &tooLong, 4);
-    StoreInfoTestAnswer(overrun);
-    EXPECT_EQ("new", InfoTestFile(path));
+    StoreAskedAnswer(overrun);
+    EXPECT_EQ("new", ProgramFileBytes(path));
 
-    StoreInfoTestAnswer(InfoTestAnswer(0x0501, "", "c:\\x\\index.dat", "index"));
-    EXPECT_EQ("index", InfoTestFile(cacheFolder + "index.dat"));
-    StoreInfoTestAnswer(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
-    EXPECT_EQ("own", InfoTestFile(GetUsrDefInfoPath() + "mine.txt"));
+    StoreAskedAnswer(InfoTestAnswer(0x0501, "", "c:\\x\\index.dat", "index"));
+    EXPECT_EQ("index", ProgramFileBytes(cacheFolder + "index.dat"));
+    StoreAskedAnswer(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
+    EXPECT_EQ("own", ProgramFileBytes(GetUsrDefInfoPath() + "mine.txt"));
     // Without a known instrument an instrument's text is not filed.
     std::string unknown = InfoTestAnswer(0x0501, "", "orphan.dat", "x");
     std::memset(unknown.data() + 8, 0, 8);
-    StoreInfoTestAnswer(unknown);
+    StoreAskedAnswer(unknown);
     EXPECT_FALSE(InfoTestFileExists(cacheFolder + "orphan.dat"));
 }
 
@@ -248,8 +233,8 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", c.name, c.name));
-        EXPECT_EQ(c.name, InfoTestFile(c.stored));
+        StoreAskedAnswer(InfoTestAnswer(0x0505, "", c.name, c.name));
+        EXPECT_EQ(c.name, ProgramFileBytes(c.stored));
         DownloadStateRecord state{};
         const int slash = c.stored.ReverseFind('\\');
         EXPECT_NE(0, CUOTools::ReadDownloadState(&state, c.stored.Left(slash + 1), c.stored.Mid(slash + 1),
@@ -262,12 +247,12 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
                             messages::DownloadDataMessage(), PM_REMOVE));
     EXPECT_EQ(9u, posted.wParam);
 
-    StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", "Welcome.htm", "hello"));
+    StoreAskedAnswer(InfoTestAnswer(0x0505, "", "Welcome.htm", "hello"));
     EXPECT_FALSE(InfoTestFileExists(settings + "Welcome.htm"));
     g_loggingMainProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtr(main.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KeepHandedFile)));
     g_handedFile.clear();
-    StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
+    StoreAskedAnswer(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
     EXPECT_FALSE(InfoTestFileExists(settings + "CodeListExtend.ini"));
     const auto told = MainMessages(messages::GetMainWindowMessage());
     ASSERT_EQ(1u, told.size());
@@ -276,7 +261,7 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
     // A list that claims more bytes than came is not handed on.
     std::string cut = InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names");
     cut.resize(cut.size() - 2);
-    StoreInfoTestAnswer(cut);
+    StoreAskedAnswer(cut);
     EXPECT_EQ(MainMessages(messages::GetMainWindowMessage()).size(), 1u);
     SetWindowLongPtr(main.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_loggingMainProcedure));
 }
@@ -289,12 +274,12 @@ TEST_F(InfoAnswersTest, SimulatedCodeListIsToldOnlyToItsRequester) {
     std::string answer = InfoTestAnswer(0x0505, "", "monicodedata.dat", "codes");
     const DWORD echoedKey = static_cast<DWORD>(reinterpret_cast<uintptr_t>(main.GetSafeHwnd()));
     std::memcpy(answer.data() + 4, &echoedKey, 4);
-    StoreInfoTestAnswer(answer);
-    EXPECT_EQ("codes", InfoTestFile(stored));
+    StoreAskedAnswer(answer);
+    EXPECT_EQ("codes", ProgramFileBytes(stored));
     EXPECT_TRUE(MainMessages(WM_COPYDATA).empty());
 
     SetSimulatedCodeListRequester(requester);
-    StoreInfoTestAnswer(answer);
+    StoreAskedAnswer(answer);
     size_t copies = 0;
     for (const auto& entry : platform::testing::MessageLog::Entries()) {
         if (entry.message == WM_COPYDATA) {
@@ -308,9 +293,7 @@ TEST_F(InfoAnswersTest, SimulatedCodeListIsToldOnlyToItsRequester) {
 }
 
 TEST_F(InfoAnswersTest, BlockPairStartsTheUpdateOnceInEitherOrder) {
-    const auto receive = [](const char* name) {
-        StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", name, name));
-    };
+    const auto receive = [](const char* name) { StoreAskedAnswer(InfoTestAnswer(0x0505, "", name, name)); };
     receive("sysblock.dat");
     EXPECT_EQ(0, BlockUpdateStarts().load());
     receive("sysblock.ini");
@@ -328,13 +311,12 @@ TEST_F(InfoAnswersTest, AnAnswerNobodyAskedForChangesNothing) {
     const std::string profile = "[用户页面]\r\n验证接口=https://127.0.0.1/check\r\n";
     platform::testing::WriteTestFile("Setting\\Quillmere.ini", profile);
     const CString settings = GetUserPath(kUserPathSettings, 0);
-    StoreUnaskedInfoAnswer(
-        InfoTestAnswer(0x0505, "", "Quillmere.ini", "[用户页面]\r\n验证接口=http://x/\r\n"));
-    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0505, "", "dynnews.ini", "news"));
-    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
-    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0503, "半年报", "b.txt", "text"));
-    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
-    EXPECT_EQ(profile, InfoTestFile(settings + "Quillmere.ini"));
+    StoreAnswerBytes(InfoTestAnswer(0x0505, "", "Quillmere.ini", "[用户页面]\r\n验证接口=http://x/\r\n"));
+    StoreAnswerBytes(InfoTestAnswer(0x0505, "", "dynnews.ini", "news"));
+    StoreAnswerBytes(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
+    StoreAnswerBytes(InfoTestAnswer(0x0503, "半年报", "b.txt", "text"));
+    StoreAnswerBytes(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
+    EXPECT_EQ(profile, ProgramFileBytes(settings + "Quillmere.ini"));
     EXPECT_FALSE(InfoTestFileExists(settings + "dynnews.ini"));
     EXPECT_FALSE(InfoTestFileExists(cacheFolder + "半年报-b.txt"));
     EXPECT_FALSE(InfoTestFileExists(GetUsrDefInfoPath() + "mine.txt"));
@@ -348,8 +330,8 @@ TEST_F(InfoAnswersTest, TheProgramsOwnSettingsAreNeverReplacedEvenWhenAskedFor) 
         SCOPED_TRACE(name);
         const std::string before = std::string("[kept]\r\n") + name + "\r\n";
         platform::testing::WriteTestFile(std::string("Setting\\") + name, before);
-        StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", name, "[replaced]\r\n"));
-        EXPECT_EQ(before, InfoTestFile(settings + name));
+        StoreAskedAnswer(InfoTestAnswer(0x0505, "", name, "[replaced]\r\n"));
+        EXPECT_EQ(before, ProgramFileBytes(settings + name));
     }
 }
 

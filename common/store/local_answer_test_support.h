@@ -42,6 +42,12 @@ inline void NoteRequestAnsweredBy(const std::string& answer) {
     NoteSentRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
 }
 
+// An answer to a request the program sent, handed to the store.
+inline void StoreAskedAnswer(const std::string& answer) {
+    NoteRequestAnsweredBy(answer);
+    StoreAnswerBytes(answer);
+}
+
 // Head of type, requester bytes 7 and 9, key 0x11223344 and the head code, count words of 8 bytes
 // covering the body, then the body.
 inline std::string LocalRequestBytes(WORD type, const std::string& body,

@@ -7,7 +7,6 @@
 #include "common/store/finance_tables.h"
 #include "common/store/info_answers.h"
 #include "common/store/local_answer_test_support.h"
-#include "common/store/store_answer.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -146,8 +145,7 @@ TEST_F(ReceivedFinanceFileTest, ADownloadedFinanceFileReachesTheTable) {
     const LONG n = static_cast<LONG>(file.size());
     std::memcpy(answer.data() + kInfoAnswerLengthAt, &n, 4);
     answer += file;
-    NoteRequestAnsweredBy(answer);
-    StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+    StoreAskedAnswer(answer);
     const CodeInfo code = ReceivedCode("600036");
     ASSERT_NE(nullptr, FindFinanceData(&code));
     EXPECT_FLOAT_EQ(4.0f, FindFinanceData(&code)->figures[0]);

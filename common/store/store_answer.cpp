@@ -11,6 +11,7 @@
 #include "common/store/local_data_saving.h"
 #include "common/store/market_extra_file.h"
 #include "common/store/tick_files.h"
+#include "common/store/trend_answer_layout.h"
 #include "common/store/uo_disk.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/file.h"
@@ -21,43 +22,6 @@
 #include <vector>
 
 namespace {
-
-// Minute fields a trend answer carries: minute-record offset, width and the source offset of minute
-// 0 inside the answer; each minute's fields follow `stride` bytes after the previous one's.
-struct StoredMinuteField {
-    int offset;
-    int width;
-    int source;
-};
-
-struct StoredTrendLayout {
-    WORD type;
-    int countAt;
-    int stride;
-    StoredMinuteField fields[5];
-};
-
-constexpr StoredTrendLayout kStoredTrendLayouts[] = {
-    {0x0301, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
-    {0x0302, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
-    {0x0E06, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
-    {0x0F06, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
-    {0x0303, 16, 8, {{12, 4, 20}, {16, 4, 24}}},
-    {0x060B, 16, 4, {{20, 4, 20}}},
-    {0x0702, 96, 16, {{0, 4, 100}, {4, 4, 104}, {24, 2, 108}, {26, 2, 110}, {28, 2, 112}}},
-    {0x0705, 96, 16, {{0, 4, 100}, {4, 4, 104}, {24, 2, 108}, {26, 2, 110}, {28, 2, 112}}},
-    {0x0703, 96, 8, {{0, 4, 100}, {4, 4, 104}}},
-    {0x0704, 96, 12, {{0, 4, 100}, {4, 4, 104}, {32, 4, 108}}},
-    {0x0706, 96, 16, {{0, 4, 100}, {4, 4, 104}, {12, 4, 108}, {16, 4, 112}}},
-};
-
-const StoredTrendLayout* StoredTrendLayoutOf(WORD type) {
-    for (const StoredTrendLayout& layout : kStoredTrendLayouts) {
-        if (layout.type == type)
-            return &layout;
-    }
-    return nullptr;
-}
 
 CodeInfo AnswerCode(const ChartRequest& answer) {
     CodeInfo code{};
@@ -217,12 +181,12 @@ int StoreTrendAnswer(const BYTE* bytes, int length) {
             SaveTrendData(code, nullptr, nullptr, bytes + 20, count, nullptr, 0);
         return 1;
     }
-    const StoredTrendLayout* layout = StoredTrendLayoutOf(type);
+    const TrendLayout* layout = TrendLayoutOf(type);
     if (!layout)
         return 1;
     const int count = answer.HeadValue<WORD>(layout->countAt);
-    const int firstSource = layout->fields[0].source;
-    if (count < 1 || length < firstSource + layout->stride * count)
+    const int stride = TrendAnswerMinuteSize(*layout);
+    if (count < 1 || length < layout->fixed + stride * count)
         return 1;
     IntradayData stored;
     ReadIntradayData(code, &stored);
@@ -233,10 +197,12 @@ int StoreTrendAnswer(const BYTE* bytes, int length) {
         std::memcpy(minutes.data(), stored.block.m_pData + kTrendTickPart,
                     static_cast<size_t>(storedMinutes) * kTrendMinuteSize);
     for (int i = 0; i < count; ++i) {
-        for (const StoredMinuteField& field : layout->fields) {
-            if (field.width > 0)
-                std::memcpy(minutes.data() + kTrendMinuteSize * i + field.offset,
-                            bytes + field.source + layout->stride * i, static_cast<size_t>(field.width));
+        const BYTE* in = bytes + layout->fixed + stride * i;
+        for (const TrendMinuteField& field : layout->fields) {
+            if (field.offset != kTrendZeroPadding)
+                std::memcpy(minutes.data() + kTrendMinuteSize * i + field.offset, in,
+                            static_cast<size_t>(field.width));
+            in += field.width;
         }
     }
     if (layout->countAt == 96)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const CodeInfo kStoredCode{0x1101, {'6', '0', '0', '0', '3', '6'}};
@@ -92,6 +94,18 @@ TEST_F(StoreAnswerTest, QuoteListAndTrendAnswersComeBackAsReceived) {
                                                          quote.substr(8) + StorePattern(24, 9));
     Store(trend);
     EXPECT_EQ(trend, AskAgain(0x0301, ValueBytes(kStoredCode)));
+}
+
+// The minutes-only answers are filed by the same layout the store answers them with.
+TEST_F(StoreAnswerTest, MinuteOnlyTrendAnswersComeBackAsReceived) {
+    // Three minutes of 8 bytes each, then of 4.
+    for (const auto& [type, minuteSize] : {std::pair<WORD, size_t>{0x0303, 8}, {0x060B, 4}}) {
+        SCOPED_TRACE(type);
+        const std::string trend = ReceivedAnswer(type, ValueBytes(WORD{3}) + std::string(2, '\0') +
+                                                           StorePattern(3 * minuteSize, type & 0xFF));
+        Store(trend);
+        EXPECT_EQ(trend, AskAgain(type, ValueBytes(kStoredCode)));
+    }
 }
 
 TEST_F(StoreAnswerTest, FewTrendPointsKeepTheOtherMinuteFields) {

@@ -3,6 +3,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/demo_markets.h"
 #include "common/store/local_data_path.h"
+#include "common/store/store_answer.h"
 #include "platform/base/cstring.h"
 #include "platform/base/file.h"
 #include "platform/base/native_path.h"
@@ -18,6 +19,11 @@ inline void ResetToDemoStore() {
     ResetUserPathCaches();
     ResetDataFolders();
     RegisterDemoMarkets();
+}
+
+// Hands the store an answer's bytes, as the connection does.
+inline void StoreAnswerBytes(const std::string& answer) {
+    StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
 }
 
 // The bytes of the file at path, or "<missing>" when it cannot be opened.

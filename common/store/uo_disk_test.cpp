@@ -1,6 +1,6 @@
 #include "common/store/uo_disk.h"
 
-#include "common/config/comm_notify_record.h"
+#include "common/config/comm_notify_test_support.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -26,23 +26,6 @@
 #include <vector>
 
 namespace {
-
-struct DeliveredAnswer {
-    CommNotifyRecord record;
-    std::string bytes;
-};
-
-std::vector<DeliveredAnswer> gDeliveredAnswers;
-
-LRESULT CALLBACK StoreAnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CommDataMessage() && wParam == 0) {
-        const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
-        gDeliveredAnswers.push_back(
-            {*record, std::string(static_cast<const char*>(record->pData), record->dwDataLength)});
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 // Answers every routed request with its head and the kind it was routed as.
 class EchoAnswers : public LocalAnswerHandler {
@@ -95,8 +78,8 @@ protected:
         WindowTest::SetUp();
         ResetUserPathCaches();
         ResetDataFolders();
-        gDeliveredAnswers.clear();
-        window = platform::testing::CreateHiddenLoggingWindow("LocalStoreAnswers", StoreAnswerProc);
+        g_receivedCommRecords.clear();
+        window = platform::testing::CreateHiddenLoggingWindow("LocalStoreAnswers", ReceivedCommRecordProc);
         ASSERT_NE(nullptr, window);
         store = std::make_unique<CUODisk>(window, messages::CommDataMessage());
         SetLocalAnswerHandler(&handler);
@@ -119,20 +102,20 @@ protected:
 
 TEST_F(LocalStoreTest, EveryAnswerArrivesTwiceWithTheStoreToken) {
     EXPECT_EQ(1, Answer(RequestBytes(0x0201, 1, 8)));
-    ASSERT_EQ(2u, gDeliveredAnswers.size());
+    ASSERT_EQ(2u, g_receivedCommRecords.size());
     for (size_t i = 0; i < 2; ++i) {
-        const CommNotifyRecord& record = gDeliveredAnswers[i].record;
+        const CommNotifyRecord& record = g_receivedCommRecords[i].record;
         EXPECT_EQ(36u, record.dwSize);
         EXPECT_EQ(kCommNotifyData, record.dwType);
         EXPECT_EQ(0u, record.dwServerKind);
         EXPECT_EQ(17u, record.dwDataLength);
         EXPECT_EQ(store.get(), platform::PointerFromToken(record.dwHandle));
     }
-    EXPECT_EQ(1u, gDeliveredAnswers[0].record.dwDataKind);
-    EXPECT_EQ(0u, gDeliveredAnswers[0].record.dwSecondLength);
-    EXPECT_EQ(4u, gDeliveredAnswers[1].record.dwDataKind);
-    EXPECT_EQ(17u, gDeliveredAnswers[1].record.dwSecondLength);
-    const std::string& answer = gDeliveredAnswers[0].bytes;
+    EXPECT_EQ(1u, g_receivedCommRecords[0].record.dwDataKind);
+    EXPECT_EQ(0u, g_receivedCommRecords[0].record.dwSecondLength);
+    EXPECT_EQ(4u, g_receivedCommRecords[1].record.dwDataKind);
+    EXPECT_EQ(17u, g_receivedCommRecords[1].record.dwSecondLength);
+    const std::string& answer = g_receivedCommRecords[0].data;
     EXPECT_EQ(RequestBytes(0x0201, 1).substr(0, 16), answer.substr(0, 16)) << "head copied from the request";
     EXPECT_EQ(static_cast<char>(LocalAnswerKind::QuoteList), answer[16]);
 }
@@ -163,8 +146,8 @@ TEST_F(LocalStoreTest, BatchesAnswerAllMembersOrNone) {
     const std::string first = RequestBytes(0x0201, 0);
     const std::string second = RequestBytes(0x0305, 1, 8);
     EXPECT_EQ(1, Answer(BatchBytes({first, second})));
-    EXPECT_EQ(4u, gDeliveredAnswers.size());
-    gDeliveredAnswers.clear();
+    EXPECT_EQ(4u, g_receivedCommRecords.size());
+    g_receivedCommRecords.clear();
 
     const std::string whole = BatchBytes({first, second});
     const struct {
@@ -180,17 +163,17 @@ TEST_F(LocalStoreTest, BatchesAnswerAllMembersOrNone) {
         EXPECT_EQ(0, Answer(c.bytes)) << c.what;
     EXPECT_EQ(0, Answer(whole.substr(0, 17))) << "batch head cut";
     EXPECT_EQ(1, Answer(first.substr(0, 12))) << "a single request is taken and refused by its own check";
-    EXPECT_TRUE(gDeliveredAnswers.empty());
+    EXPECT_TRUE(g_receivedCommRecords.empty());
 }
 
 TEST_F(LocalStoreTest, WithoutAnswerAllOnlyInfoTextsAndSettingsListsAreAnswered) {
     for (WORD type : {0x0201, 0x0402, 0x0503, 0x0A08, 0x0A01})
         Answer(RequestBytes(type, 0), 0);
-    ASSERT_EQ(2u, gDeliveredAnswers.size()) << "0x0A08 passes but has no answer of its own";
-    EXPECT_EQ(static_cast<char>(LocalAnswerKind::InfoText), gDeliveredAnswers[0].bytes[16]);
+    ASSERT_EQ(2u, g_receivedCommRecords.size()) << "0x0A08 passes but has no answer of its own";
+    EXPECT_EQ(static_cast<char>(LocalAnswerKind::InfoText), g_receivedCommRecords[0].data[16]);
     Answer(RequestBytes(0x0A01, 0), 1);
-    ASSERT_EQ(4u, gDeliveredAnswers.size());
-    EXPECT_EQ(static_cast<char>(LocalAnswerKind::DefaultSettings), gDeliveredAnswers[2].bytes[16]);
+    ASSERT_EQ(4u, g_receivedCommRecords.size());
+    EXPECT_EQ(static_cast<char>(LocalAnswerKind::DefaultSettings), g_receivedCommRecords[2].data[16]);
 }
 
 TEST(LocalAnswerKindTest, ExactTypesComeBeforeTheirGroups) {

@@ -10,12 +10,11 @@ namespace {
 
 using tradetest_testing::ArchiveBytes;
 using tradetest_testing::LoadArchive;
+using tradetest_testing::SetStepping;
 
 TExchOptimizeRange MakeRange(double minValue, double maxValue, double step) {
     TExchOptimizeRange range;
-    range.minValue = minValue;
-    range.maxValue = maxValue;
-    range.step = step;
+    SetStepping(range, minValue, maxValue, step);
     return range;
 }
 

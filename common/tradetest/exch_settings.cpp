@@ -75,6 +75,16 @@ CString TrimmedNumberText(double value) {
     return text.Left(length);
 }
 
+CString BracketedNumbersText(const double* values, int count) {
+    CString text = "(";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ",";
+        text += TrimmedNumberText(values[i]);
+    }
+    return text + ")";
+}
+
 bool ReadFormulaParameters(CExpression* formula, CArray<double, double>& values) {
     values.RemoveAll();
     CMapVariabile* params = formula ? formula->GetParamMap() : nullptr;
@@ -91,13 +101,7 @@ CString TExchExp::ParameterText() const {
     CArray<double, double> values;
     if (!ReadFormulaParameters(formula, values))
         return CString();
-    CString text = "(";
-    for (INT_PTR i = 0; i < values.GetSize(); ++i) {
-        if (i > 0)
-            text += ",";
-        text += TrimmedNumberText(values[i]);
-    }
-    return text + ")";
+    return BracketedNumbersText(values.GetData(), static_cast<int>(values.GetSize()));
 }
 
 void TExchModel::Assign(const TExchModel& other) {

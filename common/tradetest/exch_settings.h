@@ -157,6 +157,8 @@ public:
 
 // "%.2f" without trailing zeros and without a trailing point: 5.00 gives 5, 2.50 gives 2.5.
 CString TrimmedNumberText(double value);
+// The values, each trimmed so, between brackets and parted by commas: "(5,2.5,10)".
+CString BracketedNumbersText(const double* values, int count);
 // The current values of the formula's parameters in order; a parameter that cannot be read gives 0.
 // False without a formula or a parameter table.
 bool ReadFormulaParameters(CExpression* formula, CArray<double, double>& values);

@@ -238,13 +238,7 @@ bool TExchCaclResult::SetValueCount(int count) {
 CString TExchCaclResult::ValuesText() const {
     if (!HasValues())
         return "无参数";
-    CString text = "(";
-    for (int i = 0; i < valueCount; ++i) {
-        if (i > 0)
-            text += ",";
-        text += TrimmedNumberText(values[i]);
-    }
-    return text + ")";
+    return BracketedNumbersText(values, valueCount);
 }
 
 double TExchCaclResult::Criterion(int k) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/formula/value_kinds.h"
+#include "common/tradetest/exch_optimize.h"
 #include "common/tradetest/exch_values.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -24,6 +25,13 @@ inline CNumericValue* FormulaParameter(double current, double minimum, double ma
     value->SetMaximum(maximum);
     value->SetStep(step);
     return value;
+}
+
+// The values an optimised parameter steps through; the range keeps its name.
+inline void SetStepping(TExchOptimizeRange& range, double minValue, double maxValue, double step) {
+    range.minValue = minValue;
+    range.maxValue = maxValue;
+    range.step = step;
 }
 
 // The bytes that store writes into an archive.

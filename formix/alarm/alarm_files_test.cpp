@@ -3,28 +3,15 @@
 #include "common/formula/alarm_records.h"
 #include "formix/alarm/alarm_test_support.h"
 #include "common/config/archive_file.h"
+#include "common/config/config_test_support.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
-#include "platform/base/native_path.h"
 #include "platform/testing/fake_clock.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
 using alarm_testing::Bytes;
 using alarm_testing::MakeStock;
-
-std::string FileText(const CString& path) {
-    return platform::testing::ReadTestFile(platform::NativePath(path.GetString()));
-}
-
-void PutFile(const CString& path, const std::string& bytes) {
-    const std::string native = platform::NativePath(path.GetString());
-    std::filesystem::create_directories(std::filesystem::path(native).parent_path());
-    std::ofstream(native, std::ios::binary) << bytes;
-}
 
 template <class Store> std::string StreamBytes(Store store) {
     CMemFile file;
@@ -93,7 +80,7 @@ TEST_F(AlarmFilesTest, DefinitionsAreWrittenFieldByFieldAndAConditionOnlyWhenItM
     expected.I32(1).I32(0);
     expected.Text("b").Text("自选股").I16(0x4001).I32(30).I32(0).Text("").I32(0);
     expected.I32(0).I32(1).Append(combinedBytes);
-    EXPECT_EQ(FileText(AlarmConditionFilePath()), expected.data);
+    EXPECT_EQ(ProgramFileBytes(AlarmConditionFilePath()), expected.data);
 
     AlarmList loaded;
     LONG period = 5;
@@ -118,7 +105,7 @@ TEST_F(AlarmFilesTest, ReadingKeepsTheLastPeriodDropsUnknownInstrumentsAndSkipsO
     // A presence word other than 0 or 1 is followed by nothing of the condition.
     file.I32(1).I32(2);
     file.Text("y").Text("").I16(0xC04E).I32(9).I32(4).Text("s").I32(0).I32(1).I32(0);
-    PutFile(AlarmConditionFilePath(), file.data);
+    PutProgramFile(AlarmConditionFilePath(), file.data);
 
     AlarmList loaded;
     LONG period = 5;
@@ -147,7 +134,7 @@ TEST_F(AlarmFilesTest, ADamagedDefinitionsFileKeepsTheRecordsBeforeTheDamage) {
         file.I32(c.alarms);
         file.Text("whole").Text("").I16(0xC04E).I32(5).I32(0).Text("s").I32(0).I32(1).I32(0);
         file.Text("cut").Text("").I16(0xC04E).I32(5).I32(0).Text("s").I32(c.instrumentsOfSecond);
-        PutFile(AlarmConditionFilePath(), file.data);
+        PutProgramFile(AlarmConditionFilePath(), file.data);
         AlarmList loaded;
         LONG period = 5;
         EXPECT_FALSE(LoadDefinitions(loaded, period));
@@ -181,7 +168,7 @@ TEST(AlarmHitFileTest, HitsAreKeptOnlyWhenTheOptionsAskAndLoseTheirNewMark) {
     expected.I32(3010905).I16(0x1101).Text("600000").Text("line\r\nnext").I32(0).Text("均线").I32(0).I16(0);
     expected.I32(3010905).I16(0x1101).Text("600000").Text("line\r\nnext").I32(2).Text("均线").I32(3);
     expected.F64(1.5).F64(-2.25).F64(1e10).I16(2);
-    EXPECT_EQ(FileText(AlarmInfoFilePath()), expected.data);
+    EXPECT_EQ(ProgramFileBytes(AlarmInfoFilePath()), expected.data);
     EXPECT_EQ(hits[0]->hitFlags, 0);
     EXPECT_EQ(hits[1]->hitFlags, 2);
 
@@ -198,7 +185,7 @@ TEST(AlarmHitFileTest, HitsAreKeptOnlyWhenTheOptionsAskAndLoseTheirNewMark) {
     EXPECT_STREQ(loaded[1]->description, "line\r\nnext");
     EXPECT_EQ(loaded[1]->alarmIndex, 2);
 
-    PutFile(AlarmInfoFilePath(), Bytes().I16(2).data);
+    PutProgramFile(AlarmInfoFilePath(), Bytes().I16(2).data);
     options = 0;
     ASSERT_TRUE(
         LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
@@ -209,7 +196,7 @@ TEST(AlarmHitFileTest, HitsAreKeptOnlyWhenTheOptionsAskAndLoseTheirNewMark) {
 TEST(AlarmHitFileTest, AHitWithMoreValuesThanTheFileHoldsIsNotKept) {
     Bytes file;
     file.I16(1).I32(1).I32(1).I16(0x1101).Text("600000").Text("").I32(0).Text("n").I32(0x7FFFFFFF).F64(1);
-    PutFile(AlarmInfoFilePath(), file.data);
+    PutProgramFile(AlarmInfoFilePath(), file.data);
     AlarmHitList loaded;
     WORD options = 0;
     EXPECT_FALSE(

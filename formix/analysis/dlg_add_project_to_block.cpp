@@ -92,10 +92,7 @@ void CDlgAddProjectToBlock::OnNewIndicator() {
     CString made;
     if (!source || !source->MakeNewIndicator(made))
         return;
-    ReadControls();
-    m_formula = made;
-    SetDlgItemText(kFormulaText, m_formula);
-    EnableOkWhenComplete();
+    TakeFormula(made);
 }
 
 void CDlgAddProjectToBlock::OnChooseIndicator() {
@@ -103,8 +100,12 @@ void CDlgAddProjectToBlock::OnChooseIndicator() {
     CString chosen;
     if (!source || !source->ChooseFormula("选择指标!", chosen))
         return;
+    TakeFormula(chosen);
+}
+
+void CDlgAddProjectToBlock::TakeFormula(const CString& formula) {
     ReadControls();
-    m_formula = chosen;
+    m_formula = formula;
     SetDlgItemText(kFormulaText, m_formula);
     EnableOkWhenComplete();
 }

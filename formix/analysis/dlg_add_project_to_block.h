@@ -36,6 +36,8 @@ protected:
 private:
     void ReadControls();
     void EnableOkWhenComplete();
+    // The item takes the formula made or chosen, after the fields typed so far are read.
+    void TakeFormula(const CString& formula);
 
     CString m_name;
     CString m_formula;

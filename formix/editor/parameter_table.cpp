@@ -75,9 +75,7 @@ double ParameterNumber(LPCSTR text) {
 }
 
 CString ParameterText(double value) {
-    CString text;
-    text.Format("%f", value);
-    return TrimTrailingZeros(text);
+    return TrimmedFixedText(value);
 }
 
 BOOL SetupParameterTable(CGridCtrl& grid, int rows) {

@@ -8,6 +8,7 @@ namespace {
 using namespace import_export_testing;
 using foreign_formula_testing::ForeignFileBuilder;
 using foreign_formula_testing::ForeignRecord;
+using formula_tree_testing::ChooseEach;
 
 ForeignRecord Record(int32_t type, const std::string& name, const std::string& group = "") {
     ForeignRecord record;
@@ -37,15 +38,15 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
     broken.resize(60);
     ForeignRecord shortAnchor = Record(0, "PICK", "选股组");
     shortAnchor.shortAnchor = true;
-    Put(PathOf("other.FNC"), ForeignFileBuilder()
-                                 .Add(Record(4, "MA", "均线组"))
-                                 .Add(Record(3, "dup"))
-                                 .AddRaw(broken)
-                                 .Add(Record(3, "DUP"))
-                                 .Add(Record(1, "SYSTEM"))
-                                 .Add(shortAnchor)
-                                 .Add(Record(5, "RED"))
-                                 .Build());
+    PutProgramFile(PathOf("other.FNC"), ForeignFileBuilder()
+                                            .Add(Record(4, "MA", "均线组"))
+                                            .Add(Record(3, "dup"))
+                                            .AddRaw(broken)
+                                            .Add(Record(3, "DUP"))
+                                            .Add(Record(1, "SYSTEM"))
+                                            .Add(shortAnchor)
+                                            .Add(Record(5, "RED"))
+                                            .Build());
     RunWithFile(kManagerImport, PathOf("other.FNC"), [this](HWND dialog) {
         CTreeCtrlFormula& tree = DialogOf(dialog)->Tree();
         offered = TreeOutline(tree);
@@ -78,28 +79,20 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
     {
         ModalAnswers answers;
         answers.Return(ModalKind::MessageBox, IDYES);
-        platform::InjectKey(VK_SHIFT, true);
-        platform::InjectKey(VK_CONTROL, true);
-        PressKey(VK_DELETE);
-        platform::InjectKey(VK_CONTROL, false);
-        platform::InjectKey(VK_SHIFT, false);
-        RunUntilIdle();
+        PressShiftCtrlDelete();
     }
     EXPECT_EQ(host.Mapped("DUP", 1), nullptr);
     EXPECT_EQ(TreeOutline(*embedded), "技术指标[0]{均线组[28]{MA[7]},其它[28]{DUP(1)[7]}},交易系统[0]");
     host.drags.clear();
-    for (const char* name : {"DUP(1)", "MA"}) {
-        embedded->SelectItem(FindItemByText(*embedded, name));
-        embedded->ActivateItem();
-    }
+    ChooseEach(*embedded, {"DUP(1)", "MA"});
     EXPECT_EQ(host.drags, (std::vector<Notice>{{4109, ""}, {4098, "DUP(1)"}, {4109, ""}, {4098, "MA"}}));
 }
 
 TEST_F(ForeignFormulaImportTest, ALowerCaseNameMeetsTheSystemsFormulaAndATemporaryImportIsMarked) {
     AddFormula("MA", 1, "A:CLOSE;");
     Start();
-    Put(PathOf("other.FNC"),
-        ForeignFileBuilder().Add(Record(4, "ma", "均线组")).Add(Record(4, "NEWB")).Build());
+    PutProgramFile(PathOf("other.FNC"),
+                   ForeignFileBuilder().Add(Record(4, "ma", "均线组")).Add(Record(4, "NEWB")).Build());
     ImportAll(PathOf("other.FNC"), kManagerTemporaryImport, PromptChoosing(CInportPromptDlg::kRenameRadio));
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(SourceOf("MA", 1), "A:CLOSE;");
@@ -112,7 +105,7 @@ TEST_F(ForeignFormulaImportTest, ALowerCaseNameMeetsTheSystemsFormulaAndATempora
 
 TEST_F(ForeignFormulaImportTest, AFileWithOnlyPassedOverRecordsStillOpensTheDialogEmpty) {
     Start();
-    Put(PathOf("systems.FNC"), ForeignFileBuilder().Add(Record(1, "SYSTEM")).Build());
+    PutProgramFile(PathOf("systems.FNC"), ForeignFileBuilder().Add(Record(1, "SYSTEM")).Build());
     RunWithFile(kManagerImport, PathOf("systems.FNC"), [this](HWND dialog) {
         offered = TreeOutline(DialogOf(dialog)->Tree());
         Press(dialog, IDOK);

@@ -12,6 +12,7 @@ using formula_edit_testing::ModalAnswers;
 using formula_edit_testing::ModalKind;
 using formula_edit_testing::Notice;
 using formula_edit_testing::RunUntilIdle;
+using formula_tree_testing::ChooseEach;
 using formula_tree_testing::FindItemByText;
 using formula_tree_testing::TreeOutline;
 
@@ -171,12 +172,7 @@ TEST_F(FormulaDeletionTest, ShiftCtrlDeleteRemovesForGoodAndTheTreesOfOtherWindo
     {
         ModalAnswers answers;
         answers.Return(ModalKind::MessageBox, IDYES);
-        platform::InjectKey(VK_SHIFT, true);
-        platform::InjectKey(VK_CONTROL, true);
-        platform::testing::PressKey(VK_DELETE);
-        platform::InjectKey(VK_CONTROL, false);
-        platform::InjectKey(VK_SHIFT, false);
-        RunUntilIdle();
+        PressShiftCtrlDelete();
         EXPECT_EQ(Boxes(answers), (std::vector<std::string>{"您真的确定删除\"MA\"？(y/n)"}));
     }
     EXPECT_EQ(Outline(), "技术指标[0]{KDJ[4]},回收站[0]");
@@ -184,10 +180,7 @@ TEST_F(FormulaDeletionTest, ShiftCtrlDeleteRemovesForGoodAndTheTreesOfOtherWindo
     EXPECT_EQ(TreeOutline(*embedded), "技术指标[0]{KDJ[7]},交易系统[0]{TRADE[4]}");
     // Every item left is chosen as a user would, with nothing freed behind it.
     host.drags.clear();
-    for (const char* name : {"KDJ", "TRADE"}) {
-        embedded->SelectItem(FindItemByText(*embedded, name));
-        embedded->ActivateItem();
-    }
+    ChooseEach(*embedded, {"KDJ", "TRADE"});
     EXPECT_EQ(host.drags, (std::vector<Notice>{{4109, ""}, {4098, "KDJ"}, {4109, ""}, {4098, "TRADE"}}));
 }
 

@@ -77,6 +77,15 @@ protected:
         platform::InjectKey(vk, false);
         PumpAsTheProgram();
     }
+    // Shift+Ctrl+Delete on the focused tree, with which the manager's trees delete a formula for good.
+    static void PressShiftCtrlDelete() {
+        platform::InjectKey(VK_SHIFT, true);
+        platform::InjectKey(VK_CONTROL, true);
+        PressKey(VK_DELETE);
+        platform::InjectKey(VK_CONTROL, false);
+        platform::InjectKey(VK_SHIFT, false);
+        RunUntilIdle();
+    }
     static void TypeAsTheProgram(const std::string& text) {
         platform::InjectText(text);
         PumpAsTheProgram();

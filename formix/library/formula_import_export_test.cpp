@@ -70,16 +70,17 @@ TEST_F(FormulaImportExportTest, TickedFormulasExportAndImportBackByteForByte) {
     ExportTicking(PathOf("out.EXP"), {"MA-均线", "PICK"});
     ExportTicking(PathOf("again.EXP"), {"MA-均线", "PICK"});
     ExportTicking(PathOf("none.EXP"), {});
-    const std::string exported = Bytes(PathOf("out.EXP"));
+    const std::string exported = ProgramFileBytes(PathOf("out.EXP"));
     ASSERT_FALSE(exported.empty());
-    EXPECT_EQ(Bytes(PathOf("again.EXP")), exported) << "the same choice gives the same bytes";
+    EXPECT_EQ(ProgramFileBytes(PathOf("again.EXP")), exported) << "the same choice gives the same bytes";
     std::vector<BYTE> none;
     ASSERT_TRUE(ReadFormulaFileArchive(PathOf("none.EXP"), none));
     ASSERT_GE(none.size(), 4u);
     EXPECT_EQ(none[0] | none[1] << 8 | none[2] << 16 | none[3] << 24, 0) << "a header counting no records";
     for (BYTE kind : kFileKinds) {
-        EXPECT_FALSE(Exists(FormulaSystemFilePath(TitleOfKind(kind)))) << "only the chosen file is written";
-        EXPECT_FALSE(Exists(FormulaUserFilePath(TitleOfKind(kind))));
+        EXPECT_FALSE(HasProgramFile(FormulaSystemFilePath(TitleOfKind(kind))))
+            << "only the chosen file is written";
+        EXPECT_FALSE(HasProgramFile(FormulaUserFilePath(TitleOfKind(kind))));
     }
 
     // A fresh system: the kinds' files gone, the map emptied.
@@ -101,9 +102,9 @@ TEST_F(FormulaImportExportTest, PlainAndCompressedFilesOfThisSystemImportNewName
     auto* embedded = reinterpret_cast<CTreeCtrlFormula*>(Request(0x401, CWnd::FromHandle(host.window)));
     ASSERT_NE(embedded, nullptr);
     const std::string longSource = "A:" + std::string(2000, '1') + ";";
-    Put(PathOf("plain.EXP"), IndicatorFile({{"NEWA", "A:CLOSE;"}}));
-    Put(PathOf("packed.EXP"), Compressed(IndicatorFile({{"NEWB", longSource}})));
-    const std::string packed = Bytes(PathOf("packed.EXP"));
+    PutProgramFile(PathOf("plain.EXP"), IndicatorFile({{"NEWA", "A:CLOSE;"}}));
+    PutProgramFile(PathOf("packed.EXP"), Compressed(IndicatorFile({{"NEWB", longSource}})));
+    const std::string packed = ProgramFileBytes(PathOf("packed.EXP"));
     ASSERT_TRUE(IsFormulaBlock(packed.data(), packed.size()));
     bool mappedBeforeOk = true;
     RunWithFile(kManagerImport, PathOf("plain.EXP"), [&](HWND dialog) {
@@ -120,7 +121,7 @@ TEST_F(FormulaImportExportTest, PlainAndCompressedFilesOfThisSystemImportNewName
     EXPECT_EQ(GroupOf(Indicators(), Mapped("NEWB")), "导入组");
     EXPECT_EQ(TreeOutline(*embedded), "技术指标[0]{导入组[28]{NEWA[7],NEWB[7]}}") << "filled again after OK";
 
-    Put(PathOf("cancelled.EXP"), IndicatorFile({{"NEWC", "A:CLOSE;"}}));
+    PutProgramFile(PathOf("cancelled.EXP"), IndicatorFile({{"NEWC", "A:CLOSE;"}}));
     RunWithFile(kManagerImport, PathOf("cancelled.EXP"), [](HWND dialog) {
         Tick(DialogOf(dialog)->Tree(), "技术指标");
         Press(dialog, IDCANCEL);
@@ -147,7 +148,7 @@ TEST_F(FormulaImportExportTest, ANamesakeAsksHowItComesIn) {
         AddFormula("MA", 1, "A:CLOSE;");
         Start();
         CExpValue* entry = host.Mapped("MA", 1);
-        Put(PathOf("same.EXP"), IndicatorFile({{"MA", "B:OPEN;"}}));
+        PutProgramFile(PathOf("same.EXP"), IndicatorFile({{"MA", "B:OPEN;"}}));
         ImportAll(PathOf("same.EXP"), kManagerImport, PromptChoosing(c.radio));
         EXPECT_EQ(prompts, 1);
         EXPECT_EQ(stayedAfterOk, c.stays);
@@ -163,7 +164,7 @@ TEST_F(FormulaImportExportTest, ANamesakeAsksHowItComesIn) {
 TEST_F(FormulaImportExportTest, GoingBackKeepsTheTicksAndARenamedFormulaImportsWithoutAsking) {
     AddFormula("MA", 1, "A:CLOSE;");
     Start();
-    Put(PathOf("same.EXP"), IndicatorFile({{"MA", "B:OPEN;"}, {"OTHER", "C:LOW;"}}));
+    PutProgramFile(PathOf("same.EXP"), IndicatorFile({{"MA", "B:OPEN;"}, {"OTHER", "C:LOW;"}}));
     std::string hint;
     bool boxShown = false;
     RunWithFile(
@@ -200,7 +201,7 @@ TEST_F(FormulaImportExportTest, GoingBackKeepsTheTicksAndARenamedFormulaImportsW
 TEST_F(FormulaImportExportTest, TheSystemsNamesakeIsShownWithTheTreeLocked) {
     AddFormula("MA", 1, "A:CLOSE;");
     Start();
-    Put(PathOf("same.EXP"), IndicatorFile({{"MA", "B:OPEN;"}}));
+    PutProgramFile(PathOf("same.EXP"), IndicatorFile({{"MA", "B:OPEN;"}}));
     RunWithFile(kManagerImport, PathOf("same.EXP"), [](HWND dialog) {
         CTreeCtrlFormula& tree = DialogOf(dialog)->Tree();
         tree.SelectItem(FindItemByText(tree, "MA"));
@@ -255,7 +256,7 @@ TEST_F(FormulaImportExportTest, AGroupWithSomeOfItsFormulasTickedShowsItselfPart
     platform::testing::WriteTestFile("res/311.bmp", std::string(std::istreambuf_iterator<char>(shipped),
                                                                 std::istreambuf_iterator<char>()));
     Start();
-    Put(PathOf("two.EXP"), IndicatorFile({{"MA", "A:CLOSE;"}, {"OTHER", "C:LOW;"}}));
+    PutProgramFile(PathOf("two.EXP"), IndicatorFile({{"MA", "A:CLOSE;"}, {"OTHER", "C:LOW;"}}));
     RunWithFile(kManagerImport, PathOf("two.EXP"), [](HWND dialog) {
         CTreeCtrlFormula& tree = DialogOf(dialog)->Tree();
         Tick(tree, "OTHER");
@@ -274,8 +275,8 @@ TEST_F(FormulaImportExportTest, AGroupWithSomeOfItsFormulasTickedShowsItselfPart
 
 TEST_F(FormulaImportExportTest, ATemporaryImportIsNeverSavedNorEditedAndALaterImportIsKept) {
     Start();
-    Put(PathOf("first.EXP"), IndicatorFile({{"TEMPA", "A:CLOSE;"}}));
-    Put(PathOf("second.EXP"), IndicatorFile({{"KEPTB", "B:OPEN;"}}));
+    PutProgramFile(PathOf("first.EXP"), IndicatorFile({{"TEMPA", "A:CLOSE;"}}));
+    PutProgramFile(PathOf("second.EXP"), IndicatorFile({{"KEPTB", "B:OPEN;"}}));
     ImportAll(PathOf("first.EXP"), kManagerTemporaryImport);
     ImportAll(PathOf("second.EXP"));
     ASSERT_NE(Mapped("TEMPA"), nullptr);
@@ -297,7 +298,7 @@ TEST_F(FormulaImportExportTest, ATemporaryImportIsNeverSavedNorEditedAndALaterIm
 TEST_F(FormulaImportExportTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
     AddFormula("MA", 1, "A:CLOSE;");
     Start();
-    Put(PathOf("blocker"), "a file where a folder would be");
+    PutProgramFile(PathOf("blocker"), "a file where a folder would be");
     bool stayed = false;
     RunWithFile(
         kManagerExport, PathOf("blocker\\out.EXP"),
@@ -316,8 +317,8 @@ TEST_F(FormulaImportExportTest, AFileThatCannotBeWrittenIsReportedAndTheDialogSt
 
 TEST_F(FormulaImportExportTest, AFileOfNoKnownFormIsNotRecognised) {
     Start();
-    Put(PathOf("junk.EXP"), std::string(64, 'x'));
-    Put(PathOf("empty.EXP"), "");
+    PutProgramFile(PathOf("junk.EXP"), std::string(64, 'x'));
+    PutProgramFile(PathOf("empty.EXP"), "");
     ModalAnswers answers;
     answers.Choose(ModalKind::OpenFile, {PathOf("junk.EXP").GetString()});
     answers.Choose(ModalKind::OpenFile, {PathOf("empty.EXP").GetString()});

@@ -16,7 +16,6 @@
 #include "platform/window/window_test_support.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 namespace import_export_testing {
@@ -40,20 +39,10 @@ class ImportExportTest : public FormulaEditRoadTest {
 protected:
     // A file of the test's own program folder, in the program's form.
     static CString PathOf(const char* name) { return GetAppPath() + name; }
-    static std::string Bytes(const CString& path) {
-        std::ifstream in(platform::NativePath(path.GetString()), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void Put(const CString& path, const std::string& bytes) {
-        std::ofstream(platform::NativePath(path.GetString()), std::ios::binary) << bytes;
-    }
     // The kinds' formula files, as on a system that never saved any.
     static void RemoveKindFiles() {
         std::filesystem::remove_all(
             std::filesystem::path(platform::NativePath(FormulaSystemFilePath("").GetString())).parent_path());
-    }
-    static bool Exists(const CString& path) {
-        return std::filesystem::exists(platform::NativePath(path.GetString()));
     }
     // What a formula stores: texts, parameters, periods and flags.
     static std::string Stored(CExpValue* value) {

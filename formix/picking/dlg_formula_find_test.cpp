@@ -6,6 +6,8 @@
 namespace {
 
 using picking_testing::PickingTest;
+using picking_testing::SearchFormulas;
+using picking_testing::ServeSearch;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 
@@ -38,21 +40,6 @@ protected:
         return *dialog;
     }
     void Tick(int box) { dialog->SendMessage(WM_COMMAND, box, 0); }
-    // Types the keyword, searches and serves the window until the search has ended.
-    void Search(const char* keyword) {
-        dialog->SetDlgItemText(CDlgFormulaFind::kKeyword, keyword);
-        dialog->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
-        ServeSearch();
-    }
-    void ServeSearch() {
-        while (dialog->Searching()) {
-            MSG msg;
-            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
-                break;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
     CListCtrl& Results() { return *static_cast<CListCtrl*>(dialog->GetDlgItem(CDlgFormulaFind::kResults)); }
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
@@ -95,7 +82,7 @@ TEST_F(FormulaFindTest, KeywordsMatchWhateverTheirCaseInTheChosenTexts) {
         Open(c.kinds);
         if (c.nameOnly)
             Tick(CDlgFormulaFind::kNameBox);
-        Search(c.keyword);
+        SearchFormulas(*dialog, c.keyword);
         EXPECT_EQ(Rows(), c.rows) << c.keyword << " " << c.kinds;
         EXPECT_EQ(Status(), "找到 " + std::to_string(c.rows.size()) + " 个对象") << c.keyword;
         EXPECT_TRUE(dialog->GetDlgItem(CDlgFormulaFind::kSearch)->IsWindowEnabled());
@@ -106,10 +93,10 @@ TEST_F(FormulaFindTest, KeywordsMatchWhateverTheirCaseInTheChosenTexts) {
 TEST_F(FormulaFindTest, MissingKeywordOrScopeIsAskedFor) {
     ModalAnswers answers;
     Open(CDlgFormulaFind::kAllKinds);
-    Search("");
+    SearchFormulas(*dialog, "");
     Tick(CDlgFormulaFind::kAllBox);
     EXPECT_EQ(dialog->ScopeFlags(), 0);
-    Search("MA");
+    SearchFormulas(*dialog, "MA");
     Tick(CDlgFormulaFind::kNotesBox);
     Tick(CDlgFormulaFind::kTextBox);
     EXPECT_EQ(dialog->ScopeFlags(), 0x0800 | 0x2000);
@@ -124,7 +111,7 @@ TEST_F(FormulaFindTest, ActivatingARowHandsOverTheTablesFormulaAndMovesBeside) {
     Open(CDlgFormulaFind::kAllKinds);
     ::SetWindowPos(host->window, nullptr, 100, 100, 300, 200, SWP_NOZORDER);
     ::ShowWindow(host->window, SW_SHOW);
-    Search("VOL");
+    SearchFormulas(*dialog, "VOL");
     ASSERT_EQ(Rows().size(), 1u);
     Results().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     NMHDR click{Results().m_hWnd, CDlgFormulaFind::kResults, static_cast<UINT>(NM_DBLCLK)};
@@ -149,7 +136,7 @@ TEST_F(FormulaFindTest, TheNewsServedAfterTheEndLeaveTheCountFound) {
     for (int i = 0; i < 200; ++i)
         Add(("UP" + std::to_string(i)).c_str(), 1, "");
     Open(CDlgFormulaFind::kAllKinds);
-    Search("MACROSS");
+    SearchFormulas(*dialog, "MACROSS");
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
@@ -165,7 +152,7 @@ TEST_F(FormulaFindTest, StoppingOrClosingEndsTheWorkerAndKeepsTheRowsFound) {
     dialog->SetDlgItemText(CDlgFormulaFind::kKeyword, "MA");
     dialog->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
     dialog->SendMessage(WM_COMMAND, CDlgFormulaFind::kStop, 0);
-    ServeSearch();
+    ServeSearch(*dialog);
     EXPECT_EQ(Status(), "找到 " + std::to_string(Results().GetItemCount()) + " 个对象");
     EXPECT_FALSE(dialog->GetDlgItem(CDlgFormulaFind::kStop)->IsWindowEnabled());
 

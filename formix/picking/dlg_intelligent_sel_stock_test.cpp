@@ -8,7 +8,7 @@
 namespace {
 
 using picking_testing::PickingTest;
-using platform::ModalKind;
+using picking_testing::RunThenCancel;
 using platform::testing::ModalAnswers;
 
 class IntelligentPickingTest : public PickingTest {
@@ -29,14 +29,7 @@ protected:
     // Opens the window; steps run once it is up (hidden until the batch ends).
     void Open(const std::function<void(CDlgIntelligentSelStock&)>& steps) {
         CDlgIntelligentSelStock dialog(nullptr, host->window);
-        answers.Act(
-            ModalKind::Dialog,
-            [&](HWND) {
-                steps(dialog);
-                dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
-            },
-            IDCANCEL, CDlgIntelligentSelStock::kTemplate);
-        dialog.DoModal();
+        RunThenCancel(answers, dialog, CDlgIntelligentSelStock::kTemplate, steps);
     }
     static std::vector<std::string> Listed(CDlgIntelligentSelStock& dialog) {
         return platform::testing::ColumnTexts(

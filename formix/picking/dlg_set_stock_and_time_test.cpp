@@ -6,6 +6,7 @@
 namespace {
 
 using picking_testing::PickingTest;
+using picking_testing::RunThenCancel;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 
@@ -26,14 +27,7 @@ protected:
     // Runs the dialog; act plays the user, then the dialog is closed with its button.
     INT_PTR Run(std::function<void(CDlgSetStockAndTime&)> act) {
         CDlgSetStockAndTime dialog(nullptr, &range, &request);
-        answers.Act(
-            ModalKind::Dialog,
-            [&](HWND) {
-                act(dialog);
-                dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
-            },
-            IDCANCEL, CDlgSetStockAndTime::kTemplate);
-        return dialog.DoModal();
+        return RunThenCancel(answers, dialog, CDlgSetStockAndTime::kTemplate, act);
     }
     static void Click(CDlgSetStockAndTime& dialog, int id) {
         CWnd* box = dialog.GetDlgItem(id);

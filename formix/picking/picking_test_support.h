@@ -47,6 +47,17 @@ struct HostCall {
     std::string text; // the block name of a "Compile Drag Data"
 };
 
+// Serves the thread's messages, as the program's loop does, while busy holds.
+inline void ServeWhile(const std::function<bool()>& busy) {
+    while (busy()) {
+        MSG msg;
+        if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+            break;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
 class PickingHost {
 public:
     PickingHost() {
@@ -76,13 +87,7 @@ public:
     void ServeUntilRunEnded() {
         if (run)
             run->Start();
-        while (run && !ended) {
-            MSG msg;
-            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
-                break;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
+        ServeWhile([this] { return run && !ended; });
         platform::testing::RunUntilIdle();
     }
 
@@ -274,6 +279,21 @@ INT_PTR RunWithSteps(platform::testing::ModalAnswers& answers, Dialog& dialog, U
     return dialog.DoModal();
 }
 
+// Runs the dialog modally with the user's steps played inside its own loop, then closes it with its
+// Cancel command (the dialog of its template).
+template <class Dialog>
+INT_PTR RunThenCancel(platform::testing::ModalAnswers& answers, Dialog& dialog, UINT templateId,
+                      const std::function<void(Dialog& dialog)>& steps) {
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND) {
+            steps(dialog);
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, templateId);
+    return dialog.DoModal();
+}
+
 } // namespace picking_testing
 
 #include "formix/picking/dlg_formula_find.h"
@@ -441,20 +461,24 @@ inline std::unique_ptr<UnionSelCondition> StrongCombinedCondition() {
     return condition;
 }
 
+// Serves the loop until the formula search's worker has ended.
+inline void ServeSearch(CDlgFormulaFind& find) {
+    ServeWhile([&find] { return find.Searching(); });
+}
+
+// Types the keyword into the formula search, searches and serves the loop until the search has ended.
+inline void SearchFormulas(CDlgFormulaFind& find, LPCSTR keyword) {
+    find.SetDlgItemText(CDlgFormulaFind::kKeyword, keyword);
+    find.SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
+    ServeSearch(find);
+}
+
 // In the formula search a picking window opened: searches for the keyword, waits for the worker and
 // double-clicks the only result, which the search hands to the picking window.
 inline void ActivateOnlySearchResult(CZovBaseDialog* search, LPCSTR keyword) {
     auto* find = static_cast<CDlgFormulaFind*>(search);
     ASSERT_NE(find, nullptr);
-    find->SetDlgItemText(CDlgFormulaFind::kKeyword, keyword);
-    find->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
-    while (find->Searching()) {
-        MSG msg;
-        if (GetMessage(&msg, nullptr, 0, 0) <= 0)
-            break;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    SearchFormulas(*find, keyword);
     auto* results = static_cast<CListCtrl*>(find->GetDlgItem(CDlgFormulaFind::kResults));
     ASSERT_EQ(results->GetItemCount(), 1);
     results->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);

@@ -13,6 +13,15 @@ namespace {
 constexpr auto kIdlePoll = std::chrono::milliseconds(100);
 constexpr auto kStopPoll = std::chrono::milliseconds(1);
 
+// Waits while busy holds; a peek serves the rows the worker sends this thread meanwhile.
+template <class Busy> void ServeWorkerWhile(Busy busy) {
+    while (busy()) {
+        MSG msg;
+        ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        std::this_thread::sleep_for(kStopPoll);
+    }
+}
+
 } // namespace
 
 int CKeyboardDataList::SetSearchText(LPCSTR text) {
@@ -111,22 +120,17 @@ void CKeyboardDataList::RunOnePass() {
 }
 
 void CKeyboardDataList::FinishPass() {
-    while (!IsIdle() && m_workerState.load() == kWorkerRunning) {
-        MSG msg;
-        ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-        std::this_thread::sleep_for(kStopPoll);
-    }
+    ServeWorkerWhile([this] { return !IsIdle() && m_workerState.load() == kWorkerRunning; });
 }
 
 void CKeyboardDataList::StopWorker() {
-    if (m_workerState.load() != kWorkerNone && m_workerState.load() != kWorkerEnded) {
+    const auto alive = [this] {
+        return m_workerState.load() != kWorkerNone && m_workerState.load() != kWorkerEnded;
+    };
+    if (alive()) {
         m_workerState.store(kWorkerStopping);
         // The worker may be waiting for this thread to take a row: serve what it sends meanwhile.
-        while (m_workerState.load() != kWorkerNone && m_workerState.load() != kWorkerEnded) {
-            MSG msg;
-            ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-            std::this_thread::sleep_for(kStopPoll);
-        }
+        ServeWorkerWhile(alive);
     }
     if (m_worker.joinable())
         m_worker.join();

@@ -13,6 +13,7 @@ namespace {
 using systest_testing::MemoryExchHost;
 using systest_testing::MemoryInstrument;
 using tradetest_testing::FormulaParameter;
+using tradetest_testing::SetStepping;
 
 std::vector<LONG> FlatCloses(size_t count, LONG close) {
     return std::vector<LONG>(count, close);
@@ -118,9 +119,7 @@ TEST_F(ExchDriverRunTest, EndCodes) {
              TExchOptimize optimize;
              optimize.Reserve(1);
              optimize.count = 1;
-             optimize.ranges[0].minValue = 1;
-             optimize.ranges[0].maxValue = 2;
-             optimize.ranges[0].step = 1;
+             SetStepping(optimize.ranges[0], 1, 2, 1);
              optimize.selected[0] = 'y';
              driver->SetParam(optimize);
          },

@@ -168,12 +168,8 @@ TEST_F(ExchEndToEndTest, OptimisingBothPeriodsTradesAsAHandLoopPerCombination) {
     hostWindow->Add(0x1101, "600000", SwingingBars(250, 5));
     TExchOptimize optimize;
     ASSERT_EQ(optimize.InitFromFormula(system.get(), false), 1);
-    optimize.ranges[0].minValue = 3;
-    optimize.ranges[0].maxValue = 5;
-    optimize.ranges[0].step = 1;
-    optimize.ranges[1].minValue = 8;
-    optimize.ranges[1].maxValue = 12;
-    optimize.ranges[1].step = 2;
+    tradetest_testing::SetStepping(optimize.ranges[0], 3, 5, 1);
+    tradetest_testing::SetStepping(optimize.ranges[1], 8, 12, 2);
     optimize.selected[0] = optimize.selected[1] = 'y';
     driver->SetParam(optimize);
     RunToEnd();

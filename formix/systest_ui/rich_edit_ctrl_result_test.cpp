@@ -228,12 +228,8 @@ TEST_F(ReportSettingsTest, OptimisedParametersShowAsDashesAndTheirRanges) {
     TExchOptimize optimize;
     ASSERT_EQ(optimize.InitFromFormula(params.get(), false), 1);
     optimize.selected[0] = optimize.selected[2] = 'y';
-    optimize.ranges[0].minValue = 3;
-    optimize.ranges[0].maxValue = 7;
-    optimize.ranges[0].step = 1;
-    optimize.ranges[2].minValue = 10;
-    optimize.ranges[2].maxValue = 30;
-    optimize.ranges[2].step = 10;
+    tradetest_testing::SetStepping(optimize.ranges[0], 3, 7, 1);
+    tradetest_testing::SetStepping(optimize.ranges[2], 10, 30, 10);
     driver->SetParam(optimize);
     report.ShowSettings(driver.get(), 1, -1, nullptr);
     EXPECT_GBK_EQ("技术指标-MA3(-,10,-)", ValueOf("测试方法："));

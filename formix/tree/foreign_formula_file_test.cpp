@@ -2,6 +2,7 @@
 
 #include "formix/tree/foreign_formula_test_support.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "common/formula/formula_definition.h"
 
 #include <gtest/gtest.h>
@@ -227,14 +228,7 @@ TEST(ForeignFormulaFile, TruncatedAndBitFlippedFilesAreReadSafely) {
     colored.type = 5;
     colored.hasGroup = false;
     const std::string good = ForeignFileBuilder().Add(indicator).Add(condition).Add(colored).Build();
-    std::vector<std::string> damaged;
-    for (size_t length = 0; length < good.size(); ++length)
-        damaged.push_back(good.substr(0, length));
-    for (size_t bit = 0; bit < 8 * std::min<size_t>(good.size(), 200); ++bit) {
-        std::string flipped = good;
-        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        damaged.push_back(flipped);
-    }
+    const std::vector<std::string> damaged = DamagedCopies(good, 200);
     size_t imported = 0;
     for (const std::string& bytes : damaged) {
         Parsed parsed;

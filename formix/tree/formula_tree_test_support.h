@@ -13,17 +13,15 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
-#include "platform/base/native_path.h"
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace formula_tree_testing {
@@ -121,6 +119,14 @@ inline HTREEITEM FindItemByText(CTreeCtrlFormula& tree, const std::string& text,
     return nullptr;
 }
 
+// Each named item selected and activated in turn, as a user chooses them.
+inline void ChooseEach(CTreeCtrlFormula& tree, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        tree.SelectItem(FindItemByText(tree, name));
+        tree.ActivateItem();
+    }
+}
+
 class FormulaTreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -157,22 +163,21 @@ protected:
                                                                        : nullptr;
     }
 
-    static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
-        return TreeOutline(tree, first);
+    // From now on the changes the trees announce to the program, as (formula, code) in order.
+    static void RecordFormulaChanges() {
+        FormulaChanges().clear();
+        SetFormulaChangeCallback([](void* object, void*, void*, char code) {
+            FormulaChanges().emplace_back(object, code);
+            return 1;
+        });
+    }
+    static std::vector<std::pair<void*, char>>& FormulaChanges() {
+        static std::vector<std::pair<void*, char>> changes;
+        return changes;
     }
 
-    // Files by their path in the program's own (GBK, backslash) form.
-    static void PutFile(const CString& path, const std::string& content) {
-        const std::filesystem::path native = platform::NativePath(path.GetString());
-        std::filesystem::create_directories(native.parent_path());
-        std::ofstream(native, std::ios::binary) << content;
-    }
-    static std::string FileContent(const CString& path) {
-        std::ifstream in(platform::NativePath(path.GetString()), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static bool Exists(const CString& path) {
-        return std::filesystem::exists(platform::NativePath(path.GetString()));
+    static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
+        return TreeOutline(tree, first);
     }
 
     CMapVariabile* tables[3] = {};

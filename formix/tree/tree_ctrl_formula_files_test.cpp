@@ -4,6 +4,7 @@
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/formula_tree_test_support.h"
 
+#include "common/config/byte_string_test_support.h"
 #include "platform/base/profile.h"
 
 #include <zlib.h>
@@ -70,8 +71,8 @@ TEST_F(FormulaFilesTest, BlockAndUserFileLoadIntoTheTreeAndSaveToTheSameBytes) {
     const std::string system = StoredForm(IndicatorSystemArchive());
     const std::string user = StoredForm(IndicatorUserArchive());
     ASSERT_EQ(system.substr(0, 28), ")(*&^%$#@!QWERTYUIASDFG-2019");
-    PutFile(SystemFile(), system);
-    PutFile(UserFile(), user);
+    PutProgramFile(SystemFile(), system);
+    PutProgramFile(UserFile(), user);
     SetDefineCover(1);
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.LoadKind(tables[kFormulaTable], kTitleIndicators, 1);
@@ -87,8 +88,8 @@ TEST_F(FormulaFilesTest, BlockAndUserFileLoadIntoTheTreeAndSaveToTheSameBytes) {
     std::filesystem::remove(platform::NativePath(SystemFile().GetString()));
     std::filesystem::remove(platform::NativePath(UserFile().GetString()));
     EXPECT_EQ(tree.Save(), 1);
-    EXPECT_EQ(FileContent(SystemFile()), system);
-    EXPECT_EQ(FileContent(UserFile()), user);
+    EXPECT_EQ(ProgramFileBytes(SystemFile()), system);
+    EXPECT_EQ(ProgramFileBytes(UserFile()), user);
 }
 
 // An archive too short for zlib to shrink is stored plain, and loads again although it is shorter
@@ -97,14 +98,14 @@ TEST_F(FormulaFilesTest, ShortArchiveIsStoredPlainAndLoadsAgain) {
     const std::string plain = ArchiveBytes().Header(1, "X").Item(0, "X", 1, 27).bytes;
     ASSERT_EQ(StoredForm(plain), plain);
     const CString path = FormulaSystemFilePath("X");
-    PutFile(path, plain);
+    PutProgramFile(path, plain);
     CTreeCtrlFormula& tree = MakeTree("X");
     tree.m_singleFile = 1;
     EXPECT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 1);
     EXPECT_EQ(Outline(tree), "X[27]*");
     std::filesystem::remove(platform::NativePath(path.GetString()));
     EXPECT_EQ(tree.Save(), 1);
-    EXPECT_EQ(FileContent(path), plain);
+    EXPECT_EQ(ProgramFileBytes(path), plain);
 }
 
 // Counted texts at the edge of the one-byte length, and the wide form that only readers know.
@@ -123,7 +124,7 @@ TEST_F(FormulaFilesTest, CountedTextFormsLoadAndAreWrittenNarrow) {
         .Byte(2)
         .Int(28)
         .Int(28);
-    PutFile(SystemFile(), wide.bytes);
+    PutProgramFile(SystemFile(), wide.bytes);
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.m_singleFile = 1;
     ASSERT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 1);
@@ -133,13 +134,13 @@ TEST_F(FormulaFilesTest, CountedTextFormsLoadAndAreWrittenNarrow) {
 
     ArchiveBytes longer;
     longer.Header(2, "技术指标").Item(1, "技术指标", 1, 27).Item(1, name255, 2, 28);
-    PutFile(SystemFile(), longer.bytes);
+    PutProgramFile(SystemFile(), longer.bytes);
     CTreeCtrlFormula& second = MakeTree(kTitleIndicators);
     second.m_singleFile = 1;
     ASSERT_EQ(second.SerializeFiles(1, "", nullptr, 0), 1);
     EXPECT_EQ(Outline(second), "技术指标[27]*{" + name255 + "[28]*}");
     EXPECT_EQ(second.Save(), 1);
-    EXPECT_EQ(FileContent(SystemFile()), StoredForm(longer.bytes));
+    EXPECT_EQ(ProgramFileBytes(SystemFile()), StoredForm(longer.bytes));
 }
 
 // Damaged files answer 0 and keep the records read before the damage; nothing half-read enters the map.
@@ -167,7 +168,7 @@ TEST_F(FormulaFilesTest, DamagedFilesFailAndKeepWhatWasRead) {
         {"empty file", "", ""},
     };
     for (const Case& c : cases) {
-        PutFile(SystemFile(), c.content);
+        PutProgramFile(SystemFile(), c.content);
         CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
         EXPECT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 0) << c.what;
         EXPECT_EQ(Outline(tree), c.outline) << c.what;
@@ -253,7 +254,7 @@ TEST_F(FormulaFilesTest, FormulasMarkedNotSavedAreGoneAfterReloading) {
 }
 
 TEST_F(FormulaFilesTest, LoadingWithTheNotSavedOptionMarksEveryFormula) {
-    PutFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
+    PutProgramFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.m_singleFile = 1;
     ASSERT_EQ(tree.SerializeFiles(1, "", nullptr, kLoadMarkNotStored), 1);
@@ -289,36 +290,31 @@ TEST_F(FormulaFilesTest, CheckBoxTreeWritesOnlyCheckedItemsAndCountsThem) {
 }
 
 TEST_F(FormulaFilesTest, AFrequentlyUsedFormulaIsAnnouncedOnLoad) {
-    static std::vector<std::pair<void*, int>> told;
-    told.clear();
-    SetFormulaChangeCallback([](void* object, void*, void*, char code) {
-        told.emplace_back(object, code);
-        return 1;
-    });
-    PutFile(SystemFile(), ArchiveBytes()
-                              .Header(3, "技术指标")
-                              .Item(1, "技术指标", 1, 27)
-                              .Formula(1, "VOL", "V:VOL;", "", 1, 7)
-                              .Formula(1, "OBV", "V:VOL;", "", 0, 7)
-                              .bytes);
+    RecordFormulaChanges();
+    PutProgramFile(SystemFile(), ArchiveBytes()
+                                     .Header(3, "技术指标")
+                                     .Item(1, "技术指标", 1, 27)
+                                     .Formula(1, "VOL", "V:VOL;", "", 1, 7)
+                                     .Formula(1, "OBV", "V:VOL;", "", 0, 7)
+                                     .bytes);
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.m_singleFile = 1;
     ASSERT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 1);
     EXPECT_EQ(Outline(tree), "技术指标[27]*{OBV[7],VOL[7]*}");
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], std::make_pair(static_cast<void*>(Mapped("VOL", 1)), static_cast<int>('+')));
+    ASSERT_EQ(FormulaChanges().size(), 1u);
+    EXPECT_EQ(FormulaChanges()[0], std::make_pair(static_cast<void*>(Mapped("VOL", 1)), '+'));
 
-    told.clear();
+    FormulaChanges().clear();
     CTreeCtrlFormula& former = MakeTree(kTitleIndicators);
     EXPECT_EQ(former.MigrateFiles(1, SystemFile(), nullptr, 0), 1);
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(FormulaChanges().empty());
 }
 
 // A loaded formula whose name and kind are in the map already: the entry every chart and item
 // refers to stays, and takes the loaded definition.
 TEST_F(FormulaFilesTest, ALoadedFormulaUpdatesTheMappedOne) {
     CExpValue* existing = AddMapped("MA", 1, "OLD:C;");
-    PutFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
+    PutProgramFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.m_singleFile = 1;
     ASSERT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 1);
@@ -336,29 +332,29 @@ TEST_F(FormulaFilesTest, FormerSingleFileMovesOnlyWhileNoUserFileExists) {
                                               .Item(1, "自定义", 2, 28)
                                               .Formula(1, "MYMA", "A:C;", "", 0, 7)
                                               .bytes);
-    PutFile(FormerFormulaFilePath(kTitleIndicators), single);
-    PutFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
+    PutProgramFile(FormerFormulaFilePath(kTitleIndicators), single);
+    PutProgramFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.LoadKind(tables[kFormulaTable], kTitleIndicators, 1);
-    EXPECT_TRUE(Exists(UserFile()));
+    EXPECT_TRUE(HasProgramFile(UserFile()));
     EXPECT_EQ(Outline(tree), "技术指标[27]*{均线[28]*{MA  均线[7]},自定义[28]*{MYMA[7]}},回收站[27]*");
 
     // A newer user-defined file is never overwritten from the former file.
     const std::string newer = StoredForm(IndicatorUserArchive());
-    PutFile(UserFile(), newer);
-    PutFile(FormerFormulaFilePath(kTitleIndicators), single);
+    PutProgramFile(UserFile(), newer);
+    PutProgramFile(FormerFormulaFilePath(kTitleIndicators), single);
     FreeSymbolTable(tables[kFormulaTable], false);
     CTreeCtrlFormula& again = MakeTree(kTitleIndicators);
     again.LoadKind(tables[kFormulaTable], kTitleIndicators, 1);
-    EXPECT_EQ(FileContent(UserFile()), newer);
-    EXPECT_EQ(FileContent(FormerFormulaFilePath(kTitleIndicators)), single);
+    EXPECT_EQ(ProgramFileBytes(UserFile()), newer);
+    EXPECT_EQ(ProgramFileBytes(FormerFormulaFilePath(kTitleIndicators)), single);
 }
 
 // A save replaces the file by renaming a whole new one over it: the old file is never truncated, so
 // a failure leaves it intact, and no temporary file stays behind.
 TEST_F(FormulaFilesTest, SavingReplacesTheFileWhole) {
     const std::string old = "old formulas";
-    PutFile(SystemFile(), old);
+    PutProgramFile(SystemFile(), old);
     const std::filesystem::path native = platform::NativePath(SystemFile().GetString());
     const std::filesystem::path keep = native.parent_path() / "keep";
     std::filesystem::create_hard_link(native, keep);
@@ -366,7 +362,7 @@ TEST_F(FormulaFilesTest, SavingReplacesTheFileWhole) {
     tree.m_singleFile = 1;
     tree.InsertFormulaItem("", 1, "均线", AddMapped("MA", 1), nullptr, 0);
     ASSERT_EQ(tree.Save(), 1);
-    EXPECT_NE(FileContent(SystemFile()), old);
+    EXPECT_NE(ProgramFileBytes(SystemFile()), old);
     std::ifstream kept(keep, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), old);
 
@@ -388,7 +384,7 @@ TEST_F(FormulaFilesTest, EmptyAndEmbeddedTreesWriteNothing) {
     embedded.m_mode = kTreeModeEmbedded;
     embedded.InsertFormulaItem("", 1, "均线", AddMapped("MA", 1), nullptr, 0);
     EXPECT_EQ(embedded.Save(), 0);
-    EXPECT_FALSE(Exists(SystemFile()));
+    EXPECT_FALSE(HasProgramFile(SystemFile()));
 }
 
 class TitledTrees : public IFormulaTreeManager {
@@ -410,7 +406,7 @@ public:
 };
 
 TEST_F(FormulaFilesTest, WithAManagerRecordsGoToTheTreeOfTheFileTitle) {
-    PutFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
+    PutProgramFile(SystemFile(), StoredForm(IndicatorSystemArchive()));
     CTreeCtrlFormula& loader = MakeTree(kTitleSystems);
     CTreeCtrlFormula& indicators = MakeTree(kTitleIndicators);
     TitledTrees manager;
@@ -437,14 +433,7 @@ TEST_F(FormulaFilesTest, AnImportTreeReadsTruncatedAndBitFlippedFilesSafely) {
                                  .Formula(1, "MA", "A:MA(C,5);", "均线", 1, 7)
                                  .Formula(1, "EMA", "A:EMA(C,5);", "", 0, 7)
                                  .bytes;
-    std::vector<std::string> damaged;
-    for (size_t length = 0; length < good.size(); ++length)
-        damaged.push_back(good.substr(0, length));
-    for (size_t bit = 0; bit < 8 * std::min<size_t>(good.size(), 96); ++bit) {
-        std::string flipped = good;
-        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
-        damaged.push_back(flipped);
-    }
+    std::vector<std::string> damaged = DamagedCopies(good, 96);
     damaged.push_back(StoredForm(good).substr(0, 300));
     CTreeCtrlFormula& tree = MakeTree("", TVS_CHECKBOXES);
     ASSERT_EQ(tree.m_mode, kTreeModeCheckBoxes);
@@ -452,7 +441,7 @@ TEST_F(FormulaFilesTest, AnImportTreeReadsTruncatedAndBitFlippedFilesSafely) {
     const CString path = GetAppPath() + "import.EXP";
     int loaded = 0;
     for (const std::string& bytes : damaged) {
-        PutFile(path, bytes);
+        PutProgramFile(path, bytes);
         auto* importMap = new CMapVariabile;
         tree.m_ownFormulaMap = importMap;
         loaded += tree.SerializeFiles(1, path, nullptr, 0);

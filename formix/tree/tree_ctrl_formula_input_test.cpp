@@ -380,12 +380,7 @@ TEST_F(FormulaTreeInputTest, TheContextMenuOffersWhatTheModeAndItemAllow) {
 }
 
 TEST_F(FormulaTreeInputTest, FrequentMarkTogglesBoldAndIsReported) {
-    static std::vector<std::pair<void*, char>> reported;
-    reported.clear();
-    SetFormulaChangeCallback([](void* object, void*, void*, char code) {
-        reported.emplace_back(object, code);
-        return 1;
-    });
+    RecordFormulaChanges();
     CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
     FillIndicators(kinds);
     HTREEITEM ema = Item(kinds, "EMA");
@@ -397,7 +392,7 @@ TEST_F(FormulaTreeInputTest, FrequentMarkTogglesBoldAndIsReported) {
     EXPECT_FALSE(Mapped("EMA", 1)->GetExpression()->TestFlag(kFrequentFormula));
     EXPECT_FALSE(kinds.GetItemState(ema, TVIS_BOLD) & TVIS_BOLD);
     const std::vector<std::pair<void*, char>> expected = {{Mapped("EMA", 1), '+'}, {Mapped("EMA", 1), '-'}};
-    EXPECT_EQ(reported, expected);
+    EXPECT_EQ(FormulaChanges(), expected);
 
     kinds.SendMessage(WM_COMMAND, kCmdNewFormula, 0);
     const auto commands = manager.window.Of(WM_COMMAND);
