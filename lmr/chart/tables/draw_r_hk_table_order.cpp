@@ -178,14 +178,7 @@ void CDrawRHKTableOrder::FillOrderBook(const HKQuoteRecord& r, int reference) {
     }
 }
 
-void CDrawRHKTableOrder::Draw(CDC* dc, CUOView* view) {
-    if (dc == nullptr)
-        return;
-    RECT clip{};
-    dc->GetClipBox(&clip);
-    ScopedFont tableFont(dc->m_hDC, TableFont());
-    const int oldMode = dc->SetBkMode(TRANSPARENT);
-    DrawFrame(dc, clip, view);
+void CDrawRHKTableOrder::DrawInsideFrame(CDC* dc, const RECT& clip, CUOView*) {
     RECT item2{};
     RECT item3{};
     RECT meet{};
@@ -201,7 +194,6 @@ void CDrawRHKTableOrder::Draw(CDC* dc, CUOView* view) {
         DrawLevels(dc);
         DrawRatioBar(dc);
     }
-    dc->SetBkMode(oldMode);
 }
 
 void CDrawRHKTableOrder::DrawTitle(CDC* dc, const RECT& item2) {

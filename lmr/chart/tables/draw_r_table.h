@@ -180,6 +180,9 @@ protected:
     void RepaintCell(int index, CUOView* view);
     // Asks the view, where there is one, to repaint the whole table.
     void RepaintWhole(CUOView* view);
+    // What the table shows inside its frame: the quote bar and the cells. Drawn with the table's font
+    // selected and a transparent background.
+    virtual void DrawInsideFrame(CDC* dc, const RECT& clip, CUOView* view);
     void DrawCells(CDC* dc, const RECT& clip, CUOView* view);
     void DrawQuoteBar(CDC* dc);
     void DrawPercentBar(CDC* dc, const RECT& textRect, const CString& text);
