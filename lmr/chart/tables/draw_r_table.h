@@ -100,6 +100,9 @@ public:
     // The index of the admitted value cell under the point with its text and extra flags, or -1.
     virtual int HitTestCell(int x, int y, CUOView* view, BYTE* flags, CString* text);
     virtual BOOL IsForStock(const CodeInfo* code);
+    // Whether an answer is the table's to read: it shows an instrument and the answer is to the
+    // current ask.
+    BOOL TakesAnswer(const AnswerView& received);
 
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     RECT* GetLayoutRect(RECT* out, CUOView* view);
