@@ -62,10 +62,10 @@ TEST_F(ChannelToolTest, CtrlRightMovesBAndCWhileHandlesStayInsideTheData) {
     frameWindow.ShowWindow(SW_SHOW);
     frameWindow.SetFocus();
     platform::testing::KeyDown(VK_CONTROL);
-    PumpMessages();
+    DispatchQueuedMessages();
     EXPECT_EQ(host->OnKeyDown(VK_RIGHT, 1, 0, &lineView), 1);
     platform::testing::KeyUp(VK_CONTROL);
-    PumpMessages();
+    DispatchQueuedMessages();
     EXPECT_EQ(line->anchors.first.x, before.first.x) << "A stays";
     EXPECT_EQ(line->anchors.second.x, BarTime(Bar(61)));
     EXPECT_EQ(line->thirdPoint.x, BarTime(Bar(46)));

@@ -239,10 +239,10 @@ TEST_F(LineMarksTest, CtrlLeftLeansTheVerticalLineWhileUpAndDownLeaveIt) {
     frameWindow.ShowWindow(SW_SHOW);
     frameWindow.SetFocus();
     platform::testing::KeyDown(VK_CONTROL);
-    PumpMessages();
+    DispatchQueuedMessages();
     EXPECT_TRUE(line->OnKeyDown(VK_LEFT, 1, 0, &lineView));
     platform::testing::KeyUp(VK_CONTROL);
-    PumpMessages();
+    DispatchQueuedMessages();
     EXPECT_EQ(line->anchors.first.x, before.first.x);
     EXPECT_LT(line->anchors.second.x, before.second.x) << "only the second anchor moved";
     host->selLine = nullptr;

@@ -283,10 +283,10 @@ TEST_F(LinePatternsTest, CtrlRightMovesEveryPointButXAndAHandleReleasedOffTheDat
     frameWindow.ShowWindow(SW_SHOW);
     frameWindow.SetFocus();
     platform::testing::KeyDown(VK_CONTROL);
-    PumpMessages();
+    DispatchQueuedMessages();
     EXPECT_TRUE(host->OnKeyDown(VK_RIGHT, 1, 0, &lineView));
     platform::testing::KeyUp(VK_CONTROL);
-    PumpMessages();
+    DispatchQueuedMessages();
     EXPECT_EQ(line->anchors.first.x, xTime) << "X stays";
     EXPECT_GT(line->anchors.second.x, aTime);
     for (int k = 0; k < 3; ++k)
