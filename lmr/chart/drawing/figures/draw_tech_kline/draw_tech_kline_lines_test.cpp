@@ -283,13 +283,8 @@ TEST_F(DrawLineFigureTest, ArrowKeysStepByTheBarWidthAndPlusMinusSetTheStep) {
     EXPECT_EQ(line->moveStep, 4);
     EXPECT_EQ(line->anchors.first.x, before.first.x) << "neither moves the line";
 
-    frameWindow.ShowWindow(SW_SHOW);
-    frameWindow.SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    DispatchQueuedMessages();
-    EXPECT_EQ(line->OnKeyDown(VK_LEFT, 1, 0, &lineView), 0) << "B onto A's bar is refused";
-    platform::testing::KeyUp(VK_CONTROL);
-    DispatchQueuedMessages();
+    EXPECT_EQ(WithCtrlHeld([&] { return line->OnKeyDown(VK_LEFT, 1, 0, &lineView); }), 0)
+        << "B onto A's bar is refused";
     EXPECT_EQ(line->anchors.second.x, before.second.x);
     figure.barWidth = 0;
     EXPECT_EQ(line->OnKeyDown(VK_RIGHT, 1, 0, &lineView), 0) << "no bar width, no move";
