@@ -46,6 +46,16 @@ public:
     HWND window = nullptr;
 };
 
+// A page frame that notes the chart-object commands handed to it, each with its argument.
+class ObjectCommandFrame : public CUOBaseMainFrame {
+public:
+    int OnObjectCommand(UINT command, int argument, IndicatorLineDef&) override {
+        commands.emplace_back(command, argument);
+        return 1;
+    }
+    std::vector<std::pair<UINT, int>> commands;
+};
+
 // A view that can be a split page's, a multi-chart view or inside a container page.
 class SplitPageView : public RecordingUOView {
 public:
