@@ -10,6 +10,8 @@
 #include "lmr/chart/tables/draw_box.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/program_utilities.h"
 #include "common/formula/formula_definition.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -134,6 +136,17 @@ void CCutBase::AddLeftViewButton() {
         return;
     button->LoadAlternates("Right.bmp");
     button->currentImage = button->image;
+}
+
+void CCutBase::AddConfiguredButtons(const char* section) {
+    CStringArray keys;
+    const CString config = GetAdvanceFileCfgPath();
+    ReadIniKeyNames(section, keys, config);
+    for (int i = 0; i < keys.GetSize(); ++i) {
+        CString spec;
+        if (ReadIniString(section, keys[i], spec, config, "") && !spec.IsEmpty())
+            m_buttons1.AddButton(spec, 0);
+    }
 }
 
 void CCutBase::RemoveLeftViewButton() {

@@ -105,6 +105,9 @@ public:
     static constexpr int kLeftViewButton = 23;
     void AddLeftViewButton();
     void RemoveLeftViewButton();
+    // Adds to the first button row the buttons the operator lists in a section of the advance
+    // settings file, one specification a key.
+    void AddConfiguredButtons(const char* section);
     int HitButtons(int x, int y);
     int HoverButtons(int x, int y);
     // The pane's button rows, then those of its shown children, until one takes the mouse.

@@ -19,6 +19,17 @@ inline std::vector<BYTE> StoredBytes(CObject& object) {
     return bytes;
 }
 
+// Whether the step raised an archive exception; it is deleted, as the program's readers do.
+template <typename Step> bool RaisesArchiveException(Step step) {
+    try {
+        step();
+    } catch (CArchiveException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
 // Reads stored bytes into the object.
 inline void LoadStoredBytes(CObject& object, std::vector<BYTE> bytes) {
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));

@@ -1,5 +1,6 @@
 #include "lmr/chart/framework/ask_container_test_support.h"
 #include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/framework/uo_base.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 
@@ -10,7 +11,6 @@
 #include "platform/base/byte_fields.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
-#include "platform/window/message_api.h"
 #include "platform/window/thread_queue.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +62,7 @@ protected:
     void TearDown() override { platform::BringStatesToRest(); }
     void ExpireWaiting() {
         clock.Advance(kAskCoalesceMillis);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        DispatchQueuedMessages();
     }
     platform::testing::FakeClock clock;
     RecordingAskFrame frame;

@@ -30,17 +30,6 @@ std::map<CString, CachedPicture>& PictureCache() {
     return cache;
 }
 
-bool ReadWholeFile(const CString& path, std::string& out) {
-    CFile file;
-    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    const ULONGLONG length = file.GetLength();
-    if (length > kLargestPicture)
-        return false;
-    out.resize(static_cast<size_t>(length));
-    return out.empty() || file.Read(out.data(), static_cast<UINT>(out.size())) == out.size();
-}
-
 template <class T> T ReadLittle(const std::string& bytes, size_t at) {
     T value{};
     for (size_t i = 0; i < sizeof(T); ++i)
@@ -69,6 +58,17 @@ const CachedPicture* PictureOf(const CString& path) {
 }
 
 } // namespace
+
+bool ReadPictureFileBytes(const CString& path, std::string& out) {
+    CFile file;
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    const ULONGLONG length = file.GetLength();
+    if (length > kLargestPicture)
+        return false;
+    out.resize(static_cast<size_t>(length));
+    return out.empty() || file.Read(out.data(), static_cast<UINT>(out.size())) == out.size();
+}
 
 CBitmap* CachedBitmapFile(const CString& path) {
     const CachedPicture* picture = PictureOf(path);
@@ -129,7 +129,7 @@ bool DecodeBitmapFileBytes(const std::string& bytes, platform::ArgbImage& out) {
 int LoadBitmapFile(CBitmap* out, const CString& path, CPalette*) {
     std::string bytes;
     platform::ArgbImage image;
-    if (out == nullptr || !ReadWholeFile(path, bytes) || !DecodeBitmapFileBytes(bytes, image))
+    if (out == nullptr || !ReadPictureFileBytes(path, bytes) || !DecodeBitmapFileBytes(bytes, image))
         return 0;
     HBITMAP handle = platform::CreateBitmapFromImage(image);
     if (handle == nullptr)

@@ -26,6 +26,9 @@ CString GetProgramFolder();
 CString GetFaceFolder(int kind, int variant);
 CString GetSkinImagePath(const CString& name, int skinKind);
 
+// A picture file's bytes, whole; false for an empty path, a file that does not open, or one too large
+// to be a picture (past 64 MiB).
+bool ReadPictureFileBytes(const CString& path, std::string& out);
 // A ".bmp" file's bytes as a picture: the "BM" signature, then a header whose colour table and
 // pixel rows lie within the bytes. False for anything else.
 bool DecodeBitmapFileBytes(const std::string& bytes, platform::ArgbImage& out);

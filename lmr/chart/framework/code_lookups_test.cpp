@@ -1,13 +1,13 @@
 #include "lmr/chart/framework/code_lookups.h"
 
 #include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 
 #include "common/stock/bourse_test_fixture.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_test_util.h"
 #include "platform/testing/fake_clock.h"
-#include "platform/window/message_api.h"
 
 #include <cstring>
 
@@ -55,9 +55,7 @@ TEST(CodeTableRequestTest, OneRecordOf297BytesWithTheValueInItsBlock) {
     RequestCodeTable(&code, 8);
     const BYTE serial = CurrentAskSerial();
     clock.Advance(kAskCoalesceMillis);
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessage(&msg);
+    DispatchQueuedMessages();
     ASSERT_FALSE(frame.sent.empty());
     EXPECT_EQ(1u, frame.sentFlags);
     WORD length = 0;

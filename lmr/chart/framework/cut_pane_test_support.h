@@ -6,6 +6,7 @@
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/ask_container_test_support.h"
 #include "lmr/chart/framework/ask_dispatch.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/framework/uo_base.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view_test_support.h"
@@ -23,7 +24,6 @@
 #include "platform/gdi/image_codecs.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
-#include "platform/window/message_api.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,16 @@ public:
     HWND GetFrameWindow() override { return window; }
     std::vector<std::vector<BYTE>> sent;
     HWND window = nullptr;
+};
+
+// A page frame that notes the chart-object commands handed to it, each with its argument.
+class ObjectCommandFrame : public CUOBaseMainFrame {
+public:
+    int OnObjectCommand(UINT command, int argument, IndicatorLineDef&) override {
+        commands.emplace_back(command, argument);
+        return 1;
+    }
+    std::vector<std::pair<UINT, int>> commands;
 };
 
 // A view that can be a split page's, a multi-chart view or inside a container page.
@@ -116,9 +126,7 @@ protected:
     // Sends what the dispatcher holds back for its coalescing wait.
     void ExpireWaiting() {
         clock.Advance(kAskCoalesceMillis);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        DispatchQueuedMessages();
     }
     static StockUserInfo* Stock(WORD market, const char* code) {
         CodeInfo key{market, {' ', ' ', ' ', ' ', ' ', ' '}};

@@ -5,12 +5,12 @@
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/right/right_panel_test_support.h"
 
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/window/message_api.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_store_test_support.h"
 
@@ -62,9 +62,7 @@ protected:
     // Lets the request dispatcher send what it holds and serves the messages that follow.
     void Pump() {
         clock.Advance(kAskCoalesceMillis);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        DispatchQueuedMessages();
     }
 
     platform::testing::FakeClock clock;

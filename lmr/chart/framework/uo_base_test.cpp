@@ -95,14 +95,7 @@ TEST(UOBaseTest, ShortRecordRaisesArchiveErrorAndKeepsTheObject) {
     stored.resize(30);
     CUOBase target(RECT{7, 8, 9, 10});
     const DWORD id = target.GetObjectID();
-    bool raised = false;
-    try {
-        LoadStoredBytes(target, stored);
-    } catch (CArchiveException* e) {
-        raised = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(raised);
+    EXPECT_TRUE(RaisesArchiveException([&] { LoadStoredBytes(target, stored); }));
     RECT rect{};
     target.GetRect(&rect);
     EXPECT_EQ(7, rect.left);

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/framework/ask_dispatch.h"
 #include "lmr/chart/framework/code_lookups.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/framework/uo_base.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 
@@ -9,7 +10,6 @@
 #include "common/stock/bourse_test_fixture.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/fake_clock.h"
-#include "platform/window/message_api.h"
 
 #include <cstring>
 
@@ -83,9 +83,7 @@ TEST_F(UOStockListTest, AnAwaitedCodeTableIsRequestedOnceAndGivesNoStocks) {
     EXPECT_EQ(0, count);
     EXPECT_TRUE(list.empty());
     clock.Advance(kAskCoalesceMillis);
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessage(&msg);
+    DispatchQueuedMessages();
     int codeTables = 0;
     for (const auto& container : frame.sent)
         for (size_t at = 0; at + 2 <= container.size(); ++at)

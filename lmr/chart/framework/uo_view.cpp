@@ -12,6 +12,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/win_geometry.h"
 #include "platform/gdi/cdc.h"
+#include "platform/window/message_api.h"
 
 #include <algorithm>
 #include <cctype>
@@ -661,4 +662,10 @@ CUOBaseMainFrame* GetCurrentMainFrame(CUOView* view) {
     if (view != nullptr && view->GetMainFrame() != nullptr)
         return view->GetMainFrame();
     return GetCurrentMainFrame();
+}
+
+void SendFrameCommand(CUOView* view, UINT command) {
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
+    if (frame != nullptr && frame->GetFrameWindow() != nullptr)
+        ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, command, 0);
 }

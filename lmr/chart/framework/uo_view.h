@@ -515,3 +515,5 @@ inline LONG GetLinkFlags(const StockLinkParam* record) {
 }
 // The view's main frame, else the registered one.
 CUOBaseMainFrame* GetCurrentMainFrame(CUOView* view);
+// Sends a command to the window of that frame, when it has one.
+void SendFrameCommand(CUOView* view, UINT command);

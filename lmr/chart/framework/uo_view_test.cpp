@@ -1,5 +1,6 @@
 #include "lmr/chart/framework/uo_view.h"
 
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/framework/supper_kline_dc.h"
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view_test_support.h"
@@ -220,14 +221,7 @@ TEST(UOViewArchiveTest, PaneDataWithoutACurrentPaneEndsTheLoadWithAnArchiveError
     file.SeekToBegin();
     RecordingUOView reader;
     CArchive ar(&file, CArchive::load);
-    bool raised = false;
-    try {
-        reader.SerializeCutState(ar);
-    } catch (CArchiveException* e) {
-        raised = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(raised);
+    EXPECT_TRUE(RaisesArchiveException([&] { reader.SerializeCutState(ar); }));
 }
 
 TEST(UOViewPrintTest, BackgroundIsNotPaintedOnAPrinter) {

@@ -32,10 +32,6 @@ constexpr COLORREF kFallFill = RGB(40, 200, 40);
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
-void WritePicture(const ChartCanvas& canvas, const std::string& path) {
-    ASSERT_TRUE(canvas.WritePng(path));
-}
-
 class KLinePictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,9 +67,7 @@ protected:
         average.fixedMax = main.valueMax;
         average.Draw(&canvas.dc, &view);
         macd.Draw(&canvas.dc, &view);
-        WritePicture(canvas, "kline_figures.png");
-        if (std::getenv("LMR_WRITE_CHART_PICTURES"))
-            WritePicture(canvas, std::string(LMR_CHART_TESTDATA) + "/kline_figures.png");
+        canvas.KeepPicture("kline_figures.png", LMR_CHART_TESTDATA);
     }
 
     bool InkIn(const CRect& box) const {

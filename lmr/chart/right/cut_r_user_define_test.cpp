@@ -2,7 +2,6 @@
 
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
-#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/right/right_panel_test_support.h"
 #include "lmr/chart/tables/right_disp_base.h"
 
@@ -103,16 +102,6 @@ TEST_F(UserPaneTest, TheBottomPanelMakesThePaneOfEachUserTab) {
     EXPECT_EQ(figure, frame.moveCostFigure);
 }
 
-// A page frame that notes the chart-object commands handed to it.
-class IconFrame : public CUOBaseMainFrame {
-public:
-    int OnObjectCommand(UINT command, int argument, IndicatorLineDef&) override {
-        commands.emplace_back(command, argument);
-        return 1;
-    }
-    std::vector<std::pair<UINT, int>> commands;
-};
-
 TEST_F(UserPaneTest, ThePanelsChipIconsReachThePageFrame) {
     CCutRBottom panel(RECT{0, 0, 240, 700}, stock, &panelView);
     panel.SetMode(3);
@@ -120,7 +109,7 @@ TEST_F(UserPaneTest, ThePanelsChipIconsReachThePageFrame) {
     panel.SetTab(40008);
     auto* figure = dynamic_cast<CDrawTechKLine*>(panel.GetTabFigure(40008));
     ASSERT_NE(nullptr, figure);
-    IconFrame icons;
+    pane_testing::ObjectCommandFrame icons;
     panelView.SetMainFrame(&icons);
     int settingsX = -1;
     for (int x = 0; x < 240 && settingsX < 0; ++x)

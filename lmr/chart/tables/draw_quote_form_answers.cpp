@@ -136,9 +136,7 @@ BOOL CDrawRStockForm::TakeAnswer(const AnswerView& received, CDC* dc, CUOView*, 
 }
 
 void CDrawRStockForm::OnAnswer(const AnswerView& received, CUOView* view) {
-    const BYTE* packet = received.Data();
-    const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+    if (!TakesAnswer(received))
         return;
     BOOL redrawAlways = TRUE;
     if (!TakeAnswer(received, nullptr, view, &redrawAlways))

@@ -78,22 +78,23 @@ void CDrawRForeignForm::FillValues(const BoundedBytes& quote, const QuoteSupplem
     SetQuoteTexts(price, change, percent);
     const bool quoteless = (stock->code.market & 0xFF00) == kForeignQuotelessGroup;
     CString text;
-    const auto put = [&](int item, LONG value, int against) {
-        FormatLong(value, against, unit, decimals, text, 0);
+    const auto put = [&](int item, LONG value) {
+        FormatLong(value, r, unit, decimals, text, 0);
         SetCellText(0, item, text);
     };
-    put(0, high, r);
-    put(1, low, r);
-    if (quoteless)
-        SetCellText(0, 2, zero);
-    else
-        put(2, ask, r);
+    // A market without bid and ask quotes shows them as zero.
+    const auto putQuote = [&](int item, LONG value) {
+        if (quoteless)
+            SetCellText(0, item, zero);
+        else
+            put(item, value);
+    };
+    put(0, high);
+    put(1, low);
+    putQuote(2, ask);
     FormatDoubleEx((static_cast<double>(high) - low) * 100, 0, r, 2, text, kFormatZeroPercent);
     SetCellText(0, 3, text);
-    put(4, open, r);
-    put(5, r, r);
-    if (quoteless)
-        SetCellText(0, 6, zero);
-    else
-        put(6, bid, r);
+    put(4, open);
+    put(5, r);
+    putQuote(6, bid);
 }

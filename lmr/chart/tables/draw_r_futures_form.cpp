@@ -418,11 +418,11 @@ void CDrawRFuturesForm::FillOrderLevels(const BoundedBytes& levels) {
 }
 
 void CDrawRFuturesForm::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     const bool pastDay = HasStyle(kPastDay) != 0;
     if (IsAnswerType(packet, length, kFuturesLevelPush)) {
         const LONG count = received.Read<LONG>(16).value_or(0);

@@ -1,7 +1,6 @@
 #include "lmr/chart/tables/draw_r_futures_total_table.h"
 
 #include "lmr/chart/framework/answer_view.h"
-#include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_r_answers.h"
@@ -56,9 +55,7 @@ void CDrawRFuturesTotalTable::SetStocks(const StockUserInfo* records, int count,
 }
 
 void CDrawRFuturesTotalTable::OnAnswer(const AnswerView& received, CUOView* view) {
-    const BYTE* packet = received.Data();
-    const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+    if (!TakesAnswer(received))
         return;
     const auto fill = [this](const BoundedBytes& quote, const BoundedBytes& trade) {
         FillValues(quote, trade);

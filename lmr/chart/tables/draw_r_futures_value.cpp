@@ -1,7 +1,6 @@
 #include "lmr/chart/tables/draw_r_futures_value.h"
 
 #include "lmr/chart/framework/answer_view.h"
-#include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/code_lookups.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_r_answers.h"
@@ -56,10 +55,9 @@ BYTE* CDrawRFuturesValue::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* ou
 }
 
 void CDrawRFuturesValue::OnAnswer(const AnswerView& received, CUOView* view) {
-    const BYTE* packet = received.Data();
-    const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+    if (!TakesAnswer(received))
         return;
+    const int length = received.Length();
     if (received.Type() == kFuturesStatisticsAnswer) {
         if (HasStyle(kPastDay) || !IsSameCode(&received.Code(), &GetStock()->code))
             return;

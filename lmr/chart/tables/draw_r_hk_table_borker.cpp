@@ -1,7 +1,6 @@
 #include "lmr/chart/tables/draw_r_hk_table_borker.h"
 
 #include "lmr/chart/framework/answer_view.h"
-#include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
 #include "lmr/chart/framework/uo_view.h"
@@ -88,11 +87,11 @@ BYTE* CDrawRHKTableBorker::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* o
 }
 
 void CDrawRHKTableBorker::OnAnswer(const AnswerView& received, CUOView*) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     if (!IsSameCode(&received.Code(), &stock->code) || received.Type() != kBrokerAnswer)
         return;
     StoreBrokerAnswer(packet, length);

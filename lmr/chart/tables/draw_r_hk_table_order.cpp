@@ -47,6 +47,19 @@ CString HKWithoutMarker(const CString& text) {
     return !text.IsEmpty() && (text[0] == '+' || text[0] == '-') ? text.Mid(1) : text;
 }
 
+// A share or order count: whole below a thousand, else in thousands (K) or from a million in
+// millions (M), with two decimals.
+CString HKCountText(LONG count) {
+    CString text;
+    if (count >= 1000000)
+        text.Format("%.2fM", count / 1000000.0);
+    else if (count < 1000)
+        text.Format("%d", static_cast<int>(count));
+    else
+        text.Format("%.2fK", count / 1000.0);
+    return text;
+}
+
 void HKDrawText(CDC* dc, const CString& text, RECT box, UINT format) {
     ::DrawText(dc->m_hDC, text, -1, &box, format | DT_SINGLELINE | DT_VCENTER);
 }
@@ -122,13 +135,7 @@ void CDrawRHKTableOrder::OnAnswer(const AnswerView& received, CUOView* view) {
 CString CDrawRHKTableOrder::FormatLevel(LONG v, LONG c) {
     if (v < 1 || c < 1)
         return CString();
-    CString volume;
-    if (v < 1000)
-        volume.Format("%d", static_cast<int>(v));
-    else if (v >= 1000000)
-        volume.Format("%.2fM", v / 1000000.0);
-    else
-        volume.Format("%.2fK", v / 1000.0);
+    const CString volume = HKCountText(v);
     CString text;
     if (c < 1000)
         text.Format(" %s (%03d)", volume.GetString(), static_cast<int>(c));
@@ -140,18 +147,8 @@ CString CDrawRHKTableOrder::FormatLevel(LONG v, LONG c) {
 }
 
 void CDrawRHKTableOrder::FormatLevelColumns(LONG v, LONG c, CString* volumeText, CString* orderText) {
-    if (v >= 1000000)
-        volumeText->Format(" %.2fM", v / 1000000.0);
-    else if (v < 1000)
-        volumeText->Format(" %d", static_cast<int>(v));
-    else
-        volumeText->Format(" %.2fK", v / 1000.0);
-    if (c >= 1000000)
-        orderText->Format("%.2fM ", c / 1000000.0);
-    else if (c < 1000)
-        orderText->Format("%d ", static_cast<int>(c));
-    else
-        orderText->Format("%.2fK ", c / 1000.0);
+    *volumeText = " " + HKCountText(v);
+    *orderText = HKCountText(c) + " ";
 }
 
 void CDrawRHKTableOrder::FillOrderBook(const HKQuoteRecord& r, int reference) {
@@ -178,14 +175,7 @@ void CDrawRHKTableOrder::FillOrderBook(const HKQuoteRecord& r, int reference) {
     }
 }
 
-void CDrawRHKTableOrder::Draw(CDC* dc, CUOView* view) {
-    if (dc == nullptr)
-        return;
-    RECT clip{};
-    dc->GetClipBox(&clip);
-    ScopedFont tableFont(dc->m_hDC, TableFont());
-    const int oldMode = dc->SetBkMode(TRANSPARENT);
-    DrawFrame(dc, clip, view);
+void CDrawRHKTableOrder::DrawInsideFrame(CDC* dc, const RECT& clip, CUOView*) {
     RECT item2{};
     RECT item3{};
     RECT meet{};
@@ -201,7 +191,6 @@ void CDrawRHKTableOrder::Draw(CDC* dc, CUOView* view) {
         DrawLevels(dc);
         DrawRatioBar(dc);
     }
-    dc->SetBkMode(oldMode);
 }
 
 void CDrawRHKTableOrder::DrawTitle(CDC* dc, const RECT& item2) {

@@ -22,7 +22,6 @@ public:
                   std::vector<int>* lengths) override;
     void OnAnswer(const AnswerView& received, CUOView* view) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
-    void Draw(CDC* dc, CUOView* view) override;
     void FillOrderBook(const HKQuoteRecord& record, int reference);
 
     // A level's item text; empty when it has no volume or no orders.
@@ -33,6 +32,10 @@ public:
     const HKQuoteRecord& GetRecord() const { return record; }
     const CString& GetBidPriceText() const { return bidPriceText; }
     const CString& GetAskPriceText() const { return askPriceText; }
+
+protected:
+    // The book in place of the cells: the title, the best prices, the levels and the ratio bar.
+    void DrawInsideFrame(CDC* dc, const RECT& clip, CUOView* view) override;
 
 private:
     void StoreCaptions();

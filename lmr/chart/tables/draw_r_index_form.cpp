@@ -184,11 +184,11 @@ void CDrawRIndexForm::TakeAnswer(const AnswerView& received) {
 }
 
 void CDrawRIndexForm::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
     StockUserInfo* stock = GetStock();
-    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* item = nullptr;
         if (HasStyle(kPastDay) || FindQuoteItem(packet, length, stock->code, &item) < 0)

@@ -131,10 +131,10 @@ void CDrawRStockBSTen::HandleTenLevels(const AnswerView& received, CDC*) {
 }
 
 void CDrawRStockBSTen::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     if (IsAnswerType(packet, length, kTenLevelsAnswer) || IsAnswerType(packet, length, kTenLevelsPush)) {
         HandleTenLevels(received, nullptr);
     } else {

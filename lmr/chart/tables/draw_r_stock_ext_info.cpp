@@ -199,10 +199,10 @@ void CDrawRStockExtInfo::HandleExtension(const AnswerView& received) {
 }
 
 void CDrawRStockExtInfo::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     if (IsAnswerType(packet, length, kExtLevelsAnswer) || IsAnswerType(packet, length, kExtLevelsPush)) {
         HandleExtension(received);
     } else {

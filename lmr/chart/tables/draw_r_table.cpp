@@ -1,5 +1,6 @@
 #include "lmr/chart/tables/draw_r_table.h"
 
+#include "lmr/chart/framework/answer_view.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/scoped_drawing.h"
@@ -476,6 +477,10 @@ void CDrawRTable::ScrollTo(CUOView*, int column, int row) {
 
 StockUserInfo* CDrawRTable::GetStock() {
     return stocks != nullptr && stockCount > 0 ? &stocks[0] : nullptr;
+}
+
+BOOL CDrawRTable::TakesAnswer(const AnswerView& received) {
+    return GetStock() != nullptr && IsCurrentAskSerial(received.Data(), received.Length());
 }
 
 BOOL CDrawRTable::IsForStock(const CodeInfo* code) {

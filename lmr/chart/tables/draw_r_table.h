@@ -100,6 +100,9 @@ public:
     // The index of the admitted value cell under the point with its text and extra flags, or -1.
     virtual int HitTestCell(int x, int y, CUOView* view, BYTE* flags, CString* text);
     virtual BOOL IsForStock(const CodeInfo* code);
+    // Whether an answer is the table's to read: it shows an instrument and the answer is to the
+    // current ask.
+    BOOL TakesAnswer(const AnswerView& received);
 
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     RECT* GetLayoutRect(RECT* out, CUOView* view);
@@ -180,6 +183,9 @@ protected:
     void RepaintCell(int index, CUOView* view);
     // Asks the view, where there is one, to repaint the whole table.
     void RepaintWhole(CUOView* view);
+    // What the table shows inside its frame: the quote bar and the cells. Drawn with the table's font
+    // selected and a transparent background.
+    virtual void DrawInsideFrame(CDC* dc, const RECT& clip, CUOView* view);
     void DrawCells(CDC* dc, const RECT& clip, CUOView* view);
     void DrawQuoteBar(CDC* dc);
     void DrawPercentBar(CDC* dc, const RECT& textRect, const CString& text);

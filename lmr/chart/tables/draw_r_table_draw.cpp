@@ -116,18 +116,18 @@ void CDrawRTable::Draw(CDC* dc, CUOView* view) {
     ScopedFont tableFont(dc->m_hDC, TableFont());
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     DrawFrame(dc, clip, view);
-    if (itemCount == 0 || CellIndex(scrollPos.x, scrollPos.y) < 0) {
-        dc->SetBkMode(oldMode);
+    DrawInsideFrame(dc, clip, view);
+    dc->SetBkMode(oldMode);
+}
+
+void CDrawRTable::DrawInsideFrame(CDC* dc, const RECT& clip, CUOView* view) {
+    if (itemCount == 0 || CellIndex(scrollPos.x, scrollPos.y) < 0)
         return;
-    }
     ScopedTextColor textColour(dc->m_hDC, RGB(0, 0, 0));
     if (hasQuoteBar)
         DrawQuoteBar(dc);
-    {
-        ScopedFont cellFont(dc->m_hDC, FindChartFont(rightPanelLook ? "右边小图数字字体" : "详细小窗数据"));
-        DrawCells(dc, clip, view);
-    }
-    dc->SetBkMode(oldMode);
+    ScopedFont cellFont(dc->m_hDC, FindChartFont(rightPanelLook ? "右边小图数字字体" : "详细小窗数据"));
+    DrawCells(dc, clip, view);
 }
 
 void CDrawRTable::DrawCells(CDC* dc, const RECT& clip, CUOView* view) {

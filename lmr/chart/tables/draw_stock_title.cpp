@@ -134,10 +134,10 @@ BOOL CDrawRStockTitle::AnswerRepaints(const BYTE* packet, int length) const {
 }
 
 void CDrawRStockTitle::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     if (!AnswerRepaints(packet, length))
         return;
     RepaintWhole(view);

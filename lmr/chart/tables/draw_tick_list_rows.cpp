@@ -465,10 +465,10 @@ void CDrawRStockTick::ListenForAnswers(AnswerReceivers& receivers) {
 }
 
 void CDrawRStockTick::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
-    if (GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     const WORD market = Market();
     const bool pastDay = HasStyle(kPastDay) != 0;
     if (IsAnswerType(packet, length, 0)) {

@@ -47,11 +47,11 @@ HKTradeValues ReadHKTrade(const BoundedBytes& trade) {
 }
 
 BOOL DispatchHKAnswer(CDrawRTable& table, const AnswerView& received, const HKFill& fill) {
+    if (!table.TakesAnswer(received))
+        return FALSE;
     const BYTE* packet = received.Data();
     const int length = received.Length();
     const StockUserInfo* stock = table.GetStock();
-    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
-        return FALSE;
     const bool pastDay = table.HasStyle(CDrawRTable::kPastDay) != 0;
     HKQuoteRecord record{};
     HKTradeValues trade;

@@ -193,11 +193,11 @@ void CRavoDrawRTable::TakeQuote(const BYTE* record, int bodySize, CUOView* view)
 }
 
 void CRavoDrawRTable::OnAnswer(const AnswerView& received, CUOView* view) {
+    if (!TakesAnswer(received))
+        return;
     const BYTE* packet = received.Data();
     const int length = received.Length();
     const StockUserInfo* stock = GetStock();
-    if (stock == nullptr || !IsCurrentAskSerial(packet, length))
-        return;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* entry = nullptr;
         if (FindStockInRecordAnswer(packet, length, &entry, stock, nullptr, 0) < 0 || entry == nullptr)

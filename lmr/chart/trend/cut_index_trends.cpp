@@ -173,14 +173,10 @@ void CCutIndexTrends::FeedFigures(int i, int firstChanged) {
     pack.count = s.count;
     pack.firstChanged = firstChanged;
     pack.reference = s.prevClose;
-    pack.seriesCount = 1;
-    pack.series = prices;
-    PriceFigure(i)->OnUpdate(&pack, m_view);
+    PriceFigure(i)->OnUpdate(pack.WithSeries(prices), m_view);
     if (CDrawTVolume* volume = VolumeFigure(i)) {
         void* bars[] = {s.volumes.data(), s.records.data()};
-        pack.seriesCount = 2;
-        pack.series = bars;
-        volume->OnUpdate(&pack, m_view);
+        volume->OnUpdate(pack.WithSeries(bars), m_view);
     }
 }
 

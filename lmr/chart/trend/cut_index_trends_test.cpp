@@ -2,6 +2,7 @@
 // they take into their series, their titles, layout, cursor keys and zoom.
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/framework/answer_test_support.h"
+#include "lmr/chart/framework/archive_test_support.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/trend/cut_mul_index.h"
 #include "lmr/chart/trend/cut_shsz_index.h"
@@ -308,14 +309,7 @@ TEST_F(IndexPaneTest, PaneFilesBringBackTheIndexes) {
     cut.SeekToBegin();
     CCutSHSZIndex partial;
     CArchive in(&cut, CArchive::load);
-    bool thrown = false;
-    try {
-        partial.Serialize(in);
-    } catch (CArchiveException* e) {
-        thrown = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(RaisesArchiveException([&] { partial.Serialize(in); }));
     EXPECT_FALSE(partial.RecordsValid());
     EXPECT_EQ(0, partial.IndexCount());
 }

@@ -7,7 +7,6 @@
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/code_lookups.h"
-#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_box.h"
 #include "lmr/chart/trend/draw_trend_index.h"
@@ -24,7 +23,6 @@
 #include "lmr/tables/command_ids.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/window/input_api.h"
-#include "platform/window/message_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -343,9 +341,7 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
         // Shift+Enter is the frame's "信息地雷" button, Ctrl+Enter opens the cursor minute's first
         // item; Enter alone is taken and does nothing here.
         if (GetKeyState(VK_SHIFT) < 0) {
-            if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
-                frame != nullptr && frame->GetFrameWindow())
-                ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
+            SendFrameCommand(view, kInfoMinesCommand);
         } else if (GetKeyState(VK_CONTROL) < 0) {
             OpenCursorSlotItem();
             return kIndexPaneInfoShown;

@@ -58,6 +58,13 @@ struct TrendDataPack {
     int dayLow = 0;
     int seriesCount = 0;
     void** series = nullptr;
+
+    // The pack over one figure's series, counted from the array so that the two cannot disagree.
+    template <size_t N> const TrendDataPack* WithSeries(void* (&arrays)[N]) {
+        seriesCount = static_cast<int>(N);
+        series = arrays;
+        return this;
+    }
 };
 
 // The parent pane of the intraday figures.

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -33,10 +32,6 @@ constexpr COLORREF kRise = RGB(255, 0, 0);
 constexpr COLORREF kFall = RGB(0, 255, 0);
 constexpr COLORREF kOverlayLine = RGB(255, 0, 255);
 constexpr int kShownMinutes = 120;
-
-void WriteIntradayPicture(const ChartCanvas& canvas, const std::string& path) {
-    ASSERT_TRUE(canvas.WritePng(path));
-}
 
 class IntradayPictureTest : public ::testing::Test {
 protected:
@@ -66,9 +61,7 @@ protected:
         Feed(kShownMinutes, 0);
         for (CIntradayFigure* figure : figures)
             figure->Draw(&canvas.dc, &view);
-        WriteIntradayPicture(canvas, "intraday_figures.png");
-        if (std::getenv("LMR_WRITE_CHART_PICTURES"))
-            WriteIntradayPicture(canvas, std::string(LMR_CHART_TESTDATA) + "/intraday_figures.png");
+        canvas.KeepPicture("intraday_figures.png", LMR_CHART_TESTDATA);
     }
     void Feed(int count, int firstChanged) {
         price.OnUpdate(PackOf(count, firstChanged, day.prevClose, {day.records.data(), day.average.data()}).get(),

@@ -6,6 +6,7 @@
 #include "lmr/chart/framework/answer_test_support.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/kline/kline_answer_test_support.h"
 #include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
@@ -162,14 +163,9 @@ protected:
         NoteAskSerialSent(AskRequesterId(&pane), CurrentAskSerial());
         pane_testing::DeliverAnswer(pane, bytes, &view);
     }
-    void Pump() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-    }
     void AdvanceAndPump(unsigned ms) {
         clock.Advance(ms);
-        Pump();
+        DispatchQueuedMessages();
     }
 
     StockUserInfo* stock = nullptr;

@@ -3,7 +3,6 @@
 #include "lmr/chart/framework/bitmap_pictures.h"
 
 #include "platform/base/byte_fields.h"
-#include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/cdc.h"
@@ -20,22 +19,10 @@ constexpr char kWrappedMarker[] = "!@#$%^&*()-2011-03-30";
 constexpr size_t kWrappedMarkerSpan = 64;
 constexpr size_t kWrappedLengthAt = 64;
 constexpr size_t kWrappedPictureAt = 71;
-constexpr ULONGLONG kLargestPictureFile = 64u << 20;
 
 std::map<CString, std::unique_ptr<CDrawImageData>>& PictureRecords() {
     static std::map<CString, std::unique_ptr<CDrawImageData>> records;
     return records;
-}
-
-bool ReadPictureFile(const CString& path, std::string& out) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    const ULONGLONG length = file.GetLength();
-    if (length > kLargestPictureFile)
-        return false;
-    out.resize(static_cast<size_t>(length));
-    return out.empty() || file.Read(out.data(), static_cast<UINT>(out.size())) == out.size();
 }
 
 // The picture bytes of a file: after the wrapping when it is wrapped; false for a stored length that
@@ -90,7 +77,8 @@ const CDrawImageData* LoadCachedPicture(const CString& path, COLORREF transparen
     std::string bytes;
     std::string picture;
     platform::ArgbImage image;
-    if (!ReadPictureFile(path, bytes) || !UnwrapPicture(bytes, picture) || !DecodeBitmapFileBytes(picture, image))
+    if (!ReadPictureFileBytes(path, bytes) || !UnwrapPicture(bytes, picture) ||
+        !DecodeBitmapFileBytes(picture, image))
         return nullptr;
     HBITMAP bitmap = platform::CreateBitmapFromImage(image);
     if (bitmap == nullptr)

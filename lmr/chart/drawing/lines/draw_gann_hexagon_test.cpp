@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <string>
 
 namespace {
 
@@ -43,13 +42,6 @@ int CountNear(const ChartCanvas& canvas, POINT at, int reach, COLORREF colour) {
         for (int x = at.x - reach; x <= at.x + reach; ++x)
             n += canvas.At(x, y) == colour;
     return n;
-}
-
-void KeepPicture(const ChartCanvas& canvas, const std::string& name) {
-    ASSERT_TRUE(canvas.WritePng(name));
-    if (std::getenv("LMR_WRITE_CHART_PICTURES")) {
-        ASSERT_TRUE(canvas.WritePng(std::string(LMR_CHART_TESTDATA) + "/" + name));
-    }
 }
 
 class GannHexagonTest : public ::testing::Test {
@@ -225,7 +217,7 @@ TEST_F(GannHexagonTest, ThePicturesOfTheGannPage) {
     EXPECT_GT(CountColourIn(squarePicture, RECT{one.left + 2, one.top + 2, one.right - 2, one.bottom - 2},
                             ChartColor("固定文本")),
               0);
-    KeepPicture(squarePicture, "gann_square.png");
+    squarePicture.KeepPicture("gann_square.png", LMR_CHART_TESTDATA);
 
     // The hexagon with its highlighted number in red.
     hexagon.SetStartPrice(10);
@@ -238,5 +230,5 @@ TEST_F(GannHexagonTest, ThePicturesOfTheGannPage) {
                 red = CountColourIn(canvas, n.textRect, RGB(255, 0, 0));
     EXPECT_GT(red, 0);
     EXPECT_EQ(red, canvas.CountColour(RGB(255, 0, 0))) << "only the highlighted number is red";
-    KeepPicture(canvas, "gann_hexagon.png");
+    canvas.KeepPicture("gann_hexagon.png", LMR_CHART_TESTDATA);
 }

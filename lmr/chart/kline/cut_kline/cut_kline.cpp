@@ -12,9 +12,7 @@
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"
-#include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/formula/zov_wizard_data.h"
@@ -286,14 +284,7 @@ CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* 
 }
 
 void CCutTechAnalysis::BuildTopButtons() {
-    CStringArray keys;
-    const CString config = GetAdvanceFileCfgPath();
-    ReadIniKeyNames("技术-顶部标签按钮", keys, config);
-    for (int i = 0; i < keys.GetSize(); ++i) {
-        CString spec;
-        if (ReadIniString("技术-顶部标签按钮", keys[i], spec, config, "") && !spec.IsEmpty())
-            m_buttons1.AddButton(spec, 0);
-    }
+    AddConfiguredButtons("技术-顶部标签按钮");
     static const char* const kSetA[] = {"TrackingcrossTrue.bmp,0,26,,,激活/隐藏 十字光标",
                                         "Left.bmp,0,23,1,,隐藏/显示左视图",
                                         "KlineRightMargin.bmp,0,22,,,调整K线右边边界宽度",

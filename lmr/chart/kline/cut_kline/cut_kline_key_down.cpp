@@ -339,17 +339,15 @@ int CCutTechAnalysis::SpaceKey(UINT repeat, UINT flags, CUOView* view) {
         return 0;
     if (view == nullptr)
         return 1;
-    CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
     if (KeyHeld(VK_SHIFT)) {
-        if (frame != nullptr && frame->GetFrameWindow() != nullptr)
-            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
+        SendFrameCommand(view, kInfoMinesCommand);
         return 1;
     }
     if (KeyHeld(VK_CONTROL)) {
         OpenCursorBarInfo(view);
         return kNoBar;
     }
-    if (frame == nullptr)
+    if (GetCurrentMainFrame(view) == nullptr)
         return 1;
     PageOpenParam* dragged = GetCurrentPageParam();
     const CString name = dragged->GetTitle();

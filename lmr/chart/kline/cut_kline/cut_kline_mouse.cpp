@@ -118,13 +118,10 @@ void CCutTechAnalysis::OnTitlePress(int x, int y) {
         if (indicator == nullptr || indicator->GetLineDef().CompareName("KLINE") != 0 ||
             !::PtInRect(&title, POINT{x, y}))
             continue;
-        CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
-        if (frame != nullptr && frame->GetFrameWindow() != nullptr) {
-            const UINT command = x > title.right - kOverlayTitleReach && x < title.right
-                                     ? kOverlayInstrumentCommand
-                                     : kChooseInstrumentCommand;
-            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, command, 0);
-        }
+        const UINT command = x > title.right - kOverlayTitleReach && x < title.right
+                                 ? kOverlayInstrumentCommand
+                                 : kChooseInstrumentCommand;
+        SendFrameCommand(m_view, command);
         return;
     }
 }

@@ -17,8 +17,6 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
-#include "common/config/ini_file.h"
-#include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/market_kind.h"
@@ -258,14 +256,7 @@ void CCutStockTrend::CreateFigures(StockUserInfo* stock, CUOView* view) {
 }
 
 void CCutStockTrend::BuildTitleButtons(CUOView* view) {
-    CStringArray keys;
-    const CString config = GetAdvanceFileCfgPath();
-    ReadIniKeyNames("分时-顶部标签按钮", keys, config);
-    for (int i = 0; i < keys.GetSize(); ++i) {
-        CString spec;
-        if (ReadIniString("分时-顶部标签按钮", keys[i], spec, config, "") && !spec.IsEmpty())
-            m_buttons1.AddButton(spec, 0);
-    }
+    AddConfiguredButtons("分时-顶部标签按钮");
     const auto add = [](CDrawBitBut& row, const char* spec) {
         ObjectBitButtom* button = row.AddButton(spec, 0);
         if (button == nullptr)

@@ -165,23 +165,15 @@ BOOL CCutMajorIndexADLBBI::IsDayAnswer(WORD type) const {
 void CCutMajorIndexADLBBI::Feed(int firstChanged, const BoundedBytes& quote) {
     TrendDataPack pack = DayPack(firstChanged, quote);
     void* upper[] = {minutes.data()};
-    pack.seriesCount = 1;
-    pack.series = upper;
-    trendFigure->OnUpdate(&pack, m_view);
+    trendFigure->OnUpdate(pack.WithSeries(upper), m_view);
     void* volumes[] = {minuteVolume.data(), minutes.data()};
-    pack.seriesCount = 2;
-    pack.series = volumes;
-    volumeFigure->OnUpdate(&pack, m_view);
+    volumeFigure->OnUpdate(pack.WithSeries(volumes), m_view);
     if (adlFigure != nullptr || longShortFigure != nullptr) {
         void* line[] = {adlFigure != nullptr ? minuteAdl.data() : minuteLongShort.data()};
-        pack.seriesCount = 1;
-        pack.series = line;
-        bottomFigure->OnUpdate(&pack, m_view);
+        bottomFigure->OnUpdate(pack.WithSeries(line), m_view);
     } else if (buySellFigure != nullptr) {
         void* power[] = {minuteBuy.data(), minuteSell.data()};
-        pack.seriesCount = 2;
-        pack.series = power;
-        buySellFigure->OnUpdate(&pack, m_view);
+        buySellFigure->OnUpdate(pack.WithSeries(power), m_view);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "lmr/chart/drawing/figures/tech_analysis_obj.h"
 #include "lmr/chart/framework/chart_entries.h"
 #include "lmr/chart/framework/demo_day_test_support.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/chart/trend/cut_trend/cut_trend_index.h"
 #include "lmr/chart/trend/draw_trend_index.h"
@@ -70,9 +71,7 @@ protected:
     }
     void AdvanceAndPump(unsigned ms) {
         clock.Advance(ms);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        DispatchQueuedMessages();
     }
     void Paint(CCutBase& pane) {
         for (CUODrawObj* figure : pane.m_arFigures) {

@@ -255,9 +255,7 @@ BOOL CCutStockTrend::TakeIndexTrend(const AnswerView& received) {
         pack.count = filledCount;
         pack.reference = basePrice;
         void* bars[] = {minuteVolume.data(), minutes.data()};
-        pack.seriesCount = 2;
-        pack.series = bars;
-        volumeFigure->OnUpdate(&pack, m_view);
+        volumeFigure->OnUpdate(pack.WithSeries(bars), m_view);
     }
     return TRUE;
 }

@@ -224,9 +224,7 @@ void CCutMajorIndexTrend::Feed(int firstChanged, const BoundedBytes& quote) {
     pack.series = upper;
     trendFigure->OnUpdate(&pack, m_view);
     void* lower[] = {minuteVolume.data(), minutes.data()};
-    pack.seriesCount = 2;
-    pack.series = lower;
-    volumeFigure->OnUpdate(&pack, m_view);
+    volumeFigure->OnUpdate(pack.WithSeries(lower), m_view);
 }
 
 void CCutMajorIndexTrend::BeginDay(WORD type) {

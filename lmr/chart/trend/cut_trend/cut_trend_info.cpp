@@ -13,7 +13,6 @@
 #include "common/stock/stock_lookup.h"
 #include "lmr/tables/command_ids.h"
 #include "platform/window/input_api.h"
-#include "platform/window/message_api.h"
 
 #include <algorithm>
 
@@ -100,9 +99,7 @@ int CCutStockTrend::OpenSlotItem(int slot) {
 
 int CCutStockTrend::InfoKey() {
     if (InfoKeyHeld(VK_SHIFT)) {
-        CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
-        if (frame != nullptr && frame->GetFrameWindow() != nullptr)
-            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kInfoMinesCommand, 0);
+        SendFrameCommand(m_view, kInfoMinesCommand);
         return 1;
     }
     if (InfoKeyHeld(VK_CONTROL)) {

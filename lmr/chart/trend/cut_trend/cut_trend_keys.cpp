@@ -3,7 +3,6 @@
 // instrument and defer the request set, End and Home step through the bottom charts, Up and Down change the
 // tick chart's size or the multi-day trend's count of days, and the commands of the indicator
 // sub-chart and of the day count arrive as key 18 with the command.
-#include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/chart/framework/uo_view.h"
 #include "lmr/chart/tables/draw_bit_but.h"
 #include "lmr/chart/trend/cut_trend/cut_trend.h"
@@ -17,7 +16,6 @@
 
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/window/message_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/wnd.h"
 
@@ -116,11 +114,8 @@ BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         return FALSE;
     pressedFigure = m_pActiveFigure;
     HitOverlayName(x, y);
-    if (trendFigure != nullptr && trendFigure->GetGraphics()->GetTitleRect().PtInRect(CPoint(x, y))) {
-        CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
-        if (frame != nullptr && frame->GetFrameWindow() != nullptr)
-            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kChooseInstrumentCommand, 0);
-    }
+    if (trendFigure != nullptr && trendFigure->GetGraphics()->GetTitleRect().PtInRect(CPoint(x, y)))
+        SendFrameCommand(m_view, kChooseInstrumentCommand);
     return FALSE;
 }
 

@@ -172,7 +172,7 @@ TEST_F(TrendMouseTest, ARightClickOnTheLastOverlaysNameOffersToRemoveThatOverlay
     owner.script = {VK_DOWN, VK_RETURN};
     int result = 0;
     EXPECT_TRUE(pane->OnContextMenu(0, x, y, &view, &result));
-    Pump();
+    DispatchQueuedMessages();
     ASSERT_EQ(1u, owner.shown.size());
     EXPECT_EQ((std::vector<std::string>{"28722 删除叠加(Del键删除所有叠加)"}), owner.shown[0]);
     ASSERT_EQ((std::vector<UINT>{28722}), owner.chosen);
@@ -209,7 +209,7 @@ TEST_F(TrendMouseTest, AMarkedIntervalOffersOnlyItsStatistics) {
         auto pane = FilledPane(&view, c.style);
         int result = 0;
         EXPECT_EQ(c.taken, pane->OnContextMenu(38, 200, 200, &view, &result));
-        Pump();
+        DispatchQueuedMessages();
         if (c.taken) {
             ASSERT_EQ(1u, owner.shown.size());
             EXPECT_EQ((std::vector<std::string>{"28716 阶段统计"}), owner.shown[0]);

@@ -265,9 +265,7 @@ void CCutStockTrend::FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int fi
     pack.count = std::min(filled, static_cast<int>(records.size()));
     pack.firstChanged = std::max(firstChanged, 0);
     pack.reference = stock->prevClose;
-    pack.seriesCount = 1;
-    pack.series = series;
-    figure->OnUpdate(&pack, &valueScale, view);
+    figure->OnUpdate(pack.WithSeries(series), &valueScale, view);
     overlayFilled[figure] = pack.count;
 }
 

@@ -34,13 +34,7 @@ protected:
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
         file.SeekToBegin();
         CArchive ar(&file, CArchive::load);
-        try {
-            pane.Serialize(ar);
-        } catch (CArchiveException* e) {
-            e->Delete();
-            return false;
-        }
-        return true;
+        return !RaisesArchiveException([&] { pane.Serialize(ar); });
     }
     static std::vector<WORD> Ids(const CCutStockTrend& pane) { return pane.lineMap.AllIds(); }
 };

@@ -77,20 +77,14 @@ void CCutStockTrend::FeedFigures(int firstChanged, int drawMode) {
     pack.dayLow = tick ? 0 : quote.Field<LONG>(kTrendQuoteQuoteLow);
     void* price[] = {minutes.data(), drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr,
                      nullptr, drawMode != kTrendQuoteDrawPlain ? minuteAvgPrice.data() : nullptr};
-    pack.seriesCount = 4;
-    pack.series = price;
-    trendFigure->OnUpdate(&pack, &valueScale, m_view);
+    trendFigure->OnUpdate(pack.WithSeries(price), &valueScale, m_view);
     if (volumeFigure != nullptr) {
         void* bars[] = {minuteVolume.data(), minutes.data()};
-        pack.seriesCount = 2;
-        pack.series = bars;
-        volumeFigure->OnUpdate(&pack, m_view);
+        volumeFigure->OnUpdate(pack.WithSeries(bars), m_view);
     }
     if (volumeRatioFigure != nullptr) {
         void* ratio[] = {minuteVolumeRatio.data()};
-        pack.seriesCount = 1;
-        pack.series = ratio;
-        volumeRatioFigure->OnUpdate(&pack, m_view);
+        volumeRatioFigure->OnUpdate(pack.WithSeries(ratio), m_view);
         if (bottomChart == 50 && cursorIndex != -1)
             volumeRatioFigure->SetCursor(cursorIndex, m_view, nullptr);
     }
@@ -105,17 +99,13 @@ void CCutStockTrend::FeedBottomFigures(int firstChanged) {
     pack.reference = basePrice;
     if (buySellPowerFigure != nullptr) {
         void* power[] = {minuteBuyPower.data(), minuteSellPower.data()};
-        pack.seriesCount = 2;
-        pack.series = power;
-        buySellPowerFigure->OnUpdate(&pack, m_view);
+        buySellPowerFigure->OnUpdate(pack.WithSeries(power), m_view);
         if (bottomChart == 49 && cursorIndex != -1)
             buySellPowerFigure->SetCursor(cursorIndex, m_view, nullptr);
     }
     if (totalHoldingFigure != nullptr) {
         void* holding[] = {minuteHolding.data()};
-        pack.seriesCount = 1;
-        pack.series = holding;
-        totalHoldingFigure->OnUpdate(&pack, m_view);
+        totalHoldingFigure->OnUpdate(pack.WithSeries(holding), m_view);
     }
 }
 

@@ -316,19 +316,9 @@ TEST_F(KLineDrawExtrasTest, ASeparateMovingCostFigureTakesThePlaceScaleAndBars) 
     EXPECT_EQ(separate.GetGraphics()->GetRangeMax(), figure.GetGraphics()->GetRangeMax());
 }
 
-// A page frame that notes the chart-object commands it is handed.
-class IconCommandFrame : public CUOBaseMainFrame {
-public:
-    int OnObjectCommand(UINT command, int argument, IndicatorLineDef&) override {
-        commands.emplace_back(command, argument);
-        return 1;
-    }
-    std::vector<std::pair<UINT, int>> commands;
-};
-
 TEST_F(KLineDrawExtrasTest, TheMovingCostIconsHandTheirCommandsToThePageFrame) {
     figure.figureType |= CUOMinuteFigure::kMoveCost;
-    IconCommandFrame frame;
+    pane_testing::ObjectCommandFrame frame;
     const int right = figure.GetGraphics()->GetChartRect().right;
     const struct {
         int x, y;

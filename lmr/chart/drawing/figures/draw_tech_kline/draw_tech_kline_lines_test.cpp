@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_shapes.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_tools.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 
 #include "lmr/tables/command_ids.h"
 #include "platform/backend/headless_testing.h"
@@ -26,11 +27,6 @@ protected:
         return figure.valueMin + (figure.valueMax - figure.valueMin) * share;
     }
     double BarTime(int bar) const { return figure.bars[bar].date; }
-    static void PumpKeys() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-    }
 };
 
 TEST_F(DrawLineFigureTest, ASegmentIsPlacedByTwoPressesAndDrawnBetweenItsAnchors) {
@@ -287,13 +283,8 @@ TEST_F(DrawLineFigureTest, ArrowKeysStepByTheBarWidthAndPlusMinusSetTheStep) {
     EXPECT_EQ(line->moveStep, 4);
     EXPECT_EQ(line->anchors.first.x, before.first.x) << "neither moves the line";
 
-    frameWindow.ShowWindow(SW_SHOW);
-    frameWindow.SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    PumpKeys();
-    EXPECT_EQ(line->OnKeyDown(VK_LEFT, 1, 0, &lineView), 0) << "B onto A's bar is refused";
-    platform::testing::KeyUp(VK_CONTROL);
-    PumpKeys();
+    EXPECT_EQ(WithCtrlHeld([&] { return line->OnKeyDown(VK_LEFT, 1, 0, &lineView); }), 0)
+        << "B onto A's bar is refused";
     EXPECT_EQ(line->anchors.second.x, before.second.x);
     figure.barWidth = 0;
     EXPECT_EQ(line->OnKeyDown(VK_RIGHT, 1, 0, &lineView), 0) << "no bar width, no move";
@@ -320,13 +311,13 @@ TEST_F(DrawLineFigureTest, TheMagnetSnapsToTheNearestBarPriceOnlyWhenAsked) {
         host->snapToPrice = c.option ? 1 : 0;
         if (c.ctrl) {
             platform::testing::KeyDown(VK_CONTROL);
-            PumpKeys();
+            DispatchQueuedMessages();
         }
         CDrawLine* line = Draw(CDrawLTrendLine::kToolId, At(Bar(10), PriceAt(0.5)),
                                POINT{At(bar, 0).x, At(bar, c.price).y});
         if (c.ctrl) {
             platform::testing::KeyUp(VK_CONTROL);
-            PumpKeys();
+            DispatchQueuedMessages();
         }
         ASSERT_NE(line, nullptr) << c.what;
         const double tolerance = (figure.valueMax - figure.valueMin) / host->GetChartRect().Height();

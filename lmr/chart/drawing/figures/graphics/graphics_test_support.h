@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -188,6 +189,14 @@ public:
             return false;
         std::ofstream(path, std::ios::binary) << bytes;
         return true;
+    }
+    // The picture as a PNG beside the test for review and, after a deliberate change of the look
+    // (LMR_WRITE_CHART_PICTURES set), as the reviewed copy kept in the given folder.
+    void KeepPicture(const std::string& name, const std::string& reviewedFolder) const {
+        ASSERT_TRUE(WritePng(name));
+        if (std::getenv("LMR_WRITE_CHART_PICTURES")) {
+            ASSERT_TRUE(WritePng(reviewedFolder + "/" + name));
+        }
     }
 
     platform::testing::Canvas canvas;

@@ -59,13 +59,7 @@ TEST_F(ChannelToolTest, CtrlRightMovesBAndCWhileHandlesStayInsideTheData) {
     Paint();
     const DrawLineAnchors before = line->anchors;
     const CDoublePoint third = line->thirdPoint;
-    frameWindow.ShowWindow(SW_SHOW);
-    frameWindow.SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    PumpMessages();
-    EXPECT_EQ(host->OnKeyDown(VK_RIGHT, 1, 0, &lineView), 1);
-    platform::testing::KeyUp(VK_CONTROL);
-    PumpMessages();
+    EXPECT_EQ(WithCtrlHeld([&] { return host->OnKeyDown(VK_RIGHT, 1, 0, &lineView); }), 1);
     EXPECT_EQ(line->anchors.first.x, before.first.x) << "A stays";
     EXPECT_EQ(line->anchors.second.x, BarTime(Bar(61)));
     EXPECT_EQ(line->thirdPoint.x, BarTime(Bar(46)));

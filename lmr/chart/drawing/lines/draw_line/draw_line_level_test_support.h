@@ -3,6 +3,7 @@
 // file the test writes, prices at shares of the visible range, and pixel probes along rows and
 // columns of the painted canvas.
 #include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 
 #include "common/config/user_path.h"
 
@@ -16,12 +17,6 @@ protected:
     void SetUp() override {
         LineFigureTest::SetUp();
         CreateDirectory(GetUserPath(4, 0) + "UserSeting", nullptr);
-    }
-    // Hands the queued messages (the keyboard state among them) to their windows.
-    static void PumpMessages() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
     }
     void UserFile(const std::string& text) { WriteBytes(CDrawLine::GetUserDefaultsFile(), text); }
     double PriceAt(double share) const {

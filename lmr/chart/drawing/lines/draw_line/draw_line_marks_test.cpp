@@ -236,13 +236,7 @@ TEST_F(LineMarksTest, CtrlLeftLeansTheVerticalLineWhileUpAndDownLeaveIt) {
     const DrawLineAnchors before = line->anchors;
     EXPECT_TRUE(line->OnKeyDown(VK_UP, 1, 0, &lineView));
     EXPECT_EQ(line->anchors.first.y, before.first.y);
-    frameWindow.ShowWindow(SW_SHOW);
-    frameWindow.SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    PumpMessages();
-    EXPECT_TRUE(line->OnKeyDown(VK_LEFT, 1, 0, &lineView));
-    platform::testing::KeyUp(VK_CONTROL);
-    PumpMessages();
+    EXPECT_TRUE(WithCtrlHeld([&] { return line->OnKeyDown(VK_LEFT, 1, 0, &lineView); }));
     EXPECT_EQ(line->anchors.first.x, before.first.x);
     EXPECT_LT(line->anchors.second.x, before.second.x) << "only the second anchor moved";
     host->selLine = nullptr;

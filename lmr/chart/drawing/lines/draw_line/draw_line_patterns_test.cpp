@@ -280,13 +280,7 @@ TEST_F(LinePatternsTest, CtrlRightMovesEveryPointButXAndAHandleReleasedOffTheDat
     for (const PointDate& entry : line->points)
         entryTimes.push_back(entry.value.x);
     host->selLine = line;
-    frameWindow.ShowWindow(SW_SHOW);
-    frameWindow.SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    PumpMessages();
-    EXPECT_TRUE(host->OnKeyDown(VK_RIGHT, 1, 0, &lineView));
-    platform::testing::KeyUp(VK_CONTROL);
-    PumpMessages();
+    EXPECT_TRUE(WithCtrlHeld([&] { return host->OnKeyDown(VK_RIGHT, 1, 0, &lineView); }));
     EXPECT_EQ(line->anchors.first.x, xTime) << "X stays";
     EXPECT_GT(line->anchors.second.x, aTime);
     for (int k = 0; k < 3; ++k)

@@ -9,9 +9,11 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/drawing/lines/order_tool.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
+#include "lmr/chart/framework/queued_messages_test_support.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/chart/kline/kline_pane_test_support.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/window/message_api.h"
@@ -152,6 +154,18 @@ protected:
     void Release(POINT p) {
         lineView.SetMessage(WM_LBUTTONUP);
         figure.MoveHandle(DrawLineHost::kTaken, p.x, p.y, &lineView, 0);
+    }
+    // What a key press answers with Ctrl held in the shown and focused frame window, where the lines
+    // read the key state.
+    template <typename KeyPress> auto WithCtrlHeld(KeyPress press) {
+        frameWindow.ShowWindow(SW_SHOW);
+        frameWindow.SetFocus();
+        platform::testing::KeyDown(VK_CONTROL);
+        DispatchQueuedMessages();
+        const auto answer = press();
+        platform::testing::KeyUp(VK_CONTROL);
+        DispatchQueuedMessages();
+        return answer;
     }
     // Arms the tool and places a two-point line from a to b: press, move, press, release.
     CDrawLine* Draw(int tool, POINT a, POINT b) {
