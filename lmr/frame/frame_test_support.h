@@ -18,6 +18,8 @@
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
@@ -164,6 +166,21 @@ public:
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
     std::vector<std::pair<WPARAM, LPARAM>> keys;
+};
+
+// A page frame that keeps the pages it is asked to open by name ("Compile Drag Data" sent to itself),
+// each as the message's word and the page's name.
+class PageOpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            opened.push_back(std::to_string(wParam) + " " +
+                             reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> opened;
 };
 
 // A page template of the application under the page id.

@@ -373,22 +373,8 @@ TEST_F(FrameDispatchTest, ToolBarButtonsOfTheCentralRangeShowTheirCommandsTip) {
     }
 }
 
-// A frame that logs the pages it is asked to open by name.
-class PageOpeningFrame : public CUOChildFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::CompileDragDataMessage()) {
-            opened.push_back(std::to_string(wParam) + " " +
-                             reinterpret_cast<const PageOpenParam*>(lParam)->name);
-            return 0;
-        }
-        return CUOChildFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> opened;
-};
-
 TEST_F(FrameDispatchTest, TheSystemStockPoolOpensByName) {
-    auto* opening = new PageOpeningFrame;
+    auto* opening = new frame_testing::PageOpeningFrame;
     ASSERT_TRUE(opening->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                 CRect(0, 0, 600, 400), main));
     opening->SendMessage(WM_COMMAND, 27290, 0);
