@@ -84,21 +84,15 @@ protected:
     }
     // What the window shows in the quote form's rectangle, as the program painted it.
     static std::vector<COLORREF> PictureOfQuoteForm(CViewRight* page) {
-        std::vector<COLORREF> picture;
         const CDrawRTable* form = QuoteForm(page);
         if (form == nullptr)
-            return picture;
+            return {};
         RECT shown{};
         form->GetRect(&shown);
         CRect client;
         page->GetClientRect(&client);
         ::IntersectRect(&shown, &shown, &client);
-        HDC dc = ::GetDC(page->m_hWnd);
-        for (int y = shown.top; y < shown.bottom; ++y)
-            for (int x = shown.left; x < shown.right; ++x)
-                picture.push_back(::GetPixel(dc, x, y));
-        ::ReleaseDC(page->m_hWnd, dc);
-        return picture;
+        return frame_testing::ShownPixels(page, shown);
     }
     // The instrument's day in the demo market (its place in the model given back too).
     static DemoQuoteState DemoStateOf(const CodeInfo& code, int* instrument = nullptr) {
