@@ -14,6 +14,7 @@
 #include "lmr/views/command_noting_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
@@ -56,6 +57,16 @@ inline void WriteCurrentQuotesServer(const char* address, WORD port) {
     record.wPort = port;
     config.WriteServerRecord("行情-A", record, ini);
     config.SaveCurrentServer("行情-A", 1, ini);
+}
+
+// Channel 1, owned by the window, connected to a current quotes server that the stand-in communication
+// library answers; whether it is connected.
+[[nodiscard]] inline bool ConnectChannelOneToStandIn(HWND owner) {
+    WriteCurrentQuotesServer("127.0.0.1", 7001);
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(owner, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    return manager.GetConnection(1)->IsConnected();
 }
 
 // The base is the window test the fixture stands on (the display's own for tests under X).
