@@ -1,3 +1,4 @@
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/keeping_windows_test_support.h"
@@ -220,10 +221,7 @@ TEST_F(TableKeysTest, MovingARowReordersTheListAndTheNamedBlock) {
     EXPECT_EQ(1, Table()->MoveRow(3, 1));
     const std::vector<std::string> moved{"600002", "600000", "600001", "600003"};
     EXPECT_EQ(moved, ListedCodes(*Table()));
-    std::vector<std::string> stored;
-    for (const BlockFileEntry& entry : LoadBlockFile("我的").entries)
-        stored.emplace_back(entry.code.code, 6);
-    EXPECT_EQ(moved, stored);
+    EXPECT_EQ(moved, BlockFileCodes("我的"));
     EXPECT_EQ(&stocks[2], Table()->GetStockByRow(1)) << "the rows show the new order";
 }
 

@@ -1,3 +1,4 @@
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/tables/command_ids.h"
 
@@ -39,12 +40,6 @@ protected:
         ListCodes(list);
     }
     void Focus(int row) { Table()->SetFocusCell(row, Table()->GetFixedColumnCount()); }
-    std::vector<std::string> BlockCodes(const char* block) {
-        std::vector<std::string> codes;
-        for (const BlockFileEntry& entry : LoadBlockFile(block).entries)
-            codes.emplace_back(entry.code.code, 6);
-        return codes;
-    }
     std::vector<StockUserInfo*> All() { return {&five[0], &five[1], &five[2], &five[3], &five[4]}; }
 
     StockUserInfo five[5];
@@ -76,7 +71,7 @@ TEST_F(SelfSelectTest, DeletingARowRewritesTheBlockInDisplayOrderAndKeepsCodesTh
     ASSERT_EQ(&five[2], Table()->GetFocusStock());
     EXPECT_EQ(1, Table()->RemoveFromSelfSelect(1, nullptr));
     EXPECT_EQ((Codes{"600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
-    EXPECT_EQ((Codes{"600000", "600001", "600003", "600004", "688999"}), BlockCodes("自选商品"));
+    EXPECT_EQ((Codes{"600000", "600001", "600003", "600004", "688999"}), BlockFileCodes("自选商品"));
     EXPECT_EQ(5, Table()->GetRowCount()) << "the rows follow the list";
     EXPECT_EQ(&five[3], Table()->GetStockByRow(3));
 }
@@ -86,7 +81,7 @@ TEST_F(SelfSelectTest, OnlyTheFirstOfTwiceListedInstrumentsGoesAndWithoutSaveThe
     ShowList({&five[0], &five[1], &five[0]}, 0x200, "我的");
     EXPECT_EQ(1, Table()->RemoveFromSelfSelect(0, &five[0]));
     EXPECT_EQ((Codes{"600001", "600000"}), ListedCodes(*Table()));
-    EXPECT_EQ((Codes{"600000", "600001"}), BlockCodes("我的"));
+    EXPECT_EQ((Codes{"600000", "600001"}), BlockFileCodes("我的"));
 }
 
 TEST_F(SelfSelectTest, TheMainContractOfASystemBlockCannotBeDeleted) {
@@ -139,12 +134,12 @@ TEST_F(SelfSelectTest, MovingToTheFrontOrTheEndReordersListAndBlockAndFollowsThe
     Focus(3);
     Table()->MoveCurrentStock(1);
     EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
-    EXPECT_EQ(ListedCodes(*Table()), BlockCodes("我的"));
+    EXPECT_EQ(ListedCodes(*Table()), BlockFileCodes("我的"));
     EXPECT_EQ(&five[2], Table()->GetFocusStock()) << "the focus follows the moved instrument";
     Focus(2);
     Table()->MoveCurrentStock(2);
     EXPECT_EQ((Codes{"600002", "600001", "600003", "600004", "600000"}), ListedCodes(*Table()));
-    EXPECT_EQ(ListedCodes(*Table()), BlockCodes("我的"));
+    EXPECT_EQ(ListedCodes(*Table()), BlockFileCodes("我的"));
     EXPECT_EQ(&five[0], Table()->GetFocusStock());
 }
 
@@ -165,7 +160,7 @@ TEST_F(SelfSelectTest, TheMenuCommandsEditTheListTheTableShows) {
         Focus(c.focusRow);
         Table()->SendMessage(WM_COMMAND, c.command, 0);
         EXPECT_EQ(c.listed, ListedCodes(*Table())) << c.command;
-        EXPECT_EQ(c.listed, BlockCodes("我的")) << c.command;
+        EXPECT_EQ(c.listed, BlockFileCodes("我的")) << c.command;
     }
     const std::string native = platform::testing::InProgramFolder("mine.txt");
     platform::testing::ModalAnswers answers;
@@ -184,7 +179,7 @@ TEST_F(SelfSelectTest, OnAMarketsListTheEditingCommandsLeaveTheListAndTheSelfSel
         Table()->SendMessage(WM_COMMAND, command, 0);
         EXPECT_EQ((Codes{"600000", "600001", "600002", "600003", "600004"}), ListedCodes(*Table()))
             << command;
-        EXPECT_EQ((Codes{"600004"}), BlockCodes("自选商品")) << command;
+        EXPECT_EQ((Codes{"600004"}), BlockFileCodes("自选商品")) << command;
     }
 }
 
@@ -193,7 +188,7 @@ TEST_F(SelfSelectTest, MovingDoesNothingInAServerSortedTableAndSavesNothingWitho
     Focus(3);
     Table()->MoveCurrentStock(1);
     EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
-    EXPECT_TRUE(BlockCodes("自选商品").empty()) << "an unnamed list is not saved when moved";
+    EXPECT_TRUE(BlockFileCodes("自选商品").empty()) << "an unnamed list is not saved when moved";
     Table()->SetSortColumn(Table()->FindColumnIndex(10049), FALSE);
     Focus(5);
     Table()->MoveCurrentStock(1);
@@ -242,7 +237,7 @@ TEST_F(SelfSelectTest, DeletingTheSelectedRowsWritesTheBlockWithTheRest) {
     Table()->ModifyStyleFlags(kGridSelection, FALSE);
     Table()->SetSelectedRange(2, 0, 3, Table()->GetColumnCount() - 1, FALSE);
     EXPECT_EQ(0, Table()->RemoveSelectedFromBlock("我的"));
-    EXPECT_EQ((Codes{"600000", "600003", "600004", "688999"}), BlockCodes("我的"));
+    EXPECT_EQ((Codes{"600000", "600003", "600004", "688999"}), BlockFileCodes("我的"));
     EXPECT_EQ((Codes{"600000", "600003", "600004"}), ListedCodes(*Table()));
     EXPECT_EQ(4, Table()->GetRowCount());
     EXPECT_EQ(0, Table()->RemoveSelectedFromBlock(""));
