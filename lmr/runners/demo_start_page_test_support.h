@@ -1,7 +1,9 @@
 #pragma once
 // Test support of the roads that start the program over the demo market's store: the store in the
 // program folder, the page the program opens first, as the start-page choice leaves them, and the
-// page and K-line the user then sees.
+// page and K-line the user then sees, and a point of its chart.
+#include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
+#include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
@@ -20,6 +22,18 @@ inline CViewCutPage* ShownPage() {
 // The K-line pane of the shown page; null while the page shows another pane.
 inline CCutTechAnalysis* ShownKLine() {
     return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
+}
+
+// The drawn lines of the shown K-line's main figure.
+inline DrawLineHost* MainLines() {
+    return ShownKLine()->m_pMainFigure->GetLineHost();
+}
+
+// A point of the main figure's chart, as shares of its width and height.
+inline POINT InChart(double across, double down) {
+    const CRect chart = MainLines()->GetChartRect();
+    return POINT{chart.left + static_cast<int>(chart.Width() * across),
+                 chart.top + static_cast<int>(chart.Height() * down)};
 }
 
 // A road from the page the program opens first, over the demo market's store, with the commands'
