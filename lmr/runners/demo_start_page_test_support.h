@@ -1,9 +1,10 @@
 #pragma once
 // Test support of the roads that start the program over the demo market's store: the store in the
 // program folder, the page the program opens first, as the start-page choice leaves them, and the
-// page and K-line the user then sees, and a point of its chart.
+// page, K-line and instrument the user then sees, and a point of its chart.
 #include "lmr/chart/drawing/figures/draw_tech_kline/draw_tech_kline.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/framework/uo_draw_obj.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
@@ -22,6 +23,12 @@ inline CViewCutPage* ShownPage() {
 // The K-line pane of the shown page; null while the page shows another pane.
 inline CCutTechAnalysis* ShownKLine() {
     return ShownPage() != nullptr ? dynamic_cast<CCutTechAnalysis*>(ShownPage()->GetCurrentCut()) : nullptr;
+}
+
+// The instrument of the shown page's pane; null while there is none.
+inline StockUserInfo* ShownStock() {
+    CUODrawObj* pane = ShownPage() != nullptr ? ShownPage()->GetCurrentCut() : nullptr;
+    return pane != nullptr ? pane->GetStock() : nullptr;
 }
 
 // The drawn lines of the shown K-line's main figure.
