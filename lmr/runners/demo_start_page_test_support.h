@@ -13,6 +13,8 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "platform/backend/headless_testing.h"
+
 namespace runners_testing {
 
 // The current page of the page frame the user is in.
@@ -29,6 +31,15 @@ inline CCutTechAnalysis* ShownKLine() {
 inline StockUserInfo* ShownStock() {
     CUODrawObj* pane = ShownPage() != nullptr ? ShownPage()->GetCurrentCut() : nullptr;
     return pane != nullptr ? pane->GetStock() : nullptr;
+}
+
+// A right click in the middle of the shown page, as a user opens its menu; on the K-line page the
+// middle lies away from the candles' figure menus and from the lines drawn there.
+inline void RightClickShownPage() {
+    CRect client;
+    ShownPage()->GetClientRect(&client);
+    platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
+    platform::testing::RunUntilIdle();
 }
 
 // The drawn lines of the shown K-line's main figure.

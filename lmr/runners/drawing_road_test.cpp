@@ -54,6 +54,7 @@ using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 using runners_testing::InChart;
 using runners_testing::MainLines;
+using runners_testing::RightClickShownPage;
 using runners_testing::ShownKLine;
 using runners_testing::ShownPage;
 
@@ -192,17 +193,10 @@ protected:
                 }
             },
             0);
-        RightClickAside();
+        RightClickShownPage();
         ASSERT_NE(id, 0u) << listed;
         answers.Return(ModalKind::Menu, static_cast<INT_PTR>(id));
-        RightClickAside();
-    }
-    // A right click on the chart away from its candles' figure menus and from any line.
-    static void RightClickAside() {
-        CRect client;
-        ShownPage()->GetClientRect(&client);
-        platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
-        RunUntilIdle();
+        RightClickShownPage();
     }
     CommandRunnerSet runners;
     ModalAnswers answers;
