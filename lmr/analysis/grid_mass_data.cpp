@@ -15,6 +15,7 @@
 #include "lmr/settings/value_format.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_frame_of.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/win_geometry.h"
@@ -72,13 +73,6 @@ CString MassNumberText(int value, char lead) {
     if (!formatted.IsEmpty())
         formatted.SetAt(0, lead);
     return formatted;
-}
-
-CPageFrameBase* PageFrameAround(const CWnd* window) {
-    for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
-        if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
-            return frame;
-    return nullptr;
 }
 
 } // namespace
@@ -383,7 +377,7 @@ void CGridMassData::OnRefreshTimer() {
     KillTimer(RefreshTimerId());
     m_refreshTimer = 0;
     CPageFrameBase* active = GetActiveChildFrame();
-    if (IsWindowVisible() && (active == nullptr || PageFrameAround(this) == active))
+    if (IsWindowVisible() && (active == nullptr || PageFrameOf(this) == active))
         RequestMassData(1);
 }
 

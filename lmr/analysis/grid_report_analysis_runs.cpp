@@ -64,12 +64,6 @@ ScaledValue ScaleForDisplay(double value) {
     return {value, "", 10};
 }
 
-CString FormattedLong(int value, int reference, int divisor, short decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(value, reference, divisor, decimals, text, 0);
-    return text;
-}
-
 } // namespace
 
 void CGridReportAnalysisBase::SetDefaultJob(std::initializer_list<LONG> values) {
@@ -223,18 +217,18 @@ void CGridReportAnalysisBase::AddCalcResult(const CalcStockResult* result) {
             case kPrice: {
                 const ScaledValue scaled = ScaleForDisplay(value);
                 const int reference = result->stock->prevClose / scaled.closeDivisor;
-                row->SetItem(columnId, FormattedLong(static_cast<int>(scaled.value * 100), reference, 100, 2),
+                row->SetItem(columnId, LongValueText(static_cast<int>(scaled.value * 100), reference, 100, 2),
                              scaled.unit, ZovDataItem::kNumericText);
                 break;
             }
             case kPercentage: {
                 const ScaledValue scaled = ScaleForDisplay(value);
-                row->SetItem(columnId, FormattedLong(static_cast<int>(scaled.value * 100), 0, 100, 2),
+                row->SetItem(columnId, LongValueText(static_cast<int>(scaled.value * 100), 0, 100, 2),
                              scaled.unit, ZovDataItem::kNumericText);
                 break;
             }
             case kWholeNumber:
-                row->SetItem(columnId, FormattedLong(static_cast<int>(value), 0, 1, 0), "",
+                row->SetItem(columnId, LongValueText(static_cast<int>(value), 0, 1, 0), "",
                              ZovDataItem::kNumericText);
                 break;
             default:

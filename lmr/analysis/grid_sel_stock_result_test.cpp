@@ -2,6 +2,7 @@
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
+#include "lmr/grid/block_file_test_support.h"
 #include "common/config/config_test_support.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/schemes.h"
@@ -39,12 +40,6 @@ protected:
         for (int i = 0; i < picks; ++i)
             result->GetOrAddRowData(&stocks[i]);
         result->OnCompileData(5, 0);
-    }
-    std::vector<std::string> BlockCodes(const char* name) {
-        std::vector<std::string> codes;
-        for (const BlockFileEntry& entry : LoadBlockFile(name).entries)
-            codes.emplace_back(entry.code.code, 6);
-        return codes;
     }
 
     std::unique_ptr<CountedResult> result;
@@ -151,13 +146,13 @@ TEST_F(SelStockResultTest, NamedPicksAreAppendedToTheBlockOnceAtTheEnd) {
     CString name = "选股结果";
     job.blockName = &name;
     Select(29864, &job, 2);
-    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockCodes("选股结果"));
+    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockFileCodes("选股结果"));
     EXPECT_TRUE(result->GetBlockName().IsEmpty());
 
     // The next job names no block: the block stays as it was.
     CalcJobParam unnamed{};
     Select(29864, &unnamed, 3);
-    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockCodes("选股结果"));
+    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockFileCodes("选股结果"));
 
     // A name that reaches out of the block folder writes nothing.
     CString outside = "../选股结果2";
@@ -165,7 +160,7 @@ TEST_F(SelStockResultTest, NamedPicksAreAppendedToTheBlockOnceAtTheEnd) {
     Select(29864, &job, 1);
     std::string bytes;
     EXPECT_FALSE(ReadBlockFileBytes(GetBlockFolder() + "../选股结果2.blk", bytes));
-    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockCodes("选股结果"));
+    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockFileCodes("选股结果"));
 }
 
 TEST_F(SelStockResultTest, NeverRunsSoSettingsAndClosingAreFree) {

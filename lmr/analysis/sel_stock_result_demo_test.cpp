@@ -5,6 +5,7 @@
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "lmr/analysis/stock_selection.h"
+#include "lmr/grid/block_file_test_support.h"
 
 #include "common/config/block_file.h"
 #include "common/formula/condition_texts.h"
@@ -76,9 +77,7 @@ TEST_F(SelectionDemoTest, PicksBecomeRowsAndTheNamedBlockOnce) {
         "%");
     EXPECT_EQ(status, titles[CGridReportAnalysisBase::kStatusTextItem]);
 
-    std::vector<std::string> blockCodes;
-    for (const BlockFileEntry& entry : LoadBlockFile("演示选股").entries)
-        blockCodes.emplace_back(entry.code.code, 6);
+    std::vector<std::string> blockCodes = BlockFileCodes("演示选股");
     std::sort(blockCodes.begin(), blockCodes.end());
     EXPECT_EQ(expected, blockCodes) << "the picks, once";
     grid.DestroyWindow();

@@ -12,6 +12,7 @@
 #include "platform/base/native_path.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/frame_test_support.h"
 #include "tools/peers/test_ca.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ TEST(VideoPage, APanel304To319PixelsWideHasRowsOf211Pixels) {
 }
 
 namespace {
+
+using platform::testing::RectInParent;
 
 std::string programme(const char* radioId, const char* url, const char* title, const char* start,
                       const char* end) {
@@ -105,12 +108,6 @@ protected:
         platform::testing::RunUntilIdle();
         return panel;
     }
-    static CRect placeOf(CWnd* child) {
-        CRect rect;
-        child->GetWindowRect(&rect);
-        child->GetParent()->ScreenToClient(&rect);
-        return rect;
-    }
     void repaint() {
         panel->Invalidate();
         panel->UpdateWindow();
@@ -159,16 +156,16 @@ TEST_F(VideoPageOwnProcess, ThePageListsTheBroadcastTheRecordingsTheCoursesAndFi
     CRect client;
     video->GetClientRect(&client);
     const int rowHeight = CViewVideoInfo::Unit(client.Width()) + 40;
-    const CRect live = placeOf(video->VideoViews()[0]);
-    const CRect first = placeOf(video->VideoViews()[1]);
-    const CRect second = placeOf(video->VideoViews()[2]);
+    const CRect live = RectInParent(*video->VideoViews()[0]);
+    const CRect first = RectInParent(*video->VideoViews()[1]);
+    const CRect second = RectInParent(*video->VideoViews()[2]);
     EXPECT_EQ(CRect(0, 26, client.right, 26 + rowHeight - 5), live);
     EXPECT_EQ(live.bottom + 27, first.top);
     EXPECT_EQ(rowHeight - 5, first.Height());
     EXPECT_EQ(first.bottom + 5, second.top);
     ASSERT_EQ(2u, video->CourseViews().size());
-    EXPECT_EQ(second.bottom + 26, placeOf(video->CourseViews()[0]).top);
-    EXPECT_EQ(192, placeOf(video->CourseViews()[0]).Height());
+    EXPECT_EQ(second.bottom + 26, RectInParent(*video->CourseViews()[0]).top);
+    EXPECT_EQ(192, RectInParent(*video->CourseViews()[0]).Height());
     EXPECT_EQ(CString("王老师"), video->CourseViews()[0]->GetTeacherName());
     EXPECT_FALSE(video->GetTipsWindow()->IsWindowVisible()) << "a broadcast is on air";
 
@@ -219,7 +216,7 @@ TEST_F(VideoPageOwnProcess, TheListsChangesAddAndRemoveTheLiveViewAndRefreshAddr
     EXPECT_EQ(0, video->VideoViews()[0]->Record().isLive);
     // Off the air again: the tip heads the page.
     EXPECT_TRUE(video->GetTipsWindow()->IsWindowVisible());
-    EXPECT_EQ(CViewVideoInfo::kTipsHeight + 26, placeOf(video->VideoViews()[0]).top);
+    EXPECT_EQ(CViewVideoInfo::kTipsHeight + 26, RectInParent(*video->VideoViews()[0]).top);
 
     // It starts again: a live view at the head.
     VideoUrlData live = video->VideoViews()[0]->Record();

@@ -7,6 +7,7 @@
 
 #include "common/config/block_file.h"
 #include "common/formula/block_calc_set.h"
+#include "common/formula/owned_records.h"
 #include "common/formula/selection_conditions.h"
 #include "common/formula/stock_area.h"
 #include "common/messages/carrier_codes.h"
@@ -30,20 +31,14 @@ constexpr LONG kBlockByName = -1;
 constexpr LONG kIndicatorItem = 1;
 constexpr char kAllBlocks[] = "所有板块";
 
-template <class Record> void DeleteAll(CArray<Record*, Record*>& records) {
-    for (INT_PTR i = 0; i < records.GetSize(); ++i)
-        delete records[i];
-    records.RemoveAll();
-}
-
 // The list deletes its types; the blocks and results in them are the program's, deleted here.
 struct TableRelease {
     void operator()(BlockTypeInfoList* table) const {
         for (INT_PTR i = 0; i < table->groups.GetSize(); ++i) {
             BlockTypeInfo& type = *table->groups[i];
-            DeleteAll(type.blocks);
-            DeleteAll(type.others);
-            DeleteAll(type.results);
+            DeleteOwnedRecords(type.blocks);
+            DeleteOwnedRecords(type.others);
+            DeleteOwnedRecords(type.results);
         }
         delete table;
     }
@@ -214,8 +209,8 @@ void StartStatistics(HWND frame, LPARAM index) {
     if (stocks == nullptr || stocks->GetSize() == 0)
         return;
     type->stocks.Copy(*stocks);
-    DeleteAll(type->results);
-    DeleteAll(type->others);
+    DeleteOwnedRecords(type->results);
+    DeleteOwnedRecords(type->others);
     calculator->StartBlockStatistics(g_statistics.run->request, frame);
 }
 

@@ -7,6 +7,7 @@
 #include "lmr/frame/formula_calc_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include "common/config/block_file.h"
 #include "common/formula/block_calc_set.h"
@@ -53,8 +54,8 @@ protected:
         PageFrameTest::SetUp();
         g_told.clear();
         g_table = nullptr;
-        WriteDefinitions("block.def", "[地区]\r\n上海=\r\n北京=\r\n");
-        WriteDefinitions("UsrDefblock.def", "[我的分类]\r\n自选一=\r\n");
+        WriteTestFileAt(GetBlockFolder() + "block.def", "[地区]\r\n上海=\r\n北京=\r\n");
+        WriteTestFileAt(GetBlockFolder() + "UsrDefblock.def", "[我的分类]\r\n自选一=\r\n");
         platform::testing::RegisterLoggingClass("BlockAnalysis", 0, AnalysisWindowProc);
         ASSERT_TRUE(window.CreateEx(0, "BlockAnalysis", "", 0, CRect(0, 0, 10, 10), nullptr, 0));
     }
@@ -65,11 +66,6 @@ protected:
         Ask(compile_code::FreeBlockTable, 0);
         window.DestroyWindow();
         PageFrameTest::TearDown();
-    }
-    static void WriteDefinitions(const char* name, const std::string& text) {
-        const std::filesystem::path path = platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + name));
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
     }
     LRESULT Ask(WPARAM kind, LPARAM data) {
         return frame->SendMessage(messages::CompileDataMessage(), kind, data);

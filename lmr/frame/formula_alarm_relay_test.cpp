@@ -7,6 +7,7 @@
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/open_prompt.h"
+#include "lmr/settings/settings_test_support.h"
 
 #include "common/config/user_path.h"
 #include "common/formula/alarm_records.h"
@@ -47,10 +48,7 @@ protected:
         g_judgeAnswer = 0;
         g_judgeNotices.clear();
         judge = platform::testing::CreateHiddenLoggingWindow("AlarmJudge", JudgeProc);
-        const std::filesystem::path sound =
-            platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0) + "AlarmSound.wav"));
-        std::filesystem::create_directories(sound.parent_path());
-        std::ofstream(sound, std::ios::binary) << "RIFF";
+        WriteTestFileAt(GetUserPath(kUserPathSettings, 0) + "AlarmSound.wav", "RIFF");
         hit.code = CodeInfo{0x1101, {'6', '0', '0', '0', '0', '0'}};
         hit.alarmName = "放量突破";
         hit.time = AlarmHitTime(3, 14, 15, 30);

@@ -7,6 +7,7 @@
 #include "lmr/frame/formula_library_windows.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/comm_notify_test_support.h"
@@ -143,10 +144,7 @@ TEST_F(FormulaLibraryCommandsTest, TheIntelligentPickingGetsItsReportAndItsBatch
 }
 
 TEST_F(FormulaLibraryCommandsTest, TheBlockAnalysisGetsEveryBlockAndTheBlockTypesAsItsTabs) {
-    const std::filesystem::path definitions =
-        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
-    std::filesystem::create_directories(definitions.parent_path());
-    std::ofstream(definitions, std::ios::binary) << "[地区]\r\n上海=\r\n[行业]\r\n银行=\r\n";
+    WriteTestFileAt(GetBlockFolder() + "block.def", "[地区]\r\n上海=\r\n[行业]\r\n银行=\r\n");
     EXPECT_EQ(Run(kFormulaToolCommand), CommandResult::Taken);
     HWND analysis = ShownWindowWithChild(kBlockAnalysisTabs);
     ASSERT_NE(analysis, nullptr);

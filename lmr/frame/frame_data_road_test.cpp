@@ -138,12 +138,9 @@ protected:
     }
     // Channel 1 on a server of the stand-in library, connected.
     void ConnectQuotesChannel() {
-        frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
-        CCommDataManager& manager = GetCommDataManager();
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        ASSERT_TRUE(frame_testing::ConnectChannelOneToStandIn(frame->m_hWnd));
         CommThreadData* channel = nullptr;
-        ASSERT_TRUE(manager.GetConnection(1, &channel)->IsConnected());
+        GetCommDataManager().GetConnection(1, &channel);
         // The login gave the quotes channel the rights of every market.
         channel->m_dwRights = 0xFFFFFFFF;
         comm.TakeCalls();

@@ -14,10 +14,13 @@
 #include "lmr/views/command_noting_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
+#include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
@@ -54,6 +57,16 @@ inline void WriteCurrentQuotesServer(const char* address, WORD port) {
     record.wPort = port;
     config.WriteServerRecord("行情-A", record, ini);
     config.SaveCurrentServer("行情-A", 1, ini);
+}
+
+// Channel 1, owned by the window, connected to a current quotes server that the stand-in communication
+// library answers; whether it is connected.
+[[nodiscard]] inline bool ConnectChannelOneToStandIn(HWND owner) {
+    WriteCurrentQuotesServer("127.0.0.1", 7001);
+    CCommDataManager& manager = GetCommDataManager();
+    manager.AddChannels(owner, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    return manager.GetConnection(1)->IsConnected();
 }
 
 // The base is the window test the fixture stands on (the display's own for tests under X).
@@ -164,6 +177,21 @@ public:
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
     std::vector<std::pair<WPARAM, LPARAM>> keys;
+};
+
+// A page frame that keeps the pages it is asked to open by name ("Compile Drag Data" sent to itself),
+// each as the message's word and the page's name.
+class PageOpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            opened.push_back(std::to_string(wParam) + " " +
+                             reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> opened;
 };
 
 // A page template of the application under the page id.

@@ -12,8 +12,10 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
 #include "common/store/pinyin_abbreviation.h"
+#include "platform/gdi/gdi_api.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/menu_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <chrono>
@@ -21,8 +23,20 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace frame_testing {
+
+// What the window shows in the area, as the program painted it, row by row.
+inline std::vector<COLORREF> ShownPixels(CWnd* window, const RECT& area) {
+    std::vector<COLORREF> picture;
+    HDC dc = ::GetDC(window->m_hWnd);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            picture.push_back(::GetPixel(dc, x, y));
+    ::ReleaseDC(window->m_hWnd, dc);
+    return picture;
+}
 
 // A bound for conditions that never come, not a measurement: some thirty seconds and more of real
 // time, enough for the program's own threads on a loaded two-core machine.

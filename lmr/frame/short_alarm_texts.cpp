@@ -1,5 +1,6 @@
 #include "lmr/frame/short_alarm_texts.h"
 
+#include "common/stock/fixed_text.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/bounded_bytes.h"
 #include "platform/base/win_time.h"
@@ -34,11 +35,6 @@ constexpr size_t kUserNumberSize = 64;
 constexpr size_t kReceiversAt = 100;
 constexpr size_t kBodyBeyondReceivers = sizeof(HitRecord) + 91;
 constexpr size_t kRecordBeyondReceivers = sizeof(HitRecord) + 119;
-
-void CopyCut(char* field, size_t size, const CString& text) {
-    std::memset(field, 0, size);
-    std::memcpy(field, static_cast<LPCSTR>(text), std::min(size, static_cast<size_t>(text.GetLength())));
-}
 
 } // namespace
 
@@ -94,9 +90,9 @@ ShortAlarmRow MakeShortAlarmRow(const ShortAlarmEntry& entry) {
 HitRecord MakeHitRecord(const ShortAlarmRow& row) {
     HitRecord hit{};
     hit.code = row.stock.code;
-    CopyCut(hit.text, sizeof hit.text, row.text);
-    CopyCut(hit.timeText, sizeof hit.timeText, row.timeText);
-    CopyCut(hit.priceText, sizeof hit.priceText, row.priceText);
+    SetFixedFieldText(hit.text, sizeof hit.text, row.text);
+    SetFixedFieldText(hit.timeText, sizeof hit.timeText, row.timeText);
+    SetFixedFieldText(hit.priceText, sizeof hit.priceText, row.priceText);
     hit.rise = row.rise;
     hit.extra[0] = row.extra[0];
     hit.extra[1] = row.extra[1];
@@ -131,7 +127,7 @@ std::string BuildHitSendRecord(DWORD value, const CString& receivers, const HitR
     WriteField<DWORD>(bytes, 4, value);
     WriteField<WORD>(bytes, 20, kHitSendVersion);
     WriteField<DWORD>(bytes, 24, static_cast<DWORD>(n + kBodyBeyondReceivers));
-    CopyCut(bytes + kUserNumberAt, kUserNumberSize, user);
+    SetFixedFieldText(bytes + kUserNumberAt, kUserNumberSize, user);
     WriteField<DWORD>(bytes, 92, static_cast<DWORD>(n));
     WriteField<DWORD>(bytes, 96, static_cast<DWORD>(sizeof(HitRecord)));
     std::memcpy(bytes + kReceiversAt, static_cast<LPCSTR>(receivers), n);

@@ -2,6 +2,7 @@
 // loopback: sent unasked, none of them changes a byte under the program folder; sent as the answer
 // to the program's own request, each files what it carries where it belongs and nowhere else; and
 // no answer, asked for or not, plants a library or a page that the program would load or trust.
+#include "lmr/frame/demo_quotes_channel_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/page_replies.h"
 #include "lmr/frame/received_answer_files.h"
@@ -25,7 +26,6 @@
 #include "platform/base/resting_state.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_quote_server.h"
-#include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
 
 #include <gtest/gtest.h>
@@ -214,12 +214,7 @@ protected:
         fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
         page = AddPage<CountingPage>();
         SetPageLoadComplete(1);
-        ASSERT_TRUE(quotes.Listening());
-        CCommDataManager& manager = GetCommDataManager();
-        ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(RunLoopUntil([&] { return manager.FindConnectedChannel(1, nullptr) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
         // The login files what its reply brings while its own requests are answered: the tree
         // settles once a round of answers leaves it as it was.
         Tree settled;

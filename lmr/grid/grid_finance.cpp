@@ -22,18 +22,6 @@ constexpr int kUpperLimitOffset = 8;
 constexpr int kLowerLimitOffset = 12;
 constexpr int kFinanceSetterFlags = kCellColumnIsId | kCellRedrawNow | kCellWidenToText;
 
-CString LongText(int value, int reference, int divisor, short decimals, short flags) {
-    char text[kFormattedValueSize];
-    FormatLongValue(value, reference, divisor, decimals, text, flags);
-    return text;
-}
-
-CString DoubleText(double value, int reference, int divisor, short decimals, short flags) {
-    char text[kFormattedValueSize];
-    FormatDoubleValue(value, reference, divisor, decimals, text, flags);
-    return text;
-}
-
 CString Printed(const char* format, double value, const char* unit) {
     CString text;
     text.Format(format, value);
@@ -199,8 +187,8 @@ void CGridFinance::FillLimitRows(const BYTE* record) {
     float lower = 0;
     std::memcpy(&upper, record + kUpperLimitOffset, sizeof(upper));
     std::memcpy(&lower, record + kLowerLimitOffset, sizeof(lower));
-    SetFieldRow(0, "涨停价", DoubleText(upper, stock->prevClose, priceUnit, decimals, 0));
-    SetFieldRow(1, "跌停价", DoubleText(lower, stock->prevClose, priceUnit, decimals, 0));
+    SetFieldRow(0, "涨停价", DoubleValueText(upper, stock->prevClose, priceUnit, decimals, 0));
+    SetFieldRow(1, "跌停价", DoubleValueText(lower, stock->prevClose, priceUnit, decimals, 0));
 }
 
 void CGridFinance::FillValueRows(const TradeStatisticsRecord& statistics) {
@@ -219,8 +207,9 @@ void CGridFinance::FillValueRows(const TradeStatisticsRecord& statistics) {
         earnings = 0;
     const double e = earnings * priceUnit;
     SetFieldRow(row++, "市盈率",
-                e > 0 && s.lastPrice != 0 ? DoubleText(s.lastPrice / e * priceUnit, 0, priceUnit, 2, kFormatNoPlus)
-                                          : LongText(0, 0, 1, 2, kFormatNoPlus));
+                e > 0 && s.lastPrice != 0
+                    ? DoubleValueText(s.lastPrice / e * priceUnit, 0, priceUnit, 2, kFormatNoPlus)
+                    : LongValueText(0, 0, 1, 2, kFormatNoPlus));
     double shares = stock != nullptr ? GetCirculatingHands(finance, &stock->code) : 0;
     if (shares == kInvalidFieldValue || shares <= 0.0001)
         shares = 0;
@@ -229,12 +218,12 @@ void CGridFinance::FillValueRows(const TradeStatisticsRecord& statistics) {
         turnover = s.totalVolume / (shares / 10000);
     else if (shares != 0)
         turnover = s.totalVolume / shares;
-    SetFieldRow(row++, "换手率", DoubleText(turnover, 0, 10000, 2, kFormatNoPlus | kFormatPercent));
-    CString floatShares = LongText(0, 0, 0, 0, kFormatNoPlus);
+    SetFieldRow(row++, "换手率", DoubleValueText(turnover, 0, 10000, 2, kFormatNoPlus | kFormatPercent));
+    CString floatShares = LongValueText(0, 0, 0, 0, kFormatNoPlus);
     if (shares > 10000)
-        floatShares = DoubleText(shares, 0, 1000000, 2, kFormatNoPlus) + "亿";
+        floatShares = DoubleValueText(shares, 0, 1000000, 2, kFormatNoPlus) + "亿";
     else if (shares != 0)
-        floatShares = DoubleText(shares * 1000, 0, 1000, 2, kFormatNoPlus) + "万";
+        floatShares = DoubleValueText(shares * 1000, 0, 1000, 2, kFormatNoPlus) + "万";
     SetFieldRow(row++, "流通盘", floatShares);
     SetFieldRow(row++, "总金额", Printed("%.2f", s.totalAmount / 10000.0, "万"));
     SetFieldRow(row++, "成交笔数", PrintedCount(s.tradeCount, "笔"));
@@ -253,5 +242,6 @@ void CGridFinance::FillValueRows(const TradeStatisticsRecord& statistics) {
     };
     for (const auto& [caption, value] : averages)
         SetFieldRow(row++, caption,
-                    s.tradeCount == 0 ? CString("0") : LongText(value, s.lastPrice, priceUnit, decimals, 0));
+                    s.tradeCount == 0 ? CString("0")
+                                      : LongValueText(value, s.lastPrice, priceUnit, decimals, 0));
 }

@@ -12,18 +12,6 @@ namespace {
 
 constexpr WORD kIndexColumns[] = {11040, 11041, 11042, 11043, 11044, 11045, 11046, 11047, 11048, 11049};
 
-CString IndexLongText(int value, int reference, int divisor, short decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(value, reference, divisor, decimals, text, 0);
-    return text;
-}
-
-CString IndexDoubleText(double value, int divisor, short decimals) {
-    char text[kFormattedValueSize];
-    FormatDoubleValue(value, 0, divisor, decimals, text, 0);
-    return text;
-}
-
 } // namespace
 
 CGridMajorIndexDetail::CGridMajorIndexDetail() {
@@ -130,21 +118,23 @@ BOOL CGridMajorIndexDetail::FillDetailRow(int row, int record, CWnd*, int priceU
     if (minute.item.value == 0)
         minute.item.value = previous != nullptr ? previous->item.value : previousClose;
     const LONG value = minute.item.value;
-    SetCellText(row, 11041, IndexLongText(value, previousClose, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11042, IndexLongText(value != 0 ? value - previousClose : 0, 0, priceUnit, decimals),
+    SetCellText(row, 11041, LongValueText(value, previousClose, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11042, LongValueText(value != 0 ? value - previousClose : 0, 0, priceUnit, decimals),
                 kDetailCellFlags, nullptr);
     const bool hasChange = value != 0 && previousClose != 0;
     SetCellText(row, 11043,
-                IndexLongText(hasChange ? (value - previousClose) * 100 : 0, 0, hasChange ? previousClose : 1,
+                LongValueText(hasChange ? (value - previousClose) * 100 : 0, 0, hasChange ? previousClose : 1,
                               decimals),
                 kDetailCellFlags, nullptr);
-    SetCellText(row, 11044, IndexLongText(minute.item.rising, 0, 1, 0), kDetailCellFlags, nullptr);
-    SetCellText(row, 11045, IndexLongText(minute.item.falling, 0, 1, 0), kDetailCellFlags, nullptr);
+    SetCellText(row, 11044, LongValueText(minute.item.rising, 0, 1, 0), kDetailCellFlags, nullptr);
+    SetCellText(row, 11045, LongValueText(minute.item.falling, 0, 1, 0), kDetailCellFlags, nullptr);
     // The running amount takes the minute amount's scale, so that the minutes add up to it.
-    SetCellText(row, 11046, IndexDoubleText(minute.item.totalAmount, 10000, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11047, IndexDoubleText(minute.amount, 10000, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11048, IndexDoubleText(minute.item.totalVolume, 100, 0), kDetailCellFlags, nullptr);
-    SetCellText(row, 11049, IndexDoubleText(minute.volume, 100, 0), kDetailCellFlags, nullptr);
+    SetCellText(row, 11046, DoubleValueText(minute.item.totalAmount, 0, 10000, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11047, DoubleValueText(minute.amount, 0, 10000, decimals), kDetailCellFlags, nullptr);
+    SetCellText(row, 11048, DoubleValueText(minute.item.totalVolume, 0, 100, 0), kDetailCellFlags, nullptr);
+    SetCellText(row, 11049, DoubleValueText(minute.volume, 0, 100, 0), kDetailCellFlags, nullptr);
     return TRUE;
 }
 

@@ -79,13 +79,6 @@ protected:
         report->RefreshTable(&param, 0);
         RunUntilIdle();
     }
-    std::vector<std::string> Codes() {
-        std::vector<std::string> codes;
-        for (INT_PTR i = 0; i < report->GetCodeList().GetSize(); ++i)
-            if (const StockUserInfo* stock = report->GetCodeList()[i])
-                codes.emplace_back(stock->code.code, 6);
-        return codes;
-    }
     POINT CellPoint(int row, int col) {
         RECT rect;
         EXPECT_TRUE(report->GetCellRect(row, col, &rect));
@@ -102,9 +95,9 @@ protected:
 TEST_F(SpecialReportTest, ShenzhenASharesComeWithTheirOtherKindsAndNothingWithoutACode) {
     Load(0x1201);
     EXPECT_EQ((std::vector<std::string>{"000001", "000002", "184688", "184689", "159901", "160105"}),
-              Codes());
+              ListedCodes(*report));
     Load(0x1101);
-    EXPECT_EQ(7u, Codes().size());
+    EXPECT_EQ(7u, ListedCodes(*report).size());
 }
 
 TEST_F(SpecialReportTest, WithoutAStoredSetTheFiveDefaultColumnsShow) {

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The requests of a type inside the containers handed to the servers, each as its bytes.
@@ -47,6 +48,15 @@ inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vect
         }
     }
     return found;
+}
+
+// The codes of the instruments the table lists, in its order; rows without an instrument are left out.
+inline std::vector<std::string> ListedCodes(const CUOGridTable& table) {
+    std::vector<std::string> codes;
+    for (INT_PTR i = 0; i < table.GetCodeList().GetSize(); ++i)
+        if (const StockUserInfo* stock = table.GetCodeList()[i])
+            codes.emplace_back(stock->code.code, 6);
+    return codes;
 }
 
 // A table that shows one page of its list; the paging of a real page area is the grid's own.

@@ -194,6 +194,8 @@ protected:
     // The requests of the linked main view's pane and of the right view, in front of packets.
     void AddMainViewRequests(BYTE serial, AskPacketList* packets, std::vector<int>* lengths,
                              std::vector<StockUserInfo*>* stocks);
+    // Those requests, with the tree's own behind them when asked, sent in one batch under the serial.
+    void SendMainViewRequests(BYTE serial, bool withTreeRequests);
     void SortChildren(int mode);
     void KeepScrollWhile(const std::function<void()>& change);
     void ApplyAnswer(const BYTE* packet, int length);

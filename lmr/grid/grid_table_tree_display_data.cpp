@@ -176,18 +176,21 @@ void CGridTableTreeDisplay::AddMainViewRequests(BYTE serial, AskPacketList* pack
     }
 }
 
-void CGridTableTreeDisplay::SendRequests() {
-    CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr)
-        return;
-    const BYTE serial = NextAskSerial(1);
+void CGridTableTreeDisplay::SendMainViewRequests(BYTE serial, bool withTreeRequests) {
     AskPacketList packets;
     std::vector<int> lengths;
     std::vector<StockUserInfo*> stocks;
     AddMainViewRequests(serial, &packets, &lengths, &stocks);
-    MakeAsk(nullptr, serial, nullptr, 0, &stocks, &packets, &lengths);
+    if (withTreeRequests)
+        MakeAsk(nullptr, serial, nullptr, 0, &stocks, &packets, &lengths);
     if (!packets.empty())
         SendAskBatch(serial, packets, stocks, kTreeAskFlags);
+}
+
+void CGridTableTreeDisplay::SendRequests() {
+    if (GetActiveChildFrame() == nullptr)
+        return;
+    SendMainViewRequests(NextAskSerial(1), true);
 }
 
 void CGridTableTreeDisplay::OnStockSelected() {
@@ -202,13 +205,7 @@ void CGridTableTreeDisplay::OnStockSelected() {
     CPageFrameBase* frame = GetActiveChildFrame();
     if (frame == nullptr)
         return;
-    const BYTE serial = NextAskSerial(0);
-    AskPacketList packets;
-    std::vector<int> lengths;
-    std::vector<StockUserInfo*> stocks;
-    AddMainViewRequests(serial, &packets, &lengths, &stocks);
-    if (!packets.empty())
-        SendAskBatch(serial, packets, stocks, kTreeAskFlags);
+    SendMainViewRequests(NextAskSerial(0), false);
     if (frame->GetSafeHwnd() != nullptr)
         frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
 }

@@ -168,12 +168,6 @@ protected:
     void WriteBlock(const char* name, const std::vector<const char*>& codes) {
         ASSERT_TRUE(WriteShanghaiBlock(name, codes));
     }
-    std::vector<std::string> BlockCodes(const char* name) {
-        std::vector<std::string> codes;
-        for (const BlockFileEntry& entry : LoadBlockFile(name).entries)
-            codes.emplace_back(entry.code.code, 6);
-        return codes;
-    }
     CGridTableTreeDisplay* MakeDisplay() {
         display = MakeView<CGridTableTreeDisplay>(CRect(0, 0, 300, 500));
         display->BuildTree("自选");
@@ -365,7 +359,7 @@ TEST_F(TreeDisplayTest, DeletingSelectedInstrumentsRewritesTheBlockInTreeOrder) 
     EXPECT_EQ(2u, display->GetQuoteRecords().size());
     ASSERT_NE(nullptr, display->GetStockList());
     EXPECT_EQ(2u, display->GetStockList()->size());
-    EXPECT_EQ((std::vector<std::string>{"600000", "500001"}), BlockCodes("自选商品"));
+    EXPECT_EQ((std::vector<std::string>{"600000", "500001"}), BlockFileCodes("自选商品"));
 }
 
 TEST_F(TreeDisplayTest, MovingToTheFrontKeepsTheSelectedInstrumentsInTheirOrder) {
@@ -377,7 +371,7 @@ TEST_F(TreeDisplayTest, MovingToTheFrontKeepsTheSelectedInstrumentsInTheirOrder)
     display->OnTreeCommand(kTreeMoveToFrontCommand);
     const std::vector<std::string> order{"500001", "500003", "600000", "600004", "500002"};
     EXPECT_EQ(order, TreeCodes());
-    EXPECT_EQ(order, BlockCodes("自选商品"));
+    EXPECT_EQ(order, BlockFileCodes("自选商品"));
     EXPECT_EQ(2, Tree()->GetSelectedCount());
 }
 
@@ -478,7 +472,7 @@ TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
     EXPECT_EQ(CString("自选商品"), display->GetMenuTarget());
     display->OnTreeCommand(kTreeDeleteBlockCommand);
     EXPECT_FALSE(ReadIniText("自选", "自选商品", "", ReportTabFile()).IsEmpty());
-    EXPECT_EQ(4u, BlockCodes("自选商品").size());
+    EXPECT_EQ(4u, BlockFileCodes("自选商品").size());
 }
 
 TEST_F(TreeDisplayTest, AnInstrumentChosenGoesToTheChartAndRightPanelInOneBatch) {
@@ -647,7 +641,7 @@ TEST_F(TreeDisplayTest, AGroupNameOfMoreThanThirtyTwoBytesIsRefused) {
     rename(std::string(32, 'B'));
     EXPECT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
-    EXPECT_EQ(1u, BlockCodes(std::string(32, 'B').c_str()).size());
+    EXPECT_EQ(1u, BlockFileCodes(std::string(32, 'B').c_str()).size());
     // A name that is no plain file name renames nothing.
     rename("..\\x");
     EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
@@ -776,7 +770,7 @@ TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSele
     Tree()->SelectItem(Tree()->GetRootItem());
     display->OnTreeCommand(kTreeDeleteBlockCommand);
     EXPECT_EQ((std::vector<CString>{"自选商品", "A"}), Roots());
-    EXPECT_EQ(1u, BlockCodes("自选商品").size());
+    EXPECT_EQ(1u, BlockFileCodes("自选商品").size());
     Tree()->SelectItem(Tree()->GetNextSiblingItem(Tree()->GetRootItem()));
     display->OnTreeCommand(kTreeDeleteBlockCommand);
     EXPECT_EQ((std::vector<CString>{"自选商品"}), Roots());
@@ -784,7 +778,7 @@ TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSele
     ReadIniKeyNames("自选", keys, ReportTabFile());
     ASSERT_EQ(1, keys.GetSize());
     EXPECT_EQ(CString("自选商品"), keys[0]);
-    EXPECT_TRUE(BlockCodes("A").empty());
+    EXPECT_TRUE(BlockFileCodes("A").empty());
 }
 
 } // namespace

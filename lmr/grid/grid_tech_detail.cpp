@@ -30,12 +30,6 @@ bool IsWholeBar(const StockDay& bar) {
     return bar.date > 0 && bar.open > 0 && bar.high > 0 && bar.low > 0 && bar.close > 0;
 }
 
-CString BarLong(int value, int reference, int divisor, short decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(value, reference, divisor, decimals, text, 0);
-    return text;
-}
-
 } // namespace
 
 bool ReadBarAnswer(const BYTE* packet, int length, std::vector<StockDay>& bars) {
@@ -237,11 +231,16 @@ BOOL CGridTechDetail::FillDetailRow(int row, int record, CWnd*, int priceUnit, s
         return FALSE;
     const StockDay& bar = m_display[static_cast<size_t>(RecordIndexAt(position))].bar;
     SetCellText(row, 11020, FormatBarDate(bar.date), kDetailCellFlags, nullptr);
-    SetCellText(row, 11021, BarLong(bar.close - bar.open, 0, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11022, BarLong(bar.open, previousClose, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11023, BarLong(bar.high, previousClose, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11024, BarLong(bar.low, previousClose, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11025, BarLong(bar.close, previousClose, priceUnit, decimals), kDetailCellFlags, nullptr);
+    SetCellText(row, 11021, LongValueText(bar.close - bar.open, 0, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11022, LongValueText(bar.open, previousClose, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11023, LongValueText(bar.high, previousClose, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11024, LongValueText(bar.low, previousClose, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11025, LongValueText(bar.close, previousClose, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
     char volume[kFormattedValueSize];
     FormatDoubleValue(bar.volume, 0, 1, 0, volume, 0);
     SetCellText(row, 11026, volume, kDetailCellFlags, nullptr);

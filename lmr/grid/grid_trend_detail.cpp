@@ -24,12 +24,6 @@ constexpr int kFuturesInterestOffset = 20;
 constexpr int kFuturesBidOffset = 24;
 constexpr int kFuturesAskOffset = 32;
 
-CString Formatted(int value, int reference, int divisor, short decimals, short flags = 0) {
-    char text[kFormattedValueSize];
-    FormatLongValue(value, reference, divisor, decimals, text, flags);
-    return text;
-}
-
 } // namespace
 
 CGridTrendDetail::CGridTrendDetail() {
@@ -205,14 +199,18 @@ BOOL CGridTrendDetail::FillDetailRow(int row, int record, CWnd*, int priceUnit, 
         else if (m_referencePrice == 0)
             tick.price = previousClose;
     }
-    SetCellText(row, 11001, Formatted(tick.price, reference, priceUnit, decimals), kDetailCellFlags, nullptr);
+    SetCellText(row, 11001, LongValueText(tick.price, reference, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
     // The change column keeps its leading sign when drawn, so the number after it goes unsigned:
     // a fall reads "-0.10", not "--0.10".
-    SetCellText(row, 11002,
-                Formatted(tick.price != 0 ? tick.price - reference : 0, 0, priceUnit, decimals, kFormatAbsolute),
-                kDetailCellFlags, nullptr);
-    SetCellText(row, 11003, Formatted(tick.bid, reference, priceUnit, decimals), kDetailCellFlags, nullptr);
-    SetCellText(row, 11004, Formatted(tick.ask, reference, priceUnit, decimals), kDetailCellFlags, nullptr);
+    SetCellText(
+        row, 11002,
+        LongValueText(tick.price != 0 ? tick.price - reference : 0, 0, priceUnit, decimals, kFormatAbsolute),
+        kDetailCellFlags, nullptr);
+    SetCellText(row, 11003, LongValueText(tick.bid, reference, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
+    SetCellText(row, 11004, LongValueText(tick.ask, reference, priceUnit, decimals), kDetailCellFlags,
+                nullptr);
     char volume[kFormattedValueSize];
     FormatDoubleValue(tick.volume, 0, m_ticks.GetVolumeUnit(), 0, volume, 0);
     volume[0] = GetTradeDirectionMarker(previous, tick.price);

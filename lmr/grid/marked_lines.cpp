@@ -58,9 +58,7 @@ CString JoinMarkedLines(std::initializer_list<CString> lines) {
 }
 
 CString MarkedPriceLine(LONG price, LONG reference, int priceUnit, short decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(price, reference, priceUnit, decimals, text, 0);
-    return text;
+    return LongValueText(price, reference, priceUnit, decimals);
 }
 
 CString MarkedVolumeLine(double volume, int divisor) {

@@ -8,6 +8,7 @@
 #include "common/stock/fixed_text.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/grid/table_host_test_support.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/tables/market_group_lists.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/base/native_path.h"
@@ -316,10 +317,7 @@ TEST_F(RankMenuTest, BlockMenusShowTheKindsThenTheBlocks) {
     EmptyBourseRegistry();
     RegisterBourse(0x1100, {{"上证A股", 0x1101, 10}, {"上证B股", 0x1102, 10}}, 26747);
     RegisterBourse(0x1200, {{"深证A股", 0x1201, 10}}, 26767);
-    const std::filesystem::path blocks =
-        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
-    std::filesystem::create_directories(blocks.parent_path());
-    std::ofstream(blocks, std::ios::binary) << "[行业]\r\n银行=1\r\n证券=1\r\n[地区]\r\n上海=1\r\n";
+    WriteTestFileAt(GetBlockFolder() + "block.def", "[行业]\r\n银行=1\r\n证券=1\r\n[地区]\r\n上海=1\r\n");
     StockLinkParam* record = page->GetPageRecord();
     record->flags = 0x8200;
     record->SetName("证券");

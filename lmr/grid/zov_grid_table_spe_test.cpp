@@ -49,9 +49,7 @@ protected:
         return static_cast<LPCSTR>(Table()->GetItemText(row, Table()->FindColumnIndex(columnId)));
     }
     static std::string Formatted(int value, int reference, int divisor, int decimals) {
-        char text[kFormattedValueSize];
-        FormatLongValue(value, reference, divisor, static_cast<short>(decimals), text, 0);
-        return text;
+        return std::string(LongValueText(value, reference, divisor, static_cast<short>(decimals)));
     }
 };
 

@@ -192,7 +192,7 @@ protected:
     }
     // Channel 1 connected to the demo.
     bool ConnectToTheDemo() {
-        runners_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd);
+        frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd);
         return !HasFatalFailure();
     }
     // The demo user logged in to the information service, channel 1 connected to the demo.

@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(PriceAlarmDemoTest, AnAlarmOnThePagesInstrumentFiresOnThePushedQuotes) {
-    ASSERT_NO_FATAL_FAILURE(runners_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const StockUserInfo* stock = GetStockUserInfo(&kPufa, FALSE);
     ASSERT_NE(stock, nullptr);
     const double previous = GetPrevClosePrice(&kPufa, true);

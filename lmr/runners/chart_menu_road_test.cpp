@@ -26,6 +26,7 @@ namespace {
 
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using runners_testing::RightClickShownPage;
 using runners_testing::ShownKLine;
 using runners_testing::ShownPage;
 
@@ -38,12 +39,6 @@ protected:
             CCutTechAnalysis* pane = ShownKLine();
             return pane != nullptr && pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
         })) << "the start page's K-line has its bars";
-    }
-    static void RightClickTheChart() {
-        CRect client;
-        ShownPage()->GetClientRect(&client);
-        platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
-        RunUntilIdle();
     }
 };
 
@@ -60,10 +55,10 @@ TEST_F(ChartMenuRoadTest, TheCommonIndicatorsLeadWithTheirSettingsWhichOpenTheSy
             listed = frame_testing::FindMenuItemIn(menu, "常用指标", "设置常用指标", &items);
         },
         0);
-    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    ASSERT_NO_FATAL_FAILURE(RightClickShownPage());
     ASSERT_EQ(listed, static_cast<UINT>(kCommonIndicatorsCommand)) << items;
     answers.Return(platform::ModalKind::Menu, static_cast<INT_PTR>(listed));
-    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    ASSERT_NO_FATAL_FAILURE(RightClickShownPage());
     std::vector<std::string> captions;
     for (const platform::ModalRequest& request : answers.Requests())
         if (request.kind != platform::ModalKind::Menu)
@@ -94,7 +89,7 @@ TEST_F(ChartMenuRoadTest, TheMovingAverageSetsMarkTheOneTheChartShows) {
             }
         },
         0);
-    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    ASSERT_NO_FATAL_FAILURE(RightClickShownPage());
     ASSERT_FALSE(sets.empty());
     EXPECT_EQ(sets.front(), "均线组");
     EXPECT_EQ(marked, std::vector<std::string>{"均线组"});
@@ -113,7 +108,7 @@ TEST_F(ChartMenuRoadTest, TheWayBackReadsAsTheKLineNamesIt) {
                     back = platform::MenuItemName(menu, static_cast<UINT>(i));
         },
         0);
-    ASSERT_NO_FATAL_FAILURE(RightClickTheChart());
+    ASSERT_NO_FATAL_FAILURE(RightClickShownPage());
     EXPECT_EQ(back, "返回(&B)");
 }
 

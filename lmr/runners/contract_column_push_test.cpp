@@ -69,7 +69,7 @@ protected:
         column = AddPage<CViewUserDefIndex>();
         column->MoveWindow(0, 0, 200, 400);
         SetPageLoadComplete(1);
-        ASSERT_NO_FATAL_FAILURE(runners_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
+        ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
         RunUntilIdle();
     }
     void TearDown() override {

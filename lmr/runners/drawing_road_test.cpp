@@ -52,6 +52,9 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
+using runners_testing::InChart;
+using runners_testing::MainLines;
+using runners_testing::RightClickShownPage;
 using runners_testing::ShownKLine;
 using runners_testing::ShownPage;
 
@@ -100,13 +103,6 @@ protected:
         CUOChildFrame::ResetOncePerProcess();
         ResetPublicData();
         ASSERT_NO_FATAL_FAILURE(StartWithBars());
-    }
-    static DrawLineHost* MainLines() { return ShownKLine()->m_pMainFigure->GetLineHost(); }
-    // A point of the main figure's chart, as shares of its width and height.
-    static POINT InChart(double across, double down) {
-        const CRect chart = MainLines()->GetChartRect();
-        return POINT{chart.left + static_cast<int>(chart.Width() * across),
-                     chart.top + static_cast<int>(chart.Height() * down)};
     }
     static void Command(UINT id) {
         GetMainFrameObject()->SendMessage(WM_COMMAND, id, 0);
@@ -197,17 +193,10 @@ protected:
                 }
             },
             0);
-        RightClickAside();
+        RightClickShownPage();
         ASSERT_NE(id, 0u) << listed;
         answers.Return(ModalKind::Menu, static_cast<INT_PTR>(id));
-        RightClickAside();
-    }
-    // A right click on the chart away from its candles' figure menus and from any line.
-    static void RightClickAside() {
-        CRect client;
-        ShownPage()->GetClientRect(&client);
-        platform::testing::Click(ShownPage()->m_hWnd, client.CenterPoint(), WM_RBUTTONDOWN);
-        RunUntilIdle();
+        RightClickShownPage();
     }
     CommandRunnerSet runners;
     ModalAnswers answers;

@@ -51,13 +51,7 @@ protected:
     static std::vector<COLORREF> Shown(CWnd* strip) {
         CRect client;
         strip->GetClientRect(&client);
-        std::vector<COLORREF> picture;
-        HDC dc = ::GetDC(strip->m_hWnd);
-        for (int y = client.top; y < client.bottom; ++y)
-            for (int x = client.left; x < client.right; ++x)
-                picture.push_back(::GetPixel(dc, x, y));
-        ::ReleaseDC(strip->m_hWnd, dc);
-        return picture;
+        return frame_testing::ShownPixels(strip, client);
     }
 };
 

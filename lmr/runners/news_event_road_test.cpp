@@ -10,6 +10,7 @@
 #include "common/stock/stock_user_info.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_news_events.h"
+#include "tools/demo_market/demo_shared_model.h"
 #include "tools/peers/http_peer.h"
 
 #include <set>
@@ -20,12 +21,6 @@ namespace {
 using frame_testing::RunProgramUntil;
 using runners_testing::ShownKLine;
 
-// The model of the store the road's program reads.
-const DemoModel& StoreModel() {
-    static const DemoModel model(7, 20261216);
-    return model;
-}
-
 std::string ShownCode() {
     const StockUserInfo* stock = ShownKLine() != nullptr ? ShownKLine()->GetStock() : nullptr;
     return stock != nullptr ? std::string(stock->code.code, sizeof stock->code.code).c_str() : "";
@@ -34,9 +29,9 @@ std::string ShownCode() {
 // The day bars the store holds for the shown instrument.
 const std::vector<StockDay>& ShownDays() {
     const StockUserInfo* stock = ShownKLine()->GetStock();
-    const int at = StoreModel().Find(stock->code.market, ShownCode());
+    const int at = SharedDemoModel().Find(stock->code.market, ShownCode());
     static const std::vector<StockDay> none;
-    return at >= 0 ? StoreModel().DayBars(at) : none;
+    return at >= 0 ? SharedDemoModel().DayBars(at) : none;
 }
 
 // The news items of the shown K-line's bar of that date; null when the bar carries none.
@@ -55,7 +50,7 @@ const BarNewsList* NewsOfBar(DWORD date) {
 class NewsEventRoadTest : public runners_testing::DemoProgramRoadTest {
 protected:
     void BeforeStart() override {
-        for (const auto& [path, answer] : DemoNewsEvents(StoreModel())) {
+        for (const auto& [path, answer] : DemoNewsEvents(SharedDemoModel())) {
             service.Serve(path, peers::HttpReply::Page(answer));
             servedCodes.insert(path.substr(path.find('=') + 1));
         }

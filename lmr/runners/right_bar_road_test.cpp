@@ -46,20 +46,16 @@ protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(StartOn("技术分析", RegisterLevel2Runners));
-        ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
+        ASSERT_TRUE(RunProgramUntil([] { return runners_testing::ShownStock() != nullptr; }))
+            << "the start page's chart";
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
-    static StockUserInfo* ChartStock() {
-        CViewCutPage* page = Frame() != nullptr ? Frame()->GetCurrentPage() : nullptr;
-        CUODrawObj* pane = page != nullptr ? page->GetCurrentCut() : nullptr;
-        return pane != nullptr ? pane->GetStock() : nullptr;
-    }
     static CDlgToolBarRight* Bar() {
         return dynamic_cast<CDlgToolBarRight*>(FindControlBar(Frame()->GetBarMap(), kRightBarId));
     }
     // Whether the bar's page shows the chart's instrument.
     static bool BarFollowsChart() {
-        const StockUserInfo* chart = ChartStock();
+        const StockUserInfo* chart = runners_testing::ShownStock();
         const StockUserInfo* side = Bar()->GetView()->GetCurrentStock(0);
         return chart != nullptr && side != nullptr && IsSameCode(&chart->code, &side->code);
     }
@@ -84,21 +80,15 @@ protected:
     }
     // What the window shows in the quote form's rectangle, as the program painted it.
     static std::vector<COLORREF> PictureOfQuoteForm(CViewRight* page) {
-        std::vector<COLORREF> picture;
         const CDrawRTable* form = QuoteForm(page);
         if (form == nullptr)
-            return picture;
+            return {};
         RECT shown{};
         form->GetRect(&shown);
         CRect client;
         page->GetClientRect(&client);
         ::IntersectRect(&shown, &shown, &client);
-        HDC dc = ::GetDC(page->m_hWnd);
-        for (int y = shown.top; y < shown.bottom; ++y)
-            for (int x = shown.left; x < shown.right; ++x)
-                picture.push_back(::GetPixel(dc, x, y));
-        ::ReleaseDC(page->m_hWnd, dc);
-        return picture;
+        return frame_testing::ShownPixels(page, shown);
     }
     // The instrument's day in the demo market (its place in the model given back too).
     static DemoQuoteState DemoStateOf(const CodeInfo& code, int* instrument = nullptr) {
@@ -138,10 +128,10 @@ TEST_F(RightBarRoadTest, TheChartPageDocksTheBarOnItsRightOnTheChartsInstrument)
     EXPECT_LE(page.right, side.left) << "beside the page, on its right";
     EXPECT_EQ(255, side.Width());
 
-    const CodeInfo first = ChartStock()->code;
+    const CodeInfo first = runners_testing::ShownStock()->code;
     Frame()->GetCurrentPage()->SetFocus();
     platform::testing::PressKey(VK_NEXT);
-    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
+    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&runners_testing::ShownStock()->code, &first); }))
         << "Page Down moves the chart on";
     EXPECT_TRUE(RunProgramUntil(BarFollowsChart)) << "and the bar with it";
 }
@@ -160,10 +150,10 @@ TEST_F(RightBarRoadTest, AClickOnTheBarLeavesTheChartTheViewThatKeysReach) {
     EXPECT_EQ(active, Frame()->GetActiveView()) << "the bar is no page of its own";
     EXPECT_EQ(chart, Frame()->GetCurrentPage());
 
-    const CodeInfo first = ChartStock()->code;
+    const CodeInfo first = runners_testing::ShownStock()->code;
     chart->SetFocus();
     platform::testing::PressKey(VK_NEXT);
-    EXPECT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
+    EXPECT_TRUE(RunProgramUntil([&] { return !IsSameCode(&runners_testing::ShownStock()->code, &first); }))
         << "Page Down still moves the chart on";
 }
 
@@ -182,7 +172,7 @@ TEST_F(RightBarRoadTest, APushedQuoteOfTheChartsInstrumentMovesTheFiguresOfTheBa
     ASSERT_TRUE(RunProgramUntil(BarFollowsChart));
     CViewRight* page = Bar()->GetView();
     ASSERT_TRUE(RunProgramUntil([&] { return FiguresOfQuoteForm(page) > 10; }));
-    const CodeInfo code = ChartStock()->code;
+    const CodeInfo code = runners_testing::ShownStock()->code;
     const LONG reference = DemoStateOf(code).prevClose;
     ASSERT_GT(reference, 0);
     // Two pushes a few per cent apart, on whole cents.

@@ -34,18 +34,14 @@ protected:
         // As the program installs it: the split layout's comprehensive page has a quote tree.
         services.Fill(TreeQuoteControlFactory, MakeVividTree);
         ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(RunProgramUntil([] { return ChartStock() != nullptr; })) << "the start page's chart";
+        ASSERT_TRUE(RunProgramUntil([] { return runners_testing::ShownStock() != nullptr; }))
+            << "the start page's chart";
     }
     void TearDown() override {
         Stop();
         ProgramRoadTest::TearDown();
     }
     static CUOChildFrame* Frame() { return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()); }
-    static StockUserInfo* ChartStock() {
-        CViewCutPage* page = Frame() != nullptr ? Frame()->GetCurrentPage() : nullptr;
-        CUODrawObj* pane = page != nullptr ? page->GetCurrentCut() : nullptr;
-        return pane != nullptr ? pane->GetStock() : nullptr;
-    }
     // The pages of the frame that show the instrument.
     static int PagesOn(CUOChildFrame* frame, const CodeInfo& code) {
         struct Search {
@@ -76,12 +72,12 @@ protected:
 
 TEST_F(TabLayoutRoadTest, ALayoutOpenedFromItsTabStartsOnTheInstrumentShownBeforeIt) {
     CUOChildFrame* chart = Frame();
-    const CodeInfo first = ChartStock()->code;
+    const CodeInfo first = runners_testing::ShownStock()->code;
     chart->GetCurrentPage()->SetFocus();
     platform::testing::PressKey(VK_NEXT);
-    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }))
+    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&runners_testing::ShownStock()->code, &first); }))
         << "Page Down moves the chart on";
-    const CodeInfo shown = ChartStock()->code;
+    const CodeInfo shown = runners_testing::ShownStock()->code;
     ASSERT_NE(tabs.GetCoolTab(), nullptr) << "the main window has its page tabs";
     tabs.AddTab(kSplitLayout, kSplitLayout, nullptr, CTabManagerWnd::kKeepTabFlag, 0);
     const int tab = tabs.TabCount() - 1;
@@ -100,11 +96,11 @@ TEST_F(TabLayoutRoadTest, ALayoutOpenedFromItsTabStartsOnTheInstrumentShownBefor
 
 TEST_F(TabLayoutRoadTest, AGroupChosenFromTheGroupMenuOpensItsFirstLayoutOnTheInstrumentShownBeforeIt) {
     CUOChildFrame* chart = Frame();
-    const CodeInfo first = ChartStock()->code;
+    const CodeInfo first = runners_testing::ShownStock()->code;
     chart->GetCurrentPage()->SetFocus();
     platform::testing::PressKey(VK_NEXT);
-    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&ChartStock()->code, &first); }));
-    const CodeInfo shown = ChartStock()->code;
+    ASSERT_TRUE(RunProgramUntil([&] { return !IsSameCode(&runners_testing::ShownStock()->code, &first); }));
+    const CodeInfo shown = runners_testing::ShownStock()->code;
     ASSERT_NE(tabs.GetCoolTab(), nullptr);
     WriteIniString("演示组", kSplitLayout, kSplitLayout, CTabManagerWnd::GroupFile());
     platform::testing::ModalAnswers answers;

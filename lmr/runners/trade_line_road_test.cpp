@@ -108,12 +108,6 @@ protected:
         ::RedrawWindow(::GetAncestor(ShownPage()->m_hWnd, GA_ROOT), nullptr, nullptr,
                        RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
-    static DrawLineHost* MainLines() { return ShownKLine()->m_pMainFigure->GetLineHost(); }
-    static POINT InChart(double across, double down) {
-        const CRect chart = MainLines()->GetChartRect();
-        return POINT{chart.left + static_cast<int>(chart.Width() * across),
-                     chart.top + static_cast<int>(chart.Height() * down)};
-    }
 };
 
 TEST_F(TradeLineRoadTest, ATopButtonOf画线交易AddedInTheLabelSettingsPlacesAnOrderLineWithItsOrderTool) {

@@ -418,6 +418,11 @@ inline ColorProperty& SettingsColourEntry(short id) {
 inline COLORREF SettingsColour(short id) {
     return SettingsColourEntry(id).colour;
 }
+// The colour the settings list under that id; the fallback where they list none.
+inline COLORREF SettingsColour(short id, COLORREF fallback) {
+    const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
+    return entry != nullptr ? entry->colour : fallback;
+}
 
 // The blocks the program itself keeps ("自选商品", "综合板块", "悬浮看盘板块", "热门商品", "自选一",
 // "自选二", "自选三", compared ignoring case): no dialog or menu deletes them or gives them a new name.

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -28,6 +30,13 @@ inline CString WriteSettingsTestFile(const std::string& relative, const std::str
 
 inline std::string ReadSettingsTestFile(const CString& path) {
     return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
+}
+
+// Writes the text as the whole file at the Windows path, making its folders first.
+inline void WriteTestFileAt(const CString& path, const std::string& text) {
+    const std::filesystem::path native = platform::NativePath(static_cast<LPCSTR>(path));
+    std::filesystem::create_directories(native.parent_path());
+    std::ofstream(native, std::ios::binary) << text;
 }
 
 // The settings' built-in colours and fonts, made once for each settings object of the test program:

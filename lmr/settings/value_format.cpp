@@ -144,6 +144,18 @@ void FormatDoubleValue(double value, int reference, int divisor, short decimals,
     text.CopyTo(out, outSize);
 }
 
+CString LongValueText(int value, int reference, int divisor, short decimals, short flags) {
+    char text[kFormattedValueSize];
+    FormatLongValue(value, reference, divisor, decimals, text, flags);
+    return text;
+}
+
+CString DoubleValueText(double value, int reference, int divisor, short decimals, short flags) {
+    char text[kFormattedValueSize];
+    FormatDoubleValue(value, reference, divisor, decimals, text, flags);
+    return text;
+}
+
 void FormatValueText(double value, int reference, int divisor, short decimals, char* out, short flags,
                      size_t outSize) {
     FormatDoubleValue(value, reference, divisor, decimals, out, flags, outSize);

@@ -28,6 +28,9 @@ void FormatLongValue(int value, int reference, int divisor, short decimals, char
                      size_t outSize = kFormattedValueSize);
 void FormatDoubleValue(double value, int reference, int divisor, short decimals, char* out, short flags,
                        size_t outSize = kFormattedValueSize);
+// The same texts as strings, for a cell or a line that takes them whole.
+CString LongValueText(int value, int reference, int divisor, short decimals, short flags = 0);
+CString DoubleValueText(double value, int reference, int divisor, short decimals, short flags = 0);
 void FormatValueText(double value, int reference, int divisor, short decimals, char* out, short flags,
                      size_t outSize = kFormattedValueSize);
 void FormatUnsignedValue(unsigned value, int reference, int divisor, short decimals, char* out, short flags,

@@ -9,6 +9,7 @@
 #include "lmr/ui/title_strip_kit.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/window/frame_test_support.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -18,6 +19,8 @@
 #include <tuple>
 
 namespace {
+
+using platform::testing::RectInParent;
 
 // A strip that goes with its window.
 class FakeStrip : public CWnd {
@@ -67,12 +70,6 @@ protected:
         main->MoveWindow(0, 0, width + window.Width() - client.Width(), window.Height());
         platform::testing::RunUntilIdle();
     }
-    static CRect PlaceOf(CWnd* strip) {
-        CRect place;
-        strip->GetWindowRect(&place);
-        strip->GetParent()->ScreenToClient(&place);
-        return place;
-    }
 
     CDlgToolBarMainEx* top = nullptr;
     CDlgToolBarMainLeft* left = nullptr;
@@ -95,22 +92,23 @@ TEST_F(MainToolBarStripsTest, TheTopRowPlacesTheGroupsInTheirOrderAndTheLastTake
         CWnd* strip = top->GetStrip(static_cast<int>(i));
         ASSERT_NE(strip, nullptr) << i;
         EXPECT_EQ(static_cast<FakeStrip*>(strip)->group, CDlgToolBarMainEx::kGroups[i]);
-        EXPECT_EQ(PlaceOf(strip).left, lefts[i]) << i;
+        EXPECT_EQ(RectInParent(*strip).left, lefts[i]) << i;
     }
-    EXPECT_EQ(PlaceOf(top->GetStrip(8)), CRect(270, 0, 800, 27));
+    EXPECT_EQ(RectInParent(*top->GetStrip(8)), CRect(270, 0, 800, 27));
     EXPECT_EQ(made.front(), std::make_tuple(11, 30883u, 0x2830u, 30883u));
 
     GiveMainClientWidth(700);
-    EXPECT_EQ(PlaceOf(top->GetStrip(8)), CRect(270, 0, 700, 27)) << "only the last strip follows the width";
-    EXPECT_EQ(PlaceOf(top->GetStrip(7)), CRect(250, 0, 270, 27));
+    EXPECT_EQ(RectInParent(*top->GetStrip(8)), CRect(270, 0, 700, 27))
+        << "only the last strip follows the width";
+    EXPECT_EQ(RectInParent(*top->GetStrip(7)), CRect(250, 0, 270, 27));
 }
 
 TEST_F(MainToolBarStripsTest, AnEntryOfTheLinkedListRelaysTheRow) {
     top->UpdateLinkedStrip(70, 29900);
     ASSERT_EQ(linked.size(), 1u);
     EXPECT_EQ(linked[0], std::make_tuple(14, 70, 29900u, static_cast<CWnd*>(top)));
-    EXPECT_EQ(PlaceOf(top->GetStrip(2)), CRect(100, 0, 170, 27));
-    EXPECT_EQ(PlaceOf(top->GetStrip(8)).left, 310);
+    EXPECT_EQ(RectInParent(*top->GetStrip(2)), CRect(100, 0, 170, 27));
+    EXPECT_EQ(RectInParent(*top->GetStrip(8)).left, 310);
 }
 
 TEST_F(MainToolBarStripsTest, TheLeftColumnSplitsAtTheUpperStripsHeight) {
@@ -118,8 +116,8 @@ TEST_F(MainToolBarStripsTest, TheLeftColumnSplitsAtTheUpperStripsHeight) {
     CRect column;
     left->GetClientRect(&column);
     EXPECT_EQ(column.Width(), 56);
-    EXPECT_EQ(PlaceOf(left->GetStrip(0)), CRect(0, 0, 56, 120));
-    EXPECT_EQ(PlaceOf(left->GetStrip(1)), CRect(0, 120, 56, column.bottom));
+    EXPECT_EQ(RectInParent(*left->GetStrip(0)), CRect(0, 0, 56, 120));
+    EXPECT_EQ(RectInParent(*left->GetStrip(1)), CRect(0, 120, 56, column.bottom));
     EXPECT_EQ(static_cast<FakeStrip*>(left->GetStrip(1))->group, 101);
     EXPECT_EQ(std::get<1>(made.back()), 30884u);
     EXPECT_EQ(std::get<2>(made.back()), 0x1430u);
@@ -142,7 +140,7 @@ TEST_F(MainToolBarStripsTest, TheProgramsTitleStripsFillTheRowInTheirGroupsOrder
     for (size_t i = 0; i < CDlgToolBarMainEx::kGroups.size(); ++i) {
         auto* strip = dynamic_cast<CMainFrmTopTitle*>(bar->GetStrip(static_cast<int>(i)));
         ASSERT_NE(strip, nullptr) << i;
-        EXPECT_EQ(PlaceOf(strip).left, left) << i;
+        EXPECT_EQ(RectInParent(*strip).left, left) << i;
         left += strip->GetPreferredRect().right;
     }
     bar->DestroyWindow();

@@ -62,21 +62,15 @@ double Key(const InfoIndex& entry) {
 }
 
 CString Price(long long value, const NewsQuoteContext& context, int reference) {
-    char text[kFormattedValueSize];
-    FormatLongValue(Narrow(value), reference, context.divisor, static_cast<short>(context.decimals), text, 0);
-    return text;
+    return LongValueText(Narrow(value), reference, context.divisor, static_cast<short>(context.decimals));
 }
 
 CString Long(long long value, int divisor, int decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(Narrow(value), 0, divisor, static_cast<short>(decimals), text, 0);
-    return text;
+    return LongValueText(Narrow(value), 0, divisor, static_cast<short>(decimals));
 }
 
 CString Double(double value, int divisor, int decimals) {
-    char text[kFormattedValueSize];
-    FormatDoubleValue(value, 0, divisor, static_cast<short>(decimals), text, 0);
-    return text;
+    return DoubleValueText(value, 0, divisor, static_cast<short>(decimals));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/window/frame_test_support.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -21,6 +22,7 @@
 
 namespace {
 
+using platform::testing::RectInParent;
 using self_button_testing::WriteButtonPictures;
 using self_button_testing::WriteSettingFile;
 
@@ -55,12 +57,6 @@ protected:
                 return top->GetStrip(static_cast<int>(i));
         return nullptr;
     }
-    static CRect PlaceOf(CWnd* strip) {
-        CRect place;
-        strip->GetWindowRect(&place);
-        strip->GetParent()->ScreenToClient(&place);
-        return place;
-    }
     static CString KLineList() {
         CString list;
         ReadIniString("分类", "MainFrmTopTitle_KLineBtn", list,
@@ -77,23 +73,23 @@ TEST_F(TopRowStripsTest, PickingAPeriodShowsOrDropsItsButtonOnTheKLineStrip) {
     CWnd* kLine = StripOf(14);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(kLine, nullptr);
-    const CRect before = PlaceOf(kLine);
-    const int listLeft = PlaceOf(list).left;
+    const CRect before = RectInParent(*kLine);
+    const int listLeft = RectInParent(*list).left;
 
     // The list's second entry, as its drop-down menu delivers it.
     list->SendMessage(WM_COMMAND, 2, 0);
     platform::testing::RunUntilIdle();
     EXPECT_EQ(KLineList(), CString("28519;28533;"));
-    EXPECT_GT(PlaceOf(kLine).Width(), before.Width()) << "the new period's button takes room";
-    EXPECT_EQ(PlaceOf(list).left - listLeft, PlaceOf(kLine).Width() - before.Width())
+    EXPECT_GT(RectInParent(*kLine).Width(), before.Width()) << "the new period's button takes room";
+    EXPECT_EQ(RectInParent(*list).left - listLeft, RectInParent(*kLine).Width() - before.Width())
         << "the strips after it move on";
 
     // The same period again drops it.
     list->SendMessage(WM_COMMAND, 2, 0);
     platform::testing::RunUntilIdle();
     EXPECT_EQ(KLineList(), CString("28519;"));
-    EXPECT_EQ(PlaceOf(kLine), before);
-    EXPECT_EQ(PlaceOf(list).left, listLeft);
+    EXPECT_EQ(RectInParent(*kLine), before);
+    EXPECT_EQ(RectInParent(*list).left, listLeft);
 }
 
 TEST_F(TopRowStripsTest, TheLastStripShowsTheWebPageOfTheButtonFile) {
@@ -105,13 +101,13 @@ TEST_F(TopRowStripsTest, TheLastStripShowsTheWebPageOfTheButtonFile) {
     EXPECT_TRUE(panel->IsWindowVisible());
     CRect client;
     web->GetClientRect(&client);
-    EXPECT_EQ(PlaceOf(panel), client) << "the page covers the strip";
+    EXPECT_EQ(RectInParent(*panel), client) << "the page covers the strip";
 
     // The strip follows the main window's width, and its page with it.
     main->MoveWindow(0, 0, 700, 600);
     platform::testing::RunUntilIdle();
     web->GetClientRect(&client);
-    EXPECT_EQ(PlaceOf(panel), client);
+    EXPECT_EQ(RectInParent(*panel), client);
 
     auto* other = dynamic_cast<CMainFrmTopTitle*>(StripOf(12));
     ASSERT_NE(other, nullptr);

@@ -49,8 +49,7 @@ constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
 
 COLORREF StatusTextColour() {
-    const ColorProperty* entry = GetPublicData()->GetColorProperty(kStatusTextColourId);
-    return entry != nullptr ? entry->colour : RGB(0, 0, 0);
+    return SettingsColour(kStatusTextColourId, RGB(0, 0, 0));
 }
 
 } // namespace

@@ -81,12 +81,6 @@ protected:
             codes.emplace_back(RecordOf(row)->stock.code.code, 6);
         return codes;
     }
-    std::vector<std::string> BlockCodes(const char* name) {
-        std::vector<std::string> codes;
-        for (const BlockFileEntry& entry : LoadBlockFile(name).entries)
-            codes.emplace_back(entry.code.code, 6);
-        return codes;
-    }
     CPoint Middle(HTREEITEM item) {
         CRect rect;
         EXPECT_TRUE(Tree()->GetItemRect(item, &rect, FALSE));
@@ -225,8 +219,8 @@ TEST_F(VividTreeTest, ThreeRowsDraggedOntoARowOfAnotherGroupMoveInOrderAndBothBl
     EXPECT_FALSE(Tree()->IsDragging());
     EXPECT_EQ((std::vector<std::string>{"600036"}), RowCodes("A"));
     EXPECT_EQ((std::vector<std::string>{"500001", "600000", "600004", "500002", "500003"}), RowCodes("B"));
-    EXPECT_EQ(RowCodes("A"), BlockCodes("A"));
-    EXPECT_EQ(RowCodes("B"), BlockCodes("B"));
+    EXPECT_EQ(RowCodes("A"), BlockFileCodes("A"));
+    EXPECT_EQ(RowCodes("B"), BlockFileCodes("B"));
     ASSERT_EQ(3, Tree()->GetSelectedCount());
     EXPECT_EQ(Row("B", 1), Tree()->GetSelectedAt(0));
     EXPECT_EQ(Row("B", 3), Tree()->GetSelectedItem());
@@ -249,7 +243,7 @@ TEST_F(VividTreeTest, DropsThatWouldDuplicateOrBreakASortedOrderAreRefused) {
         const size_t asked = answers.Requests().size();
         Drag(Row("A", 1), Row("B", 1));
         EXPECT_EQ((std::vector<std::string>{"600000", "600004"}), RowCodes("A")) << c.name;
-        EXPECT_EQ((std::vector<std::string>{"600004", "500003"}), BlockCodes("B")) << c.name;
+        EXPECT_EQ((std::vector<std::string>{"600004", "500003"}), BlockFileCodes("B")) << c.name;
         const std::vector<std::string> texts = answers.MessageBoxTexts();
         ASSERT_GT(texts.size(), asked) << c.name;
         EXPECT_EQ(c.message, texts.back()) << c.name;

@@ -1,6 +1,7 @@
 // Block menus built from the block folder's list files, and chosen ids turned back into blocks.
 #include "lmr/views/block_menu.h"
 
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/menu_test_support.h"
 
 #include "common/config/block_file.h"
@@ -19,18 +20,12 @@
 
 namespace {
 
-void WriteListFile(const CString& path, const std::string& text) {
-    const std::filesystem::path native = platform::NativePath(static_cast<LPCSTR>(path));
-    std::filesystem::create_directories(native.parent_path());
-    std::ofstream(native, std::ios::binary) << text;
-}
-
 class BlockMenuTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
-        WriteListFile(
+        WriteTestFileAt(
             GetBlockFolder() + "block.def",
             "[行业]\r\n银行=1\r\n证券=1\r\n[自定义板块]\r\n我的=1\r\n[地区]\r\n上海=1\r\n[空组]\r\n");
     }
@@ -80,7 +75,7 @@ TEST_F(BlockMenuTest, EveryTwentiethBlockStartsANewColumn) {
     std::string many = "[大组]\r\n";
     for (int i = 0; i < 41; ++i)
         many += "b" + std::to_string(i) + "=1\r\n";
-    WriteListFile(GetBlockFolder() + "block.2", many);
+    WriteTestFileAt(GetBlockFolder() + "block.2", many);
     CMenu menu;
     menu.CreatePopupMenu();
     std::vector<std::unique_ptr<CMenu>> groups;
@@ -94,8 +89,8 @@ TEST_F(BlockMenuTest, EveryTwentiethBlockStartsANewColumn) {
 
 TEST_F(BlockMenuTest, AChosenIdNamesItsBlockAndTheReportTabsItsMarket) {
     const CString settings = GetUserPath(kUserPathSettings, 0);
-    WriteListFile(settings + "ReportTab.ini",
-                  "[1000]\r\n证券=证券;2;1200;\r\n行业=行业;2;1400,1500;\r\n地区=地区;2;2100\r\n");
+    WriteTestFileAt(settings + "ReportTab.ini",
+                    "[1000]\r\n证券=证券;2;1200;\r\n行业=行业;2;1400,1500;\r\n地区=地区;2;2100\r\n");
     const struct {
         UINT id;
         const char* name;
@@ -114,7 +109,7 @@ TEST_F(BlockMenuTest, AChosenIdNamesItsBlockAndTheReportTabsItsMarket) {
         EXPECT_EQ(record.code.market, c.market) << c.id;
     }
     // The user's report tabs take over once they file anything under the market.
-    WriteListFile(settings + "ReportTabUsr.ini", "[1000]\r\n证券=证券;2;1800\r\n");
+    WriteTestFileAt(settings + "ReportTabUsr.ini", "[1000]\r\n证券=证券;2;1800\r\n");
     StockLinkParam record{};
     record.code.market = 0x1101;
     BuildBlockMenu(&record, nullptr, 26266, nullptr, kBlockMenuGroupBlocks, "", 1, "", "block.def");

@@ -15,11 +15,6 @@
 
 namespace {
 
-COLORREF ColourOf(short id) {
-    const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
-    return entry != nullptr ? entry->colour : RGB(0, 0, 0);
-}
-
 HGDIOBJ TitleFont() {
     const FontProperty* entry = GetPublicData()->FindFontProperty(CUOListBoxIndex::kTitleFont);
     CFont* font = entry != nullptr ? GetEntryFont(*entry) : nullptr;
@@ -73,11 +68,12 @@ void CUOListBoxIndex::DrawItem(LPDRAWITEMSTRUCT item) {
     const CString caption = TitleOf(*record);
     const bool selected = (item->itemState & ODS_SELECTED) != 0;
     const bool drawsSelection = (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0;
-    const COLORREF oldText = dc->SetTextColor(selected ? RGB(255, 255, 255) : ColourOf(kForegroundColour));
+    const COLORREF oldText =
+        dc->SetTextColor(selected ? RGB(255, 255, 255) : SettingsColour(kForegroundColour, RGB(0, 0, 0)));
     if (selected && drawsSelection)
-        dc->FillSolidRect(&rect, ColourOf(kHighlightColour));
+        dc->FillSolidRect(&rect, SettingsColour(kHighlightColour, RGB(0, 0, 0)));
     else if (!selected && (item->itemAction & ODA_SELECT))
-        dc->FillSolidRect(&rect, ColourOf(kBackgroundColour));
+        dc->FillSolidRect(&rect, SettingsColour(kBackgroundColour, RGB(0, 0, 0)));
     if (!caption.IsEmpty()) {
         platform::ScopedSelect font(item->hDC, TitleFont());
         CRect text = rect;
@@ -101,7 +97,7 @@ void CUOListBoxIndex::MeasureItem(LPMEASUREITEMSTRUCT item) {
 void CUOListBoxIndex::FillBackground(HDC dc) {
     CRect client;
     GetClientRect(&client);
-    CDC::FromHandle(dc)->FillSolidRect(&client, ColourOf(kBackgroundColour));
+    CDC::FromHandle(dc)->FillSolidRect(&client, SettingsColour(kBackgroundColour, RGB(0, 0, 0)));
 }
 
 LRESULT CUOListBoxIndex::OnEraseBackground(WPARAM wParam, LPARAM) {

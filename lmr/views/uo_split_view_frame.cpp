@@ -21,10 +21,6 @@ constexpr short kCaptionFillColourId = 4;
 constexpr short kCaptionTextColourId = 8;
 constexpr short kCaptionFontId = 2013;
 
-COLORREF SettingsColour(short id, COLORREF fallback) {
-    const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
-    return entry != nullptr ? entry->colour : fallback;
-}
 } // namespace split_view_frame
 
 BOOL CUOSplitViewBase::FrameHoldsSeveralViews() {

@@ -37,11 +37,6 @@ constexpr short kPageBackgroundColourId = 4;
 // Keys handed on to a page carry this lParam so the page knows they were passed, not typed on it.
 constexpr LPARAM kPassedKeyFlags = static_cast<LPARAM>(0xFFFF0000u);
 
-COLORREF SettingsColour(short id, COLORREF fallback) {
-    const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
-    return entry != nullptr ? entry->colour : fallback;
-}
-
 const COLORREF* FrameBorderColourSource() {
     const ColorProperty* entry = GetPublicData()->GetColorProperty(CUOSplitterWnd::kFrameBorderColourId);
     return entry != nullptr ? &entry->colour : nullptr;

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,20 @@ public:
     }
     std::vector<StockUserInfo*> trendsOpened;
 };
+
+// The page shows the instrument under a record of the type and flags; its current pane, a stub the
+// test keeps in panes, is the instrument's.
+inline void ShowInstrumentOnPage(CViewCutPage* page, const StockUserInfo& stock, LONG type, LONG flags,
+                                 std::vector<std::unique_ptr<StubPane>>& panes) {
+    StockLinkParam record{};
+    record.type = type;
+    record.flags = flags;
+    record.code = stock.code;
+    page->SetPageRecord(&record);
+    panes.push_back(std::make_unique<StubPane>(CRect(0, 0, 10, 10), "pane"));
+    page->SetCurrentCut(panes.back().get());
+    page->SetCurrentStock(&stock);
+}
 
 // A window that closes each menu it owns once the menu waits, keeping a pixel of the pop-up's
 // picture (inside its image gutter).

@@ -47,11 +47,6 @@ constexpr COLORREF kMultiRowOuter = RGB(136, 164, 190);
 constexpr COLORREF kMultiRowDarkInner = RGB(56, 66, 80);
 constexpr COLORREF kClassicLeadingText = RGB(255, 130, 7);
 
-COLORREF TabColour(short id, COLORREF fallback) {
-    const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
-    return entry != nullptr ? entry->colour : fallback;
-}
-
 void FillGradient(CDC* dc, const CRect& rect, COLORREF from, COLORREF to, int direction) {
     TRIVERTEX ends[2] = {
         {rect.left, rect.top, static_cast<COLOR16>(GetRValue(from) << 8),
@@ -117,9 +112,9 @@ void CZovCoolTab::PaintClassic(CDC* dc) {
 }
 
 void CZovCoolTab::PaintBarBack(CDC* dc, const CRect& frame, const CRect& client) {
-    dc->FillSolidRect(&frame, TabColour(kBarBackgroundColour, RGB(0, 0, 0)));
-    dc->Draw3dRect(&frame, TabColour(kBarFrameColour, RGB(0, 0, 128)),
-                   TabColour(kBarFrameColour, RGB(0, 0, 128)));
+    dc->FillSolidRect(&frame, SettingsColour(kBarBackgroundColour, RGB(0, 0, 0)));
+    dc->Draw3dRect(&frame, SettingsColour(kBarFrameColour, RGB(0, 0, 128)),
+                   SettingsColour(kBarFrameColour, RGB(0, 0, 128)));
     if (m_backImage.IsValid())
         m_backImage.Draw(dc->m_hDC, client);
     else if (m_skin.advanced)
@@ -317,7 +312,7 @@ void CZovCoolTab::DrawItemFill(CDC* dc, ZovTCItem* item, DWORD state, DWORD pain
                          m_skin.selectedStart, m_skin.selectedEnd, m_skin.selectedDirection);
             return;
         }
-        dc->FillSolidRect(&rect, TabColour(kActiveFillColour, RGB(0, 0, 255)));
+        dc->FillSolidRect(&rect, SettingsColour(kActiveFillColour, RGB(0, 0, 255)));
         if (m_dwStyle & kStyleTop) {
             CRect frame = rect;
             frame.InflateRect(1, 1);
@@ -336,12 +331,12 @@ void CZovCoolTab::DrawItemFill(CDC* dc, ZovTCItem* item, DWORD state, DWORD pain
             return;
         // One pixel column is left between neighbouring tabs.
         dc->FillSolidRect(CRect(rect.left, rect.top, rect.right - 1, rect.bottom),
-                          TabColour(kTabFillColour, RGB(120, 120, 120)));
+                          SettingsColour(kTabFillColour, RGB(120, 120, 120)));
         return;
     }
-    dc->FillSolidRect(&rect, TabColour(kBarBackgroundColour, RGB(0, 0, 0)));
+    dc->FillSolidRect(&rect, SettingsColour(kBarBackgroundColour, RGB(0, 0, 0)));
     dc->FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom),
-                      TabColour(kTabFillColour, RGB(120, 120, 120)));
+                      SettingsColour(kTabFillColour, RGB(120, 120, 120)));
 }
 
 COLORREF CZovCoolTab::ItemTextColour(const ZovTCItem* item, DWORD state, DWORD painterFlags) const {
@@ -350,13 +345,13 @@ COLORREF CZovCoolTab::ItemTextColour(const ZovTCItem* item, DWORD state, DWORD p
     if (m_skin.advanced)
         return leading ? m_skin.fixedText : highlight ? m_skin.pressedText : m_skin.standardText;
     if (highlight)
-        return leading ? RGB(255, 255, 255) : TabColour(kActiveTextColour, RGB(255, 255, 255));
+        return leading ? RGB(255, 255, 255) : SettingsColour(kActiveTextColour, RGB(255, 255, 255));
     if (m_dwStyle & kStyleTop)
         return leading ? kClassicLeadingText : RGB(0, 0, 0);
     if (leading && (item->text == "指标" || item->text == "模板"))
-        return TabColour(kSelectorTextColour, RGB(229, 229, 229));
-    return leading ? TabColour(kLeadingTextColour, kClassicLeadingText)
-                   : TabColour(kTabTextColour, RGB(229, 229, 229));
+        return SettingsColour(kSelectorTextColour, RGB(229, 229, 229));
+    return leading ? SettingsColour(kLeadingTextColour, kClassicLeadingText)
+                   : SettingsColour(kTabTextColour, RGB(229, 229, 229));
 }
 
 void CZovCoolTab::DrawItemContent(CDC* dc, ZovTCItem* item, DWORD) {
@@ -434,7 +429,7 @@ void CZovCoolTab::DrawMenuAndAddButtons(CDC* dc, const CRect& after, DWORD state
     }
     // Without the skin's picture the add button is a plus in a frame.
     CRect box(x + 8, client.top + 2, x + 24, client.bottom - 2);
-    COLORREF ink = TabColour(kLeadingTextColour, RGB(68, 68, 68));
+    COLORREF ink = SettingsColour(kLeadingTextColour, RGB(68, 68, 68));
     dc->Draw3dRect(&box, ink, ink);
     CPoint centre = box.CenterPoint();
     dc->FillSolidRect(box.left + 3, centre.y, box.Width() - 6, 1, ink);

@@ -5,10 +5,13 @@
 
 #include "common/config/ini_file.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/window/frame_test_support.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using platform::testing::RectInParent;
 
 // A strip that goes with its window and keeps the page it was made for.
 class FakeStrip : public CWnd {
@@ -51,12 +54,6 @@ protected:
         platform::testing::RunUntilIdle();
         return bar;
     }
-    static CRect PlaceOf(CWnd* window) {
-        CRect place;
-        window->GetWindowRect(&place);
-        window->GetParent()->ScreenToClient(&place);
-        return place;
-    }
     std::pair<CWnd*, CWnd*> handed;
     ServiceSet makers;
 };
@@ -70,7 +67,7 @@ TEST_F(StatusBarTest, WithoutStripsTheStatusWindowFillsATwentyPixelBar) {
     EXPECT_EQ(handed.second, nullptr);
     ASSERT_NE(bar->GetContent(), nullptr);
     EXPECT_TRUE(bar->GetContent()->IsWindowVisible());
-    EXPECT_EQ(PlaceOf(bar->GetContent()), CRect(0, -3, client.right, 23))
+    EXPECT_EQ(RectInParent(*bar->GetContent()), CRect(0, -3, client.right, 23))
         << "3 pixels beyond above and below";
     EXPECT_EQ(bar->EnsureHtmlStrip(CDlgToolBarStatus::kTopStrip), nullptr);
 }
@@ -86,8 +83,8 @@ TEST_F(StatusBarTest, TwoStripsSplitTheBarAndTheStatusWindowDrivesThemOutOfSight
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(static_cast<FakeStrip*>(top)->page, CString("status_top.htm"));
     EXPECT_EQ(static_cast<FakeStrip*>(bottom)->page, CString("status_bottom.htm"));
-    EXPECT_EQ(PlaceOf(top), CRect(0, 0, client.right, 18));
-    EXPECT_EQ(PlaceOf(bottom), CRect(0, 18, client.right, 40));
+    EXPECT_EQ(RectInParent(*top), CRect(0, 0, client.right, 18));
+    EXPECT_EQ(RectInParent(*bottom), CRect(0, 18, client.right, 40));
     EXPECT_EQ(handed, std::make_pair(top, bottom));
     EXPECT_FALSE(bar->GetContent()->IsWindowVisible());
     EXPECT_EQ(bar->EnsureHtmlStrip(CDlgToolBarStatus::kTopStrip), top) << "made once";
@@ -100,7 +97,7 @@ TEST_F(StatusBarTest, OneStripTakesTheWholeBar) {
     bar->GetClientRect(&client);
     EXPECT_EQ(client.Height(), 26);
     EXPECT_EQ(bar->GetStrip(CDlgToolBarStatus::kTopStrip), nullptr);
-    EXPECT_EQ(PlaceOf(bar->GetStrip(CDlgToolBarStatus::kBottomStrip)), client);
+    EXPECT_EQ(RectInParent(*bar->GetStrip(CDlgToolBarStatus::kBottomStrip)), client);
 }
 
 } // namespace

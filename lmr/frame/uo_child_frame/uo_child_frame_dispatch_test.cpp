@@ -19,6 +19,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
@@ -206,10 +207,7 @@ TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
 
 TEST_F(FrameDispatchTest, ACommonBlockTakesTheSelectedInstrument) {
     LoggingPage* page = Page();
-    const std::filesystem::path definitions =
-        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
-    std::filesystem::create_directories(definitions.parent_path());
-    std::ofstream(definitions, std::ios::binary) << "[常用板块]\r\n短线=1\r\n长线=1\r\n";
+    WriteTestFileAt(GetBlockFolder() + "block.def", "[常用板块]\r\n短线=1\r\n长线=1\r\n");
     CPublicData* settings = GetPublicData();
     for (const char* block : {"短线", "长线"})
         settings->UpdateBlock(block, Recreate, nullptr, CString(), FALSE);
@@ -373,22 +371,8 @@ TEST_F(FrameDispatchTest, ToolBarButtonsOfTheCentralRangeShowTheirCommandsTip) {
     }
 }
 
-// A frame that logs the pages it is asked to open by name.
-class PageOpeningFrame : public CUOChildFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::CompileDragDataMessage()) {
-            opened.push_back(std::to_string(wParam) + " " +
-                             reinterpret_cast<const PageOpenParam*>(lParam)->name);
-            return 0;
-        }
-        return CUOChildFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> opened;
-};
-
 TEST_F(FrameDispatchTest, TheSystemStockPoolOpensByName) {
-    auto* opening = new PageOpeningFrame;
+    auto* opening = new frame_testing::PageOpeningFrame;
     ASSERT_TRUE(opening->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                 CRect(0, 0, 600, 400), main));
     opening->SendMessage(WM_COMMAND, 27290, 0);

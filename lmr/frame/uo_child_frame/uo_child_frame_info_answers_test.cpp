@@ -121,11 +121,8 @@ TEST_F(FrameInfoAnswersTest, AServerThatGoesAwayDropsEveryChannelAndMayAskForARe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+        ASSERT_TRUE(frame_testing::ConnectChannelOneToStandIn(frame->m_hWnd));
         CCommDataManager& manager = GetCommDataManager();
-        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-        ASSERT_TRUE(manager.GetConnection(1)->IsConnected());
         prompts.clear();
         std::string notice = Answer(0x080C, 24);
         notice[2] = static_cast<char>(c.quiet);
@@ -312,12 +309,8 @@ TEST_F(FrameInfoAnswersTest, ADatedFileNameTravelsOnUndatedAndTheWelcomePageIsSh
 }
 
 TEST_F(FrameInfoAnswersTest, AFailedLoginKeepsItsTextAndShowsItWhenAsked) {
-    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
-    CCommConnection* connection = manager.GetConnection(1);
-    ASSERT_TRUE(connection->IsConnected());
+    ASSERT_TRUE(frame_testing::ConnectChannelOneToStandIn(frame->m_hWnd));
+    CCommConnection* connection = GetCommDataManager().GetConnection(1);
     const struct {
         const char* label;
         const char* text;

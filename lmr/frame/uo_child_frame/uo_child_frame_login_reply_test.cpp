@@ -3,6 +3,7 @@
 // the rights and the allowed markets over when the worker hands the task back.
 #include "lmr/chart/tables/info_mine_list.h"
 #include "lmr/frame/configured_menu_entries.h"
+#include "lmr/frame/demo_quotes_channel_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -113,16 +114,12 @@ TEST_F(LoginReplyDemoTest, TheDemoLoginConfiguresServersRightsAndTrees) {
 }
 
 TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesTheProgramsSink) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
     std::string seen;
     const ServiceHandle infoServiceLoginSink =
         CUOChildFrame::InfoServiceLoginSink.Fill([&](const BYTE* answer, int length) {
             seen.assign(reinterpret_cast<const char*>(answer), static_cast<size_t>(length));
         });
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     // The demo program pushes its notices on its own clock; here they go as soon as the login holds.
     EXPECT_TRUE(RunLoopUntil([&] {
         quotes.PushNotices(true);
@@ -134,11 +131,7 @@ TEST_F(LoginReplyDemoTest, TheInformationServiceLoginPushedAfterTheLoginReachesT
 // The commentary the demo pushes after the login is kept under the category the login's server
 // settings name, so that "实时解盘" lists it later.
 TEST_F(LoginReplyDemoTest, ThePushedCommentaryIsKeptUnderItsCategoryAndListedByTheCommentaryCommand) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const CString serverSettings = GetUserPath(kUserPathSettings, 0) + "serversetting.ini";
     ASSERT_TRUE(RunLoopUntil([&] { return ReadIniText("实时解盘-258", "1", "", serverSettings) != ""; }));
     EXPECT_EQ(ReadIniText("实时解盘-258", "1", "", serverSettings),

@@ -18,21 +18,7 @@ using namespace platform::testing;
 
 namespace {
 
-// A frame that logs the "Compile Drag Data" it sends itself.
-class DragLoggingFrame : public CUOChildFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == messages::CompileDragDataMessage()) {
-            drags.push_back(std::to_string(wParam) + " " +
-                            reinterpret_cast<const PageOpenParam*>(lParam)->name);
-            return 0;
-        }
-        return CUOChildFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> drags;
-};
-
-using FrameMessagesTest = frame_testing::PageFrameTest<CMDIFrameWnd, DragLoggingFrame>;
+using FrameMessagesTest = frame_testing::PageFrameTest<CMDIFrameWnd, frame_testing::PageOpeningFrame>;
 
 TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
     const struct {
@@ -41,15 +27,15 @@ TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
         LRESULT answer;
     } cases[] = {{41300, "我的自选", 1}, {41237, "沪深排名", 1}, {40000, "我的自选", 0}, {41300, "", 0}};
     for (const auto& c : cases) {
-        frame->drags.clear();
+        frame->opened.clear();
         AllMenuRecord record;
         record.text = c.name;
         EXPECT_EQ(
             frame->SendMessage(messages::AllMenuMessage(), c.command, reinterpret_cast<LPARAM>(&record)),
             c.answer)
             << c.command << " " << c.name;
-        EXPECT_EQ(frame->drags, c.answer ? std::vector<std::string>{"4103 " + std::string(c.name)}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(frame->opened, c.answer ? std::vector<std::string>{"4103 " + std::string(c.name)}
+                                          : std::vector<std::string>{});
     }
 }
 

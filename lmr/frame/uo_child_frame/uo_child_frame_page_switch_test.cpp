@@ -3,6 +3,7 @@
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "lmr/views/report_table_host_test_support.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -48,11 +49,6 @@ protected:
         AppMainPageFrameTest::SetUp();
         page = AddPage<PageSwitchPage>();
     }
-    static void WriteBlockList(const char* name, const std::string& text) {
-        const std::filesystem::path path = platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + name));
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
     // The menu's items after the update of the placeholder, as "id text" ("-" a separator, the
     // pop-ups by their names).
     std::vector<std::string> UpdatePopup(UINT placeholder) {
@@ -82,7 +78,7 @@ protected:
 };
 
 TEST_F(PageSwitchTest, TheAddToBlockPlaceholderBecomesTheSystemBlockGroups) {
-    WriteBlockList("block.def", "[行业]\r\n银行=1\r\n[自定义板块]\r\n我的=1\r\n");
+    WriteTestFileAt(GetBlockFolder() + "block.def", "[行业]\r\n银行=1\r\n[自定义板块]\r\n我的=1\r\n");
     EXPECT_EQ(UpdatePopup(26263), (std::vector<std::string>{"27000 前", "-", "行业"}));
     std::filesystem::remove(platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def")));
     EXPECT_EQ(UpdatePopup(26263), (std::vector<std::string>{"27000 前"}))
@@ -90,7 +86,7 @@ TEST_F(PageSwitchTest, TheAddToBlockPlaceholderBecomesTheSystemBlockGroups) {
 }
 
 TEST_F(PageSwitchTest, BlockFilePopUpsKeepTheirPlaceholderUntilTheFileListsBlocks) {
-    WriteBlockList("block.1", "[概念]\r\n芯片=1\r\n电池=1\r\n");
+    WriteTestFileAt(GetBlockFolder() + "block.1", "[概念]\r\n芯片=1\r\n电池=1\r\n");
     EXPECT_EQ(UpdatePopup(41223), (std::vector<std::string>{"27000 前", "-", "概念"}));
     EXPECT_EQ(UpdatePopup(41224), (std::vector<std::string>{"27000 前", "41224 占位"})) << "no block.2";
     EXPECT_EQ(UpdatePopup(41300), (std::vector<std::string>{"27000 前", "41300 占位"})) << "not a block file";
@@ -103,7 +99,7 @@ TEST_F(PageSwitchTest, ASystemBlockCommandAddsTheSelectionToItsBlock) {
     std::string list = "[大组]\r\n";
     for (int i = 0; i <= 300; ++i)
         list += "b" + std::to_string(i) + "=1\r\n";
-    WriteBlockList("block.def", list);
+    WriteTestFileAt(GetBlockFolder() + "block.def", list);
     CPublicData* settings = GetPublicData();
     for (const char* block : {"b299", "b300"})
         settings->UpdateBlock(block, Recreate, nullptr, CString(), FALSE);

@@ -1,6 +1,7 @@
 // A session that logs in asks its server for the settings files it keeps: against the demo's quote
 // server on loopback, through the communication library itself, the news ticker's file lands in the
 // settings folder, and the files the server lacks come back empty and change nothing.
+#include "lmr/frame/demo_quotes_channel_test_support.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/info_menu_commands.h"
 #include "lmr/frame/info_service_page.h"
@@ -20,7 +21,6 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_quote_server.h"
-#include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_shared_model.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +65,7 @@ protected:
 } // namespace
 
 TEST_F(StartupRequestsDemoTest, AfterTheLoginTheNewsFileIsKept) {
-    ASSERT_TRUE(quotes.Listening());
-    GetCommDataManager();
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const CString settings = GetUserPath(kUserPathSettings, 0);
     const std::string news = platform::NativePath(std::string(settings + "dynnews.ini"));
     ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(news); }));
@@ -82,16 +77,12 @@ TEST_F(StartupRequestsDemoTest, AfterTheLoginTheNewsFileIsKept) {
 }
 
 TEST_F(StartupRequestsDemoTest, TheInformationServicesLoginBringsTheUsersServicesAsTheLeftPage) {
-    ASSERT_TRUE(quotes.Listening());
     const CString settings = GetUserPath(kUserPathSettings, 0);
     for (const char* name : {"Main.txt", "Body.txt", "Item.txt", "SubItem.txt"})
         std::filesystem::copy_file(std::string(LMR_RUNTIME_DIR) + "/Setting/" + name,
                                    platform::NativePath(std::string(settings + name)));
     InfoGradeText() = "2";
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const CString treeFile = settings + "InfoTree.ini";
     // The demo program pushes its notices from its own loop; here the test does.
     ASSERT_TRUE(RunUntil([&] {
@@ -115,7 +106,6 @@ TEST_F(StartupRequestsDemoTest, TheInformationServicesLoginBringsTheUsersService
 }
 
 TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFromTheServer) {
-    ASSERT_TRUE(quotes.Listening());
     std::vector<std::string> lists;
     ServiceHandle infoIndexSink =
         CUOChildFrame::InfoIndexSink.Fill([&](const InfoIndexAnswer& answer, const InfoIndexArray& entries) {
@@ -124,10 +114,7 @@ TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFro
                 shown += "|" + std::string(entries[i]->szTitle);
             lists.push_back(shown);
         });
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const CString treeFile = GetUserPath(kUserPathSettings, 0) + "InfoTree.ini";
     // The login reply writes the tree; its category "财经信息" is the one keyboard code 72 opens.
     ASSERT_TRUE(
@@ -142,11 +129,7 @@ TEST_F(StartupRequestsDemoTest, AnInformationCategoryOfTheTreeBringsItsTitlesFro
 }
 
 TEST_F(StartupRequestsDemoTest, TheServersVersionListComesWithTheLoginAndTheUpgradeCheckReadsIt) {
-    ASSERT_TRUE(quotes.Listening());
-    ASSERT_TRUE(WriteDemoServerSettings(quotes.Port()));
-    CCommDataManager& manager = GetCommDataManager();
-    manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
-    manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(frame_testing::ConnectChannelOneToDemoQuotes(quotes, frame->m_hWnd));
     const std::string list =
         platform::NativePath(std::string(GetUserPath(kUserPathSettings, 0) + "clientversion.ini"));
     ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(list); }));

@@ -51,6 +51,13 @@ protected:
         stockGrid->SetFixedRowCount(1);
         clearClipboard();
     }
+    // Ctrl+C on the grid, as the user copies.
+    void CopyByKeyboard() {
+        stockGrid->SetFocus();
+        platform::testing::KeyDown(VK_CONTROL);
+        platform::testing::PressKey('C');
+        platform::testing::KeyUp(VK_CONTROL);
+    }
 };
 
 TEST_F(GridClipboardTest, CopyPutsTheFocusInstrumentsMarketAndCodeOnTheClipboard) {
@@ -66,16 +73,10 @@ TEST_F(GridClipboardTest, CopyPutsTheFocusInstrumentsMarketAndCodeOnTheClipboard
 
 TEST_F(GridClipboardTest, WithoutAnInstrumentNothingIsCopied) {
     stockGrid->hasStock = false;
-    stockGrid->SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    platform::testing::PressKey('C');
-    platform::testing::KeyUp(VK_CONTROL);
+    CopyByKeyboard();
     EXPECT_TRUE(clipboardBytes(CUOGridCtrl::StockClipboardFormat()).empty());
     stockGrid->hasStock = true;
-    stockGrid->SetFocus();
-    platform::testing::KeyDown(VK_CONTROL);
-    platform::testing::PressKey('C');
-    platform::testing::KeyUp(VK_CONTROL);
+    CopyByKeyboard();
     EXPECT_FALSE(clipboardBytes(CUOGridCtrl::StockClipboardFormat()).empty());
 }
 

@@ -1,3 +1,4 @@
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/def_right_base.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/keeping_windows_test_support.h"
@@ -82,13 +83,6 @@ protected:
         ListStocks();
         Table()->SetFocusCell(1, Table()->GetFixedColumnCount());
         Table()->SetFocus();
-    }
-    std::vector<std::string> Listed() {
-        std::vector<std::string> codes;
-        for (INT_PTR i = 0; i < Table()->GetCodeList().GetSize(); ++i)
-            if (const StockUserInfo* stock = Table()->GetCodeList()[i])
-                codes.emplace_back(stock->code.code, 6);
-        return codes;
     }
 
     platform::testing::FakeClock clock;
@@ -197,11 +191,11 @@ TEST_F(TableKeysTest, DeleteEditsOnlyTheOwnSelection) {
         GetGridFrameHooks().refreshMiniQuoteWindow.Fill([&] { ++miniRefreshes; });
     ShowList();
     platform::testing::PressKey(VK_DELETE);
-    EXPECT_EQ(4u, Listed().size()) << "a list that is not the own selection";
+    EXPECT_EQ(4u, ListedCodes(*Table()).size()) << "a list that is not the own selection";
     Table()->SetListName("自选");
     Table()->SetFocusCell(2, Table()->GetFixedColumnCount());
     platform::testing::PressKey(VK_DELETE);
-    EXPECT_EQ((std::vector<std::string>{"600000", "600002", "600003"}), Listed());
+    EXPECT_EQ((std::vector<std::string>{"600000", "600002", "600003"}), ListedCodes(*Table()));
     EXPECT_EQ(3u, LoadBlockFile("自选商品").entries.size());
     EXPECT_EQ(1, miniRefreshes);
 }
@@ -226,11 +220,8 @@ TEST_F(TableKeysTest, MovingARowReordersTheListAndTheNamedBlock) {
     EXPECT_EQ(0, Table()->MoveRow(1, 9));
     EXPECT_EQ(1, Table()->MoveRow(3, 1));
     const std::vector<std::string> moved{"600002", "600000", "600001", "600003"};
-    EXPECT_EQ(moved, Listed());
-    std::vector<std::string> stored;
-    for (const BlockFileEntry& entry : LoadBlockFile("我的").entries)
-        stored.emplace_back(entry.code.code, 6);
-    EXPECT_EQ(moved, stored);
+    EXPECT_EQ(moved, ListedCodes(*Table()));
+    EXPECT_EQ(moved, BlockFileCodes("我的"));
     EXPECT_EQ(&stocks[2], Table()->GetStockByRow(1)) << "the rows show the new order";
 }
 

@@ -1,3 +1,4 @@
+#include "lmr/grid/block_file_test_support.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/tables/command_ids.h"
 
@@ -39,19 +40,6 @@ protected:
         ListCodes(list);
     }
     void Focus(int row) { Table()->SetFocusCell(row, Table()->GetFixedColumnCount()); }
-    std::vector<std::string> BlockCodes(const char* block) {
-        std::vector<std::string> codes;
-        for (const BlockFileEntry& entry : LoadBlockFile(block).entries)
-            codes.emplace_back(entry.code.code, 6);
-        return codes;
-    }
-    std::vector<std::string> ListedCodes() {
-        std::vector<std::string> codes;
-        for (INT_PTR i = 0; i < Table()->GetCodeList().GetSize(); ++i)
-            if (const StockUserInfo* stock = Table()->GetCodeList()[i])
-                codes.emplace_back(stock->code.code, 6);
-        return codes;
-    }
     std::vector<StockUserInfo*> All() { return {&five[0], &five[1], &five[2], &five[3], &five[4]}; }
 
     StockUserInfo five[5];
@@ -82,8 +70,8 @@ TEST_F(SelfSelectTest, DeletingARowRewritesTheBlockInDisplayOrderAndKeepsCodesTh
     Focus(3);
     ASSERT_EQ(&five[2], Table()->GetFocusStock());
     EXPECT_EQ(1, Table()->RemoveFromSelfSelect(1, nullptr));
-    EXPECT_EQ((Codes{"600000", "600001", "600003", "600004"}), ListedCodes());
-    EXPECT_EQ((Codes{"600000", "600001", "600003", "600004", "688999"}), BlockCodes("自选商品"));
+    EXPECT_EQ((Codes{"600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
+    EXPECT_EQ((Codes{"600000", "600001", "600003", "600004", "688999"}), BlockFileCodes("自选商品"));
     EXPECT_EQ(5, Table()->GetRowCount()) << "the rows follow the list";
     EXPECT_EQ(&five[3], Table()->GetStockByRow(3));
 }
@@ -92,8 +80,8 @@ TEST_F(SelfSelectTest, OnlyTheFirstOfTwiceListedInstrumentsGoesAndWithoutSaveThe
     ASSERT_TRUE(WriteBlockFile("我的", {five[0].code, five[1].code}));
     ShowList({&five[0], &five[1], &five[0]}, 0x200, "我的");
     EXPECT_EQ(1, Table()->RemoveFromSelfSelect(0, &five[0]));
-    EXPECT_EQ((Codes{"600001", "600000"}), ListedCodes());
-    EXPECT_EQ((Codes{"600000", "600001"}), BlockCodes("我的"));
+    EXPECT_EQ((Codes{"600001", "600000"}), ListedCodes(*Table()));
+    EXPECT_EQ((Codes{"600000", "600001"}), BlockFileCodes("我的"));
 }
 
 TEST_F(SelfSelectTest, TheMainContractOfASystemBlockCannotBeDeleted) {
@@ -109,7 +97,7 @@ TEST_F(SelfSelectTest, TheMainContractOfASystemBlockCannotBeDeleted) {
         ReadNextBox(answers, box);
         const bool system = std::string(block) != "我的";
         EXPECT_EQ(system ? 0 : 1, Table()->RemoveFromSelfSelect(0, &usd));
-        EXPECT_EQ(system ? 2u : 1u, ListedCodes().size());
+        EXPECT_EQ(system ? 2u : 1u, ListedCodes(*Table()).size());
         EXPECT_EQ(system, box.find("系统板块主力商品不能删除!") != std::string::npos);
         EXPECT_EQ(system, !box.empty()) << "no box for a user's block";
         window.DestroyWindow();
@@ -145,13 +133,13 @@ TEST_F(SelfSelectTest, MovingToTheFrontOrTheEndReordersListAndBlockAndFollowsThe
     ShowList(All(), 0x200, "我的");
     Focus(3);
     Table()->MoveCurrentStock(1);
-    EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes());
-    EXPECT_EQ(ListedCodes(), BlockCodes("我的"));
+    EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
+    EXPECT_EQ(ListedCodes(*Table()), BlockFileCodes("我的"));
     EXPECT_EQ(&five[2], Table()->GetFocusStock()) << "the focus follows the moved instrument";
     Focus(2);
     Table()->MoveCurrentStock(2);
-    EXPECT_EQ((Codes{"600002", "600001", "600003", "600004", "600000"}), ListedCodes());
-    EXPECT_EQ(ListedCodes(), BlockCodes("我的"));
+    EXPECT_EQ((Codes{"600002", "600001", "600003", "600004", "600000"}), ListedCodes(*Table()));
+    EXPECT_EQ(ListedCodes(*Table()), BlockFileCodes("我的"));
     EXPECT_EQ(&five[0], Table()->GetFocusStock());
 }
 
@@ -171,8 +159,8 @@ TEST_F(SelfSelectTest, TheMenuCommandsEditTheListTheTableShows) {
     for (const auto& c : cases) {
         Focus(c.focusRow);
         Table()->SendMessage(WM_COMMAND, c.command, 0);
-        EXPECT_EQ(c.listed, ListedCodes()) << c.command;
-        EXPECT_EQ(c.listed, BlockCodes("我的")) << c.command;
+        EXPECT_EQ(c.listed, ListedCodes(*Table())) << c.command;
+        EXPECT_EQ(c.listed, BlockFileCodes("我的")) << c.command;
     }
     const std::string native = platform::testing::InProgramFolder("mine.txt");
     platform::testing::ModalAnswers answers;
@@ -189,8 +177,9 @@ TEST_F(SelfSelectTest, OnAMarketsListTheEditingCommandsLeaveTheListAndTheSelfSel
     for (UINT command : {kRemoveFromSelfSelectCommand, kMoveToFrontCommand, kMoveToEndCommand}) {
         Focus(3);
         Table()->SendMessage(WM_COMMAND, command, 0);
-        EXPECT_EQ((Codes{"600000", "600001", "600002", "600003", "600004"}), ListedCodes()) << command;
-        EXPECT_EQ((Codes{"600004"}), BlockCodes("自选商品")) << command;
+        EXPECT_EQ((Codes{"600000", "600001", "600002", "600003", "600004"}), ListedCodes(*Table()))
+            << command;
+        EXPECT_EQ((Codes{"600004"}), BlockFileCodes("自选商品")) << command;
     }
 }
 
@@ -198,12 +187,12 @@ TEST_F(SelfSelectTest, MovingDoesNothingInAServerSortedTableAndSavesNothingWitho
     ShowList(All(), 0x300, "");
     Focus(3);
     Table()->MoveCurrentStock(1);
-    EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes());
-    EXPECT_TRUE(BlockCodes("自选商品").empty()) << "an unnamed list is not saved when moved";
+    EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
+    EXPECT_TRUE(BlockFileCodes("自选商品").empty()) << "an unnamed list is not saved when moved";
     Table()->SetSortColumn(Table()->FindColumnIndex(10049), FALSE);
     Focus(5);
     Table()->MoveCurrentStock(1);
-    EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes());
+    EXPECT_EQ((Codes{"600002", "600000", "600001", "600003", "600004"}), ListedCodes(*Table()));
 }
 
 TEST_F(SelfSelectTest, ExportWritesALinePerInstrumentWithSignedMarketWords) {
@@ -248,8 +237,8 @@ TEST_F(SelfSelectTest, DeletingTheSelectedRowsWritesTheBlockWithTheRest) {
     Table()->ModifyStyleFlags(kGridSelection, FALSE);
     Table()->SetSelectedRange(2, 0, 3, Table()->GetColumnCount() - 1, FALSE);
     EXPECT_EQ(0, Table()->RemoveSelectedFromBlock("我的"));
-    EXPECT_EQ((Codes{"600000", "600003", "600004", "688999"}), BlockCodes("我的"));
-    EXPECT_EQ((Codes{"600000", "600003", "600004"}), ListedCodes());
+    EXPECT_EQ((Codes{"600000", "600003", "600004", "688999"}), BlockFileCodes("我的"));
+    EXPECT_EQ((Codes{"600000", "600003", "600004"}), ListedCodes(*Table()));
     EXPECT_EQ(4, Table()->GetRowCount());
     EXPECT_EQ(0, Table()->RemoveSelectedFromBlock(""));
 }

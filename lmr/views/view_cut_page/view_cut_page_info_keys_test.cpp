@@ -54,7 +54,7 @@ protected:
         detailPage = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), detailFrame);
         detailFrame->currentPage = detailPage;
         page = MakeView<KeyLoggingPage>(CRect(0, 0, 400, 300), active);
-        ShowStock(page, stock, 105);
+        ShowInstrumentOnPage(page, stock, 105, 0, panes);
         active->currentPage = page;
         SetLastActiveChildFrame(active);
         services.Fill(PageFrameOpener,
@@ -75,15 +75,6 @@ protected:
         EXPECT_TRUE(made->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                  CRect(0, 0, 600, 400), main));
         return made;
-    }
-    void ShowStock(CViewCutPage* shown, const StockUserInfo& instrument, LONG type) {
-        StockLinkParam record{};
-        record.type = type;
-        record.code = instrument.code;
-        shown->SetPageRecord(&record);
-        panes.push_back(std::make_unique<StubPane>(CRect(0, 0, 10, 10), "pane"));
-        shown->SetCurrentCut(panes.back().get());
-        shown->SetCurrentStock(&instrument);
     }
     static void WriteF10(const char* section, const char* key, const std::string& value) {
         ::WritePrivateProfileString(section, key, value.c_str(),
@@ -290,20 +281,20 @@ TEST_F(PageInfoKeysTest, TheLeadingIndexKeysAndCommandsShowIndexPages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ShowStock(page, stock, 105);
+        ShowInstrumentOnPage(page, stock, 105, 0, panes);
         c.run();
         EXPECT_EQ(page->GetPageRecord()->type, c.shownType);
     }
     EXPECT_EQ(page->OnKeyShanghaiLead(nullptr), 1024);
 
     // A page that ignores keys shows no leading page.
-    ShowStock(page, stock, 1);
+    ShowInstrumentOnPage(page, stock, 1, 0, panes);
     EXPECT_EQ(page->OnKeyShenzhenLead(nullptr), 0);
     EXPECT_EQ(page->GetPageRecord()->type, 1);
 
     // The default page frame shows the index page when the user works in another frame.
     defaultFrame = MakeFrame<RecordingFrame>("默认");
-    ShowStock(page, stock, 105);
+    ShowInstrumentOnPage(page, stock, 105, 0, panes);
     page->SendMessage(WM_COMMAND, 28470, 0);
     EXPECT_EQ(defaultFrame->trace, Trace{"command28470"});
     EXPECT_EQ(page->GetPageRecord()->type, 105);

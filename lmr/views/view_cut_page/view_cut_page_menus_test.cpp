@@ -21,6 +21,7 @@
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
@@ -55,12 +56,6 @@ public:
     CString describe;
 };
 
-void WriteFile(const CString& path, const std::string& text) {
-    const std::filesystem::path native = platform::NativePath(static_cast<LPCSTR>(path));
-    std::filesystem::create_directories(native.parent_path());
-    std::ofstream(native, std::ios::binary) << text;
-}
-
 class PageMenusTest : public PageFrameTest {
 protected:
     void SetUp() override {
@@ -85,7 +80,7 @@ protected:
         std::string blocks = "[自定义板块]\r\n";
         for (int i = 1; i <= 20; ++i)
             blocks += "板块" + std::to_string(i) + "=1\r\n";
-        WriteFile(GetBlockFolder() + "UsrDefblock.def", blocks);
+        WriteTestFileAt(GetBlockFolder() + "UsrDefblock.def", blocks);
         ::CreateDirectory(GetUserPath(kUserPathSettings, 0), nullptr);
     }
     void TearDown() override {
@@ -361,7 +356,7 @@ TEST_F(PageMenusTest, TheChartMenuOpensAtThePointerInTheMarketVariantThePaneName
 }
 
 TEST_F(PageMenusTest, InLayoutDesignTheChartMenuOfADesignedPageIsTheDesignMenu) {
-    WriteFile(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini", "[拆分许可]\r\n不许可=0\r\n");
+    WriteTestFileAt(GetUserPath(kUserPathSettings, 0) + "Quillmere.ini", "[拆分许可]\r\n不许可=0\r\n");
     GetPublicData()->SetOptionBits(0, kLayoutDesignOption);
     page->AddState(2, FALSE);
     platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);

@@ -29,15 +29,7 @@ protected:
     }
     CViewCutPage* Page(LONG type, LONG flags, const StockUserInfo& stock, CWnd* parent = nullptr) {
         auto* page = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), parent);
-        StockLinkParam record{};
-        record.type = type;
-        record.flags = flags;
-        record.code = stock.code;
-        page->SetPageRecord(&record);
-        // The page's instrument is its pane's.
-        panes.push_back(std::make_unique<StubPane>(CRect(0, 0, 10, 10), "pane"));
-        page->SetCurrentCut(panes.back().get());
-        page->SetCurrentStock(&stock);
+        ShowInstrumentOnPage(page, stock, type, flags, panes);
         return page;
     }
     std::vector<std::unique_ptr<StubPane>> panes;
