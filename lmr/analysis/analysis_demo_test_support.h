@@ -20,6 +20,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
@@ -124,12 +125,13 @@ protected:
         ASSERT_NE(0, grid.Create(CRect(0, 0, 760, 520), frame, 0xE901, WS_CHILD | WS_VISIBLE));
         frame->grid = &grid;
     }
-    // Serves the thread's messages, those the run sends included, until the condition holds.
+    // Serves the thread's messages, those the run sends included, until the condition holds. It is
+    // asked after every message: the run sends its results one at a time, and a test that acts at
+    // the second one must not find that the loop served the whole run meanwhile. The bound is only
+    // for a run that never ends.
     static void ServeUntil(const std::function<bool()>& done) {
-        while (!done()) {
-            platform::testing::RunUntilIdle();
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        }
+        constexpr int kRunBoundMs = 600000;
+        ASSERT_TRUE(platform::testing::ServeUntil(done, kRunBoundMs));
     }
     StockUserInfo* Stock(const DemoInstrument& instrument) {
         return FindStockByCode(instrument.code.c_str(), instrument.market, SearchByCode, FALSE);
