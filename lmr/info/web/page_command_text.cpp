@@ -1,8 +1,10 @@
 #include "lmr/info/web/page_command_text.h"
 
 #include "common/config/letter_pairs.h"
+#include "platform/base/hex_text.h"
 #include "platform/base/native_path.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <strings.h>
@@ -113,15 +115,8 @@ std::string NormalizeCommandArgument(const std::string& text, bool bars) {
 }
 
 CString DecodeHexText(const CString& text) {
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return 0;
-    };
+    // A character that is no hexadecimal digit counts as 0.
+    const auto digit = [](char c) { return std::max(0, platform::HexDigitValue(c)); };
     std::string bytes;
     const int length = text.GetLength();
     for (int i = 0; i < length; i += 2) {
