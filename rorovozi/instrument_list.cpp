@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/text_pieces.h"
 #include "rorovozi/profile_reading.h"
 #include "rorovozi/text_fields.h"
 
@@ -76,8 +77,8 @@ void LoadInstrumentList(TradingContext& context) {
 }
 
 void ApplyPriceList(TradingContext& context, const std::string& reply) {
-    for (const std::string& line : SplitFields(reply, '\n')) {
-        const std::vector<std::string> fields = SplitFields(line, '|');
+    for (const std::string& line : platform::SplitPieces(reply, '\n')) {
+        const std::vector<std::string> fields = platform::SplitPieces(line, '|');
         if (fields.size() < kPriceLineFields)
             continue;
         InstrumentEntry* entry = nullptr;

@@ -3,6 +3,7 @@
 #include "common/config/letter_pairs.h"
 #include "platform/base/hex_text.h"
 #include "platform/base/native_path.h"
+#include "platform/base/text_pieces.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,15 +11,7 @@
 #include <strings.h>
 
 std::vector<std::string> SplitCommandPieces(const std::string& address) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t end = address.find('&', start);
-        pieces.push_back(address.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return pieces;
-        start = end + 1;
-    }
+    return platform::SplitPieces(address, '&');
 }
 
 int ParseBrowserCommandUrl(LPCSTR word) {
