@@ -11,4 +11,11 @@ std::vector<std::string> SplitPieces(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string TrimBlanks(std::string_view text, std::string_view blanks) {
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
 } // namespace platform

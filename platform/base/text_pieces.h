@@ -1,6 +1,6 @@
 #pragma once
-// Texts cut at a separator byte, as the replies, lists and command addresses that join their fields
-// with one character are read.
+// Texts cut at a separator byte and pieces cut of their blanks, as the replies, lists and command
+// addresses that join their fields with one character are read.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +11,7 @@ namespace platform {
 // after the last separator included, so "a&&b&" gives "a", "", "b", "" and an empty text one empty
 // piece.
 std::vector<std::string> SplitPieces(std::string_view text, char separator);
+// The text without the bytes of `blanks` at its two ends; empty when it holds nothing else.
+std::string TrimBlanks(std::string_view text, std::string_view blanks);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 using platform::SplitPieces;
+using platform::TrimBlanks;
 
 TEST(TextPieces, EveryPieceCountsTheEmptyOnesAndTheLastIncluded) {
     const struct {
@@ -28,4 +29,21 @@ TEST(TextPieces, ABytePastTheTextsEndIsNoSeparator) {
     // A field read out of a longer buffer: what follows its end is not part of it.
     const std::string buffer = "a;b;c";
     EXPECT_EQ(SplitPieces(std::string_view(buffer).substr(0, 3), ';'), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(TextPieces, OnlyTheBlanksAtTheTwoEndsGo) {
+    const struct {
+        const char* text;
+        const char* blanks;
+        const char* trimmed;
+    } cases[] = {
+        {"  command 101 \r", " \t\r", "command 101"},
+        {"\t a  b \t", " \t", "a  b"},
+        {" \t\r", " \t\r", ""},
+        {"", " ", ""},
+        {"\tkept\t", " ", "\tkept\t"},
+        {" 中国平安 ", " ", "中国平安"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimBlanks(c.text, c.blanks), c.trimmed) << c.text;
 }
