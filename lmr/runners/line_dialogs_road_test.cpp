@@ -70,7 +70,7 @@ TEST_F(LineDialogsRoadTest, ThePropertiesOfASegmentDrawItThreePixelsWideAndStore
     EXPECT_TRUE(styleGreyed) << "a wide pen is drawn solid";
     EXPECT_EQ(line->pen.lopnWidth.x, 3);
     EXPECT_EQ(line->pen.lopnStyle, static_cast<UINT>(PS_SOLID));
-    EXPECT_FALSE(ReadBytes(LinesFile()).empty()) << "the figure's lines are stored again";
+    EXPECT_FALSE(FileBytes(LinesFile()).empty()) << "the figure's lines are stored again";
     EXPECT_GE(SegmentPixels(), thin * 5 / 2) << "drawn three pixels wide";
 }
 

@@ -121,14 +121,14 @@ TEST_F(ViewLinesTest, DeletingAllLinesAsksFirstAndAlwaysResetsThePalette) {
     Command(30218);
     EXPECT_TRUE(lines->lines.empty());
     EXPECT_EQ(highlightOffs, 2);
-    EXPECT_EQ(ReadBytes(LinesFile()).size(), 20u);
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 20u);
 }
 
 TEST_F(ViewLinesTest, SaveAndLoadCommandsGoThroughTheLinesFile) {
     ASSERT_NE(PlaceSegment(), nullptr);
     ::DeleteFile(LinesFile());
     Command(30222);
-    EXPECT_EQ(ReadBytes(LinesFile()).size(), 269u);
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 269u);
     lines->lines.back()->anchors.first.y += 1;
     Command(30223);
     ASSERT_EQ(lines->lines.size(), 1u) << "loaded again";
@@ -148,7 +148,7 @@ TEST_F(ViewLinesTest, ClearingAlertLinesKeepsTheOtherLinesAndSavesThem) {
     Command(30215);
     ASSERT_EQ(lines->lines.size(), 1u) << "only the alert line goes";
     EXPECT_EQ(lines->lines[0], segment);
-    EXPECT_EQ(ReadBytes(LinesFile()).size(), 269u) << "the remaining segment is written";
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 269u) << "the remaining segment is written";
 }
 
 TEST_F(ViewLinesTest, TheShowSwitchIsWrittenToTheUsersSettings) {
@@ -236,7 +236,7 @@ TEST_F(ViewLinesTest, TheExportedPictureHoldsTheViewsPixels) {
     ASSERT_NE(PlaceSegment(), nullptr);
     const CString path = GetUserPath(4, 0) + "picture.bmp";
     ASSERT_EQ(view->ExportPicture(path, nullptr, 0), 1);
-    const std::string bmp = ReadBytes(path);
+    const std::string bmp = FileBytes(path);
     ASSERT_GT(bmp.size(), 58u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     DWORD offset = 0, width = 0;

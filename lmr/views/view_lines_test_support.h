@@ -5,7 +5,6 @@
 #include "lmr/chart/drawing/cut_base.h"
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
-#include "lmr/chart/drawing/lines/draw_line/draw_line_test_support.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_tools.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_warning.h"
 #include "lmr/chart/drawing/lines/order_tool.h"
@@ -22,6 +21,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/local_data_path.h"
+#include "platform/base/file.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
@@ -35,7 +35,6 @@
 namespace view_lines_testing {
 
 using namespace views_testing;
-using line_testing::ReadBytes;
 
 // The pen colour a segment placed by the fixture is drawn in.
 constexpr COLORREF kSegmentColour = RGB(255, 0, 0);
@@ -57,6 +56,16 @@ public:
     HWND GetFrameWindow() override { return window; }
     HWND window = nullptr;
 };
+
+std::string FileBytes(const CString& path) {
+    std::string bytes;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return bytes;
+    bytes.resize(static_cast<size_t>(file.GetLength()));
+    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    return bytes;
+}
 
 class ViewLinesTest : public PageFrameTest {
 protected:
