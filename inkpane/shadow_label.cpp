@@ -7,6 +7,7 @@
 #include "inkpane/utility_routines.h"
 #include "inkpane/window_helpers.h"
 #include "inkpane/zeichenhilfen.h"
+#include "platform/base/text_pieces.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr int kKleinstePunkte = 7;
 constexpr const char* kAuslassung = "...";
-
-std::string Getrimmt(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 } // namespace
 
@@ -42,9 +36,9 @@ EingepassterText TextEinpassen(HDC dc, std::string text, const LOGFONT& font, co
     // Words go from the end; the shortened text always keeps the dots behind it.
     std::string rest = text;
     while (!passt(result.size) && !rest.empty()) {
-        rest = Getrimmt(rest);
+        rest = platform::TrimBlanks(rest, " ");
         const size_t blank = rest.rfind(' ');
-        rest = blank == std::string::npos ? std::string() : Getrimmt(rest.substr(0, blank));
+        rest = blank == std::string::npos ? std::string() : platform::TrimBlanks(rest.substr(0, blank), " ");
         result.text = rest.empty() ? kAuslassung : rest + " " + kAuslassung;
         result.size = TextMessen(dc, result.text, result.font, client, format);
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/text_pieces.h"
 #include "rorovozi/profile_reading.h"
 #include "rorovozi/text_fields.h"
 
@@ -32,16 +33,9 @@ bool sameText(const char* field, size_t size, const std::string& text) {
     return std::strncmp(field, text.c_str(), size) == 0;
 }
 
-std::string trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 // The decimals a price text is written with; 4 when it has no point after its first character.
 std::string digitsOf(const std::string& price) {
-    const std::string text = trimmed(price);
+    const std::string text = platform::TrimBlanks(price, " \t\r");
     size_t point = text.find('.');
     if (point == std::string::npos || point == 0)
         return kFallbackDigits;
@@ -76,8 +70,8 @@ void LoadInstrumentList(TradingContext& context) {
 }
 
 void ApplyPriceList(TradingContext& context, const std::string& reply) {
-    for (const std::string& line : SplitFields(reply, '\n')) {
-        const std::vector<std::string> fields = SplitFields(line, '|');
+    for (const std::string& line : platform::SplitPieces(reply, '\n')) {
+        const std::vector<std::string> fields = platform::SplitPieces(line, '|');
         if (fields.size() < kPriceLineFields)
             continue;
         InstrumentEntry* entry = nullptr;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/base/text_pieces.h"
 #include "platform/controls/header.h"
 #include "platform/controls/list_view.h"
 #include "platform/gdi/cdc.h"
@@ -90,8 +91,8 @@ std::vector<TradeRow> ParseTradeRows(int tab, const std::string& reply) {
     const std::span<const ListColumn> columns = ColumnsOfTab(tab);
     std::vector<TradeRow> rows;
     int decimals = 0;
-    for (const std::string& line : SplitFields(reply, '\n')) {
-        const std::vector<std::string> fields = SplitFields(line, '|');
+    for (const std::string& line : platform::SplitPieces(reply, '\n')) {
+        const std::vector<std::string> fields = platform::SplitPieces(line, '|');
         if (fields.size() < neededFields)
             continue;
         const InstrumentEntry* entry = FindInstrumentBySymbol(fields[kSymbolField]);
@@ -149,7 +150,7 @@ void UpdateTradeList(CListCtrl& list, int tab, int width, const std::string* rep
 std::vector<std::string> AccountSummaryValues(const std::string* reply, const std::string& nickName) {
     if (!reply || reply->empty() || reply->front() == '|')
         return {};
-    std::vector<std::string> pieces = SplitFields(*reply + "|", '|');
+    std::vector<std::string> pieces = platform::SplitPieces(*reply + "|", '|');
     pieces.pop_back();
     if (pieces.size() < kSummaryPieces)
         return {};

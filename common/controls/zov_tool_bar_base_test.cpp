@@ -20,17 +20,6 @@ const platform::StringTableRegistrar toolBarStrings{
      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
 };
 
-class CCommandLogWnd : public CWnd {
-public:
-    std::vector<UINT> m_commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        m_commands.push_back(LOWORD(wParam));
-        return TRUE;
-    }
-};
-
 class CToolBarTestApp : public CWinApp {
 public:
     CToolBarTestApp() : CWinApp("ToolBarTest") {}
@@ -56,7 +45,7 @@ protected:
         main.DestroyWindow();
     }
     CToolBarTestApp app;
-    CCommandLogWnd main;
+    platform::testing::CommandTakingWindow<CWnd> main;
     CZovToolBarBase bar;
 };
 
@@ -68,8 +57,8 @@ TEST_F(ZovToolBarBaseTest, APressSendsTheButtonsCommandToTheMainWindow) {
               static_cast<int>(kOpenCommand));
     EXPECT_EQ(bar.HitTestButton(290, 5), -1);
     platform::testing::Click(bar.m_hWnd, second.CenterPoint());
-    ASSERT_FALSE(main.m_commands.empty());
-    EXPECT_EQ(main.m_commands.front(), kOpenCommand) << "sent on the press";
+    ASSERT_FALSE(main.commands.empty());
+    EXPECT_EQ(main.commands.front(), kOpenCommand) << "sent on the press";
 }
 
 TEST_F(ZovToolBarBaseTest, TipsAreTheFirstLineOfTheCommandStringCutAt79) {

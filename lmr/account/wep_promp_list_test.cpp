@@ -5,48 +5,28 @@
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
-#include "common/config/letter_pairs.h"
 #include "common/messages/registered_messages.h"
-#include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
+#include "tools/demo_market/demo_account_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Prompt {
-    LONG id;
-    LONG date;
-    LONG time;
-    const char* title;
-    const char* path;
-    LONG right;
-};
+// The list slots are written as the demo server's folder holds them, in the records the list reads.
+static_assert(kDemoPromptRecordSize == kPromptRecordSize);
 
-std::string Slot(const Prompt& p, size_t size = kPromptRecordSize) {
-    std::vector<BYTE> record(kPromptRecordSize, 0);
-    WriteField<WORD>(record.data(), 0, 0x0906);
-    WriteField<LONG>(record.data(), 16, p.id);
-    std::memcpy(record.data() + 20, p.path, std::strlen(p.path));
-    WriteField<LONG>(record.data(), 87, p.date);
-    WriteField<LONG>(record.data(), 91, p.time);
-    std::memcpy(record.data() + 95, p.title, std::strlen(p.title));
-    WriteField<LONG>(record.data(), 283, p.right);
-    return static_cast<LPCSTR>(EncodeLetterPairsUnsigned(record.data(), static_cast<int>(size)));
-}
-
-constexpr Prompt kOlder{11, 20240104, 150000, "收盘点评", "InfoData\\wsat\\市场评论.txt", 0};
-constexpr Prompt kNewest{12, 20240105, 93005, "开盘快讯", "InfoData\\wsat\\要闻精选.txt", 0};
-constexpr Prompt kLocked{13, 20240105, 90000, "内参", "InfoData\\wsat\\内参.txt", 777};
+constexpr DemoPrompt kOlder{11, 20240104, 150000, "收盘点评", "InfoData\\wsat\\市场评论.txt", 0};
+constexpr DemoPrompt kNewest{12, 20240105, 93005, "开盘快讯", "InfoData\\wsat\\要闻精选.txt", 0};
+constexpr DemoPrompt kLocked{13, 20240105, 90000, "内参", "InfoData\\wsat\\内参.txt", 777};
 
 class PrompListTest : public platform::testing::WindowTest {
 protected:
@@ -72,8 +52,8 @@ protected:
         platform::testing::WriteTestFile("Temp\\127.0.0.1\\2\\PrompList.dat", "[PROMP]\r\n" + content);
     }
     void WriteThreePrompts() {
-        WriteList("LISTCOUNT=20\r\nLIST=3\r\n0=" + Slot(kOlder) + "\r\n1=" + Slot(kLocked) +
-                  "\r\n2=" + Slot(kNewest) + "\r\n");
+        WriteList("LISTCOUNT=20\r\nLIST=3\r\n0=" + DemoPromptSlot(kOlder) +
+                  "\r\n1=" + DemoPromptSlot(kLocked) + "\r\n2=" + DemoPromptSlot(kNewest) + "\r\n");
     }
     void OpenDialog() {
         main = new CMDIFrameWnd;
@@ -117,22 +97,22 @@ TEST_F(PrompListTest, TheRingIsReadBackwardsFromItsNextSlot) {
         std::vector<LONG> ids;
     } cases[] = {
         {"not wrapped",
-         "LISTCOUNT=20\r\nLIST=3\r\n0=" + Slot(kOlder) + "\r\n1=" + Slot(kLocked) + "\r\n2=" + Slot(kNewest) +
-             "\r\n",
+         "LISTCOUNT=20\r\nLIST=3\r\n0=" + DemoPromptSlot(kOlder) + "\r\n1=" + DemoPromptSlot(kLocked) +
+             "\r\n2=" + DemoPromptSlot(kNewest) + "\r\n",
          {12, 13, 11}},
         {"wrapped",
-         "LISTCOUNT=3\r\nLIST=1\r\n0=" + Slot(kNewest) + "\r\n1=" + Slot(kOlder) + "\r\n2=" + Slot(kLocked) +
-             "\r\n",
+         "LISTCOUNT=3\r\nLIST=1\r\n0=" + DemoPromptSlot(kNewest) + "\r\n1=" + DemoPromptSlot(kOlder) +
+             "\r\n2=" + DemoPromptSlot(kLocked) + "\r\n",
          {12, 13, 11}},
         {"short and empty slots",
-         "LISTCOUNT=4\r\nLIST=3\r\n0=" + Slot(kOlder) + "\r\n1=" + Slot(kLocked, kPromptRecordSize - 1) +
-             "\r\n2=\r\n",
+         "LISTCOUNT=4\r\nLIST=3\r\n0=" + DemoPromptSlot(kOlder) +
+             "\r\n1=" + DemoPromptSlot(kLocked, kPromptRecordSize - 1) + "\r\n2=\r\n",
          {11}},
         {"counts out of range",
-         "LISTCOUNT=1001\r\nLIST=-1\r\n0=" + Slot(kOlder) + "\r\n19=" + Slot(kNewest) +
-             "\r\n20=" + Slot(kLocked) + "\r\n",
+         "LISTCOUNT=1001\r\nLIST=-1\r\n0=" + DemoPromptSlot(kOlder) + "\r\n19=" + DemoPromptSlot(kNewest) +
+             "\r\n20=" + DemoPromptSlot(kLocked) + "\r\n",
          {12, 11}},
-        {"no counts", "0=" + Slot(kOlder) + "\r\n", {11}},
+        {"no counts", "0=" + DemoPromptSlot(kOlder) + "\r\n", {11}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +208,7 @@ TEST_F(PrompListTest, AColumnNameThatWouldEditTheTreeFileOpensNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        WriteList("LIST=1\r\n0=" + Slot({1, 20240105, 93005, "t", c.path, 0}) + "\r\n");
+        WriteList("LIST=1\r\n0=" + DemoPromptSlot({1, 20240105, 93005, "t", c.path, 0}) + "\r\n");
         const std::vector<PromptRecord> records = ReadPromptList(file);
         ASSERT_EQ(1u, records.size());
         EXPECT_EQ(CString(c.column), PromptColumnName(records[0]));

@@ -4,6 +4,7 @@
 #include "lmr/chat/chat_test_support.h"
 #include "lmr/chat/voide_play_dlg.h"
 
+#include "platform/backend/media_pipeline.h"
 #include "platform/testing/leftover_check.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
@@ -12,6 +13,7 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -26,25 +28,13 @@ namespace chat_testing {
 inline std::string redClip() {
     const std::string path = platform::testing::InProgramFolder("clip.ogg");
     gst_init(nullptr, nullptr);
-    GstElement* pipeline =
-        gst_parse_launch(("videotestsrc num-buffers=600 pattern=red ! video/x-raw,width=64,height=36,"
-                          "framerate=10/1 ! theoraenc ! oggmux ! filesink location=" +
-                          path)
-                             .c_str(),
-                         nullptr);
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* end =
-        gst_bus_timed_pop_filtered(bus, static_cast<GstClockTime>(kPeerWaitMs) * GST_MSECOND,
-                                   static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool whole = platform::RunMediaPipeline(
+        "videotestsrc num-buffers=600 pattern=red ! video/x-raw,width=64,height=36,framerate=10/1 ! "
+        "theoraenc ! oggmux ! filesink location=" +
+            path,
+        static_cast<uint64_t>(kPeerWaitMs) * GST_MSECOND);
     // A clip cut short by a slow machine would never play: the tests start from a whole one.
-    EXPECT_TRUE(end != nullptr && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS)
-        << "the clip was not written whole";
-    if (end != nullptr)
-        gst_message_unref(end);
-    gst_object_unref(bus);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
+    EXPECT_TRUE(whole) << "the clip was not written whole";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

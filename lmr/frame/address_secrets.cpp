@@ -1,5 +1,6 @@
 #include "lmr/frame/address_secrets.h"
 
+#include "common/config/url_coding.h"
 #include "platform/base/gbk.h"
 #include "platform/base/resting_state.h"
 
@@ -35,31 +36,6 @@ const platform::RestingState kSecretsState(
         Secrets().secrets.clear();
     });
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// A part as it reads with its escapes ("%41", "+") decoded.
-std::string Decoded(const std::string& part) {
-    std::string text;
-    for (size_t i = 0; i < part.size(); ++i) {
-        if (part[i] == '%' && i + 2 < part.size() && HexDigit(part[i + 1]) >= 0 &&
-            HexDigit(part[i + 2]) >= 0) {
-            text += static_cast<char>(HexDigit(part[i + 1]) * 16 + HexDigit(part[i + 2]));
-            i += 2;
-        } else {
-            text += part[i] == '+' ? ' ' : part[i];
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 void NoteAddressSecret(const CString& secret) {
@@ -75,8 +51,9 @@ CString AddressWithoutSecrets(const CString& address) {
     const std::string text = static_cast<LPCSTR>(address);
     std::string kept;
     std::string part;
+    // A secret may stand in the address as it is or with its escapes ("%41", "+").
     const auto keep = [&] {
-        if (secrets.count(part) == 0 && secrets.count(Decoded(part)) == 0)
+        if (secrets.count(part) == 0 && secrets.count(UrlDecode(CString(part)).str()) == 0)
             kept += part;
         part.clear();
     };

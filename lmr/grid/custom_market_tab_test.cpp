@@ -67,14 +67,8 @@ TEST_F(TableHostTest, TheCustomItemAddsTheChosenMarketToMyBlocksOrKeepsTheRowOnC
                 return c.chosen;
             });
         ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
-        MakeHost(&pageParam);
-        CZovCoolTab* bar = host->GetMyBlocksTabBar();
+        CZovCoolTab* bar = MakeHostWithCustomItem(&pageParam);
         ASSERT_NE(bar, nullptr);
-        // A host whose market tabs include "自定" gives them to every row.
-        bar->AddMarketTabs(ZovTCItem::kIdCustomMarket, nullptr);
-        // The row is put where the user sees it, whatever the host's layout makes of this setting.
-        bar->MoveWindow(0, 0, 400, 24, TRUE);
-        bar->SetCurSel(0);
         ClickCustomItem(bar, time++);
         customMarketChooser.Reset();
         EXPECT_EQ(asked, 1);

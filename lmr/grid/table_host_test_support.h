@@ -118,6 +118,19 @@ protected:
         platform::testing::RunUntilIdle();
         return host.get();
     }
+    // A host on the page's parameter whose row of my blocks carries the "自定" item (a host whose
+    // market tabs include it gives it to every row), put where the user sees it whatever the host's
+    // layout makes of this setting, its first item current; null when the host has no such row.
+    CZovCoolTab* MakeHostWithCustomItem(const StockLinkParam* pageParam) {
+        MakeHost(pageParam);
+        CZovCoolTab* bar = host->GetMyBlocksTabBar();
+        if (bar == nullptr)
+            return nullptr;
+        bar->AddMarketTabs(ZovTCItem::kIdCustomMarket, nullptr);
+        bar->MoveWindow(0, 0, 400, 24, TRUE);
+        bar->SetCurSel(0);
+        return bar;
+    }
     std::vector<std::string> MainTabTexts() {
         std::vector<std::string> texts;
         CZovCoolTab* bar = host->GetMainTabBar();

@@ -9,19 +9,6 @@
 
 namespace {
 
-// Remembers every command message, which the pop-up must not send.
-class CHyperMenuOwner : public CWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
-    }
-};
-
 class HyperMenuItemsTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
@@ -41,7 +28,8 @@ protected:
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessage(&msg);
     }
-    CHyperMenuOwner owner;
+    // Keeps every command message, which the pop-up must not send.
+    platform::testing::CommandKeepingWindow<CWnd> owner;
 };
 
 TEST_F(HyperMenuItemsTest, TablesHoldTheirRowsInOrder) {

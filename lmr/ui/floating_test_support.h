@@ -52,17 +52,7 @@ protected:
 };
 
 // The application's main window, keeping the commands it is sent.
-class CommandMain : public CMDIFrameWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
-    }
-};
+using CommandMain = platform::testing::CommandKeepingWindow<CMDIFrameWnd>;
 
 class FloatingTest : public platform::testing::WindowTest {
 protected:

@@ -4,18 +4,9 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
 
-#include <vector>
-
-template <typename Base> class CommandNoting : public Base {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return Base::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> commands;
-};
+template <typename Base> using CommandNoting = platform::testing::CommandKeepingWindow<Base>;
 
 using CommandNotingFrame = CommandNoting<CPageFrameBase>;
 
@@ -25,7 +16,8 @@ class ActiveCommandNotingFrame {
 public:
     ActiveCommandNotingFrame() {
         main_->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300));
-        frame_->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), main_);
+        frame_->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
+                       main_);
         SetLastActiveChildFrame(frame_);
     }
     ~ActiveCommandNotingFrame() {

@@ -1,5 +1,6 @@
 #include "lmr/views/view_chat.h"
 
+#include "lmr/views/frame_ctrl_letters.h"
 #include "lmr/views/page_extra_block.h"
 
 #include "common/messages/registered_messages.h"
@@ -31,22 +32,9 @@ const platform::RestingState kChatPageState(
     "chat page", [] { return g_mainChatPage != nullptr ? std::string("set") : std::string(); },
     [] { g_mainChatPage = nullptr; });
 
-// The frame's accelerators on these keys with Ctrl stay out of the chat's edit fields.
+// The frame's Ctrl shortcuts, and F11, stay out of the chat's edit fields.
 bool IsChatGuardedKey(WPARAM key) {
-    switch (key) {
-    case 'F':
-    case 'S':
-    case 'Z':
-    case 'R':
-    case 'M':
-    case 'G':
-    case 'P':
-    case 'Y':
-    case VK_F11:
-        return true;
-    default:
-        return false;
-    }
+    return IsFrameCtrlLetter(key) || key == VK_F11;
 }
 
 } // namespace

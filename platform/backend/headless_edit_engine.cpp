@@ -3,6 +3,7 @@
 #include "platform/backend/headless_html_tree.h"
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/text_conversion.h"
+#include "platform/base/text_pieces.h"
 
 #include <libxml/HTMLtree.h>
 #include <libxml/tree.h>
@@ -42,12 +43,8 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string Trim(const std::string& text) {
-    const size_t from = text.find_first_not_of(" \t\r\n");
-    if (from == std::string::npos)
-        return {};
-    return text.substr(from, text.find_last_not_of(" \t\r\n") - from + 1);
-}
+// The blanks around a style's names, values and selectors.
+constexpr char kStyleBlanks[] = " \t\r\n";
 
 bool Named(xmlNodePtr node, const char* name) {
     return node != nullptr && node->type == XML_ELEMENT_NODE &&
@@ -93,8 +90,9 @@ Declarations ParseDeclarations(const std::string& text) {
             end = text.size();
         const std::string piece = text.substr(from, end - from);
         const size_t colon = piece.find(':');
-        if (colon != std::string::npos && !Trim(piece.substr(0, colon)).empty())
-            list.emplace_back(Trim(piece.substr(0, colon)), Trim(piece.substr(colon + 1)));
+        if (colon != std::string::npos && !TrimBlanks(piece.substr(0, colon), kStyleBlanks).empty())
+            list.emplace_back(TrimBlanks(piece.substr(0, colon), kStyleBlanks),
+                              TrimBlanks(piece.substr(colon + 1), kStyleBlanks));
         from = end + 1;
     }
     return list;
@@ -149,10 +147,11 @@ std::vector<StyleRule> ParseRules(const std::string& text) {
         if (open == std::string::npos)
             break;
         const size_t close = text.find('}', open);
-        const std::string selector = Trim(text.substr(from, open - from));
+        const std::string selector = TrimBlanks(text.substr(from, open - from), kStyleBlanks);
         rules.push_back(
             {selector,
-             Trim(text.substr(open + 1, (close == std::string::npos ? text.size() : close) - open - 1))});
+             TrimBlanks(text.substr(open + 1, (close == std::string::npos ? text.size() : close) - open - 1),
+                        kStyleBlanks)});
         if (close == std::string::npos)
             break;
         from = close + 1;

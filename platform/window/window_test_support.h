@@ -81,6 +81,29 @@ public:
     std::vector<UINT> keys;
 };
 
+// A window of class Base that keeps the commands it is sent (WM_COMMAND's ids), in order, and then
+// handles them as Base does.
+template <class Base> class CommandKeepingWindow : public Base {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+// A window of class Base that keeps the commands it is sent (WM_COMMAND's ids), in order, and takes
+// them: Base never sees one.
+template <class Base> class CommandTakingWindow : public Base {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> commands;
+};
+
 // A window of class Base that counts the times it is sent one message (a system one or a registered
 // one), for a test that asks whether a notice reached it.
 template <class Base> class MessageCountingWindow : public Base {

@@ -10,6 +10,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -41,32 +42,11 @@ std::array<CodeInfo, 3> DemoConditionCodes(int condition) {
     return codes;
 }
 
-struct DemoPrompt {
-    LONG id;
-    LONG date;
-    LONG time;
-    const char* title;
-    const char* path;
-    LONG right;
-};
-
 constexpr DemoPrompt kDemoPrompts[] = {
     {9001, 20240104, 150500, "沪深两市收盘点评", "InfoData\\wsat\\市场评论.txt", 0},
     {9002, 20240105, 93005, "早盘要闻精选", "InfoData\\wsat\\要闻精选.txt", 0},
     {9003, 20240105, 100000, "机构内参：本周热点前瞻", "InfoData\\wsat\\机构内参.txt", 777},
 };
-
-std::string DemoPromptSlot(const DemoPrompt& prompt) {
-    std::array<BYTE, 340> record{};
-    WriteField<WORD>(record.data(), 0, 0x0906);
-    WriteField<LONG>(record.data(), 16, prompt.id);
-    std::memcpy(record.data() + 20, prompt.path, std::strlen(prompt.path));
-    WriteField<LONG>(record.data(), 87, prompt.date);
-    WriteField<LONG>(record.data(), 91, prompt.time);
-    std::memcpy(record.data() + 95, prompt.title, std::strlen(prompt.title));
-    WriteField<LONG>(record.data(), 283, prompt.right);
-    return static_cast<LPCSTR>(EncodeLetterPairsUnsigned(record.data(), static_cast<int>(record.size())));
-}
 
 } // namespace
 
@@ -102,6 +82,19 @@ std::string DemoConditionStockAnswer(const BYTE* request, size_t length) {
     AppendField<DWORD>(answer, static_cast<DWORD>(4 + codes.size()));
     AppendField<DWORD>(answer, static_cast<DWORD>(codes.size() / sizeof(CodeInfo)));
     return answer + codes;
+}
+
+std::string DemoPromptSlot(const DemoPrompt& prompt, size_t size) {
+    std::array<BYTE, kDemoPromptRecordSize> record{};
+    WriteField<WORD>(record.data(), 0, 0x0906);
+    WriteField<LONG>(record.data(), 16, prompt.id);
+    std::memcpy(record.data() + 20, prompt.path, std::strlen(prompt.path));
+    WriteField<LONG>(record.data(), 87, prompt.date);
+    WriteField<LONG>(record.data(), 91, prompt.time);
+    std::memcpy(record.data() + 95, prompt.title, std::strlen(prompt.title));
+    WriteField<LONG>(record.data(), 283, prompt.right);
+    return static_cast<LPCSTR>(
+        EncodeLetterPairsUnsigned(record.data(), static_cast<int>(std::min(size, record.size()))));
 }
 
 std::string DemoPromptListFile() {

@@ -6,6 +6,7 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <cstddef>
 #include <string>
 
 constexpr WORD kDemoConditionStockType = 0x0408;
@@ -16,6 +17,21 @@ std::string DemoConditionFile();
 // The answer for the request's condition: its name and the codes it selects (none for a condition
 // the demo does not have); empty for a request shorter than its 64 bytes.
 std::string DemoConditionStockAnswer(const BYTE* request, size_t length);
+// One kept prompt: its number, date and time of day as numbers, its title and the path of its text
+// under the program folder, and the right it needs (0 for none).
+struct DemoPrompt {
+    LONG id;
+    LONG date;
+    LONG time;
+    const char* title;
+    const char* path;
+    LONG right;
+};
+constexpr size_t kDemoPromptRecordSize = 340;
+
+// A prompt's slot in "PrompList.dat": its record encoded in letter pairs; with a `size` below the
+// record's, only its first bytes, as a record cut short.
+std::string DemoPromptSlot(const DemoPrompt& prompt, size_t size = kDemoPromptRecordSize);
 // The file text of "PrompList.dat".
 std::string DemoPromptListFile();
 // Writes the file (its folders made), replacing what it held; false when it could not be written.

@@ -3,6 +3,7 @@
 #include "common/config/info_index.h"
 #include "common/config/user_path.h"
 #include "platform/base/bounded_bytes.h"
+#include "platform/base/text_pieces.h"
 #include "tools/demo_market/demo_account_files.h"
 #include "tools/demo_market/demo_login.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -22,17 +23,6 @@ constexpr WORD kDemoInfoServerKind = 267;
 constexpr uint64_t kDemoDrawNotices = 601;
 constexpr size_t kDemoDescriptorAt = 36;
 constexpr size_t kDemoDescriptorWidth = 128;
-
-std::vector<std::string> DemoSplit(const std::string& text, char separator) {
-    std::vector<std::string> fields(1);
-    for (const char c : text) {
-        if (c == separator)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
 
 struct DemoItem {
     LONG date;
@@ -175,7 +165,8 @@ std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, siz
             items = instrument.isIndex ? DemoIndexReports(model, instrument) : DemoAnnouncements(model, at);
         }
     } else {
-        const std::vector<std::string> fields = DemoSplit(DemoInfoDescriptor(request, length), ';');
+        const std::vector<std::string> fields =
+            platform::SplitPieces(DemoInfoDescriptor(request, length), ';');
         items = DemoColumnNews(model, fields.size() > 2 ? fields[2] : "资讯");
     }
     return DemoInfoAnswer(request, length, DemoIndexBlock(items));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/base/gbk.h"
+#include "platform/base/text_pieces.h"
 #include "tools/peers/web_form.h"
 
 namespace peers {
@@ -25,18 +26,9 @@ std::string swapCase(std::string text) {
     return text;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-        pieces.push_back(text.substr(start, at - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 // The decoded value of a query key ("" when absent).
 std::string queryValue(const std::string& query, const std::string& key) {
-    for (const std::string& pair : split(query, '&')) {
+    for (const std::string& pair : platform::SplitPieces(query, '&')) {
         if (pair.compare(0, key.size() + 1, key + "=") == 0)
             return UrlDecode(pair.substr(key.size() + 1));
     }
@@ -175,7 +167,7 @@ bool TradingPeer::liveKey(const std::string& user, const std::string& key) const
 }
 
 std::string TradingPeer::handle(const std::string& kind, const std::string& value, const std::string& query) {
-    const std::vector<std::string> fields = split(value, '|');
+    const std::vector<std::string> fields = platform::SplitPieces(value, '|');
     if (kind == "login") {
         if (fields.size() != 2 || fields[0].empty() || fields[0] != fields[1])
             return std::to_string(kTradingLoginRefused);
@@ -208,7 +200,7 @@ std::string TradingPeer::handle(const std::string& kind, const std::string& valu
 }
 
 std::string TradingPeer::placeOrder(const std::string& line) {
-    const std::vector<std::string> f = split(line, '|');
+    const std::vector<std::string> f = platform::SplitPieces(line, '|');
     if (f.size() < 7 || !liveKey(f[f.size() - 2], f.back()))
         return std::to_string(kTradingBadKey);
     Account& account = accounts_[f[f.size() - 2]];

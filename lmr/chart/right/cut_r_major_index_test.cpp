@@ -15,6 +15,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
+#include "platform/window/window_test_support.h"
 #include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,7 @@ using namespace right_panel_testing;
 constexpr RECT kIndexPaneRect{0, 0, 200, 600};
 
 // The page frame's window: it records the commands it gets.
-class CommandWindow : public CWnd {
-public:
-    BOOL OnCommand(WPARAM wParam, LPARAM) override {
-        commands.push_back(static_cast<int>(LOWORD(wParam)));
-        return TRUE;
-    }
-    std::vector<int> commands;
-};
+using CommandWindow = platform::testing::CommandTakingWindow<CWnd>;
 
 class RightIndexPaneTest : public PanelPaneTest {
 protected:
@@ -122,7 +116,7 @@ TEST_F(RightIndexPaneTest, ATitleClickUpToTenPixelsLeftOfTheTitleOpensTheCombina
         BOOL taken;
         BOOL linkCursor;
     } cases[] = {{tech.get(), 15, TRUE, TRUE}, {tech.get(), 10, TRUE, TRUE}, {tech.get(), 9, FALSE, FALSE},
-                 {adl.get(), 15, TRUE, TRUE},  {adl.get(), 9, FALSE, FALSE},  {trend.get(), 15, FALSE, TRUE}};
+                 {adl.get(), 15, TRUE, TRUE},  {adl.get(), 9, FALSE, FALSE}, {trend.get(), 15, FALSE, TRUE}};
     size_t expected = 0;
     for (const auto& c : cases) {
         EXPECT_EQ(c.taken, c.pane->OnLButtonDown(0, c.x, techTitle.top + 2, &panelView)) << c.x;
@@ -130,7 +124,7 @@ TEST_F(RightIndexPaneTest, ATitleClickUpToTenPixelsLeftOfTheTitleOpensTheCombina
         ASSERT_EQ(expected, frameWindow.commands.size()) << c.x;
         EXPECT_EQ(c.linkCursor, c.pane->OnSetCursor(0, c.x, techTitle.top + 2)) << c.x;
     }
-    EXPECT_EQ(kMultiStockCommand, static_cast<UINT>(frameWindow.commands.front()));
+    EXPECT_EQ(kMultiStockCommand, frameWindow.commands.front());
 }
 
 TEST_F(RightIndexPaneTest, TheSameInstrumentTwiceChangesNothingOnTheTechnicalPane) {

@@ -1,5 +1,7 @@
 #include "lmr/info/web/browser_keys.h"
 
+#include "lmr/views/frame_ctrl_letters.h"
+
 #include "platform/window/input_api.h"
 
 bool IsBrowserWithheldKey(UINT key, bool ctrlDown) {
@@ -14,17 +16,8 @@ bool IsBrowserWithheldKey(UINT key, bool ctrlDown) {
     case VK_CONTROL:
     case VK_MENU:
         return true;
-    case 'F':
-    case 'S':
-    case 'Z':
-    case 'R':
-    case 'M':
-    case 'G':
-    case 'P':
-    case 'Y':
-        return ctrlDown;
     default:
-        return false;
+        return ctrlDown && IsFrameCtrlLetter(key);
     }
 }
 

@@ -1,22 +1,17 @@
 #include "lmr/info/web/page_command_text.h"
 
 #include "common/config/letter_pairs.h"
+#include "platform/base/hex_text.h"
 #include "platform/base/native_path.h"
+#include "platform/base/text_pieces.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <strings.h>
 
 std::vector<std::string> SplitCommandPieces(const std::string& address) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t end = address.find('&', start);
-        pieces.push_back(address.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return pieces;
-        start = end + 1;
-    }
+    return platform::SplitPieces(address, '&');
 }
 
 int ParseBrowserCommandUrl(LPCSTR word) {
@@ -113,15 +108,8 @@ std::string NormalizeCommandArgument(const std::string& text, bool bars) {
 }
 
 CString DecodeHexText(const CString& text) {
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return 0;
-    };
+    // A character that is no hexadecimal digit counts as 0.
+    const auto digit = [](char c) { return std::max(0, platform::HexDigitValue(c)); };
     std::string bytes;
     const int length = text.GetLength();
     for (int i = 0; i < length; i += 2) {

@@ -11,6 +11,7 @@
 #include "common/config/ini_file.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/text_pieces.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_api.h"
@@ -32,18 +33,6 @@ const RegionKind kRegionKinds[] = {
     {"画线工具条", ShowDrawToolMenu},
     {"多周期", ShowMultiPeriodMenu},
 };
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
 
 POINT MainWindowCorner() {
     CRect window;
@@ -96,7 +85,7 @@ void CSelfMenuManager::LoadRegions() {
     CStringArray values;
     ReadIniKeyValues(m_section, values, FilterMenuPath());
     for (int i = 0; i < values.GetSize(); ++i) {
-        const std::vector<std::string> parts = SplitAt(static_cast<LPCSTR>(values[i]), ',');
+        const std::vector<std::string> parts = platform::SplitPieces(static_cast<LPCSTR>(values[i]), ',');
         if (parts.size() <= 4)
             continue;
         MenuManagerParam region;
@@ -259,7 +248,7 @@ UINT ShowMultiPeriodMenu(CSelfMenuManager* manager, int x, int y, LPCSTR section
     menu.CreatePopupMenu();
     std::vector<std::vector<std::string>> items;
     for (int i = 0; i < entries.values.GetSize(); ++i) {
-        std::vector<std::string> parts = SplitAt(static_cast<LPCSTR>(entries.values[i]), ',');
+        std::vector<std::string> parts = platform::SplitPieces(static_cast<LPCSTR>(entries.values[i]), ',');
         if (parts.size() <= 2)
             continue;
         items.push_back(parts);

@@ -68,13 +68,8 @@ TEST_F(CustomMarketTest, TheCustomItemRecordsTheMarketChosenInTheFamilyPicker) {
         GetTableHostHooks().activePageRecord.Fill([&pageParam] { return &pageParam; });
     const ServiceHandle selectStockType = GetTableHostHooks().selectStockType.Fill(&PickStockType);
     ServiceHandle customMarketChooser = CustomMarketChooser.Fill(&CTableBaseWnd::ChooseCustomMarket);
-    MakeHost(&pageParam);
-    CZovCoolTab* bar = host->GetMyBlocksTabBar();
+    CZovCoolTab* bar = MakeHostWithCustomItem(&pageParam);
     ASSERT_NE(bar, nullptr);
-    bar->AddMarketTabs(ZovTCItem::kIdCustomMarket, nullptr);
-    // The row is put where the user sees it, whatever the host's layout makes of this setting.
-    bar->MoveWindow(0, 0, 400, 24, TRUE);
-    bar->SetCurSel(0);
     answers.Act(
         ModalKind::Dialog,
         [](HWND hwnd) {

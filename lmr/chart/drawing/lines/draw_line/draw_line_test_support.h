@@ -29,17 +29,7 @@
 namespace line_testing {
 
 // Remembers every command sent to it.
-class CommandWindow : public CWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
-    }
-};
+using CommandWindow = platform::testing::CommandKeepingWindow<CWnd>;
 
 class LineTestView : public RecordingUOView {
 public:
