@@ -15,6 +15,7 @@
 namespace {
 
 using platform::ControlStyle;
+using platform::ScrollRequestTarget;
 
 // A multi-column list's columns are this many average characters wide until LB_SETCOLUMNWIDTH.
 const int kDefaultColumnChars = 15;
