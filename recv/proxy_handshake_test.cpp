@@ -23,7 +23,8 @@ TEST(ProxyHandshake, DottedTargetsAreDigitsWithExactlyThreeDots) {
 }
 
 TEST(ProxyHandshake, Socks4SendsAddressBytesOrTheNameAfterTheUser) {
-    EXPECT_EQ(Socks4Request("10.1.2.3", 8001, "zhang"), Octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}) + "zhang" + '\0');
+    EXPECT_EQ(Socks4Request("10.1.2.3", 8001, "zhang"),
+              Octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}) + "zhang" + '\0');
     // Each number counts modulo 256.
     EXPECT_EQ(Socks4Request("1.2.3.300", 80, ""), Octets({4, 1, 0, 80, 1, 2, 3, 44, 0}));
     EXPECT_EQ(Socks4Request("hq.example", 8001, "zhang"),

@@ -92,9 +92,10 @@ TEST_F(ProxySessionTest, Socks4SendsTheTargetAndTheSystemUserForAnEmptyProxyUser
         expectThroughToTheServer();
         ASSERT_TRUE(proxy.WaitForProxyRequests(1));
         const std::string user = systemUser();
-        const std::string expected = std::string(target) == "10.1.2.3"
-                                         ? Octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}) + user + '\0'
-                                         : Octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1}) + user + '\0' + target + '\0';
+        const std::string expected =
+            std::string(target) == "10.1.2.3"
+                ? Octets({4, 1, 0x1F, 0x41, 10, 1, 2, 3}) + user + '\0'
+                : Octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1}) + user + '\0' + target + '\0';
         EXPECT_EQ(proxy.ProxyRequests()[0].bytes, expected) << target;
         endSessions();
     }
@@ -111,7 +112,8 @@ TEST_F(ProxySessionTest, Socks4ARefusalArrivingInPiecesIsReportedWithTheReason) 
     expectFailure(1, "SOCKS代理服务器拒绝提供代理服务.原因：");
     // The refusal can reach us before the proxy's thread has noted the request.
     ASSERT_TRUE(proxy.WaitForProxyRequests(1));
-    EXPECT_EQ(proxy.ProxyRequests()[0].bytes, Octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1, 0}) + "hq.example" + '\0');
+    EXPECT_EQ(proxy.ProxyRequests()[0].bytes,
+              Octets({4, 1, 0x1F, 0x41, 0, 0, 0, 1, 0}) + "hq.example" + '\0');
 }
 
 TEST_F(ProxySessionTest, Socks5WithAndWithoutAuthentication) {

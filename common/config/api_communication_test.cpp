@@ -2,14 +2,14 @@
 
 #include "common/config/comm_notify_test_support.h"
 #include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/modules.h"
 #include "platform/base/pointer_token.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
-#include "platform/backend/headless_testing.h"
-#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 

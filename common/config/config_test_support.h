@@ -6,8 +6,8 @@
 #include "platform/base/app_profile.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
-#include "platform/gdi/gdi_api.h"
 #include "platform/gdi/bitmap_pixel_testing.h"
+#include "platform/gdi/gdi_api.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>

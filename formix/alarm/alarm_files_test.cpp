@@ -1,9 +1,9 @@
 #include "formix/alarm/alarm_files.h"
 
-#include "common/formula/alarm_records.h"
-#include "formix/alarm/alarm_test_support.h"
 #include "common/config/archive_file.h"
 #include "common/config/config_test_support.h"
+#include "common/formula/alarm_records.h"
+#include "formix/alarm/alarm_test_support.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/testing/fake_clock.h"

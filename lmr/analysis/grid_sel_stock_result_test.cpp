@@ -1,12 +1,12 @@
 #include "common/config/block_file.h"
+#include "common/config/config_test_support.h"
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
+#include "lmr/analysis/stock_selection.h"
 #include "lmr/grid/block_file_test_support.h"
-#include "common/config/config_test_support.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/schemes.h"
-#include "lmr/analysis/stock_selection.h"
 #include "platform/testing/modal_answer.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <strings.h>
 
+#include "platform/base/gbk.h"
 #include "platform/base/hook_slot.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/resting_state.h"
-#include "platform/base/gbk.h"
 
 namespace platform {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/base/locked_map.h"
-#include "platform/window/backend.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/window/backend.h"
 #include "platform/window/thread_queue.h"
 #include "platform/window/wnd.h"
 
