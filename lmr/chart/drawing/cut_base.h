@@ -106,7 +106,7 @@ public:
     void AddLeftViewButton();
     void RemoveLeftViewButton();
     // Adds to the first button row the buttons the operator lists in a section of the advance
-    // settings file, one specification a key.
+    // settings file, one button a key.
     void AddConfiguredButtons(const char* section);
     int HitButtons(int x, int y);
     int HoverButtons(int x, int y);
