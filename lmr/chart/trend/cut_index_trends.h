@@ -7,6 +7,7 @@
 #include "lmr/chart/trend/intraday_pane.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/base/geometry_classes.h"
 
 #include <vector>
 
