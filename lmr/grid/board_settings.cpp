@@ -37,7 +37,7 @@ CString Key(int index) {
 } // namespace
 
 bool ParseBoardChart(const CString& value, MutiObjectInfo* chart) {
-    const std::vector<CString> pieces = SplitPieces(value, ';');
+    const std::vector<CString> pieces = NonEmptyPieces(value, ';');
     if (pieces.size() <= 2)
         return false;
     chart->code = CodeInfo{};
@@ -49,10 +49,10 @@ bool ParseBoardChart(const CString& value, MutiObjectInfo* chart) {
 
 std::vector<std::unique_ptr<ZovWizardData>> ParseBoardIndicators(const CString& value) {
     std::vector<std::unique_ptr<ZovWizardData>> indicators;
-    for (const CString& entry : SplitPieces(value, ';')) {
+    for (const CString& entry : NonEmptyPieces(value, ';')) {
         if (entry[0] == '|')
             continue;
-        const std::vector<CString> parts = SplitPieces(entry, ',');
+        const std::vector<CString> parts = NonEmptyPieces(entry, ',');
         if (parts.empty())
             continue;
         auto indicator = std::make_unique<ZovWizardData>();

@@ -108,7 +108,7 @@ void CDlgTechLabelSetting::ShowChosen() {
     if (key.IsEmpty())
         return;
     const CString entries = ReadIniText(kBottomIndicatorSection, key, "", file);
-    for (const CString& entry : SplitPieces(entries, ';'))
+    for (const CString& entry : NonEmptyPieces(entries, ';'))
         m_list.InsertItem(m_list.GetItemCount(), entry);
 }
 

@@ -5,4 +5,4 @@
 #include <vector>
 
 // The non-empty pieces of a text between separators.
-std::vector<CString> SplitPieces(const CString& text, char separator);
+std::vector<CString> NonEmptyPieces(const CString& text, char separator);

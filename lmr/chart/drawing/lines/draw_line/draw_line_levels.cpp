@@ -28,19 +28,19 @@ void LevelSettings::ResetColours(bool allRed) {
     std::fill(std::begin(colours), std::end(colours), kRed);
     if (allRed)
         return;
-    const std::vector<CString> list = SplitPieces(CDrawLine::GetDefaultLevelColors(), ';');
+    const std::vector<CString> list = NonEmptyPieces(CDrawLine::GetDefaultLevelColors(), ';');
     for (int i = 0; i < kCount && i < static_cast<int>(list.size()); ++i)
         colours[i] = static_cast<COLORREF>(SaturateToInt(std::atof(list[static_cast<size_t>(i)])));
 }
 
 void LevelSettings::Parse(const CString& value, const double* defaults, int defaultCount) {
-    const std::vector<CString> items = SplitPieces(value, ';');
+    const std::vector<CString> items = NonEmptyPieces(value, ';');
     LevelSettings read = *this;
     bool valid = !items.empty();
     std::fill(std::begin(read.ratios), std::end(read.ratios), 0.0);
     std::fill(std::begin(read.states), std::end(read.states), -1);
     for (int i = 0; valid && i < kCount && i < static_cast<int>(items.size()); ++i) {
-        const std::vector<CString> pieces = SplitPieces(items[static_cast<size_t>(i)], ':');
+        const std::vector<CString> pieces = NonEmptyPieces(items[static_cast<size_t>(i)], ':');
         if (pieces.size() < 2) {
             valid = false;
             break;
