@@ -124,10 +124,7 @@ CommandResult ShowTrendDays(const CommandContext& context) {
         IsWindowOfClassNamed(page, "CUOHtmlView"))
         return CommandResult::Taken;
     if (CViewCutPage* direct = DaysTargetInPlace(page)) {
-        if (direct->GetViewType(nullptr) != CUOView::kViewTypeTrend) {
-            direct->SetTrendMode(0);
-            direct->RefreshCurrentCode();
-        }
+        direct->SwitchInPlaceTo(CUOView::kViewTypeTrend);
         GiveDays(direct, context.id);
         return CommandResult::Taken;
     }

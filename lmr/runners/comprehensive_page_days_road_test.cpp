@@ -38,4 +38,20 @@ TEST_F(ComprehensivePageDaysRoadTest, AMultiDayTrendShowsInTheChartBesideTheWatc
     EXPECT_EQ(0, ChartTrend()->HasStyle(CCutStockTrend::TrendStyleMultiDay));
 }
 
+// 技术分析 after 当日分时 brings the chart's K-line back there: the layout's unit that charts the
+// technical analysis is the comprehensive page, whose chart shows the trend the days left.
+TEST_F(ComprehensivePageDaysRoadTest, TechnicalAnalysisBringsTheChartsKLineBackAfterTheDaysTrend) {
+    ClickChart();
+    const std::string chosen = CodeOf(owner->m_pMainView->GetCurrentStock(0));
+    Command(kDayTrendCommand);
+    ASSERT_NE(ChartTrend(), nullptr) << "the chart shows its trend";
+    Command(kTechAnalysisCommand);
+    EXPECT_EQ(GetActiveChildFrame(), frame) << "the layout's frame stays in front";
+    EXPECT_EQ(ShownPage(), owner->m_pMainView) << "the chart is the current page";
+    auto* kline = dynamic_cast<CCutTechAnalysis*>(owner->m_pMainView->GetCurrentCut());
+    ASSERT_NE(kline, nullptr) << "the chart shows its K-line again";
+    EXPECT_EQ(CodeOf(owner->m_pMainView->GetCurrentStock(0)), chosen);
+    EXPECT_EQ(owner->m_pMainView->GetPageKind(), CUOView::kViewTypeKLine);
+}
+
 } // namespace

@@ -579,10 +579,15 @@ public:
     // Switching to another view of an instrument (none: the page's current one). They do nothing
     // for the placeholder instrument, "000001" without a name.
     int ShowTechPage(const StockUserInfo* stock, int activate);
-    // The page record becomes the trend of a link type (96 for 0) with the page's current
-    // instrument; RefreshCurrentCode shows the page's own record again, as a switch in place does.
+    // The page record becomes the trend of a link type (96 for 0), or the technical analysis of a
+    // period (6, the day, for 0), with the page's current instrument; RefreshCurrentCode shows the
+    // page's own record again, as a switch in place does.
     void SetTrendMode(LONG linkType);
+    void SetTechAnalysisMode(int period);
     void RefreshCurrentCode();
+    // The page shows the trend (kViewTypeTrend) or the technical analysis (kViewTypeKLine) of its
+    // instrument in place, unless it shows it already.
+    void SwitchInPlaceTo(int viewType);
     virtual void OnTechAnalysisCommand();
     virtual int OnTrendCommand();
     // In a split page that shows several units, the unit whose page is of the view type (its main

@@ -48,6 +48,10 @@ int CViewCutPage::ShowPageInSplit(int viewType) {
         return OpenCommandPage(kTrendPageCommand, OpenPageFrame(-1, 1, nullptr, 0));
     }
     CViewCutPage* chosen = unit->m_pMainView != nullptr ? unit->m_pMainView : unit;
+    // A comprehensive page keeps its kind while its chart may have been switched in place (to the
+    // days of a trend): the chart comes back to the view asked for, or the command would do nothing.
+    if (chosen != unit)
+        chosen->SwitchInPlaceTo(viewType);
     if (CountVisibleSplitPages() > 1)
         return active->SelectPageView(chosen);
     // One unit fills the page: the chart's unit comes forward for the selection and the page

@@ -40,6 +40,10 @@ constexpr WORD kKeptByte = 0xFF00;
 constexpr DWORD kTechAnalysisFlags = 0x00030006;
 // The low byte of a trend record's display flags.
 constexpr WORD kTrendLowFlags = 48;
+// The low byte of a technical-analysis record's display flags without a period given: the day.
+constexpr WORD kDayPeriod = 6;
+// The high half of a technical-analysis record's display flags on a page in its special mode.
+constexpr DWORD kSpecialModeHigh = 0x00020000;
 // The application's first-use help for a view, told after a switch.
 constexpr UINT kViewHelpMessage = 3022;
 const char kTrendViewName[] = "分时图";
@@ -281,8 +285,30 @@ void CViewCutPage::SetTrendMode(LONG linkType) {
         record->code = stock->code;
 }
 
+void CViewCutPage::SetTechAnalysisMode(int period) {
+    StockLinkParam* record = GetPageRecord();
+    record->type = kTypeTech;
+    const auto low = static_cast<WORD>(period != 0 ? period & 0xFF : kDayPeriod);
+    record->flags = WithLowBytes(record->flags, low, 0);
+    // A page in its special mode keeps that mode's whole high half.
+    if (IsSpecialMode())
+        record->flags = static_cast<LONG>((static_cast<DWORD>(record->flags) & 0xFFFF) | kSpecialModeHigh);
+    if (const StockUserInfo* stock = GetCurrentStock(0))
+        record->code = stock->code;
+}
+
 void CViewCutPage::RefreshCurrentCode() {
     ApplyRecordToPage(this, this);
+}
+
+void CViewCutPage::SwitchInPlaceTo(int viewType) {
+    if (GetViewType(nullptr) == viewType)
+        return;
+    if (viewType == kViewTypeKLine)
+        SetTechAnalysisMode(0);
+    else
+        SetTrendMode(0);
+    RefreshCurrentCode();
 }
 
 void CViewCutPage::OnTechAnalysisCommand() {

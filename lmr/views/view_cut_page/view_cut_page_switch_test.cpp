@@ -69,6 +69,31 @@ TEST_F(PageSwitchTest, TheTechnicalAnalysisSwitchBuildsItsRecordInThePage) {
     }
 }
 
+// The switches in place rewrite the page's own record: the link type, the low byte of each half of
+// the display flags (the high bytes are the page's), and the instrument the page shows.
+TEST_F(PageSwitchTest, TheModeSettersRewriteThePagesOwnRecord) {
+    StockUserInfo stock = Stock(0x1101, "600010", "包钢股份");
+    CViewCutPage* page = Page(40, 0x12AB34CD, stock);
+    page->GetPageRecord()->code = CodeInfo{};
+    page->SetTrendMode(0);
+    EXPECT_EQ(page->GetPageRecord()->type, 96);
+    EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags), 0x12003430u);
+    EXPECT_EQ(page->GetPageRecord()->code.market, 0x1101);
+    page->SetTrendMode(115);
+    EXPECT_EQ(page->GetPageRecord()->type, 115);
+
+    page->GetPageRecord()->flags = static_cast<LONG>(0x12AB34CD);
+    page->SetTechAnalysisMode(0);
+    EXPECT_EQ(page->GetPageRecord()->type, 105);
+    EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags), 0x12003406u) << "the day without a period";
+    page->SetTechAnalysisMode(9);
+    EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags), 0x12003409u);
+    // In its special mode the page's high half is that mode's alone.
+    page->AddState(CUOView::kSplitState, FALSE);
+    page->SetTechAnalysisMode(0);
+    EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags), 0x00023406u);
+}
+
 TEST_F(PageSwitchTest, ThePlaceholderInstrumentSwitchesNothing) {
     StockUserInfo placeholder = Stock(0x1101, "000001", "");
     CViewCutPage* page = Page(105, 0x30006, placeholder);
