@@ -19,6 +19,18 @@ protected:
     }
     static POINT Up() { return {8, 3}; }
     static POINT Down() { return {8, 19}; }
+    // Holds the button down at a point of the control; returns the point on the screen to release it at.
+    static POINT HoldDown(HWND spin, POINT client) {
+        ClientToScreen(spin, &client);
+        platform::InjectMouse(WM_MOUSEMOVE, client);
+        platform::InjectMouse(WM_LBUTTONDOWN, client);
+        platform::testing::RunUntilIdle();
+        return client;
+    }
+    static void Release(POINT screen) {
+        platform::InjectMouse(WM_LBUTTONUP, screen);
+        platform::testing::RunUntilIdle();
+    }
     HWND buddy = nullptr;
 };
 
@@ -102,17 +114,12 @@ TEST_F(UpDownTest, HoldingAnArrowRepeats) {
     platform::testing::FakeClock clock;
     HWND spin = MakeSpin(UDS_AUTOBUDDY);
     Send(spin, UDM_SETRANGE32, 0, 100);
-    POINT screen = Up();
-    ClientToScreen(spin, &screen);
-    platform::InjectMouse(WM_MOUSEMOVE, screen);
-    platform::InjectMouse(WM_LBUTTONDOWN, screen);
-    platform::testing::RunUntilIdle();
+    POINT screen = HoldDown(spin, Up());
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 1);
     platform::testing::AdvanceClock(clock, 400);
     platform::testing::AdvanceClock(clock, 100);
     platform::testing::AdvanceClock(clock, 100);
-    platform::InjectMouse(WM_LBUTTONUP, screen);
-    platform::testing::RunUntilIdle();
+    Release(screen);
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 4);
     platform::testing::AdvanceClock(clock, 500);
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 4);
@@ -257,11 +264,7 @@ TEST_F(UpDownTest, LosingTheCaptureStopsTheRepeatAndEndsTheScroll) {
     platform::testing::FakeClock clock;
     HWND spin = MakeSpin(0);
     Send(spin, UDM_SETRANGE32, 0, 100);
-    POINT screen = Up();
-    ClientToScreen(spin, &screen);
-    platform::InjectMouse(WM_MOUSEMOVE, screen);
-    platform::InjectMouse(WM_LBUTTONDOWN, screen);
-    platform::testing::RunUntilIdle();
+    POINT screen = HoldDown(spin, Up());
     Log().Clear();
     ReleaseCapture();
     platform::testing::RunUntilIdle();
@@ -269,8 +272,7 @@ TEST_F(UpDownTest, LosingTheCaptureStopsTheRepeatAndEndsTheScroll) {
     platform::testing::AdvanceClock(clock, 1000);
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 1);
     // A release after that, or a capture change when nothing is held, reports nothing more.
-    platform::InjectMouse(WM_LBUTTONUP, screen);
-    platform::testing::RunUntilIdle();
+    Release(screen);
     Send(spin, WM_CAPTURECHANGED);
     EXPECT_EQ(Log().sequence, (std::vector<std::string>{"vscroll 8"}));
 }
@@ -289,15 +291,10 @@ TEST_F(UpDownTest, TheArrowsPointTheirWayAndTheHeldOneLooksPressed) {
     EXPECT_EQ(platform::WindowPixel(spin, {6, 17}), face);
     EXPECT_EQ(platform::WindowPixel(spin, {8, 17}), text);
     EXPECT_EQ(platform::WindowPixel(spin, {0, 0}), GetSysColor(COLOR_3DLIGHT));
-    POINT screen = Down();
-    ClientToScreen(spin, &screen);
-    platform::InjectMouse(WM_MOUSEMOVE, screen);
-    platform::InjectMouse(WM_LBUTTONDOWN, screen);
-    platform::testing::RunUntilIdle();
+    POINT screen = HoldDown(spin, Down());
     EXPECT_EQ(platform::WindowPixel(spin, {0, 0}), GetSysColor(COLOR_3DLIGHT));
     EXPECT_EQ(platform::WindowPixel(spin, {0, 11}), GetSysColor(COLOR_3DSHADOW));
-    platform::InjectMouse(WM_LBUTTONUP, screen);
-    platform::testing::RunUntilIdle();
+    Release(screen);
     EXPECT_EQ(platform::WindowPixel(spin, {0, 11}), GetSysColor(COLOR_3DLIGHT));
 }
 
