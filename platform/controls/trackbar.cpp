@@ -1,7 +1,9 @@
 #include "platform/controls/trackbar.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/sys_colors.h"
@@ -13,7 +15,39 @@ using platform::ControlStyle;
 constexpr int kThumbLength = 11; // along the channel
 constexpr int kTrackMargin = 8;
 
-struct Trackbar {
+// The state of a trackbar. It shows no text, so the font the base keeps never changes what it draws;
+// focus and enabling leave its look as it is.
+struct Trackbar : platform::TableControl<Trackbar> {
+    explicit Trackbar(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRangeMin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRangeMax(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetTicFreq(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetThumbRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetChannelRect(WPARAM wParam, LPARAM lParam);
+    // The queries that answer one of the numbers below (TBM_GETPOS, TBM_GETPAGESIZE ...).
+    template <int Trackbar::*Number> LRESULT Answer(WPARAM, LPARAM) { return this->*Number; }
+    // TBM_SETLINESIZE and TBM_SETPAGESIZE, which answer the size they replace.
+    template <int Trackbar::*Size> LRESULT OnSetSize(WPARAM, LPARAM lParam) {
+        return std::exchange(this->*Size, static_cast<int>(lParam));
+    }
+
+    void Press(POINT pt);
+    void Drag(POINT pt);
+    void MoveTo(int position);
+    void SetRange(int lower, int upper, bool redraw);
+    void Report(int code) const;
+
     int low = 0;
     int high = 100;
     int pos = 0;
@@ -66,37 +100,38 @@ RECT thumb(HWND hwnd, const Trackbar& t) {
     return {at - kThumbLength / 2, r.top + 2, at + kThumbLength / 2 + 1, r.bottom - 2};
 }
 
-void paint(HWND hwnd, const Trackbar& t, HDC dc) {
+void Trackbar::Paint(HDC dc, const RECT&) {
     RECT client = platform::ClientRectOf(hwnd);
     FillRect(dc, &client, platform::ControlColors(hwnd, dc, WM_CTLCOLORSTATIC));
     RECT c = channel(hwnd);
     DrawEdge(dc, &c, EDGE_SUNKEN, BF_RECT);
-    if ((ControlStyle(hwnd) & TBS_AUTOTICKS) && !(ControlStyle(hwnd) & TBS_NOTICKS) && t.ticFrequency > 0 &&
-        t.high > t.low)
-        for (int v = t.low; v <= t.high; v += t.ticFrequency) {
-            int at = pixelOf(hwnd, t, v);
+    if ((ControlStyle(hwnd) & TBS_AUTOTICKS) && !(ControlStyle(hwnd) & TBS_NOTICKS) && ticFrequency > 0 &&
+        high > low)
+        for (int v = low; v <= high; v += ticFrequency) {
+            int at = pixelOf(hwnd, *this, v);
             RECT tick = vertical(hwnd) ? RECT{client.right - 4, at, client.right - 1, at + 1}
                                        : RECT{at, client.bottom - 4, at + 1, client.bottom - 1};
             FillRect(dc, &tick, GetSysColorBrush(COLOR_BTNTEXT));
         }
     if (ControlStyle(hwnd) & TBS_NOTHUMB)
         return;
-    RECT th = thumb(hwnd, t);
+    RECT th = thumb(hwnd, *this);
     FillRect(dc, &th, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &th, EDGE_RAISED, BF_RECT);
 }
 
-void notify(HWND hwnd, const Trackbar& t, int code) {
-    WORD pos = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? static_cast<WORD>(t.pos) : 0;
+// Tells the parent with WM_HSCROLL (WM_VSCROLL when vertical); only the thumb's codes carry the position.
+void Trackbar::Report(int code) const {
+    WORD at = (code == TB_THUMBTRACK || code == TB_THUMBPOSITION) ? static_cast<WORD>(pos) : 0;
     if (HWND parent = GetParent(hwnd))
-        SendMessage(parent, vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, pos),
+        SendMessage(parent, vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, at),
                     reinterpret_cast<LPARAM>(hwnd));
 }
 
-void moveTo(HWND hwnd, Trackbar& t, int pos) {
-    pos = std::clamp(pos, t.low, std::max(t.low, t.high));
-    if (pos != t.pos) {
-        t.pos = pos;
+void Trackbar::MoveTo(int position) {
+    position = std::clamp(position, low, std::max(low, high));
+    if (position != pos) {
+        pos = position;
         InvalidateRect(hwnd, nullptr, TRUE);
     }
 }
@@ -135,131 +170,150 @@ bool keyRequest(const Trackbar& t, UINT vk, int* code, int* pos) {
     }
 }
 
-void setRange(HWND hwnd, Trackbar& t, int low, int high, bool redraw) {
-    t.low = low;
-    t.high = high;
-    t.pos = std::clamp(t.pos, t.low, std::max(t.low, t.high));
+void Trackbar::SetRange(int lower, int upper, bool redraw) {
+    low = lower;
+    high = upper;
+    pos = std::clamp(pos, low, std::max(low, high));
     if (redraw)
         InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-LRESULT CALLBACK trackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Trackbar* t = platform::ControlState<Trackbar>(hwnd, message);
-    if (!t)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *t, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Trackbar::Table& Trackbar::Messages() {
+    static const Table table{
+        {WM_GETDLGCODE, &Trackbar::OnGetDlgCode},
+        {WM_LBUTTONDOWN, &Trackbar::AtPoint<&Trackbar::Press>},
+        {WM_MOUSEMOVE, &Trackbar::AtPoint<&Trackbar::Drag>},
+        {WM_LBUTTONUP, &Trackbar::OnButtonUp},
+        {WM_CAPTURECHANGED, &Trackbar::OnCaptureChanged},
+        {WM_KEYDOWN, &Trackbar::OnKeyDown},
+        {WM_KEYUP, &Trackbar::OnKeyUp},
+        {TBM_GETPOS, &Trackbar::Answer<&Trackbar::pos>},
+        {TBM_SETPOS, &Trackbar::OnSetPos},
+        {TBM_GETRANGEMIN, &Trackbar::Answer<&Trackbar::low>},
+        {TBM_GETRANGEMAX, &Trackbar::Answer<&Trackbar::high>},
+        {TBM_SETRANGE, &Trackbar::OnSetRange},
+        {TBM_SETRANGEMIN, &Trackbar::OnSetRangeMin},
+        {TBM_SETRANGEMAX, &Trackbar::OnSetRangeMax},
+        {TBM_SETPAGESIZE, &Trackbar::OnSetSize<&Trackbar::page>},
+        {TBM_SETLINESIZE, &Trackbar::OnSetSize<&Trackbar::line>},
+        {TBM_GETPAGESIZE, &Trackbar::Answer<&Trackbar::page>},
+        {TBM_GETLINESIZE, &Trackbar::Answer<&Trackbar::line>},
+        {TBM_SETTICFREQ, &Trackbar::OnSetTicFreq},
+        {TBM_GETTHUMBRECT, &Trackbar::OnGetThumbRect},
+        {TBM_GETCHANNELRECT, &Trackbar::OnGetChannelRect},
+    };
+    return table;
+}
+
+LRESULT Trackbar::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTARROWS;
+}
+
+void Trackbar::Press(POINT pt) {
+    SetFocus(hwnd);
+    if (!IsWindow(hwnd))
+        return;
+    RECT th = thumb(hwnd, *this);
+    SetCapture(hwnd);
+    if (PtInRect(&th, pt)) {
+        dragging = true;
+        return;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONDOWN: {
-        SetFocus(hwnd);
-        if (!IsWindow(hwnd))
-            return 0;
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT th = thumb(hwnd, *t);
-        SetCapture(hwnd);
-        if (PtInRect(&th, pt)) {
-            t->dragging = true;
-            return 0;
-        }
-        // A press beside the thumb pages toward the press.
-        t->paging = true;
-        bool before = vertical(hwnd) ? pt.y < th.top : pt.x < th.left;
-        moveTo(hwnd, *t, t->pos + (before ? -t->page : t->page));
-        notify(hwnd, *t, before ? TB_PAGEUP : TB_PAGEDOWN);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (t->dragging) {
-            int pos = posAt(hwnd, *t, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            if (pos != t->pos) {
-                moveTo(hwnd, *t, pos);
-                notify(hwnd, *t, TB_THUMBTRACK);
-            }
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (t->dragging || t->paging) {
-            bool dragged = t->dragging;
-            t->dragging = t->paging = false;
-            ReleaseCapture();
-            if (dragged)
-                notify(hwnd, *t, TB_THUMBPOSITION);
-            if (IsWindow(hwnd))
-                notify(hwnd, *t, TB_ENDTRACK);
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        t->dragging = t->paging = false;
-        return 0;
-    case WM_KEYDOWN: {
-        int code, pos;
-        if (keyRequest(*t, static_cast<UINT>(wParam), &code, &pos)) {
-            moveTo(hwnd, *t, pos);
-            notify(hwnd, *t, code);
-        }
-        return 0;
-    }
-    case WM_KEYUP: {
-        int code, pos;
-        if (keyRequest(*t, static_cast<UINT>(wParam), &code, &pos))
-            notify(hwnd, *t, TB_ENDTRACK);
-        return 0;
-    }
-    case TBM_GETPOS:
-        return t->pos;
-    case TBM_SETPOS:
-        moveTo(hwnd, *t, static_cast<int>(lParam));
-        return 0;
-    case TBM_GETRANGEMIN:
-        return t->low;
-    case TBM_GETRANGEMAX:
-        return t->high;
-    case TBM_SETRANGE:
-        setRange(hwnd, *t, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), wParam);
-        return 0;
-    case TBM_SETRANGEMIN:
-        setRange(hwnd, *t, static_cast<int>(lParam), t->high, wParam);
-        return 0;
-    case TBM_SETRANGEMAX:
-        setRange(hwnd, *t, t->low, static_cast<int>(lParam), wParam);
-        return 0;
-    case TBM_SETPAGESIZE:
-    case TBM_SETLINESIZE: {
-        int& slot = message == TBM_SETPAGESIZE ? t->page : t->line;
-        int old = slot;
-        slot = static_cast<int>(lParam);
-        return old;
-    }
-    case TBM_GETPAGESIZE:
-        return t->page;
-    case TBM_GETLINESIZE:
-        return t->line;
-    case TBM_SETTICFREQ:
-        t->ticFrequency = static_cast<int>(wParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case TBM_GETTHUMBRECT:
-        *reinterpret_cast<RECT*>(lParam) = thumb(hwnd, *t);
-        return 0;
-    case TBM_GETCHANNELRECT:
-        *reinterpret_cast<RECT*>(lParam) = channel(hwnd);
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    // A press beside the thumb pages toward the press.
+    paging = true;
+    bool before = vertical(hwnd) ? pt.y < th.top : pt.x < th.left;
+    MoveTo(pos + (before ? -page : page));
+    Report(before ? TB_PAGEUP : TB_PAGEDOWN);
+}
+
+void Trackbar::Drag(POINT pt) {
+    if (!dragging)
+        return;
+    int at = posAt(hwnd, *this, pt);
+    if (at != pos) {
+        MoveTo(at);
+        Report(TB_THUMBTRACK);
     }
 }
 
+LRESULT Trackbar::OnButtonUp(WPARAM, LPARAM) {
+    if (dragging || paging) {
+        bool dragged = dragging;
+        dragging = paging = false;
+        ReleaseCapture();
+        if (dragged)
+            Report(TB_THUMBPOSITION);
+        if (IsWindow(hwnd))
+            Report(TB_ENDTRACK);
+    }
+    return 0;
+}
+
+LRESULT Trackbar::OnCaptureChanged(WPARAM, LPARAM) {
+    dragging = paging = false;
+    return 0;
+}
+
+LRESULT Trackbar::OnKeyDown(WPARAM wParam, LPARAM) {
+    int code, to;
+    if (keyRequest(*this, static_cast<UINT>(wParam), &code, &to)) {
+        MoveTo(to);
+        Report(code);
+    }
+    return 0;
+}
+
+// Releasing a key that moved the thumb ends the move.
+LRESULT Trackbar::OnKeyUp(WPARAM wParam, LPARAM) {
+    int code, to;
+    if (keyRequest(*this, static_cast<UINT>(wParam), &code, &to))
+        Report(TB_ENDTRACK);
+    return 0;
+}
+
+LRESULT Trackbar::OnSetPos(WPARAM, LPARAM lParam) {
+    MoveTo(static_cast<int>(lParam));
+    return 0;
+}
+
+// Both ends as signed words: the lower in the low word, the upper in the high word.
+LRESULT Trackbar::OnSetRange(WPARAM wParam, LPARAM lParam) {
+    SetRange(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), wParam);
+    return 0;
+}
+
+LRESULT Trackbar::OnSetRangeMin(WPARAM wParam, LPARAM lParam) {
+    SetRange(static_cast<int>(lParam), high, wParam);
+    return 0;
+}
+
+LRESULT Trackbar::OnSetRangeMax(WPARAM wParam, LPARAM lParam) {
+    SetRange(low, static_cast<int>(lParam), wParam);
+    return 0;
+}
+
+LRESULT Trackbar::OnSetTicFreq(WPARAM wParam, LPARAM) {
+    ticFrequency = static_cast<int>(wParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT Trackbar::OnGetThumbRect(WPARAM, LPARAM lParam) {
+    *reinterpret_cast<RECT*>(lParam) = thumb(hwnd, *this);
+    return 0;
+}
+
+LRESULT Trackbar::OnGetChannelRect(WPARAM, LPARAM lParam) {
+    *reinterpret_cast<RECT*>(lParam) = channel(hwnd);
+    return 0;
+}
+
 // Without double clicks: quick presses each move the thumb.
-const platform::SystemClass trackbarClass(platform::ControlClass(TRACKBAR_CLASS, trackbarProc, IDC_ARROW, 0));
+const platform::SystemClass
+    trackbarClass(platform::ControlClass(TRACKBAR_CLASS, platform::ControlProc<Trackbar>, IDC_ARROW, 0));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/sys_colors.h"
@@ -20,7 +21,45 @@ constexpr UINT kRepeatMs = 100;
 constexpr char kBuddyProc[] = "lmr.updown.proc";
 constexpr char kBuddyOwner[] = "lmr.updown.owner";
 
-struct UpDown {
+// The state of an up-down control. It shows no text, so the font the base keeps never changes what
+// it draws; focus and enabling leave its look as it is.
+struct UpDown : platform::TableControl<UpDown> {
+    explicit UpDown(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    // The end of a press: the button's release, which lets the capture go, or the capture lost.
+    template <bool ReleasesCapture> LRESULT OnPressEnded(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBuddy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBuddy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBase(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetBase(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetAccel(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetAccel(WPARAM wParam, LPARAM lParam);
+
+    // A press (or the second press of a double click) on an arrow.
+    void Press(POINT pt);
+    void Step(int direction);
+    bool BuddyShowsInt() const;
+    std::string FormattedPos() const;
+    void ShowInBuddy() const;
+    bool ReadBuddy();
+    int Clamped(int position) const;
+    LRESULT MoveTo(int position);
+    void AttachBuddy(HWND window);
+
     // The original's default range runs from 100 down to 0.
     int low = 100;
     int high = 0;
@@ -36,71 +75,71 @@ bool horizontal(HWND hwnd) {
     return ControlStyle(hwnd) & UDS_HORZ;
 }
 
-bool buddyShowsInt(HWND hwnd, const UpDown& u) {
-    return u.buddy && (ControlStyle(hwnd) & UDS_SETBUDDYINT);
+bool UpDown::BuddyShowsInt() const {
+    return buddy && (ControlStyle(hwnd) & UDS_SETBUDDYINT);
 }
 
-std::string formatPos(HWND hwnd, const UpDown& u) {
-    if (u.base == 16) {
+std::string UpDown::FormattedPos() const {
+    if (base == 16) {
         char text[16];
-        snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(u.pos));
+        snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(pos));
         return text;
     }
-    std::string digits = std::to_string(std::abs(static_cast<long long>(u.pos)));
+    std::string digits = std::to_string(std::abs(static_cast<long long>(pos)));
     if (!(ControlStyle(hwnd) & UDS_NOTHOUSANDS))
         for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
             digits.insert(static_cast<size_t>(i), ",");
-    return (u.pos < 0 ? "-" : "") + digits;
+    return (pos < 0 ? "-" : "") + digits;
 }
 
-void showInBuddy(HWND hwnd, const UpDown& u) {
-    if (buddyShowsInt(hwnd, u))
-        SetWindowText(u.buddy, formatPos(hwnd, u).c_str());
+void UpDown::ShowInBuddy() const {
+    if (BuddyShowsInt())
+        SetWindowText(buddy, FormattedPos().c_str());
 }
 
 // Reads the position back from the buddy's text; false when it is not a number within the range.
-bool readBuddy(HWND hwnd, UpDown& u) {
-    if (!buddyShowsInt(hwnd, u))
+bool UpDown::ReadBuddy() {
+    if (!BuddyShowsInt())
         return true;
     std::string text;
-    for (char c : platform::WindowTextOf(u.buddy))
+    for (char c : platform::WindowTextOf(buddy))
         if (c != ',' && c != ' ')
             text += c;
     if (text.empty())
         return false;
     char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, u.base == 16 ? 16 : 10);
-    if (*end || value < std::min(u.low, u.high) || value > std::max(u.low, u.high))
+    long long value = std::strtoll(text.c_str(), &end, base == 16 ? 16 : 10);
+    if (*end || value < std::min(low, high) || value > std::max(low, high))
         return false;
-    u.pos = static_cast<int>(value);
+    pos = static_cast<int>(value);
     return true;
 }
 
-int clampPos(const UpDown& u, int pos) {
-    return std::clamp(pos, std::min(u.low, u.high), std::max(u.low, u.high));
+int UpDown::Clamped(int position) const {
+    return std::clamp(position, std::min(low, high), std::max(low, high));
 }
 
 // One step of the arrows: the parent may refuse it through UDN_DELTAPOS; past an end the position
 // wraps with UDS_WRAP and stops otherwise; then the buddy and the parent's scroll message follow.
-void step(HWND hwnd, UpDown& u, int direction) {
-    readBuddy(hwnd, u);
-    int increment = u.accel.empty() ? 1 : static_cast<int>(u.accel.front().nInc);
-    int delta = direction * increment * (u.high >= u.low ? 1 : -1);
+void UpDown::Step(int direction) {
+    ReadBuddy();
+    int increment = accel.empty() ? 1 : static_cast<int>(accel.front().nInc);
+    int delta = direction * increment * (high >= low ? 1 : -1);
     NMUPDOWN nm{};
-    nm.iPos = u.pos;
+    nm.iPos = pos;
     nm.iDelta = delta;
-    if (platform::NotifyParentRecord(hwnd, nm.hdr, UDN_DELTAPOS) || !IsWindow(hwnd))
+    if (Notify(&nm.hdr, UDN_DELTAPOS) || !IsWindow(hwnd))
         return;
-    long long next = static_cast<long long>(u.pos) + nm.iDelta;
-    int lo = std::min(u.low, u.high), hi = std::max(u.low, u.high);
+    long long next = static_cast<long long>(pos) + nm.iDelta;
+    int lo = std::min(low, high), hi = std::max(low, high);
     if (next > hi)
         next = (ControlStyle(hwnd) & UDS_WRAP) ? lo : hi;
     else if (next < lo)
         next = (ControlStyle(hwnd) & UDS_WRAP) ? hi : lo;
-    u.pos = static_cast<int>(next);
-    showInBuddy(hwnd, u);
+    pos = static_cast<int>(next);
+    ShowInBuddy();
     if (HWND parent = GetParent(hwnd))
-        SendMessage(parent, horizontal(hwnd) ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, u.pos),
+        SendMessage(parent, horizontal(hwnd) ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, pos),
                     reinterpret_cast<LPARAM>(hwnd));
 }
 
@@ -132,12 +171,12 @@ void drawArrow(HDC dc, RECT r, int direction, bool horizontalArrow, bool pressed
     }
 }
 
-void paint(HWND hwnd, const UpDown& u, HDC dc) {
+void UpDown::Paint(HDC dc, const RECT&) {
     bool h = horizontal(hwnd);
     // Up and right arrows point toward larger values: the up arrow sits first vertically, the left
     // arrow (toward smaller) first horizontally.
-    drawArrow(dc, half(hwnd, true), h ? -1 : 1, h, u.pressed == (h ? -1 : 1));
-    drawArrow(dc, half(hwnd, false), h ? 1 : -1, h, u.pressed == (h ? 1 : -1));
+    drawArrow(dc, half(hwnd, true), h ? -1 : 1, h, pressed == (h ? -1 : 1));
+    drawArrow(dc, half(hwnd, false), h ? 1 : -1, h, pressed == (h ? 1 : -1));
 }
 
 LRESULT CALLBACK buddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,8 +195,8 @@ LRESULT CALLBACK buddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // Takes a buddy: aligns beside it when asked, shows the position in it, and hears its arrow keys.
-void attachBuddy(HWND hwnd, UpDown& u, HWND buddy) {
-    u.buddy = buddy;
+void UpDown::AttachBuddy(HWND window) {
+    buddy = window;
     if (!buddy)
         return;
     DWORD style = ControlStyle(hwnd);
@@ -178,144 +217,188 @@ void attachBuddy(HWND hwnd, UpDown& u, HWND buddy) {
         SetProp(buddy, kBuddyProc, reinterpret_cast<HANDLE>(GetWindowLongPtr(buddy, GWLP_WNDPROC)));
         SetWindowLongPtr(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buddyProc));
     }
-    showInBuddy(hwnd, u);
+    ShowInBuddy();
 }
 
-LRESULT setPos(HWND hwnd, UpDown& u, int pos) {
-    readBuddy(hwnd, u);
-    int old = u.pos;
-    u.pos = clampPos(u, pos);
-    showInBuddy(hwnd, u);
+// Sets the position within the range; returns the one it replaces.
+LRESULT UpDown::MoveTo(int position) {
+    ReadBuddy();
+    int old = pos;
+    pos = Clamped(position);
+    ShowInBuddy();
     return old;
 }
 
-LRESULT CALLBACK upDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    UpDown* u = platform::ControlState<UpDown>(hwnd, message);
-    if (!u)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_CREATE:
-        if (ControlStyle(hwnd) & UDS_AUTOBUDDY)
-            attachBuddy(hwnd, *u, GetWindow(hwnd, GW_HWNDPREV));
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *u, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT first = half(hwnd, true);
-        bool inFirst = PtInRect(&first, pt);
-        // The up arrow (first, vertical) and the right arrow (second, horizontal) increase.
-        u->pressed = horizontal(hwnd) ? (inFirst ? -1 : 1) : (inFirst ? 1 : -1);
-        u->tracking = true;
-        SetCapture(hwnd);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        step(hwnd, *u, u->pressed);
-        if (IsWindow(hwnd))
-            SetTimer(hwnd, kRepeatTimer, kFirstDelayMs, nullptr);
-        return 0;
-    }
-    case WM_TIMER:
-        if (wParam == kRepeatTimer && u->tracking) {
-            SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
-            step(hwnd, *u, u->pressed);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-        if (u->tracking) {
-            u->tracking = false;
-            u->pressed = 0;
-            KillTimer(hwnd, kRepeatTimer);
-            if (message == WM_LBUTTONUP)
-                ReleaseCapture();
-            InvalidateRect(hwnd, nullptr, TRUE);
-            endScroll(hwnd);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_DOWN) {
-            step(hwnd, *u, wParam == VK_UP ? 1 : -1);
-            if (IsWindow(hwnd))
-                endScroll(hwnd);
-        }
-        return 0;
-    case UDM_SETRANGE:
-        u->high = static_cast<short>(LOWORD(lParam));
-        u->low = static_cast<short>(HIWORD(lParam));
-        u->pos = clampPos(*u, u->pos);
-        return 0;
-    case UDM_GETRANGE:
-        return MAKELONG(u->high, u->low);
-    case UDM_SETRANGE32:
-        u->low = static_cast<int>(wParam);
-        u->high = static_cast<int>(lParam);
-        u->pos = clampPos(*u, u->pos);
-        return 0;
-    case UDM_GETRANGE32:
-        if (wParam)
-            *reinterpret_cast<int*>(wParam) = u->low;
-        if (lParam)
-            *reinterpret_cast<int*>(lParam) = u->high;
-        return 0;
-    case UDM_SETPOS:
-        return setPos(hwnd, *u, static_cast<short>(LOWORD(lParam)));
-    case UDM_SETPOS32:
-        return setPos(hwnd, *u, static_cast<int>(lParam));
-    case UDM_GETPOS: {
-        bool ok = readBuddy(hwnd, *u);
-        return MAKELONG(u->pos, ok ? 0 : 1);
-    }
-    case UDM_GETPOS32: {
-        bool ok = readBuddy(hwnd, *u);
-        if (lParam)
-            *reinterpret_cast<BOOL*>(lParam) = !ok;
-        return u->pos;
-    }
-    case UDM_SETBUDDY: {
-        HWND old = u->buddy;
-        attachBuddy(hwnd, *u, reinterpret_cast<HWND>(wParam));
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case UDM_GETBUDDY:
-        return reinterpret_cast<LRESULT>(u->buddy);
-    case UDM_SETBASE: {
-        if (wParam != 10 && wParam != 16)
-            return 0;
-        int old = u->base;
-        u->base = static_cast<int>(wParam);
-        showInBuddy(hwnd, *u);
-        return old;
-    }
-    case UDM_GETBASE:
-        return u->base;
-    case UDM_SETACCEL: {
-        auto* accel = reinterpret_cast<const UDACCEL*>(lParam);
-        if (!accel || wParam == 0)
-            return FALSE;
-        u->accel.assign(accel, accel + wParam);
-        return TRUE;
-    }
-    case UDM_GETACCEL: {
-        auto* out = reinterpret_cast<UDACCEL*>(lParam);
-        size_t n = std::min<size_t>(wParam, u->accel.size());
-        if (out)
-            std::copy_n(u->accel.begin(), n, out);
-        return static_cast<LRESULT>(u->accel.size());
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const UpDown::Table& UpDown::Messages() {
+    static const Table table{
+        {WM_CREATE, &UpDown::OnCreate},
+        {WM_LBUTTONDOWN, &UpDown::AtPoint<&UpDown::Press>},
+        {WM_LBUTTONDBLCLK, &UpDown::AtPoint<&UpDown::Press>},
+        {WM_TIMER, &UpDown::OnTimer},
+        {WM_LBUTTONUP, &UpDown::OnPressEnded<true>},
+        {WM_CAPTURECHANGED, &UpDown::OnPressEnded<false>},
+        {WM_KEYDOWN, &UpDown::OnKeyDown},
+        {UDM_SETRANGE, &UpDown::OnSetRange},
+        {UDM_GETRANGE, &UpDown::OnGetRange},
+        {UDM_SETRANGE32, &UpDown::OnSetRange32},
+        {UDM_GETRANGE32, &UpDown::OnGetRange32},
+        {UDM_SETPOS, &UpDown::OnSetPos},
+        {UDM_SETPOS32, &UpDown::OnSetPos32},
+        {UDM_GETPOS, &UpDown::OnGetPos},
+        {UDM_GETPOS32, &UpDown::OnGetPos32},
+        {UDM_SETBUDDY, &UpDown::OnSetBuddy},
+        {UDM_GETBUDDY, &UpDown::OnGetBuddy},
+        {UDM_SETBASE, &UpDown::OnSetBase},
+        {UDM_GETBASE, &UpDown::OnGetBase},
+        {UDM_SETACCEL, &UpDown::OnSetAccel},
+        {UDM_GETACCEL, &UpDown::OnGetAccel},
+    };
+    return table;
 }
 
-const platform::SystemClass upDownClass(platform::ControlClass(UPDOWN_CLASS, upDownProc));
+LRESULT UpDown::OnCreate(WPARAM, LPARAM) {
+    if (ControlStyle(hwnd) & UDS_AUTOBUDDY)
+        AttachBuddy(GetWindow(hwnd, GW_HWNDPREV));
+    return 0;
+}
+
+void UpDown::Press(POINT pt) {
+    RECT first = half(hwnd, true);
+    bool inFirst = PtInRect(&first, pt);
+    // The up arrow (first, vertical) and the right arrow (second, horizontal) increase.
+    pressed = horizontal(hwnd) ? (inFirst ? -1 : 1) : (inFirst ? 1 : -1);
+    tracking = true;
+    SetCapture(hwnd);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    Step(pressed);
+    if (IsWindow(hwnd))
+        SetTimer(hwnd, kRepeatTimer, kFirstDelayMs, nullptr);
+}
+
+// Held down, the arrow steps again after a first pause, then at the quicker repeat rate.
+LRESULT UpDown::OnTimer(WPARAM wParam, LPARAM) {
+    if (wParam == kRepeatTimer && tracking) {
+        SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
+        Step(pressed);
+    }
+    return 0;
+}
+
+template <bool ReleasesCapture> LRESULT UpDown::OnPressEnded(WPARAM, LPARAM) {
+    if (!tracking)
+        return 0;
+    tracking = false;
+    pressed = 0;
+    KillTimer(hwnd, kRepeatTimer);
+    if constexpr (ReleasesCapture)
+        ReleaseCapture();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    endScroll(hwnd);
+    return 0;
+}
+
+LRESULT UpDown::OnKeyDown(WPARAM wParam, LPARAM) {
+    if (wParam == VK_UP || wParam == VK_DOWN) {
+        Step(wParam == VK_UP ? 1 : -1);
+        if (IsWindow(hwnd))
+            endScroll(hwnd);
+    }
+    return 0;
+}
+
+// The sixteen-bit range: the upper end in the low word, the lower end in the high word.
+LRESULT UpDown::OnSetRange(WPARAM, LPARAM lParam) {
+    high = static_cast<short>(LOWORD(lParam));
+    low = static_cast<short>(HIWORD(lParam));
+    pos = Clamped(pos);
+    return 0;
+}
+
+LRESULT UpDown::OnGetRange(WPARAM, LPARAM) {
+    return MAKELONG(high, low);
+}
+
+LRESULT UpDown::OnSetRange32(WPARAM wParam, LPARAM lParam) {
+    low = static_cast<int>(wParam);
+    high = static_cast<int>(lParam);
+    pos = Clamped(pos);
+    return 0;
+}
+
+LRESULT UpDown::OnGetRange32(WPARAM wParam, LPARAM lParam) {
+    if (wParam)
+        *reinterpret_cast<int*>(wParam) = low;
+    if (lParam)
+        *reinterpret_cast<int*>(lParam) = high;
+    return 0;
+}
+
+LRESULT UpDown::OnSetPos(WPARAM, LPARAM lParam) {
+    return MoveTo(static_cast<short>(LOWORD(lParam)));
+}
+
+LRESULT UpDown::OnSetPos32(WPARAM, LPARAM lParam) {
+    return MoveTo(static_cast<int>(lParam));
+}
+
+// The position in the low word, and in the high word whether the buddy's text failed to read.
+LRESULT UpDown::OnGetPos(WPARAM, LPARAM) {
+    bool ok = ReadBuddy();
+    return MAKELONG(pos, ok ? 0 : 1);
+}
+
+LRESULT UpDown::OnGetPos32(WPARAM, LPARAM lParam) {
+    bool ok = ReadBuddy();
+    if (lParam)
+        *reinterpret_cast<BOOL*>(lParam) = !ok;
+    return pos;
+}
+
+LRESULT UpDown::OnSetBuddy(WPARAM wParam, LPARAM) {
+    HWND old = buddy;
+    AttachBuddy(reinterpret_cast<HWND>(wParam));
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT UpDown::OnGetBuddy(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(buddy);
+}
+
+// Only tens and sixteens are counted in; another base is refused with 0.
+LRESULT UpDown::OnSetBase(WPARAM wParam, LPARAM) {
+    if (wParam != 10 && wParam != 16)
+        return 0;
+    int old = base;
+    base = static_cast<int>(wParam);
+    ShowInBuddy();
+    return old;
+}
+
+LRESULT UpDown::OnGetBase(WPARAM, LPARAM) {
+    return base;
+}
+
+LRESULT UpDown::OnSetAccel(WPARAM wParam, LPARAM lParam) {
+    auto* steps = reinterpret_cast<const UDACCEL*>(lParam);
+    if (!steps || wParam == 0)
+        return FALSE;
+    accel.assign(steps, steps + wParam);
+    return TRUE;
+}
+
+// Copies as many accelerations as the caller has room for; answers how many there are.
+LRESULT UpDown::OnGetAccel(WPARAM wParam, LPARAM lParam) {
+    auto* out = reinterpret_cast<UDACCEL*>(lParam);
+    size_t n = std::min<size_t>(wParam, accel.size());
+    if (out)
+        std::copy_n(accel.begin(), n, out);
+    return static_cast<LRESULT>(accel.size());
+}
+
+const platform::SystemClass upDownClass(platform::ControlClass(UPDOWN_CLASS, platform::ControlProc<UpDown>));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls/control_test_parent.h"
 #include "platform/controls/up_down.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/scroll_bars.h"
@@ -18,6 +19,18 @@ protected:
     }
     static POINT Up() { return {8, 3}; }
     static POINT Down() { return {8, 19}; }
+    // Holds the button down at a point of the control; returns the point on the screen to release it at.
+    static POINT HoldDown(HWND spin, POINT client) {
+        ClientToScreen(spin, &client);
+        platform::InjectMouse(WM_MOUSEMOVE, client);
+        platform::InjectMouse(WM_LBUTTONDOWN, client);
+        platform::testing::RunUntilIdle();
+        return client;
+    }
+    static void Release(POINT screen) {
+        platform::InjectMouse(WM_LBUTTONUP, screen);
+        platform::testing::RunUntilIdle();
+    }
     HWND buddy = nullptr;
 };
 
@@ -101,17 +114,12 @@ TEST_F(UpDownTest, HoldingAnArrowRepeats) {
     platform::testing::FakeClock clock;
     HWND spin = MakeSpin(UDS_AUTOBUDDY);
     Send(spin, UDM_SETRANGE32, 0, 100);
-    POINT screen = Up();
-    ClientToScreen(spin, &screen);
-    platform::InjectMouse(WM_MOUSEMOVE, screen);
-    platform::InjectMouse(WM_LBUTTONDOWN, screen);
-    platform::testing::RunUntilIdle();
+    POINT screen = HoldDown(spin, Up());
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 1);
     platform::testing::AdvanceClock(clock, 400);
     platform::testing::AdvanceClock(clock, 100);
     platform::testing::AdvanceClock(clock, 100);
-    platform::InjectMouse(WM_LBUTTONUP, screen);
-    platform::testing::RunUntilIdle();
+    Release(screen);
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 4);
     platform::testing::AdvanceClock(clock, 500);
     EXPECT_EQ(Send(spin, UDM_GETPOS32), 4);
@@ -141,6 +149,153 @@ TEST_F(UpDownTest, RangeAndAccelerationQueries) {
     EXPECT_EQ(spin.GetBase(), 16u);
     spin.DestroyWindow();
     host.Detach();
+}
+
+TEST_F(UpDownTest, SixteenBitRangesAndPositionsAreSignedWords) {
+    HWND spin = MakeSpin(UDS_SETBUDDYINT | UDS_AUTOBUDDY);
+    Send(spin, UDM_SETPOS32, 0, 50);
+    // The low word holds the upper end, the high word the lower one; the position keeps inside.
+    Send(spin, UDM_SETRANGE, 0, MAKELPARAM(20, -30));
+    EXPECT_EQ(static_cast<DWORD>(Send(spin, UDM_GETRANGE)), static_cast<DWORD>(MAKELONG(20, -30)));
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 20);
+    EXPECT_EQ(Send(spin, UDM_SETPOS, 0, MAKELPARAM(-40, 0)), 20);
+    EXPECT_EQ(LOWORD(Send(spin, UDM_GETPOS)), static_cast<WORD>(-30));
+    EXPECT_EQ(HIWORD(Send(spin, UDM_GETPOS)), 0);
+    EXPECT_EQ(WindowCaption(buddy), "-30");
+    // A range set upside down still keeps the position between its ends.
+    Send(spin, UDM_SETRANGE32, 10, 5);
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 5);
+}
+
+TEST_F(UpDownTest, TheBuddyShowsThePositionInTheBaseAndStyleAsked) {
+    struct Case {
+        DWORD style;
+        int base;
+        int pos;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{0, 10, -1234567, "-1,234,567"}, Case{UDS_NOTHOUSANDS, 10, -1234567, "-1234567"},
+          Case{0, 10, 999, "999"}, Case{0, 16, 1234, "0x04D2"}}) {
+        HWND spin = MakeSpin(UDS_SETBUDDYINT | UDS_AUTOBUDDY | c.style);
+        Send(spin, UDM_SETRANGE32, static_cast<WPARAM>(-2000000), 2000000);
+        EXPECT_EQ(Send(spin, UDM_SETBASE, static_cast<WPARAM>(c.base)), 10); // a new control counts in tens
+        Send(spin, UDM_SETPOS32, 0, c.pos);
+        EXPECT_EQ(WindowCaption(buddy), c.shown);
+        EXPECT_EQ(Send(spin, UDM_GETPOS32), c.pos);
+        DestroyWindow(spin);
+        DestroyWindow(buddy);
+    }
+    // Only bases 10 and 16 are taken.
+    HWND spin = MakeSpin(0);
+    EXPECT_EQ(Send(spin, UDM_SETBASE, 8), 0);
+    EXPECT_EQ(Send(spin, UDM_GETBASE), 10);
+}
+
+TEST_F(UpDownTest, ANewBuddyTakesThePositionAndTheOldOneIsReturned) {
+    HWND spin = MakeSpin(UDS_SETBUDDYINT);
+    EXPECT_EQ(Send(spin, UDM_GETBUDDY), 0);
+    Send(spin, UDM_SETRANGE32, 0, 100);
+    Send(spin, UDM_SETPOS32, 0, 42);
+    EXPECT_EQ(WindowCaption(buddy), "");
+    EXPECT_EQ(Send(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy)), 0);
+    EXPECT_EQ(WindowCaption(buddy), "42");
+    HWND other = Make("EDIT", "", 0, {200, 10, 260, 32}, 22);
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessage(spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(other), 0)),
+              buddy);
+    EXPECT_EQ(WindowCaption(other), "42");
+}
+
+TEST_F(UpDownTest, TheStepIsTheFirstAccelerationsIncrementAndFollowsTheRangesDirection) {
+    platform::testing::FakeClock clock;
+    HWND spin = MakeSpin(0);
+    // The default range runs from 100 down to 0: the up arrow moves toward 0.
+    Send(spin, UDM_SETPOS32, 0, 50);
+    Click(spin, Up());
+    ASSERT_EQ(Log().deltas.size(), 1u);
+    EXPECT_EQ(Log().deltas[0].iDelta, -1);
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 49);
+    clock.Advance(2000);
+    UDACCEL accel[2] = {{0, 5}, {2, 20}};
+    EXPECT_TRUE(Send(spin, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(accel)));
+    EXPECT_FALSE(Send(spin, UDM_SETACCEL, 0, reinterpret_cast<LPARAM>(accel)));
+    EXPECT_FALSE(Send(spin, UDM_SETACCEL, 1, 0));
+    Click(spin, Down());
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 54);
+    // Asking for fewer than there are copies that many and still counts them all.
+    UDACCEL out[2] = {};
+    EXPECT_EQ(Send(spin, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(out)), 2);
+    EXPECT_EQ(out[0].nInc, 5u);
+    EXPECT_EQ(out[1].nInc, 0u);
+}
+
+TEST_F(UpDownTest, KeysOnTheControlStepAndEndTheScroll) {
+    HWND spin = MakeSpin(0);
+    Send(spin, UDM_SETRANGE32, 0, 10);
+    Send(spin, UDM_SETPOS32, 0, 5);
+    SetFocus(spin);
+    Log().Clear();
+    PressKey(VK_UP);
+    PressKey(VK_LEFT); // not a step
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 4);
+    EXPECT_EQ(Log().sequence,
+              (std::vector<std::string>{"deltapos", "vscroll 4", "vscroll 8", "deltapos", "vscroll 4",
+                                        "vscroll 8", "deltapos", "vscroll 4", "vscroll 8"}));
+}
+
+TEST_F(UpDownTest, AHorizontalControlStepsLeftDownRightUpAndReportsWithWmHScroll) {
+    platform::testing::FakeClock clock;
+    HWND spin = Make(UPDOWN_CLASS, "", UDS_HORZ, {0, 0, 22, 16}, 21);
+    Send(spin, UDM_SETRANGE32, 0, 10);
+    Send(spin, UDM_SETPOS32, 0, 5);
+    Click(spin, {16, 8});
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 6);
+    clock.Advance(2000);
+    platform::testing::DoubleClick(spin, {5, 8});
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 4); // the second press of a double click steps too
+    ASSERT_FALSE(Log().scrolls.empty());
+    for (const MSG& m : Log().scrolls)
+        EXPECT_EQ(m.message, static_cast<UINT>(WM_HSCROLL));
+}
+
+TEST_F(UpDownTest, LosingTheCaptureStopsTheRepeatAndEndsTheScroll) {
+    platform::testing::FakeClock clock;
+    HWND spin = MakeSpin(0);
+    Send(spin, UDM_SETRANGE32, 0, 100);
+    POINT screen = HoldDown(spin, Up());
+    Log().Clear();
+    ReleaseCapture();
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(Log().sequence, (std::vector<std::string>{"vscroll 8"}));
+    platform::testing::AdvanceClock(clock, 1000);
+    EXPECT_EQ(Send(spin, UDM_GETPOS32), 1);
+    // A release after that, or a capture change when nothing is held, reports nothing more.
+    Release(screen);
+    Send(spin, WM_CAPTURECHANGED);
+    EXPECT_EQ(Log().sequence, (std::vector<std::string>{"vscroll 8"}));
+}
+
+TEST_F(UpDownTest, TheArrowsPointTheirWayAndTheHeldOneLooksPressed) {
+    platform::testing::FakeClock clock;
+    HWND spin = MakeSpin(0);
+    EXPECT_EQ(Send(spin, WM_ERASEBKGND), 1); // the arrows cover the whole control
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT), face = GetSysColor(COLOR_BTNFACE);
+    Paint(spin);
+    // The up arrow's point is its top row, the down arrow's its bottom row.
+    EXPECT_EQ(platform::WindowPixel(spin, {8, 4}), text);
+    EXPECT_EQ(platform::WindowPixel(spin, {6, 4}), face);
+    EXPECT_EQ(platform::WindowPixel(spin, {6, 6}), text);
+    EXPECT_EQ(platform::WindowPixel(spin, {6, 15}), text);
+    EXPECT_EQ(platform::WindowPixel(spin, {6, 17}), face);
+    EXPECT_EQ(platform::WindowPixel(spin, {8, 17}), text);
+    EXPECT_EQ(platform::WindowPixel(spin, {0, 0}), GetSysColor(COLOR_3DLIGHT));
+    POINT screen = HoldDown(spin, Down());
+    EXPECT_EQ(platform::WindowPixel(spin, {0, 0}), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(platform::WindowPixel(spin, {0, 11}), GetSysColor(COLOR_3DSHADOW));
+    Release(screen);
+    EXPECT_EQ(platform::WindowPixel(spin, {0, 11}), GetSysColor(COLOR_3DLIGHT));
 }
 
 } // namespace
