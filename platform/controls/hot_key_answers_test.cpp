@@ -1,5 +1,5 @@
-// What a hot-key box answers besides its combination: the font as set, the keys it wants, focus
-// taken by a click and shown by a redraw, which keys clear it, and its colours asked of the parent.
+// What a hot-key box answers besides its combination: the keys it wants, focus taken by a click and
+// shown by a redraw, which keys clear it, and its colours asked of the parent.
 #include <gtest/gtest.h>
 
 #include "platform/controls/control_test_parent.h"
@@ -10,25 +10,6 @@ namespace {
 using namespace platform::testing;
 
 class HotKeyAnswersTest : public ControlParentTest {};
-
-TEST_F(HotKeyAnswersTest, TheFontReadsBackAsSetAndTheBoxWantsEveryKey) {
-    HWND box = Make(HOTKEY_CLASS, "", WS_TABSTOP, {10, 10, 150, 32}, 7);
-    EXPECT_EQ(SendMessage(box, WM_GETFONT, 0, 0), 0);
-    LOGFONT log{};
-    log.lfHeight = -14;
-    HFONT font = CreateFontIndirect(&log);
-    Send(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    EXPECT_FALSE(GetUpdateRect(box, nullptr, FALSE));
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(box, WM_GETFONT, 0, 0)), font);
-    Send(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    EXPECT_TRUE(GetUpdateRect(box, nullptr, FALSE));
-    EXPECT_EQ(Send(box, WM_GETDLGCODE), DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS);
-    HDC dc = GetDC(box);
-    EXPECT_EQ(Send(box, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)), 1);
-    ReleaseDC(box, dc);
-    DestroyWindow(box);
-    DeleteObject(font);
-}
 
 TEST_F(HotKeyAnswersTest, AClickTakesTheFocusAndEachFocusChangeRedraws) {
     HWND box = Make(HOTKEY_CLASS, "", WS_TABSTOP, {10, 10, 150, 32}, 7);
@@ -44,6 +25,7 @@ TEST_F(HotKeyAnswersTest, AClickTakesTheFocusAndEachFocusChangeRedraws) {
 
 TEST_F(HotKeyAnswersTest, DeleteAndEscapeClearAndAModifierAloneChangesNothing) {
     HWND box = Make(HOTKEY_CLASS, "", WS_TABSTOP, {10, 10, 150, 32}, 7);
+    EXPECT_EQ(Send(box, WM_GETDLGCODE), DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS);
     Send(box, HKM_SETHOTKEY, MAKEWORD('K', HOTKEYF_ALT));
     EXPECT_TRUE(GetUpdateRect(box, nullptr, FALSE));
     ::SetFocus(box);

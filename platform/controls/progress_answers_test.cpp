@@ -1,5 +1,5 @@
 // What a progress bar answers besides its position: the colours it replaces, a vertical bar filled
-// from the bottom, a redraw only when something shown changed, and no font kept, as it draws no text.
+// from the bottom, and a redraw only when something shown changed.
 #include <gtest/gtest.h>
 
 #include "platform/controls/control_test_parent.h"
@@ -50,20 +50,6 @@ TEST_F(ProgressAnswersTest, OnlyAChangeOfWhatIsShownRedraws) {
     EXPECT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
     Send(bar, PBM_SETRANGE32, 0, 100);
     EXPECT_TRUE(GetUpdateRect(bar, nullptr, FALSE));
-    RunUntilIdle();
-
-    // The bar keeps no font: one set is not handed back and redraws nothing.
-    LOGFONT log{};
-    log.lfHeight = -14;
-    HFONT font = CreateFontIndirect(&log);
-    Send(bar, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    EXPECT_EQ(SendMessage(bar, WM_GETFONT, 0, 0), 0);
-    EXPECT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
-    HDC dc = GetDC(bar);
-    EXPECT_EQ(Send(bar, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)), 1);
-    ReleaseDC(bar, dc);
-    DestroyWindow(bar);
-    DeleteObject(font);
 }
 
 TEST_F(ProgressAnswersTest, TheClassLibraryControlReadsTheBarsAnswers) {

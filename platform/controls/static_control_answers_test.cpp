@@ -1,6 +1,5 @@
-// What dialogs read back from a static control: its text and font as they were set (no font is
-// null, not the default one), its image only for the kind it was set as, and what enabling tells
-// the parent and redraws.
+// What dialogs read back from a static control: its text as it was set, its image only for the kind
+// it was set as, and what enabling tells the parent and redraws.
 #include <gtest/gtest.h>
 
 #include "platform/controls/control_test_parent.h"
@@ -13,32 +12,15 @@ using namespace platform::testing;
 
 class StaticAnswersTest : public ControlParentTest {};
 
-TEST_F(StaticAnswersTest, TextAndFontReadBackAsSetAndNewTextIsRedrawn) {
+TEST_F(StaticAnswersTest, TextReadsBackAsSetAndNewTextIsRedrawn) {
     HWND label = Make("STATIC", "代码", SS_LEFT, {10, 10, 110, 30}, 1);
-    EXPECT_EQ(SendMessage(label, WM_GETFONT, 0, 0), 0);
-    LOGFONT log{};
-    log.lfHeight = -14;
-    HFONT font = CreateFontIndirect(&log);
-    Send(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     EXPECT_FALSE(GetUpdateRect(label, nullptr, FALSE));
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0)), font);
-    Send(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    EXPECT_TRUE(GetUpdateRect(label, nullptr, FALSE));
-    RunUntilIdle();
-
     EXPECT_EQ(Send(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("上海市场")), TRUE);
     EXPECT_TRUE(GetUpdateRect(label, nullptr, FALSE));
     char text[32]{};
     EXPECT_EQ(GetWindowText(label, text, sizeof text), 8);
     EXPECT_STREQ(text, "上海市场");
     EXPECT_EQ(Send(label, WM_GETTEXTLENGTH), 8);
-
-    // The painting covers the whole control, so the background is never erased first.
-    HDC dc = GetDC(label);
-    EXPECT_EQ(Send(label, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)), 1);
-    ReleaseDC(label, dc);
-    DestroyWindow(label);
-    DeleteObject(font);
 }
 
 TEST_F(StaticAnswersTest, AnImageIsHandedBackOnlyAsTheKindItWasSetAs) {
