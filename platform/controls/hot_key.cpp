@@ -1,5 +1,6 @@
 #include "platform/controls/hot_key.h"
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/sys_colors.h"
@@ -8,11 +9,22 @@
 
 namespace {
 
-struct HotKey {
+// The state of a hot-key box. Its font and focus are the base's.
+struct HotKey : platform::TableControl<HotKey> {
+    explicit HotKey(HWND window) : TableControl(window, kPaintsWhole | kFocusRedraw) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyIgnored(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetHotKey(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHotKey(WPARAM wParam, LPARAM lParam);
+
     WORD key = 0;
     WORD modifiers = 0;
-    bool focused = false;
-    HFONT font = nullptr;
 };
 
 bool IsModifierKey(UINT vk) {
@@ -67,21 +79,6 @@ std::string KeyName(WORD vk) {
     }
 }
 
-void Paint(HWND hwnd, const HotKey& state) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    HBRUSH background = platform::ControlColors(hwnd, dc, WM_CTLCOLOREDIT);
-    FillRect(dc, &client, background);
-    DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
-    RECT text = client;
-    InflateRect(&text, -3, -2);
-    platform::DrawControlText(dc, hwnd, state.font, std::string(platform::HotKeyText(state.key, state.modifiers)), text,
-                              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    EndPaint(hwnd, &ps);
-}
-
 void Change(HWND hwnd, HotKey& state, WORD key, WORD modifiers) {
     state.key = key;
     state.modifiers = modifiers;
@@ -89,62 +86,73 @@ void Change(HWND hwnd, HotKey& state, WORD key, WORD modifiers) {
     platform::NotifyParent(hwnd, EN_CHANGE);
 }
 
-LRESULT CALLBACK HotKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    HotKey* state = platform::ControlState<HotKey>(hwnd, message);
-    if (state == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_PAINT:
-        Paint(hwnd, *state);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        state->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(state->font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN:
-        SetFocus(hwnd);
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        state->focused = message == WM_SETFOCUS;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        const auto vk = static_cast<WORD>(wParam);
-        if (IsModifierKey(vk))
-            return 0;
-        if (HeldModifiers() == 0 && (vk == VK_BACK || vk == VK_DELETE || vk == VK_ESCAPE))
-            Change(hwnd, *state, 0, 0);
-        else
-            Change(hwnd, *state, vk, HeldModifiers());
-        return 0;
-    }
-    case WM_CHAR:
-    case WM_SYSCHAR:
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-        return 0;
-    case HKM_SETHOTKEY:
-        state->key = LOBYTE(LOWORD(wParam));
-        state->modifiers = HIBYTE(LOWORD(wParam));
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case HKM_GETHOTKEY:
-        return MAKEWORD(state->key, state->modifiers);
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const HotKey::Table& HotKey::Messages() {
+    static const Table table{
+        {WM_GETDLGCODE, &HotKey::OnGetDlgCode}, {WM_LBUTTONDOWN, &HotKey::OnLButtonDown},
+        {WM_KEYDOWN, &HotKey::OnKeyDown},       {WM_SYSKEYDOWN, &HotKey::OnKeyDown},
+        {WM_CHAR, &HotKey::OnKeyIgnored},       {WM_SYSCHAR, &HotKey::OnKeyIgnored},
+        {WM_KEYUP, &HotKey::OnKeyIgnored},      {WM_SYSKEYUP, &HotKey::OnKeyIgnored},
+        {HKM_SETHOTKEY, &HotKey::OnSetHotKey},  {HKM_GETHOTKEY, &HotKey::OnGetHotKey},
+    };
+    return table;
 }
 
-const platform::SystemClass hotKeyClass(platform::ControlClass(HOTKEY_CLASS, HotKeyProc, IDC_IBEAM));
+void HotKey::Paint(HDC dc, const RECT&) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HBRUSH background = platform::ControlColors(hwnd, dc, WM_CTLCOLOREDIT);
+    FillRect(dc, &client, background);
+    DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
+    RECT text = client;
+    InflateRect(&text, -3, -2);
+    platform::DrawControlText(dc, hwnd, font, std::string(platform::HotKeyText(key, modifiers)), text,
+                              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+}
+
+LRESULT HotKey::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
+}
+
+LRESULT HotKey::OnLButtonDown(WPARAM, LPARAM) {
+    SetFocus(hwnd);
+    return 0;
+}
+
+// A key pressed with the modifiers held is the new combination; Backspace, Delete or Escape alone
+// clears it, and a modifier alone is not a key yet.
+LRESULT HotKey::OnKeyDown(WPARAM wParam, LPARAM) {
+    const auto vk = static_cast<WORD>(wParam);
+    if (IsModifierKey(vk))
+        return 0;
+    if (HeldModifiers() == 0 && (vk == VK_BACK || vk == VK_DELETE || vk == VK_ESCAPE))
+        Change(hwnd, *this, 0, 0);
+    else
+        Change(hwnd, *this, vk, HeldModifiers());
+    return 0;
+}
+
+// Characters and key releases end here, not in the default answers: Alt and the keys pressed with it
+// choose a combination instead of opening the menu bar.
+LRESULT HotKey::OnKeyIgnored(WPARAM, LPARAM) {
+    return 0;
+}
+
+LRESULT HotKey::OnSetHotKey(WPARAM wParam, LPARAM) {
+    key = LOBYTE(LOWORD(wParam));
+    modifiers = HIBYTE(LOWORD(wParam));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return 0;
+}
+
+LRESULT HotKey::OnGetHotKey(WPARAM, LPARAM) {
+    return MAKEWORD(key, modifiers);
+}
+
+const platform::SystemClass hotKeyClass(platform::ControlClass(HOTKEY_CLASS, platform::ControlProc<HotKey>,
+                                                               IDC_IBEAM));
 
 } // namespace
 

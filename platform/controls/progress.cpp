@@ -2,13 +2,35 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 
 namespace {
 
-struct Progress {
+// The state of a progress bar. It draws no text and so keeps no font: the font messages get the
+// default answers, and WM_GETFONT answers null whatever font a dialog gave it.
+struct Progress : platform::TableControl<Progress> {
+    explicit Progress(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    template <UINT Message> LRESULT OnDefault(WPARAM wParam, LPARAM lParam) {
+        return DefWindowProc(hwnd, Message, wParam, lParam);
+    }
+    LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetRange32(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeltaPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetStep(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStepIt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBarColor(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetBkColor(WPARAM wParam, LPARAM lParam);
+
     int low = 0;
     int high = 100;
     int pos = 0;
@@ -56,60 +78,81 @@ LRESULT setRange(HWND hwnd, Progress& p, int low, int high) {
     return old;
 }
 
-LRESULT CALLBACK progressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Progress* p = platform::ControlState<Progress>(hwnd, message);
-    if (!p)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *p, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case PBM_SETRANGE:
-        return setRange(hwnd, *p, LOWORD(lParam), HIWORD(lParam));
-    case PBM_SETRANGE32:
-        return setRange(hwnd, *p, static_cast<int>(wParam), static_cast<int>(lParam));
-    case PBM_GETRANGE:
-        if (lParam)
-            *reinterpret_cast<PBRANGE*>(lParam) = {p->low, p->high};
-        return wParam ? p->low : p->high;
-    case PBM_SETPOS:
-        return moveTo(hwnd, *p, static_cast<int>(wParam));
-    case PBM_DELTAPOS:
-        return moveTo(hwnd, *p, p->pos + static_cast<int>(wParam));
-    case PBM_GETPOS:
-        return p->pos;
-    case PBM_SETSTEP: {
-        int old = p->step;
-        p->step = static_cast<int>(wParam);
-        return old;
-    }
-    case PBM_STEPIT: {
-        // Past the end the bar starts again from the beginning.
-        int next = p->pos + p->step;
-        if (next > std::max(p->low, p->high))
-            next = std::min(p->low, p->high) + (next - std::max(p->low, p->high));
-        return moveTo(hwnd, *p, next);
-    }
-    case PBM_SETBARCOLOR:
-    case PBM_SETBKCOLOR: {
-        COLORREF& slot = message == PBM_SETBARCOLOR ? p->bar : p->background;
-        COLORREF old = slot;
-        slot = static_cast<COLORREF>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return old;
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Progress::Table& Progress::Messages() {
+    static const Table table{
+        {WM_SETFONT, &Progress::OnDefault<WM_SETFONT>},
+        {WM_GETFONT, &Progress::OnDefault<WM_GETFONT>},
+        {PBM_SETRANGE, &Progress::OnSetRange},
+        {PBM_SETRANGE32, &Progress::OnSetRange32},
+        {PBM_GETRANGE, &Progress::OnGetRange},
+        {PBM_SETPOS, &Progress::OnSetPos},
+        {PBM_DELTAPOS, &Progress::OnDeltaPos},
+        {PBM_GETPOS, &Progress::OnGetPos},
+        {PBM_SETSTEP, &Progress::OnSetStep},
+        {PBM_STEPIT, &Progress::OnStepIt},
+        {PBM_SETBARCOLOR, &Progress::OnSetBarColor},
+        {PBM_SETBKCOLOR, &Progress::OnSetBkColor},
+    };
+    return table;
 }
 
-const platform::SystemClass progressClass(platform::ControlClass(PROGRESS_CLASS, progressProc));
+void Progress::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+LRESULT Progress::OnSetRange(WPARAM, LPARAM lParam) {
+    return setRange(hwnd, *this, LOWORD(lParam), HIWORD(lParam));
+}
+
+LRESULT Progress::OnSetRange32(WPARAM wParam, LPARAM lParam) {
+    return setRange(hwnd, *this, static_cast<int>(wParam), static_cast<int>(lParam));
+}
+
+LRESULT Progress::OnGetRange(WPARAM wParam, LPARAM lParam) {
+    if (lParam)
+        *reinterpret_cast<PBRANGE*>(lParam) = {low, high};
+    return wParam ? low : high;
+}
+
+LRESULT Progress::OnSetPos(WPARAM wParam, LPARAM) {
+    return moveTo(hwnd, *this, static_cast<int>(wParam));
+}
+
+LRESULT Progress::OnDeltaPos(WPARAM wParam, LPARAM) {
+    return moveTo(hwnd, *this, pos + static_cast<int>(wParam));
+}
+
+LRESULT Progress::OnGetPos(WPARAM, LPARAM) {
+    return pos;
+}
+
+LRESULT Progress::OnSetStep(WPARAM wParam, LPARAM) {
+    int old = step;
+    step = static_cast<int>(wParam);
+    return old;
+}
+
+// Past the end the bar starts again from the beginning.
+LRESULT Progress::OnStepIt(WPARAM, LPARAM) {
+    int next = pos + step;
+    if (next > std::max(low, high))
+        next = std::min(low, high) + (next - std::max(low, high));
+    return moveTo(hwnd, *this, next);
+}
+
+LRESULT Progress::OnSetBarColor(WPARAM, LPARAM lParam) {
+    return Recolor(bar, static_cast<COLORREF>(lParam));
+}
+
+LRESULT Progress::OnSetBkColor(WPARAM, LPARAM lParam) {
+    return Recolor(background, static_cast<COLORREF>(lParam));
+}
+
+const platform::SystemClass progressClass(platform::ControlClass(PROGRESS_CLASS,
+                                                                 platform::ControlProc<Progress>));
 
 } // namespace
 

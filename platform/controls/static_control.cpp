@@ -1,5 +1,6 @@
 #include "platform/controls/static_control.h"
 
+#include "platform/controls/control_base.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/sys_colors.h"
@@ -9,8 +10,32 @@ namespace {
 
 using platform::ControlStyle;
 
-struct Static {
-    HFONT font = nullptr;
+// The state of a static control. Its font is the base's: WM_GETFONT answers the one set, null when
+// none was, as dialogs read it back.
+struct Static : platform::TableControl<Static> {
+    explicit Static(HWND window) : TableControl(window, kPaintsWhole) {}
+    static const Table& Messages();
+
+    // The messages, one handler each.
+    void Paint(HDC dc, const RECT& dirty) override;
+    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetImage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetImage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetIcon(WPARAM wParam, LPARAM lParam);
+
+    // Only an SS_NOTIFY static takes the mouse and tells its parent what happens to it.
+    bool Notifies() const { return Style() & SS_NOTIFY; }
+    // Keeps an image of a kind; returns the one it replaces when that was of the same kind.
+    HANDLE SetImage(UINT type, HANDLE replacement);
+    // The image kept when it is of the kind asked for.
+    HANDLE ImageOf(UINT type) const { return imageType == type ? image : nullptr; }
+
     HANDLE image = nullptr;
     UINT imageType = IMAGE_BITMAP;
 };
@@ -110,70 +135,84 @@ void paint(HWND hwnd, Static& s, HDC dc) {
     platform::DrawControlText(dc, hwnd, s.font, platform::WindowTextOf(hwnd), r, textFormat(style));
 }
 
-LRESULT CALLBACK staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Static* s = platform::ControlState<Static>(hwnd, message);
-    if (!s)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    bool notify = ControlStyle(hwnd) & SS_NOTIFY;
-    switch (message) {
-    case WM_NCHITTEST:
-        return notify ? HTCLIENT : HTTRANSPARENT;
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *s, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_ENABLE:
-        InvalidateRect(hwnd, nullptr, TRUE);
-        if (notify)
-            platform::NotifyParent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
-        return 0;
-    case WM_LBUTTONDOWN:
-        if (notify)
-            platform::NotifyParent(hwnd, STN_CLICKED);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        if (notify)
-            platform::NotifyParent(hwnd, STN_DBLCLK);
-        return 0;
-    case STM_SETIMAGE:
-    case STM_SETICON: {
-        UINT type = message == STM_SETICON ? IMAGE_ICON : static_cast<UINT>(wParam);
-        HANDLE old = s->imageType == type ? s->image : nullptr;
-        s->imageType = type;
-        s->image = reinterpret_cast<HANDLE>(message == STM_SETICON ? wParam : static_cast<WPARAM>(lParam));
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case STM_GETIMAGE:
-    case STM_GETICON: {
-        UINT type = message == STM_GETICON ? IMAGE_ICON : static_cast<UINT>(wParam);
-        return s->imageType == type ? reinterpret_cast<LRESULT>(s->image) : 0;
-    }
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+// ---------------------------------------------------------------------------------------------------
+// The messages.
+
+const Static::Table& Static::Messages() {
+    static const Table table{
+        {WM_NCHITTEST, &Static::OnNcHitTest},     {WM_GETDLGCODE, &Static::OnGetDlgCode},
+        {WM_SETTEXT, &Static::OnSetText},         {WM_ENABLE, &Static::OnEnable},
+        {WM_LBUTTONDOWN, &Static::OnLButtonDown}, {WM_LBUTTONDBLCLK, &Static::OnLButtonDblClk},
+        {STM_SETIMAGE, &Static::OnSetImage},      {STM_SETICON, &Static::OnSetIcon},
+        {STM_GETIMAGE, &Static::OnGetImage},      {STM_GETICON, &Static::OnGetIcon},
+    };
+    return table;
 }
 
-const platform::SystemClass staticClass(platform::ControlClass("STATIC", staticProc));
+void Static::Paint(HDC dc, const RECT&) {
+    paint(hwnd, *this, dc);
+}
+
+// A static without SS_NOTIFY lets the mouse fall through to what lies beneath it.
+LRESULT Static::OnNcHitTest(WPARAM, LPARAM) {
+    return Notifies() ? HTCLIENT : HTTRANSPARENT;
+}
+
+LRESULT Static::OnGetDlgCode(WPARAM, LPARAM) {
+    return DLGC_STATIC;
+}
+
+LRESULT Static::OnSetText(WPARAM wParam, LPARAM lParam) {
+    LRESULT r = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return r;
+}
+
+// A disabled static draws its text greyed.
+LRESULT Static::OnEnable(WPARAM wParam, LPARAM) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (Notifies())
+        platform::NotifyParent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
+    return 0;
+}
+
+LRESULT Static::OnLButtonDown(WPARAM, LPARAM) {
+    if (Notifies())
+        platform::NotifyParent(hwnd, STN_CLICKED);
+    return 0;
+}
+
+LRESULT Static::OnLButtonDblClk(WPARAM, LPARAM) {
+    if (Notifies())
+        platform::NotifyParent(hwnd, STN_DBLCLK);
+    return 0;
+}
+
+HANDLE Static::SetImage(UINT type, HANDLE replacement) {
+    HANDLE old = ImageOf(type);
+    imageType = type;
+    image = replacement;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return old;
+}
+
+LRESULT Static::OnSetImage(WPARAM wParam, LPARAM lParam) {
+    return reinterpret_cast<LRESULT>(SetImage(static_cast<UINT>(wParam), reinterpret_cast<HANDLE>(lParam)));
+}
+
+LRESULT Static::OnSetIcon(WPARAM wParam, LPARAM) {
+    return reinterpret_cast<LRESULT>(SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam)));
+}
+
+LRESULT Static::OnGetImage(WPARAM wParam, LPARAM) {
+    return reinterpret_cast<LRESULT>(ImageOf(static_cast<UINT>(wParam)));
+}
+
+LRESULT Static::OnGetIcon(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(ImageOf(IMAGE_ICON));
+}
+
+const platform::SystemClass staticClass(platform::ControlClass("STATIC", platform::ControlProc<Static>));
 
 } // namespace
 
