@@ -1,5 +1,5 @@
 #pragma once
-// What the standard controls share: their per-window state, the notifications they send their
+// What the standard controls share: their window class, the notifications they send their
 // parent, the colours the parent chooses for them, their font, and GBK character steps.
 #include <optional>
 #include <string>
@@ -17,23 +17,6 @@ namespace platform {
 
 // A control class: double clicks, one pointer of window extra bytes for its state.
 WNDCLASSEX ControlClass(LPCSTR name, WNDPROC proc, LPCSTR cursor = IDC_ARROW, UINT style = CS_DBLCLKS);
-
-// The state object of a control window, kept in its first extra bytes: created at WM_NCCREATE,
-// deleted at WM_NCDESTROY (null is returned from then on).
-template <typename T> T* ControlState(HWND hwnd, UINT message) {
-    if (message == WM_NCCREATE) {
-        auto* state = new T;
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
-        return state;
-    }
-    auto* state = reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
-    if (message == WM_NCDESTROY && state) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-        return nullptr;
-    }
-    return state;
-}
 
 // WM_COMMAND with the control's id and the code, sent to `to` (the parent when null).
 void NotifyParent(HWND control, int code, HWND to = nullptr);
