@@ -55,8 +55,9 @@ protected:
         DestroyWindowsLeft(made);
         WindowTest::TearDown();
     }
-    HWND Make(const char* className, DWORD style, RECT at, HWND parent, DWORD exStyle = 0, int id = 0) {
-        HWND h = CreateWindowEx(exStyle, className, "", style, at.left, at.top, at.right, at.bottom, parent,
+    HWND Make(const char* className, DWORD style, POINT at, SIZE size, HWND parent, DWORD exStyle = 0,
+              int id = 0) {
+        HWND h = CreateWindowEx(exStyle, className, "", style, at.x, at.y, size.cx, size.cy, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         made.push_back(h);
         return h;
@@ -96,7 +97,8 @@ TEST_F(WindowCreationTest, AWindowRefusedAtAnyStepIsNotLeftBehind) {
         g_destroyInstead = c.destroyInstead;
         HHOOK hook =
             c.hookRefuses ? SetWindowsHookEx(WH_CBT, refusingHook, nullptr, GetCurrentThreadId()) : nullptr;
-        EXPECT_EQ(Make("CreationRefuser", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr), nullptr);
+        EXPECT_EQ(Make("CreationRefuser", WS_POPUP | WS_VISIBLE, POINT{0, 0}, SIZE{50, 50}, nullptr),
+                  nullptr);
         if (hook)
             UnhookWindowsHookEx(hook);
         EXPECT_EQ(MessageLog::Messages(nullptr, std::initializer_list<UINT>{WM_NCCREATE, WM_NCCALCSIZE,
@@ -108,9 +110,9 @@ TEST_F(WindowCreationTest, AWindowRefusedAtAnyStepIsNotLeftBehind) {
 }
 
 TEST_F(WindowCreationTest, AChildTellsItsParentAndHearsItsPlaceInTheParent) {
-    HWND parent = Make("CreationLog", WS_OVERLAPPEDWINDOW, RECT{30, 40, 300, 200}, nullptr);
-    HWND child = Make("CreationLog", WS_CHILD, RECT{5, 6, 20, 10}, parent, 0, 7);
-    HWND quiet = Make("CreationLog", WS_CHILD, RECT{0, 0, 20, 10}, parent, WS_EX_NOPARENTNOTIFY, 8);
+    HWND parent = Make("CreationLog", WS_OVERLAPPEDWINDOW, POINT{30, 40}, SIZE{300, 200}, nullptr);
+    HWND child = Make("CreationLog", WS_CHILD, POINT{5, 6}, SIZE{20, 10}, parent, 0, 7);
+    HWND quiet = Make("CreationLog", WS_CHILD, POINT{0, 0}, SIZE{20, 10}, parent, WS_EX_NOPARENTNOTIFY, 8);
     ASSERT_TRUE(parent && child && quiet);
     std::vector<MessageLog::Entry> notices;
     for (const MessageLog::Entry& e : MessageLog::Entries())
@@ -130,9 +132,9 @@ TEST_F(WindowCreationTest, AChildTellsItsParentAndHearsItsPlaceInTheParent) {
 }
 
 TEST_F(WindowCreationTest, DefaultPlacesAndMessageOnlyWindows) {
-    HWND top = Make("CreationLog", WS_POPUP, RECT{CW_USEDEFAULT, 99, CW_USEDEFAULT, 99}, nullptr);
-    HWND child = Make("CreationLog", WS_CHILD, RECT{CW_USEDEFAULT, 99, CW_USEDEFAULT, 99}, top);
-    HWND messageOnly = Make("CreationLog", 0, RECT{0, 0, 10, 10}, HWND_MESSAGE);
+    HWND top = Make("CreationLog", WS_POPUP, POINT{CW_USEDEFAULT, 99}, SIZE{CW_USEDEFAULT, 99}, nullptr);
+    HWND child = Make("CreationLog", WS_CHILD, POINT{CW_USEDEFAULT, 99}, SIZE{CW_USEDEFAULT, 99}, top);
+    HWND messageOnly = Make("CreationLog", 0, POINT{0, 0}, SIZE{10, 10}, HWND_MESSAGE);
     ASSERT_TRUE(top && child && messageOnly);
     RECT r{};
     GetWindowRect(top, &r);
@@ -144,7 +146,7 @@ TEST_F(WindowCreationTest, DefaultPlacesAndMessageOnlyWindows) {
 }
 
 TEST_F(WindowCreationTest, AWindowMayChangeWhereItIsPutAndIsPlacedThere) {
-    HWND shifter = Make("CreationShifter", WS_POPUP, RECT{10, 10, 50, 50}, nullptr);
+    HWND shifter = Make("CreationShifter", WS_POPUP, POINT{10, 10}, SIZE{50, 50}, nullptr);
     ASSERT_TRUE(shifter);
     MessageLog::Entries().clear();
     SetWindowPos(shifter, nullptr, 100, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
