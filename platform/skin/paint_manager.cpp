@@ -1,11 +1,11 @@
 // The paint manager's tree, painting, notifications and timers; input is in paint_manager_input.cpp,
-// fonts, pictures and the process-wide settings in paint_manager_resources.cpp.
+// the answers to the window's messages in paint_manager_messages.cpp, fonts, pictures and the
+// process-wide settings in paint_manager_resources.cpp.
 #include "platform/skin/paint_manager.h"
 
 #include <algorithm>
 
 #include "platform/base/win_time.h"
-#include "platform/controls/commctrl.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/input_api.h"
@@ -284,113 +284,6 @@ void CPaintManagerUI::Paint() {
         DeleteDC(memory);
     }
     EndPaint(m_hwnd, &ps);
-}
-
-bool CPaintManagerUI::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (!m_hwnd)
-        return false;
-    ++m_messageDepth;
-    bool handled = false;
-    result = 0;
-    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    switch (message) {
-    case WM_PAINT:
-        Paint();
-        handled = true;
-        break;
-    case WM_ERASEBKGND:
-        // The whole client area is painted off screen; erasing first would only flicker.
-        result = 1;
-        handled = true;
-        break;
-    case WM_SIZE:
-        NeedUpdate();
-        ShapeWindow();
-        break;
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        if (m_minInfo.cx > 0 || m_minInfo.cy > 0)
-            info->ptMinTrackSize = POINT{m_minInfo.cx, m_minInfo.cy};
-        if (m_maxInfo.cx > 0 || m_maxInfo.cy > 0)
-            info->ptMaxTrackSize = POINT{m_maxInfo.cx, m_maxInfo.cy};
-        break;
-    }
-    case WM_NCHITTEST: {
-        POINT client = point;
-        ScreenToClient(m_hwnd, &client);
-        result = HitTest(client);
-        handled = result != HTCLIENT;
-        break;
-    }
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && m_hot && m_hot->GetInterface("Edit") && m_hot->IsEnabled()) {
-            SetCursor(LoadCursor(nullptr, IDC_IBEAM));
-            result = TRUE;
-            handled = true;
-        }
-        break;
-    case WM_MOUSEMOVE:
-        MouseMove(point);
-        handled = true;
-        break;
-    case WM_MOUSELEAVE:
-        m_trackingLeave = false;
-        if (!m_clicked)
-            SetHot(nullptr);
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-        ButtonDown(message, point);
-        handled = true;
-        break;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-        ButtonUp(message, point);
-        handled = true;
-        break;
-    case WM_CAPTURECHANGED:
-        // Capture taken away in the middle of a click ends it where the mouse cannot be.
-        if (m_clicked && reinterpret_cast<HWND>(lParam) != m_hwnd)
-            ButtonUp(WM_LBUTTONUP, POINT{-1, -1});
-        break;
-    case WM_MOUSEWHEEL:
-        Wheel(wParam, lParam);
-        handled = true;
-        break;
-    case WM_KEYDOWN:
-        handled = KeyDown(static_cast<UINT>(wParam));
-        break;
-    case WM_CHAR:
-        handled = Char(static_cast<UINT>(wParam));
-        break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        if (m_focus)
-            m_focus->Invalidate();
-        break;
-    case WM_TIMER:
-        handled = TimerFired(wParam);
-        break;
-    case WM_DESTROY:
-        for (const Timer& t : m_timers)
-            ::KillTimer(m_hwnd, t.windowTimer);
-        m_timers.clear();
-        if (m_toolTip && IsWindow(m_toolTip))
-            DestroyWindow(m_toolTip);
-        m_toolTip = nullptr;
-        break;
-    default:
-        break;
-    }
-    // The tool tip times its showing from the mouse messages it is shown.
-    if (m_toolTip && ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE)) {
-        MSG relayed{m_hwnd, message, wParam, lParam, 0, {}};
-        SendMessage(m_toolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-    }
-    if (--m_messageDepth == 0)
-        CleanUp();
-    return handled;
 }
 
 } // namespace DuiLib

@@ -8,6 +8,7 @@
 // The window passes every message to MessageHandler; what it answers true for is done.
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/cstring.h"
@@ -114,6 +115,30 @@ private:
         UINT id;
         UINT_PTR windowTimer;
     };
+    // The manager's answer to one window message: true when the message is done, with its result set.
+    using MessageAnswer = bool (CPaintManagerUI::*)(UINT message, WPARAM wParam, LPARAM lParam,
+                                                    LRESULT& result);
+    static const std::unordered_map<UINT, MessageAnswer>& MessageAnswers();
+    bool AnswerPaint(UINT, WPARAM, LPARAM, LRESULT& result);
+    bool AnswerEraseBackground(UINT, WPARAM, LPARAM, LRESULT& result);
+    bool AnswerSize(UINT, WPARAM, LPARAM, LRESULT& result);
+    bool AnswerGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerHitTest(UINT, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerSetCursor(UINT, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerMouseMove(UINT, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerMouseLeave(UINT, WPARAM, LPARAM, LRESULT& result);
+    bool AnswerButtonDown(UINT message, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerButtonUp(UINT message, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerCaptureChanged(UINT, WPARAM, LPARAM lParam, LRESULT& result);
+    bool AnswerWheel(UINT, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool AnswerKeyDown(UINT, WPARAM wParam, LPARAM, LRESULT& result);
+    bool AnswerChar(UINT, WPARAM wParam, LPARAM, LRESULT& result);
+    bool AnswerFocusChange(UINT, WPARAM, LPARAM, LRESULT& result);
+    bool AnswerTimer(UINT, WPARAM wParam, LPARAM, LRESULT& result);
+    bool AnswerDestroy(UINT, WPARAM, LPARAM, LRESULT& result);
+    // The tool tip times its showing from the mouse messages it is shown.
+    void RelayToToolTip(UINT message, WPARAM wParam, LPARAM lParam);
+
     void Paint();
     // Gives a window of its own the round corners its layout asked for.
     void ShapeWindow();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/cstring.h"
@@ -214,96 +215,148 @@ void destroyChild(HWND client, MdiClientState& state, HWND child) {
     refreshWindowList(*live);
 }
 
+// The client's answers to its messages, once its state exists (from WM_CREATE to WM_NCDESTROY). A
+// message's wParam names the child it is about, where it names one.
+using ClientHandler = LRESULT (*)(HWND client, MdiClientState& state, WPARAM wParam, LPARAM lParam);
+
+HWND childNamedBy(WPARAM wParam) {
+    return reinterpret_cast<HWND>(wParam);
+}
+
+HMENU menuOf(HWND frame) {
+    return frame ? ::GetMenu(frame) : nullptr;
+}
+
+LRESULT onCreateChild(HWND client, MdiClientState& state, WPARAM, LPARAM lParam) {
+    if (!lParam)
+        return 0;
+    return reinterpret_cast<LRESULT>(
+        createChild(client, state, *reinterpret_cast<const MDICREATESTRUCT*>(lParam)));
+}
+
+LRESULT onDestroyChild(HWND client, MdiClientState& state, WPARAM wParam, LPARAM) {
+    destroyChild(client, state, childNamedBy(wParam));
+    return 0;
+}
+
+LRESULT onActivateChild(HWND client, MdiClientState& state, WPARAM wParam, LPARAM) {
+    HWND child = childNamedBy(wParam);
+    if (isChildOf(state, child))
+        activateChild(client, state, child);
+    return 0;
+}
+
+// The active child takes the focus the client is given (and passes it on to its view).
+LRESULT onSetFocus(HWND, MdiClientState& state, WPARAM, LPARAM) {
+    if (state.active && ::IsWindowVisible(state.active))
+        ::SetFocus(state.active);
+    return 0;
+}
+
+LRESULT onGetActive(HWND, MdiClientState& state, WPARAM, LPARAM lParam) {
+    if (lParam)
+        *reinterpret_cast<BOOL*>(lParam) = state.maximized ? TRUE : FALSE;
+    return reinterpret_cast<LRESULT>(state.active);
+}
+
+// From the child named (else the active one) to the next, or with lParam set to the previous.
+LRESULT onNextChild(HWND client, MdiClientState& state, WPARAM wParam, LPARAM lParam) {
+    HWND named = childNamedBy(wParam);
+    if (HWND next = neighbourOf(state, named ? named : state.active, lParam != 0))
+        activateChild(client, state, next);
+    return 0;
+}
+
+// Maximising or restoring the active child makes the client's state maximised or not.
+template <bool Maximize> LRESULT onZoomChild(HWND client, MdiClientState& state, WPARAM wParam, LPARAM) {
+    HWND child = childNamedBy(wParam);
+    if (!isChildOf(state, child))
+        return 0;
+    if constexpr (Maximize)
+        maximizeChild(client, state, child);
+    else
+        restoreChild(state, child);
+    if (child == state.active)
+        state.maximized = Maximize;
+    return 0;
+}
+
+// Gives the frame its new menu and the children's list its new window menu; answers the frame's old menu.
+LRESULT onSetMenu(HWND client, MdiClientState& state, WPARAM wParam, LPARAM lParam) {
+    HWND frame = ::GetParent(client);
+    HMENU old = menuOf(frame);
+    auto frameMenu = reinterpret_cast<HMENU>(wParam);
+    auto windowMenu = reinterpret_cast<HMENU>(lParam);
+    if (windowMenu && windowMenu != state.windowMenu) {
+        // The old window menu no longer lists the children.
+        std::vector<HWND> listed;
+        listed.swap(state.children);
+        refreshWindowList(state);
+        state.children.swap(listed);
+        state.windowMenu = windowMenu;
+    }
+    if (frame && frameMenu && frameMenu != old)
+        ::SetMenu(frame, frameMenu);
+    refreshWindowList(state);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT onRefreshMenu(HWND client, MdiClientState& state, WPARAM, LPARAM) {
+    refreshWindowList(state);
+    return reinterpret_cast<LRESULT>(menuOf(::GetParent(client)));
+}
+
+// A maximised active child keeps filling the client.
+LRESULT onSize(HWND client, MdiClientState& state, WPARAM, LPARAM) {
+    if (state.maximized && state.active)
+        maximizeChild(client, state, state.active);
+    return 0;
+}
+
+const std::unordered_map<UINT, ClientHandler>& clientHandlers() {
+    static const std::unordered_map<UINT, ClientHandler> handlers{
+        {WM_MDICREATE, onCreateChild},
+        {WM_MDIDESTROY, onDestroyChild},
+        {WM_MDIACTIVATE, onActivateChild},
+        {WM_SETFOCUS, onSetFocus},
+        {WM_MDIGETACTIVE, onGetActive},
+        {WM_MDINEXT, onNextChild},
+        {WM_MDIMAXIMIZE, onZoomChild<true>},
+        {WM_MDIRESTORE, onZoomChild<false>},
+        {WM_MDISETMENU, onSetMenu},
+        {WM_MDIREFRESHMENU, onRefreshMenu},
+        {WM_SIZE, onSize},
+    };
+    return handlers;
+}
+
+// The client's state begins with the window menu and first child id its creation record gives.
+LRESULT startClient(HWND client, const CREATESTRUCT& cs) {
+    MdiClientState& state = mdiClients()[client];
+    if (auto* ccs = static_cast<CLIENTCREATESTRUCT*>(cs.lpCreateParams)) {
+        state.windowMenu = ccs->hWindowMenu;
+        state.idFirstChild = ccs->idFirstChild;
+    }
+    return 0;
+}
+
+LRESULT endClient(HWND client, WPARAM wParam, LPARAM lParam) {
+    mdiClients().erase(client);
+    return ::DefWindowProc(client, WM_NCDESTROY, wParam, lParam);
+}
+
 LRESULT CALLBACK mdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
-        MdiClientState& state = mdiClients()[hwnd];
-        if (auto* ccs = static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams)) {
-            state.windowMenu = ccs->hWindowMenu;
-            state.idFirstChild = ccs->idFirstChild;
-        }
-        return 0;
-    }
-    if (message == WM_NCDESTROY) {
-        mdiClients().erase(hwnd);
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    if (message == WM_CREATE)
+        return startClient(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+    if (message == WM_NCDESTROY)
+        return endClient(hwnd, wParam, lParam);
+    // Every message forgets children destroyed behind the client's back, answered or not.
     MdiClientState* state = stateOf(hwnd);
-    if (!state)
+    const auto& handlers = clientHandlers();
+    auto handler = handlers.find(message);
+    if (!state || handler == handlers.end())
         return ::DefWindowProc(hwnd, message, wParam, lParam);
-    auto child = reinterpret_cast<HWND>(wParam);
-    switch (message) {
-    case WM_MDICREATE:
-        return lParam ? reinterpret_cast<LRESULT>(
-                            createChild(hwnd, *state, *reinterpret_cast<const MDICREATESTRUCT*>(lParam)))
-                      : 0;
-    case WM_MDIDESTROY:
-        destroyChild(hwnd, *state, child);
-        return 0;
-    case WM_MDIACTIVATE:
-        if (isChildOf(*state, child))
-            activateChild(hwnd, *state, child);
-        return 0;
-    case WM_SETFOCUS:
-        // The active child takes the focus the client is given (and passes it on to its view).
-        if (state->active && ::IsWindowVisible(state->active))
-            ::SetFocus(state->active);
-        return 0;
-    case WM_MDIGETACTIVE:
-        if (lParam)
-            *reinterpret_cast<BOOL*>(lParam) = state->maximized ? TRUE : FALSE;
-        return reinterpret_cast<LRESULT>(state->active);
-    case WM_MDINEXT: {
-        HWND from = child ? child : state->active;
-        HWND next = neighbourOf(*state, from, lParam != 0);
-        if (next)
-            activateChild(hwnd, *state, next);
-        return 0;
-    }
-    case WM_MDIMAXIMIZE:
-        if (isChildOf(*state, child)) {
-            maximizeChild(hwnd, *state, child);
-            if (child == state->active)
-                state->maximized = true;
-        }
-        return 0;
-    case WM_MDIRESTORE:
-        if (isChildOf(*state, child)) {
-            restoreChild(*state, child);
-            if (child == state->active)
-                state->maximized = false;
-        }
-        return 0;
-    case WM_MDISETMENU: {
-        HWND frame = ::GetParent(hwnd);
-        HMENU old = frame ? ::GetMenu(frame) : nullptr;
-        auto frameMenu = reinterpret_cast<HMENU>(wParam);
-        auto windowMenu = reinterpret_cast<HMENU>(lParam);
-        if (windowMenu && windowMenu != state->windowMenu) {
-            // The old window menu no longer lists the children.
-            std::vector<HWND> listed;
-            listed.swap(state->children);
-            refreshWindowList(*state);
-            state->children.swap(listed);
-            state->windowMenu = windowMenu;
-        }
-        if (frame && frameMenu && frameMenu != old)
-            ::SetMenu(frame, frameMenu);
-        refreshWindowList(*state);
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case WM_MDIREFRESHMENU: {
-        refreshWindowList(*state);
-        HWND frame = ::GetParent(hwnd);
-        return reinterpret_cast<LRESULT>(frame ? ::GetMenu(frame) : nullptr);
-    }
-    case WM_SIZE:
-        if (state->maximized && state->active)
-            maximizeChild(hwnd, *state, state->active);
-        return 0;
-    default:
-        return ::DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    return handler->second(hwnd, *state, wParam, lParam);
 }
 
 WNDCLASSEX mdiClientClass() {

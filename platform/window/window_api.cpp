@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <unordered_map>
+#include <optional>
 #include <unistd.h>
+#include <unordered_map>
 
 #include "platform/base/last_error.h"
 #include "platform/window/backend.h"
@@ -116,119 +117,150 @@ std::string textOf(LPCSTR s) {
 
 void destroyTree(HWND hwnd);
 
-} // namespace
-
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
-    HWND hwnd;
-    {
-        std::lock_guard lock(WindowLock());
-        auto cls = className ? FindClass(className) : nullptr;
-        if (!cls) {
-            SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
-            return nullptr;
-        }
-        if (parentHandle == HWND_MESSAGE)
-            parentHandle = nullptr;
-        Window* parent = parentHandle ? validWindow(parentHandle) : nullptr;
-        if (parentHandle && !parent)
-            return nullptr;
-        if ((style & WS_CHILD) && !parent) {
-            SetLastError(ERROR_TLW_WITH_WSCHILD);
-            return nullptr;
-        }
-        auto w = std::make_unique<Window>();
-        w->hwnd = AllocateWindowHandle();
-        w->cls = cls;
-        w->style = style & ~WS_VISIBLE;
-        w->exStyle = exStyle;
-        w->text = textOf(windowName);
-        w->proc = cls->info.lpfnWndProc;
-        w->instance = instance;
-        w->queue = CurrentQueueShared();
-        w->threadId = CurrentThreadId();
-        w->extra.resize(static_cast<size_t>(std::max(0, cls->info.cbWndExtra)));
-        if (style & WS_CHILD) {
-            w->parent = parent->hwnd;
-            w->id = reinterpret_cast<LONG_PTR>(menu);
-        } else {
-            w->parent = DesktopHandle();
-            // The owner of a top-level window is the top-level window of the one given.
-            HWND owner = parentHandle;
-            while (Window* o = FindWindowData(owner)) {
-                if (isTopLevel(o))
-                    break;
-                owner = o->parent;
-            }
-            w->owner = owner;
-        }
-        if (x == CW_USEDEFAULT) {
-            x = y = 0;
-        }
-        if (width == CW_USEDEFAULT) {
-            width = (style & WS_CHILD) ? 0 : 640;
-            height = (style & WS_CHILD) ? 0 : 480;
-        }
-        w->window = RECT{x, y, x + width, y + height};
-        w->client = platform::ClientFromWindow(w->style, w->exStyle, w->window);
-        Window* raw = InsertWindow(std::move(w));
-        Window* p = FindWindowData(raw->parent);
-        // Children go below their earlier siblings (creation order is tab order); new top-level
-        // windows come to the top.
-        placeInZOrder(p, raw, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
-        hwnd = raw->hwnd;
+// CW_USEDEFAULT puts a window at the origin; a top-level window of default size is 640 by 480, a child
+// has no size until its parent gives it one.
+void settleDefaultPlace(CREATESTRUCT& cs) {
+    if (cs.x == CW_USEDEFAULT) {
+        cs.x = cs.y = 0;
     }
-    CREATESTRUCT cs{
-        param,      instance,  menu,   parentHandle, height, width, y, x, static_cast<LONG>(style),
-        windowName, className, exStyle};
-    CBT_CREATEWND cbt{&cs, HWND_TOP};
-    auto fail = [&] {
-        DestroyWindow(hwnd);
+    if (cs.cx == CW_USEDEFAULT) {
+        cs.cx = (cs.style & WS_CHILD) ? 0 : 640;
+        cs.cy = (cs.style & WS_CHILD) ? 0 : 480;
+    }
+}
+
+// The owner of a top-level window is the top-level window of the one given.
+HWND topLevelOwnerOf(HWND given) {
+    HWND owner = given;
+    while (Window* o = FindWindowData(owner)) {
+        if (isTopLevel(o))
+            break;
+        owner = o->parent;
+    }
+    return owner;
+}
+
+// Enters the window in the table before it hears any message, with the place settled in cs; null
+// (with the error set) when the class is unknown or the parent does not fit the style.
+HWND insertWindowRecord(CREATESTRUCT& cs) {
+    std::lock_guard lock(WindowLock());
+    auto cls = cs.lpszClass ? FindClass(cs.lpszClass) : nullptr;
+    if (!cls) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;
+    }
+    const DWORD style = static_cast<DWORD>(cs.style);
+    Window* parent = cs.hwndParent ? validWindow(cs.hwndParent) : nullptr;
+    if (cs.hwndParent && !parent)
+        return nullptr;
+    if ((style & WS_CHILD) && !parent) {
+        SetLastError(ERROR_TLW_WITH_WSCHILD);
+        return nullptr;
+    }
+    auto w = std::make_unique<Window>();
+    w->hwnd = AllocateWindowHandle();
+    w->cls = cls;
+    w->style = style & ~WS_VISIBLE;
+    w->exStyle = cs.dwExStyle;
+    w->text = textOf(cs.lpszName);
+    w->proc = cls->info.lpfnWndProc;
+    w->instance = cs.hInstance;
+    w->queue = CurrentQueueShared();
+    w->threadId = CurrentThreadId();
+    w->extra.resize(static_cast<size_t>(std::max(0, cls->info.cbWndExtra)));
+    if (style & WS_CHILD) {
+        w->parent = parent->hwnd;
+        w->id = reinterpret_cast<LONG_PTR>(cs.hMenu);
+    } else {
+        w->parent = DesktopHandle();
+        w->owner = topLevelOwnerOf(cs.hwndParent);
+    }
+    settleDefaultPlace(cs);
+    w->window = RECT{cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy};
+    w->client = platform::ClientFromWindow(w->style, w->exStyle, w->window);
+    Window* raw = InsertWindow(std::move(w));
+    // Children go below their earlier siblings (creation order is tab order); new top-level
+    // windows come to the top.
+    placeInZOrder(FindWindowData(raw->parent), raw, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
+    return raw->hwnd;
+}
+
+// The client area is what the window answers to WM_NCCALCSIZE for its window rectangle.
+void askClientArea(HWND hwnd, RECT window) {
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&window));
+    std::lock_guard lock(WindowLock());
+    if (Window* w = FindWindowData(hwnd))
+        w->client = window;
+}
+
+// The creation hook, WM_NCCREATE, WM_NCCALCSIZE and WM_CREATE; false when the window is gone, destroyed
+// here when the hook, WM_NCCREATE or WM_CREATE refused it.
+bool sendCreationMessages(HWND hwnd, CREATESTRUCT& cs, bool topLevel) {
+    CBT_CREATEWND cbt{&cs, HWND_TOP};
+    auto refuse = [&] {
+        DestroyWindow(hwnd);
+        return false;
     };
     if (CallThreadHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd),
                         reinterpret_cast<LPARAM>(&cbt)))
-        return fail();
-    bool topLevel = !(style & WS_CHILD);
+        return refuse();
     if (topLevel)
         CurrentBackend().WindowCreated(hwnd);
     if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)))
-        return fail();
-    RECT nc;
+        return refuse();
+    RECT window;
     {
         std::lock_guard lock(WindowLock());
         Window* w = FindWindowData(hwnd);
         if (!w)
-            return nullptr;
-        nc = w->window;
+            return false;
+        window = w->window;
     }
-    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&nc));
+    askClientArea(hwnd, window);
+    if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+        return refuse();
+    return IsWindow(hwnd);
+}
+
+// The display learns the new top-level window's title, state and place.
+void announceToDisplay(HWND hwnd) {
+    std::string title;
     {
         std::lock_guard lock(WindowLock());
-        if (Window* w = FindWindowData(hwnd))
-            w->client = nc;
+        title = FindWindowData(hwnd)->text;
     }
-    if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
-        return fail();
-    if (!IsWindow(hwnd))
-        return nullptr;
-    if (topLevel) {
-        std::string title;
-        {
-            std::lock_guard lock(WindowLock());
-            title = FindWindowData(hwnd)->text;
-        }
-        CurrentBackend().WindowTitle(hwnd, title);
-        notifyBackendState(hwnd);
-        notifyBackendPlacement(hwnd);
-    }
+    CurrentBackend().WindowTitle(hwnd, title);
+    notifyBackendState(hwnd);
+    notifyBackendPlacement(hwnd);
+}
+
+// A new window hears its first size, and its place in placedIn's client area (the screen's for null).
+void sendFirstSizeAndPlace(HWND hwnd, HWND placedIn) {
     RECT client;
     GetClientRect(hwnd, &client);
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
     POINT origin{0, 0};
-    MapWindowPoints(hwnd, parentHandle && (style & WS_CHILD) ? parentHandle : nullptr, &origin, 1);
+    MapWindowPoints(hwnd, placedIn, &origin, 1);
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
-    if ((style & WS_CHILD) && !(exStyle & WS_EX_NOPARENTNOTIFY))
+}
+
+} // namespace
+
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
+    if (parentHandle == HWND_MESSAGE)
+        parentHandle = nullptr;
+    CREATESTRUCT cs{
+        param,      instance,  menu,   parentHandle, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, exStyle};
+    HWND hwnd = insertWindowRecord(cs);
+    const bool topLevel = !(style & WS_CHILD);
+    if (!hwnd || !sendCreationMessages(hwnd, cs, topLevel))
+        return nullptr;
+    if (topLevel)
+        announceToDisplay(hwnd);
+    sendFirstSizeAndPlace(hwnd, parentHandle && !topLevel ? parentHandle : nullptr);
+    if (!topLevel && !(exStyle & WS_EX_NOPARENTNOTIFY))
         SendMessage(parentHandle, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, reinterpret_cast<LONG_PTR>(menu)),
                     reinterpret_cast<LPARAM>(hwnd));
     if ((style & WS_VISIBLE) && IsWindow(hwnd))
@@ -367,6 +399,92 @@ BOOL IsZoomed(HWND hwnd) {
     return (GetWindowLong(hwnd, GWL_STYLE) & WS_MAXIMIZE) != 0;
 }
 
+namespace {
+
+// Where a show command puts the window: place is set when it moves to target (maximised into its
+// parent's client area, or back to where it was before), sizeType is what WM_SIZE then says.
+struct ShowPlacement {
+    RECT target{};
+    bool place = false;
+    UINT sizeType = SIZE_RESTORED;
+};
+
+// Changes the window's maximised and minimised state for the command, keeping the rectangle it is
+// restored to; style is the window's style before the command.
+ShowPlacement applyShowCommand(Window* w, int cmdShow, DWORD style) {
+    ShowPlacement placement;
+    switch (cmdShow) {
+    case SW_SHOWMAXIMIZED:
+        if (!(style & (WS_MAXIMIZE | WS_MINIMIZE)))
+            w->restore = w->window;
+        w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+        placement.target = FindWindowData(w->parent)->client;
+        OffsetRect(&placement.target, -placement.target.left, -placement.target.top);
+        placement.place = true;
+        placement.sizeType = SIZE_MAXIMIZED;
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        if (!(style & (WS_MAXIMIZE | WS_MINIMIZE)))
+            w->restore = w->window;
+        w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+        placement.sizeType = SIZE_MINIMIZED;
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        if (style & (WS_MAXIMIZE | WS_MINIMIZE)) {
+            w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+            placement.target = w->restore;
+            placement.place = true;
+        }
+        break;
+    default:
+        break;
+    }
+    return placement;
+}
+
+// Shows or hides the window where the command put it; it hears its new size when that changed.
+void placeShownWindow(HWND hwnd, const ShowPlacement& placement, UINT flags) {
+    const RECT& target = placement.target;
+    if (placement.place)
+        SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left,
+                     target.bottom - target.top, flags);
+    else
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
+    if (placement.sizeType != SIZE_RESTORED || placement.place) {
+        RECT c;
+        GetClientRect(hwnd, &c);
+        SendMessage(hwnd, WM_SIZE, placement.sizeType, MAKELPARAM(c.right, c.bottom));
+    }
+}
+
+bool activatesWhenShown(HWND hwnd, int cmdShow) {
+    return cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE && cmdShow != SW_SHOWMINNOACTIVE &&
+           cmdShow != SW_MINIMIZE && !(GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+}
+
+// The active window was just hidden: it hears it lost the activation, and its owner takes it over.
+void passActivationOnFromHidden(HWND hwnd) {
+    // Hiding took the activation away with the window's input; the window still hears it lost it,
+    // once it is hidden, so that what it does on deactivation cannot hide it again.
+    if (IsWindow(hwnd)) {
+        SendMessage(hwnd, WM_NCACTIVATE, FALSE, 0);
+        SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(hwnd)), 0);
+    }
+    // The activation goes back to the owner that is still there to take it, as a pop-up put away
+    // hands the keyboard back to the window it came over; left with no active window, the thread's
+    // keys would reach nothing.
+    if (!GetActiveWindow()) {
+        const HWND owner = GetWindow(hwnd, GW_OWNER);
+        if (owner && IsWindowVisible(owner) && IsWindowEnabled(owner) && !IsIconic(owner))
+            SetActiveWindow(owner);
+    }
+}
+
+} // namespace
+
 BOOL ShowWindow(HWND hwnd, int cmdShow) {
     if (DWORD peer = ForeignWindowProcess(hwnd))
         return ForeignShowWindow(peer, hwnd, cmdShow);
@@ -390,76 +508,126 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     const bool wasActive =
         !show && wasVisible && GetActiveWindow() == hwnd && !platform::IsBeingDeactivated(hwnd);
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
-    RECT target{};
-    bool place = false;
-    UINT sizeType = SIZE_RESTORED;
+    ShowPlacement placement;
     {
         std::lock_guard lock(WindowLock());
         Window* w = FindWindowData(hwnd);
         if (!w)
             return wasVisible;
-        switch (cmdShow) {
-        case SW_SHOWMAXIMIZED:
-            if (!(style & (WS_MAXIMIZE | WS_MINIMIZE)))
-                w->restore = w->window;
-            w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-            target = FindWindowData(w->parent)->client;
-            OffsetRect(&target, -target.left, -target.top);
-            place = true;
-            sizeType = SIZE_MAXIMIZED;
-            break;
-        case SW_MINIMIZE:
-        case SW_SHOWMINIMIZED:
-        case SW_SHOWMINNOACTIVE:
-            if (!(style & (WS_MAXIMIZE | WS_MINIMIZE)))
-                w->restore = w->window;
-            w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
-            sizeType = SIZE_MINIMIZED;
-            break;
-        case SW_RESTORE:
-        case SW_SHOWNORMAL:
-            if (style & (WS_MAXIMIZE | WS_MINIMIZE)) {
-                w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
-                target = w->restore;
-                place = true;
-            }
-            break;
-        default:
-            break;
-        }
+        placement = applyShowCommand(w, cmdShow, style);
     }
-    if (place)
-        SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left,
-                     target.bottom - target.top, flags);
-    else
-        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
-    if (sizeType != SIZE_RESTORED || place) {
-        RECT c;
-        GetClientRect(hwnd, &c);
-        SendMessage(hwnd, WM_SIZE, sizeType, MAKELPARAM(c.right, c.bottom));
-    }
-    bool activate = show && topLevel && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE &&
-                    cmdShow != SW_SHOWMINNOACTIVE && cmdShow != SW_MINIMIZE &&
-                    !(GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
-    if (activate && !ActivationHeldBack(hwnd))
+    placeShownWindow(hwnd, placement,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (show && topLevel && activatesWhenShown(hwnd, cmdShow) && !ActivationHeldBack(hwnd))
         SetActiveWindow(hwnd);
-    // Hiding took the activation away with the window's input; the window still hears it lost it,
-    // once it is hidden, so that what it does on deactivation cannot hide it again.
-    if (wasActive && IsWindow(hwnd)) {
-        SendMessage(hwnd, WM_NCACTIVATE, FALSE, 0);
-        SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(hwnd)), 0);
-    }
-    // The activation goes back to the owner that is still there to take it, as a pop-up put away
-    // hands the keyboard back to the window it came over; left with no active window, the thread's
-    // keys would reach nothing.
-    if (wasActive && !GetActiveWindow()) {
-        const HWND owner = GetWindow(hwnd, GW_OWNER);
-        if (owner && IsWindowVisible(owner) && IsWindowEnabled(owner) && !IsIconic(owner))
-            SetActiveWindow(owner);
-    }
+    if (wasActive)
+        passActivationOnFromHidden(hwnd);
     return wasVisible;
 }
+
+namespace {
+
+// What SWP_NOMOVE and SWP_NOSIZE keep is taken from the window's rectangle; false for no window (or
+// the desktop, which does not move).
+bool fillKeptPlace(WINDOWPOS& pos) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(pos.hwnd);
+    if (!w || w->hwnd == DesktopHandle())
+        return false;
+    if (pos.flags & SWP_NOMOVE) {
+        pos.x = w->window.left;
+        pos.y = w->window.top;
+    }
+    if (pos.flags & SWP_NOSIZE) {
+        pos.cx = w->window.right - w->window.left;
+        pos.cy = w->window.bottom - w->window.top;
+    }
+    return true;
+}
+
+// What a placement changed, for the messages and the display once the table is unlocked.
+struct PlacementApplied {
+    bool topLevel = false;
+    bool shownChanged = false;
+    bool shown = false;
+    bool raised = false;
+    bool placeChanged = false;
+    bool showOnDisplay = false;
+    bool hideOnDisplay = false;
+    platform::PlacementChange change;
+    RECT window{};
+};
+
+// Moves the window among its siblings to after insertAfter; true when it went to the top.
+bool restack(Window* w, HWND insertAfter, platform::PlacementChange& change) {
+    if (insertAfter == HWND_TOPMOST)
+        w->exStyle |= WS_EX_TOPMOST;
+    else if (insertAfter == HWND_NOTOPMOST)
+        w->exStyle &= ~WS_EX_TOPMOST;
+    const auto& siblings = FindWindowData(w->parent)->children;
+    const auto depth = [&] {
+        return std::find(siblings.begin(), siblings.end(), w->hwnd) - siblings.begin();
+    };
+    const auto depthBefore = depth();
+    placeInZOrder(FindWindowData(w->parent), w, insertAfter);
+    change.restacked = depth() != depthBefore;
+    return insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST;
+}
+
+void applyShowFlags(Window* w, UINT flags, PlacementApplied& applied) {
+    if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
+        w->style |= WS_VISIBLE;
+        applied.shownChanged = applied.shown = true;
+    } else if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
+        w->style &= ~WS_VISIBLE;
+        applied.shownChanged = true;
+    }
+    if (applied.shownChanged)
+        platform::WindowShowingChanged();
+    // A style made visible by SetWindowLong takes effect here, as on Windows: a dialog whose
+    // window was so shown before its modal loop's ShowWindow would never appear on the display.
+    // A visible bit cleared that way (or by WM_SETREDRAW) leaves the picture on the display
+    // until the window is hidden.
+    if (applied.topLevel && (w->style & WS_VISIBLE) && !w->displayShown)
+        applied.showOnDisplay = w->displayShown = true;
+    else if (applied.topLevel && (flags & SWP_HIDEWINDOW) && !(w->style & WS_VISIBLE) && w->displayShown) {
+        applied.hideOnDisplay = true;
+        w->displayShown = false;
+    }
+}
+
+// Stacks, shows or hides and places the window in the table; nothing when it is gone. The place and
+// the window to go after are pos's, as WM_WINDOWPOSCHANGING left them; whether to stack, show or hide
+// is the caller's flags.
+std::optional<PlacementApplied> applyPlacement(HWND hwnd, UINT flags, const WINDOWPOS& pos) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w)
+        return std::nullopt;
+    PlacementApplied applied;
+    applied.topLevel = isTopLevel(w);
+    if (w->style & WS_VISIBLE)
+        applied.change.before = w->window;
+    if (!(flags & SWP_NOZORDER))
+        applied.raised = restack(w, pos.hwndInsertAfter, applied.change);
+    applyShowFlags(w, flags, applied);
+    const RECT placed{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
+    applied.placeChanged = !EqualRect(&placed, &w->window);
+    w->window = placed;
+    applied.window = w->window;
+    return applied;
+}
+
+void tellDisplayOfPlacement(HWND hwnd, const PlacementApplied& applied) {
+    if (applied.showOnDisplay || applied.hideOnDisplay)
+        CurrentBackend().WindowShown(hwnd, applied.showOnDisplay);
+    notifyBackendState(hwnd);
+    notifyBackendPlacement(hwnd);
+    if (applied.raised)
+        CurrentBackend().WindowRaised(hwnd);
+}
+
+} // namespace
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     if (DWORD peer = ForeignWindowProcess(hwnd))
@@ -467,96 +635,26 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(flags & SWP_NOMOVE))
         PlaceInForeignParent(hwnd, &x, &y);
     WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
-    {
-        std::lock_guard lock(WindowLock());
-        Window* w = validWindow(hwnd);
-        if (!w || w->hwnd == DesktopHandle())
-            return FALSE;
-        if (flags & SWP_NOMOVE) {
-            pos.x = w->window.left;
-            pos.y = w->window.top;
-        }
-        if (flags & SWP_NOSIZE) {
-            pos.cx = w->window.right - w->window.left;
-            pos.cy = w->window.bottom - w->window.top;
-        }
-    }
+    if (!fillKeptPlace(pos))
+        return FALSE;
     if (!(flags & SWP_NOSENDCHANGING))
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    bool topLevel, shownChanged = false, shown = false, raised = false, placeChanged = false;
-    bool showOnDisplay = false, hideOnDisplay = false;
-    platform::PlacementChange change;
-    RECT nc;
-    {
-        std::lock_guard lock(WindowLock());
-        Window* w = validWindow(hwnd);
-        if (!w)
-            return FALSE;
-        topLevel = isTopLevel(w);
-        if (w->style & WS_VISIBLE)
-            change.before = w->window;
-        if (!(flags & SWP_NOZORDER)) {
-            if (pos.hwndInsertAfter == HWND_TOPMOST)
-                w->exStyle |= WS_EX_TOPMOST;
-            else if (pos.hwndInsertAfter == HWND_NOTOPMOST)
-                w->exStyle &= ~WS_EX_TOPMOST;
-            const auto& siblings = FindWindowData(w->parent)->children;
-            const auto depth = [&] {
-                return std::find(siblings.begin(), siblings.end(), hwnd) - siblings.begin();
-            };
-            const auto depthBefore = depth();
-            placeInZOrder(FindWindowData(w->parent), w, pos.hwndInsertAfter);
-            raised = pos.hwndInsertAfter == HWND_TOP || pos.hwndInsertAfter == HWND_TOPMOST;
-            change.restacked = depth() != depthBefore;
-        }
-        if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
-            w->style |= WS_VISIBLE;
-            shownChanged = shown = true;
-        } else if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
-            w->style &= ~WS_VISIBLE;
-            shownChanged = true;
-        }
-        if (shownChanged)
-            platform::WindowShowingChanged();
-        // A style made visible by SetWindowLong takes effect here, as on Windows: a dialog whose
-        // window was so shown before its modal loop's ShowWindow would never appear on the display.
-        // A visible bit cleared that way (or by WM_SETREDRAW) leaves the picture on the display
-        // until the window is hidden.
-        if (topLevel && (w->style & WS_VISIBLE) && !w->displayShown)
-            showOnDisplay = w->displayShown = true;
-        else if (topLevel && (flags & SWP_HIDEWINDOW) && !(w->style & WS_VISIBLE) && w->displayShown) {
-            hideOnDisplay = true;
-            w->displayShown = false;
-        }
-        const RECT placed{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
-        placeChanged = !EqualRect(&placed, &w->window);
-        w->window = placed;
-        nc = w->window;
-    }
-    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&nc));
-    {
-        std::lock_guard lock(WindowLock());
-        if (Window* w = FindWindowData(hwnd))
-            w->client = nc;
-    }
-    if (!shown && shownChanged)
+    std::optional<PlacementApplied> applied = applyPlacement(hwnd, flags, pos);
+    if (!applied)
+        return FALSE;
+    askClientArea(hwnd, applied->window);
+    if (!applied->shown && applied->shownChanged)
         ForgetWindowInput(hwnd);
-    if (topLevel) {
-        if (showOnDisplay || hideOnDisplay)
-            CurrentBackend().WindowShown(hwnd, showOnDisplay);
-        notifyBackendState(hwnd);
-        notifyBackendPlacement(hwnd);
-        if (raised)
-            CurrentBackend().WindowRaised(hwnd);
-    }
+    if (applied->topLevel)
+        tellDisplayOfPlacement(hwnd, *applied);
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
-    change.visibility = shownChanged;
-    change.place = !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE);
-    platform::WindowPlacementChanged(hwnd, change);
+    applied->change.visibility = applied->shownChanged;
+    applied->change.place = !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE);
+    platform::WindowPlacementChanged(hwnd, applied->change);
     ForeignChildrenFollow();
     // The window under the pointer may be another now. Only then: a window put where it already was
     // (as a move loop does for every mouse message) would otherwise feed the loop its own moves.
-    if (shownChanged || placeChanged)
+    if (applied->shownChanged || applied->placeChanged)
         SynthesizeMouseMove();
     return TRUE;
 }
