@@ -6,6 +6,7 @@
 #include "common/config/comm_thread_data.h"
 #include "common/config/ini_file.h"
 #include "common/config/login_server_entry.h"
+#include "common/config/program_profile.h"
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
@@ -106,7 +107,7 @@ CCommDataManager::CCommDataManager() {
     if (g_strCommIniPath.IsEmpty())
         g_strCommIniPath = GetUserPath(kSettingsFolderKind, 0) + "Communication.ini";
     if (g_strMarketSwitchPath.IsEmpty())
-        g_strMarketSwitchPath = GetUserPath(kSettingsFolderKind, 0) + "Quillmere.ini";
+        g_strMarketSwitchPath = ProgramProfileFile();
 }
 
 CCommDataManager::~CCommDataManager() {

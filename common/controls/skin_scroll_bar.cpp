@@ -114,7 +114,7 @@ CRect CSkinScrollBar::GetRect(int code) const {
 }
 
 int CSkinScrollBar::HitTest(CPoint point) const {
-    const int at = along(point);
+    const int at = Along(point);
     if (at < 0)
         return -1;
     for (int code : {SB_LINEUP, SB_PAGEUP, SB_THUMBTRACK, SB_PAGEDOWN}) {
@@ -314,7 +314,7 @@ void CSkinScrollBar::OnPaint() {
     ::EndPaint(m_hWnd, &ps);
 }
 
-void CSkinScrollBar::notifyParent(int code, int position) {
+void CSkinScrollBar::NotifyParent(int code, int position) {
     if (HWND parent = ::GetParent(m_hWnd))
         ::SendMessage(parent, IsVertical() ? WM_VSCROLL : WM_HSCROLL,
                       MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(position)),
@@ -331,7 +331,7 @@ void CSkinScrollBar::OnLButtonDown(UINT, CPoint point) {
         return;
     }
     m_clickedPart = part;
-    notifyParent(part, 0);
+    NotifyParent(part, 0);
     SetTimer(kStartDelayTimer, kStartDelayMs, nullptr);
     m_paused = false;
     if (part == SB_LINEUP || part == SB_LINEDOWN)
@@ -359,13 +359,13 @@ void CSkinScrollBar::repeatTick() {
         if (m_info.nPos == m_info.nMin)
             KillTimer(kRepeatTimer);
         else
-            notifyParent(SB_LINEUP, 0);
+            NotifyParent(SB_LINEUP, 0);
         break;
     case SB_LINEDOWN:
         if (m_info.nPos == m_info.nMax)
             KillTimer(kRepeatTimer);
         else
-            notifyParent(SB_LINEDOWN, 0);
+            NotifyParent(SB_LINEDOWN, 0);
         break;
     case SB_PAGEUP:
     case SB_PAGEDOWN: {
@@ -375,7 +375,7 @@ void CSkinScrollBar::repeatTick() {
         if (GetRect(SB_THUMBTRACK).PtInRect(cursor))
             KillTimer(kRepeatTimer);
         else
-            notifyParent(m_clickedPart, 0);
+            NotifyParent(m_clickedPart, 0);
         break;
     }
     default:
@@ -387,7 +387,7 @@ void CSkinScrollBar::dragTo(CPoint point) {
     const int inner = std::max(0, m_length - 2 * m_tile);
     const int64_t free = inner - thumbLength(m_info, inner, false);
     const int64_t range = reachableRange(m_info);
-    const int64_t delta = along(point) - along(m_dragStart);
+    const int64_t delta = Along(point) - Along(m_dragStart);
     int64_t wanted = m_dragStartPos + (free != 0 ? range * delta / free : 0);
     if (wanted < m_info.nMin)
         wanted = m_info.nMin;
@@ -410,7 +410,7 @@ void CSkinScrollBar::dragTo(CPoint point) {
     TileBlt(dc, uncovered, GetImageRect(SB_PAGEUP));
     DrawThumb(dc, now, GetImageRect(SB_THUMBTRACK, kRowPressed));
     ::ReleaseDC(m_hWnd, dc);
-    notifyParent(SB_THUMBTRACK, next);
+    NotifyParent(SB_THUMBTRACK, next);
 }
 
 void CSkinScrollBar::OnMouseMove(UINT nFlags, CPoint point) {
@@ -445,7 +445,7 @@ void CSkinScrollBar::OnLButtonUp(UINT, CPoint point) {
     ReleaseCapture();
     if (m_dragging) {
         m_dragging = false;
-        notifyParent(SB_THUMBPOSITION, m_info.nTrackPos);
+        NotifyParent(SB_THUMBPOSITION, m_info.nTrackPos);
         if (m_info.nTrackPos != m_info.nPos && m_skin) {
             HDC dc = ::GetDC(m_hWnd);
             TileBlt(dc, GetRect(SB_THUMBTRACK), GetImageRect(SB_PAGEUP));

@@ -37,6 +37,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 protected:
+    // WM_VSCROLL or WM_HSCROLL to the parent window, with the bar's window in lParam.
+    void NotifyParent(int code, int position);
+    // The point's coordinate along the bar.
+    int Along(CPoint point) const { return IsVertical() ? point.y : point.x; }
+
     HBITMAP m_skin = nullptr;
     int m_tile = 0;
     int m_length = 0;
@@ -55,9 +60,7 @@ private:
     template <typename Fn> void withSkin(HDC target, Fn draw) const;
     void drawPart(HDC target, int code, int row) const;
     void repaintTrackAndThumb();
-    void notifyParent(int code, int position);
     void repeatTick();
     void dragTo(CPoint point);
     LRESULT setScrollInfo(const SCROLLINFO& info, bool redraw);
-    int along(CPoint point) const { return IsVertical() ? point.y : point.x; }
 };

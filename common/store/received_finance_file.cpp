@@ -1,7 +1,7 @@
 #include "common/store/received_finance_file.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/code_info.h"
 #include "common/store/finance_tables.h"
@@ -97,6 +97,6 @@ int InstallReceivedFinanceFile(const BYTE* data, int length, LPCSTR fileName) {
         return 0;
     const CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
     if (installed && shanghai && shanghai->tradeDate != 0)
-        WriteIniInt("LastUpdated", name, shanghai->tradeDate, GetUserPath(4, 0) + "Quillmere.ini");
+        WriteIniInt("LastUpdated", name, shanghai->tradeDate, ProgramProfileFile());
     return 1;
 }

@@ -1,6 +1,6 @@
 #include "lmr/account/public_ip_lookup.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "lmr/account/web_service_settings.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/win_time.h"
@@ -23,8 +23,7 @@ constexpr DWORD kStatusOk = 200;
 
 CString connectionSetting(LPCSTR lpszKey) {
     CString value;
-    GetPublicData()->ReadSetting(kConnectionSection, lpszKey, &value, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini",
-                                 CString());
+    GetPublicData()->ReadSetting(kConnectionSection, lpszKey, &value, ProgramProfileFile(), CString());
     return value;
 }
 

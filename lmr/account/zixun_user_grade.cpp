@@ -10,7 +10,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/messages/kwemtor_records.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/bounded_bytes.h"
@@ -86,7 +86,7 @@ int g_currentRankNo = 0;
 constexpr const char* kPeriodNames[] = {"季度", "半年", "一年"};
 
 CString AutoPromptFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 CString NamePart(const CString& rank) {

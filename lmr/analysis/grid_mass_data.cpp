@@ -194,14 +194,10 @@ ZovOneRowData* CGridMassData::AddTrade(const StockUserInfo& stock, int minute, L
     m_rowStocks.push_back(std::make_unique<StockUserInfo>(stock));
     StockUserInfo* copy = m_rowStocks.back().get();
     ZovOneRowData* row = GetOrAddRowData(copy);
-    SHORT firstPeriod = 0;
-    SHORT open = 0;
-    SHORT second = 0;
-    CTime openTime;
-    CTime secondTime;
-    if (GetTradeSessionInfo(copy, &firstPeriod, &open, &second, &openTime, &secondTime) != 0)
-        row->SetItem(kMassTimeColumn, FormatTradeMinute(minute, firstPeriod, second, open), "",
-                     ZovDataItem::kNumericText);
+    bool known = false;
+    const CString time = FormatInstrumentMinute(copy, minute, &known);
+    if (known)
+        row->SetItem(kMassTimeColumn, time, "", ZovDataItem::kNumericText);
     char text[kFormattedValueSize];
     FormatLongValue(price, copy->prevClose, GetCodePriceUnit(&copy->code),
                     static_cast<short>(GetCodeDecimals(&copy->code)), text, 0);

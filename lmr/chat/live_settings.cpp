@@ -1,7 +1,7 @@
 #include "lmr/chat/live_settings.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/base/processes.h"
 #include "platform/base/threads.h"
@@ -13,7 +13,7 @@ constexpr char kSection[] = "Live";
 } // namespace
 
 CString LiveSettingsFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 CString ReadLiveKey(LPCSTR key) {

@@ -2,7 +2,6 @@
 
 #include "lmr/chart/framework/bitmap_pictures.h"
 #include "lmr/chat/course_page.h"
-#include "lmr/chat/face_paths.h"
 #include "lmr/chat/featured_teachers.h"
 #include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_panel_messages.h"
@@ -20,8 +19,6 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
-
-#include <iterator>
 
 namespace {
 
@@ -48,16 +45,13 @@ const platform::DialogResource kCourseTemplate(platform::DialogTemplate{
      {static_cast<int>(CVideoPlayWebDlg::kVideoAreaId), "STATIC", "", WS_VISIBLE | SS_BLACKFRAME, 0, 11, 206,
       107}}});
 
-constexpr UINT kButtonIds[] = {CVideoPlayWebDlg::kFullScreenId, CVideoPlayWebDlg::kFloatId,
-                               CVideoPlayWebDlg::kMoreId};
 constexpr UINT kCategoryIds[] = {CVideoPlayWebDlg::kForexId, CVideoPlayWebDlg::kGoldId,
                                  CVideoPlayWebDlg::kCrudeOilId};
 
 } // namespace
 
 CVideoPlayWebDlg::CVideoPlayWebDlg(CWnd* courseView)
-    : CZovBaseDialog(kTemplateId, courseView), m_fullScreenPicture(kVideoButtonNames[0].normal),
-      m_floatPicture(kVideoButtonNames[1].normal), m_morePicture(kVideoButtonNames[2].normal),
+    : CZovBaseDialog(kTemplateId, courseView), m_buttons(kFullScreenId, kFloatId, kMoreId),
       m_pagePath(GetProgramFolder() + "Setting\\kecheng.html") {}
 
 CVideoPlayWebDlg::~CVideoPlayWebDlg() = default;
@@ -67,16 +61,11 @@ CViewVideoWebDraw* CVideoPlayWebDlg::CourseView() const {
 }
 
 const CString& CVideoPlayWebDlg::GetButtonPicture(UINT id) const {
-    return id == kFullScreenId ? m_fullScreenPicture : id == kFloatId ? m_floatPicture : m_morePicture;
+    return m_buttons.PictureOf(id);
 }
 
 CRect CVideoPlayWebDlg::ItemRect(UINT id) const {
-    CRect rect;
-    if (CWnd* item = GetDlgItem(static_cast<int>(id))) {
-        item->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-    }
-    return rect;
+    return DialogItemRect(*this, id);
 }
 
 BOOL CVideoPlayWebDlg::OnInitDialog() {
@@ -139,27 +128,12 @@ void CVideoPlayWebDlg::ShowTeacherPicture() {
     DrawSkinBitmapStretched(&dc, rect, picture, -1);
 }
 
-void CVideoPlayWebDlg::DrawButton(UINT id, const CString& picture) {
-    const CRect rect = ItemRect(id);
-    if (CWnd* item = GetDlgItem(static_cast<int>(id)))
-        item->ShowWindow(SW_HIDE);
-    if (rect.IsRectEmpty())
-        return;
-    CClientDC dc(this);
-    DrawSkinBitmapStretched(&dc, rect, VideoButtonPicturePath(picture, IsDarkColourTemplate()), -1);
-}
-
-void CVideoPlayWebDlg::DrawButtons() {
-    for (UINT id : kButtonIds)
-        DrawButton(id, GetButtonPicture(id));
-}
-
 void CVideoPlayWebDlg::OnPaint() {
     PaintVideoPageBackground(m_hWnd);
     CViewVideoWebDraw* view = CourseView();
     if (view == nullptr)
         return;
-    DrawButtons();
+    m_buttons.PaintAll(*this);
     SetDlgItemText(kNameId, "  " + view->GetTeacherName());
     if (!view->SelectedSlot().present)
         ShowTeacherPicture();
@@ -171,17 +145,7 @@ void CVideoPlayWebDlg::OnHover(const MSG& msg) {
     for (UINT id : kCategoryIds)
         if (ItemRect(id).PtInRect(at))
             ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
-    CString* pictures[] = {&m_fullScreenPicture, &m_floatPicture, &m_morePicture};
-    for (size_t i = 0; i < std::size(kButtonIds); ++i) {
-        if (ItemRect(kButtonIds[i]).PtInRect(at)) {
-            ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
-            *pictures[i] = kVideoButtonNames[i].hover;
-        } else {
-            for (size_t j = 0; j < std::size(kButtonIds); ++j)
-                *pictures[j] = kVideoButtonNames[j].normal;
-        }
-        DrawButton(kButtonIds[i], *pictures[i]);
-    }
+    m_buttons.FollowMouse(*this, at);
 }
 
 void CVideoPlayWebDlg::OnPress(const MSG& msg) {

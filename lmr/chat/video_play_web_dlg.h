@@ -4,6 +4,8 @@
 // generated page, or shows the teacher's picture for a category without a course. Its buttons open
 // the course in the large window, maximised or not, and the service's course page. It keeps no
 // course of its own: the selection and the courses are its course view's.
+#include "lmr/chat/video_picture_buttons.h"
+
 #include "common/controls/zov_base_dialog.h"
 
 #include <memory>
@@ -42,8 +44,6 @@ private:
     void PlayOrShowPicture();
     void Play();
     void ShowTeacherPicture();
-    void DrawButtons();
-    void DrawButton(UINT id, const CString& picture);
     void OnPaint();
     void OnHover(const MSG& msg);
     void OnPress(const MSG& msg);
@@ -51,9 +51,7 @@ private:
     void OpenCoursePage();
     CRect ItemRect(UINT id) const;
 
-    CString m_fullScreenPicture;
-    CString m_floatPicture;
-    CString m_morePicture;
+    VideoPictureButtons m_buttons;
     CString m_pagePath;
     std::unique_ptr<CHtmlCtrl> m_browser;
 };

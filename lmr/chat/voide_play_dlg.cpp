@@ -1,7 +1,6 @@
 #include "lmr/chat/voide_play_dlg.h"
 
 #include "lmr/chart/framework/chart_entries.h"
-#include "lmr/chat/face_paths.h"
 #include "lmr/chat/live_settings.h"
 #include "lmr/chat/video_panel_look.h"
 #include "lmr/chat/video_panel_messages.h"
@@ -52,17 +51,6 @@ constexpr UINT_PTR kLiveTimer = 100;
 constexpr int kLivePageOverhang = 10;
 constexpr int kControlBarHeight = 25;
 
-struct ButtonPictures {
-    UINT id;
-    const char* normal;
-    const char* hover;
-};
-constexpr ButtonPictures kButtons[] = {
-    {CVoidePlayDlg::kFullScreenId, kVideoButtonNames[0].normal, kVideoButtonNames[0].hover},
-    {CVoidePlayDlg::kFloatId, kVideoButtonNames[1].normal, kVideoButtonNames[1].hover},
-    {CVoidePlayDlg::kMoreId, kVideoButtonNames[2].normal, kVideoButtonNames[2].hover},
-};
-
 CString twoDigits(int minute) {
     CString text;
     text.Format(minute < 10 ? "0%d" : "%d", minute);
@@ -82,8 +70,8 @@ CString namedOrVideoServiceAddress(LPCSTR section, LPCSTR key, LPCSTR path) {
 } // namespace
 
 CVoidePlayDlg::CVoidePlayDlg(VideoUrlData* record, CWnd* parentView)
-    : CZovBaseDialog(kTemplateId, parentView), m_record(record), m_fullScreenPicture(kButtons[0].normal),
-      m_floatPicture(kButtons[1].normal), m_morePicture(kButtons[2].normal) {}
+    : CZovBaseDialog(kTemplateId, parentView), m_record(record), m_buttons(kFullScreenId, kFloatId, kMoreId) {
+}
 
 CVoidePlayDlg::~CVoidePlayDlg() {
     if (ActiveSmallPlayer() == m_host.get())
@@ -118,7 +106,7 @@ CString CVoidePlayDlg::ScheduleText(const VideoUrlData& record) {
 }
 
 const CString& CVoidePlayDlg::GetButtonPicture(UINT id) const {
-    return id == kFullScreenId ? m_fullScreenPicture : id == kFloatId ? m_floatPicture : m_morePicture;
+    return m_buttons.PictureOf(id);
 }
 
 void CVoidePlayDlg::SetTitle(const CString& text) {
@@ -127,12 +115,7 @@ void CVoidePlayDlg::SetTitle(const CString& text) {
 }
 
 CRect CVoidePlayDlg::ItemRect(UINT id) const {
-    CRect rect;
-    if (CWnd* item = GetDlgItem(id)) {
-        item->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-    }
-    return rect;
+    return DialogItemRect(*this, id);
 }
 
 CRect CVoidePlayDlg::AreaNow() const {
@@ -215,8 +198,7 @@ void CVoidePlayDlg::OnPaint() {
         m_host->Player().Stop();
     if (m_record != nullptr && m_record->isLive == 1)
         DrawLivePicture();
-    for (UINT id : {kFullScreenId, kFloatId, kMoreId})
-        DrawButtonPicture(id, GetButtonPicture(id));
+    m_buttons.PaintAll(*this);
 }
 
 void CVoidePlayDlg::OnSize() {
@@ -355,17 +337,7 @@ void CVoidePlayDlg::OnPanelHover(const MSG& msg) {
         if (host.PtInRect(msg.pt))
             ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
     }
-    CString* pictures[] = {&m_fullScreenPicture, &m_floatPicture, &m_morePicture};
-    for (size_t i = 0; i < std::size(kButtons); ++i) {
-        if (ItemRect(kButtons[i].id).PtInRect(at)) {
-            ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
-            *pictures[i] = kButtons[i].hover;
-        } else {
-            for (size_t j = 0; j < std::size(kButtons); ++j)
-                *pictures[j] = kButtons[j].normal;
-        }
-        DrawButtonPicture(kButtons[i].id, *pictures[i]);
-    }
+    m_buttons.FollowMouse(*this, at);
 }
 
 void CVoidePlayDlg::PauseOtherPlayers() {
@@ -469,15 +441,6 @@ void CVoidePlayDlg::OpenMorePage() {
 void CVoidePlayDlg::DrawPicture(const CString& file, const CRect& rect) {
     CClientDC dc(this);
     DrawSkinBitmapStretched(&dc, rect, file, -1);
-}
-
-void CVoidePlayDlg::DrawButtonPicture(UINT id, const CString& picture) {
-    const CRect rect = ItemRect(id);
-    if (CWnd* item = GetDlgItem(id))
-        item->ShowWindow(SW_HIDE);
-    if (rect.IsRectEmpty())
-        return;
-    DrawPicture(VideoButtonPicturePath(picture, IsDarkColourTemplate()), rect);
 }
 
 void CVoidePlayDlg::DrawLivePicture() {

@@ -3,6 +3,7 @@
 // picture buttons (full screen, float, more), and the video area below. A recording shows its cover
 // until the first click on the area starts it; later clicks pause and resume it, and a player that
 // starts pauses the one that started before. The live broadcast shows a fixed picture.
+#include "lmr/chat/video_picture_buttons.h"
 #include "lmr/chat/video_player_host.h"
 #include "lmr/info/web/content_lists.h"
 
@@ -68,7 +69,6 @@ private:
     void CountVisit();
     void OpenMorePage();
     void OfferMissingPlayer();
-    void DrawButtonPicture(UINT id, const CString& picture);
     void DrawLivePicture();
     void DrawPicture(const CString& file, const CRect& rect);
     CRect AreaNow() const;
@@ -83,7 +83,5 @@ private:
     int m_playState = 0;
     int m_bigWindowOpened = 0;
     int m_fullScreenRequest = 0;
-    CString m_fullScreenPicture;
-    CString m_floatPicture;
-    CString m_morePicture;
+    VideoPictureButtons m_buttons;
 };

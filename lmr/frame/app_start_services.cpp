@@ -4,6 +4,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/process_snapshot.h"
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 
 #include "platform/base/file.h"
@@ -41,7 +42,7 @@ void AnswerLiveRequest(const CString& file, LPCTSTR requestKey, LPCTSTR answerKe
 } // namespace
 
 void StartEmbeddedBrowser() {
-    const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const CString file = ProgramProfileFile();
     AnswerLiveRequest(file, "Click", "ProcessId");
     AnswerLiveRequest(file, "Start", "ProcessNew");
 }

@@ -4,12 +4,12 @@
 #include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 
 namespace {
 
 bool UserTurnedThePromptOff() {
-    const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const CString file = ProgramProfileFile();
     return ReadIniIntDefault("GradeAutoUpdatePrompt", "AutoUpdatePrompt", 0, file) != 0;
 }
 

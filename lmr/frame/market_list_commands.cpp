@@ -15,7 +15,7 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/window/cmd_ui.h"
@@ -123,7 +123,7 @@ CString AddressOf(UINT id) {
         const CString fromServer = GetPublicData()->GetUrl("yijian", "fankui");
         if (!fromServer.IsEmpty())
             return fromServer;
-        return ReadIniText("用户反馈", "用户反馈", "", GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+        return ReadIniText("用户反馈", "用户反馈", "", ProgramProfileFile());
     }
     return OperatorAddress(id);
 }

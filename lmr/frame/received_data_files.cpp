@@ -5,6 +5,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 #include "common/config/zov_zip_api.h"
 #include "common/stock/bourse_registry.h"
@@ -22,7 +23,7 @@ constexpr char kSystemBlocksFile[] = "sysblock";
 constexpr unsigned long long kMostUnpackedBytes = 256ull << 20;
 
 void Stamp(LPCSTR name, int value) {
-    WriteIniInt("LastUpdated", name, value, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+    WriteIniInt("LastUpdated", name, value, ProgramProfileFile());
 }
 
 int MarketDate() {

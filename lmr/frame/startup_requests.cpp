@@ -4,6 +4,7 @@
 
 #include "common/config/channel_routing.h"
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 #include "common/stock/data_head.h"
 #include "platform/base/byte_fields.h"
@@ -74,7 +75,7 @@ StartupRequest MakeBundleRequest(LPCSTR name, BYTE serial, LONG stamp, int folde
 
 std::vector<StartupRequest> BuildStartupDataRequests(int serverKind, BYTE serial) {
     std::vector<StartupRequest> requests;
-    const CString profile = SettingsFile("Quillmere.ini");
+    const CString profile = ProgramProfileFile();
     for (const SettingBundle& bundle : kSettingBundles) {
         const bool held = ::GetFileAttributes(SettingsFile(bundle.name)) != INVALID_FILE_ATTRIBUTES;
         const LONG stamp = held ? ReadIniIntDefault("LastUpdated", bundle.name, 0, profile) : 0;

@@ -156,16 +156,10 @@ bool CGridBuySellOrder::BeginFill(StockUserInfo** stock) {
 
 CString CGridBuySellOrder::TradeText(StockUserInfo* stock, int minute, LONG price, double volume, int divisor,
                                      LONG bid) {
-    SHORT firstPeriod = 0;
-    SHORT openMinute = 0;
-    SHORT secondPeriod = 0;
-    CTime openTime;
-    CTime secondTime;
-    GetTradeSessionInfo(stock, &firstPeriod, &openMinute, &secondPeriod, &openTime, &secondTime);
     char volumeText[kFormattedValueSize];
     FormatDoubleValue(volume, 0, divisor, 0, volumeText, 0);
     volumeText[0] = '?';
-    return JoinMarkedLines({FormatTradeMinute(minute, firstPeriod, secondPeriod, openMinute),
+    return JoinMarkedLines({FormatInstrumentMinute(stock, minute),
                             MarkedPriceLine(price, stock->prevClose, GetCodePriceUnit(&stock->code),
                                             static_cast<short>(GetCodeDecimals(&stock->code))),
                             volumeText, price == bid ? CString("-卖") : CString("+买")});

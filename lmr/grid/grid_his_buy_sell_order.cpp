@@ -277,17 +277,11 @@ BOOL CGridHisBuySellOrder::FillDetailRow(int row, int record, CWnd* frame, int p
         return TRUE;
     const LONG reference = current.previousClose;
     const int hand = current.hand != 0 ? current.hand : 100;
-    SHORT firstPeriod = 0;
-    SHORT openMinute = 0;
-    SHORT secondPeriod = 0;
-    CTime openTime;
-    CTime secondPeriodTime;
-    GetTradeSessionInfo(stock, &firstPeriod, &openMinute, &secondPeriod, &openTime, &secondPeriodTime);
     const double traded = previous != nullptr ? static_cast<double>(current.totalVolume) -
                                                     static_cast<double>(previous->totalVolume)
                                               : static_cast<double>(current.totalVolume);
     const CString trade = JoinMarkedLines(
-        {FormatTradeMinute(current.minute, firstPeriod, secondPeriod, openMinute),
+        {FormatInstrumentMinute(stock, current.minute),
          MarkedPriceLine(current.price, reference, priceUnit, decimals), MarkedVolumeLine(traded, hand),
          current.price == current.bids[0].price ? CString("-卖") : CString("+买")});
     int target = SetCellText(row, kTradeColumn, trade, kDetailPaintedCellFlags, nullptr);

@@ -54,3 +54,16 @@ CString FormatTradeMinute(int index, int firstPeriodLength, int secondPeriodMinu
     text.Format("%02d:%02d", minute / 60, minute % 60);
     return text;
 }
+
+CString FormatInstrumentMinute(const StockUserInfo* stock, int index, bool* known) {
+    SHORT firstPeriod = 0;
+    SHORT openMinute = 0;
+    SHORT secondPeriod = 0;
+    CTime openTime;
+    CTime secondTime;
+    const bool found =
+        GetTradeSessionInfo(stock, &firstPeriod, &openMinute, &secondPeriod, &openTime, &secondTime) != 0;
+    if (known != nullptr)
+        *known = found;
+    return FormatTradeMinute(index, firstPeriod, secondPeriod, openMinute);
+}

@@ -17,3 +17,6 @@ int GetTradeSessionInfo(const StockUserInfo* stock, SHORT* firstPeriodLength, SH
                         SHORT* secondPeriodMinute, CTime* openTime, CTime* secondPeriodTime);
 // "hh:mm" of a minute index of the trading day.
 CString FormatTradeMinute(int index, int firstPeriodLength, int secondPeriodMinute, int openMinute);
+// The same of the instrument's own trading day. Without the day the index counts minutes from
+// midnight, and *known, when asked for, is false.
+CString FormatInstrumentMinute(const StockUserInfo* stock, int index, bool* known = nullptr);

@@ -127,13 +127,6 @@ void CMyScrollBar::OnSize(UINT nType, int cx, int cy) {
     m_thickness = IsVertical() ? cx : cy;
 }
 
-void CMyScrollBar::sendScroll(int code, int position) {
-    if (HWND parent = ::GetParent(m_hWnd))
-        ::SendMessage(parent, IsVertical() ? WM_VSCROLL : WM_HSCROLL,
-                      MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(position)),
-                      reinterpret_cast<LPARAM>(m_hWnd));
-}
-
 void CMyScrollBar::OnLButtonDown(UINT, CPoint point) {
     SetCapture();
     const Part part = HitTestPart(point);
@@ -145,7 +138,7 @@ void CMyScrollBar::OnLButtonDown(UINT, CPoint point) {
     }
     m_pressedPart = part;
     m_pressedPartLeft = false;
-    sendScroll(scrollCode(part), 0);
+    NotifyParent(scrollCode(part), 0);
 }
 
 void CMyScrollBar::dragThumbTo(CPoint point) {
@@ -153,13 +146,13 @@ void CMyScrollBar::dragThumbTo(CPoint point) {
     const int64_t room = trackLength() - m_paintedThumbLength;
     int64_t position = m_dragStartPosition;
     if (room != 0)
-        position += int64_t{along(point) - along(m_dragPoint)} * reachable / room;
+        position += int64_t{Along(point) - Along(m_dragPoint)} * reachable / room;
     position = std::clamp<int64_t>(position, m_info.nMin, std::max<int64_t>(m_info.nMin, reachable));
     if (position == m_info.nPos)
         return;
     m_info.nPos = m_info.nTrackPos = static_cast<int>(position);
     Invalidate();
-    sendScroll(SB_THUMBTRACK, m_info.nPos);
+    NotifyParent(SB_THUMBTRACK, m_info.nPos);
 }
 
 void CMyScrollBar::OnMouseMove(UINT, CPoint point) {

@@ -39,10 +39,8 @@ protected:
 private:
     int arrowLength() const { return m_thickness + 3; }
     int trackLength() const { return m_barLength - 2 * arrowLength(); }
-    int along(CPoint point) const { return IsVertical() ? point.y : point.x; }
     // A span [from, to) along the bar, across its whole thickness.
     CRect span(int from, int to) const;
-    void sendScroll(int code, int position);
     void dragThumbTo(CPoint point);
     void paintBar(CDC& dc, const CRect& client);
     void paintArrow(CDC& dc, const CRect& arrow, bool pointsToStart);

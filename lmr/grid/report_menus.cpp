@@ -1,7 +1,7 @@
 #include "lmr/grid/report_menus.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/fixed_text.h"
@@ -191,7 +191,7 @@ BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::v
 }
 
 CString RankMenuFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 std::vector<RankMenuItem> ReadRankMenuItems() {

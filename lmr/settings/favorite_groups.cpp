@@ -1,7 +1,7 @@
 #include "lmr/settings/favorite_groups.h"
 
 #include "common/config/marvane_app.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/formula/formula_text.h"
 #include "platform/base/file.h"
 #include "platform/base/profile.h"
@@ -12,7 +12,7 @@
 namespace {
 
 CString ProfileFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "platform/base/string_table.h"
 
 #include <cstdio>
@@ -94,7 +94,7 @@ int CPublicData::WriteProfileStringById(UINT sectionId, LPCSTR key, LPCSTR value
 // leave the lists as they were.
 void CPublicData::ApplyLookColours() {
     int login = 0;
-    ReadIniInt("登录设置", "Login", login, GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+    ReadIniInt("登录设置", "Login", login, ProgramProfileFile());
     const COLORREF hover = g_colorScheme == kDarkStyleCommand ? 0x1E1E1E : 0xFEF2EF;
     for (const auto& [id, colour] : {std::pair<WORD, COLORREF>{kQuoteHoverBackground, hover},
                                      std::pair<WORD, COLORREF>{kTickTimeColour, 0x58C6FE}}) {

@@ -69,9 +69,7 @@ int CLvl2Panel::SizedDimension() const {
 WORD CLvl2Panel::MarketClassFor(WORD market) {
     if (market != 0)
         return MarketClassOf(market);
-    CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    const StockUserInfo* stock = GetActivePageStock();
     return stock != nullptr ? MarketClassOf(stock->code.market) : 0;
 }
 

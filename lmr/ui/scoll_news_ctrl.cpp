@@ -5,7 +5,7 @@
 
 #include "lmr/frame/received_data.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/input_api.h"
@@ -43,7 +43,7 @@ const platform::RestingState kNewsBarState(
     });
 
 CString ProfileFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 // The pop-up that owns floating bars, so they stay off the task bar; made once.

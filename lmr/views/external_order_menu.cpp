@@ -3,14 +3,14 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
 
 namespace {
 
 CString ApplicationProfile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 } // namespace
 

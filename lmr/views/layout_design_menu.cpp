@@ -7,7 +7,7 @@
 #include "lmr/views/view_report.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/menu.h"
@@ -48,7 +48,7 @@ const platform::RestingState kBuiltPopupsState(
     [] { BuiltPopups().clear(); });
 
 bool SplittingAllowed() {
-    const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const CString file = ProgramProfileFile();
     if (::GetFileAttributes(file) == INVALID_FILE_ATTRIBUTES)
         return false;
     return ReadIniIntDefault("拆分许可", "不许可", 0, file) == 0;

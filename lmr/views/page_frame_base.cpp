@@ -114,6 +114,12 @@ CPageFrameBase* GetActiveChildFrame() {
     return g_lastActiveChildFrame;
 }
 
+StockUserInfo* GetActivePageStock() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    return page != nullptr ? page->GetCurrentStock(0) : nullptr;
+}
+
 int FocusActiveFrameView(UINT key, UINT flags) {
     // The key's flags word says it comes from the frame, not from a keyboard.
     constexpr UINT kHandedKeyFlags = 0xFFFF0000;

@@ -111,6 +111,8 @@ protected:
 
 // The active page frame, else the last active one; null when there is none.
 CPageFrameBase* GetActiveChildFrame();
+// The instrument that frame's current page shows; null without a frame, a page or an instrument.
+StockUserInfo* GetActivePageStock();
 // The active page frame's current page becomes its active view, takes the focus and gets the key
 // through its own key handling: 1. 0, with nothing done, without a live frame and page, or when the
 // page already is the frame's active view.

@@ -27,6 +27,15 @@ constexpr int kRTableRowsWithoutView = 20;
 // The 16-bit word of a market-kind entry that tells a delayed market (-1: live quotes).
 constexpr size_t kMarketKindDelayOffset = 66;
 
+// A column's or row's format: an index outside those given takes the first, so that a table of one
+// format draws every column with it.
+const TableLine* FormatAt(const std::vector<std::unique_ptr<TableLine>>& formats, int index) {
+    if (formats.empty())
+        return nullptr;
+    return index >= 0 && index < static_cast<int>(formats.size()) ? formats[static_cast<size_t>(index)].get()
+                                                                  : formats.front().get();
+}
+
 ColorProperty* BlackTableCell() {
     static ColorProperty cell(RGB(0, 0, 0), 1, PS_SOLID);
     return &cell;
@@ -229,17 +238,11 @@ void CDrawRTable::SetGrid(int columnTotal, int rowTotal) {
 }
 
 const TableLine* CDrawRTable::ColumnFormat(int index) const {
-    if (columns.empty())
-        return nullptr;
-    return index >= 0 && index < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(index)].get()
-                                                                   : columns.front().get();
+    return FormatAt(columns, index);
 }
 
 const TableLine* CDrawRTable::RowFormat(int index) const {
-    if (rows.empty())
-        return nullptr;
-    return index >= 0 && index < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(index)].get()
-                                                                : rows.front().get();
+    return FormatAt(rows, index);
 }
 
 const TableLine* CDrawRTable::CellFormat(int index) const {

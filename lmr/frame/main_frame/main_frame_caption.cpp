@@ -17,6 +17,7 @@
 
 #include "common/config/file_name_check.h"
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
@@ -47,7 +48,7 @@ constexpr const char* kSignInWord = "登录";
 constexpr COLORREF kHoverColour = RGB(58, 164, 243);
 
 CString ProfilePath() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/program_utilities.h"
-#include "common/config/user_path.h"
 #include "common/controls/status_message_params.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
@@ -77,7 +77,7 @@ HotKeyChord QuickHideChord(const ZovSettingProperty* option) {
 }
 
 CString CaptionPrefixFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 // The notification-area record as the system of old knew it.

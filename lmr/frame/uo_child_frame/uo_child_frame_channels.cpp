@@ -36,9 +36,7 @@ WORD g_lastActiveMarket = 0;
 
 // The market word of the active page's current instrument; 0 without one.
 WORD ActiveCodeMarket() {
-    CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    const StockUserInfo* stock = GetActivePageStock();
     return stock != nullptr ? stock->code.market : 0;
 }
 

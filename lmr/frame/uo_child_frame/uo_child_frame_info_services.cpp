@@ -8,6 +8,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/site_record.h"
 #include "common/config/user_path.h"
 #include "common/messages/carrier_codes.h"
@@ -30,7 +31,7 @@ CString InfoSettingsFolder() {
 }
 
 CString InfoProfilePath() {
-    return InfoSettingsFolder() + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 CString SiteUserNumber() {

@@ -80,12 +80,12 @@ bool MayOverwriteLayout(const CString& name) {
     return AfxMessageBox(question, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES;
 }
 
-void ShowUnknownError() {
+// The document a layout is saved through; a page without one tells the user of an unknown error.
+CUODoc* DocumentToSave(CViewCutPage* page) {
+    if (auto* document = page != nullptr ? dynamic_cast<CUODoc*>(page->GetDocument()) : nullptr)
+        return document;
     AfxMessageBox(kUnknownError, MB_OK);
-}
-
-CUODoc* DocumentOf(CViewCutPage* page) {
-    return page != nullptr ? dynamic_cast<CUODoc*>(page->GetDocument()) : nullptr;
+    return nullptr;
 }
 
 // The templates applied again to every window; the focus goes back where it was and the main
@@ -171,11 +171,9 @@ void CUOChildFrame::SaveLayout() {
         return;
     GetPageInfoSetting().WritePageInfo(&definition, 0);
     GetPageInfoSetting().RegisterPageShortcuts(&definition);
-    CUODoc* document = DocumentOf(frame->GetTopLevelPage());
-    if (document == nullptr) {
-        ShowUnknownError();
+    CUODoc* document = DocumentToSave(frame->GetTopLevelPage());
+    if (document == nullptr)
         return;
-    }
     SavePageByDefinition(document, &definition, kSaveAlways);
 }
 
@@ -194,22 +192,18 @@ void CUOChildFrame::SaveCurrentLayoutAs() {
     if (!MayOverwriteLayout(definition.name))
         return;
     if (CUOChildFrame* open = FindFrameByPageName(definition.name)) {
-        CUODoc* document = DocumentOf(open->GetTopLevelPage());
-        if (document == nullptr) {
-            ShowUnknownError();
+        CUODoc* document = DocumentToSave(open->GetTopLevelPage());
+        if (document == nullptr)
             return;
-        }
         SavePageByDefinition(document, &definition, kCloseDocument);
     }
     GetPageInfoSetting().WritePageInfo(&definition, 0);
     frame->SetTitleInfo(definition, TRUE);
     GetPageInfoSetting().RegisterPageShortcuts(&definition);
     CViewCutPage* page = frame->GetTopLevelPage();
-    CUODoc* document = DocumentOf(page);
-    if (document == nullptr) {
-        ShowUnknownError();
+    CUODoc* document = DocumentToSave(page);
+    if (document == nullptr)
         return;
-    }
     page->AddState(2, FALSE);
     SavePageByDefinition(document, &definition, kSaveAlways);
     // Closing the document may close this frame too: only the name is used from here on.

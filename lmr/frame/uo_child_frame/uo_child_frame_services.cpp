@@ -18,6 +18,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/config/window_style_config.h"
@@ -130,7 +131,7 @@ void CUOChildFrame::OnHelpTopics() {
 }
 
 void CUOChildFrame::OnUpdateOnlineHelp(CCmdUI* pCmdUI) {
-    const CString text = ReadIniText("system", "网上帮助", "", SettingsFile("Quillmere.ini"));
+    const CString text = ReadIniText("system", "网上帮助", "", ProgramProfileFile());
     if (text.IsEmpty() || pCmdUI->m_pMenu == nullptr)
         return;
     // Chinese text lines up with two blanks, other text with three.

@@ -22,6 +22,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
@@ -44,7 +45,7 @@ constexpr int kGradeNoticeWaitMillis = 1000000;
 // The private notice of sub-code 202.
 
 CString QuillmereFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 // "Alarm" of [行情预警]: the user settings first, the program's profile when they have none.

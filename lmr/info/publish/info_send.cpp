@@ -14,7 +14,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/controls/terminal_dialog_table.h"
 #include "platform/base/file.h"
 #include "platform/base/resting_state.h"
@@ -111,10 +111,6 @@ const platform::RestingState toolBarToggles(
     "compose tool bar toggles",
     [] { return g_toolBarToggles == 0 ? std::string() : std::to_string(g_toolBarToggles) + " toggles"; },
     [] { g_toolBarToggles = 0; });
-
-CString SettingsFile(const char* name) {
-    return GetUserPath(4, 0) + name;
-}
 
 // One leading and one trailing double quote go, then the blanks around.
 CString Unquoted(CString piece) {
@@ -333,7 +329,7 @@ LRESULT CInfoSend::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CInfoSend::LoadSavedTitles() {
-    const CString file = SettingsFile("Quillmere.ini");
+    const CString file = ProgramProfileFile();
     const CString value = ReadIniText(kTitleSection, kTitleKey, "", file);
     m_savedTitles.RemoveAll();
     if (value.IsEmpty()) {
@@ -366,7 +362,7 @@ void CInfoSend::SaveTitleHistory() {
     CString value = kTitleSeparator;
     for (INT_PTR i = 0; i < m_savedTitles.GetSize(); ++i)
         value += m_savedTitles[i] + kTitleSeparator;
-    WriteIniString(kTitleSection, kTitleKey, value, SettingsFile("Quillmere.ini"));
+    WriteIniString(kTitleSection, kTitleKey, value, ProgramProfileFile());
 }
 
 void CInfoSend::FillTitleBox(const CString& current) {

@@ -328,9 +328,7 @@ void CTabManagerWnd::OpenTabGroup(const CString& group, BOOL openFirst) {
 }
 
 const StockUserInfo* CTabManagerWnd::ShownInstrument() {
-    CPageFrameBase* active = GetActiveChildFrame();
-    CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr;
-    return page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    return GetActivePageStock();
 }
 
 void CTabManagerWnd::ShowInstrument(CUOChildFrame* frame, const StockUserInfo* shown) {

@@ -2,7 +2,6 @@
 
 #include "lmr/chart/framework/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/controls/terminal_dialog_table.h"
 #include "common/stock/stock_user_info.h"
@@ -39,9 +38,7 @@ CTLFXFDlgEx::CTLFXFDlgEx(CWnd* parent) : CSpreadPairForm(kTemplateId, parent) {}
 BOOL CTLFXFDlgEx::OnInitDialog() {
     CSpreadPairForm::OnInitDialog();
     PointAtFirst();
-    CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    if (const StockUserInfo* shown = page != nullptr ? page->GetCurrentStock(0) : nullptr) {
+    if (const StockUserInfo* shown = GetActivePageStock()) {
         firstStock = GetStockByCodeInfo(&shown->code, TRUE);
         ShowContract(&m_firstEdit, firstStock);
     }

@@ -5,7 +5,6 @@
 #include "lmr/settings/image_list_ex.h"
 #include "lmr/settings/tool_images.h"
 #include "lmr/views/page_frame_base.h"
-#include "lmr/views/view_cut_page/view_cut_page.h"
 
 #include "common/config/bottom_indicators.h"
 #include "common/config/ini_file.h"
@@ -37,9 +36,7 @@ const platform::DialogResource techLabelsTemplate(TechLabels::Layout(TechLabels:
                                                                      false));
 
 WORD ShownMarket() {
-    CPageFrameBase* frame = GetActiveChildFrame();
-    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
-    const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+    const StockUserInfo* stock = GetActivePageStock();
     return stock != nullptr ? stock->code.market : 0;
 }
 

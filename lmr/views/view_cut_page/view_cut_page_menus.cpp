@@ -15,7 +15,7 @@
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page/view_cut_page.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
@@ -223,7 +223,7 @@ void AppendListItem(CMenu* menu, int index, UINT id, const CString& text) {
 
 // The application profile of the settings folder.
 CString ProfileFile() {
-    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    return ProgramProfileFile();
 }
 
 // Every key of the profile's favourites section, in file order.

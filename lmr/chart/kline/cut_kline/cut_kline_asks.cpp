@@ -10,7 +10,7 @@
 
 #include "common/config/period_info.h"
 #include "common/config/program_logs.h"
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/profile.h"
@@ -45,7 +45,7 @@ bool IsCalendarPeriod(int period) {
 
 // The log of dropped asks is kept only while logging in is switched on.
 void LogDroppedAsk(const char* reason, const CodeInfo& code, int count, int period) {
-    const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const CString file = ProgramProfileFile();
     if (GetPrivateProfileInt("登录设置", "Login", 0, file) != 1)
         return;
     CString text;

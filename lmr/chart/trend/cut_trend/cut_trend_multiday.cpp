@@ -6,6 +6,7 @@
 #include "lmr/chart/trend/trend_answer_reader.h"
 #include "lmr/chart/trend/trend_market_tests.h"
 
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
@@ -69,7 +70,7 @@ int CCutStockTrend::MultiDaySettingChanged() {
     int value = static_cast<int>(GetPrivateProfileInt(kMultiDaySection, kMultiDayKey, 0, file));
     if (value == -1) {
         // An older settings file may still hold the count: it is carried over once.
-        const CString older = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+        const CString older = ProgramProfileFile();
         CString text;
         text.Format("%d", static_cast<int>(GetPrivateProfileInt(kMultiDaySection, kMultiDayKey, 0, older)));
         WritePrivateProfileString(kMultiDaySection, kMultiDayKey, text, file);

@@ -1,7 +1,7 @@
 #include "lmr/info/news/flash/quick_info_lib_app.h"
 
+#include "common/config/program_profile.h"
 #include "common/config/url_coding.h"
-#include "common/config/user_path.h"
 #include "lmr/info/news/flash/socket_class.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/profile.h"
@@ -64,7 +64,7 @@ private:
 };
 
 QuickInfoSettings ReadQuickInfoSettings() {
-    const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const CString file = ProgramProfileFile();
     QuickInfoSettings settings;
     settings.host = ProfileText(file, "ip");
     const CString www = UrlSetting("www");

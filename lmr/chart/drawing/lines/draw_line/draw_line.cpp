@@ -161,6 +161,16 @@ int CDrawLine::DragTwoPoints(int handle, int x, int y, CUOView* view) {
     return TrackTo(MovedSinceLastMove(x, y), view);
 }
 
+POINT* CDrawLine::AnchorHandlePoint(POINT* out, int handle) {
+    const DrawLineAnchors& s = GetDrawAnchors();
+    *out = handle == 1 ? DataToScreen(s.first) : handle == 2 ? DataToScreen(s.second) : POINT{-1, -1};
+    return out;
+}
+
+int CDrawLine::DragAnchorHandles(int handle, int x, int y, CUOView* view) {
+    return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
+}
+
 LinePropertyTags CDrawLine::BaseTags(const char* key) {
     return {{LinePropertyTag::kLine, this, 0},
             {LinePropertyTag::kFigure, host != nullptr ? host->GetFigure() : nullptr, 0},

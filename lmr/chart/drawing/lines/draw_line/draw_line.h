@@ -204,6 +204,10 @@ protected:
     // The drag steps shared by the two-point tools: a handle corner or the whole line follows the
     // pointer while the button is down, and the button-up commits.
     int DragTwoPoints(int handle, int x, int y, CUOView* view);
+    // A tool fixed by its two anchors alone has only their handles: 1 on the first, 2 on the second,
+    // none elsewhere, and dragging any other handle moves nothing.
+    POINT* AnchorHandlePoint(POINT* out, int handle);
+    int DragAnchorHandles(int handle, int x, int y, CUOView* view);
     // The start every hit test shares: true with *result set when it is decided (0 for a line not
     // shown in the period, or the handle under the point); else the press begins a drag and the
     // caller tests its pieces.

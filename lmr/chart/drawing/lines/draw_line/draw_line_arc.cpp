@@ -68,9 +68,7 @@ CDrawLRadiusArc::CDrawLRadiusArc(const RECT& rect, DrawLineHost* host)
 }
 
 POINT* CDrawLRadiusArc::GetHandlePoint(POINT* out, int handle) {
-    const DrawLineAnchors& s = GetDrawAnchors();
-    *out = handle == 1 ? DataToScreen(s.first) : handle == 2 ? DataToScreen(s.second) : POINT{-1, -1};
-    return out;
+    return AnchorHandlePoint(out, handle);
 }
 
 HCURSOR CDrawLRadiusArc::GetHandleCursor(int handle) {
@@ -107,7 +105,7 @@ int CDrawLRadiusArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT
 }
 
 BOOL CDrawLRadiusArc::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
-    return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
+    return DragAnchorHandles(handle, x, y, view);
 }
 
 int CDrawLRadiusArc::EndTrack(const RECT& rect, CUOView* view) {
@@ -144,9 +142,7 @@ CDrawLArc::CDrawLArc(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, hos
 }
 
 POINT* CDrawLArc::GetHandlePoint(POINT* out, int handle) {
-    const DrawLineAnchors& s = GetDrawAnchors();
-    *out = handle == 1 ? DataToScreen(s.first) : handle == 2 ? DataToScreen(s.second) : POINT{-1, -1};
-    return out;
+    return AnchorHandlePoint(out, handle);
 }
 
 HCURSOR CDrawLArc::GetHandleCursor(int handle) {
@@ -170,7 +166,7 @@ int CDrawLArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*fla
 }
 
 BOOL CDrawLArc::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
-    return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
+    return DragAnchorHandles(handle, x, y, view);
 }
 
 void CDrawLArc::EditProperties(int /*handle*/, CUOView* view) {
@@ -228,7 +224,7 @@ int CDrawLEllipseArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UIN
 }
 
 BOOL CDrawLEllipseArc::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
-    return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
+    return DragAnchorHandles(handle, x, y, view);
 }
 
 void CDrawLEllipseArc::EditClosedShape(CUOView* view) {

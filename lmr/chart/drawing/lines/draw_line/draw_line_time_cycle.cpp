@@ -83,9 +83,7 @@ CMathBreakLine CDrawLPeriodicLine::GetSegment(int index) {
 }
 
 POINT* CDrawLPeriodicLine::GetHandlePoint(POINT* out, int handle) {
-    const DrawLineAnchors& s = GetDrawAnchors();
-    *out = handle == 1 ? DataToScreen(s.first) : handle == 2 ? DataToScreen(s.second) : POINT{-1, -1};
-    return out;
+    return AnchorHandlePoint(out, handle);
 }
 
 HCURSOR CDrawLPeriodicLine::GetHandleCursor(int handle) {
@@ -100,7 +98,7 @@ int CDrawLPeriodicLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, U
 }
 
 BOOL CDrawLPeriodicLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
-    return DragTwoPoints(handle < 0 ? -1 : handle == 1 || handle == 2 ? handle : 0, x, y, view);
+    return DragAnchorHandles(handle, x, y, view);
 }
 
 CString CDrawLPeriodicLine::PartLabel(int part) {
