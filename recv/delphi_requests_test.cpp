@@ -2,25 +2,22 @@
 
 #include "recv/uo_communication.h"
 
+#include "common/stock/code_info_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
 
-CodeInfo code(WORD market, const char* text) {
-    CodeInfo info{};
-    info.market = market;
-    memcpy(info.code, text, strnlen(text, sizeof(info.code)));
-    return info;
-}
+using stock_testing::Code;
 
 WORD wordAt(const std::vector<BYTE>& bytes, size_t offset) {
     return static_cast<WORD>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
 TEST(DelphiRequestsTest, QuoteRequestAddsDistinctCodesRecord) {
-    const CodeInfo codes[] = {code(0x1101, "600000"), code(0x1201, "000001"), code(0x1101, "600000")};
+    const CodeInfo codes[] = {Code(0x1101, "600000"), Code(0x1201, "000001"), Code(0x1101, "600000")};
     const std::vector<BYTE> batch = BuildCodeRequestBatch(0x0201, codes, 3);
     ASSERT_EQ(batch.size(), 118u);
     EXPECT_EQ(wordAt(batch, 0), 0x8FFE);
@@ -43,7 +40,7 @@ TEST(DelphiRequestsTest, QuoteRequestAddsDistinctCodesRecord) {
 }
 
 TEST(DelphiRequestsTest, PlainRequestHasOneRecord) {
-    const CodeInfo one = code(0x1101, "600000");
+    const CodeInfo one = Code(0x1101, "600000");
     const std::vector<BYTE> batch = BuildCodeRequestBatch(0x0A03, &one, 1);
     ASSERT_EQ(batch.size(), 56u);
     EXPECT_EQ(wordAt(batch, 16), 1);
@@ -52,7 +49,7 @@ TEST(DelphiRequestsTest, PlainRequestHasOneRecord) {
 }
 
 TEST(DelphiRequestsTest, CodesDifferingInLetterCaseCountOnce) {
-    const CodeInfo codes[] = {code(0x1101, "ab12"), code(0x1101, "AB12"), code(0x1201, "ab12")};
+    const CodeInfo codes[] = {Code(0x1101, "ab12"), Code(0x1101, "AB12"), Code(0x1201, "ab12")};
     const std::vector<BYTE> batch = BuildCodeRequestBatch(0x0201, codes, 3);
     // Two distinct codes: the market word still tells them apart.
     EXPECT_EQ(wordAt(batch, 20), 20 + 3 * 8);
@@ -60,7 +57,7 @@ TEST(DelphiRequestsTest, CodesDifferingInLetterCaseCountOnce) {
 
 TEST(DelphiRequestsTest, DispatchResults) {
     CUOCommunication* manager = GetThreadCommunication();
-    const CodeInfo one = code(0x1101, "600000");
+    const CodeInfo one = Code(0x1101, "600000");
     EXPECT_EQ(DelphiConnect(manager, nullptr), 0);
     DelphiRequest request{0x0201, nullptr, 1, 5};
     EXPECT_EQ(DelphiConnect(manager, &request), 0);

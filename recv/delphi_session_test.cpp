@@ -2,6 +2,7 @@
 #include "recv/session_test_fixture.h"
 #include "tools/peers/quote_server.h"
 
+#include "common/stock/code_info_test_support.h"
 #include "platform/base/byte_fields.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,7 @@ extern "C" int ZovDelphiConnect(DelphiRequest* pRequest);
 
 namespace delphi_session_test {
 
-CodeInfo codeOf(WORD market, const char* text) {
-    CodeInfo info{};
-    info.market = market;
-    std::memcpy(info.code, text, strnlen(text, sizeof(info.code)));
-    return info;
-}
+using stock_testing::Code;
 
 class DelphiSessionTest : public RecvSessionTest {
 protected:
@@ -76,7 +72,7 @@ TEST_F(DelphiSessionTest, CodeRequestsAndRawBytesReachThePeer) {
     ASSERT_EQ(connectPlain(peer.Port()), 1);
     const DWORD session = ReadField<DWORD>(&descriptor, 153);
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(session) == 1; }));
-    const CodeInfo three[] = {codeOf(0x1101, "600000"), codeOf(0x1201, "000001"), codeOf(0x1101, "600000")};
+    const CodeInfo three[] = {Code(0x1101, "600000"), Code(0x1201, "000001"), Code(0x1101, "600000")};
     EXPECT_EQ(send(0x0201, three, 0, session), -1);
     EXPECT_EQ(send(0x0201, three, 3, 0), -1);
     send(0x0201, three, 3, session);

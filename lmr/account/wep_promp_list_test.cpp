@@ -9,6 +9,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
@@ -65,12 +66,7 @@ protected:
         ASSERT_TRUE(dialog.Create(CWepPrompList::kTemplateId, nullptr));
         dialog.FillList(file);
     }
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        for (int i = 0; i < dialog.List().GetItemCount(); ++i)
-            lines.push_back(static_cast<LPCSTR>(dialog.List().GetItemText(i, 0)));
-        return lines;
-    }
+    std::vector<std::string> Lines() { return platform::testing::ColumnTexts(dialog.List(), 0); }
     void Select(int item) {
         dialog.List().SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         dialog.List().SetSelectionMark(item);

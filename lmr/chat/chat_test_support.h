@@ -2,6 +2,7 @@
 // Test support of the chat folder: the chat library installed in the test's program folder, the
 // chat service's settings pointed at loopback peers, the signed-in account, and a window that keeps
 // what the chat client sends it as trace lines.
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/chat/chat_popup.h"
 #include "lmr/chat/chat_records.h"
 #include "lmr/chat/duilib_dialog.h"
@@ -143,8 +144,7 @@ namespace chat_testing {
 inline void InstallChatFiles() {
     InstallChatLibrary();
     namespace fs = std::filesystem;
-    fs::copy(fs::path(LMR_RUNTIME_DIR) / "skin", platform::testing::InProgramFolder("skin"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    shipped_files_testing::CopyShippedFolder("skin");
     for (const char* name : {"emoji.txt", "PlaceEmoji.txt"})
         fs::copy_file(fs::path(LMR_RUNTIME_DIR) / "Setting" / name,
                       platform::testing::InProgramFolder(std::string("Setting/") + name),

@@ -67,9 +67,6 @@ protected:
         window.DestroyWindow();
         PageFrameTest::TearDown();
     }
-    LRESULT Ask(WPARAM kind, LPARAM data) {
-        return frame->SendMessage(messages::CompileDataMessage(), kind, data);
-    }
     // The calculator in place, its ranges giving the instruments, and the window holding the table
     // with the first type's blocks filled.
     void PrepareRegion(frame_testing::RecordingCalculator& calculator,

@@ -58,9 +58,6 @@ protected:
         ::DestroyWindow(judge);
         PageFrameTest::TearDown();
     }
-    LRESULT Ask(WPARAM kind, LPARAM data) {
-        return frame->SendMessage(messages::CompileDataMessage(), kind, data);
-    }
     LRESULT Hit() { return Ask(compile_code::AlarmFired, reinterpret_cast<LPARAM>(&hit)); }
     void RegisterJudge() {
         CWnd window;

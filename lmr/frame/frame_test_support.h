@@ -100,6 +100,10 @@ protected:
         frame->SetPageView(page);
         return page;
     }
+    // An ask of the formula library to the page frame, as the library sends it, and the frame's answer.
+    LRESULT Ask(WPARAM kind, LPARAM data) {
+        return frame->SendMessage(messages::CompileDataMessage(), kind, data);
+    }
 
     Main* main = nullptr;
     Frame* frame = nullptr;

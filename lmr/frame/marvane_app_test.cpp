@@ -1,4 +1,5 @@
 // The program's start as the application object runs it, in the test's own program folder.
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/auto_start.h"
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
@@ -123,8 +124,8 @@ protected:
         // The single-instance mutex lives in the runtime folder: this test's own.
         fs::create_directories(TestProgramFolder() + "run");
         UseTestProgramFolder();
-        fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
-        fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+        shipped_files_testing::CopyShippedFolder("Setting");
+        shipped_files_testing::CopyShippedFolder("SelfDir");
         fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
         for (const char* folder : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(InProgramFolder(folder));

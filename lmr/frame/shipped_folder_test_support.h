@@ -1,6 +1,7 @@
 #pragma once
 // The test's program folder as the program ships it, for the tests of this folder's own program (its
 // build names the runtime folder and the formula library).
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 
 #include "common/config/config_test_support.h"
@@ -18,8 +19,8 @@ inline void UseShippedProgramFolder() {
     fs::create_directories(platform::testing::TestProgramFolder() + "run");
     UseTestProgramFolder();
     CUOChildFrame::ResetOncePerProcess();
-    fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
-    fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+    shipped_files_testing::CopyShippedFolder("Setting");
+    shipped_files_testing::CopyShippedFolder("SelfDir");
     fs::copy(LMR_SHIPPED_FORMULAS_DIR, InProgramFolder("Setting"),
              fs::copy_options::recursive | fs::copy_options::skip_existing);
     fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));

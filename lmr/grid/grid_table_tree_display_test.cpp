@@ -9,6 +9,7 @@
 #include "common/config/ini_file.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/code_info_test_support.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
@@ -37,6 +38,7 @@ namespace {
 
 using platform::testing::AdvanceClock;
 using platform::testing::RunUntilIdle;
+using stock_testing::Code;
 
 // The quote tree as the tests drive it: a plain tree whose multi-selection the test sets.
 class FakeQuoteTree : public CTreeQuoteControl {
@@ -57,13 +59,6 @@ public:
     }
     std::vector<HTREEITEM> selected;
 };
-
-CodeInfo Code(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, 6);
-    return code;
-}
 
 // A 0x0A01 answer of entries (code, body size, latest price).
 struct AnswerEntry {

@@ -6,6 +6,7 @@
 #include "lmr/grid/table_host_test_support.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 
+#include "common/stock/code_info_test_support.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/testing/fake_clock.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using platform::testing::AdvanceClock;
+using stock_testing::Code;
 using views_testing::Stock;
 
 constexpr WORD kBlockMarket = 0x110E;
@@ -36,12 +38,6 @@ protected:
     void TearDown() override {
         TableHostTest::TearDown();
         SetCurrentColGroup("");
-    }
-    static CodeInfo Code(WORD market, const char* text) {
-        CodeInfo code{};
-        code.market = market;
-        std::memcpy(code.code, text, 6);
-        return code;
     }
     std::vector<std::vector<BYTE>> TakeBlockRequests() {
         std::vector<std::vector<BYTE>> found;

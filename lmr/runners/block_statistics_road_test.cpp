@@ -68,9 +68,6 @@ protected:
         PageFrameTest::TearDown();
         FreeAllBourseInfo();
     }
-    LRESULT Ask(WPARAM kind, LPARAM data) {
-        return frame->SendMessage(messages::CompileDataMessage(), kind, data);
-    }
 
     FiveBars bars;
     analysis_testing::MemoryFormulas formulas;

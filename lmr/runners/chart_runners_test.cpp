@@ -3,6 +3,7 @@
 #include "lmr/runners/chart_runners.h"
 
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/main_menu_test_support.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/chart/draw_line_tool.h"
@@ -20,9 +21,7 @@ class ChartRunnersTest : public main_menu_testing::MainMenuTest<> {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(platform::testing::InProgramFolder("Setting/UserSeting"));
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
-                              platform::testing::InProgramFolder("skin"),
-                              std::filesystem::copy_options::recursive);
+        shipped_files_testing::CopyShippedFolder("skin");
         MainMenuTest::SetUp();
         RegisterChartRunners(runners);
     }

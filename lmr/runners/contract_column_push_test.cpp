@@ -15,6 +15,7 @@
 #include "common/config/block_file.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/page_load_flag.h"
+#include "common/stock/code_info_test_support.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
@@ -40,17 +41,11 @@ using namespace platform::testing;
 
 namespace {
 
+using stock_testing::Code;
 using views_testing::RunLoopUntil;
 
 constexpr char kFloatBlock[] = "悬浮看盘板块";
 constexpr WORD kPushedQuotes = 0x0A01;
-
-CodeInfo Code(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, std::strlen(text));
-    return code;
-}
 
 class ContractColumnPushTest : public frame_testing::AppPageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:

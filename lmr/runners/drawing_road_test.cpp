@@ -11,6 +11,7 @@
 #include "lmr/chart/drawing/lines/draw_line/draw_line_host.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_wave_ruler.h"
 #include "lmr/chart/drawing/lines/draw_line/draw_line_waves.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/program_road_test_support.h"
@@ -41,7 +42,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -73,9 +73,7 @@ class DrawingRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
-                              platform::testing::InProgramFolder("skin"),
-                              std::filesystem::copy_options::recursive);
+        shipped_files_testing::CopyShippedFolder("skin");
         frame_testing::PrepareDemoStart("技术分析");
         RegisterChartRunners(runners);
         ASSERT_NO_FATAL_FAILURE(StartWithBars());

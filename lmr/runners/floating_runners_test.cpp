@@ -10,6 +10,7 @@
 #include "lmr/ui/user_item_data.h"
 #include "lmr/ui/view_user_def_index.h"
 
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame/main_frame.h"
 #include "lmr/frame/main_frame/main_frame_test_support.h"
@@ -26,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -38,9 +38,7 @@ protected:
     void SetUp() override {
         MainFrameTest::SetUp();
         for (const char* folder : {"Face", "skin"})
-            std::filesystem::copy(
-                std::string(LMR_RUNTIME_DIR) + "/" + folder, platform::testing::InProgramFolder(folder),
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+            shipped_files_testing::CopyShippedFolder(folder);
         RegisterFloatingRunners(runners);
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 // group fills the main row with that group.
 #include "lmr/runners/demo_program_road_test_support.h"
 
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/grid/grid_table_tree_display_ex.h"
 #include "lmr/info/pages/view_ctrl.h"
 #include "lmr/info/pages/view_mini.h"
@@ -22,7 +23,6 @@
 #include "platform/testing/test_environment.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -119,9 +119,7 @@ protected:
     // The mini window's quote list, opened from the menus.
     CTreeQuoteControl* OpenMiniWindowList() {
         // The mini window is drawn on the pictures of the program's face.
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/Face", platform::testing::InProgramFolder("Face"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        shipped_files_testing::CopyShippedFolder("Face");
         // The program draws its quote trees as main.cpp has them drawn.
         trees = TreeQuoteControlFactory.Fill(MakeVividTree);
         Command(kMiniWindowCommand);

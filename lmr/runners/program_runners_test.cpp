@@ -4,6 +4,7 @@
 #include "lmr/runners/program_runners.h"
 
 #include "common/store/column_dictionary_hook.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/chart/kline/cut_kline/cut_kline.h"
 #include "lmr/chat/vedio_warn_dlg.h"
 #include "lmr/frame/dialogs/dlg_tool_bar_status.h"
@@ -137,9 +138,7 @@ protected:
     // page frame: the settings boxes of the mini window and of the floating quote window, and the
     // live notice's double click, each as the user clicks (the dialog a click opens is cancelled).
     std::set<UINT> CommandsOfTheSmallWindows() {
-        std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        shipped_files_testing::CopyShippedFolder("Face");
         platform::testing::ModalAnswers answers;
         frame->commands.clear();
         auto* mini = new CDlgMini(main);
@@ -162,9 +161,7 @@ protected:
         platform::testing::Click(floating->m_hWnd, CDialogFloat::SettingsBox(client.Width()).CenterPoint());
         floating->DestroyWindow();
         // The live notice opens the video page on a double click.
-        std::filesystem::copy(LMR_RUNTIME_DIR "/skin", platform::testing::InProgramFolder("skin"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        shipped_files_testing::CopyShippedFolder("skin");
         CVedioWarnDlg notice;
         EXPECT_TRUE(notice.CreateNotice(main->m_hWnd));
         notice.ShowNotice("20:00 - 21:00", "早盘直播");

@@ -28,6 +28,7 @@ namespace {
 using platform::ModalKind;
 using platform::testing::ListBoxRows;
 using platform::testing::RunUntilIdle;
+using stock_testing::Code;
 
 std::string SlotCode(int ticker, int column) {
     const CodeInfo& code = g_statusIndexTable->slots[ticker][column].stock.code;

@@ -9,6 +9,7 @@
 #include "lmr/ui/ui_dialog_test_support.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"
 
@@ -55,12 +56,7 @@ protected:
         ::GetPrivateProfileString(kSection, key, "", value, sizeof value, GetAdvanceFileCfgPath());
         return value;
     }
-    static std::vector<std::string> Rows(CListCtrl& list) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            rows.push_back(list.GetItemText(row, 0).GetString());
-        return rows;
-    }
+    static std::vector<std::string> Rows(CListCtrl& list) { return platform::testing::ColumnTexts(list, 0); }
     static void Select(CListCtrl& list, const char* name) {
         for (int row = 0; row < list.GetItemCount(); ++row)
             if (list.GetItemText(row, 0) == name)

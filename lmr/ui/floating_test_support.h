@@ -4,6 +4,7 @@
 // skin pictures in the test's program folder, and the settings' built-in colours.
 #include "lmr/ui/user_item_data.h"
 
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
@@ -26,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,9 +59,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
-        std::filesystem::copy(
-            std::string(LMR_RUNTIME_DIR) + "/Face", platform::testing::InProgramFolder("Face"),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        shipped_files_testing::CopyShippedFolder("Face");
         GetPublicData()->InitDefaults();
         RegisterDemoMarkets();
         CUOChildFrame::ResetOncePerProcess();

@@ -1,5 +1,7 @@
 #include "lmr/ui/order_reminder_stack.h"
 
+#include "lmr/chart/framework/shipped_files_test_support.h"
+
 #include "common/config/config_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/geometry_classes.h"
@@ -13,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -23,9 +24,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
-                              platform::testing::InProgramFolder("skin"),
-                              std::filesystem::copy_options::recursive);
+        shipped_files_testing::CopyShippedFolder("skin");
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     }
     void TearDown() override {

@@ -12,9 +12,9 @@
 namespace {
 
 using news_testing::AnnouncementAnswer;
-using news_testing::Code;
 using news_testing::Entry;
 using news_testing::QuoteAnswer;
+using stock_testing::Code;
 
 TEST(NewsRecordsTest, AnAnnouncementFileCountsOnlyWhenItHoldsWholeRecords) {
     const struct {

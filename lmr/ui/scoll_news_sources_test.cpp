@@ -13,9 +13,9 @@
 namespace {
 
 using news_testing::AnnouncementAnswer;
-using news_testing::Code;
 using news_testing::NewsBarTest;
 using news_testing::QuoteAnswer;
+using stock_testing::Code;
 
 class NewsBarSourcesTest : public NewsBarTest {
 protected:

@@ -5,7 +5,7 @@
 
 #include "common/config/comm_notify_test_support.h"
 #include "common/config/info_index.h"
-#include "common/stock/code_info.h"
+#include "common/stock/code_info_test_support.h"
 #include "platform/base/byte_fields.h"
 
 #include <cstring>
@@ -63,13 +63,6 @@ inline std::string QuoteAnswer(WORD type, const std::vector<Quote>& quotes,
         answer += record;
     }
     return answer;
-}
-
-inline CodeInfo Code(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, sizeof code.code);
-    return code;
 }
 
 } // namespace news_testing

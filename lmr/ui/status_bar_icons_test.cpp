@@ -2,6 +2,7 @@
 // alarm the page frame relays blinks the alarm picture until the user opens the alarm records, and a
 // connected channel whose server cannot be reached shows as cut off.
 #include "lmr/chart/drawing/figures/chart_icons_test_support.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/dialogs/dlg_tool_bar_status.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame/main_frame.h"
@@ -20,7 +21,6 @@
 #include "platform/window/paint_api.h"
 #include "tools/peers/fake_network.h"
 
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -37,9 +37,7 @@ protected:
         // swapped in after the page frame bound the formula library, which keeps the program's own.
         icons.emplace();
         icons->FillNumbered(10);
-        std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        shipped_files_testing::CopyShippedFolder("Face");
         ServiceHandle maker = CDlgToolBarStatus::ContentMaker.Fill(&CreateStatusBarWindow);
         status = dynamic_cast<CUOStatusWnd*>(main->GetStatusBar()->CreateStatusContent());
         ASSERT_NE(status, nullptr);

@@ -3,6 +3,7 @@
 // the built-in colours and a fresh index table.
 #include "common/config/config_test_support.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/code_info_test_support.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/settings/public_data.h"
@@ -32,15 +33,9 @@ protected:
         // The bar's asks make the program's connection manager, which the program keeps.
         platform::BringStatesToRest();
     }
-    static CodeInfo Code(WORD market, const char* text) {
-        CodeInfo code{};
-        code.market = market;
-        std::strncpy(code.code, text, sizeof(code.code));
-        return code;
-    }
     // Puts the instrument of the code tables into a slot of the table.
     static void Configure(int row, int column, WORD market, const char* text) {
-        const CodeInfo code = Code(market, text);
+        const CodeInfo code = stock_testing::Code(market, text);
         const StockUserInfo* stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(nullptr, stock) << text;
         g_statusIndexTable->slots[row][column].stock.CopyFrom(stock);

@@ -2,6 +2,8 @@
 
 namespace {
 
+using stock_testing::Code;
+
 class StatusTickersTest : public StatusBarTest {
 protected:
     void SetUp() override {

@@ -5,9 +5,8 @@
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/views/views_test_support.h"
-
-#include <filesystem>
 
 namespace self_button_testing {
 
@@ -39,9 +38,7 @@ protected:
     // The shipped button files and skin pictures, in this test's program folder.
     static void UseShippedButtons() {
         for (const char* folder : {"Face", "Setting"})
-            std::filesystem::copy(
-                std::string(LMR_RUNTIME_DIR) + "/" + folder, platform::testing::InProgramFolder(folder),
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+            shipped_files_testing::CopyShippedFolder(folder);
     }
 };
 

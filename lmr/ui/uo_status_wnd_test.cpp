@@ -27,6 +27,7 @@
 namespace {
 
 using platform::testing::RunUntilIdle;
+using stock_testing::Code;
 
 constexpr COLORREF kRise = RGB(221, 64, 55);
 constexpr COLORREF kFall = RGB(64, 147, 72);

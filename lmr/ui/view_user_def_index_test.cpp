@@ -14,6 +14,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/comm_notify_test_support.h"
+#include "common/stock/code_info_test_support.h"
 #include "common/stock/data_head.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -25,16 +26,11 @@
 
 namespace {
 
+using stock_testing::Code;
+
 constexpr char kBlock[] = "悬浮看盘板块";
 // Right of the main window, which a click activates over anything it covers.
 constexpr int kHostLeft = 820;
-
-CodeInfo Code(WORD market, const char* text) {
-    CodeInfo code{};
-    code.market = market;
-    std::memcpy(code.code, text, std::strlen(text));
-    return code;
-}
 
 StockUserInfo* Stock(WORD market, const char* text) {
     const CodeInfo code = Code(market, text);

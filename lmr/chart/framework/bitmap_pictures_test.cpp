@@ -1,13 +1,12 @@
 #include "lmr/chart/framework/bitmap_pictures.h"
 
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/program_folder.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -27,9 +26,7 @@ TEST(BitmapPicturesTest, TheFaceFoldersFollowTheProgramFolder) {
 
 // The status bar asks the skin folder of its scheme for the connection and alarm pictures.
 TEST(BitmapPicturesTest, TheStatusBarsPicturesShipInBothSchemes) {
-    std::filesystem::copy(LMR_RUNTIME_DIR "/Face", platform::testing::InProgramFolder("Face"),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    shipped_files_testing::CopyShippedFolder("Face");
     for (const auto& [kind, shade] : {std::pair{3, "白.bmp"}, std::pair{5, "黑.bmp"}}) {
         for (const char* name : {"通讯状态", "通讯状态2", "断开连接", "预警"}) {
             const CString path = GetSkinImagePath(CString(name) + shade, kind);

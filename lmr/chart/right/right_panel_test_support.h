@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace right_panel_testing {
@@ -152,6 +153,17 @@ std::unique_ptr<Table> ShownTable(std::unique_ptr<Table> table, PanelView& view,
     table->SetRect(rect, &view);
     view.redrawn.clear();
     return table;
+}
+
+// The texts of a table's first column, row by row: the first rows, or every row it has.
+inline std::vector<std::string> FirstColumnTexts(const CDrawRTable& table, int rows) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < rows; ++row)
+        texts.emplace_back(table.GetCellText(0, row).GetString());
+    return texts;
+}
+inline std::vector<std::string> FirstColumnTexts(const CDrawRTable& table) {
+    return FirstColumnTexts(table, table.GetItemCount());
 }
 
 // Paints the shown objects of the view in their order, as the view does.

@@ -45,10 +45,7 @@ protected:
         return form;
     }
     static std::vector<std::string> Cells(const CDrawRTable& table) {
-        std::vector<std::string> out;
-        for (int item = 0; item < CDrawRForeignForm::kItems; ++item)
-            out.emplace_back(table.GetCellText(0, item).GetString());
-        return out;
+        return FirstColumnTexts(table, CDrawRForeignForm::kItems);
     }
 };
 

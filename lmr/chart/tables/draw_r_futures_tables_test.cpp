@@ -32,12 +32,6 @@ protected:
     template <typename Table> std::unique_ptr<Table> Make(const RECT& rect = RECT{0, 0, 200, 300}) {
         return ShownTable(std::make_unique<Table>(rect), panelView, stock, rect);
     }
-    static std::vector<std::string> Cells(const CDrawRTable& table) {
-        std::vector<std::string> out;
-        for (int item = 0; item < table.GetItemCount(); ++item)
-            out.emplace_back(table.GetCellText(0, item).GetString());
-        return out;
-    }
     // A statistics answer against 100.0: averages 101.0, 102.0, 99.0, month 105.0 / 95.0, year 110.0 / 90.0.
     std::vector<BYTE> Statistics(const CodeInfo& code) {
         std::vector<BYTE> body(CDrawRFuturesValue::kAnswerSize - 20);
@@ -64,15 +58,15 @@ TEST_F(FuturesTablesTest, TheStatisticsTableAsksForAndShowsItsSevenValues) {
     std::vector<BYTE> shortAnswer = Statistics(stock->code);
     shortAnswer.pop_back();
     Deliver(*table, shortAnswer, &panelView);
-    EXPECT_EQ(std::vector<std::string>(7), Cells(*table)) << "one byte short: nothing is read";
+    EXPECT_EQ(std::vector<std::string>(7), FirstColumnTexts(*table)) << "one byte short: nothing is read";
     Deliver(*table, Statistics(stock->code), &panelView);
     EXPECT_EQ((std::vector<std::string>{"+101.0", "+102.0", "-99.0", "+105.0", "-95.0", "+110.0", "-90.0"}),
-              Cells(*table));
+              FirstColumnTexts(*table));
     // The quote answers of the page reach it too: taken, nothing written.
     panelView.redrawn.clear();
     Deliver(*table, FuturesQuoteAnswer(stock->code, FuturesDay()), &panelView);
     EXPECT_EQ(1u, panelView.redrawn.size());
-    EXPECT_EQ("+101.0", Cells(*table)[0]);
+    EXPECT_EQ("+101.0", FirstColumnTexts(*table)[0]);
 }
 
 TEST_F(FuturesTablesTest, ArrowsAndTheWheelMoveTheFirstShownValue) {
@@ -115,16 +109,16 @@ TEST_F(FuturesTablesTest, ThePositionTableShowsTheIncreaseSinceTheLastQuote) {
     Deliver(*table, FuturesQuoteAnswer(stock->code, q), &panelView);
     // The first quote of a contract has no increase, and no closings were sent.
     const std::string zero = GetZeroValueText().GetString();
-    EXPECT_EQ((std::vector<std::string>{"+1200", "+1150", " 100.5", "", "+11", "+13", "+700", "+6", zero, "+50", zero,
-                                        "+12", "+14", "+300"}),
-              Cells(*table));
+    EXPECT_EQ((std::vector<std::string>{"+1200", "+1150", " 100.5", "", "+11", "+13", "+700", "+6", zero,
+                                        "+50", zero, "+12", "+14", "+300"}),
+              FirstColumnTexts(*table));
     q.Put(20, 1200);
     Deliver(*table, FuturesQuoteAnswer(stock->code, q), &panelView);
-    EXPECT_EQ("+50", Cells(*table)[8]);
+    EXPECT_EQ("+50", FirstColumnTexts(*table)[8]);
     // A new contract starts counting again.
     table->SetStocks(stock, 1, &panelView);
     Deliver(*table, FuturesQuoteAnswer(stock->code, q), &panelView);
-    EXPECT_EQ(zero, Cells(*table)[8]);
+    EXPECT_EQ(zero, FirstColumnTexts(*table)[8]);
 }
 
 TEST_F(FuturesTablesTest, WithoutASettlementThePositionTableShowsThePreviousClose) {
@@ -132,7 +126,7 @@ TEST_F(FuturesTablesTest, WithoutASettlementThePositionTableShowsThePreviousClos
     FuturesQuote q = FuturesDay();
     q.Put(44, 0);
     Deliver(*table, FuturesQuoteAnswer(stock->code, q), &panelView);
-    EXPECT_EQ(" 99.5", Cells(*table)[2]);
+    EXPECT_EQ(" 99.5", FirstColumnTexts(*table)[2]);
     EXPECT_EQ(0x8A00, table->RowFormat(2)->style) << "drawn with its leading space kept";
 }
 

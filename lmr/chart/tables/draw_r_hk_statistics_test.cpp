@@ -58,12 +58,6 @@ protected:
     template <typename Table, typename... Build> std::unique_ptr<Table> Make(Table* made, Build... build) {
         return ShownTable(std::unique_ptr<Table>(made), panelView, stock, RECT{0, 0, 220, 420}, build...);
     }
-    static std::vector<std::string> Cells(const CDrawRTable& table) {
-        std::vector<std::string> out;
-        for (int item = 0; item < table.GetItemCount(); ++item)
-            out.emplace_back(table.GetCellText(0, item).GetString());
-        return out;
-    }
 
     StockUserInfo* stock = nullptr;
     int savedStyle = 0;
@@ -75,16 +69,16 @@ TEST_F(HKStatisticsTest, TheStaticTableTakesPerTradeValuesFromTheStatisticsAlone
     Deliver(*table, Statistics(stock->code), &panelView);
     const std::vector<std::string> statistics = {"", "+25.750", "+10.600", "-9.500", "+1500", "+10.200", "-9.800",
                                                  "+11.000", "-9.000", "+15300"};
-    EXPECT_EQ(statistics, Cells(*table));
+    EXPECT_EQ(statistics, FirstColumnTexts(*table));
     // A quote writes the amplitude and leaves the rows per trade alone.
     Deliver(*table, HKQuoteAnswer(stock->code, HKDay()), &panelView);
-    EXPECT_EQ("+6.061", Cells(*table)[0]);
-    EXPECT_EQ("+1500", Cells(*table)[4]);
-    EXPECT_EQ("+15300", Cells(*table)[9]);
+    EXPECT_EQ("+6.061", FirstColumnTexts(*table)[0]);
+    EXPECT_EQ("+1500", FirstColumnTexts(*table)[4]);
+    EXPECT_EQ("+15300", FirstColumnTexts(*table)[9]);
     HKQuoteRecord flat = HKDay();
     flat.high = flat.low;
     Deliver(*table, HKQuoteAnswer(stock->code, flat), &panelView);
-    EXPECT_EQ(std::string(GetZeroValueText().GetString()), Cells(*table)[0]);
+    EXPECT_EQ(std::string(GetZeroValueText().GetString()), FirstColumnTexts(*table)[0]);
 }
 
 TEST_F(HKStatisticsTest, BothTablesAskForTheStatisticsOfTheirStock) {
@@ -117,7 +111,7 @@ TEST_F(HKStatisticsTest, TheValueTableShowsStockOrWarrantRatios) {
         auto table = Make(new CDrawRHKValue(RECT{}), c.stockRows);
         EXPECT_EQ(std::string(c.label), table->RowFormat(5)->caption);
         Deliver(*table, Statistics(stock->code), &panelView);
-        const std::vector<std::string> cells = Cells(*table);
+        const std::vector<std::string> cells = FirstColumnTexts(*table);
         EXPECT_EQ(c.ratio, cells[5]);
         EXPECT_EQ(" HKD()", cells[1]);
         EXPECT_EQ("+40", cells[9]);

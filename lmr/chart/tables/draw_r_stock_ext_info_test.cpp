@@ -55,11 +55,9 @@ protected:
     std::vector<BYTE> Extension(LONG bids, LONG asks) {
         return Answer(0x020A, stock->code, 1, ExtensionEntry(stock->code, bids, 9950, asks, 10560, 250));
     }
+    // The items of both blocks, the first block's rows first.
     static std::vector<std::string> Cells(const CDrawRStockExtInfo& table) {
-        std::vector<std::string> out;
-        for (int item = 0; item < 2 * CDrawRStockExtInfo::kRows; ++item)
-            out.emplace_back(table.GetCellText(0, item).GetString());
-        return out;
+        return FirstColumnTexts(table, 2 * CDrawRStockExtInfo::kRows);
     }
 
     StockUserInfo* stock = nullptr;

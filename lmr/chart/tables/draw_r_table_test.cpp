@@ -3,6 +3,7 @@
 #include "lmr/chart/drawing/figures/graphics/graphics_test_support.h"
 #include "lmr/chart/framework/ask_records.h"
 #include "lmr/chart/framework/chart_entries.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/chart/framework/uo_view_test_support.h"
 
 #include "common/stock/blank_padded_code.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -273,8 +273,7 @@ TEST_F(RTableTest, PreviousCloseCaptionsFollowTheMarket) {
 }
 
 TEST_F(RTableTest, TheQuoteBarDrawsItsPricesAndTwoButtons) {
-    std::filesystem::copy(LMR_RUNTIME_DIR "/ObjectButtomDir", platform::testing::InProgramFolder("ObjectButtomDir"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    shipped_files_testing::CopyShippedFolder("ObjectButtomDir");
     RecordingUOView view;
     RecordingTable table(RECT{0, 0, 200, 120});
     table.SetQuoteBar(TRUE);

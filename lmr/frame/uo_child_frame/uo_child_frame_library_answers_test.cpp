@@ -32,9 +32,6 @@ protected:
         PageFrameTest::TearDown();
         FreeAllBourseInfo();
     }
-    LRESULT Ask(WPARAM kind, LPARAM data) {
-        return frame->SendMessage(messages::CompileDataMessage(), kind, data);
-    }
     template <typename T> LPARAM Of(T* record) { return reinterpret_cast<LPARAM>(record); }
 };
 

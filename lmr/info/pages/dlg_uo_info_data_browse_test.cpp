@@ -32,6 +32,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
@@ -80,10 +81,7 @@ protected:
         return browser->ToolBar().GetToolBarCtrl().IsButtonEnabled(static_cast<int>(command)) != FALSE;
     }
     static std::vector<std::string> RowTexts(Browser* browser) {
-        std::vector<std::string> texts;
-        for (int row = 0; row < browser->TitleList().GetItemCount(); ++row)
-            texts.emplace_back(browser->TitleList().GetItemText(row, 0).GetString());
-        return texts;
+        return platform::testing::ColumnTexts(browser->TitleList(), 0);
     }
     // A page item of the publishing system, as its lists carry it: its kind first, its form last.
     static InfoIndex PublishedItem(const char* title) {

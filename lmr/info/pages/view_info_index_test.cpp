@@ -21,6 +21,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/cmd_ui.h"
@@ -96,12 +97,7 @@ protected:
         CommNotifyRecord record = WholePacketRecord(bytes);
         page->OnAcceptData(0, &record);
     }
-    std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        for (int i = 0; i < page->GetList()->GetItemCount(); ++i)
-            rows.emplace_back(static_cast<LPCSTR>(page->GetList()->GetItemText(i, 0)));
-        return rows;
-    }
+    std::vector<std::string> Rows() { return platform::testing::ColumnTexts(*page->GetList(), 0); }
 
     CViewInfoIndex* page = nullptr;
     StockUserInfo stock{};

@@ -10,6 +10,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/controls/list_view.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
@@ -78,10 +79,7 @@ protected:
 
 // The texts of a list's rows, in order.
 inline std::vector<std::string> Rows(CListCtrl& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.GetItemCount(); ++i)
-        rows.emplace_back(list.GetItemText(i, 0).GetString());
-    return rows;
+    return platform::testing::ColumnTexts(list, 0);
 }
 
 // The row of the text, -1 when the list has none.

@@ -8,6 +8,7 @@
 #include "platform/base/profile.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
@@ -48,10 +49,7 @@ protected:
     static std::vector<std::string> Rows(HWND dialog) {
         CListCtrl* list =
             static_cast<CListCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, TabDlg::kLabelList)));
-        std::vector<std::string> rows;
-        for (int row = 0; row < list->GetItemCount(); ++row)
-            rows.emplace_back(list->GetItemText(row, 0));
-        return rows;
+        return platform::testing::ColumnTexts(*list, 0);
     }
     static void Mark(HWND dialog, int row) {
         CListCtrl* list =

@@ -5,6 +5,7 @@
 #include "lmr/chart/drawing/figures/overlay_stock_data.h"
 #include "lmr/chart/framework/cut_pane_test_support.h"
 #include "lmr/chart/framework/drag_obj_manager.h"
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/chart/kline/bar_file_test_support.h"
 #include "lmr/chart/kline/kline_figure_test_support.h"
 #include "lmr/settings/public_data.h"
@@ -365,9 +366,7 @@ TEST_F(KLinePaneTest, TopButtonsFollowTheViewAfterTheConfiguredOnes) {
 }
 
 TEST_F(KLinePaneTest, EveryTopButtonOfEveryViewIsDrawnFromAShippedPicture) {
-    std::filesystem::copy(
-        LMR_RUNTIME_DIR "/ObjectButtomDir", platform::testing::InProgramFolder("ObjectButtomDir"),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    shipped_files_testing::CopyShippedFolder("ObjectButtomDir");
     const auto loaded = [](const CBitmap* bitmap) {
         return bitmap != nullptr && bitmap->m_hObject != nullptr;
     };

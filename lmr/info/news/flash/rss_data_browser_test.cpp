@@ -8,6 +8,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/list_ctrl_test_support.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -47,12 +48,7 @@ protected:
                 new CFeedItem{title, "http://127.0.0.1/a", "10 JUN 2026 09:30:00", "记者", "", ""});
         return items;
     }
-    std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        for (int i = 0; i < panel->GetList().GetItemCount(); ++i)
-            rows.emplace_back(panel->GetList().GetItemText(i, 0));
-        return rows;
-    }
+    std::vector<std::string> Rows() { return platform::testing::ColumnTexts(panel->GetList(), 0); }
     platform::testing::FakeClock clock;
     CWnd host;
     CRSSDataBrowser* panel = nullptr;

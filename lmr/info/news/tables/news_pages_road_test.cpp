@@ -1,5 +1,6 @@
 // The news page as the running program reaches it: the program started as it ships, offline, over the
 // demo market's code tables.
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/program_road_test_support.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/grid/table_base_wnd.h"
@@ -13,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
 using platform::testing::RunUntilIdle;
@@ -23,9 +22,7 @@ class NewsPagesRoadTest : public frame_testing::ProgramRoadTest {
 protected:
     void SetUp() override {
         ProgramRoadTest::SetUp();
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin",
-                              platform::testing::InProgramFolder("skin"),
-                              std::filesystem::copy_options::recursive);
+        shipped_files_testing::CopyShippedFolder("skin");
         RegisterDemoMarkets();
         InstallTableHosts(services);
     }

@@ -2,6 +2,7 @@
 // Test support of the news tables: the program's main window with an active page frame whose
 // definition names the market group, the skin folder the program ships, and a loopback content
 // service over HTTPS for the lists.
+#include "lmr/chart/framework/shipped_files_test_support.h"
 #include "lmr/frame/main_frame/main_frame_test_support.h"
 #include "lmr/info/news/flash/flash_news_item.h"
 
@@ -13,7 +14,6 @@
 #include "tools/peers/http_peer.h"
 #include "tools/peers/test_ca.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,8 +41,7 @@ protected:
         MainFrameTest::SetUp();
         // The built-in settings, "行情定时播报" at "0" among them.
         GetPublicData()->InitDefaults();
-        std::filesystem::copy(std::string(LMR_RUNTIME_DIR) + "/skin", InProgramFolder("skin"),
-                              std::filesystem::copy_options::recursive);
+        shipped_files_testing::CopyShippedFolder("skin");
         platform::SetTrustedCaFile(ca.CaFile());
         WriteUrl("xinwen", "lmrNewsList", peer.Url("/Zhibo/lmrNewsList?"));
         WriteUrl("xinwen", "pinglunList", peer.Url("/Zhibo/pinglunList?"));
