@@ -510,6 +510,56 @@ void SetProgramStartListener(ProgramStartListener listener) {
 
 } // namespace platform
 
+namespace {
+
+// The folder a child starts in, on the disk; empty for the caller's own. False when the folder named
+// is not one.
+bool startFolderOf(LPCSTR currentDirectory, std::string* folder) {
+    if (!currentDirectory || !*currentDirectory)
+        return true;
+    *folder = platform::NativePath(currentDirectory);
+    struct stat st;
+    return stat(folder->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The "NAME=value" texts of a block that ends with an empty one, as the list exec takes.
+std::vector<char*> environmentList(LPVOID block) {
+    std::vector<char*> environment;
+    if (block) {
+        for (char* text = static_cast<char*>(block); *text; text += std::strlen(text) + 1)
+            environment.push_back(text);
+        environment.push_back(nullptr);
+    }
+    return environment;
+}
+
+// The started child joins the program's children; its end is taken when it comes, waited for or
+// not: the program keeps its helpers' handles to end them at exit, and an ended child left unreaped
+// lingers as a zombie till then.
+std::shared_ptr<ProcessObject> adoptChild(pid_t pid) {
+    auto process = std::make_shared<ProcessObject>(pid, true, -1);
+    {
+        std::lock_guard lock(KernelLock());
+        std::erase_if(children(), [](auto& entry) { return entry.second.expired(); });
+        children()[pid] = process;
+    }
+    platform::PollUntilDone([weak = std::weak_ptr<ProcessObject>(process)] {
+        const std::shared_ptr<ProcessObject> child = weak.lock();
+        if (!child)
+            return true;
+        std::lock_guard lock(KernelLock());
+        child->RefreshLocked();
+        if (!child->EndedLocked())
+            return false;
+        // Whoever waits for the child is told here: the poller watches only what has not ended.
+        child->WakeWaitersLocked();
+        return true;
+    });
+    return process;
+}
+
+} // namespace
+
 BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATTRIBUTES,
                    LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID lpEnvironment, LPCSTR lpCurrentDirectory,
                    LPSTARTUPINFO, LPPROCESS_INFORMATION lpProcessInformation) {
@@ -523,20 +573,11 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
         args.push_back(program);
     std::string path = platform::ProgramFilePath(program, ".exe", "");
     std::string folder;
-    if (lpCurrentDirectory && *lpCurrentDirectory) {
-        folder = platform::NativePath(lpCurrentDirectory);
-        struct stat st;
-        if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            SetLastError(ERROR_DIRECTORY);
-            return FALSE;
-        }
+    if (!startFolderOf(lpCurrentDirectory, &folder)) {
+        SetLastError(ERROR_DIRECTORY);
+        return FALSE;
     }
-    std::vector<char*> environment;
-    if (lpEnvironment) {
-        for (char* text = static_cast<char*>(lpEnvironment); *text; text += std::strlen(text) + 1)
-            environment.push_back(text);
-        environment.push_back(nullptr);
-    }
+    std::vector<char*> environment = environmentList(lpEnvironment);
     pid_t pid;
     int err = spawn(path, args, folder, lpEnvironment ? environment.data() : nullptr, false, pid);
     if (err != 0) {
@@ -544,26 +585,7 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
         SetLastError(spawnError(err));
         return FALSE;
     }
-    auto process = std::make_shared<ProcessObject>(pid, true, -1);
-    {
-        std::lock_guard lock(KernelLock());
-        std::erase_if(children(), [](auto& entry) { return entry.second.expired(); });
-        children()[pid] = process;
-    }
-    // The child's end is taken when it comes, waited for or not: the program keeps its helpers'
-    // handles to end them at exit, and an ended child left unreaped lingers as a zombie till then.
-    platform::PollUntilDone([weak = std::weak_ptr<ProcessObject>(process)] {
-        const std::shared_ptr<ProcessObject> child = weak.lock();
-        if (!child)
-            return true;
-        std::lock_guard lock(KernelLock());
-        child->RefreshLocked();
-        if (!child->EndedLocked())
-            return false;
-        // Whoever waits for the child is told here: the poller watches only what has not ended.
-        child->WakeWaitersLocked();
-        return true;
-    });
+    std::shared_ptr<ProcessObject> process = adoptChild(pid);
     // Told once the child is ours: a listener's OpenProcess shares the object that reaps it and keeps
     // its exit code.
     tellProgramStart({path, args, static_cast<DWORD>(pid), 0});

@@ -29,8 +29,9 @@ using namespace std::chrono_literals;
 constexpr char kRoleFlag[] = "--lmr-child-role";
 
 // When this test program is started with kRoleFlag it plays a child for the tests below instead of
-// running tests: "exit N", "sleep", "write-args FILE ARGS..." (the working folder and the arguments,
-// one per line) or "hold-mutex NAME READY-FILE" (owns the named mutex, then announces it).
+// running tests: "exit N", "exit-with NAME" (the number in the environment variable NAME, 99 when it
+// is not set), "sleep", "write-args FILE ARGS..." (the working folder and the arguments, one per
+// line) or "hold-mutex NAME READY-FILE" (owns the named mutex, then announces it).
 struct ChildRole {
     ChildRole() {
         std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -42,6 +43,10 @@ struct ChildRole {
         const std::string& role = args[2];
         if (role == "exit" && args.size() > 3)
             _exit(std::atoi(args[3].c_str()));
+        if (role == "exit-with" && args.size() > 3) {
+            const char* value = std::getenv(args[3].c_str());
+            _exit(value ? std::atoi(value) : 99);
+        }
         if (role == "write-args" && args.size() > 3) {
             std::ofstream out(args[3]);
             out << std::filesystem::current_path().string() << "\n";
@@ -173,6 +178,40 @@ TEST(ProcessTest, ArgumentsAndWorkingFolderReachTheChildUnchanged) {
     closeChild(child);
     EXPECT_EQ(platform::testing::ReadTestFile(out),
               std::filesystem::canonical(folder).string() + "\ntwo words\na\"b\n$HOME\n;echo\n`x`\n");
+}
+
+// An environment block is the child's whole environment; without one the child has the parent's.
+TEST(ProcessTest, TheEnvironmentBlockIsTheChildsWholeEnvironment) {
+    ASSERT_EQ(std::getenv("LMR_CHILD_CODE"), nullptr);
+    char block[] = "OTHER=1\0LMR_CHILD_CODE=5\0";
+    for (LPVOID environment : {static_cast<LPVOID>(block), static_cast<LPVOID>(nullptr)}) {
+        std::string commandLine = selfCommand("exit-with LMR_CHILD_CODE");
+        PROCESS_INFORMATION child{};
+        ASSERT_TRUE(CreateProcess(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, environment,
+                                  nullptr, nullptr, &child));
+        ASSERT_EQ(WaitForSingleObject(child.hProcess, 20000), static_cast<DWORD>(WAIT_OBJECT_0));
+        DWORD code = 0;
+        GetExitCodeProcess(child.hProcess, &code);
+        EXPECT_EQ(code, environment ? 5u : 99u);
+        closeChild(child);
+    }
+}
+
+TEST(ProcessTest, AMissingWorkingFolderOrNoPlaceForTheAnswerStartsNothing) {
+    std::vector<platform::ProgramStart> heard;
+    platform::SetProgramStartListener(
+        [&heard](const platform::ProgramStart& start) { heard.push_back(start); });
+    std::string commandLine = selfCommand("exit 0");
+    PROCESS_INFORMATION child{};
+    const std::string missing = platform::testing::InProgramFolder("no such folder");
+    EXPECT_FALSE(CreateProcess(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               missing.c_str(), nullptr, &child));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
+    EXPECT_FALSE(CreateProcess(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    platform::SetProgramStartListener(nullptr);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST(ProcessTest, ExeNamesMapToProgramsInTheProgramFolder) {

@@ -565,6 +565,24 @@ TEST_F(ToolbarCustomizeTest, ARestoreTrustsNoCountBeyondTheStoredValue) {
     EXPECT_EQ(bar.GetButtonCount(), 2);
 }
 
+TEST_F(ToolbarCustomizeTest, ARestoreSkipsUnknownButtonsAndRefusesAValueOfAnotherType) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kLayoutKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    // 102, a command neither on the bar nor offered (999), and 101.
+    const BYTE bytes[] = {102, 0, 0, 0, 0xE7, 0x03, 0, 0, 101, 0, 0, 0};
+    RegSetValueEx(key, "ToolBars-3", 0, REG_BINARY, bytes, sizeof bytes);
+    const char text[] = "102";
+    RegSetValueEx(key, "ToolBars-4", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    RegCloseKey(key);
+    bar.RestoreState(HKEY_CURRENT_USER, kLayoutKey, "ToolBars-3");
+    EXPECT_EQ(Commands(), (std::vector<int>{102, 101}));
+
+    TBSAVEPARAMS asText{HKEY_CURRENT_USER, kLayoutKey, "ToolBars-4"};
+    EXPECT_FALSE(::SendMessage(bar, TB_SAVERESTORE, FALSE, reinterpret_cast<LPARAM>(&asText)));
+    EXPECT_EQ(Commands(), (std::vector<int>{102, 101}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Custom draw.
 

@@ -38,6 +38,104 @@ int SourceOffset(int i, int dst, int src) {
     return mirrored ? std::abs(src) - 1 - at : at;
 }
 
+// Where one transfer writes and reads, in device pixels; left/top (fromLeft/fromTop) are the
+// top-left pixels of a box that may run either way.
+struct TransferArea {
+    DeviceBox to, from;
+    int left, top, fromLeft, fromTop;
+};
+
+TransferArea AreaOf(const DeviceBox& to, const DeviceBox& from) {
+    return {to,
+            from,
+            std::min(to.x, to.x + to.w),
+            std::min(to.y, to.y + to.h),
+            std::min(from.x, from.x + from.w),
+            std::min(from.y, from.y + from.h)};
+}
+
+// A copy between colour surfaces at the same size, neither mirrored nor keyed.
+bool IsPlainCopy(DWORD rop, const std::optional<uint32_t>& key, const BitmapObject* source,
+                 const BitmapObject* target, const TransferArea& a) {
+    return rop == SRCCOPY && !key && source && !source->Mono() && target && !target->Mono() && a.to.w > 0 &&
+           a.to.h > 0 && a.to.w == a.from.w && a.to.h == a.from.h;
+}
+
+// Runs row by row without a call per pixel, within what the destination may draw on and the
+// source holds.
+void CopyRows(DeviceContext& d, BitmapObject* source, BitmapObject* target, POINT sourceOrigin,
+              const TransferArea& a) {
+    const int shiftX = a.fromLeft + sourceOrigin.x - a.left, shiftY = a.fromTop + sourceOrigin.y - a.top;
+    const Region pixels =
+        Region::Combine(Region(RECT{a.left, a.top, a.left + a.to.w, a.top + a.to.h}), d.Drawable(), RGN_AND);
+    source->BeginAccess();
+    target->BeginAccess();
+    for (const RECT& r : pixels.Rects())
+        for (int py = r.top; py < r.bottom; ++py) {
+            const int sy = py + shiftY;
+            if (sy < 0 || sy >= source->Height())
+                continue;
+            const uint32_t* in = source->Row(sy);
+            uint32_t* out = target->Row(py + d.Origin().y) + d.Origin().x;
+            const int x0 = std::max<int>(r.left, -shiftX),
+                      x1 = std::min<int>(r.right, source->Width() - shiftX);
+            for (int px = x0; px < x1; ++px)
+                out[px] = in[px + shiftX] & 0xFFFFFFu;
+        }
+    target->EndAccess();
+    source->EndAccess();
+}
+
+// Every destination pixel becomes the raster code's function of pattern, source (sampled to the
+// destination's size, in the destination's colours) and itself. `s` is null when the code reads no
+// source; `key`: source pixels of this colour are left out.
+void CombinePixels(DeviceContext& d, const DeviceContext* s, DWORD rop, const std::optional<uint32_t>& key,
+                   const TransferArea& a) {
+    DeviceContext::Source pattern;
+    if (RopUsesPattern(rop))
+        pattern = d.BrushSource(*d.state.brush);
+    BitmapObject* target = d.Target();
+    BitmapObject* source = s ? s->Target() : nullptr;
+    const bool monoToColor = source && source->Mono() && target && !target->Mono();
+    const bool colorToMono = source && !source->Mono() && target && target->Mono();
+    const uint32_t ink = ColorToPixel(d.state.textColor), paper = ColorToPixel(d.state.bkColor);
+    const uint32_t sourceBk = s ? ColorToPixel(s->state.bkColor) : 0;
+    const POINT sourceOrigin = s ? s->Origin() : POINT{0, 0};
+    const uint8_t table = RopTable(rop);
+    if (source)
+        source->BeginAccess();
+    d.Paint(
+        Region(RECT{a.left, a.top, a.left + std::abs(a.to.w), a.top + std::abs(a.to.h)}),
+        [&](int px, int py, uint32_t* out) {
+            uint32_t sp = 0;
+            if (source) {
+                const int sx = a.fromLeft + SourceOffset(px - a.left, a.to.w, a.from.w) + sourceOrigin.x;
+                const int sy = a.fromTop + SourceOffset(py - a.top, a.to.h, a.from.h) + sourceOrigin.y;
+                if (sx < 0 || sy < 0 || sx >= source->Width() || sy >= source->Height())
+                    return false;
+                sp = source->Row(sy)[sx] & 0xFFFFFFu;
+                if (key && sp == *key)
+                    return false;
+                if (monoToColor)
+                    sp = sp ? paper : ink;
+                else if (colorToMono)
+                    sp = sp == sourceBk ? 0xFFFFFFu : 0u;
+            }
+            uint32_t pp = 0;
+            if (pattern && !pattern(px, py, &pp))
+                pp = 0;
+            // The destination pixel is combined below through R2_COPYPEN, so read it here.
+            uint32_t dp = 0;
+            const int tx = px + d.Origin().x, ty = py + d.Origin().y;
+            dp = target->Row(ty)[tx] & 0xFFFFFFu;
+            *out = Rop3(table, pp, sp, dp);
+            return true;
+        },
+        R2_COPYPEN);
+    if (source)
+        source->EndAccess();
+}
+
 // `key`: source pixels of this colour are left out (TransparentBlt).
 BOOL Transfer(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs, DWORD rop,
               std::optional<uint32_t> key = std::nullopt) {
@@ -56,77 +154,12 @@ BOOL Transfer(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, int 
     const DeviceBox from = s ? ToDeviceBox(*s, xs, ys, ws, hs) : DeviceBox{0, 0, 1, 1};
     if (from.w == 0 || from.h == 0)
         return TRUE;
-    const int left = std::min(to.x, to.x + to.w), top = std::min(to.y, to.y + to.h);
-
-    DeviceContext::Source pattern;
-    if (RopUsesPattern(rop))
-        pattern = d->BrushSource(*d->state.brush);
-    BitmapObject* target = d->Target();
+    const TransferArea area = AreaOf(to, from);
     BitmapObject* source = s ? s->Target() : nullptr;
-    const bool monoToColor = source && source->Mono() && target && !target->Mono();
-    const bool colorToMono = source && !source->Mono() && target && target->Mono();
-    const uint32_t ink = ColorToPixel(d->state.textColor), paper = ColorToPixel(d->state.bkColor);
-    const uint32_t sourceBk = s ? ColorToPixel(s->state.bkColor) : 0;
-    const POINT sourceOrigin = s ? s->Origin() : POINT{0, 0};
-    const uint8_t table = RopTable(rop);
-    const int fromLeft = std::min(from.x, from.x + from.w), fromTop = std::min(from.y, from.y + from.h);
-
-    // A copy between colour surfaces at the same size runs row by row without a call per pixel.
-    if (rop == SRCCOPY && !key && source && !source->Mono() && target && !target->Mono() && to.w > 0 &&
-        to.h > 0 && to.w == from.w && to.h == from.h) {
-        const int shiftX = fromLeft + sourceOrigin.x - left, shiftY = fromTop + sourceOrigin.y - top;
-        const Region pixels =
-            Region::Combine(Region(RECT{left, top, left + to.w, top + to.h}), d->Drawable(), RGN_AND);
-        source->BeginAccess();
-        target->BeginAccess();
-        for (const RECT& r : pixels.Rects())
-            for (int py = r.top; py < r.bottom; ++py) {
-                const int sy = py + shiftY;
-                if (sy < 0 || sy >= source->Height())
-                    continue;
-                const uint32_t* in = source->Row(sy);
-                uint32_t* out = target->Row(py + d->Origin().y) + d->Origin().x;
-                const int x0 = std::max<int>(r.left, -shiftX),
-                          x1 = std::min<int>(r.right, source->Width() - shiftX);
-                for (int px = x0; px < x1; ++px)
-                    out[px] = in[px + shiftX] & 0xFFFFFFu;
-            }
-        target->EndAccess();
-        source->EndAccess();
-        return TRUE;
-    }
-    if (source)
-        source->BeginAccess();
-    d->Paint(
-        Region(RECT{left, top, left + std::abs(to.w), top + std::abs(to.h)}),
-        [&](int px, int py, uint32_t* out) {
-            uint32_t sp = 0;
-            if (source) {
-                const int sx = fromLeft + SourceOffset(px - left, to.w, from.w) + sourceOrigin.x;
-                const int sy = fromTop + SourceOffset(py - top, to.h, from.h) + sourceOrigin.y;
-                if (sx < 0 || sy < 0 || sx >= source->Width() || sy >= source->Height())
-                    return false;
-                sp = source->Row(sy)[sx] & 0xFFFFFFu;
-                if (key && sp == *key)
-                    return false;
-                if (monoToColor)
-                    sp = sp ? paper : ink;
-                else if (colorToMono)
-                    sp = sp == sourceBk ? 0xFFFFFFu : 0u;
-            }
-            uint32_t pp = 0;
-            if (pattern && !pattern(px, py, &pp))
-                pp = 0;
-            // The destination pixel is combined below through R2_COPYPEN, so read it here.
-            uint32_t dp = 0;
-            const int tx = px + d->Origin().x, ty = py + d->Origin().y;
-            dp = target->Row(ty)[tx] & 0xFFFFFFu;
-            *out = Rop3(table, pp, sp, dp);
-            return true;
-        },
-        R2_COPYPEN);
-    if (source)
-        source->EndAccess();
+    if (IsPlainCopy(rop, key, source, d->Target(), area))
+        CopyRows(*d, source, d->Target(), s->Origin(), area);
+    else
+        CombinePixels(*d, s.get(), rop, key, area);
     return TRUE;
 }
 

@@ -121,6 +121,23 @@ TEST(Blit, MaskMakesTheKeyColourTransparent) {
     DeleteDC(maskDc);
 }
 
+// A copy at the same size writes only where the source has pixels and the clip allows.
+TEST(Blit, ACopyLeavesWhatLiesOutsideTheSourceOrTheClip) {
+    const COLORREF red = RGB(255, 0, 0);
+    Canvas source(2, 2, red);
+    {
+        Canvas target(4, 4);
+        ASSERT_TRUE(BitBlt(target.dc, 0, 0, 4, 4, source.dc, -1, 0, SRCCOPY));
+        EXPECT_EQ(target.Picture(red, 'x'), Rows({".xx.", ".xx.", "....", "...."}));
+    }
+    {
+        Canvas target(4, 4);
+        IntersectClipRect(target.dc, 0, 0, 2, 4);
+        ASSERT_TRUE(BitBlt(target.dc, 1, 1, 2, 2, source.dc, 0, 0, SRCCOPY));
+        EXPECT_EQ(target.Picture(red, 'x'), Rows({"....", ".x..", ".x..", "...."}));
+    }
+}
+
 TEST(Blit, StretchBltScalesAndMirrors) {
     Canvas source(2, 1);
     SetPixel(source.dc, 0, 0, RGB(0, 0, 0));

@@ -20,16 +20,69 @@ uint32_t MaskedChannel(uint32_t v, uint32_t mask) {
     return ((v & mask) >> shift) * 255 / max;
 }
 
+// The two headers, read only when the data holds them, and the first checks on what they say.
+bool ReadBmpHeaders(const std::string& data, BITMAPFILEHEADER& file, BITMAPINFOHEADER& info) {
+    if (data.size() < sizeof file + sizeof info)
+        return false;
+    std::memcpy(&file, data.data(), sizeof file);
+    std::memcpy(&info, data.data() + sizeof file, sizeof info);
+    return file.bfType == BITMAP_FILE_TYPE && info.biSize >= sizeof info && info.biPlanes == 1;
+}
+
+// How the rows' pixels turn into colours: through the bit-field masks (or the depth's own), or
+// through the colour table of a picture of 8 bits or fewer.
+struct BmpColours {
+    int bits;
+    bool fields;
+    uint32_t masks[3];
+    std::vector<RGBQUAD> table;
+};
+
+// Reads the masks or the colour table behind the headers, each only when the data holds it whole.
+bool ReadBmpColours(const std::string& data, const BITMAPINFOHEADER& info, BmpColours& colours) {
+    const int bits = colours.bits;
+    const size_t tableAt = sizeof(BITMAPFILEHEADER) + info.biSize;
+    if (bits == 32)
+        colours.masks[0] = 0xFF0000, colours.masks[1] = 0xFF00, colours.masks[2] = 0xFF;
+    if (colours.fields) {
+        // The masks follow a 40-byte header, or sit inside a longer one at the same place.
+        if (data.size() < sizeof(BITMAPFILEHEADER) + sizeof info + 12)
+            return false;
+        std::memcpy(colours.masks, data.data() + sizeof(BITMAPFILEHEADER) + sizeof info, 12);
+    } else if (bits <= 8) {
+        const size_t count = info.biClrUsed && info.biClrUsed < (1u << bits) ? info.biClrUsed : 1u << bits;
+        if (tableAt > data.size() || (data.size() - tableAt) / sizeof(RGBQUAD) < count)
+            return false;
+        colours.table.resize(count);
+        std::memcpy(colours.table.data(), data.data() + tableAt, count * sizeof(RGBQUAD));
+    }
+    return true;
+}
+
+uint32_t MaskedColour(uint32_t v, const uint32_t (&masks)[3]) {
+    return (MaskedChannel(v, masks[0]) << 16) | (MaskedChannel(v, masks[1]) << 8) |
+           MaskedChannel(v, masks[2]);
+}
+
+// Pixel x of a stored row; `anyAlpha` learns whether a 32-bit pixel uses its fourth byte.
+uint32_t BmpPixel(const BYTE* row, int x, const BmpColours& colours, bool& anyAlpha) {
+    if (colours.bits == 32) {
+        uint32_t v;
+        std::memcpy(&v, row + x * 4, 4);
+        anyAlpha |= (v >> 24) != 0;
+        return MaskedColour(v, colours.masks) | (v & 0xFF000000u);
+    }
+    if (colours.fields)
+        return Opaque(MaskedColour(row[x * 2] | (row[x * 2 + 1] << 8), colours.masks));
+    return Opaque(ReadDibPixel(row, x, colours.bits, colours.table));
+}
+
 } // namespace
 
 bool DecodeBmp(const std::string& data, DecodedImage& out) {
     BITMAPFILEHEADER file;
     BITMAPINFOHEADER info;
-    if (data.size() < sizeof file + sizeof info)
-        return false;
-    std::memcpy(&file, data.data(), sizeof file);
-    std::memcpy(&info, data.data() + sizeof file, sizeof info);
-    if (file.bfType != BITMAP_FILE_TYPE || info.biSize < sizeof info || info.biPlanes != 1)
+    if (!ReadBmpHeaders(data, file, info))
         return false;
     const int bits = info.biBitCount;
     const bool known = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
@@ -37,23 +90,9 @@ bool DecodeBmp(const std::string& data, DecodedImage& out) {
     const long long width = info.biWidth, height = info.biHeight < 0 ? -1LL * info.biHeight : info.biHeight;
     if (!known || (info.biCompression != BI_RGB && !fields) || !ImageSizeAcceptable(width, height))
         return false;
-    const size_t tableAt = sizeof file + info.biSize;
-    std::vector<RGBQUAD> colors;
-    uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
-    if (bits == 32)
-        masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
-    if (fields) {
-        // The masks follow a 40-byte header, or sit inside a longer one at the same place.
-        if (data.size() < sizeof file + sizeof info + 12)
-            return false;
-        std::memcpy(masks, data.data() + sizeof file + sizeof info, 12);
-    } else if (bits <= 8) {
-        const size_t count = info.biClrUsed && info.biClrUsed < (1u << bits) ? info.biClrUsed : 1u << bits;
-        if (tableAt > data.size() || (data.size() - tableAt) / sizeof(RGBQUAD) < count)
-            return false;
-        colors.resize(count);
-        std::memcpy(colors.data(), data.data() + tableAt, count * sizeof(RGBQUAD));
-    }
+    BmpColours colours{bits, fields, {0x7C00, 0x03E0, 0x001F}, {}};
+    if (!ReadBmpColours(data, info, colours))
+        return false;
     const size_t stride = static_cast<size_t>(DibRowBytes(static_cast<int>(width), bits));
     if (file.bfOffBits > data.size() || (data.size() - file.bfOffBits) / stride < static_cast<size_t>(height))
         return false;
@@ -62,22 +101,8 @@ bool DecodeBmp(const std::string& data, DecodedImage& out) {
     for (int y = 0; y < image.height; ++y) {
         const int stored = info.biHeight > 0 ? image.height - 1 - y : y;
         const BYTE* row = reinterpret_cast<const BYTE*>(data.data()) + file.bfOffBits + stored * stride;
-        for (int x = 0; x < image.width; ++x) {
-            uint32_t& p = image.At(x, y);
-            if (bits == 32) {
-                uint32_t v;
-                std::memcpy(&v, row + x * 4, 4);
-                p = (MaskedChannel(v, masks[0]) << 16) | (MaskedChannel(v, masks[1]) << 8) |
-                    MaskedChannel(v, masks[2]) | (v & 0xFF000000u);
-                anyAlpha |= (v >> 24) != 0;
-            } else if (fields) {
-                const uint32_t v = row[x * 2] | (row[x * 2 + 1] << 8);
-                p = Opaque((MaskedChannel(v, masks[0]) << 16) | (MaskedChannel(v, masks[1]) << 8) |
-                           MaskedChannel(v, masks[2]));
-            } else {
-                p = Opaque(ReadDibPixel(row, x, bits, colors));
-            }
-        }
+        for (int x = 0; x < image.width; ++x)
+            image.At(x, y) = BmpPixel(row, x, colours, anyAlpha);
     }
     // The fourth byte of 32-bit rows is usually left zero; only a picture that uses it has alpha.
     if (bits == 32 && !anyAlpha)

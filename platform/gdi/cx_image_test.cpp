@@ -239,6 +239,50 @@ TEST(CxImage, IndexedBmpIsReadThroughItsColourTable) {
     EXPECT_EQ(0xFF000000u, image.Current().At(0, 1));
 }
 
+// A top-down BMP one row high: its header, the bit-field masks when given (else the depth's own
+// colours), then the pixels, each stored in bits / 8 bytes, low byte first.
+std::string OneRowBmp(WORD bits, const std::vector<DWORD>& masks, const std::vector<uint32_t>& pixels) {
+    const DWORD offBits = static_cast<DWORD>(14 + 40 + masks.size() * sizeof(DWORD));
+    BITMAPFILEHEADER file{0x4D42, 0, 0, 0, offBits};
+    const DWORD compression = masks.empty() ? BI_RGB : BI_BITFIELDS;
+    BITMAPINFOHEADER info{40, static_cast<LONG>(pixels.size()), -1, 1, bits, compression, 0, 0, 0, 0, 0};
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
+    bytes.append(reinterpret_cast<const char*>(masks.data()), masks.size() * sizeof(DWORD));
+    for (uint32_t pixel : pixels)
+        bytes.append(reinterpret_cast<const char*>(&pixel), bits / 8);
+    return bytes;
+}
+
+TEST(CxImage, BmpPixelsAreReadThroughTheirDepthAndMasks) {
+    struct Case {
+        const char* name;
+        WORD bits;
+        std::vector<DWORD> masks;
+        std::vector<uint32_t> stored, read;
+    } cases[] = {
+        {"16-bit, five bits a channel", 16, {}, {0x7C00, 0x001F}, {0xFFFF0000, 0xFF0000FF}},
+        {"16-bit, 5-6-5 fields", 16, {0xF800, 0x07E0, 0x001F}, {0x07E0, 0xF800}, {0xFF00FF00, 0xFFFF0000}},
+        {"32-bit, fourth byte unused", 32, {}, {0x332211, 0xFF0000}, {0xFF332211, 0xFFFF0000}},
+        {"32-bit with alpha", 32, {}, {0x80332211, 0xFF0000}, {0x80332211, 0x00FF0000}},
+        {"32-bit BGR fields", 32, {0xFF, 0xFF00, 0xFF0000}, {0x332211, 0xFF0000}, {0xFF112233, 0xFF0000FF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = OneRowBmp(c.bits, c.masks, c.stored);
+        CxImage image;
+        ASSERT_TRUE(image.Decode(reinterpret_cast<const BYTE*>(bytes.data()),
+                                 static_cast<DWORD>(bytes.size()), CXIMAGE_FORMAT_BMP));
+        EXPECT_EQ(c.read, (std::vector<uint32_t>{image.Current().At(0, 0), image.Current().At(1, 0)}));
+    }
+    // Fields promised by the header but cut off with the file are outside input, refused.
+    std::string cut = OneRowBmp(16, {0xF800, 0x07E0, 0x001F}, {});
+    cut.resize(14 + 40);
+    CxImage image;
+    EXPECT_FALSE(image.Decode(reinterpret_cast<const BYTE*>(cut.data()), static_cast<DWORD>(cut.size()),
+                              CXIMAGE_FORMAT_BMP));
+}
+
 TEST(CxImage, DrawsWithTransparentColourAndStretches) {
     ArgbImage picture(2, 1);
     picture.At(0, 0) = 0xFFFF0000u;

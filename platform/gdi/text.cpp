@@ -475,14 +475,8 @@ void CompositeGlyphs(BitmapObject& target, const ResolvedFont& font, std::string
     }
 }
 
-// Draws the glyphs with the text colour, clipped to the drawable area (and `clip`, in device
-// pixels); the line is laid out unrotated and turned by the font's escapement around `pivot`.
-void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view text, const Layout& layout,
-                POINT baseline, const RECT* clip, POINT pivot) {
-    BitmapObject* target = d.Target();
-    if (!target)
-        return;
-    const POINT o = d.Origin();
+// Where text may ink: the drawable area (and `clip`), as rectangles of the target image.
+std::vector<RECT> GlyphClip(const DeviceContext& d, const RECT* clip) {
     std::vector<RECT> rects;
     RECT drawable{};
     if (d.DrawableRect(drawable)) {
@@ -496,55 +490,60 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
             area = Region::Combine(area, Region(*clip), RGN_AND);
         rects = area.Rects();
     }
+    const POINT o = d.Origin();
     for (RECT& r : rects)
         OffsetRect(&r, o.x, o.y);
-    uint32_t ink = ColorToPixel(d.state.textColor);
-    if (target->Mono())
-        ink = MonoPixel(ink);
-    const bool smooth = antialiasing && !target->Mono();
-    const double angle = Escapement(font);
-    const int thickness = std::max(1, font.Em() / 14);
-    // A character that is not one glyph is left to Cairo's own text drawing.
-    const bool level =
-        angle == 0 && std::all_of(layout.glyphs.begin(), layout.glyphs.end(),
-                                  [](const ResolvedFont::Glyph* glyph) { return glyph->index.has_value(); });
-    target->BeginAccess();
-    if (level) {
-        const POINT pen{baseline.x + o.x, baseline.y + o.y};
-        CompositeGlyphs(*target, font, text, layout, pen, rects, ink, smooth);
-        std::vector<RECT> bars;
-        if (font.Log().lfUnderline) {
-            const int top = pen.y + std::max(1, font.Descent() / 3);
-            bars.push_back(RECT{pen.x, top, pen.x + layout.width, top + thickness});
-        }
-        if (font.Log().lfStrikeOut) {
-            const int top = pen.y - font.Ascent() / 3;
-            bars.push_back(RECT{pen.x, top, pen.x + layout.width, top + thickness});
-        }
-        for (const RECT& bar : bars)
-            for (const RECT& r : rects) {
-                RECT part;
-                if (IntersectRect(&part, &bar, &r))
-                    for (int y = part.top; y < part.bottom; ++y)
-                        std::fill(target->Row(y) + part.left, target->Row(y) + part.right, ink);
-            }
-        target->EndAccess();
-        return;
+    return rects;
+}
+
+// How the glyphs are put on one image: where, in which ink, how smooth, how thick a bar is.
+struct GlyphInk {
+    BitmapObject& target;
+    const std::vector<RECT>& rects;
+    uint32_t ink;
+    bool smooth;
+    int thickness;
+};
+
+// Underline and strike-out of a level line: bars filled straight into the image.
+void FillTextBars(const GlyphInk& paint, const ResolvedFont& font, POINT pen, int width) {
+    std::vector<RECT> bars;
+    if (font.Log().lfUnderline) {
+        const int top = pen.y + std::max(1, font.Descent() / 3);
+        bars.push_back(RECT{pen.x, top, pen.x + width, top + paint.thickness});
     }
-    cairo_t* cr = cairo_create(target->Surface());
-    for (const RECT& r : rects)
+    if (font.Log().lfStrikeOut) {
+        const int top = pen.y - font.Ascent() / 3;
+        bars.push_back(RECT{pen.x, top, pen.x + width, top + paint.thickness});
+    }
+    for (const RECT& bar : bars)
+        for (const RECT& r : paint.rects) {
+            RECT part;
+            if (IntersectRect(&part, &bar, &r))
+                for (int y = part.top; y < part.bottom; ++y)
+                    std::fill(paint.target.Row(y) + part.left, paint.target.Row(y) + part.right, paint.ink);
+        }
+}
+
+// A turned line, or one with a character that is not one glyph, goes through Cairo's own text
+// drawing, turned by `angle` around `pivot` (image pixels; the baseline is relative to it).
+void DrawTurnedGlyphs(const GlyphInk& paint, const ResolvedFont& font, std::string_view text,
+                      const Layout& layout, POINT baseline, POINT pivot, double angle) {
+    const uint32_t ink = paint.ink;
+    cairo_t* cr = cairo_create(paint.target.Surface());
+    for (const RECT& r : paint.rects)
         cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_clip(cr);
     cairo_set_source_rgb(cr, ((ink >> 16) & 0xFF) / 255.0, ((ink >> 8) & 0xFF) / 255.0, (ink & 0xFF) / 255.0);
-    cairo_translate(cr, pivot.x + o.x, pivot.y + o.y);
+    cairo_translate(cr, pivot.x, pivot.y);
     cairo_rotate(cr, -angle);
-    const int startX = baseline.x - pivot.x;
+    const int startX = baseline.x;
     int x = startX;
-    const int y = baseline.y - pivot.y;
+    const int y = baseline.y;
     for (size_t i = 0; i < layout.starts.size(); ++i) {
         const unsigned char lead = static_cast<unsigned char>(text[layout.starts[i]]);
         const std::string& utf8 = layout.glyphs[i]->utf8;
-        cairo_set_scaled_font(cr, font.Drawing(lead, smooth));
+        cairo_set_scaled_font(cr, font.Drawing(lead, paint.smooth));
         cairo_move_to(cr, x, y);
         cairo_show_text(cr, utf8.c_str());
         x += layout.advances[i];
@@ -552,11 +551,40 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
     // Underline and strike-out as one-pixel-high bars per pixel of em.
     const int width = x - startX;
     if (font.Log().lfUnderline)
-        cairo_rectangle(cr, startX, y + std::max(1, font.Descent() / 3), width, thickness);
+        cairo_rectangle(cr, startX, y + std::max(1, font.Descent() / 3), width, paint.thickness);
     if (font.Log().lfStrikeOut)
-        cairo_rectangle(cr, startX, y - font.Ascent() / 3, width, thickness);
+        cairo_rectangle(cr, startX, y - font.Ascent() / 3, width, paint.thickness);
     cairo_fill(cr);
     cairo_destroy(cr);
+}
+
+// Draws the glyphs with the text colour, clipped to the drawable area (and `clip`, in device
+// pixels); the line is laid out unrotated and turned by the font's escapement around `pivot`.
+void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view text, const Layout& layout,
+                POINT baseline, const RECT* clip, POINT pivot) {
+    BitmapObject* target = d.Target();
+    if (!target)
+        return;
+    const POINT o = d.Origin();
+    const std::vector<RECT> rects = GlyphClip(d, clip);
+    uint32_t ink = ColorToPixel(d.state.textColor);
+    if (target->Mono())
+        ink = MonoPixel(ink);
+    const GlyphInk paint{*target, rects, ink, antialiasing && !target->Mono(), std::max(1, font.Em() / 14)};
+    const double angle = Escapement(font);
+    // A character that is not one glyph is left to Cairo's own text drawing.
+    const bool level =
+        angle == 0 && std::all_of(layout.glyphs.begin(), layout.glyphs.end(),
+                                  [](const ResolvedFont::Glyph* glyph) { return glyph->index.has_value(); });
+    target->BeginAccess();
+    if (level) {
+        const POINT pen{baseline.x + o.x, baseline.y + o.y};
+        CompositeGlyphs(*target, font, text, layout, pen, rects, ink, paint.smooth);
+        FillTextBars(paint, font, pen, layout.width);
+    } else {
+        DrawTurnedGlyphs(paint, font, text, layout, POINT{baseline.x - pivot.x, baseline.y - pivot.y},
+                         POINT{pivot.x + o.x, pivot.y + o.y}, angle);
+    }
     target->EndAccess();
 }
 

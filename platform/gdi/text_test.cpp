@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/gdi_api.h"
@@ -228,6 +229,46 @@ TEST_F(Text, TextCutByItsClipInksInsideItExactlyWhatTheWholeTextInksThere) {
                 }
                 DeleteObject(font);
             }
+}
+
+// The longest unbroken run of the colour along one row (or one column) of the canvas.
+int LongestRun(HDC dc, int size, COLORREF color, bool columns) {
+    int longest = 0;
+    for (int line = 0; line < size; ++line)
+        for (int at = 0, run = 0; at < size; ++at) {
+            run = GetPixel(dc, columns ? line : at, columns ? at : line) == color ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    return longest;
+}
+
+// Strike-out is a bar as long as the line through its letters, level or turned with the line.
+TEST_F(Text, StrikeOutCrossesTheWholeLineLevelOrTurned) {
+    const COLORREF ink = RGB(0, 0, 0);
+    for (const int escapement : {0, 900}) {
+        SCOPED_TRACE(escapement);
+        SIZE extent{};
+        int runs[2] = {};
+        for (const bool struck : {false, true}) {
+            LOGFONT log{};
+            log.lfHeight = -16;
+            log.lfEscapement = escapement;
+            log.lfStrikeOut = struck;
+            std::strcpy(log.lfFaceName, "Arial");
+            HFONT font = CreateFontIndirect(&log);
+            Canvas canvas(80, 80);
+            SelectObject(canvas.dc, font);
+            SetBkMode(canvas.dc, TRANSPARENT);
+            SetTextColor(canvas.dc, ink);
+            GetTextExtentPoint32(canvas.dc, "Hello", 5, &extent);
+            TextOut(canvas.dc, 10, escapement != 0 ? 70 : 10, "Hello", 5); // a turned line runs upwards
+            runs[struck] = LongestRun(canvas.dc, 80, ink, escapement != 0);
+            SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+            DeleteObject(font);
+        }
+        EXPECT_LT(runs[0], extent.cx / 2);
+        EXPECT_GE(runs[1], extent.cx - 1);
+    }
 }
 
 TEST_F(Text, EscapementTurnsTheLineAroundItsReferencePoint) {

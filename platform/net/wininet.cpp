@@ -312,38 +312,42 @@ CURLcode AddExtraAuthority(CURL*, void* sslContext, void* caFile) {
                : CURLE_SSL_CACERT_BADFILE;
 }
 
-// Runs one exchange without following redirects. The wait is ours rather than libcurl's so that a
-// server that goes quiet is caught within the receive time-out, to the millisecond.
-Exchange Transfer(const InternetObject& request, const Outgoing& out) {
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
-    Exchange exchange;
-    CURL* curl = curl_easy_init();
-    std::string url = Authority(out.url) + out.url.object;
+// What every exchange asks of libcurl: where, over which protocols, into which record, how large a
+// body may grow, how long a connection may take, and that the server's certificate is checked.
+void SetTransferBasics(CURL* curl, const std::string& url, const InternetObject& request,
+                       Exchange* exchange) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, exchange);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, exchange);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(platform::kMaxHttpBody));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeouts.connect));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    std::string caFile;
-    {
-        std::lock_guard lock(g_mutex);
-        caFile = g_caFile;
+}
+
+std::string TrustedCaFile() {
+    std::lock_guard lock(g_mutex);
+    return g_caFile;
+}
+
+// The file is read when the connection's store is built, so it must outlive the transfer.
+void TrustExtraAuthority(CURL* curl, const std::string& caFile) {
+    if (caFile.empty()) {
+        return;
     }
-    if (!caFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraAuthority);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
-        // The store is this transfer's own, never a cached one that other transfers would share.
-        curl_easy_setopt(curl, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-    }
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraAuthority);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
+    // The store is this transfer's own, never a cached one that other transfers would share.
+    curl_easy_setopt(curl, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+}
+
+// Agent, referrer, the connection's user and password where they may go, and the HTTP version.
+void SetRequestIdentity(CURL* curl, const InternetObject& request, const Outgoing& out) {
     if (!request.agent.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERAGENT, request.agent.c_str());
     }
@@ -360,13 +364,12 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
     } else {
         curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     }
+}
 
-    // An empty proxy text also keeps libcurl from taking one from the environment.
-    std::string proxy = platform::ProxyFor(request.proxy, out.url.scheme, out.url.host);
-    curl_easy_setopt(curl, CURLOPT_PROXY, proxy.c_str());
-    // Names are resolved by the layer's resolver, never by libcurl's own: the server's name unless
-    // an HTTP proxy resolves it, and the proxy's name.
-    CurlList resolve;
+// Names are resolved by the layer's resolver, never by libcurl's own: the server's name unless
+// an HTTP proxy resolves it, and the proxy's name. Each answer joins the resolve list; a name that
+// does not resolve gives the error libcurl would have reported for it.
+CURLcode ResolveNames(const Outgoing& out, const std::string& proxy, CurlList* resolve) {
     std::vector<const platform::UrlParts*> named;
     platform::UrlParts proxyUrl;
     bool viaProxy = !proxy.empty() && platform::ParseUrl(proxy, &proxyUrl);
@@ -382,35 +385,37 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
         }
         uint32_t address = 0;
         if (!platform::ResolveHostIpv4(host->host, &address)) {
-            curl_easy_cleanup(curl);
-            exchange.result = host == &proxyUrl ? CURLE_COULDNT_RESOLVE_PROXY : CURLE_COULDNT_RESOLVE_HOST;
-            return exchange;
+            return host == &proxyUrl ? CURLE_COULDNT_RESOLVE_PROXY : CURLE_COULDNT_RESOLVE_HOST;
         }
         char text[INET_ADDRSTRLEN];
         inet_ntop(AF_INET, &address, text, sizeof text);
-        resolve.Add(host->host + ":" + std::to_string(host->port) + ":" + text);
+        resolve->Add(host->host + ":" + std::to_string(host->port) + ":" + text);
     }
-    curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve.list);
+    return CURLE_OK;
+}
 
-    CurlList headers;
+// The caller's headers (less the credential ones where they may not go), and blanks that keep
+// libcurl's own additions out.
+void CollectHeaders(const InternetObject& request, const Outgoing& out, CurlList* headers) {
     bool hasContentType = false;
     for (const std::string& line : request.headers) {
         if (!out.withCredentials && IsCredentialHeader(line)) {
             continue;
         }
-        headers.Add(line);
+        headers->Add(line);
         hasContentType |= strcasecmp(HeaderName(line).c_str(), "Content-Type") == 0;
     }
     // The Windows functions send neither a 100-continue wait nor a content type of their own.
-    headers.Add("Expect:");
+    headers->Add("Expect:");
     if (!hasContentType) {
-        headers.Add("Content-Type:");
+        headers->Add("Content-Type:");
     }
     if (!request.accept.empty()) {
-        headers.Add("Accept: " + request.accept);
+        headers->Add("Accept: " + request.accept);
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+}
 
+void SetVerbAndBody(CURL* curl, const Outgoing& out) {
     if (out.verb == "HEAD") {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     } else if (out.verb != "GET" || out.sendBody) {
@@ -420,10 +425,11 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(out.body.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, out.body.data());
     }
+}
 
-    CURLM* multi = curl_multi_init();
-    curl_multi_add_handle(multi, curl);
-    DWORD idleLimit = request.timeouts.receive;
+// Drives the transfer until it ends, the caller's stop flag is raised, or the server has been
+// quiet past the idle limit once connected; the exchange records which.
+void RunTransfer(CURLM* multi, CURL* curl, DWORD idleLimit, Exchange* exchange) {
     int running = 1;
     while (running) {
         if (curl_multi_perform(multi, &running) != CURLM_OK || !running) {
@@ -431,29 +437,68 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
         }
         curl_multi_poll(multi, nullptr, 0, kPollSliceMs, nullptr);
         if (t_stopFlag && t_stopFlag->load()) {
-            exchange.result = CURLE_ABORTED_BY_CALLBACK;
+            exchange->result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
         curl_off_t connected = 0;
         curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
         if (connected == 0) {
-            exchange.lastActivity = Clock::now();
-        } else if (Clock::now() - exchange.lastActivity > std::chrono::milliseconds(idleLimit)) {
-            exchange.idle = true;
+            exchange->lastActivity = Clock::now();
+        } else if (Clock::now() - exchange->lastActivity > std::chrono::milliseconds(idleLimit)) {
+            exchange->idle = true;
             break;
         }
     }
+}
+
+void TakeTransferResult(CURLM* multi, CURL* curl, Exchange* exchange) {
     int left = 0;
     for (CURLMsg* msg; (msg = curl_multi_info_read(multi, &left)) != nullptr;) {
         if (msg->msg == CURLMSG_DONE) {
-            exchange.result = msg->data.result;
+            exchange->result = msg->data.result;
         }
     }
-    if (exchange.idle) {
-        exchange.result = CURLE_OPERATION_TIMEDOUT;
+    if (exchange->idle) {
+        exchange->result = CURLE_OPERATION_TIMEDOUT;
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &exchange.status);
-    curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &exchange.verifyResult);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &exchange->status);
+    curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &exchange->verifyResult);
+}
+
+// Runs one exchange without following redirects. The wait is ours rather than libcurl's so that a
+// server that goes quiet is caught within the receive time-out, to the millisecond.
+Exchange Transfer(const InternetObject& request, const Outgoing& out) {
+    static std::once_flag init;
+    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    Exchange exchange;
+    CURL* curl = curl_easy_init();
+    std::string url = Authority(out.url) + out.url.object;
+    SetTransferBasics(curl, url, request, &exchange);
+    std::string caFile = TrustedCaFile();
+    TrustExtraAuthority(curl, caFile);
+    SetRequestIdentity(curl, request, out);
+
+    // An empty proxy text also keeps libcurl from taking one from the environment.
+    std::string proxy = platform::ProxyFor(request.proxy, out.url.scheme, out.url.host);
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxy.c_str());
+    CurlList resolve;
+    exchange.result = ResolveNames(out, proxy, &resolve);
+    if (exchange.result != CURLE_OK) {
+        curl_easy_cleanup(curl);
+        return exchange;
+    }
+    curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve.list);
+
+    CurlList headers;
+    CollectHeaders(request, out, &headers);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    SetVerbAndBody(curl, out);
+
+    CURLM* multi = curl_multi_init();
+    curl_multi_add_handle(multi, curl);
+    RunTransfer(multi, curl, request.timeouts.receive, &exchange);
+    TakeTransferResult(multi, curl, &exchange);
     curl_multi_remove_handle(multi, curl);
     curl_multi_cleanup(multi);
     curl_easy_cleanup(curl);
@@ -477,15 +522,63 @@ bool FindHeader(const std::vector<std::string>& lines, const std::string& name, 
     return false;
 }
 
-// Sends the request, following redirects unless the flags forbid it, and keeps the reply. A
+bool IsRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Points the outgoing request at the place a redirect names, or gives the error that refuses it. A
 // secure exchange is never redirected to a plain address, and neither credentials nor a body leave
 // the origin.
+DWORD Redirect(DWORD flags, long status, const std::string& location, const platform::UrlParts& origin,
+               Outgoing* out) {
+    platform::UrlParts next;
+    if (location[0] == '/') {
+        next = out->url;
+        next.object = location;
+    } else if (!platform::ParseUrl(location, &next) || (next.scheme != "http" && next.scheme != "https")) {
+        return ERROR_HTTP_REDIRECT_FAILED;
+    }
+    if (out->url.scheme == "https" && next.scheme == "http" &&
+        (flags & INTERNET_FLAG_IGNORE_REDIRECT_TO_HTTP) == 0) {
+        return ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR;
+    }
+    const bool dropsBody = status == 303 || ((status == 301 || status == 302) && out->verb == "POST");
+    // A 307 or 308 sends the body again, and a body may hold the caller's secrets (a client's
+    // secret, a password): it goes nowhere but the origin the caller named.
+    if (!dropsBody && out->sendBody && !out->body.empty() && !SameOrigin(next, origin)) {
+        return ERROR_HTTP_REDIRECT_FAILED;
+    }
+    out->url = next;
+    out->withCredentials = SameOrigin(out->url, origin);
+    if (dropsBody) {
+        out->verb = "GET";
+        out->sendBody = false;
+        out->body.clear();
+    }
+    return 0;
+}
+
+// The reply is read from the handle from now on; an error the transfer met after the status line
+// waits for the first read.
+void KeepReply(InternetObject& request, Exchange& exchange) {
+    request.sent = true;
+    request.status = exchange.status;
+    request.replyHeaders = std::move(exchange.headerLines);
+    request.statusLine = request.replyHeaders.empty() ? std::string() : request.replyHeaders.front();
+    request.body = std::move(exchange.body);
+    request.readPosition = 0;
+    request.pendingError = exchange.result == CURLE_OK ? 0 : MapError(exchange);
+}
+
+std::string RequestUrl(const InternetObject& request) {
+    return request.scheme + "://" + request.server + ":" + std::to_string(request.port) +
+           (request.object.empty() || request.object[0] != '/' ? "/" : "") + request.object;
+}
+
+// Sends the request, following redirects unless the flags forbid it, and keeps the reply.
 DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
     Outgoing out;
-    if (!platform::ParseUrl(request.scheme + "://" + request.server + ":" + std::to_string(request.port) +
-                                (request.object.empty() || request.object[0] != '/' ? "/" : "") +
-                                request.object,
-                            &out.url)) {
+    if (!platform::ParseUrl(RequestUrl(request), &out.url)) {
         return ERROR_INTERNET_INVALID_URL;
     }
     out.verb = request.verb;
@@ -499,49 +592,17 @@ DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
         }
         std::string location;
         FindHeader(exchange.headerLines, "Location", 0, &location);
-        bool redirect = (exchange.status == 301 || exchange.status == 302 || exchange.status == 303 ||
-                         exchange.status == 307 || exchange.status == 308) &&
-                        !location.empty() && (request.flags & INTERNET_FLAG_NO_AUTO_REDIRECT) == 0;
-        if (redirect) {
-            if (redirects == kMaxRedirects) {
-                return ERROR_HTTP_REDIRECT_FAILED;
-            }
-            platform::UrlParts next;
-            if (location[0] == '/') {
-                next = out.url;
-                next.object = location;
-            } else if (!platform::ParseUrl(location, &next) ||
-                       (next.scheme != "http" && next.scheme != "https")) {
-                return ERROR_HTTP_REDIRECT_FAILED;
-            }
-            if (out.url.scheme == "https" && next.scheme == "http" &&
-                (request.flags & INTERNET_FLAG_IGNORE_REDIRECT_TO_HTTP) == 0) {
-                return ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR;
-            }
-            const bool dropsBody = exchange.status == 303 ||
-                                   ((exchange.status == 301 || exchange.status == 302) && out.verb == "POST");
-            // A 307 or 308 sends the body again, and a body may hold the caller's secrets (a
-            // client's secret, a password): it goes nowhere but the origin the caller named.
-            if (!dropsBody && out.sendBody && !out.body.empty() && !SameOrigin(next, origin)) {
-                return ERROR_HTTP_REDIRECT_FAILED;
-            }
-            out.url = next;
-            out.withCredentials = SameOrigin(out.url, origin);
-            if (dropsBody) {
-                out.verb = "GET";
-                out.sendBody = false;
-                out.body.clear();
-            }
-            continue;
+        if (!IsRedirectStatus(exchange.status) || location.empty() ||
+            (request.flags & INTERNET_FLAG_NO_AUTO_REDIRECT) != 0) {
+            KeepReply(request, exchange);
+            return 0;
         }
-        request.sent = true;
-        request.status = exchange.status;
-        request.replyHeaders = std::move(exchange.headerLines);
-        request.statusLine = request.replyHeaders.empty() ? std::string() : request.replyHeaders.front();
-        request.body = std::move(exchange.body);
-        request.readPosition = 0;
-        request.pendingError = exchange.result == CURLE_OK ? 0 : MapError(exchange);
-        return 0;
+        if (redirects == kMaxRedirects) {
+            return ERROR_HTTP_REDIRECT_FAILED;
+        }
+        if (DWORD refused = Redirect(request.flags, exchange.status, location, origin, &out)) {
+            return refused;
+        }
     }
 }
 
@@ -560,6 +621,55 @@ BOOL CopyText(const std::string& text, LPVOID buffer, LPDWORD length) {
     }
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     *length = static_cast<DWORD>(text.size());
+    return TRUE;
+}
+
+// The text of the asked information into value, or the error that refuses the question. A custom
+// query names its header in the caller's buffer.
+DWORD QueryInfoText(const InternetObject& request, DWORD infoLevel, LPCVOID buffer, DWORD bufferLength,
+                    DWORD which, std::string* value) {
+    bool found = true;
+    auto header = [&](const std::string& name) {
+        found = FindHeader(request.replyHeaders, name, which, value);
+    };
+    switch (infoLevel & 0xFFFF) {
+    case HTTP_QUERY_STATUS_CODE:
+        *value = std::to_string(request.status);
+        break;
+    case HTTP_QUERY_STATUS_TEXT: {
+        size_t space = request.statusLine.find(' ', request.statusLine.find(' ') + 1);
+        *value = space == std::string::npos ? std::string() : request.statusLine.substr(space + 1);
+        break;
+    }
+    case HTTP_QUERY_CONTENT_TYPE:
+        header("Content-Type");
+        break;
+    case HTTP_QUERY_CONTENT_LENGTH:
+        header("Content-Length");
+        break;
+    case HTTP_QUERY_LOCATION:
+        header("Location");
+        break;
+    case HTTP_QUERY_CUSTOM:
+        if (buffer == nullptr) {
+            return ERROR_INVALID_PARAMETER;
+        }
+        header(Text(static_cast<LPCSTR>(buffer), bufferLength));
+        break;
+    default:
+        return ERROR_HTTP_HEADER_NOT_FOUND;
+    }
+    return found ? 0 : ERROR_HTTP_HEADER_NOT_FOUND;
+}
+
+BOOL CopyNumber(const std::string& text, LPVOID buffer, LPDWORD length) {
+    if (buffer == nullptr || *length < sizeof(DWORD)) {
+        *length = sizeof(DWORD);
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
+    }
+    DWORD number = static_cast<DWORD>(std::strtoul(text.c_str(), nullptr, 10));
+    std::memcpy(buffer, &number, sizeof number);
+    *length = sizeof(DWORD);
     return TRUE;
 }
 
@@ -714,51 +824,14 @@ BOOL HttpQueryInfo(HINTERNET requestHandle, DWORD infoLevel, LPVOID buffer, LPDW
     if (!request->sent) {
         return Fail(12019); // ERROR_INTERNET_INCORRECT_HANDLE_STATE
     }
-    DWORD which = index != nullptr ? *index : 0;
     std::string value;
-    bool found = true;
-    auto header = [&](const std::string& name) {
-        found = FindHeader(request->replyHeaders, name, which, &value);
-    };
-    switch (infoLevel & 0xFFFF) {
-    case HTTP_QUERY_STATUS_CODE:
-        value = std::to_string(request->status);
-        break;
-    case HTTP_QUERY_STATUS_TEXT: {
-        size_t space = request->statusLine.find(' ', request->statusLine.find(' ') + 1);
-        value = space == std::string::npos ? std::string() : request->statusLine.substr(space + 1);
-        break;
+    if (DWORD error = QueryInfoText(*request, infoLevel, buffer, *bufferLength, index != nullptr ? *index : 0,
+                                    &value)) {
+        return Fail(error);
     }
-    case HTTP_QUERY_CONTENT_TYPE:
-        header("Content-Type");
-        break;
-    case HTTP_QUERY_CONTENT_LENGTH:
-        header("Content-Length");
-        break;
-    case HTTP_QUERY_LOCATION:
-        header("Location");
-        break;
-    case HTTP_QUERY_CUSTOM:
-        if (buffer == nullptr) {
-            return Fail(ERROR_INVALID_PARAMETER);
-        }
-        header(Text(static_cast<LPCSTR>(buffer), *bufferLength));
-        break;
-    default:
-        return Fail(ERROR_HTTP_HEADER_NOT_FOUND);
-    }
-    if (!found) {
-        return Fail(ERROR_HTTP_HEADER_NOT_FOUND);
-    }
-    if (infoLevel & HTTP_QUERY_FLAG_NUMBER) {
-        if (buffer == nullptr || *bufferLength < sizeof(DWORD)) {
-            *bufferLength = sizeof(DWORD);
-            return Fail(ERROR_INSUFFICIENT_BUFFER);
-        }
-        DWORD number = static_cast<DWORD>(std::strtoul(value.c_str(), nullptr, 10));
-        std::memcpy(buffer, &number, sizeof number);
-        *bufferLength = sizeof(DWORD);
-    } else if (!CopyText(value, buffer, bufferLength)) {
+    const BOOL copied = (infoLevel & HTTP_QUERY_FLAG_NUMBER) ? CopyNumber(value, buffer, bufferLength)
+                                                             : CopyText(value, buffer, bufferLength);
+    if (!copied) {
         return FALSE;
     }
     if (index != nullptr) {

@@ -205,6 +205,51 @@ TEST_F(WinInetTest, QueryInfoAsksForRoomAndFindsHeadersByName) {
     InternetCloseHandle(session);
 }
 
+TEST_F(WinInetTest, QueryInfoRefusesWhatItCannotAnswer) {
+    HttpPeer peer;
+    peer.Serve("/old", HttpReply::Redirect(302, "/new"));
+    HINTERNET session = InternetOpen("t", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+    HINTERNET connection =
+        InternetConnect(session, "127.0.0.1", peer.Port(), nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 1);
+    HINTERNET request = HttpOpenRequest(connection, "GET", "/old", nullptr, nullptr, nullptr,
+                                        INTERNET_FLAG_NO_AUTO_REDIRECT, 1);
+    char text[64];
+    DWORD size = sizeof text;
+    EXPECT_FALSE(HttpQueryInfo(request, HTTP_QUERY_STATUS_CODE, text, &size, nullptr));
+    EXPECT_EQ(GetLastError(), 12019u); // not sent yet
+    ASSERT_TRUE(HttpSendRequest(request, nullptr, 0, nullptr, 0));
+
+    size = sizeof text;
+    ASSERT_TRUE(HttpQueryInfo(request, HTTP_QUERY_LOCATION, text, &size, nullptr));
+    EXPECT_STREQ(text, "/new");
+    EXPECT_FALSE(HttpQueryInfo(request, HTTP_QUERY_STATUS_CODE, text, nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    size = sizeof text;
+    EXPECT_FALSE(HttpQueryInfo(request, HTTP_QUERY_CUSTOM, nullptr, &size, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    size = sizeof text;
+    EXPECT_FALSE(HttpQueryInfo(request, 0xFFFF, text, &size, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_HTTP_HEADER_NOT_FOUND));
+
+    DWORD index = 0;
+    WORD small = 0;
+    size = sizeof small;
+    EXPECT_FALSE(
+        HttpQueryInfo(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &small, &size, &index));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(size, sizeof(DWORD));
+    EXPECT_EQ(index, 0u); // a refused answer does not move on to the next header
+    DWORD status = 0;
+    size = sizeof status;
+    ASSERT_TRUE(
+        HttpQueryInfo(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, &index));
+    EXPECT_EQ(status, 302u);
+    EXPECT_EQ(index, 1u);
+    InternetCloseHandle(request);
+    InternetCloseHandle(connection);
+    InternetCloseHandle(session);
+}
+
 TEST_F(WinInetTest, FollowsRedirectsUnlessTheFlagsSayNot) {
     HttpPeer peer;
     peer.Serve("/old", HttpReply::Redirect(302, "/new"));
@@ -440,6 +485,28 @@ TEST_F(WinInetTest, ThePreconfiguredProxyFromTheRegistryIsHonoured) {
             .body,
         "direct");
     EXPECT_EQ(proxy.Requests().size(), 1u);
+}
+
+// Through an HTTP proxy only the proxy's own name is ours to resolve; when it is unknown the
+// request fails as an unresolved name and the server's name is never looked up.
+TEST_F(WinInetTest, AnUnknownProxyNameIsAnUnresolvedName) {
+    peers::FakeNetwork network;
+    WriteInternetSettings(1, "http=proxy.example:8080", "");
+    Reply reply = Exchange("web.example", 80, "GET", "/page", 0, "", "", INTERNET_OPEN_TYPE_PRECONFIG);
+    EXPECT_FALSE(reply.sent);
+    EXPECT_EQ(reply.sendError, static_cast<DWORD>(ERROR_INTERNET_NAME_NOT_RESOLVED));
+    EXPECT_EQ(network.Lookups(), (std::vector<std::string>{"proxy.example"}));
+}
+
+TEST_F(WinInetTest, HeadAsksForTheHeadersOnly) {
+    HttpPeer peer;
+    peer.Serve("/page", HttpReply::Page("a body the reply must not carry"));
+    Reply reply = Exchange("127.0.0.1", peer.Port(), "HEAD", "/page");
+    EXPECT_TRUE(reply.sent);
+    EXPECT_EQ(reply.status, 200u);
+    EXPECT_EQ(reply.body, "");
+    ASSERT_EQ(peer.Requests().size(), 1u);
+    EXPECT_EQ(peer.Requests()[0].method, "HEAD");
 }
 
 TEST(InternetProxy, ChoosesTheProxyForTheSchemeAndHost) {

@@ -222,75 +222,182 @@ void translateAndDispatch(const MSG* msg) {
     DispatchMessage(msg);
 }
 
+// Tab moves round the tab stops; the arrows move within the group and check a radio button they
+// land on.
+void moveToNextTabStop(HWND dialog, HWND focus) {
+    if (HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
+        SetDialogFocus(dialog, next);
+}
+
+void moveWithinGroup(HWND dialog, HWND focus, bool previous) {
+    HWND next = GetNextDlgGroupItem(dialog, focus, previous);
+    if (next && next != focus) {
+        SetDialogFocus(dialog, next);
+        if ((dlgCode(next) & DLGC_RADIOBUTTON) && SendMessage(next, BM_GETCHECK, 0, 0) == 0)
+            SendMessage(next, BM_CLICK, 0, 0);
+    }
+}
+
+// A key the dialog takes for its own navigation, unless the control it was typed into wants it.
+bool takeDialogKey(HWND dialog, LPMSG msg, HWND focus) {
+    UINT code = dlgCode(msg->hwnd, msg->wParam, msg);
+    if (code & (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS))
+        return false;
+    switch (msg->wParam) {
+    case VK_TAB:
+        if (code & DLGC_WANTTAB)
+            return false;
+        moveToNextTabStop(dialog, focus);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (code & DLGC_WANTARROWS)
+            return false;
+        moveWithinGroup(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
+        return true;
+    case VK_RETURN:
+        pressEnter(dialog, focus);
+        return true;
+    case VK_ESCAPE:
+        sendCommand(dialog, IDCANCEL);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character the control does not want is a mnemonic, and is used up even when none matches.
+bool takeDialogChar(HWND dialog, LPMSG msg, HWND focus) {
+    UINT code = dlgCode(msg->hwnd, msg->wParam, msg);
+    if (code & (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS | DLGC_WANTCHARS))
+        return false;
+    if (msg->wParam == '\t' && (code & DLGC_WANTTAB))
+        return false;
+    if (HWND target = findMnemonic(dialog, focus, static_cast<char>(msg->wParam)))
+        activateMnemonic(dialog, target);
+    return true;
+}
+
+// An Alt mnemonic is the dialog's only when one of its controls carries it.
+bool takeDialogSysChar(HWND dialog, LPMSG msg, HWND focus) {
+    HWND target = findMnemonic(dialog, focus, static_cast<char>(msg->wParam));
+    if (target)
+        activateMnemonic(dialog, target);
+    return target != nullptr;
+}
+
+// True when the dialog used the message for its keyboard interface; the rest is dispatched.
+bool takeDialogMessage(HWND dialog, LPMSG msg, HWND focus) {
+    switch (msg->message) {
+    case WM_KEYDOWN:
+        return takeDialogKey(dialog, msg, focus);
+    case WM_CHAR:
+        return takeDialogChar(dialog, msg, focus);
+    case WM_SYSCHAR:
+        return takeDialogSysChar(dialog, msg, focus);
+    default:
+        return false;
+    }
+}
+
 bool returnsResultDirectly(UINT message) {
     return message == WM_INITDIALOG || message == WM_QUERYDRAGICON || platform::IsCtlColorMessage(message);
 }
 
+// The background is what the dialog's procedure answers to WM_CTLCOLORDLG, else the face colour.
+LRESULT eraseDialogBackground(HWND dialog, WPARAM wParam) {
+    auto dc = reinterpret_cast<HDC>(wParam);
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
+    RECT client;
+    GetClientRect(dialog, &client);
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+}
+
+// Leaving, the dialog remembers which of its controls had the focus; coming back, it gives it back.
+void keepFocusAcrossActivation(HWND dialog, WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(dialog, focus))
+            withInfo(dialog, [&](DialogInfo& i) { i.savedFocus = focus; });
+    } else {
+        restoreFocus(dialog);
+    }
+}
+
+// The close box is the Cancel button, and does nothing while that button is disabled.
+void closeAsCancel(HWND dialog) {
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (!cancel || IsWindowEnabled(cancel))
+        PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+}
+
+// lParam set: wParam is the control; else wParam says whether to go back from the focus.
+void moveToNextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
+    HWND target =
+        LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+    if (target)
+        SetDialogFocus(dialog, target);
+}
+
+LRESULT defaultButtonAnswer(HWND dialog) {
+    int defId = 0;
+    withInfo(dialog, [&](DialogInfo& i) { defId = i.defId; });
+    return defId ? MAKELRESULT(defId, DC_HASDEFID) : 0;
+}
+
+void setDefaultButton(HWND dialog, WPARAM id) {
+    withInfo(dialog, [&](DialogInfo& i) { i.defId = static_cast<int>(id); });
+    updateDefaultLook(dialog, GetFocus());
+}
+
+// The record goes with the window; a modal loop still waiting on it learns that its dialog ended.
+void forgetDialog(HWND dialog) {
+    DialogInfo gone;
+    {
+        auto& t = infoTable();
+        std::lock_guard lock(t.mutex);
+        auto it = t.entries.find(dialog);
+        if (it != t.entries.end()) {
+            gone = it->second;
+            t.entries.erase(it);
+        }
+    }
+    if (gone.modal)
+        gone.modal->ended = true;
+    if (gone.ownsFont)
+        DeleteObject(gone.font);
+}
+
 LRESULT defaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        auto dc = reinterpret_cast<HDC>(wParam);
-        auto brush = reinterpret_cast<HBRUSH>(
-            SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
-        RECT client;
-        GetClientRect(dialog, &client);
-        FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
-        return TRUE;
-    }
+    case WM_ERASEBKGND:
+        return eraseDialogBackground(dialog, wParam);
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(dialog, focus))
-                withInfo(dialog, [&](DialogInfo& i) { i.savedFocus = focus; });
-        } else {
-            restoreFocus(dialog);
-        }
+        keepFocusAcrossActivation(dialog, wParam);
         return 0;
     case WM_SETFOCUS:
         restoreFocus(dialog);
         return 0;
-    case WM_CLOSE: {
-        HWND cancel = GetDlgItem(dialog, IDCANCEL);
-        if (!cancel || IsWindowEnabled(cancel))
-            PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(cancel));
+    case WM_CLOSE:
+        closeAsCancel(dialog);
         return 0;
-    }
-    case WM_NEXTDLGCTL: {
-        HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
-                                     : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
-        if (target)
-            SetDialogFocus(dialog, target);
+    case WM_NEXTDLGCTL:
+        moveToNextControl(dialog, wParam, lParam);
         return 0;
-    }
-    case DM_GETDEFID: {
-        int defId = 0;
-        withInfo(dialog, [&](DialogInfo& i) { defId = i.defId; });
-        return defId ? MAKELRESULT(defId, DC_HASDEFID) : 0;
-    }
+    case DM_GETDEFID:
+        return defaultButtonAnswer(dialog);
     case DM_SETDEFID:
-        withInfo(dialog, [&](DialogInfo& i) { i.defId = static_cast<int>(wParam); });
-        updateDefaultLook(dialog, GetFocus());
+        setDefaultButton(dialog, wParam);
         return TRUE;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(DialogFont(dialog));
-    case WM_NCDESTROY: {
-        DialogInfo gone;
-        {
-            auto& t = infoTable();
-            std::lock_guard lock(t.mutex);
-            auto it = t.entries.find(dialog);
-            if (it != t.entries.end()) {
-                gone = it->second;
-                t.entries.erase(it);
-            }
-        }
-        if (gone.modal)
-            gone.modal->ended = true;
-        if (gone.ownsFont)
-            DeleteObject(gone.font);
+    case WM_NCDESTROY:
+        forgetDialog(dialog);
         return DefWindowProc(dialog, message, wParam, lParam);
-    }
     default:
         return DefWindowProc(dialog, message, wParam, lParam);
     }
@@ -318,60 +425,49 @@ const DialogTemplate* templateNamed(LPCSTR templateName) {
     return FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(templateName)));
 }
 
-} // namespace
-
-INT_PTR RunDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam,
-                           const std::optional<ModalAnswer>& answer) {
-    HWND owner = ModalOwnerOf(parent);
-    HWND dialog = CreateDialogFromTable(table, owner, proc, initParam);
-    if (!dialog)
-        return -1;
-    INT_PTR result = RunModalDialog(dialog, owner, answer);
-    DestroyWindow(dialog);
-    return result;
+// The template's own font, made at its point size for the screen's 96 dots per inch; none without a face.
+HFONT createTemplateFont(const DialogTemplate& table) {
+    if (table.face.empty())
+        return nullptr;
+    return CreateFont(-((table.pointSize * 96 + 36) / 72), 0, 0, 0, table.weight ? table.weight : FW_NORMAL,
+                      table.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, table.face.c_str());
 }
 
-HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam) {
-    bool hasFont = !table.face.empty();
-    SIZE units = DialogBaseUnits(hasFont ? table.face : std::string(), table.pointSize);
-    HFONT font = nullptr;
-    if (hasFont)
-        font =
-            CreateFont(-((table.pointSize * 96 + 36) / 72), 0, 0, 0, table.weight ? table.weight : FW_NORMAL,
-                       table.italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, table.face.c_str());
-
-    DWORD style = table.style;
-    DWORD exStyle = table.exStyle;
-    if (style & DS_MODALFRAME)
-        exStyle |= WS_EX_DLGMODALFRAME;
-    if (style & DS_CONTROL) {
-        exStyle |= WS_EX_CONTROLPARENT;
-        style = (style & ~(WS_CAPTION | WS_SYSMENU | WS_POPUP)) | WS_CHILD;
+// A modal frame shows in the extended style; a dialog made to sit inside another window (a page of
+// a sheet) is a child without caption or system menu, whose controls join its parent's tab order.
+void applyDialogStyles(DWORD* style, DWORD* exStyle) {
+    if (*style & DS_MODALFRAME)
+        *exStyle |= WS_EX_DLGMODALFRAME;
+    if (*style & DS_CONTROL) {
+        *exStyle |= WS_EX_CONTROLPARENT;
+        *style = (*style & ~(WS_CAPTION | WS_SYSMENU | WS_POPUP)) | WS_CHILD;
     }
+}
+
+// The template's rectangle in pixels; a pop-up's position counts from its parent's client area
+// unless the template says it is on the screen.
+RECT templateRect(const DialogTemplate& table, SIZE units, DWORD style, HWND parent) {
     RECT r = unitsToPixels(units, table.x, table.y, table.cx, table.cy);
     if (!(style & WS_CHILD) && parent && !(style & DS_ABSALIGN)) {
         POINT origin{0, 0};
         ClientToScreen(parent, &origin);
         OffsetRect(&r, origin.x, origin.y);
     }
-    LPCSTR className = table.className.empty() ? WC_DIALOG : table.className.c_str();
-    HWND dialog =
-        CreateWindowEx(exStyle, className, table.caption.c_str(), style & ~WS_VISIBLE, r.left, r.top,
-                       r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr, nullptr);
-    if (!dialog) {
-        if (font)
-            DeleteObject(font);
-        return nullptr;
-    }
-    {
-        auto& t = infoTable();
-        std::lock_guard lock(t.mutex);
-        DialogInfo& info = t.entries[dialog];
-        info.font = font;
-        info.ownsFont = font != nullptr;
-        info.units = units;
-    }
-    // The client area gets the template's size; the frame comes on top of it.
+    return r;
+}
+
+void rememberDialog(HWND dialog, HFONT font, SIZE units) {
+    auto& t = infoTable();
+    std::lock_guard lock(t.mutex);
+    DialogInfo& info = t.entries[dialog];
+    info.font = font;
+    info.ownsFont = font != nullptr;
+    info.units = units;
+}
+
+// The client area gets the template's size; the frame comes on top of it. A centred dialog sits in
+// the middle of its parent, or of the screen when it has none.
+void fitFrameAroundTemplate(HWND dialog, const RECT& r, DWORD style, HWND parent) {
     RECT client, window;
     GetClientRect(dialog, &client);
     GetWindowRect(dialog, &window);
@@ -387,10 +483,12 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
         y = area.top + ((area.bottom - area.top) - height) / 2;
     }
     SetWindowPos(dialog, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowLongPtr(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
-    if (font)
-        SendMessage(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
 
+// Creates the template's controls in its font and notes the first default push button. A control
+// that cannot be made spoils the dialog, which is then destroyed (false), unless the template
+// tolerates it.
+bool createTemplateItems(HWND dialog, const DialogTemplate& table, SIZE units, HFONT font) {
     int defId = 0;
     for (const DialogItem& item : table.items) {
         RECT ir = unitsToPixels(units, item.x, item.y, item.cx, item.cy);
@@ -402,7 +500,7 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
             if (table.style & DS_NOFAILCREATE)
                 continue;
             DestroyWindow(dialog);
-            return nullptr;
+            return false;
         }
         if (font)
             SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -410,11 +508,16 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
             defId = item.id;
     }
     withInfo(dialog, [&](DialogInfo& i) { i.defId = defId; });
+    return true;
+}
 
+// Sends WM_INITDIALOG and settles the focus it asks for; false when the procedure destroyed the
+// dialog.
+bool initDialog(HWND dialog, LPARAM initParam) {
     HWND first = firstTabItem(dialog);
     LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!IsWindow(dialog))
-        return nullptr;
+        return false;
     // The procedure may have hidden or disabled the control chosen before it ran: keys typed into
     // an invisible control would change what the user cannot see.
     if (setFocus && first && !isUsable(first))
@@ -425,6 +528,45 @@ HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC pro
     } else if (HWND focus = GetFocus(); focus && IsChild(dialog, focus)) {
         withInfo(dialog, [&](DialogInfo& i) { i.savedFocus = focus; }); // the procedure chose it
     }
+    return true;
+}
+
+} // namespace
+
+INT_PTR RunDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam,
+                           const std::optional<ModalAnswer>& answer) {
+    HWND owner = ModalOwnerOf(parent);
+    HWND dialog = CreateDialogFromTable(table, owner, proc, initParam);
+    if (!dialog)
+        return -1;
+    INT_PTR result = RunModalDialog(dialog, owner, answer);
+    DestroyWindow(dialog);
+    return result;
+}
+
+HWND CreateDialogFromTable(const DialogTemplate& table, HWND parent, DLGPROC proc, LPARAM initParam) {
+    SIZE units = DialogBaseUnits(table.face, table.pointSize);
+    HFONT font = createTemplateFont(table);
+    DWORD style = table.style;
+    DWORD exStyle = table.exStyle;
+    applyDialogStyles(&style, &exStyle);
+    RECT r = templateRect(table, units, style, parent);
+    LPCSTR className = table.className.empty() ? WC_DIALOG : table.className.c_str();
+    HWND dialog =
+        CreateWindowEx(exStyle, className, table.caption.c_str(), style & ~WS_VISIBLE, r.left, r.top,
+                       r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr, nullptr);
+    if (!dialog) {
+        if (font)
+            DeleteObject(font);
+        return nullptr;
+    }
+    rememberDialog(dialog, font, units);
+    fitFrameAroundTemplate(dialog, r, style, parent);
+    SetWindowLongPtr(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+    if (font)
+        SendMessage(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!createTemplateItems(dialog, table, units, font) || !initDialog(dialog, initParam))
+        return nullptr;
     if (table.style & WS_VISIBLE) {
         ShowWindow(dialog, SW_SHOWNORMAL);
         UpdateWindow(dialog);
@@ -572,65 +714,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     if (!dialog || !msg || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)))
         return FALSE;
-    HWND focus = GetFocus();
-    switch (msg->message) {
-    case WM_KEYDOWN: {
-        UINT code = dlgCode(msg->hwnd, msg->wParam, msg);
-        if (code & (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS))
-            break;
-        switch (msg->wParam) {
-        case VK_TAB:
-            if (code & DLGC_WANTTAB)
-                break;
-            if (HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
-                SetDialogFocus(dialog, next);
-            return TRUE;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN: {
-            if (code & DLGC_WANTARROWS)
-                break;
-            bool previous = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
-            HWND next = GetNextDlgGroupItem(dialog, focus, previous);
-            if (next && next != focus) {
-                SetDialogFocus(dialog, next);
-                if ((dlgCode(next) & DLGC_RADIOBUTTON) && SendMessage(next, BM_GETCHECK, 0, 0) == 0)
-                    SendMessage(next, BM_CLICK, 0, 0);
-            }
-            return TRUE;
-        }
-        case VK_RETURN:
-            pressEnter(dialog, focus);
-            return TRUE;
-        case VK_ESCAPE:
-            sendCommand(dialog, IDCANCEL);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    }
-    case WM_CHAR: {
-        UINT code = dlgCode(msg->hwnd, msg->wParam, msg);
-        if (code & (DLGC_WANTMESSAGE | DLGC_WANTALLKEYS | DLGC_WANTCHARS))
-            break;
-        if (msg->wParam == '\t' && (code & DLGC_WANTTAB))
-            break;
-        if (HWND target = findMnemonic(dialog, focus, static_cast<char>(msg->wParam)))
-            activateMnemonic(dialog, target);
-        return TRUE;
-    }
-    case WM_SYSCHAR:
-        if (HWND target = findMnemonic(dialog, focus, static_cast<char>(msg->wParam))) {
-            activateMnemonic(dialog, target);
-            return TRUE;
-        }
-        break;
-    default:
-        break;
-    }
-    translateAndDispatch(msg);
+    if (!takeDialogMessage(dialog, msg, GetFocus()))
+        translateAndDispatch(msg);
     return TRUE;
 }
 

@@ -287,6 +287,77 @@ TEST_F(DialogManagerTest, HandWrittenTemplateCreatesItsControlsInSystemUnits) {
     DestroyWindow(dialog);
 }
 
+// Without a font the system units are 8 x 16, so the template's (10, 5, 50 x 20) is (20, 10, 100 x 40)
+// pixels; a plain pop-up has no frame around its client area.
+TEST_F(DialogManagerTest, TheTemplatesStylesPlaceTheDialogAndDecideWhetherAFailedItemSpoilsIt) {
+    HWND parent = CreateWindowEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 80, 400, 300, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
+    auto table = [](DWORD style) {
+        DialogTemplate t;
+        t.style = WS_POPUP | style;
+        t.x = 10;
+        t.y = 5;
+        t.cx = 50;
+        t.cy = 20;
+        t.items = {{kEdit1, "FakeEdit", "", WS_VISIBLE, 0, 0, 20, 10}};
+        return t;
+    };
+    auto placed = [](HWND dialog) {
+        RECT r{};
+        GetWindowRect(dialog, &r);
+        return std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::vector<LONG> rect;
+    } cases[] = {
+        {"beside the parent's client origin", 0, {120, 90, 100, 40}},
+        {"at the screen position", DS_ABSALIGN, {20, 10, 100, 40}},
+        {"centred over the parent", DS_CENTER, {250, 210, 100, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND dialog = CreateDialogFromTable(table(c.style), parent, recordingProc, 0);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(placed(dialog), c.rect);
+        DestroyWindow(dialog);
+    }
+
+    HWND framed = CreateDialogFromTable(table(DS_MODALFRAME), parent, recordingProc, 0);
+    ASSERT_NE(framed, nullptr);
+    EXPECT_TRUE(GetWindowLong(framed, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    DestroyWindow(framed);
+
+    // A dialog made to sit inside another window loses its caption and becomes a child of it.
+    HWND embedded =
+        CreateDialogFromTable(table(DS_CONTROL | WS_CAPTION | WS_SYSMENU), parent, recordingProc, 0);
+    ASSERT_NE(embedded, nullptr);
+    const LONG style = GetWindowLong(embedded, GWL_STYLE);
+    EXPECT_TRUE(style & WS_CHILD);
+    EXPECT_FALSE(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    EXPECT_TRUE(GetWindowLong(embedded, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+    EXPECT_EQ(GetParent(embedded), parent);
+    RECT inParent{};
+    GetWindowRect(embedded, &inParent);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&inParent), 2);
+    EXPECT_EQ(inParent.left, 20);
+    EXPECT_EQ(inParent.top, 10);
+    DestroyWindow(embedded);
+
+    DialogTemplate broken = table(0);
+    broken.items.insert(broken.items.begin(), {kEdit2, "NoSuchClass", "", WS_VISIBLE, 0, 0, 20, 10});
+    EXPECT_EQ(CreateDialogFromTable(broken, parent, recordingProc, 0), nullptr);
+    broken.style |= DS_NOFAILCREATE;
+    HWND tolerant = CreateDialogFromTable(broken, parent, recordingProc, 0);
+    ASSERT_NE(tolerant, nullptr);
+    EXPECT_EQ(GetDlgItem(tolerant, kEdit2), nullptr);
+    EXPECT_NE(GetDlgItem(tolerant, kEdit1), nullptr);
+    DestroyWindow(tolerant);
+    DestroyWindow(parent);
+}
+
 TEST_F(DialogManagerTest, InitDialogNamesTheFirstTabStopAndFocusesItWhenAskedTo) {
     HWND dialog = createForm();
     ASSERT_NE(dialog, nullptr);

@@ -320,6 +320,86 @@ bool askMouseActivate(HWND hwnd, HWND top, UINT message) {
     return r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
 }
 
+// What the mouse state is once the mouse has come to a point: the point kept within any confining
+// rectangle, the buttons and keys held, and the window holding the capture.
+struct MouseNote {
+    POINT pt;
+    WPARAM keys;
+    HWND capture;
+};
+
+MouseNote noteMouse(UINT message, POINT screenPt) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.cursorPos = confined(s, screenPt);
+    s.cursorKnown = true;
+    if (UINT vk = buttonKey(message))
+        setKey(s.asyncKeys, vk, isButtonDown(message));
+    return MouseNote{s.cursorPos, mouseKeys(s.asyncKeys), s.capture};
+}
+
+// The wheel turns the window with the focus (else the active one), wherever the mouse is.
+void postWheel(const MouseNote& note, int wheelDelta) {
+    HWND focus;
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        focus = s.focus ? s.focus : s.active;
+    }
+    if (focus)
+        post(focus, WM_MOUSEWHEEL, MAKEWPARAM(note.keys, wheelDelta), MAKELPARAM(note.pt.x, note.pt.y),
+             false);
+}
+
+// The window under the mouse and the part of it hit. The window says which part is under the
+// mouse; a transparent part (a group box over the controls it frames) hands the mouse to what lies
+// beneath it there.
+HWND windowUnderMouse(HWND shownIn, POINT screenPt, LRESULT* hit) {
+    HWND target = WindowAtPointIn(shownIn, screenPt);
+    if (!target)
+        target = WindowFromPoint(screenPt);
+    while (target) {
+        *hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screenPt.x, screenPt.y));
+        if (*hit != HTTRANSPARENT || !(GetWindowLong(target, GWL_STYLE) & WS_CHILD))
+            break;
+        target = WindowBeneathAt(target, screenPt);
+    }
+    return target;
+}
+
+// A window that asked to hear when the mouse leaves it hears it once the mouse is elsewhere.
+void leaveTrackedWindow(HWND target) {
+    auto& s = state();
+    HWND leave = nullptr;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.tracking && s.tracking != target) {
+            leave = s.tracking;
+            s.tracking = nullptr;
+        }
+    }
+    if (leave)
+        post(leave, WM_MOUSELEAVE, 0, 0, false);
+}
+
+// A press soon after one like it, close by on the same window, is a double click for a class that
+// asks for them; the press after a double click starts anew.
+UINT clickOrDoubleClick(HWND target, UINT message, POINT screenPt) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    auto& last = s.lastClick;
+    uint64_t now = NowMillis();
+    bool again = last.hwnd == target && last.message == message && now - last.time <= kDoubleClickTime &&
+                 std::abs(last.pt.x - screenPt.x) <= kDoubleClickDistance / 2 &&
+                 std::abs(last.pt.y - screenPt.y) <= kDoubleClickDistance / 2;
+    if (again && (ClassStyleOf(target) & CS_DBLCLKS)) {
+        last = LastClick{};
+        return message + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+    }
+    last = LastClick{target, message, now, screenPt};
+    return message;
+}
+
 } // namespace
 
 bool PrepareMouseDispatch(const MSG& msg) {
@@ -359,80 +439,32 @@ bool InjectEmbeddedPress(HWND host, UINT message, POINT screenPt) {
 }
 
 void InjectMouse(UINT message, POINT screenPt, int wheelDelta, HWND shownIn) {
-    auto& s = state();
-    HWND target, leave = nullptr;
-    WPARAM keys;
-    {
-        std::lock_guard lock(s.mutex);
-        s.cursorPos = confined(s, screenPt);
-        screenPt = s.cursorPos;
-        s.cursorKnown = true;
-        if (UINT vk = buttonKey(message))
-            setKey(s.asyncKeys, vk, isButtonDown(message));
-        keys = mouseKeys(s.asyncKeys);
-        target = s.capture;
-    }
+    const MouseNote note = noteMouse(message, screenPt);
     if (message == WM_MOUSEWHEEL) {
-        HWND focus;
-        {
-            std::lock_guard lock(s.mutex);
-            focus = s.focus ? s.focus : s.active;
-        }
-        if (focus)
-            post(focus, WM_MOUSEWHEEL, MAKEWPARAM(keys, wheelDelta), MAKELPARAM(screenPt.x, screenPt.y),
-                 false);
+        postWheel(note, wheelDelta);
         return;
     }
+    HWND target = note.capture;
     LRESULT hit = HTCLIENT;
     if (!target) {
-        target = WindowAtPointIn(shownIn, screenPt);
-        if (!target)
-            target = WindowFromPoint(screenPt);
-        // The window says which part of it is under the mouse; a transparent part (a group box over
-        // the controls it frames) hands the mouse to what lies beneath it there.
-        while (target) {
-            hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screenPt.x, screenPt.y));
-            if (hit != HTTRANSPARENT || !(GetWindowLong(target, GWL_STYLE) & WS_CHILD))
-                break;
-            target = WindowBeneathAt(target, screenPt);
-        }
+        target = windowUnderMouse(shownIn, note.pt, &hit);
         if (target && !enabledWithAncestors(target))
             return;
     }
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.tracking && s.tracking != target) {
-            leave = s.tracking;
-            s.tracking = nullptr;
-        }
-    }
-    if (leave)
-        post(leave, WM_MOUSELEAVE, 0, 0, false);
+    leaveTrackedWindow(target);
     if (!target)
         return;
-    POINT client = screenPt;
+    POINT client = note.pt;
     ScreenToClient(target, &client);
-    if (isButtonDown(message)) {
-        std::lock_guard lock(s.mutex);
-        auto& last = s.lastClick;
-        uint64_t now = NowMillis();
-        bool again = last.hwnd == target && last.message == message && now - last.time <= kDoubleClickTime &&
-                     std::abs(last.pt.x - screenPt.x) <= kDoubleClickDistance / 2 &&
-                     std::abs(last.pt.y - screenPt.y) <= kDoubleClickDistance / 2;
-        if (again && (ClassStyleOf(target) & CS_DBLCLKS)) {
-            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
-            last = LastClick{};
-        } else {
-            last = LastClick{target, message, now, screenPt};
-        }
-    }
+    if (isButtonDown(message))
+        message = clickOrDoubleClick(target, message, note.pt);
     if (hit != HTCLIENT) {
         // Outside the client area: the non-client form, with the part hit and the screen point.
         post(target, message - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit),
-             MAKELPARAM(screenPt.x, screenPt.y), false);
+             MAKELPARAM(note.pt.x, note.pt.y), false);
         return;
     }
-    post(target, message, keys, MAKELPARAM(client.x, client.y), message == WM_MOUSEMOVE);
+    post(target, message, note.keys, MAKELPARAM(client.x, client.y), message == WM_MOUSEMOVE);
 }
 
 void NoteMouseButtonsHeld(bool left, bool right, bool middle) {

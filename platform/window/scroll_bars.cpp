@@ -376,52 +376,69 @@ void DrawScrollBar(HDC dc, HWND hwnd, int bar) {
     drawButtonFace(dc, p.thumb);
 }
 
-void TrackScrollBar(HWND hwnd, int bar, POINT pt) {
-    BarState s = stateOf(hwnd, bar);
-    ScrollBarParts parts = ScrollBarLayout(hwnd, bar);
-    const ScrollHit hit = HitScrollBar(parts, pt);
+namespace {
+
+// A press on a bar, followed while the bar holds the capture.
+struct BarPress {
+    HWND hwnd;
+    int bar;
+    ScrollHit hit;
+    ScrollBarParts parts;
+    POINT pt; // the mouse, in the bar's coordinates
+    int grab; // where along the thumb it was taken
+};
+
+// A bar takes no press at all while disabled, and none on an arrow disabled on its own.
+bool takesPress(const BarState& s, ScrollHit hit) {
     if (hit == ScrollHit::None || s.disabled == ESB_DISABLE_BOTH)
-        return;
-    if ((hit == ScrollHit::UpArrow && (s.disabled & ESB_DISABLE_UP)) ||
-        (hit == ScrollHit::DownArrow && (s.disabled & ESB_DISABLE_DOWN)))
-        return;
-    const int grab = along(parts, pt) - startOf(parts, parts.thumb);
-    if (hit == ScrollHit::Thumb) {
-        s.tracking = true;
-        s.trackPos = s.pos;
-        storeState(hwnd, bar, s);
+        return false;
+    return !((hit == ScrollHit::UpArrow && (s.disabled & ESB_DISABLE_UP)) ||
+             (hit == ScrollHit::DownArrow && (s.disabled & ESB_DISABLE_DOWN)));
+}
+
+int requestOf(ScrollHit hit) {
+    switch (hit) {
+    case ScrollHit::UpArrow:
+        return SB_LINEUP;
+    case ScrollHit::DownArrow:
+        return SB_LINEDOWN;
+    case ScrollHit::PageUp:
+        return SB_PAGEUP;
+    case ScrollHit::PageDown:
+        return SB_PAGEDOWN;
+    default:
+        return -1;
     }
-    // The request an arrow or page area makes while the mouse stays over it.
-    auto repeatCode = [&]() -> int {
-        parts = ScrollBarLayout(hwnd, bar);
-        const ScrollHit now = HitScrollBar(parts, pt);
-        if (now != hit)
-            return -1;
-        switch (hit) {
-        case ScrollHit::UpArrow:
-            return SB_LINEUP;
-        case ScrollHit::DownArrow:
-            return SB_LINEDOWN;
-        case ScrollHit::PageUp:
-            return SB_PAGEUP;
-        case ScrollHit::PageDown:
-            return SB_PAGEDOWN;
-        default:
-            return -1;
-        }
-    };
-    SetCapture(hwnd);
-    if (hit != ScrollHit::Thumb) {
-        notify(hwnd, bar, repeatCode());
-        SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
+}
+
+// The request an arrow or page area makes while the mouse stays over it; -1 once it has left. The
+// parts are laid out again, since each request may have moved the thumb.
+int repeatRequest(BarPress& press) {
+    press.parts = ScrollBarLayout(press.hwnd, press.bar);
+    return HitScrollBar(press.parts, press.pt) == press.hit ? requestOf(press.hit) : -1;
+}
+
+void dragThumb(const BarPress& press) {
+    BarState now = stateOf(press.hwnd, press.bar);
+    const int pos = positionAt(press.parts, now, along(press.parts, press.pt) - press.grab);
+    if (pos != now.trackPos) {
+        now.trackPos = pos;
+        storeState(press.hwnd, press.bar, now);
+        notify(press.hwnd, press.bar, SB_THUMBTRACK, pos);
+        redraw(press.hwnd, press.bar);
     }
+}
+
+// Runs until the button comes up or the capture is lost: the repeat timer makes requests, the mouse
+// drags the thumb, and every other message is dispatched as usual.
+void followPress(BarPress& press) {
     MSG msg;
-    while (GetCapture() == hwnd && GetMessage(&msg, nullptr, 0, 0)) {
-        if (msg.hwnd == hwnd && msg.message == WM_TIMER && msg.wParam == kRepeatTimer) {
-            SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
-            const int code = repeatCode();
+    while (GetCapture() == press.hwnd && GetMessage(&msg, nullptr, 0, 0)) {
+        if (msg.hwnd == press.hwnd && msg.message == WM_TIMER && msg.wParam == kRepeatTimer) {
+            SetTimer(press.hwnd, kRepeatTimer, kRepeatMs, nullptr);
+            const int code = repeatRequest(press);
             if (code >= 0)
-                notify(hwnd, bar, code);
+                notify(press.hwnd, press.bar, code);
             continue;
         }
         if (!IsMouseInput(msg.message)) {
@@ -429,33 +446,51 @@ void TrackScrollBar(HWND hwnd, int bar, POINT pt) {
             DispatchMessage(&msg);
             continue;
         }
-        pt = barPoint(hwnd, bar, msg.pt);
-        if (hit == ScrollHit::Thumb &&
-            (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE || IsLeftButtonUp(msg.message))) {
-            BarState now = stateOf(hwnd, bar);
-            const int pos = positionAt(parts, now, along(parts, pt) - grab);
-            if (pos != now.trackPos) {
-                now.trackPos = pos;
-                storeState(hwnd, bar, now);
-                notify(hwnd, bar, SB_THUMBTRACK, pos);
-                redraw(hwnd, bar);
-            }
-        }
+        press.pt = barPoint(press.hwnd, press.bar, msg.pt);
+        if (press.hit == ScrollHit::Thumb &&
+            (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE || IsLeftButtonUp(msg.message)))
+            dragThumb(press);
         if (IsLeftButtonUp(msg.message))
             break;
     }
+}
+
+// The thumb is let go where it was last tracked; the program moves the bar itself.
+void dropThumb(HWND hwnd, int bar) {
+    BarState now = stateOf(hwnd, bar);
+    const int pos = now.trackPos;
+    notify(hwnd, bar, SB_THUMBPOSITION, pos);
+    now = stateOf(hwnd, bar);
+    now.tracking = false;
+    storeState(hwnd, bar, now);
+    redraw(hwnd, bar);
+}
+
+} // namespace
+
+void TrackScrollBar(HWND hwnd, int bar, POINT pt) {
+    BarState s = stateOf(hwnd, bar);
+    BarPress press{hwnd, bar, ScrollHit::None, ScrollBarLayout(hwnd, bar), pt, 0};
+    press.hit = HitScrollBar(press.parts, pt);
+    if (!takesPress(s, press.hit))
+        return;
+    press.grab = along(press.parts, pt) - startOf(press.parts, press.parts.thumb);
+    if (press.hit == ScrollHit::Thumb) {
+        s.tracking = true;
+        s.trackPos = s.pos;
+        storeState(hwnd, bar, s);
+    }
+    SetCapture(hwnd);
+    if (press.hit != ScrollHit::Thumb) {
+        notify(hwnd, bar, repeatRequest(press));
+        SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
+    }
+    followPress(press);
     KillTimer(hwnd, kRepeatTimer);
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    if (hit == ScrollHit::Thumb && IsWindow(hwnd)) {
-        BarState now = stateOf(hwnd, bar);
-        const int pos = now.trackPos;
-        notify(hwnd, bar, SB_THUMBPOSITION, pos);
-        now = stateOf(hwnd, bar);
-        now.tracking = false;
-        storeState(hwnd, bar, now);
-        redraw(hwnd, bar);
-    }
+    if (press.hit == ScrollHit::Thumb && IsWindow(hwnd))
+        dropThumb(hwnd, bar);
     if (IsWindow(hwnd))
         notify(hwnd, bar, SB_ENDSCROLL);
 }

@@ -234,6 +234,18 @@ TEST_F(ScrollBarControl, ClicksOnArrowsAndPagesNotifyTheParent) {
     EXPECT_EQ(Codes(), (std::vector<int>{SB_PAGEUP, SB_ENDSCROLL}));
 }
 
+TEST_F(ScrollBarControl, ADisabledArrowOrBarTakesNoClick) {
+    EnableScrollBar(bar, SB_CTL, ESB_DISABLE_DOWN);
+    platform::testing::Click(bar, {8, 195});
+    EXPECT_TRUE(Codes().empty());
+    platform::testing::Click(bar, {8, 4});
+    EXPECT_EQ(Codes(), (std::vector<int>{SB_LINEUP, SB_ENDSCROLL}));
+    scrolls.clear();
+    EnableScrollBar(bar, SB_CTL, ESB_DISABLE_BOTH);
+    platform::testing::Click(bar, {8, 150});
+    EXPECT_TRUE(Codes().empty());
+}
+
 TEST_F(ScrollBarControl, DraggingTheThumbTracksThenSetsThePosition) {
     const RECT thumb = Thumb();
     POINT grab{8, (thumb.top + thumb.bottom) / 2};
