@@ -12,6 +12,7 @@
 #include "platform/gdi/text_api.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
+#include "platform/window/message_map.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
@@ -625,75 +626,108 @@ void TScreenForm::Malen() {
     EndPaint(m_hWnd, &ps);
 }
 
+// The text box's colour request and its changes are answered here, ahead of the class library,
+// which would hand the colour request to the box itself and answer a routed change with 1.
 LRESULT TScreenForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    const int x = static_cast<short>(LOWORD(lParam));
-    const int y = static_cast<short>(HIWORD(lParam));
-    switch (message) {
-    case WM_PAINT:
-        Malen();
+    if (message == WM_CTLCOLOREDIT && reinterpret_cast<HWND>(lParam) == memo1_.m_hWnd)
+        return Memo1Farben(reinterpret_cast<HDC>(wParam));
+    if (message == WM_COMMAND && LOWORD(wParam) == kMemo1Id && HIWORD(wParam) == EN_CHANGE) {
+        Memo1Change();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        maus_ = {x, y};
-        ::SetCapture(m_hWnd);
-        Img1MouseDown(ShiftAusMaus(wParam), x, y);
-        return 0;
-    case WM_MOUSEMOVE:
-        maus_ = {x, y};
-        Img1MouseMove(ShiftAusMaus(wParam), x, y);
-        return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        maus_ = {x, y};
-        if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
-            ::ReleaseCapture();
-        Img1MouseUp(ShiftAusMaus(wParam), x, y);
-        // The context menu opens when the right button comes up alone.
-        if (message == WM_RBUTTONUP && !(wParam & (MK_LBUTTON | MK_MBUTTON))) {
-            POINT screen = {x, y};
-            ::ClientToScreen(m_hWnd, &screen);
-            tool_.PopupMenu1Zeigen(screen);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        FormKeyDown(static_cast<UINT>(wParam));
-        return 0;
-    case WM_KEYUP:
-        FormKeyUp(static_cast<UINT>(wParam));
-        return 0;
-    case WM_SETCURSOR:
-        ::SetCursor(Mauszeiger());
-        return TRUE;
-    case WM_CTLCOLOREDIT:
-        // The text box shows its text in the colour it will be drawn in, on silver.
-        if (reinterpret_cast<HWND>(lParam) == memo1_.m_hWnd) {
-            const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, textFarbe_);
-            SetBkColor(dc, kMemo1Hintergrund);
-            return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
-        }
-        break;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == kMemo1Id && HIWORD(wParam) == EN_CHANGE) {
-            Memo1Change();
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        // Alt+F4 on the surface ends the whole program, through the tool window's own close.
-        if (!closing_ && tool_.WinZustand() != 2) {
-            ::PostMessage(tool_.m_hWnd, WM_CLOSE, 0, 0);
-            return 0;
-        }
-        break;
-    default:
-        break;
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+// The text box shows its text in the colour it will be drawn in, on silver.
+LRESULT TScreenForm::Memo1Farben(HDC dc) {
+    SetTextColor(dc, textFarbe_);
+    SetBkColor(dc, kMemo1Hintergrund);
+    return reinterpret_cast<LRESULT>(GetStockObject(LTGRAY_BRUSH));
+}
+
+BEGIN_MESSAGE_MAP(TScreenForm, CWnd)
+ON_WM_PAINT()
+ON_MESSAGE(WM_ERASEBKGND, &TScreenForm::OnEraseBackground)
+ON_MESSAGE(WM_LBUTTONDOWN, &TScreenForm::OnMausGedrueckt)
+ON_MESSAGE(WM_RBUTTONDOWN, &TScreenForm::OnMausGedrueckt)
+ON_MESSAGE(WM_MBUTTONDOWN, &TScreenForm::OnMausGedrueckt)
+ON_MESSAGE(WM_MOUSEMOVE, &TScreenForm::OnMausBewegt)
+ON_MESSAGE(WM_LBUTTONUP, &TScreenForm::OnMausLosgelassen)
+ON_MESSAGE(WM_RBUTTONUP, &TScreenForm::OnRechteMausLosgelassen)
+ON_MESSAGE(WM_MBUTTONUP, &TScreenForm::OnMausLosgelassen)
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_SETCURSOR()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+void TScreenForm::OnPaint() {
+    Malen();
+}
+
+// The picture covers the whole surface.
+LRESULT TScreenForm::OnEraseBackground(WPARAM, LPARAM) {
+    return 1;
+}
+
+// Any button holds the mouse until the last one is released.
+POINT TScreenForm::MausMerken(LPARAM lParam) {
+    maus_ = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return maus_;
+}
+
+LRESULT TScreenForm::OnMausGedrueckt(WPARAM wParam, LPARAM lParam) {
+    const POINT punkt = MausMerken(lParam);
+    ::SetCapture(m_hWnd);
+    Img1MouseDown(ShiftAusMaus(wParam), punkt.x, punkt.y);
+    return 0;
+}
+
+LRESULT TScreenForm::OnMausBewegt(WPARAM wParam, LPARAM lParam) {
+    const POINT punkt = MausMerken(lParam);
+    Img1MouseMove(ShiftAusMaus(wParam), punkt.x, punkt.y);
+    return 0;
+}
+
+LRESULT TScreenForm::OnMausLosgelassen(WPARAM wParam, LPARAM lParam) {
+    const POINT punkt = MausMerken(lParam);
+    if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
+        ::ReleaseCapture();
+    Img1MouseUp(ShiftAusMaus(wParam), punkt.x, punkt.y);
+    return 0;
+}
+
+// The context menu opens when the right button comes up alone.
+LRESULT TScreenForm::OnRechteMausLosgelassen(WPARAM wParam, LPARAM lParam) {
+    OnMausLosgelassen(wParam, lParam);
+    if (!(wParam & (MK_LBUTTON | MK_MBUTTON))) {
+        POINT screen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ::ClientToScreen(m_hWnd, &screen);
+        tool_.PopupMenu1Zeigen(screen);
+    }
+    return 0;
+}
+
+void TScreenForm::OnKeyDown(UINT nChar, UINT, UINT) {
+    FormKeyDown(nChar);
+}
+
+void TScreenForm::OnKeyUp(UINT nChar, UINT, UINT) {
+    FormKeyUp(nChar);
+}
+
+BOOL TScreenForm::OnSetCursor(CWnd*, UINT, UINT) {
+    ::SetCursor(Mauszeiger());
+    return TRUE;
+}
+
+// Alt+F4 on the surface ends the whole program, through the tool window's own close.
+void TScreenForm::OnClose() {
+    if (!closing_ && tool_.WinZustand() != 2) {
+        ::PostMessage(tool_.m_hWnd, WM_CLOSE, 0, 0);
+        return;
+    }
+    CWnd::OnClose();
 }
 
 } // namespace inkpane

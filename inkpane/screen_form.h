@@ -87,6 +87,19 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT Memo1Farben(HDC dc);
+    afx_msg void OnPaint();
+    LRESULT OnEraseBackground(WPARAM wParam, LPARAM lParam);
+    // Keeps the mouse position of a button or move message, for Shift released without a move.
+    POINT MausMerken(LPARAM lParam);
+    LRESULT OnMausGedrueckt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMausBewegt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMausLosgelassen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRechteMausLosgelassen(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnClose();
 
 private:
     void Malen();
@@ -154,6 +167,8 @@ private:
     CToolTipCtrl memo1Hinweis_;
     bool closing_ = false;
     HCURSOR img2Cursor_ = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 } // namespace inkpane

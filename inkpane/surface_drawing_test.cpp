@@ -51,7 +51,8 @@ TEST_F(InkpaneSurfaceDrawing, PenSegmentsHaveTheStrokeWidthAndTheSymbolLeavesNoT
     drag({{1100, 400}, {1300, 400}});
     form_.CheckPanels();
     for (int y = 398; y <= 402; ++y)
-        EXPECT_EQ(BitmapPixelAt(drawing(), 1200, y), y >= 399 && y <= 401 ? RGB(0, 0, 0) : kFlaecheWeiss) << y;
+        EXPECT_EQ(BitmapPixelAt(drawing(), 1200, y), y >= 399 && y <= 401 ? RGB(0, 0, 0) : kFlaecheWeiss)
+            << y;
     form_.DickeWaehlen(4);
     drag({{1100, 800}, {1300, 800}});
     form_.CheckPanels();
@@ -221,6 +222,49 @@ TEST_F(InkpaneSurfaceDrawing, ANewStartKeepsToolColourWidthAndSelection) {
     EXPECT_EQ(form_.Zustand().Sdicke, 21);
     EXPECT_EQ(form_.Zustand().BereichRect.right, 110);
     EXPECT_EQ(form_.ScreenForm().Sx, -1);
+}
+
+TEST_F(InkpaneSurfaceDrawing, TheSurfaceLeavesItsBackgroundToItsPicture) {
+    HDC dc = ::GetDC(surface());
+    EXPECT_EQ(SendMessage(surface(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    ::ReleaseDC(surface(), dc);
+}
+
+TEST_F(InkpaneSurfaceDrawing, AnyButtonHoldsTheMouseUntilTheLastOneIsReleased) {
+    SendMessage(surface(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(500, 500));
+    EXPECT_EQ(::GetCapture(), surface());
+    SendMessage(surface(), WM_LBUTTONDOWN, MK_LBUTTON | MK_MBUTTON, MAKELPARAM(500, 500));
+    SendMessage(surface(), WM_MBUTTONUP, MK_LBUTTON, MAKELPARAM(500, 500));
+    EXPECT_EQ(::GetCapture(), surface()) << "the left button is still down";
+    release(500, 500);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+// The context menus opened over the tool window, each closed again at once.
+int geoeffneteMenues = 0;
+WNDPROC werkzeugProc = nullptr;
+
+LRESULT CALLBACK MenuesZaehlen(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITMENUPOPUP)
+        ++geoeffneteMenues;
+    if (message == WM_ENTERIDLE && wParam == MSGF_MENU)
+        EndMenu();
+    return CallWindowProc(werkzeugProc, hwnd, message, wParam, lParam);
+}
+
+TEST_F(InkpaneSurfaceDrawing, TheRightButtonReleasedAloneOpensTheContextMenu) {
+    geoeffneteMenues = 0;
+    werkzeugProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(form_.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuesZaehlen)));
+    SendMessage(surface(), WM_RBUTTONDOWN, MK_RBUTTON | MK_LBUTTON, MAKELPARAM(500, 500));
+    SendMessage(surface(), WM_RBUTTONUP, MK_LBUTTON, MAKELPARAM(500, 500));
+    const int mitLinks = geoeffneteMenues;
+    release(500, 500);
+    SendMessage(surface(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(500, 500));
+    SendMessage(surface(), WM_RBUTTONUP, 0, MAKELPARAM(500, 500));
+    ::SetWindowLongPtr(form_.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(werkzeugProc));
+    EXPECT_EQ(mitLinks, 0) << "not while the left button is down";
+    EXPECT_EQ(geoeffneteMenues, 1);
 }
 
 } // namespace

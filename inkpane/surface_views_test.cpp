@@ -240,5 +240,15 @@ TEST_F(InkpaneSurfaceViews, ThePointerShowsWhatTheZoomViewDoes) {
     EXPECT_EQ(zeiger(), nullptr) << "the settings hide every pointer";
 }
 
+TEST_F(InkpaneSurfaceViews, ReleasingControlTakesTheCrossHairAway) {
+    form_.ZoomInBtnClick();
+    ASSERT_EQ(form_.Zustand().Modus, kZoomansicht);
+    const TZoomBild& bild = form_.ScreenForm().Img2;
+    move(31, 400, MK_CONTROL);
+    ASSERT_TRUE(bild.FadenkreuzVisible);
+    SendMessage(surface(), WM_KEYUP, VK_CONTROL, 0);
+    EXPECT_FALSE(bild.FadenkreuzVisible);
+}
+
 } // namespace
 } // namespace inkpane::testing

@@ -6,6 +6,7 @@
 #include "platform/base/locale_info.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/window/message_map.h"
 
 namespace {
 
@@ -448,103 +449,142 @@ void CVqNumericEdit::ToggleSign() {
     ApplyText(std::max(0, ValueToDisplayPos(valuePos)));
 }
 
+// EM_SETSEL stays out of the map: the snapped selection is handed on through CEdit::WindowProc,
+// which would find the map's entry again.
 LRESULT CVqNumericEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SETTEXT: {
-        const auto* text = reinterpret_cast<LPCTSTR>(lParam);
-        if (text != nullptr && GetDisplayText() == text)
-            break;
-        SetValueText(text, false);
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        auto* buffer = reinterpret_cast<LPTSTR>(lParam);
-        if (buffer == nullptr)
-            break;
-        if (wParam == 0)
-            return 0;
-        const CString text = PlainText();
-        const size_t copied =
-            std::min(static_cast<size_t>(text.GetLength()), static_cast<size_t>(wParam) - 1);
-        std::memcpy(buffer, static_cast<LPCTSTR>(text), copied);
-        buffer[copied] = '\0';
-        return static_cast<LRESULT>(copied);
-    }
-    case WM_GETTEXTLENGTH:
-        return PlainText().GetLength();
-    case WM_CHAR:
-        if ((GetStyle() & ES_READONLY) == 0)
-            return OnNumericChar(wParam, lParam);
-        break;
-    case WM_KEYDOWN:
-        if ((GetStyle() & ES_READONLY) == 0)
-            return OnNumericKeyDown(wParam, lParam);
-        break;
-    case EM_SETSEL:
+    if (message == EM_SETSEL)
         return OnNumericSetSel(wParam, lParam);
-    case WM_SETFOCUS: {
-        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
-        const ValueSelection sel = CurrentSelection();
-        if (sel.vs == 0 && sel.ve == GetWindowTextLength())
-            MoveCaret(0, true);
-        return result;
-    }
-    case WM_LBUTTONDOWN: {
-        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
-        const int p = ValueToDisplayPos(std::max(0, ValuePosAtPoint(lParam)));
-        SetSel(p, p);
-        m_mouseAnchor = p;
-        return result;
-    }
-    case WM_MOUSEMOVE: {
-        CRect client;
-        GetClientRect(&client);
-        const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        if ((wParam & MK_LBUTTON) == 0 || m_mouseAnchor < 0 || !client.PtInRect(point))
-            break;
-        const int q = ValueToDisplayPos(std::max(0, ValuePosAtPoint(lParam)));
-        SetSel(m_mouseAnchor, q);
-        POINT caret{};
-        ::GetCaretPos(&caret);
-        if (q != ValueToDisplayPos(ValueCount())) {
-            const auto at = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, static_cast<WPARAM>(q)));
-            caret.x = std::max(1, static_cast<int>(static_cast<short>(LOWORD(at))));
-        }
-        ::SetCaretPos(caret.x, 1);
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
-        m_mouseAnchor = -1;
-        return result;
-    }
-    case WM_LBUTTONDBLCLK:
-        SetSel(ValueToDisplayPos(0), ValueToDisplayPos(ValueCount()));
-        return 0;
-    case WM_COPY:
-        CopySelection(CurrentSelection());
-        return 0;
-    case WM_CUT: {
-        const ValueSelection sel = CurrentSelection();
-        CopySelection(sel);
-        DeleteRange(sel.vs, sel.ve);
-        ApplyText(ValueToDisplayPos(sel.vs));
-        return 0;
-    }
-    case WM_PASTE:
-        PasteText(CurrentSelection());
-        return 0;
-    case WM_CLEAR: {
-        const ValueSelection sel = CurrentSelection();
-        DeleteRange(sel.vs, sel.ve);
-        CEdit::WindowProc(message, wParam, lParam);
-        ApplyText(ValueToDisplayPos(sel.vs));
-        return 0;
-    }
-    default:
-        break;
-    }
     return CEdit::WindowProc(message, wParam, lParam);
+}
+
+BEGIN_MESSAGE_MAP(CVqNumericEdit, CEdit)
+ON_MESSAGE(WM_SETTEXT, &CVqNumericEdit::OnSetValueText)
+ON_MESSAGE(WM_GETTEXT, &CVqNumericEdit::OnGetPlainText)
+ON_MESSAGE(WM_GETTEXTLENGTH, &CVqNumericEdit::OnGetPlainTextLength)
+ON_MESSAGE(WM_CHAR, &CVqNumericEdit::OnTypedChar)
+ON_MESSAGE(WM_KEYDOWN, &CVqNumericEdit::OnKeyPressed)
+ON_MESSAGE(WM_SETFOCUS, &CVqNumericEdit::OnFocusGained)
+ON_MESSAGE(WM_LBUTTONDOWN, &CVqNumericEdit::OnButtonPressed)
+ON_MESSAGE(WM_MOUSEMOVE, &CVqNumericEdit::OnMouseDrag)
+ON_MESSAGE(WM_LBUTTONUP, &CVqNumericEdit::OnButtonReleased)
+ON_WM_LBUTTONDBLCLK()
+ON_MESSAGE(WM_COPY, &CVqNumericEdit::OnCopyValue)
+ON_MESSAGE(WM_CUT, &CVqNumericEdit::OnCutValue)
+ON_MESSAGE(WM_PASTE, &CVqNumericEdit::OnPasteValue)
+ON_MESSAGE(WM_CLEAR, &CVqNumericEdit::OnClearValue)
+END_MESSAGE_MAP()
+
+// The shown text set back changes nothing; any other text is parsed as the value.
+LRESULT CVqNumericEdit::OnSetValueText(WPARAM, LPARAM lParam) {
+    const auto* text = reinterpret_cast<LPCTSTR>(lParam);
+    if (text != nullptr && GetDisplayText() == text)
+        return Default();
+    SetValueText(text, false);
+    return TRUE;
+}
+
+LRESULT CVqNumericEdit::OnGetPlainText(WPARAM wParam, LPARAM lParam) {
+    auto* buffer = reinterpret_cast<LPTSTR>(lParam);
+    if (buffer == nullptr)
+        return Default();
+    if (wParam == 0)
+        return 0;
+    const CString text = PlainText();
+    const size_t copied = std::min(static_cast<size_t>(text.GetLength()), static_cast<size_t>(wParam) - 1);
+    std::memcpy(buffer, static_cast<LPCTSTR>(text), copied);
+    buffer[copied] = '\0';
+    return static_cast<LRESULT>(copied);
+}
+
+LRESULT CVqNumericEdit::OnGetPlainTextLength(WPARAM, LPARAM) {
+    return PlainText().GetLength();
+}
+
+// A read-only edit leaves keys and typing to the plain edit.
+bool CVqNumericEdit::IsEditable() const {
+    return (GetStyle() & ES_READONLY) == 0;
+}
+
+LRESULT CVqNumericEdit::OnTypedChar(WPARAM wParam, LPARAM lParam) {
+    return IsEditable() ? OnNumericChar(wParam, lParam) : Default();
+}
+
+LRESULT CVqNumericEdit::OnKeyPressed(WPARAM wParam, LPARAM lParam) {
+    return IsEditable() ? OnNumericKeyDown(wParam, lParam) : Default();
+}
+
+// Focus that comes with the whole value selected starts at the first character instead.
+LRESULT CVqNumericEdit::OnFocusGained(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    const ValueSelection sel = CurrentSelection();
+    if (sel.vs == 0 && sel.ve == GetWindowTextLength())
+        MoveCaret(0, true);
+    return result;
+}
+
+// A press puts the caret on a value character and anchors the selection a drag makes.
+LRESULT CVqNumericEdit::OnButtonPressed(WPARAM, LPARAM lParam) {
+    const LRESULT result = Default();
+    const int p = ValueToDisplayPos(std::max(0, ValuePosAtPoint(lParam)));
+    SetSel(p, p);
+    m_mouseAnchor = p;
+    return result;
+}
+
+// A drag inside the edit selects from the anchor to the value character under the mouse.
+LRESULT CVqNumericEdit::OnMouseDrag(WPARAM wParam, LPARAM lParam) {
+    CRect client;
+    GetClientRect(&client);
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if ((wParam & MK_LBUTTON) == 0 || m_mouseAnchor < 0 || !client.PtInRect(point))
+        return Default();
+    const int q = ValueToDisplayPos(std::max(0, ValuePosAtPoint(lParam)));
+    SetSel(m_mouseAnchor, q);
+    POINT caret{};
+    ::GetCaretPos(&caret);
+    if (q != ValueToDisplayPos(ValueCount())) {
+        const auto at = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, static_cast<WPARAM>(q)));
+        caret.x = std::max(1, static_cast<int>(static_cast<short>(LOWORD(at))));
+    }
+    ::SetCaretPos(caret.x, 1);
+    return 0;
+}
+
+LRESULT CVqNumericEdit::OnButtonReleased(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    m_mouseAnchor = -1;
+    return result;
+}
+
+// A double click selects the whole value, leaving out prefix and suffix.
+void CVqNumericEdit::OnLButtonDblClk(UINT, CPoint) {
+    SetSel(ValueToDisplayPos(0), ValueToDisplayPos(ValueCount()));
+}
+
+LRESULT CVqNumericEdit::OnCopyValue(WPARAM, LPARAM) {
+    CopySelection(CurrentSelection());
+    return 0;
+}
+
+LRESULT CVqNumericEdit::OnCutValue(WPARAM, LPARAM) {
+    const ValueSelection sel = CurrentSelection();
+    CopySelection(sel);
+    DeleteRange(sel.vs, sel.ve);
+    ApplyText(ValueToDisplayPos(sel.vs));
+    return 0;
+}
+
+LRESULT CVqNumericEdit::OnPasteValue(WPARAM, LPARAM) {
+    PasteText(CurrentSelection());
+    return 0;
+}
+
+LRESULT CVqNumericEdit::OnClearValue(WPARAM, LPARAM) {
+    const ValueSelection sel = CurrentSelection();
+    DeleteRange(sel.vs, sel.ve);
+    Default();
+    ApplyText(ValueToDisplayPos(sel.vs));
+    return 0;
 }
 
 // The reflected colour request: the default brush, with the text in the sign's colour.

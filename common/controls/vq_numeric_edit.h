@@ -104,6 +104,23 @@ protected:
     void CopySelection(const ValueSelection& sel);
     void PasteText(const ValueSelection& sel);
 
+    // The edit's messages answered on the value.
+    LRESULT OnSetValueText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPlainText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPlainTextLength(WPARAM wParam, LPARAM lParam);
+    bool IsEditable() const;
+    LRESULT OnTypedChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyPressed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFocusGained(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonPressed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseDrag(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonReleased(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    LRESULT OnCopyValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCutValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPasteValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearValue(WPARAM wParam, LPARAM lParam);
+
     int m_mouseAnchor = -1;
     CellList m_displayCells{10};
     CellList m_valueCells{10};
@@ -125,4 +142,6 @@ protected:
     int m_bracketStyle = kRoundBrackets;
     int m_negativeFormat = 5;
     int m_wholeDigitMode = kTrimWholeDigits;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,7 @@
 #include "common/controls/vq_numeric_edit_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/clipboard_text.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
@@ -109,6 +110,60 @@ TEST_F(VqNumericEditingTest, AClickOnAGroupSymbolPutsTheCaretBeforeTheNextDigit)
     const auto five = static_cast<DWORD>(edit.SendMessage(EM_POSFROMCHAR, 5));
     platform::testing::DoubleClick(edit.m_hWnd, {static_cast<short>(LOWORD(five)) + 2, 8});
     EXPECT_EQ(Sel(), std::make_pair(0, 8));
+}
+
+TEST_F(VqNumericEditingTest, DraggingSelectsFromThePressedDigitAndReleasingEndsTheDrag) {
+    edit.SetWindowText("1234"); // "1,234.00"
+    auto at = [&](int displayPos, int dx) {
+        const auto pos =
+            static_cast<DWORD>(edit.SendMessage(EM_POSFROMCHAR, static_cast<WPARAM>(displayPos)));
+        CPoint point(static_cast<short>(LOWORD(pos)) + dx, 8);
+        edit.ClientToScreen(&point);
+        return POINT{point.x, point.y};
+    };
+    platform::InjectMouse(WM_MOUSEMOVE, at(2, 1));
+    platform::InjectMouse(WM_LBUTTONDOWN, at(2, 1));
+    platform::InjectMouse(WM_MOUSEMOVE, at(4, 1));
+    RunUntilIdle();
+    EXPECT_EQ(Sel(), std::make_pair(2, 4));
+    platform::InjectMouse(WM_LBUTTONUP, at(4, 1));
+    RunUntilIdle();
+    edit.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at(6, 1).x, 8));
+    EXPECT_NE(Sel(), std::make_pair(2, 6)) << "the drag ended with the release";
+}
+
+TEST_F(VqNumericEditingTest, ClearDeletesTheSelectedDigitsAndLeavesTheCaretWhereTheyWere) {
+    edit.SetWindowText("1234"); // "1,234.00"
+    edit.SetSel(2, 5);          // "234"
+    edit.SendMessage(WM_CLEAR);
+    EXPECT_EQ(Shown(), "1.00");
+    EXPECT_EQ(Sel(), std::make_pair(1, 1));
+}
+
+TEST_F(VqNumericEditingTest, AReadOnlyEditLeavesKeysAndTypingToThePlainEdit) {
+    edit.SetWindowText("1234"); // "1,234.00"
+    edit.SetReadOnly(TRUE);
+    Caret(0);
+    TypeText("5");
+    PressKey(VK_DELETE);
+    RunUntilIdle();
+    EXPECT_EQ(Shown(), "1,234.00");
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Sel(), std::make_pair(1, 1)) << "the group symbol is not stepped over";
+}
+
+TEST_F(VqNumericEditingTest, FocusComingWithTheWholeValueSelectedPutsTheCaretAtTheStart) {
+    edit.SetWindowText("12.5"); // "12.50"
+    next.SetFocus();
+    edit.SetSel(0, -1);
+    edit.SetFocus();
+    RunUntilIdle();
+    EXPECT_EQ(Sel(), std::make_pair(0, 0));
+    next.SetFocus();
+    edit.SetSel(1, 3);
+    edit.SetFocus();
+    RunUntilIdle();
+    EXPECT_EQ(Sel(), std::make_pair(1, 3)) << "a part of the value stays selected";
 }
 
 TEST_F(VqNumericEditingTest, ClipboardMessagesWorkWhileTypedShortcutsDoNothing) {

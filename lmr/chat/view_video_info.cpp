@@ -17,6 +17,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
+#include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/scroll_bars.h"
 #include "platform/window/window_api.h"
@@ -530,73 +531,93 @@ void CViewVideoInfo::OnWheel(short delta) {
     ScrollTo(m_scroll - delta / WHEEL_DELTA * 3 * kLineHeight);
 }
 
-LRESULT CViewVideoInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == messages::CompileDragDataMessage())
-        return OnVideoListChanged(wParam, reinterpret_cast<const VideoUrlList*>(lParam));
-    switch (message) {
-    case WM_CREATE: {
-        const LRESULT made = CViewCutPage::WindowProc(message, wParam, lParam);
-        if (made == -1)
-            return made;
-        if (m_tips == nullptr) {
-            m_tips = new CVideoPlayTipsDlg();
-            if (!m_tips->Create(CVideoPlayTipsDlg::kTemplateId, this)) {
-                delete m_tips;
-                m_tips = nullptr;
-            }
+BEGIN_MESSAGE_MAP(CViewVideoInfo, CViewCutPage)
+ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewVideoInfo::OnVideoListMessage)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_MOUSEWHEEL, &CViewVideoInfo::OnWheelMessage)
+ON_MESSAGE(WM_VSCROLL, &CViewVideoInfo::OnVScrollMessage)
+ON_MESSAGE(WM_MOUSEMOVE, &CViewVideoInfo::OnMouseMoveMessage)
+ON_MESSAGE(WM_LBUTTONDOWN, &CViewVideoInfo::OnLButtonDownMessage)
+ON_MESSAGE(WM_TIMER, &CViewVideoInfo::OnTimerIgnored)
+END_MESSAGE_MAP()
+
+LRESULT CViewVideoInfo::OnVideoListMessage(WPARAM wParam, LPARAM lParam) {
+    return OnVideoListChanged(wParam, reinterpret_cast<const VideoUrlList*>(lParam));
+}
+
+int CViewVideoInfo::OnCreate(LPCREATESTRUCT cs) {
+    if (CViewCutPage::OnCreate(cs) == -1)
+        return -1;
+    if (m_tips == nullptr) {
+        m_tips = new CVideoPlayTipsDlg();
+        if (!m_tips->Create(CVideoPlayTipsDlg::kTemplateId, this)) {
+            delete m_tips;
+            m_tips = nullptr;
         }
-        LoadContent();
-        return made;
     }
-    case WM_SIZE:
-        CViewCutPage::WindowProc(message, wParam, lParam);
-        Layout(true, HIWORD(lParam));
-        return 0;
-    case WM_PAINT: {
-        const LRESULT painted = CViewCutPage::WindowProc(message, wParam, lParam);
-        for (CScrollBarEx* bar : {&m_horizontalBar, &m_verticalBar})
-            if (::IsWindow(bar->m_hWnd))
-                bar->UpdatePosition();
-        return painted;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEWHEEL:
-        OnWheel(static_cast<short>(HIWORD(wParam)));
-        return 0;
-    case WM_VSCROLL:
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            ScrollTo(m_scroll - kLineHeight);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(m_scroll + kLineHeight);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(m_scroll - m_pageSize);
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(m_scroll + m_pageSize);
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            ScrollTo(HIWORD(wParam));
-            break;
-        default:
-            break;
-        }
-        return 0;
-    case WM_MOUSEMOVE:
-        OnMouseMove(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    LoadContent();
+    return 0;
+}
+
+// A page is the window's height.
+void CViewVideoInfo::OnSize(UINT type, int cx, int cy) {
+    CViewCutPage::OnSize(type, cx, cy);
+    Layout(true, cy);
+}
+
+void CViewVideoInfo::OnPaint() {
+    CViewCutPage::OnPaint();
+    for (CScrollBarEx* bar : {&m_horizontalBar, &m_verticalBar})
+        if (::IsWindow(bar->m_hWnd))
+            bar->UpdatePosition();
+}
+
+LRESULT CViewVideoInfo::OnWheelMessage(WPARAM wParam, LPARAM) {
+    OnWheel(static_cast<short>(HIWORD(wParam)));
+    return 0;
+}
+
+LRESULT CViewVideoInfo::OnVScrollMessage(WPARAM wParam, LPARAM) {
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+        ScrollTo(m_scroll - kLineHeight);
         break;
-    case WM_LBUTTONDOWN:
-        if (OnLeftClick(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
-            return 0;
+    case SB_LINEDOWN:
+        ScrollTo(m_scroll + kLineHeight);
         break;
-    case WM_TIMER:
-        return 0;
+    case SB_PAGEUP:
+        ScrollTo(m_scroll - m_pageSize);
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(m_scroll + m_pageSize);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        ScrollTo(HIWORD(wParam));
+        break;
     default:
         break;
     }
-    return CViewCutPage::WindowProc(message, wParam, lParam);
+    return 0;
+}
+
+LRESULT CViewVideoInfo::OnMouseMoveMessage(WPARAM wParam, LPARAM lParam) {
+    const CPoint point(lParam);
+    OnMouseMove(point);
+    CViewCutPage::OnMouseMove(static_cast<UINT>(wParam), point);
+    return 0;
+}
+
+// A click the panel takes goes no further.
+LRESULT CViewVideoInfo::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
+    const CPoint point(lParam);
+    if (!OnLeftClick(point))
+        CViewCutPage::OnLButtonDown(static_cast<UINT>(wParam), point);
+    return 0;
+}
+
+LRESULT CViewVideoInfo::OnTimerIgnored(WPARAM, LPARAM) {
+    return 0;
 }

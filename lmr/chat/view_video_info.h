@@ -52,7 +52,17 @@ public:
     void ShowVideoWindow(bool shown) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    LRESULT OnVideoListMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg int OnCreate(LPCREATESTRUCT cs);
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnPaint();
+    LRESULT OnWheelMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScrollMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDownMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimerIgnored(WPARAM wParam, LPARAM lParam);
 
 private:
     CViewVideoDraw* MakeVideoView(const VideoUrlData& record);
@@ -77,4 +87,6 @@ private:
     int m_scroll = 0;
     int m_pageSize = 0;
     std::vector<CString> m_paintedTitles;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -13,6 +13,7 @@
 #include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/frame_test_support.h"
+#include "platform/window/paint_dc.h"
 #include "tools/peers/test_ca.h"
 
 #include <gtest/gtest.h>
@@ -307,4 +308,41 @@ TEST_F(VideoPageOwnProcess, ACourseRowPlaysItsCategoryOrShowsTheTeachersPicture)
     MSG right{window->m_hWnd, WM_RBUTTONDOWN, 0, 0, 0, {}};
     EXPECT_TRUE(window->PreTranslateMessage(&right));
     EXPECT_TRUE(::IsWindow(window->m_hWnd));
+}
+
+TEST_F(VideoPageOwnProcess, TheScrollBarAndTheWheelMoveTheListsByLinesPagesAndTheThumb) {
+    videos = livePlusTwoRecordings();
+    CViewVideoInfo* video = OpenPanel(304);
+    ASSERT_EQ(3u, video->VideoViews().size());
+    video->MoveWindow(0, 0, 304, 400);
+    platform::testing::RunUntilIdle();
+    ASSERT_GT(video->ScrollRange(), 400 + 416);
+    const int top = RectInParent(*video->VideoViews()[0]).top;
+    const auto scrolled = [&] { return top - RectInParent(*video->VideoViews()[0]).top; };
+    video->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(16, scrolled());
+    video->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(16 + 400, scrolled()) << "a page is the window's height";
+    video->SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+    video->SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+    EXPECT_EQ(0, scrolled());
+    video->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 100), 0);
+    EXPECT_EQ(100, scrolled());
+    video->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(10, 10));
+    EXPECT_EQ(100 - 3 * 16, scrolled()) << "a notch is three lines";
+    CClientDC dc(video);
+    EXPECT_EQ(1, video->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())));
+}
+
+TEST_F(VideoPageOwnProcess, TheQuestionLinkUnderTheMouseIsMarked) {
+    videos = livePlusTwoRecordings();
+    CViewVideoInfo* video = OpenPanel(304);
+    repaint();
+    CRect link;
+    WithSharedQuestionList([&](VideoQuestionList& list) { link = list[1]->layoutRect; });
+    ASSERT_FALSE(link.IsRectEmpty());
+    video->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(link.CenterPoint().x, link.CenterPoint().y));
+    int marked = -1;
+    WithSharedQuestionList([&](VideoQuestionList& list) { marked = list[1]->layoutValue; });
+    EXPECT_EQ(1, marked);
 }

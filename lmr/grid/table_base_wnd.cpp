@@ -12,6 +12,7 @@
 #include "lmr/views/view_cut_page/view_cut_page.h"
 #include "platform/base/archive.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/message_map.h"
 
 #include <cstring>
 
@@ -160,6 +161,7 @@ void CTableBaseWnd::OnDestroy() {
         m_pHtmlView->DestroyWindow();
         m_pHtmlView = nullptr;
     }
+    CPageLinkedWnd::OnDestroy();
 }
 
 // A grid deletes itself when its window goes; deleting it once here, whose destructor clears that
@@ -194,56 +196,53 @@ CString CTableBaseWnd::CurrentTabTextOf(CZovCoolTab* bar) {
 
 // Messages.
 
+// A table command is answered 0 here, before the class library's routing, which answers 1.
 LRESULT CTableBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-    if (message == messages::ActiveTabChangedMessage())
-        return OnActiveTabChange(static_cast<int>(wParam), reinterpret_cast<TabNotifyInfo*>(lParam));
-    if (message == messages::ActiveTabRightUpMessage())
-        return OnActiveTabRButtonUp(static_cast<int>(wParam), reinterpret_cast<TabNotifyInfo*>(lParam));
-    switch (message) {
-    case WM_CREATE:
-        return OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));
-    case WM_DESTROY:
-        OnDestroy();
-        break;
-    case WM_SIZE:
-        CWnd::WindowProc(message, wParam, lParam);
-        OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)),
-               static_cast<short>(HIWORD(lParam)));
+    if (message == WM_COMMAND && RunTableCommand(LOWORD(wParam)))
         return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(static_cast<UINT>(wParam), point);
-        return 0;
-    case WM_LBUTTONUP:
-        OnLButtonUp(static_cast<UINT>(wParam), point);
-        return 0;
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(static_cast<UINT>(wParam), point);
-        return 0;
-    case WM_MOUSEMOVE:
-        OnMouseMove(static_cast<UINT>(wParam), point);
-        return 0;
-    case WM_MOUSELEAVE:
-        OnMouseLeave();
-        return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(wParam, lParam);
-        return 0;
-    case WM_COMMAND:
-        if (RunTableCommand(LOWORD(wParam)))
-            return 0;
-        break;
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        ForwardScroll(message, wParam, lParam);
-        return 0;
-    default:
-        break;
-    }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BEGIN_MESSAGE_MAP(CTableBaseWnd, CPageLinkedWnd)
+ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CTableBaseWnd::OnActiveTabChangedMessage)
+ON_REGISTERED_MESSAGE(messages::ActiveTabRightUpMessage(), &CTableBaseWnd::OnActiveTabRightUpMessage)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_SIZE, &CTableBaseWnd::OnSizeMessage)
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_MESSAGE(WM_KEYDOWN, &CTableBaseWnd::OnKeyToGrid)
+ON_MESSAGE(WM_HSCROLL, &CTableBaseWnd::OnHScrollMessage)
+ON_MESSAGE(WM_VSCROLL, &CTableBaseWnd::OnVScrollMessage)
+END_MESSAGE_MAP()
+
+LRESULT CTableBaseWnd::OnActiveTabChangedMessage(WPARAM index, LPARAM notify) {
+    return OnActiveTabChange(static_cast<int>(index), reinterpret_cast<TabNotifyInfo*>(notify));
+}
+
+LRESULT CTableBaseWnd::OnActiveTabRightUpMessage(WPARAM index, LPARAM notify) {
+    return OnActiveTabRButtonUp(static_cast<int>(index), reinterpret_cast<TabNotifyInfo*>(notify));
+}
+
+// The window is sized first; the layout then reads the signed sizes.
+LRESULT CTableBaseWnd::OnSizeMessage(WPARAM wParam, LPARAM lParam) {
+    Default();
+    OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    return 0;
+}
+
+LRESULT CTableBaseWnd::OnHScrollMessage(WPARAM wParam, LPARAM lParam) {
+    ForwardScroll(WM_HSCROLL, wParam, lParam);
+    return 0;
+}
+
+LRESULT CTableBaseWnd::OnVScrollMessage(WPARAM wParam, LPARAM lParam) {
+    ForwardScroll(WM_VSCROLL, wParam, lParam);
+    return 0;
 }
 
 // The bars report to this window; the grid they are bound to does the scrolling.
@@ -263,9 +262,10 @@ BOOL CTableBaseWnd::RunTableCommand(UINT id) {
     return m_pGrid->RunMenuCommand(id) ? TRUE : FALSE;
 }
 
-void CTableBaseWnd::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+LRESULT CTableBaseWnd::OnKeyToGrid(WPARAM wParam, LPARAM lParam) {
     if (IsGridWindow())
         m_pGrid->SendMessage(WM_KEYDOWN, wParam, lParam);
+    return 0;
 }
 
 void CTableBaseWnd::OnRButtonDown(UINT flags, CPoint point) {

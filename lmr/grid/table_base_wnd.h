@@ -237,12 +237,17 @@ protected:
     void TakeGrid(CUOGridTable* grid, const StockLinkParam* param, const CString& name, TabItemData* item,
                   TableUpdateParam* update);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnActiveTabChangedMessage(WPARAM index, LPARAM notify);
+    LRESULT OnActiveTabRightUpMessage(WPARAM index, LPARAM notify);
     void OnDestroy();
+    LRESULT OnSizeMessage(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT type, int cx, int cy);
     void OnPaint();
     void OnMouseMove(UINT flags, CPoint point);
     void OnMouseLeave();
-    void OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyToGrid(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHScrollMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScrollMessage(WPARAM wParam, LPARAM lParam);
     void ForwardScroll(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The layout's parts.
@@ -318,6 +323,8 @@ protected:
     ReportTabPageRecord m_pageTabRecord;
     CWnd* m_pHostParent = nullptr;
     BOOL m_trackingLeave = FALSE;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // The link table ("链表" of "ReportTab.ini" and the groups it names): the caption and definition of

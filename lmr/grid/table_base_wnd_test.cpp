@@ -365,4 +365,19 @@ TEST_F(TableHostTest, AReportPageAmongOtherViewsShowsTheZoomButtonAboveTheScroll
     SetCurrentColGroup("");
 }
 
+TEST_F(TableHostPageTest, KeysPressedOnTheHostGoToItsGrid) {
+    StartPage("沪深");
+    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
+    RegisterReportGridKind(kReportQuote, {[] { return new KeyedReport; },
+                                          [](CUOGridTable* grid, const StockLinkParam* param, TabItemData*) {
+                                              return static_cast<KeyedReport*>(grid)->Load(param);
+                                          }});
+    OpenHostOnPage();
+    auto* grid = dynamic_cast<KeyedReport*>(host->GetGrid());
+    ASSERT_NE(nullptr, grid);
+    host->SetFocus();
+    platform::testing::PressKey(VK_DOWN);
+    EXPECT_EQ((std::vector<UINT>{VK_DOWN}), grid->keys);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/class_library_exceptions.h"
 #include "platform/window/menu.h"
+#include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
@@ -142,85 +143,109 @@ void CUOGridCtrl::ReadProfileSizes() {
     fixedRowHeight = profileSize(kProfileGridHeaderHeight, 23) + 4;
 }
 
+// The in-place editor's end is taken here, before the class library would reflect the
+// notification to the editor or ask for its sender's window.
 LRESULT CUOGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        return CWnd::WindowProc(message, wParam, lParam) == -1 ? -1 : OnCreate();
-    case WM_SIZE:
-        OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_PAINT: {
-        CPaintDC dc(this);
-        OnDraw(&dc);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_HSCROLL:
-        OnHScroll(LOWORD(wParam), HIWORD(wParam), scrollBarOf(lParam));
-        return 0;
-    case WM_VSCROLL:
-        OnVScroll(LOWORD(wParam), HIWORD(wParam), scrollBarOf(lParam));
-        return 0;
-    case WM_TIMER:
-        OnTimer(wParam);
-        return 0;
-    case WM_MOUSEWHEEL:
-        return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pointOf(lParam));
-    case WM_MOUSEMOVE:
-        OnMouseMove(static_cast<UINT>(wParam), pointOf(lParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        OnLButtonUp(static_cast<UINT>(wParam), pointOf(lParam));
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        OnLButtonDblClk(static_cast<UINT>(wParam), pointOf(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    case WM_RBUTTONUP:
-        if (OnRButtonUp(static_cast<UINT>(wParam), pointOf(lParam)))
-            return 0;
-        return CWnd::WindowProc(message, wParam, lParam);
-    case WM_SETCURSOR:
-        OnSetCursor(LOWORD(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    case WM_CAPTURECHANGED:
-        OnCaptureChanged();
-        return 0;
-    case WM_GETDLGCODE:
-        return OnGetDlgCode();
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_CHAR:
-        OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header != nullptr && header->idFrom == kGridInPlaceEditId &&
-            static_cast<int>(header->code) == kGridNotifyEndEdit) {
-            LRESULT result = 0;
-            OnEndInPlaceEdit(reinterpret_cast<const GridEditEndRecord*>(lParam), &result);
-            return result;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    case WM_SETTINGCHANGE: {
-        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-        rowsPerWheelNotch = 1;
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (message == WM_NOTIFY && header != nullptr && header->idFrom == kGridInPlaceEditId &&
+        static_cast<int>(header->code) == kGridNotifyEndEdit) {
+        LRESULT result = 0;
+        OnEndInPlaceEdit(reinterpret_cast<const GridEditEndRecord*>(lParam), &result);
         return result;
     }
-    case WM_DESTROY:
-        OnDestroy();
-        return CWnd::WindowProc(message, wParam, lParam);
-    default:
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BEGIN_MESSAGE_MAP(CUOGridCtrl, CWnd)
+ON_MESSAGE(WM_CREATE, &CUOGridCtrl::OnCreateMessage)
+ON_WM_SIZE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_ERASEBKGND, &CUOGridCtrl::OnEraseBackground)
+ON_MESSAGE(WM_HSCROLL, &CUOGridCtrl::OnHScrollMessage)
+ON_MESSAGE(WM_VSCROLL, &CUOGridCtrl::OnVScrollMessage)
+ON_WM_TIMER()
+ON_WM_MOUSEWHEEL()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_MESSAGE(WM_LBUTTONDBLCLK, &CUOGridCtrl::OnLButtonDblClkMessage)
+ON_MESSAGE(WM_RBUTTONDOWN, &CUOGridCtrl::OnRButtonDownMessage)
+ON_MESSAGE(WM_RBUTTONUP, &CUOGridCtrl::OnRButtonUpMessage)
+ON_MESSAGE(WM_SETCURSOR, &CUOGridCtrl::OnSetCursorMessage)
+ON_MESSAGE(WM_CAPTURECHANGED, &CUOGridCtrl::OnCaptureChangedMessage)
+ON_WM_GETDLGCODE()
+ON_WM_KEYDOWN()
+ON_MESSAGE(WM_CHAR, &CUOGridCtrl::OnCharMessage)
+ON_MESSAGE(WM_SETTINGCHANGE, &CUOGridCtrl::OnSettingChangeMessage)
+ON_MESSAGE(WM_DESTROY, &CUOGridCtrl::OnDestroyMessage)
+END_MESSAGE_MAP()
+
+LRESULT CUOGridCtrl::OnCreateMessage(WPARAM, LPARAM) {
+    return Default() == -1 ? -1 : OnCreate();
+}
+
+void CUOGridCtrl::OnPaint() {
+    CPaintDC dc(this);
+    OnDraw(&dc);
+}
+
+// The paint covers every pixel.
+LRESULT CUOGridCtrl::OnEraseBackground(WPARAM, LPARAM) {
+    return TRUE;
+}
+
+LRESULT CUOGridCtrl::OnHScrollMessage(WPARAM wParam, LPARAM lParam) {
+    OnHScroll(LOWORD(wParam), HIWORD(wParam), scrollBarOf(lParam));
+    return 0;
+}
+
+LRESULT CUOGridCtrl::OnVScrollMessage(WPARAM wParam, LPARAM lParam) {
+    OnVScroll(LOWORD(wParam), HIWORD(wParam), scrollBarOf(lParam));
+    return 0;
+}
+
+LRESULT CUOGridCtrl::OnLButtonDblClkMessage(WPARAM wParam, LPARAM lParam) {
+    OnLButtonDblClk(static_cast<UINT>(wParam), pointOf(lParam));
+    return Default();
+}
+
+LRESULT CUOGridCtrl::OnRButtonDownMessage(WPARAM wParam, LPARAM lParam) {
+    OnRButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
+    return Default();
+}
+
+// A release the grid did not take goes on to the default handling, which asks for the context menu.
+LRESULT CUOGridCtrl::OnRButtonUpMessage(WPARAM wParam, LPARAM lParam) {
+    if (OnRButtonUp(static_cast<UINT>(wParam), pointOf(lParam)))
+        return 0;
+    return Default();
+}
+
+LRESULT CUOGridCtrl::OnSetCursorMessage(WPARAM, LPARAM lParam) {
+    OnSetCursor(LOWORD(lParam));
+    return Default();
+}
+
+LRESULT CUOGridCtrl::OnCaptureChangedMessage(WPARAM, LPARAM) {
+    OnCaptureChanged();
+    return 0;
+}
+
+LRESULT CUOGridCtrl::OnCharMessage(WPARAM wParam, LPARAM lParam) {
+    OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return Default();
+}
+
+// A changed wheel setting goes back to a row per notch.
+LRESULT CUOGridCtrl::OnSettingChangeMessage(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    rowsPerWheelNotch = 1;
+    return result;
+}
+
+LRESULT CUOGridCtrl::OnDestroyMessage(WPARAM, LPARAM) {
+    OnDestroy();
+    return Default();
 }
 
 void CUOGridCtrl::PostNcDestroy() {

@@ -561,6 +561,19 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
+    LRESULT OnCreateMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPaint();
+    LRESULT OnEraseBackground(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHScrollMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnVScrollMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLButtonDblClkMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonDownMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRButtonUpMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCursorMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCharMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSettingChangeMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDestroyMessage(WPARAM wParam, LPARAM lParam);
     // Clears the selection, makes a first row when there is none and puts a column of cells at
     // before (the end when negative), each made by makeCell; the new column's index.
     int InsertColumnCells(int before, UINT width,
@@ -704,4 +717,6 @@ private:
     int ExtentOfZero(CDC* dc, int kind);
     int SectionWidth();
     static void CALLBACK PageKeySettled(HWND window, UINT message, UINT_PTR id, DWORD time);
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -121,4 +121,12 @@ TEST(GridTabKeyTest, TabAlternatesTheColumnGroupsOfAShareLists) {
     RunUntilIdle();
 }
 
+TEST_F(GridKeysTest, TheDialogKeepsItsTabUnlessTheGridTakesIt) {
+    ASSERT_TRUE(grid->HasStyle(kGridTakesTab));
+    EXPECT_EQ(static_cast<LRESULT>(DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS),
+              grid->SendMessage(WM_GETDLGCODE));
+    grid->ClearStyleFlags(kGridTakesTab);
+    EXPECT_EQ(static_cast<LRESULT>(DLGC_WANTARROWS | DLGC_WANTCHARS), grid->SendMessage(WM_GETDLGCODE));
+}
+
 } // namespace

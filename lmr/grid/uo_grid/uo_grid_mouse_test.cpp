@@ -10,6 +10,7 @@
 
 #include "platform/testing/fake_clock.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/paint_dc.h"
 
 #include <fstream>
 
@@ -493,6 +494,11 @@ TEST_F(GridMouseTest, WithTheOptionOnAPressOnANameOpensTheCompanyInformation) {
     EXPECT_EQ(1u, frame->commands.size()) << "a header press sorts";
     grid->childFrame = nullptr;
     frame->DestroyWindow();
+}
+
+TEST_F(GridMouseTest, TheBackgroundIsLeftToThePaint) {
+    CClientDC dc(grid);
+    EXPECT_EQ(TRUE, grid->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())));
 }
 
 } // namespace

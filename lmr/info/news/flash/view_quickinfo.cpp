@@ -12,6 +12,7 @@
 #include "platform/base/native_path.h"
 #include "platform/net/wininet.h"
 #include "platform/window/message_box.h"
+#include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 
 #include <exception>
@@ -93,67 +94,96 @@ void CViewQuickinfo::CreateHtmlCtrl() {
         m_htmlCtrl = nullptr;
 }
 
-LRESULT CViewQuickinfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE: {
-        if (CWnd::WindowProc(message, wParam, lParam) == -1)
-            return -1;
+BEGIN_MESSAGE_MAP(CViewQuickinfo, CWnd)
+ON_WM_CREATE()
+ON_MESSAGE(QIM_INSERT_HTML, &CViewQuickinfo::OnInsertHtml)
+ON_MESSAGE(QIM_UPDATE_BLOCK, &CViewQuickinfo::OnUpdateBlock)
+ON_MESSAGE(QIM_LOAD_MORE, &CViewQuickinfo::OnLoadMore)
+ON_MESSAGE(QIM_FLASH_NEWS, &CViewQuickinfo::OnFlashNewsMessage)
+ON_MESSAGE(kFetchedMessage, &CViewQuickinfo::OnFetchedMessage)
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_MESSAGE(WM_ERASEBKGND, &CViewQuickinfo::OnEraseBackground)
+ON_WM_LBUTTONDOWN()
+ON_WM_PAINT()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+int CViewQuickinfo::OnCreate(LPCREATESTRUCT cs) {
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    ApplyTheme();
+    m_fetcher = std::make_unique<QuickInfoFetcher>();
+    CreateHtmlCtrl();
+    m_pagePath = GetAppPath() + "Setting\\quickinfo.htm";
+    m_cursor = FlashTimeText(kCursorFormat, FlashNowSeconds());
+    StartFetch(kFirstPage);
+    return 0;
+}
+
+LRESULT CViewQuickinfo::OnInsertHtml(WPARAM, LPARAM position) {
+    return InsertPageHtml(static_cast<int>(position));
+}
+
+LRESULT CViewQuickinfo::OnUpdateBlock(WPARAM, LPARAM operation) {
+    return UpdateBlock(static_cast<int>(operation));
+}
+
+LRESULT CViewQuickinfo::OnLoadMore(WPARAM, LPARAM) {
+    return LoadMore();
+}
+
+LRESULT CViewQuickinfo::OnFlashNewsMessage(WPARAM, LPARAM record) {
+    return OnFlashNews(*reinterpret_cast<const FlashNewsRecord*>(record));
+}
+
+LRESULT CViewQuickinfo::OnFetchedMessage(WPARAM, LPARAM) {
+    OnFetched();
+    return 0;
+}
+
+void CViewQuickinfo::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kHighlightTimer) {
+        CWnd::OnTimer(nIDEvent);
+        return;
+    }
+    Guarded([this] { OnHighlightEnds(); });
+}
+
+// The browser covers the whole list.
+void CViewQuickinfo::OnSize(UINT, int cx, int cy) {
+    if (m_htmlCtrl != nullptr && m_htmlCtrl->m_hWnd != nullptr)
+        m_htmlCtrl->MoveWindow(0, 0, cx, cy, TRUE);
+}
+
+// The browser paints every pixel, so erasing first would only flicker.
+LRESULT CViewQuickinfo::OnEraseBackground(WPARAM, LPARAM) {
+    return 1;
+}
+
+void CViewQuickinfo::OnLButtonDown(UINT nFlags, CPoint point) {
+    CRect client;
+    GetClientRect(&client);
+    if (IsCompanionCorner(client, point))
+        StartFlashCompanion(m_hWnd);
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+// A colour template chosen since the page was written writes it again in the new colours.
+void CViewQuickinfo::OnPaint() {
+    CPaintDC paint(this);
+    const CString name = CurrentTemplate();
+    if (!name.IsEmpty() && name.CompareNoCase(m_appliedTemplate) != 0) {
         ApplyTheme();
-        m_fetcher = std::make_unique<QuickInfoFetcher>();
-        CreateHtmlCtrl();
-        m_pagePath = GetAppPath() + "Setting\\quickinfo.htm";
-        m_cursor = FlashTimeText(kCursorFormat, FlashNowSeconds());
-        StartFetch(kFirstPage);
-        return 0;
+        Reload();
     }
-    case QIM_INSERT_HTML:
-        return InsertPageHtml(static_cast<int>(lParam));
-    case QIM_UPDATE_BLOCK:
-        return UpdateBlock(static_cast<int>(lParam));
-    case QIM_LOAD_MORE:
-        return LoadMore();
-    case QIM_FLASH_NEWS:
-        return OnFlashNews(*reinterpret_cast<const FlashNewsRecord*>(lParam));
-    case kFetchedMessage:
-        OnFetched();
-        return 0;
-    case WM_TIMER:
-        if (wParam != kHighlightTimer)
-            break;
-        Guarded([this] { OnHighlightEnds(); });
-        return 0;
-    case WM_SIZE:
-        if (m_htmlCtrl != nullptr && m_htmlCtrl->m_hWnd != nullptr)
-            m_htmlCtrl->MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONDOWN: {
-        CRect client;
-        GetClientRect(&client);
-        if (IsCompanionCorner(client,
-                              CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
-            StartFlashCompanion(m_hWnd);
-        break;
-    }
-    case WM_PAINT: {
-        CPaintDC paint(this);
-        const CString name = CurrentTemplate();
-        if (!name.IsEmpty() && name.CompareNoCase(m_appliedTemplate) != 0) {
-            ApplyTheme();
-            Reload();
-        }
-        return 0;
-    }
-    case WM_DESTROY:
-        if (m_worker.joinable())
-            m_worker.join();
-        LeaveRegistry();
-        break;
-    default:
-        break;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CViewQuickinfo::OnDestroy() {
+    if (m_worker.joinable())
+        m_worker.join();
+    LeaveRegistry();
+    CWnd::OnDestroy();
 }
 
 void CViewQuickinfo::StartFetch(int mode) {

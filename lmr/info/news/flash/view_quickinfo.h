@@ -73,10 +73,21 @@ public:
     bool IsFetching() const { return m_worker.joinable(); }
     size_t EntryCount() const { return m_pushed.size() + m_firstPage.size() + m_morePage.size(); }
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
 protected:
     void PostNcDestroy() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT cs);
+    LRESULT OnInsertHtml(WPARAM wParam, LPARAM position);
+    LRESULT OnUpdateBlock(WPARAM wParam, LPARAM operation);
+    LRESULT OnLoadMore(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlashNewsMessage(WPARAM wParam, LPARAM record);
+    LRESULT OnFetchedMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnEraseBackground(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnPaint();
+    afx_msg void OnDestroy();
 
 private:
     struct Fetched {
@@ -110,6 +121,8 @@ private:
     std::thread m_worker;
     std::mutex m_fetchedLock;
     std::optional<Fetched> m_fetched;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // A list view in the parent's window, registered with the news-flash service (made when needed).

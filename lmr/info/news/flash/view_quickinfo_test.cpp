@@ -10,6 +10,7 @@
 #include "platform/backend/headless_web_view.h"
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/window/paint_dc.h"
 #include "tools/peers/fake_network.h"
 #include "tools/peers/news_flash_peer.h"
 #include "tools/peers/tcp_peer.h"
@@ -281,4 +282,29 @@ TEST_F(QuickInfoListTest, TheTopRightCornerStartsTheCompanionProgramWithTheLists
     }
     EXPECT_EQ(ran, "1:" + std::to_string(reinterpret_cast<intptr_t>(view->m_hWnd)) + "\n");
     EndStartedProcesses();
+}
+
+TEST_F(QuickInfoListTest, TheBrowserFollowsTheListsSizeAndTheBackgroundIsLeftToIt) {
+    CViewQuickinfo* view = Open();
+    view->MoveWindow(0, 0, 300, 200);
+    CRect browser;
+    view->HtmlCtrl()->GetWindowRect(&browser);
+    view->ScreenToClient(&browser);
+    EXPECT_EQ(browser, CRect(0, 0, 300, 200));
+    CClientDC dc(view);
+    EXPECT_EQ(view->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc())), 1);
+}
+
+TEST_F(QuickInfoListTest, APaintAfterTheColourTemplateChangedWritesThePageInTheNewColours) {
+    CViewQuickinfo* view = Open();
+    view->MoveWindow(0, 0, 300, 200);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(std::string(view->Theme().name), "白色经典") << "the same template keeps the page";
+    UseColourTemplate("黑色经典");
+    view->Invalidate();
+    view->UpdateWindow();
+    EXPECT_EQ(std::string(view->Theme().name), "黑色经典");
+    ASSERT_TRUE(
+        ServeUntil([&] { return Page(view) && Body(view).find("velori") != std::string::npos; }, 20000));
+    EXPECT_EQ(Blocks(view).back(), "#abb2ba 沪指收涨");
 }
