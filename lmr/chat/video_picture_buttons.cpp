@@ -20,10 +20,6 @@ VideoPictureButtons::VideoPictureButtons(UINT fullScreenId, UINT floatId, UINT m
     : ids{fullScreenId, floatId, moreId}, pictures{kVideoButtonNames[0].normal, kVideoButtonNames[1].normal,
                                                    kVideoButtonNames[2].normal} {}
 
-const CString& VideoPictureButtons::PictureOf(UINT id) const {
-    return id == ids[0] ? pictures[0] : id == ids[1] ? pictures[1] : pictures[2];
-}
-
 void VideoPictureButtons::PaintAll(CWnd& dialog) const {
     for (size_t button = 0; button < ids.size(); ++button)
         Paint(dialog, button);

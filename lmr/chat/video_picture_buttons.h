@@ -18,8 +18,6 @@ public:
     // The items of the full-screen, float and more buttons, each showing its normal picture.
     VideoPictureButtons(UINT fullScreenId, UINT floatId, UINT moreId);
 
-    // The picture the button shows now (the more button's for an id that is none of the three).
-    const CString& PictureOf(UINT id) const;
     void PaintAll(CWnd& dialog) const;
     // Takes the mouse at the client point: the hand cursor and the hover picture over a button, and
     // every button painted again.

@@ -60,10 +60,6 @@ CViewVideoWebDraw* CVideoPlayWebDlg::CourseView() const {
     return dynamic_cast<CViewVideoWebDraw*>(GetParent());
 }
 
-const CString& CVideoPlayWebDlg::GetButtonPicture(UINT id) const {
-    return m_buttons.PictureOf(id);
-}
-
 CRect CVideoPlayWebDlg::ItemRect(UINT id) const {
     return DialogItemRect(*this, id);
 }

@@ -37,7 +37,6 @@ public:
     void SelectCategory(int category);
     const CString& GetPagePath() const { return m_pagePath; }
     CHtmlCtrl* GetBrowser() const { return m_browser.get(); }
-    const CString& GetButtonPicture(UINT id) const;
 
 private:
     CViewVideoWebDraw* CourseView() const;

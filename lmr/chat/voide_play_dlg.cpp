@@ -105,10 +105,6 @@ CString CVoidePlayDlg::ScheduleText(const VideoUrlData& record) {
     return text;
 }
 
-const CString& CVoidePlayDlg::GetButtonPicture(UINT id) const {
-    return m_buttons.PictureOf(id);
-}
-
 void CVoidePlayDlg::SetTitle(const CString& text) {
     m_strSchedule = text;
     SetDlgItemText(kTitleId, text);

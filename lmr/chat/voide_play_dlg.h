@@ -43,7 +43,6 @@ public:
     bool BigWindowOpened() const { return m_bigWindowOpened != 0; }
     // Opens the large window for the record: the live room's page or the recording.
     void OpenBigWindow();
-    const CString& GetButtonPicture(UINT id) const;
     // The 16:9 area below the title line plus the player's control bar; empty for a client area
     // without width.
     static CRect VideoArea(const CRect& client, int titleHeight);
