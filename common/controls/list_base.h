@@ -103,6 +103,17 @@ private:
     CRect StateIconRect(int item);
     bool ColumnZeroDisplayedFirst() const;
     bool ReadCell(int item, int column, Entry& cell);
+    struct RowPaint;
+    // The list's font underlined into the DC; the font it replaced, null when there is none to copy.
+    HGDIOBJ SelectUnderlinedFont(CDC* dc, CFont* underlined);
+    void DrawRowCell(RowPaint& paint, int position, int column, const LVCOLUMNA& info, Entry& shown,
+                     const CRect& cellRect);
+    // A selected or focused cell's highlight and colours; false when the cell is painted plain. The
+    // label's highlight becomes the focus frame.
+    bool PaintCellHighlight(RowPaint& paint, int position, bool isLabel, const CRect& cellRect,
+                            int textWidth);
+    // Without full-row selection the label is highlighted only around its text, as it is aligned.
+    CRect LabelHighlight(const CRect& label, int textWidth) const;
     void MeasureRow(MEASUREITEMSTRUCT* measure) const;
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
     void RepaintColumnZeroImages(const NMLVCUSTOMDRAW& draw);
