@@ -84,6 +84,13 @@ private:
     LRESULT HandleDeleteAllItems();
     LRESULT HandleFindItem(int start, const LVFINDINFOA* find);
     LRESULT HandleSortItems(LPARAM data, PFNLVCOMPARE compare);
+    LRESULT HandleGetItemText(WPARAM wParam, LPARAM lParam);
+    // The header shows the sort arrows of the small image list.
+    void GiveHeaderSortImages();
+    LRESULT HandleSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSysColorChange(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleVScroll(WPARAM wParam, LPARAM lParam);
     static int CALLBACK CompareRecords(LPARAM first, LPARAM second, LPARAM self);
     bool OnHeaderNotify(NMHDR* hdr, LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ServeDisplayInfo(NMLVDISPINFO* info);
