@@ -686,6 +686,18 @@ private:
     void ShiftByQuarterScreen(bool left);
     void ShowReciprocalPrices();
     int PassMenuToFigures(UINT id);
+    // The right-clicked figure's indicator for the menu; 0 without a shown one.
+    int AnswerIndicatorQuery(CTechAnalysisObj** indicator) const;
+    // The value axis on the right, kept in the user settings.
+    void ToggleRightValueAxis();
+    // The figure under the menu point shows prices, or percentages, and the main group its plain scale.
+    void ApplyPriceScale(CDragObjManager* mainGroup, bool prices);
+    void PlaceValueAxisLabels(bool right);
+    // Every group flips the right-clicked overlay's figures (id 0 for a figure that is no overlay).
+    void FlipRightClickedOverlay();
+    void ApplyScaleType(CDragObjManager* mainGroup, UINT id);
+    // The figures of expert-system signs go.
+    void DeleteSignFigures();
     // The first figures of the groups that draw the cursor line.
     std::vector<CDrawTechKLine*> LineGroupHeads() const;
     void EndTimeSearch(BOOL outOfRange);
