@@ -508,7 +508,7 @@ private:
     struct FormulaLineDraw;
     void DrawFormulaSample(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero, const CRect& band);
     void DrawColouredStick(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero, const CRect& band);
-    void DrawFormulaSegment(FormulaLineDraw& draw, POINT at);
+    void DrawSegmentFromPrevious(FormulaLineDraw& draw, POINT at);
     // The points of a sample's drawing-function record handed to DrawFormulaPoint, or the whole-line
     // kinds handed to DrawFormulaSeries; 1 when the walk over the line stops.
     int DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaValue* values, int count, int i,

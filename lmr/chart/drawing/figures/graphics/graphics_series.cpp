@@ -286,7 +286,7 @@ void CUOLinear::DrawFormulaSample(FormulaLineDraw& draw, int i, double v, POINT 
             dc->LineTo(at.x, at.y);
         }
     } else if (draw.havePrevious) {
-        DrawFormulaSegment(draw, at);
+        DrawSegmentFromPrevious(draw, at);
     }
 }
 
@@ -310,7 +310,7 @@ void CUOLinear::DrawColouredStick(FormulaLineDraw& draw, int i, double v, POINT 
 }
 
 // From the sample before to this one: a dot at the one before, a step box, or a segment of the run.
-void CUOLinear::DrawFormulaSegment(FormulaLineDraw& draw, POINT at) {
+void CUOLinear::DrawSegmentFromPrevious(FormulaLineDraw& draw, POINT at) {
     CDC* dc = draw.dc;
     const DWORD style = draw.style;
     const POINT previous = draw.previous;
