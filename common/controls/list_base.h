@@ -111,6 +111,7 @@ private:
     bool ColumnZeroDisplayedFirst() const;
     bool ReadCell(int item, int column, Entry& cell);
     struct RowPaint;
+    CRect FullRowFocusFrame(const CRect& bounds, const CRect& label) const;
     // The list's font underlined into the DC; the font it replaced, null when there is none to copy.
     HGDIOBJ SelectUnderlinedFont(CDC* dc, CFont* underlined);
     void DrawRowCell(RowPaint& paint, int position, int column, const LVCOLUMNA& info, Entry& shown,

@@ -192,14 +192,7 @@ void CListBase::DrawRow(const DRAWITEMSTRUCT* draw) {
     CRect bounds;
     m_pList->GetItemRect(item, &bounds, LVIR_BOUNDS);
     const CRect label = SubItemRect(item, 0, LVIR_LABEL);
-    CRect focusRect;
-    if (fullRow) {
-        focusRect = bounds;
-        if (ColumnZeroDisplayedFirst()) {
-            const int firstWidth = static_cast<int>(Direct(LVM_GETCOLUMNWIDTH, 0));
-            focusRect.left = std::min(label.left, bounds.left + firstWidth);
-        }
-    }
+    const CRect focusRect = fullRow ? FullRowFocusFrame(bounds, label) : CRect();
     const COLORREF textColour = m_pList->GetTextColor();
     COLORREF selection = ::GetSysColor(COLOR_HIGHLIGHT);
     if (selectedFocused && item == m_nHotItem)
@@ -245,6 +238,16 @@ void CListBase::DrawRow(const DRAWITEMSTRUCT* draw) {
         dc->SetTextColor(textColour);
         dc->DrawFocusRect(&paint.focusRect);
     }
+}
+
+// The whole row, from the label on when column zero is shown first.
+CRect CListBase::FullRowFocusFrame(const CRect& bounds, const CRect& label) const {
+    CRect frame = bounds;
+    if (ColumnZeroDisplayedFirst()) {
+        const int firstWidth = static_cast<int>(Direct(LVM_GETCOLUMNWIDTH, 0));
+        frame.left = std::min(label.left, bounds.left + firstWidth);
+    }
+    return frame;
 }
 
 HGDIOBJ CListBase::SelectUnderlinedFont(CDC* dc, CFont* underlined) {
