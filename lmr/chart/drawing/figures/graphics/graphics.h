@@ -509,6 +509,8 @@ private:
     void DrawFormulaSample(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero, const CRect& band);
     void DrawColouredStick(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero, const CRect& band);
     void DrawSegmentFromPrevious(FormulaLineDraw& draw, POINT at);
+    // The zero level and the line run on from its last sample to the plot's right, where the style asks.
+    void DrawFormulaLineEnds(const FormulaLineDraw& draw, CPen* line, const CRect& plot);
     // The points of a sample's drawing-function record handed to DrawFormulaPoint, or the whole-line
     // kinds handed to DrawFormulaSeries; 1 when the walk over the line stops.
     int DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaValue* values, int count, int i,

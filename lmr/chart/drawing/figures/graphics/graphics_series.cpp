@@ -255,13 +255,18 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         draw.havePrevious = true;
     }
     draw.FlushRun();
-    if (style & kZeroLevel) {
+    DrawFormulaLineEnds(draw, line, plot);
+}
+
+void CUOLinear::DrawFormulaLineEnds(const FormulaLineDraw& draw, CPen* line, const CRect& plot) {
+    CDC* dc = draw.dc;
+    if (draw.style & kZeroLevel) {
         dc->SelectObject(line);
         const POINT from = DataToPointF(0, ValueToPixel(0));
         dc->MoveTo(from.x, from.y);
         dc->LineTo(plot.right, from.y);
     }
-    if ((style & kExtendRight) && draw.havePrevious) {
+    if ((draw.style & kExtendRight) && draw.havePrevious) {
         dc->SelectObject(line);
         dc->MoveTo(draw.previous.x, draw.previous.y);
         dc->LineTo(plot.right, draw.previous.y);
