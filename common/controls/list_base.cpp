@@ -134,13 +134,9 @@ bool CListBase::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case LVM_GETITEMA:
         result = HandleGetItem(reinterpret_cast<LVITEMA*>(lParam));
         return true;
-    case LVM_GETITEMTEXTA: {
-        const auto* asked = reinterpret_cast<const LVITEMA*>(lParam);
-        const bool bad =
-            asked == nullptr || index < 0 || asked->iSubItem < 0 || asked->iSubItem >= ColumnCount();
-        result = bad ? 0 : Direct(message, wParam, lParam);
+    case LVM_GETITEMTEXTA:
+        result = HandleGetItemText(wParam, lParam);
         return true;
-    }
     case LVM_DELETEITEM:
         result = HandleDeleteItem(index);
         return true;
@@ -163,23 +159,10 @@ bool CListBase::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         result = HandleHitTest(reinterpret_cast<LVHITTESTINFO*>(lParam));
         return true;
     case LVM_SETIMAGELIST:
-        result = Direct(message, wParam, lParam);
-        if (wParam == LVSIL_SMALL && lParam != 0) {
-            if (m_sortImages.GetSafeHandle() == nullptr)
-                MakeSortImages();
-            if (CHeaderCtrl* header = m_pList->GetHeaderCtrl())
-                header->SetImageList(&m_sortImages);
-        }
+        result = HandleSetImageList(wParam, lParam);
         return true;
     case WM_SYSCOLORCHANGE:
-        result = Direct(message, wParam, lParam);
-        if (m_sortImages.GetSafeHandle() != nullptr) {
-            MakeSortImages();
-            if (CHeaderCtrl* header = m_pList->GetHeaderCtrl())
-                header->SetImageList(&m_sortImages);
-            ResetHeaderFormats();
-        }
-        m_pList->Invalidate(TRUE);
+        result = HandleSysColorChange(wParam, lParam);
         return true;
     case WM_NOTIFY:
         return OnHeaderNotify(reinterpret_cast<NMHDR*>(lParam), result, message, wParam, lParam);
@@ -195,39 +178,82 @@ bool CListBase::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_DESTROY:
         HandleDeleteAllItems();
         return false;
-    case WM_SETFONT: {
-        result = Direct(message, wParam, lParam);
-        // Moving the list to where it is makes the control ask for its row height again.
-        CRect window;
-        m_pList->GetWindowRect(&window);
-        WINDOWPOS pos{};
-        pos.hwnd = m_pList->GetSafeHwnd();
-        pos.cx = window.Width();
-        pos.cy = window.Height();
-        pos.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-        m_pList->SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    case WM_SETFONT:
+        result = HandleSetFont(wParam, lParam);
         return true;
-    }
     case WM_HSCROLL:
         result = Direct(message, wParam, lParam);
         RepaintAfterHorizontalScroll();
         return true;
     case WM_VSCROLL:
-        result = Direct(message, wParam, lParam);
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-        case SB_LINEDOWN:
-        case SB_PAGEUP:
-        case SB_PAGEDOWN:
-            m_pList->Invalidate(FALSE);
-            break;
-        default:
-            break;
-        }
+        result = HandleVScroll(wParam, lParam);
         return true;
     default:
         return OnMouse(message, wParam, lParam, result);
     }
+}
+
+LRESULT CListBase::HandleGetItemText(WPARAM wParam, LPARAM lParam) {
+    const auto* asked = reinterpret_cast<const LVITEMA*>(lParam);
+    const bool bad = asked == nullptr || static_cast<int>(wParam) < 0 || asked->iSubItem < 0 ||
+                     asked->iSubItem >= ColumnCount();
+    return bad ? 0 : Direct(LVM_GETITEMTEXTA, wParam, lParam);
+}
+
+void CListBase::GiveHeaderSortImages() {
+    if (CHeaderCtrl* header = m_pList->GetHeaderCtrl())
+        header->SetImageList(&m_sortImages);
+}
+
+LRESULT CListBase::HandleSetImageList(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Direct(LVM_SETIMAGELIST, wParam, lParam);
+    if (wParam == LVSIL_SMALL && lParam != 0) {
+        if (m_sortImages.GetSafeHandle() == nullptr)
+            MakeSortImages();
+        GiveHeaderSortImages();
+    }
+    return result;
+}
+
+LRESULT CListBase::HandleSysColorChange(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Direct(WM_SYSCOLORCHANGE, wParam, lParam);
+    if (m_sortImages.GetSafeHandle() != nullptr) {
+        MakeSortImages();
+        GiveHeaderSortImages();
+        ResetHeaderFormats();
+    }
+    m_pList->Invalidate(TRUE);
+    return result;
+}
+
+LRESULT CListBase::HandleSetFont(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Direct(WM_SETFONT, wParam, lParam);
+    // Moving the list to where it is makes the control ask for its row height again.
+    CRect window;
+    m_pList->GetWindowRect(&window);
+    WINDOWPOS pos{};
+    pos.hwnd = m_pList->GetSafeHwnd();
+    pos.cx = window.Width();
+    pos.cy = window.Height();
+    pos.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    m_pList->SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return result;
+}
+
+// Line and page steps repaint the whole list; the control scrolls the rest itself.
+LRESULT CListBase::HandleVScroll(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Direct(WM_VSCROLL, wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+    case SB_LINEDOWN:
+    case SB_PAGEUP:
+    case SB_PAGEDOWN:
+        m_pList->Invalidate(FALSE);
+        break;
+    default:
+        break;
+    }
+    return result;
 }
 
 bool CListBase::OnReflectedMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {

@@ -84,6 +84,13 @@ private:
     LRESULT HandleDeleteAllItems();
     LRESULT HandleFindItem(int start, const LVFINDINFOA* find);
     LRESULT HandleSortItems(LPARAM data, PFNLVCOMPARE compare);
+    LRESULT HandleGetItemText(WPARAM wParam, LPARAM lParam);
+    // The header shows the sort arrows of the small image list.
+    void GiveHeaderSortImages();
+    LRESULT HandleSetImageList(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSysColorChange(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleVScroll(WPARAM wParam, LPARAM lParam);
     static int CALLBACK CompareRecords(LPARAM first, LPARAM second, LPARAM self);
     bool OnHeaderNotify(NMHDR* hdr, LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ServeDisplayInfo(NMLVDISPINFO* info);
@@ -103,6 +110,18 @@ private:
     CRect StateIconRect(int item);
     bool ColumnZeroDisplayedFirst() const;
     bool ReadCell(int item, int column, Entry& cell);
+    struct RowPaint;
+    CRect FullRowFocusFrame(const CRect& bounds, const CRect& label) const;
+    // The list's font underlined into the DC; the font it replaced, null when there is none to copy.
+    HGDIOBJ SelectUnderlinedFont(CDC* dc, CFont* underlined);
+    void DrawRowCell(RowPaint& paint, int position, int column, const LVCOLUMNA& info, Entry& shown,
+                     const CRect& cellRect);
+    // A selected or focused cell's highlight and colours; false when the cell is painted plain. The
+    // label's highlight becomes the focus frame.
+    bool PaintCellHighlight(RowPaint& paint, int position, bool isLabel, const CRect& cellRect,
+                            int textWidth);
+    // Without full-row selection the label is highlighted only around its text, as it is aligned.
+    CRect LabelHighlight(const CRect& label, int textWidth) const;
     void MeasureRow(MEASUREITEMSTRUCT* measure) const;
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
     void RepaintColumnZeroImages(const NMLVCUSTOMDRAW& draw);

@@ -156,6 +156,25 @@ bool CListBase::ReadCell(int item, int column, Entry& cell) {
     }
 }
 
+// One row being painted: its state and colours, and where its focus frame goes.
+struct CListBase::RowPaint {
+    CDC* dc;
+    int item;
+    Entry& row;
+    bool focusRow;
+    bool selectedFocused;
+    // Selected and shown as selected: focused, or with the list's show-selection-always style.
+    bool highlighted;
+    bool fullRow;
+    CRect label;
+    CRect focusRect;
+    COLORREF background;
+    COLORREF selection;
+    CBrush* selectionBrush;
+    // The text colour of cells not painted as selected: the hot colour when underlined.
+    COLORREF plainText;
+};
+
 void CListBase::DrawRow(const DRAWITEMSTRUCT* draw) {
     if (draw == nullptr)
         return;
@@ -166,46 +185,37 @@ void CListBase::DrawRow(const DRAWITEMSTRUCT* draw) {
     CDC* dc = CDC::FromHandle(draw->hDC);
     const bool focused = ::GetFocus() == m_pList->GetSafeHwnd();
     const bool selected = (row.item.state & LVIS_SELECTED) != 0;
-    const bool focusRow = (row.item.state & LVIS_FOCUSED) && focused;
     const bool selectedFocused = selected && focused;
-    const bool selectedShown = selected && (ListStyle() & LVS_SHOWSELALWAYS);
     const bool fullRow = (m_dwExtendedStyle & LVS_EX_FULLROWSELECT) != 0;
-    const bool zeroFirst = ColumnZeroDisplayedFirst();
     CHeaderCtrl* header = m_pList->GetHeaderCtrl();
 
     CRect bounds;
     m_pList->GetItemRect(item, &bounds, LVIR_BOUNDS);
     const CRect label = SubItemRect(item, 0, LVIR_LABEL);
-    CRect focusRect;
-    if (fullRow) {
-        focusRect = bounds;
-        if (zeroFirst) {
-            const int firstWidth = static_cast<int>(Direct(LVM_GETCOLUMNWIDTH, 0));
-            focusRect.left = std::min(label.left, bounds.left + firstWidth);
-        }
-    }
+    const CRect focusRect = fullRow ? FullRowFocusFrame(bounds, label) : CRect();
     const COLORREF textColour = m_pList->GetTextColor();
-    const COLORREF background = m_pList->GetBkColor();
     COLORREF selection = ::GetSysColor(COLOR_HIGHLIGHT);
     if (selectedFocused && item == m_nHotItem)
         selection = m_crHot;
     CBrush selectionBrush(selection);
-
     const bool underline = ((m_dwExtendedStyle & LVS_EX_TWOCLICKACTIVATE) && selected) ||
                            ((m_dwExtendedStyle & LVS_EX_ONECLICKACTIVATE) &&
                             (m_dwExtendedStyle & LVS_EX_UNDERLINEHOT) && item == m_nHotItem);
     CFont underlined;
-    HGDIOBJ oldFont = nullptr;
-    if (underline) {
-        LOGFONT font{};
-        const auto current = reinterpret_cast<HFONT>(m_pList->SendMessage(WM_GETFONT));
-        if (current != nullptr && ::GetObject(current, sizeof font, &font)) {
-            font.lfUnderline = TRUE;
-            underlined.CreateFontIndirect(&font);
-            oldFont = dc->SelectObject(static_cast<HGDIOBJ>(underlined.GetSafeHandle()));
-        }
-    }
-    const COLORREF plainText = underline ? m_crHot : textColour;
+    const HGDIOBJ oldFont = underline ? SelectUnderlinedFont(dc, &underlined) : nullptr;
+    RowPaint paint{dc,
+                   item,
+                   row,
+                   (row.item.state & LVIS_FOCUSED) && focused,
+                   selectedFocused,
+                   selectedFocused || (selected && (ListStyle() & LVS_SHOWSELALWAYS)),
+                   fullRow,
+                   label,
+                   focusRect,
+                   m_pList->GetBkColor(),
+                   selection,
+                   &selectionBrush,
+                   underline ? m_crHot : textColour};
 
     int cellLeft = bounds.left;
     for (int position = 0;; ++position) {
@@ -218,77 +228,109 @@ void CListBase::DrawRow(const DRAWITEMSTRUCT* draw) {
         Entry cell;
         if (column != 0 && !ReadCell(item, column, cell))
             cell = {};
-        Entry& shown = column == 0 ? row : cell;
         const CRect cellRect(cellLeft, bounds.top, cellLeft + info.cx, bounds.bottom);
         cellLeft = cellRect.right;
-        const bool isLabel = column == 0;
-        CRect textRect = isLabel
-                             ? CRect(label.left + 2, label.top, label.right - 2, label.bottom)
-                             : CRect(cellRect.left + 6, cellRect.top, cellRect.right - 6, cellRect.bottom);
-        int textWidth = 0;
-        const LPSTR text = shown.item.pszText;
-        if (text != nullptr && text != LPSTR_TEXTCALLBACK && *text != '\0' && textRect.Width() > 0) {
-            SIZE extent{};
-            ::GetTextExtentPoint32(dc->GetSafeHdc(), text, static_cast<int>(std::strlen(text)), &extent);
-            textWidth = std::min(static_cast<int>(extent.cx), textRect.Width());
-        }
-        bool painted = false;
-        const bool highlighted = selectedFocused || selectedShown;
-        if (highlighted || (focusRow && !fullRow)) {
-            if (isLabel && (position == 0 || !fullRow)) {
-                CRect highlight = label;
-                if (!fullRow) {
-                    switch (m_nColumn0Format & LVCFMT_JUSTIFYMASK) {
-                    case LVCFMT_RIGHT:
-                        highlight.left = highlight.right - textWidth - 8;
-                        break;
-                    case LVCFMT_CENTER:
-                        highlight.left = label.left + (label.Width() - textWidth - 12) / 2;
-                        highlight.right = highlight.left + textWidth + 12;
-                        break;
-                    default:
-                        highlight.right = highlight.left + textWidth + 8;
-                        break;
-                    }
-                }
-                highlight.IntersectRect(&highlight, &label);
-                focusRect = highlight;
-                if (highlighted) {
-                    dc->FillSolidRect(CRect(cellRect.left, cellRect.top, highlight.left - 1, cellRect.bottom),
-                                      background);
-                    dc->FillSolidRect(
-                        CRect(highlight.right + 1, cellRect.top, cellRect.right, cellRect.bottom),
-                        background);
-                    dc->FillRect(&highlight, &selectionBrush);
-                    painted = true;
-                }
-            } else if (fullRow && highlighted) {
-                dc->FillRect(&cellRect, &selectionBrush);
-                painted = true;
-            }
-            if (painted) {
-                dc->SetBkColor(selection);
-                dc->SetTextColor(selectedFocused ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : plainText);
-            }
-        }
-        if (!painted) {
-            dc->FillSolidRect(&cellRect, background);
-            dc->SetBkColor(background);
-            dc->SetTextColor(plainText);
-        }
-        if (isLabel) {
-            DrawItemStateIcon(dc, row.item, StateIconRect(item));
-            DrawItemIcon(dc, row.item, SubItemRect(item, 0, LVIR_ICON));
-        }
-        shown.item.iSubItem = column;
-        DrawCellText(dc, shown.item, info, textRect);
+        DrawRowCell(paint, position, column, info, column == 0 ? row : cell, cellRect);
     }
     if (oldFont != nullptr)
         dc->SelectObject(oldFont);
-    if (focusRow) {
+    if (paint.focusRow) {
         dc->SetTextColor(textColour);
-        dc->DrawFocusRect(&focusRect);
+        dc->DrawFocusRect(&paint.focusRect);
     }
+}
+
+// The whole row, from the label on when column zero is shown first.
+CRect CListBase::FullRowFocusFrame(const CRect& bounds, const CRect& label) const {
+    CRect frame = bounds;
+    if (ColumnZeroDisplayedFirst()) {
+        const int firstWidth = static_cast<int>(Direct(LVM_GETCOLUMNWIDTH, 0));
+        frame.left = std::min(label.left, bounds.left + firstWidth);
+    }
+    return frame;
+}
+
+HGDIOBJ CListBase::SelectUnderlinedFont(CDC* dc, CFont* underlined) {
+    LOGFONT font{};
+    const auto current = reinterpret_cast<HFONT>(m_pList->SendMessage(WM_GETFONT));
+    if (current == nullptr || !::GetObject(current, sizeof font, &font))
+        return nullptr;
+    font.lfUnderline = TRUE;
+    underlined->CreateFontIndirect(&font);
+    return dc->SelectObject(static_cast<HGDIOBJ>(underlined->GetSafeHandle()));
+}
+
+void CListBase::DrawRowCell(RowPaint& paint, int position, int column, const LVCOLUMNA& info, Entry& shown,
+                            const CRect& cellRect) {
+    CDC* dc = paint.dc;
+    const bool isLabel = column == 0;
+    const CRect& label = paint.label;
+    CRect textRect = isLabel ? CRect(label.left + 2, label.top, label.right - 2, label.bottom)
+                             : CRect(cellRect.left + 6, cellRect.top, cellRect.right - 6, cellRect.bottom);
+    int textWidth = 0;
+    const LPSTR text = shown.item.pszText;
+    if (text != nullptr && text != LPSTR_TEXTCALLBACK && *text != '\0' && textRect.Width() > 0) {
+        SIZE extent{};
+        ::GetTextExtentPoint32(dc->GetSafeHdc(), text, static_cast<int>(std::strlen(text)), &extent);
+        textWidth = std::min(static_cast<int>(extent.cx), textRect.Width());
+    }
+    if (!PaintCellHighlight(paint, position, isLabel, cellRect, textWidth)) {
+        dc->FillSolidRect(&cellRect, paint.background);
+        dc->SetBkColor(paint.background);
+        dc->SetTextColor(paint.plainText);
+    }
+    if (isLabel) {
+        DrawItemStateIcon(dc, paint.row.item, StateIconRect(paint.item));
+        DrawItemIcon(dc, paint.row.item, SubItemRect(paint.item, 0, LVIR_ICON));
+    }
+    shown.item.iSubItem = column;
+    DrawCellText(dc, shown.item, info, textRect);
+}
+
+bool CListBase::PaintCellHighlight(RowPaint& paint, int position, bool isLabel, const CRect& cellRect,
+                                   int textWidth) {
+    if (!paint.highlighted && !(paint.focusRow && !paint.fullRow))
+        return false;
+    CDC* dc = paint.dc;
+    bool painted = false;
+    if (isLabel && (position == 0 || !paint.fullRow)) {
+        CRect highlight = paint.fullRow ? paint.label : LabelHighlight(paint.label, textWidth);
+        highlight.IntersectRect(&highlight, &paint.label);
+        paint.focusRect = highlight;
+        if (paint.highlighted) {
+            dc->FillSolidRect(CRect(cellRect.left, cellRect.top, highlight.left - 1, cellRect.bottom),
+                              paint.background);
+            dc->FillSolidRect(CRect(highlight.right + 1, cellRect.top, cellRect.right, cellRect.bottom),
+                              paint.background);
+            dc->FillRect(&highlight, paint.selectionBrush);
+            painted = true;
+        }
+    } else if (paint.fullRow && paint.highlighted) {
+        dc->FillRect(&cellRect, paint.selectionBrush);
+        painted = true;
+    }
+    if (painted) {
+        dc->SetBkColor(paint.selection);
+        dc->SetTextColor(paint.selectedFocused ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : paint.plainText);
+    }
+    return painted;
+}
+
+CRect CListBase::LabelHighlight(const CRect& label, int textWidth) const {
+    CRect highlight = label;
+    switch (m_nColumn0Format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT:
+        highlight.left = highlight.right - textWidth - 8;
+        break;
+    case LVCFMT_CENTER:
+        highlight.left = label.left + (label.Width() - textWidth - 12) / 2;
+        highlight.right = highlight.left + textWidth + 12;
+        break;
+    default:
+        highlight.right = highlight.left + textWidth + 8;
+        break;
+    }
+    return highlight;
 }
 
 LRESULT CListBase::OnCustomDraw(NMLVCUSTOMDRAW* draw) {

@@ -146,23 +146,34 @@ BarUnits IndicateUnits(const CodeInfo& code, const IndicateQuote& q) {
     return units;
 }
 
-// Works out whether the quote starts a new bar and fills the working bar (the last bar's copy, or
-// zero) accordingly.
-BarStep BuildBar(StockDay& w, const IndicateQuote& q, RetDiskDataEx& list) {
-    const WORD market = list.body.code.market;
-    const CUOBourseInfo* bourse = GetBourseInfo(market);
-    if (!bourse)
-        return BarStep::None;
-    const PeriodKind period = GetPeriodKind(list.body);
-    const MarketKindEntry* entry = GetMarketTypeEntry(market);
-    const int multiplier = list.body.periodCount;
-    const bool gridKind =
-        IsMinuteGridKind(period.kind) ||
-        (period.kind == kIndicatorMulti && period.sub == kIndicatorMultiMinute && multiplier > 0);
-    const int step = period.kind == kIndicatorMulti ? std::max(multiplier, 1) : MinutesPerBar(period.kind);
-    const LONG tradeDate = bourse->tradeDate;
+// What every step of a bar's update reads: the list's period and market, and the quote's units.
+struct IndicateBarContext {
+    PeriodKind period;
+    const MarketKindEntry* entry;
+    LONG tradeDate;
+    int multiplier;
+    // Bars on the minute grid end at a fixed count of minutes; step is their length.
+    bool gridKind;
+    int step;
+    BarUnits units;
+    bool forex;
+    bool futures;
+};
 
-    LONG date = tradeDate;
+// How the quote meets the working bar: it opens a new one, it closes the day (the day's totals
+// replace the bar's), or the step already stamped the bar with its end.
+struct IndicateBarOpening {
+    bool newBar = false;
+    bool dayClosed = false;
+    bool endStampSet = false;
+};
+
+// The quote's time: its trading minute on the bar's date (with its seconds where the period reads
+// them), or the quote's own time outside stocks on the basic periods.
+time_t IndicateQuoteTime(const StockDay& w, const IndicateQuote& q, WORD market,
+                         const IndicateBarContext& c) {
+    const PeriodKind& period = c.period;
+    LONG date = c.tradeDate;
     if (w.date != 0)
         date = std::max(date, StampDate(w.date, period));
     int clock = 0;
@@ -172,8 +183,8 @@ BarStep BuildBar(StockDay& w, const IndicateQuote& q, RetDiskDataEx& list) {
     } else {
         int count = q.minuteIndex;
         if (IsMinuteGridKind(period.kind))
-            count = std::max(step, ((count - 1) / step + 1) * step);
-        clock = ClockMinuteOfCount(count, entry, nullptr);
+            count = std::max(c.step, ((count - 1) / c.step + 1) * c.step);
+        clock = ClockMinuteOfCount(count, c.entry, nullptr);
     }
     const bool takesSeconds = period.kind >= kIndicatorDay && period.kind <= kIndicatorMulti &&
                               !(period.kind == kIndicatorMulti && period.sub == kIndicatorMultiMinute);
@@ -182,109 +193,150 @@ BarStep BuildBar(StockDay& w, const IndicateQuote& q, RetDiskDataEx& list) {
     if ((market & 0xF000) != kIndicateStockClass && IsBasicPeriod(period.kind, period.sub) &&
         q.quoteTime > 0 && q.quoteTime != t)
         t = q.quoteTime;
+    return t;
+}
 
-    const BarUnits units = IndicateUnits(list.body.code, q);
-    const bool forex = IsIndicateForex(market);
-    const bool futures = IsIndicateFutures(market);
+// A bar of seconds opens when the quote's slot ends later than the slot of the update before; the
+// new bar is stamped with its slot's end.
+bool OpensSecondsBar(RetDiskDataEx& list, const IndicateBarContext& c, time_t wTime, time_t* t) {
+    if (list.lastUpdate == 0)
+        list.lastUpdate = list.bars.size() > 2
+                              ? SecondsStampTime(c.tradeDate, list.bars[list.bars.size() - 2].date)
+                              : wTime;
+    long lastElapsed = 0, elapsed = 0;
+    time_t lastOpen = 0, open = 0, lastEnd = 0, end = 0;
+    const bool lastPlaced =
+        SecondsSlotOf(c.entry, c.multiplier, &lastElapsed, &lastOpen, list.lastUpdate, &lastEnd);
+    const bool placed = SecondsSlotOf(c.entry, c.multiplier, &elapsed, &open, *t, &end);
+    if (!lastPlaced || !placed || elapsed <= 0 || lastEnd == end)
+        return false;
+    list.lastUpdate = *t;
+    *t = end;
+    return true;
+}
 
-    bool newBar = w.date == 0;
-    bool dayClosed = false;
-    bool endStampSet = false;
-    if (w.date != 0) {
-        const time_t wTime =
-            IsSecondsKind(period) ? SecondsStampTime(tradeDate, w.date) : CUOTools::LongToTime(w.date, 0);
-        if (gridKind) {
-            const int number = std::max(0, (q.minuteIndex - 1) / step);
-            const DWORD end = BarEndStamp(tradeDate, (number + 1) * step, entry, q.quoteTime);
-            endStampSet = true;
-            if (w.date < end) {
-                w.date = end;
-                newBar = true;
-                list.lastUpdate = t;
-            }
-        } else if (period.kind == kIndicatorDay ||
-                   (period.kind == kIndicatorMulti && period.sub == kIndicatorMultiDay)) {
-            dayClosed = true;
-        } else if (period.kind == kIndicatorWeek) {
-            const CTime now(t), then(wTime);
-            newBar = !(now.GetDayOfWeek() >= then.GetDayOfWeek() && t - wTime < 7 * 86400);
-            dayClosed = !newBar;
-        } else if (period.kind == kIndicatorMonth) {
-            newBar = CTime(t).GetMonth() != CTime(wTime).GetMonth();
-            dayClosed = !newBar;
-        } else if (IsSecondsKind(period) && multiplier > 0) {
-            if (list.lastUpdate == 0)
-                list.lastUpdate = list.bars.size() > 2
-                                      ? SecondsStampTime(tradeDate, list.bars[list.bars.size() - 2].date)
-                                      : wTime;
-            long lastElapsed = 0, elapsed = 0;
-            time_t lastOpen = 0, open = 0, lastEnd = 0, end = 0;
-            const bool lastPlaced =
-                SecondsSlotOf(entry, multiplier, &lastElapsed, &lastOpen, list.lastUpdate, &lastEnd);
-            const bool placed = SecondsSlotOf(entry, multiplier, &elapsed, &open, t, &end);
-            if (lastPlaced && placed && elapsed > 0 && lastEnd != end) {
-                newBar = true;
-                list.lastUpdate = t;
-                t = end;
-            }
-        }
+IndicateBarOpening IndicateOpening(StockDay& w, const IndicateQuote& q, RetDiskDataEx& list,
+                                   const IndicateBarContext& c, time_t* t) {
+    IndicateBarOpening opening;
+    if (w.date == 0) {
+        opening.newBar = true;
+        return opening;
     }
+    const PeriodKind& period = c.period;
+    const time_t wTime =
+        IsSecondsKind(period) ? SecondsStampTime(c.tradeDate, w.date) : CUOTools::LongToTime(w.date, 0);
+    if (c.gridKind) {
+        const int number = std::max(0, (q.minuteIndex - 1) / c.step);
+        const DWORD end = BarEndStamp(c.tradeDate, (number + 1) * c.step, c.entry, q.quoteTime);
+        opening.endStampSet = true;
+        if (w.date < end) {
+            w.date = end;
+            opening.newBar = true;
+            list.lastUpdate = *t;
+        }
+    } else if (period.kind == kIndicatorDay ||
+               (period.kind == kIndicatorMulti && period.sub == kIndicatorMultiDay)) {
+        opening.dayClosed = true;
+    } else if (period.kind == kIndicatorWeek) {
+        const CTime now(*t), then(wTime);
+        opening.newBar = !(now.GetDayOfWeek() >= then.GetDayOfWeek() && *t - wTime < 7 * 86400);
+        opening.dayClosed = !opening.newBar;
+    } else if (period.kind == kIndicatorMonth) {
+        opening.newBar = CTime(*t).GetMonth() != CTime(wTime).GetMonth();
+        opening.dayClosed = !opening.newBar;
+    } else if (IsSecondsKind(period) && c.multiplier > 0) {
+        opening.newBar = OpensSecondsBar(list, c, wTime, t);
+    }
+    return opening;
+}
+
+// A new bar holds only the trading since the update before.
+void OpenIndicateBar(StockDay& w, const IndicateQuote& q, const RetDiskDataEx& list,
+                     const IndicateBarContext& c, double volumeChange) {
+    if (IsDayTypeKind(c.period)) {
+        w.open = q.open;
+        w.high = q.high;
+        w.low = q.low;
+    } else {
+        w.open = w.high = w.low = q.latest;
+    }
+    w.close = q.latest;
+    if (c.forex)
+        return;
+    w.volume = q.volume != list.lastVolume ? IndicateVolume(volumeChange / c.units.volume) : 0;
+    if (c.futures)
+        w.amount = IndicateTruncated(IndicateChange(q.integerAmount, list.lastAmount));
+    else if (list.lastAmount > 0)
+        w.amount = IndicateTruncated(c.units.amountFactor * IndicateChange(q.amount, list.lastAmount) / 1000);
+}
+
+void GrowIndicateBar(StockDay& w, const IndicateQuote& q, const RetDiskDataEx& list,
+                     const IndicateBarContext& c, bool dayClosed, double volumeChange) {
+    w.close = q.latest;
+    if (c.period.kind == kIndicatorDay) {
+        w.high = q.high;
+        w.low = q.low;
+    } else if (list.bars.size() > 1) {
+        w.high = std::max(w.high, q.latest);
+        w.low = std::min(w.low, q.latest);
+    } else {
+        w.high = std::max(w.high, q.high);
+        w.low = std::min(w.low, q.low);
+    }
+    if (!dayClosed && !c.forex) {
+        if (q.volume != list.lastVolume)
+            w.volume = IndicateVolume(w.volume + volumeChange / c.units.volume);
+        if (c.futures)
+            w.amount = IndicateTruncated(IndicateChange(q.integerAmount, list.lastAmount));
+        else if (list.lastAmount > 0)
+            w.amount = IndicateTruncated(w.amount + c.units.amountFactor *
+                                                        IndicateChange(q.amount, list.lastAmount) / 1000);
+    } else if (dayClosed && c.period.kind == kIndicatorDay) {
+        w.volume = IndicateVolume(static_cast<double>(q.volume) / c.units.volume);
+        w.amount = c.futures ? q.integerAmount
+                             : IndicateTruncated(c.units.amountFactor * static_cast<double>(q.amount) /
+                                                 std::max(list.priceUnit, 1));
+    }
+}
+
+// Works out whether the quote starts a new bar and fills the working bar (the last bar's copy, or
+// zero) accordingly.
+BarStep BuildBar(StockDay& w, const IndicateQuote& q, RetDiskDataEx& list) {
+    const WORD market = list.body.code.market;
+    const CUOBourseInfo* bourse = GetBourseInfo(market);
+    if (!bourse)
+        return BarStep::None;
+    IndicateBarContext c{};
+    c.period = GetPeriodKind(list.body);
+    c.entry = GetMarketTypeEntry(market);
+    c.multiplier = list.body.periodCount;
+    c.gridKind =
+        IsMinuteGridKind(c.period.kind) ||
+        (c.period.kind == kIndicatorMulti && c.period.sub == kIndicatorMultiMinute && c.multiplier > 0);
+    c.step = c.period.kind == kIndicatorMulti ? std::max(c.multiplier, 1) : MinutesPerBar(c.period.kind);
+    c.tradeDate = bourse->tradeDate;
+    time_t t = IndicateQuoteTime(w, q, market, c);
+    c.units = IndicateUnits(list.body.code, q);
+    c.forex = IsIndicateForex(market);
+    c.futures = IsIndicateFutures(market);
+    const IndicateBarOpening opening = IndicateOpening(w, q, list, c, &t);
 
     const double volumeChange = IndicateChange(q.volume, list.lastVolume);
-    if (newBar) {
-        if (!endStampSet)
-            w.date = StampOfKind(t, period);
-        if (IsDayTypeKind(period)) {
-            w.open = q.open;
-            w.high = q.high;
-            w.low = q.low;
-        } else {
-            w.open = w.high = w.low = q.latest;
-        }
-        w.close = q.latest;
-        if (!forex) {
-            w.volume = q.volume != list.lastVolume ? IndicateVolume(volumeChange / units.volume) : 0;
-            if (futures)
-                w.amount = IndicateTruncated(IndicateChange(q.integerAmount, list.lastAmount));
-            else if (list.lastAmount > 0)
-                w.amount =
-                    IndicateTruncated(units.amountFactor * IndicateChange(q.amount, list.lastAmount) / 1000);
-        }
-    } else {
-        if (!endStampSet && !(IsSecondsKind(period) && w.date != 0))
-            w.date = StampOfKind(t, period);
-        w.close = q.latest;
-        if (period.kind == kIndicatorDay) {
-            w.high = q.high;
-            w.low = q.low;
-        } else if (list.bars.size() > 1) {
-            w.high = std::max(w.high, q.latest);
-            w.low = std::min(w.low, q.latest);
-        } else {
-            w.high = std::max(w.high, q.high);
-            w.low = std::min(w.low, q.low);
-        }
-        if (!dayClosed && !forex) {
-            if (q.volume != list.lastVolume)
-                w.volume = IndicateVolume(w.volume + volumeChange / units.volume);
-            if (futures)
-                w.amount = IndicateTruncated(IndicateChange(q.integerAmount, list.lastAmount));
-            else if (list.lastAmount > 0)
-                w.amount = IndicateTruncated(w.amount + units.amountFactor *
-                                                            IndicateChange(q.amount, list.lastAmount) / 1000);
-        } else if (dayClosed && period.kind == kIndicatorDay) {
-            w.volume = IndicateVolume(static_cast<double>(q.volume) / units.volume);
-            w.amount = futures ? q.integerAmount
-                               : IndicateTruncated(units.amountFactor * static_cast<double>(q.amount) /
-                                                   std::max(list.priceUnit, 1));
-        }
-    }
-    if (!forex) {
+    // A bar of seconds being grown keeps the stamp of its end.
+    const bool keepsStamp =
+        opening.endStampSet || (!opening.newBar && IsSecondsKind(c.period) && w.date != 0);
+    if (!keepsStamp)
+        w.date = StampOfKind(t, c.period);
+    if (opening.newBar)
+        OpenIndicateBar(w, q, list, c, volumeChange);
+    else
+        GrowIndicateBar(w, q, list, c, opening.dayClosed, volumeChange);
+    if (!c.forex) {
         list.lastVolume = q.volume;
-        list.lastAmount = futures ? static_cast<float>(q.integerAmount) : q.amount;
+        list.lastAmount = c.futures ? static_cast<float>(q.integerAmount) : q.amount;
         w.settlement = IndicateTruncated(static_cast<double>(q.levelAt108) * 10);
     }
-    return newBar ? BarStep::New : BarStep::Same;
+    return opening.newBar ? BarStep::New : BarStep::Same;
 }
 
 bool SamePrices(const StockDay& a, const StockDay& b) {

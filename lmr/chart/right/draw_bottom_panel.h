@@ -173,6 +173,19 @@ private:
     void PlaceTitle(const RECT& rect);
     void ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area);
     void PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hideForm, CUODrawObj* panel);
+    // The current form below the title, or from the top in the extended mode; the rest of the area
+    // lies below it. The form's rectangle, empty without a form.
+    RECT PlaceCurrentForm(const RECT& rect, CUOView* view, RECT* area, RECT* upper);
+    // The current tab's panels in the area below the form, and the title's band above.
+    void PlaceTab(const RECT& rect, CUOView* view, const RECT& upper, RECT area, const RECT& formRect);
+    void PlaceFullTicksTab(CUOView* view, const RECT& upper, RECT area);
+    void PlaceTicksTab(const RECT& upper, const RECT& area, bool splitState);
+    // The minute chart's and the index trend's tabs.
+    void PlaceTrendTab(const RECT& upper, RECT area, bool splitState);
+    // Only a shown web window takes the area.
+    void PlaceWebWindowTab(const RECT& rect, CUOView* view, RECT area);
+    void PlaceFuturesTicksTab(CUOView* view, RECT area, bool splitState);
+    void PlaceWindowTab(const RECT& upper, RECT area, bool splitState);
     // A table tab below the form; fixed tables keep their own height.
     void PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed);
     BYTE* MakeTabAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,

@@ -91,27 +91,36 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     }
     HideOtherForms();
     PlaceTitle(rect);
-    const RECT titleRect = RectOf(titlePanel);
     RECT area = rect;
-    RECT upper = titleRect;
-    RECT formRect{};
-    if (currentForm != nullptr) {
-        // In the extended mode the form starts at the top and the title is not shown.
-        const bool extended = mode == 19;
-        if (extended)
-            titlePanel->SetVisible(FALSE, view, FALSE);
-        const int top = extended ? 0 : titleRect.bottom;
-        RECT form{area.left, top, area.right, top + HeightOf(currentForm)};
-        if (view != nullptr && view->TestState(kPastDayStyle))
-            form.bottom = rect.bottom;
-        currentForm->SetRect(form, view);
-        formRect = RectOf(currentForm);
-        area.top = formRect.bottom;
-        area.bottom -= 1;
-        if (extended)
-            upper = RECT{};
-    }
+    RECT upper = RectOf(titlePanel);
+    const RECT formRect = PlaceCurrentForm(rect, view, &area, &upper);
     Collapse(&area);
+    PlaceTab(rect, view, upper, area, formRect);
+    return 1;
+}
+
+RECT CCutRBottom::PlaceCurrentForm(const RECT& rect, CUOView* view, RECT* area, RECT* upper) {
+    if (currentForm == nullptr)
+        return RECT{};
+    // In the extended mode the form starts at the top and the title is not shown.
+    const bool extended = mode == 19;
+    if (extended)
+        titlePanel->SetVisible(FALSE, view, FALSE);
+    const int top = extended ? 0 : upper->bottom;
+    RECT form{area->left, top, area->right, top + HeightOf(currentForm)};
+    if (view != nullptr && view->TestState(kPastDayStyle))
+        form.bottom = rect.bottom;
+    currentForm->SetRect(form, view);
+    const RECT formRect = RectOf(currentForm);
+    area->top = formRect.bottom;
+    area->bottom -= 1;
+    if (extended)
+        *upper = RECT{};
+    return formRect;
+}
+
+void CCutRBottom::PlaceTab(const RECT& rect, CUOView* view, const RECT& upper, RECT area,
+                           const RECT& formRect) {
     const bool splitState = view != nullptr && view->TestState(CUOView::kSplitState);
     switch (tabId) {
     case kBottomFormCommand:
@@ -124,11 +133,7 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
             view->RedrawObject(this);
         break;
     case kBottomFullTicksCommand:
-        area.top = upper.bottom;
-        area.bottom -= 3;
-        if (currentDetail != nullptr)
-            currentDetail->SetRect(area, view);
-        ShowPanels(nullptr, currentDetail, kBottomFullTicksCommand, area);
+        PlaceFullTicksTab(view, upper, area);
         break;
     case kBottomTicksCommand:
     case kBottomBookCommand:
@@ -137,20 +142,9 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kBottomStatisticsCommand:
     case kBottomForecastCommand:
     case kBottomStockPickCommand:
-    case kBottomMovesCommand: {
-        const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
-                              IsCompact(kBottomTicksCommand) || splitState;
-        // The statistics and display panels stand where the detail stands, under their own tab.
-        const bool ownTab = tabId >= static_cast<int>(kBottomStatisticsCommand) &&
-                            tabId <= static_cast<int>(kBottomMovesCommand);
-        CUODrawObj* panel = currentDetail;
-        if (tabId == kBottomStatisticsCommand)
-            panel = dragonPanel;
-        else if (ownTab)
-            panel = GetDisplayPanel(tabId);
-        PlaceDetailTab(ownTab ? tabId : kBottomTicksCommand, upper, area, hideForm, panel);
+    case kBottomMovesCommand:
+        PlaceTicksTab(upper, area, splitState);
         break;
-    }
     case kBottomMoveCostCommand:
     case kBottomDealerCommand:
         PlaceUserPane(tabId, rect, area);
@@ -169,14 +163,9 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         break;
     }
     case kMinuteChartCommand:
-    case kBottomIndexCommand: {
-        const bool hideForm = IsCompact(tabId) || splitState;
-        if (hideForm)
-            area.left += 1;
-        PlaceDetailTab(tabId, upper, area, hideForm,
-                       tabId == kMinuteChartCommand ? trendPane : indexTrendPane);
+    case kBottomIndexCommand:
+        PlaceTrendTab(upper, area, splitState);
         break;
-    }
     case kBottomTitleBandCommand:
         ShowPanels(nullptr, nullptr, kBottomTitleBandCommand, RECT{0, upper.bottom, 0, 20});
         break;
@@ -219,45 +208,84 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         PlaceTable(tabId, hkBrokers[tabId - kBottomBrokerCommands.first], area, TRUE);
         break;
     case kBottomPanelWindowCommand:
-        if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {
-            area.top = rect.top + HeightOf(titlePanel);
-            area.bottom -= 3;
-            if (view != nullptr)
-                view->LogicalToDeviceRect(&area);
-            webWindow->MoveWindow(&area, TRUE);
-            ShowPanels(nullptr, nullptr, kBottomPanelWindowCommand, area);
-        }
+        PlaceWebWindowTab(rect, view, area);
         break;
     case kBottomLargeOrdersCommand:
         ShowPanels(nullptr, nullptr, kBottomLargeOrdersCommand, rect);
         break;
     case kBottomFuturesTicksCommand:
-        if (currentDetail != nullptr) {
-            const bool dropForm = currentDetail->HasStyle(kPastDayStyle) || IsCompact(tabId) || splitState ||
-                                  (view != nullptr && view->TestPageState(kViewSeparateMode));
-            // A table never gets less than its own height.
-            const int natural = HeightOf(currentDetail);
-            if (area.bottom - area.top < natural)
-                area.bottom = area.top + natural;
-            currentDetail->SetRect(area, view);
-            ShowPanels(dropForm ? nullptr : currentForm, currentDetail, tabId, area);
-            if (view != nullptr)
-                view->RedrawObject(this);
-        }
+        PlaceFuturesTicksTab(view, area, splitState);
         break;
     default:
-        if (kBottomWindowTabCommands.Contains(tabId)) {
-            CDrawRTable* form = currentForm;
-            if (IsCompact(tabId) || splitState) {
-                form = nullptr;
-                area.top = upper.bottom + 2;
-            }
-            area.bottom -= 3;
-            ShowPanels(form, nullptr, tabId, area);
-        }
+        if (kBottomWindowTabCommands.Contains(tabId))
+            PlaceWindowTab(upper, area, splitState);
         break;
     }
-    return 1;
+}
+
+void CCutRBottom::PlaceFullTicksTab(CUOView* view, const RECT& upper, RECT area) {
+    area.top = upper.bottom;
+    area.bottom -= 3;
+    if (currentDetail != nullptr)
+        currentDetail->SetRect(area, view);
+    ShowPanels(nullptr, currentDetail, kBottomFullTicksCommand, area);
+}
+
+void CCutRBottom::PlaceTicksTab(const RECT& upper, const RECT& area, bool splitState) {
+    const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
+                          IsCompact(kBottomTicksCommand) || splitState;
+    // The statistics and display panels stand where the detail stands, under their own tab.
+    const bool ownTab =
+        tabId >= static_cast<int>(kBottomStatisticsCommand) && tabId <= static_cast<int>(kBottomMovesCommand);
+    CUODrawObj* panel = currentDetail;
+    if (tabId == kBottomStatisticsCommand)
+        panel = dragonPanel;
+    else if (ownTab)
+        panel = GetDisplayPanel(tabId);
+    PlaceDetailTab(ownTab ? tabId : kBottomTicksCommand, upper, area, hideForm, panel);
+}
+
+void CCutRBottom::PlaceTrendTab(const RECT& upper, RECT area, bool splitState) {
+    const bool hideForm = IsCompact(tabId) || splitState;
+    if (hideForm)
+        area.left += 1;
+    PlaceDetailTab(tabId, upper, area, hideForm, tabId == kMinuteChartCommand ? trendPane : indexTrendPane);
+}
+
+void CCutRBottom::PlaceWebWindowTab(const RECT& rect, CUOView* view, RECT area) {
+    if (webWindow == nullptr || !webWindow->IsWindowVisible() || !::IsWindow(webWindow->GetSafeHwnd()))
+        return;
+    area.top = rect.top + HeightOf(titlePanel);
+    area.bottom -= 3;
+    if (view != nullptr)
+        view->LogicalToDeviceRect(&area);
+    webWindow->MoveWindow(&area, TRUE);
+    ShowPanels(nullptr, nullptr, kBottomPanelWindowCommand, area);
+}
+
+void CCutRBottom::PlaceFuturesTicksTab(CUOView* view, RECT area, bool splitState) {
+    if (currentDetail == nullptr)
+        return;
+    const bool dropForm = currentDetail->HasStyle(kPastDayStyle) || IsCompact(tabId) || splitState ||
+                          (view != nullptr && view->TestPageState(kViewSeparateMode));
+    // A table never gets less than its own height.
+    const int natural = HeightOf(currentDetail);
+    if (area.bottom - area.top < natural)
+        area.bottom = area.top + natural;
+    currentDetail->SetRect(area, view);
+    ShowPanels(dropForm ? nullptr : currentForm, currentDetail, tabId, area);
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
+void CCutRBottom::PlaceWindowTab(const RECT& upper, RECT area, bool splitState) {
+    CDrawRTable* form = currentForm;
+    if (IsCompact(tabId) || splitState) {
+        form = nullptr;
+        area.top = upper.bottom + 2;
+    }
+    area.bottom -= 3;
+    ShowPanels(form, nullptr, tabId, area);
 }
 
 void CCutRBottom::PlaceUserPane(int tab, const RECT& rect, RECT area) {
@@ -295,8 +323,8 @@ void CCutRBottom::PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed) 
     if (table == nullptr)
         return;
     const bool dropForm = table->HasStyle(kPastDayStyle) || IsCompact(id) ||
-                          (m_view != nullptr &&
-                           (m_view->TestState(CUOView::kSplitState) || m_view->TestPageState(kViewSeparateMode)));
+                          (m_view != nullptr && (m_view->TestState(CUOView::kSplitState) ||
+                                                 m_view->TestPageState(kViewSeparateMode)));
     const int natural = HeightOf(table);
     if (fixed || area.bottom - area.top < natural)
         area.bottom = area.top + natural;

@@ -6,6 +6,7 @@
 #include "lmr/chart/tables/draw_r_table.h"
 
 #include "platform/base/bounded_bytes.h"
+#include "platform/base/win_time.h"
 
 #include <vector>
 
@@ -66,6 +67,20 @@ private:
     BOOL TakeTickList(const AnswerView& received);
     void Buffer(const CString& text);
     int DefaultReference() const;
+    // Whether the list's detail mode and columns take the tick at all.
+    bool IsTickListed(const TickRecord& tick, bool numbered, WORD market) const;
+    // The tick's time against the tick before: false for a repeat or a tick that comes back in time;
+    // a tick of an earlier minute starts a new day's rows.
+    bool TakeTickTime(const TickRecord& tick, bool numbered, WORD market, bool converts, const CTime& clock);
+    // The tick's volume against the tick before: false where it adds no trade to show.
+    bool TakeTickVolume(const TickRecord& tick, bool numbered, WORD market);
+    // The row's cells after its price: the time, the traded volume (answered) and the trades.
+    void WriteTickTime(const TickRecord& tick, int row, bool numbered, WORD market, const CTime& clock,
+                       bool buffered);
+    int WriteTickVolume(const TickRecord& tick, int row, bool numbered, WORD market);
+    void WriteTickTrades(const TickRecord& tick, int row, int traded);
+    // The next tick is measured against this one's quote.
+    void RememberTickQuote(const TickRecord& tick);
     void ScrollToNewest(int extra);
     WORD Market() const;
 

@@ -78,80 +78,67 @@ void CDrawRStockTick::Buffer(const CString& text) {
     bufferedTexts.push_back(text);
 }
 
-void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference, const AnswerView* answer) {
-    const WORD market = Market();
-    bufferAll = IsSettlementReferenceMarket(market) && referencePrice <= 0;
-    bufferFutures = false;
-    if (columnSet == 2 && referencePrice <= 0) {
-        bufferFutures = true;
-        bufferAll = false;
-    }
-    const bool numbered =
-        answer != nullptr && (answer->Type() == kNumberedTicks || answer->Type() == kNumberedPush);
+bool CDrawRStockTick::IsTickListed(const TickRecord& tick, bool numbered, WORD market) const {
     if (numbered && detailMode != 2)
-        return;
+        return false;
     if ((detailMode == 1 && tick.kind == 3) || (detailMode == 2 && tick.kind == 0))
-        return;
+        return false;
     const bool anyVolume = columnSet == 2 || columnSet == 3 || columnSet == 4 || IsOuterFutures(market) ||
                            (market & 0xFFF0) == 0x2300;
-    if (tick.price == 0 || (tick.volume == 0 && !anyVolume))
-        return;
-    CTime clock;
-    const bool converts = MinuteIndexToTime(clock, market, tick.minuteIndex, FALSE) != 0;
+    return tick.price != 0 && (tick.volume != 0 || anyVolume);
+}
+
+bool CDrawRStockTick::TakeTickTime(const TickRecord& tick, bool numbered, WORD market, bool converts,
+                                   const CTime& clock) {
     const int stamp = converts ? clock.GetHour() * 3600 + clock.GetMinute() * 60 + tick.second : -1;
     const auto hundredth = [](LONG price) { return static_cast<LONG>(std::lround((price / 10) / 10.0)); };
     const bool samePrice =
         columnSet == 4 ? hundredth(tick.price) == hundredth(lastPrice) : tick.price == lastPrice;
     if (samePrice && lastStamp == stamp)
-        return;
+        return false;
     lastStamp = stamp;
     lastPrice = tick.price;
-    if (!numbered && (!IsHongKong(market) || tick.count == 65)) {
-        if (!converts)
-            return;
-        if (tick.minuteIndex == lastMinute) {
-            if (tick.second < lastSecond)
-                return;
-            lastSecond = tick.second;
-        } else {
-            if (lastMinute > tick.minuteIndex) {
-                // A new day: the rows start over.
-                cellTexts.assign(static_cast<size_t>(rowCount) * columnCount * groupCount, CString());
-                itemCount = 0;
-            }
-            lastSecond = 0;
-        }
+    if (numbered || (IsHongKong(market) && tick.count != 65))
+        return true;
+    if (!converts)
+        return false;
+    if (tick.minuteIndex == lastMinute) {
+        if (tick.second < lastSecond)
+            return false;
+        lastSecond = tick.second;
+        return true;
     }
+    if (lastMinute > tick.minuteIndex) {
+        // A new day: the rows start over.
+        cellTexts.assign(static_cast<size_t>(rowCount) * columnCount * groupCount, CString());
+        itemCount = 0;
+    }
+    lastSecond = 0;
+    return true;
+}
+
+bool CDrawRStockTick::TakeTickVolume(const TickRecord& tick, bool numbered, WORD market) {
     volumeUnit = static_cast<DWORD>(std::max(GetVolumeUnitOfCode(&stocks[0].code, 0), 1));
-    if (!numbered && !IsOuterFutures(market) && !IsHongKong(market) && columnSet != 4) {
-        if (tick.volume == lastVolume) {
-            if (columnSet == 2 || itemCount > 0)
-                return;
-        } else {
-            if ((market & 0xF000) == 0x1000 && tick.volume > lastVolume &&
-                tick.volume - lastVolume < volumeUnit)
-                return;
-            if (tick.volume < lastVolume) {
-                lastVolume = tick.volume;
-                lastCount = tick.count;
-                lastBid = tick.bid;
-                lastAsk = tick.ask;
-                lastPrice = tick.price;
-                return;
-            }
-        }
-    }
-    if (GetCurrentMainFrame(m_view) == nullptr)
-        return;
-    if (row == -1)
-        row = itemCount;
-    if (row < 0 || CellIndex(0, row) < 0)
-        AddRows(1);
-    ++itemCount;
-    if (IsOuterFutures(market) && answer != nullptr && lastVolume == 0)
+    if (numbered || IsOuterFutures(market) || IsHongKong(market) || columnSet == 4)
+        return true;
+    if (tick.volume == lastVolume)
+        return columnSet != 2 && itemCount <= 0;
+    if ((market & 0xF000) == 0x1000 && tick.volume > lastVolume && tick.volume - lastVolume < volumeUnit)
+        return false;
+    if (tick.volume < lastVolume) {
+        // A volume that falls restarts the count from this tick, which writes no row.
         lastVolume = tick.volume;
-    const int R = reference != 0 ? reference : DefaultReference();
-    const bool buffered = bufferAll || bufferFutures;
+        lastCount = tick.count;
+        lastBid = tick.bid;
+        lastAsk = tick.ask;
+        lastPrice = tick.price;
+        return false;
+    }
+    return true;
+}
+
+void CDrawRStockTick::WriteTickTime(const TickRecord& tick, int row, bool numbered, WORD market,
+                                    const CTime& clock, bool buffered) {
     CString text;
     if (numbered) {
         text.Format(" %02d", itemCount);
@@ -166,30 +153,10 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         Buffer(text);
     else
         SetCellText(0, row, text);
-    const LONG R1 =
-        (columnSet == 2 || IsSettlementReferenceMarket(market)) && referencePrice > 0 ? referencePrice : R;
-    if (buffered) {
-        text.Format("%ld", static_cast<long>(tick.price));
-        Buffer(text);
-    } else {
-        FormatLong(tick.price, R1, priceUnit, priceDecimals, text, 0);
-        SetCellText(1, row, text);
-    }
-    if (columnSet == 3 || columnSet == 4) {
-        const LONG R3 =
-            columnSet == 3 && IsSettlementReferenceMarket(market) && referencePrice != 0 ? referencePrice : R;
-        if (columnSet == 3 && bufferAll) {
-            text.Format("%d", itemCount - 1);
-            Buffer(text);
-        } else {
-            SetCellText(2, row, ChangeText(tick.price, R3, priceUnit, priceDecimals));
-        }
-        lastBid = tick.bid;
-        lastAsk = tick.ask;
-        lastPrice = tick.price;
-        lastMinute = tick.minuteIndex;
-        return;
-    }
+}
+
+int CDrawRStockTick::WriteTickVolume(const TickRecord& tick, int row, bool numbered, WORD market) {
+    CString text;
     int traded = 0;
     if (IsHongKong(market) || IsOuterFutures(market) || numbered) {
         traded = tick.volume > lastVolume ? static_cast<int>(tick.volume - lastVolume) : 0;
@@ -215,6 +182,11 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         Buffer(text);
     else
         SetCellText(2, row, text);
+    return traded;
+}
+
+void CDrawRStockTick::WriteTickTrades(const TickRecord& tick, int row, int traded) {
+    CString text;
     if (columnSet == 1) {
         const DWORD trades =
             tick.kind == 3 ? tick.count : (tick.count > lastCount ? tick.count - lastCount : 0);
@@ -234,12 +206,71 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
             SetCellText(4, row, nature);
         }
     }
-    lastCount = tick.count;
-    lastVolume = tick.volume;
+}
+
+void CDrawRStockTick::RememberTickQuote(const TickRecord& tick) {
     lastBid = tick.bid;
     lastAsk = tick.ask;
     lastPrice = tick.price;
     lastMinute = tick.minuteIndex;
+}
+
+void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference, const AnswerView* answer) {
+    const WORD market = Market();
+    bufferAll = IsSettlementReferenceMarket(market) && referencePrice <= 0;
+    bufferFutures = false;
+    if (columnSet == 2 && referencePrice <= 0) {
+        bufferFutures = true;
+        bufferAll = false;
+    }
+    const bool numbered =
+        answer != nullptr && (answer->Type() == kNumberedTicks || answer->Type() == kNumberedPush);
+    if (!IsTickListed(tick, numbered, market))
+        return;
+    CTime clock;
+    const bool converts = MinuteIndexToTime(clock, market, tick.minuteIndex, FALSE) != 0;
+    if (!TakeTickTime(tick, numbered, market, converts, clock) || !TakeTickVolume(tick, numbered, market))
+        return;
+    if (GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    if (row == -1)
+        row = itemCount;
+    if (row < 0 || CellIndex(0, row) < 0)
+        AddRows(1);
+    ++itemCount;
+    if (IsOuterFutures(market) && answer != nullptr && lastVolume == 0)
+        lastVolume = tick.volume;
+    const int R = reference != 0 ? reference : DefaultReference();
+    const bool buffered = bufferAll || bufferFutures;
+    WriteTickTime(tick, row, numbered, market, clock, buffered);
+    const LONG R1 =
+        (columnSet == 2 || IsSettlementReferenceMarket(market)) && referencePrice > 0 ? referencePrice : R;
+    CString text;
+    if (buffered) {
+        text.Format("%ld", static_cast<long>(tick.price));
+        Buffer(text);
+    } else {
+        FormatLong(tick.price, R1, priceUnit, priceDecimals, text, 0);
+        SetCellText(1, row, text);
+    }
+    if (columnSet == 3 || columnSet == 4) {
+        // These lists show the change where others show the volume, and count no trades.
+        const LONG R3 =
+            columnSet == 3 && IsSettlementReferenceMarket(market) && referencePrice != 0 ? referencePrice : R;
+        if (columnSet == 3 && bufferAll) {
+            text.Format("%d", itemCount - 1);
+            Buffer(text);
+        } else {
+            SetCellText(2, row, ChangeText(tick.price, R3, priceUnit, priceDecimals));
+        }
+        RememberTickQuote(tick);
+        return;
+    }
+    const int traded = WriteTickVolume(tick, row, numbered, market);
+    WriteTickTrades(tick, row, traded);
+    lastCount = tick.count;
+    lastVolume = tick.volume;
+    RememberTickQuote(tick);
 }
 
 void CDrawRStockTick::ReplayBufferedRows(CUOView* view) {

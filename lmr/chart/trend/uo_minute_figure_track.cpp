@@ -38,6 +38,10 @@ constexpr int kLeastMove = 5;
 
 bool g_rubberBandShown = false;
 
+bool IsPanMode(CUOView* view) {
+    return view->TestCutStyle(kPanMode) != 0;
+}
+
 RECT Normalized(POINT a, POINT b) {
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
@@ -73,25 +77,36 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
         clip = TimeAxisStrip(graphics.get(), view, window);
     else if (!GetDragClipRect(&clip, x0, y0))
         return 0;
-    const bool bandMode = (flags & 2) != 0;
-    const auto panMode = [view] { return view->TestCutStyle(kPanMode) != 0; };
-    POINT start{x0, y0};
-    view->LogicalToDevicePoint(&start);
-    POINT from = start;
-    POINT last = start;
+    TrackSession track{view, window, nullptr, flags, action, (flags & 2) != 0};
+    track.start = POINT{x0, y0};
+    view->LogicalToDevicePoint(&track.start);
+    track.from = track.last = track.start;
     ::SetCapture(window);
-    const HDC dc = ::GetDC(window);
+    track.dc = ::GetDC(window);
     CPen pen(PS_DOT, 1, RGB(0, 0, 255));
-    const HGDIOBJ oldPen = ::SelectObject(dc, static_cast<HPEN>(pen));
-    const HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
-    const int oldMix = ::SetROP2(dc, R2_NOTXORPEN);
-    const bool drawsBand = bandMode && action != kAxisBandDrag && !panMode();
-    g_rubberBandShown = drawsBand;
-    bool cancelled = false;
-    bool bandDrawn = false;
+    const HGDIOBJ oldPen = ::SelectObject(track.dc, static_cast<HPEN>(pen));
+    const HGDIOBJ oldBrush = ::SelectObject(track.dc, ::GetStockObject(NULL_BRUSH));
+    const int oldMix = ::SetROP2(track.dc, R2_NOTXORPEN);
+    g_rubberBandShown = track.bandMode && action != kAxisBandDrag && !IsPanMode(view);
+    const bool cancelled = !FollowHeldMouse(track, clip);
+    if (::GetCapture() == window)
+        ::ReleaseCapture();
+    view->SetDrawState(0);
+    ::ClipCursor(nullptr);
+    const bool handled = EndTrack(track, cancelled);
+    ::SetROP2(track.dc, oldMix);
+    ::SelectObject(track.dc, oldBrush);
+    ::SelectObject(track.dc, oldPen);
+    ::ReleaseDC(window, track.dc);
+    g_rubberBandShown = false;
+    view->RedrawObject(nullptr);
+    return handled ? 4 : 0;
+}
+
+bool CUOMinuteFigure::FollowHeldMouse(TrackSession& track, const RECT& clip) {
     MSG msg{};
     bool confined = false;
-    while (::GetCapture() == window && ::GetMessage(&msg, nullptr, 0, 0) > 0) {
+    while (::GetCapture() == track.window && ::GetMessage(&msg, nullptr, 0, 0) > 0) {
         if (!confined) {
             // Only across: the pointer may leave the figure upwards and downwards.
             const RECT across{clip.left, 0, clip.right, 65535};
@@ -99,16 +114,14 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
             confined = true;
         }
         if (msg.message == WM_KEYDOWN) {
-            if (msg.wParam == VK_ESCAPE) {
-                cancelled = true;
-                break;
-            }
+            if (msg.wParam == VK_ESCAPE)
+                return false;
             continue;
         }
         if (msg.message == WM_LBUTTONDOWN)
             continue;
         if (msg.message == WM_LBUTTONUP) {
-            ::PostMessage(window, WM_LBUTTONUP, msg.wParam, msg.lParam);
+            ::PostMessage(track.window, WM_LBUTTONUP, msg.wParam, msg.lParam);
             break;
         }
         if (msg.message == WM_RBUTTONUP)
@@ -118,84 +131,91 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
             ::DispatchMessage(&msg);
             continue;
         }
-        const POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
-        if (std::abs(at.x - from.x) <= kLeastMove)
-            continue;
-        dragged = 1;
-        last = at;
-        if (flags & 1)
-            ::SetCursor(::LoadCursor(nullptr, MAKEINTRESOURCE(kTrackCursor)));
-        const RECT current = Normalized(from, at);
-        const bool left = (msg.wParam & MK_LBUTTON) != 0;
-        const bool right = (msg.wParam & MK_RBUTTON) != 0;
-        if (bandMode && action != kAxisBandDrag && !panMode()) {
-            if (right) {
-                // Drawing the previous band again takes it away.
-                if (!::IsRectEmpty(&trackRect))
-                    ::Rectangle(dc, trackRect.left, trackRect.top, trackRect.right, trackRect.bottom);
-                ::Rectangle(dc, current.left, current.top, current.right, current.bottom);
-                bandDrawn = true;
-                trackRectPrev = trackRect;
-                trackRect = current;
-            }
-        } else if (bandMode && action != kAxisBandDrag && right) {
-            if (!view->TestCutStyle(kPanning)) {
-                view->AddCutStyle(kPanning, TRUE);
-                OnTrackAction(flags, from.x, from.y, at.x, at.y, kPanStart);
-            }
-            if (!view->TestCutStyle(kPanStep)) {
-                OnTrackAction(flags, from.x, from.y, at.x, at.y, kPanMove);
-                from = at;
-            }
-        } else if (bandMode && right) {
-            OnTrackAction(flags, from.x, from.y, at.x, at.y, action);
-            from = at;
-        } else if (!bandMode && action != kAxisDrag && panMode() && left) {
-            if (!view->TestCutStyle(kPanning))
-                view->AddCutStyle(kPanning, TRUE);
-            if (!view->TestCutStyle(kPanStep)) {
-                OnTrackAction(flags, from.x, from.y, at.x, at.y, kNoTrackAction);
-                from = at;
-            }
-        } else if (!bandMode && action == kAxisDrag && left) {
-            OnTrackAction(flags, from.x, from.y, at.x, at.y, action);
+        TrackMove(track, msg.wParam, msg.lParam);
+    }
+    return true;
+}
+
+void CUOMinuteFigure::TrackMove(TrackSession& track, WPARAM buttons, LPARAM position) {
+    const POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    POINT& from = track.from;
+    if (std::abs(at.x - from.x) <= kLeastMove)
+        return;
+    dragged = 1;
+    track.last = at;
+    if (track.flags & 1)
+        ::SetCursor(::LoadCursor(nullptr, MAKEINTRESOURCE(kTrackCursor)));
+    const RECT current = Normalized(from, at);
+    const bool left = (buttons & MK_LBUTTON) != 0;
+    const bool right = (buttons & MK_RBUTTON) != 0;
+    CUOView* view = track.view;
+    const int flags = track.flags;
+    const int action = track.action;
+    const bool bandMode = track.bandMode;
+    if (bandMode && action != kAxisBandDrag && !IsPanMode(view)) {
+        if (right) {
+            // Drawing the previous band again takes it away.
+            if (!::IsRectEmpty(&trackRect))
+                ::Rectangle(track.dc, trackRect.left, trackRect.top, trackRect.right, trackRect.bottom);
+            ::Rectangle(track.dc, current.left, current.top, current.right, current.bottom);
+            track.bandDrawn = true;
+            trackRectPrev = trackRect;
+            trackRect = current;
+        }
+    } else if (bandMode && action != kAxisBandDrag && right) {
+        if (!view->TestCutStyle(kPanning)) {
+            view->AddCutStyle(kPanning, TRUE);
+            OnTrackAction(flags, from.x, from.y, at.x, at.y, kPanStart);
+        }
+        if (!view->TestCutStyle(kPanStep)) {
+            OnTrackAction(flags, from.x, from.y, at.x, at.y, kPanMove);
             from = at;
         }
+    } else if (bandMode && right) {
+        OnTrackAction(flags, from.x, from.y, at.x, at.y, action);
+        from = at;
+    } else if (!bandMode && action != kAxisDrag && IsPanMode(view) && left) {
+        if (!view->TestCutStyle(kPanning))
+            view->AddCutStyle(kPanning, TRUE);
+        if (!view->TestCutStyle(kPanStep)) {
+            OnTrackAction(flags, from.x, from.y, at.x, at.y, kNoTrackAction);
+            from = at;
+        }
+    } else if (!bandMode && action == kAxisDrag && left) {
+        OnTrackAction(flags, from.x, from.y, at.x, at.y, action);
+        from = at;
     }
-    if (::GetCapture() == window)
-        ::ReleaseCapture();
-    view->SetDrawState(0);
-    ::ClipCursor(nullptr);
-    bool handled = false;
+}
+
+bool CUOMinuteFigure::EndTrack(const TrackSession& track, bool cancelled) {
+    CUOView* view = track.view;
+    const POINT& start = track.start;
+    const POINT& from = track.from;
+    const POINT& last = track.last;
     if (view->TestCutStyle(kPanStep))
-        OnTrackAction(flags, from.x, from.y, last.x, last.y, kPanEnd);
-    if (panMode()) {
+        OnTrackAction(track.flags, from.x, from.y, last.x, last.y, kPanEnd);
+    if (IsPanMode(view)) {
         view->RedrawObject(nullptr);
-        ::SendMessage(window, WM_RBUTTONUP, 0, MAKELPARAM(last.x, last.y));
-        handled = true;
-    } else if (!cancelled && (last.x != start.x || last.y != start.y)) {
-        if (bandMode) {
-            POINT a{std::min(start.x, last.x), start.x <= last.x ? start.y : last.y};
-            POINT b{std::max(start.x, last.x), start.x <= last.x ? last.y : start.y};
-            view->DeviceToLogicalPoint(&a);
-            view->DeviceToLogicalPoint(&b);
-            handled = OnTrackedRect(a.x, a.y, b.x, b.y, bandDrawn ? kBandDrawn : kBandNotDrawn) != 0;
-            if (handled && bandDrawn && !::IsRectEmpty(&trackRect)) {
-                RECT marked{};
-                view->GetDrawRect(&marked);
-                marked.left = trackRect.left;
-                marked.right = trackRect.right;
-                view->SetSelectionRect(marked);
-            }
-        } else {
-            OnTrackAction(0, from.x, from.y, last.x, last.y, kNoTrackAction);
-        }
+        ::SendMessage(track.window, WM_RBUTTONUP, 0, MAKELPARAM(last.x, last.y));
+        return true;
     }
-    ::SetROP2(dc, oldMix);
-    ::SelectObject(dc, oldBrush);
-    ::SelectObject(dc, oldPen);
-    ::ReleaseDC(window, dc);
-    g_rubberBandShown = false;
-    view->RedrawObject(nullptr);
-    return handled ? 4 : 0;
+    if (cancelled || (last.x == start.x && last.y == start.y))
+        return false;
+    if (!track.bandMode) {
+        OnTrackAction(0, from.x, from.y, last.x, last.y, kNoTrackAction);
+        return false;
+    }
+    POINT a{std::min(start.x, last.x), start.x <= last.x ? start.y : last.y};
+    POINT b{std::max(start.x, last.x), start.x <= last.x ? last.y : start.y};
+    view->DeviceToLogicalPoint(&a);
+    view->DeviceToLogicalPoint(&b);
+    const bool handled = OnTrackedRect(a.x, a.y, b.x, b.y, track.bandDrawn ? kBandDrawn : kBandNotDrawn) != 0;
+    if (handled && track.bandDrawn && !::IsRectEmpty(&trackRect)) {
+        RECT marked{};
+        view->GetDrawRect(&marked);
+        marked.left = trackRect.left;
+        marked.right = trackRect.right;
+        view->SetSelectionRect(marked);
+    }
+    return handled;
 }

@@ -489,6 +489,8 @@ private:
     bool OnRequestTimer(UINT_PTR id);
     int SetCellWide(int row, int col, long long value, int reference, int divisor, short decimals, int flags,
                     const GridItem* colours);
+    // One quote row being written by FillRealTimeRow.
+    struct QuoteRow;
     // The grid column a setter's column argument names, by the setter flags.
     int ResolveSetterColumn(int column, int flags);
     template <typename Format>

@@ -172,173 +172,227 @@ void CUOGridTable::FillRowRealTime(int row, StockUserInfo* stock, int priceUnit,
     FillRealTimeRow(row, stock, priceUnit, decimals, previousClose, body, body, detail, highlight, cellFlags);
 }
 
-void CUOGridTable::FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals,
-                                   int previousClose, const void* body, const void* /*sameBody*/,
-                                   const TradeTally* detail, const GridItem* highlight, int cellFlags) {
-    if (stock == nullptr || body == nullptr)
-        return;
-    const WORD market = stock->code.market;
-    const CString codeText = CodeInfoToText(&stock->code);
-    QuoteRowFields q = ReadQuoteRowFields(stock->code, body);
-    // Read from a copy: the received packet stays as other windows will read it.
-    if (HasNoSessionPrices(market))
-        q.open = q.high = q.low = q.bid = q.ask = 0;
-    const bool forex = (market & 0xF000) == kForexMarketClass;
-    const bool settles = (market & 0xF000) == kFuturesMarketClass || IsSettlementPricedMarket(market);
-    const bool negative = IsNegativeQuoteBlock(market);
-    const long long reference = q.previousSettlement > 0 && !forex ? q.previousSettlement : previousClose;
-    const int ref = static_cast<int>(reference);
-    const int priceRef = forex ? previousClose : ref;
-    const long long latest = q.latest;
-    const int flags = cellFlags;
-    const GridItem* colours = highlight;
-    const auto blank = [&](int col) { SetCellLong(row, col, 0, 0, 1, 0, flags, colours); };
-    const auto price = [&](int col, LONG value, int against) {
-        SetCellLong(row, col, value, against, priceUnit, decimals, flags, colours);
-    };
-    const auto inHands = [&](int col, long long value) {
-        SetCellWide(row, col, value, 0, q.hand, 0, flags, colours);
-    };
-    const auto plain = [&](int col, long long value) {
-        SetCellWide(row, col, value, 0, 1, 0, flags, colours);
-    };
-    const auto change = [&](long long value) { return latest == 0 ? 0LL : value; };
+// One quote row being written: the record's fields, the references its prices and changes are
+// measured against, and the cell style. Each Fill step writes its columns in the row's fixed order.
+struct CUOGridTable::QuoteRow {
+    QuoteRow(CUOGridTable& table, int row, StockUserInfo* stock, int priceUnit, short decimals,
+             int previousClose, const void* body, const GridItem* colours, int flags)
+        : table(table), row(row), stock(stock), priceUnit(priceUnit), decimals(decimals),
+          previousClose(previousClose), market(stock->code.market), codeText(CodeInfoToText(&stock->code)),
+          q(ReadQuoteRowFields(stock->code, body)), forex((market & 0xF000) == kForexMarketClass),
+          settles((market & 0xF000) == kFuturesMarketClass || IsSettlementPricedMarket(market)),
+          negative(IsNegativeQuoteBlock(market)),
+          reference(q.previousSettlement > 0 && !forex ? q.previousSettlement : previousClose),
+          ref(static_cast<int>(reference)), priceRef(forex ? previousClose : ref), latest(q.latest),
+          flags(flags), colours(colours) {
+        // Read from a copy: the received packet stays as other windows will read it.
+        if (HasNoSessionPrices(market))
+            q.open = q.high = q.low = q.bid = q.ask = 0;
+    }
+
+    CUOGridTable& table;
+    const int row;
+    StockUserInfo* const stock;
+    const int priceUnit;
+    const short decimals;
+    const int previousClose;
+    const WORD market;
+    const CString codeText;
+    QuoteRowFields q;
+    const bool forex;
+    const bool settles;
+    const bool negative;
+    const long long reference;
+    const int ref;
+    const int priceRef;
+    const long long latest;
+    const int flags;
+    const GridItem* const colours;
+    // The column of the id asked last and the market's own text for it.
+    int col = -1;
     CString text;
-    const auto shown = [&](WORD id, int& col) {
-        col = GetCustomText(id, codeText, market, text);
-        if (col < 0)
+
+    bool Listed(WORD id) {
+        col = table.GetCustomText(id, codeText, market, text);
+        return col >= 0;
+    }
+    // A listed column whose market has a text of its own gets the text; true when the column
+    // waits for its value.
+    bool Shown(WORD id) {
+        if (!Listed(id))
             return false;
         if (text.IsEmpty())
             return true;
-        SetCellText(row, col, text, flags, colours);
+        table.SetCellText(row, col, text, flags, colours);
         return false;
-    };
-    int col = -1;
+    }
+    void Text(const CString& value) { table.SetCellText(row, col, value, flags, colours); }
+    void Blank() { table.SetCellLong(row, col, 0, 0, 1, 0, flags, colours); }
+    void Price(LONG value, int against) {
+        table.SetCellLong(row, col, value, against, priceUnit, decimals, flags, colours);
+    }
+    void InHands(long long value) { table.SetCellWide(row, col, value, 0, q.hand, 0, flags, colours); }
+    void Plain(long long value) { table.SetCellWide(row, col, value, 0, 1, 0, flags, colours); }
+    long long Change(long long value) const { return latest == 0 ? 0LL : value; }
 
-    if (shown(10076, col))
-        SetCellText(row, col, latest > reference ? "+" : latest < reference ? "-" : " ", flags, colours);
-    if (shown(10049, col))
-        price(col, q.latest, priceRef);
-    if (shown(10055, col)) {
+    void FillLatestPrices();
+    void FillChanges();
+    void FillDayPrices();
+    void FillVolumes(const TradeTally* detail);
+    void FillDerived();
+};
+
+void CUOGridTable::QuoteRow::FillLatestPrices() {
+    if (Shown(10076))
+        Text(latest > reference ? "+" : latest < reference ? "-" : " ");
+    if (Shown(10049))
+        Price(q.latest, priceRef);
+    if (Shown(10055)) {
         if (market == kBareQuoteMarket)
-            blank(col);
+            Blank();
         else
-            price(col, q.bid, priceRef);
+            Price(q.bid, priceRef);
     }
-    if (shown(10056, col)) {
+    if (Shown(10056)) {
         if (market == kBareQuoteMarket)
-            blank(col);
+            Blank();
         else
-            price(col, q.ask, priceRef);
+            Price(q.ask, priceRef);
     }
-    if (shown(10160, col)) {
+    if (Shown(10160)) {
         if (forex || market == kBareQuoteMarket)
-            blank(col);
+            Blank();
         else
-            inHands(col, q.bidVolume);
+            InHands(q.bidVolume);
     }
-    if (shown(10161, col)) {
+    if (Shown(10161)) {
         if (forex || market == kBareQuoteMarket)
-            blank(col);
+            Blank();
         else
-            inHands(col, q.askVolume);
+            InHands(q.askVolume);
     }
-    // The level change texts come before any text of the market's own.
-    if ((col = GetCustomText(10057, codeText, market, text)) >= 0) {
+}
+
+// The level change texts come before any text of the market's own.
+void CUOGridTable::QuoteRow::FillChanges() {
+    if (Listed(10057)) {
         // Without a base to measure against the change is shown as nothing.
         const bool noBase = !settles && ((forex && previousClose <= 0) ||
                                          (!forex && negative && (reference == 0 || latest == 0)));
         const long long base = forex ? previousClose : reference;
         const int divisor = settles || !negative || forex ? static_cast<int>(base) : std::abs(previousClose);
         if (latest == reference)
-            SetCellText(row, col, "0.00", flags, colours);
+            Text("0.00");
         else if (!text.IsEmpty())
-            SetCellText(row, col, text, flags, colours);
+            Text(text);
         else if (noBase)
-            SetCellDouble(row, col, 0, 0, 0, 2, flags, colours);
+            table.SetCellDouble(row, col, 0, 0, 0, 2, flags, colours);
         else if (settles || forex || negative)
-            SetCellDouble(row, col, static_cast<double>(change((latest - base) * 100)), 0, divisor, 2,
-                          flags | kChangeFlag, colours);
+            table.SetCellDouble(row, col, static_cast<double>(Change((latest - base) * 100)), 0, divisor, 2,
+                                flags | kChangeFlag, colours);
         else
-            SetCellWide(row, col, change((latest - reference) * 100), 0, ref, 2, flags | kChangeFlag,
-                        colours);
+            table.SetCellWide(row, col, Change((latest - reference) * 100), 0, ref, 2, flags | kChangeFlag,
+                              colours);
     }
-    if ((col = GetCustomText(10050, codeText, market, text)) >= 0) {
+    if (Listed(10050)) {
         const bool noBase =
             !settles && ((forex && previousClose <= 0) || (!forex && negative && previousClose == 0));
         const long long base = settles || !(forex || negative) ? reference : previousClose;
         if (latest == reference)
-            SetCellText(row, col, LevelChangeText(decimals), flags, colours);
+            Text(LevelChangeText(decimals));
         else if (!text.IsEmpty())
-            SetCellText(row, col, text, flags, colours);
+            Text(text);
         else if (noBase)
-            SetCellLong(row, col, 0, 0, 0, 0, flags, colours);
+            table.SetCellLong(row, col, 0, 0, 0, 0, flags, colours);
         else
-            SetCellWide(row, col, change(latest - base), 0, priceUnit, decimals, flags | kChangeFlag,
-                        colours);
+            table.SetCellWide(row, col, Change(latest - base), 0, priceUnit, decimals, flags | kChangeFlag,
+                              colours);
     }
-    if (shown(10053, col))
-        price(col, q.high, priceRef);
-    if (shown(10054, col))
-        price(col, q.low, priceRef);
-    if (shown(10048, col))
-        price(col, q.open, priceRef);
-    if (shown(10180, col)) {
+}
+
+void CUOGridTable::QuoteRow::FillDayPrices() {
+    if (Shown(10053))
+        Price(q.high, priceRef);
+    if (Shown(10054))
+        Price(q.low, priceRef);
+    if (Shown(10048))
+        Price(q.open, priceRef);
+    if (Shown(10180)) {
         if (settles)
-            price(col, ref, ref);
+            Price(ref, ref);
         else
-            blank(col);
+            Blank();
     }
-    if (shown(10059, col))
-        price(col, stock->prevClose, previousClose);
-    if (shown(10173, col))
-        blank(col);
-    if (shown(10171, col)) {
+    if (Shown(10059))
+        Price(stock->prevClose, previousClose);
+    if (Shown(10173))
+        Blank();
+}
+
+void CUOGridTable::QuoteRow::FillVolumes(const TradeTally* detail) {
+    if (Shown(10171)) {
         if (forex || q.volume == 0)
-            blank(col);
+            Blank();
         else
-            SetCellText(row, col, VolumeText(q.volume), flags, colours);
+            Text(VolumeText(q.volume));
     }
-    if (shown(10172, col)) {
+    if (Shown(10172)) {
         if (forex)
-            blank(col);
+            Blank();
         else
-            plain(col, q.openInterest);
+            Plain(q.openInterest);
     }
-    if (shown(10182, col)) {
+    if (Shown(10182)) {
         if (forex)
-            blank(col);
+            Blank();
         else
             // The sign column carries a fall; the number itself is written without its own minus.
-            SetCellWide(row, col, static_cast<long long>(q.openInterest) - q.previousOpenInterest, 0, 1, 0,
-                        flags | kChangeFlag, colours);
+            table.SetCellWide(row, col, static_cast<long long>(q.openInterest) - q.previousOpenInterest, 0, 1,
+                              0, flags | kChangeFlag, colours);
     }
     const long long lastVolume = detail != nullptr ? detail->lastVolume : 0;
     for (WORD id : {WORD(10052), WORD(10175)})
-        if (shown(id, col)) {
+        if (Shown(id)) {
             if (forex)
-                blank(col);
+                Blank();
             else
-                inHands(col, lastVolume);
+                InHands(lastVolume);
         }
-    if (shown(10077, col)) {
+}
+
+// The inverse rate, the amplitude, the code and the name.
+void CUOGridTable::QuoteRow::FillDerived() {
+    if (Shown(10077)) {
         if (latest == 0) {
-            price(col, 0, previousClose);
+            Price(0, previousClose);
         } else {
             const long long unit = priceUnit;
             const short shownDecimals = forex ? InverseRateDecimals(unit / latest) : decimals;
-            SetCellWide(row, col, unit * unit / latest, previousClose, priceUnit, shownDecimals, flags,
-                        colours);
+            table.SetCellWide(row, col, unit * unit / latest, previousClose, priceUnit, shownDecimals, flags,
+                              colours);
         }
     }
-    if (shown(10070, col)) {
+    if (Shown(10070)) {
         const bool noBase = forex ? previousClose <= 0 || stock->prevClose <= 0 : previousClose == 0;
         const double amplitude =
             noBase ? 0 : static_cast<double>((static_cast<long long>(q.high) - q.low) * 100);
-        SetCellDoubleEx(row, col, amplitude, 0, ref, 2, flags, colours, kAmplitudeFormat);
+        table.SetCellDoubleEx(row, col, amplitude, 0, ref, 2, flags, colours, kAmplitudeFormat);
     }
-    if ((col = GetCustomText(10058, codeText, market, text)) >= 0)
-        SetCellText(row, col, codeText, flags, colours);
-    if ((col = GetCustomText(10047, codeText, market, text)) >= 0)
-        SetCellText(row, col, stock->GetName(), flags, colours);
+    if (Listed(10058))
+        Text(codeText);
+    if (Listed(10047))
+        Text(stock->GetName());
+}
+
+void CUOGridTable::FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals,
+                                   int previousClose, const void* body, const void* /*sameBody*/,
+                                   const TradeTally* detail, const GridItem* highlight, int cellFlags) {
+    if (stock == nullptr || body == nullptr)
+        return;
+    QuoteRow quoteRow(*this, row, stock, priceUnit, decimals, previousClose, body, highlight, cellFlags);
+    quoteRow.FillLatestPrices();
+    quoteRow.FillChanges();
+    quoteRow.FillDayPrices();
+    quoteRow.FillVolumes(detail);
+    quoteRow.FillDerived();
 }

@@ -181,4 +181,29 @@ public:
 
 protected:
     void SetChartRect(const RECT& rect);
+
+private:
+    // One tracking loop: where it runs, what it was asked for, and where the mouse went, in the
+    // view window's device coordinates.
+    struct TrackSession {
+        CUOView* view;
+        HWND window;
+        HDC dc;
+        int flags;
+        int action;
+        bool bandMode;
+        POINT start{};
+        // Where the movement handed on last started, and where the mouse was last seen.
+        POINT from{};
+        POINT last{};
+        bool bandDrawn = false;
+    };
+    // Follows the mouse until a button is released or the capture is lost; false when Escape
+    // cancelled the tracking.
+    bool FollowHeldMouse(TrackSession& track, const RECT& clip);
+    // A movement across: the rubber band, a pan step or a drag, by the tracking's mode.
+    void TrackMove(TrackSession& track, WPARAM buttons, LPARAM position);
+    // What the tracking leaves when it ends: a pan's end, the band handed on, or the last move;
+    // true when handled.
+    bool EndTrack(const TrackSession& track, bool cancelled);
 };

@@ -26,6 +26,7 @@
 class CDragObjManager;
 class CDrawYSplitter;
 class CMenu;
+class CUOBourseInfo;
 struct KLineAnswer;
 struct KLinePageSettings;
 struct MarketKindEntry;
@@ -347,6 +348,31 @@ public:
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
     int AdvanceSecondBar(const MarketKindEntry* entry, HolderQuoteState* state, time_t* quoteTime) const;
+    // How a quote meets the newest bar: whether it opens the next one, how the bar takes its volume
+    // (0 as given, 1 the day's totals, 2 the growth since the quote before), and whether the step
+    // already gave the bar its key.
+    struct BarStep {
+        int opened = 0;
+        int volumeKind = 0;
+        bool keySet = false;
+    };
+    // The basic minute periods, and the periods of several minutes built from minute bars, whose
+    // length is the request's multiplier.
+    bool IsMinuteBarPeriod() const;
+    bool IsMultiMinuteBarPeriod() const;
+    int BarMinutes() const;
+    // The quote's time as the bars count it: its trading minute of the day, with its seconds and the
+    // server's clock where the period reads them.
+    time_t QuoteBarTime(const QuoteEntry& quote, DWORD tradeDate, const MarketKindEntry* entry,
+                        WORD marketClass) const;
+    BarStep StepOfBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder,
+                      const CUOBourseInfo* bourse, const MarketKindEntry* entry, DWORD tradeDate,
+                      time_t* quoteTime);
+    // A bar of minutes takes the key of the quote's minute, opened or not.
+    BarStep StepOfMinuteBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder,
+                            const MarketKindEntry* entry, DWORD tradeDate, time_t quoteTime);
+    // Days, weeks, months, quarters and years open by the calendar.
+    BarStep StepOfCalendarBar(StockDay* bar, time_t quoteTime, const CUOBourseInfo* bourse) const;
     void ScrollToNewest();
     // The newest-bar button: the process-wide switch flips, the user settings keep it, and the
     // pane follows the newest bar at once when it is on.
@@ -660,6 +686,18 @@ private:
     void ShiftByQuarterScreen(bool left);
     void ShowReciprocalPrices();
     int PassMenuToFigures(UINT id);
+    // The right-clicked figure's indicator for the menu; 0 without a shown one.
+    int AnswerIndicatorQuery(CTechAnalysisObj** indicator) const;
+    // The value axis on the right, kept in the user settings.
+    void ToggleRightValueAxis();
+    // The figure under the menu point shows prices, or percentages, and the main group its plain scale.
+    void ApplyPriceScale(CDragObjManager* mainGroup, bool prices);
+    void PlaceValueAxisLabels(bool right);
+    // Every group flips the right-clicked overlay's figures (id 0 for a figure that is no overlay).
+    void FlipRightClickedOverlay();
+    void ApplyScaleType(CDragObjManager* mainGroup, UINT id);
+    // The figures of expert-system signs go.
+    void DeleteSignFigures();
     // The first figures of the groups that draw the cursor line.
     std::vector<CDrawTechKLine*> LineGroupHeads() const;
     void EndTimeSearch(BOOL outOfRange);

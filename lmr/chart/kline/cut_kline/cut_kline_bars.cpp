@@ -463,40 +463,23 @@ int CCutTechAnalysis::AdvanceSecondBar(const MarketKindEntry* entry, HolderQuote
     return 1;
 }
 
-int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder) {
-    const StockUserInfo* stock = GetStock();
-    if (bar == nullptr || stock == nullptr || holder == nullptr)
-        return 0;
+namespace {
+
+// Beside the quote's own fields, what its volume and amount count for in the newest bar.
+struct BarQuoteUnits {
+    WORD marketClass;
+    // Shares to a unit of the bar's volume, and the scale of the amount's growth.
+    int lot;
+    int factor;
+    float amount;
+    // The day's volume grew since the quote before.
+    bool moved;
+};
+
+BarQuoteUnits BarQuoteUnitsOf(OverlayStockData* holder, const QuoteEntry& quote,
+                              const HolderQuoteState& state) {
     const WORD market = holder->GetCode().market;
-    const CUOBourseInfo* bourse = GetBourseInfo(market);
-    const MarketKindEntry* entry = GetMarketTypeEntry(market);
-    if (bourse == nullptr || entry == nullptr)
-        return 0;
-    HolderQuoteState& state = QuoteStateOf(holder);
     const WORD marketClass = kline_markets::MarketClass(market);
-    static constexpr int kBaseMinutes[] = {1, 1, 5, 15, 30, 60, 1, 1, 1, 1, 180};
-    const bool minutePeriod = (m_nPeriod >= 1 && m_nPeriod <= 5) || m_nPeriod == 10;
-    // Periods of several minutes built from minute bars: their length is the request's multiplier.
-    const bool multiMinutePeriod = m_nPeriod == 11 || m_nPeriod == 12 || m_nPeriod == 15 || m_nPeriod == 16 ||
-                                   (m_nPeriod == 9 && m_nCustomPeriodKind == 1);
-    const int b = minutePeriod ? kBaseMinutes[m_nPeriod] : multiMinutePeriod ? m_askBody.multiplier : 1;
-    constexpr DWORD kFirstMinuteKey = 100000000;
-    const DWORD tradeDate = GetTradingDate(static_cast<DWORD>(bourse->tradeDate), bar->date);
-    const int s = TradingMinuteAt(1, std::max<int>(quote.minute, 0), entry);
-    const int date = static_cast<int>(tradeDate);
-    time_t e =
-        CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime() + static_cast<time_t>(s) * 60;
-    const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
-    if (!minutePeriod && !customMinutes)
-        e += quote.seconds;
-    if (marketClass != kline_markets::kExchangeClass && quote.serverTime > 0 &&
-        static_cast<time_t>(quote.serverTime) != e && (m_nPeriod >= 1 && m_nPeriod <= 8))
-        e = static_cast<time_t>(quote.serverTime);
-    const auto minuteKeyAt = [&](int index) {
-        const int minuteOfDay = TradingMinuteAt(1, index, entry);
-        return MakeMinuteKey(static_cast<int>(tradeDate / 10000), static_cast<int>(tradeDate / 100 % 100),
-                             static_cast<int>(tradeDate % 100), minuteOfDay / 60 % 24, minuteOfDay % 60);
-    };
     int lot = 1;
     int factor = 1;
     const int kind = market & 0x0F;
@@ -512,147 +495,232 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     }
     if (lot == 0)
         lot = 1;
+    const bool moved = state.lastVolume != 0 && state.lastVolume != quote.totalVolume;
+    return {marketClass, lot, factor, quote.FifthAsFloat(), moved};
+}
 
-    int opened = 0;
-    // 0 as given, 1 totals, 2 growth since the last quote.
-    int volumeKind = 0;
-    bool keySet = false;
-    const std::tm quoteDay = LocalOf(e);
+// A new bar holds only the trading inside it.
+void OpenBarOn(StockDay* bar, const QuoteEntry& quote, const HolderQuoteState& state,
+               const BarQuoteUnits& units, bool calendarPeriod) {
+    if (calendarPeriod) {
+        bar->open = quote.open;
+        bar->high = quote.high;
+        bar->low = quote.low;
+    } else {
+        bar->open = bar->high = bar->low = quote.latest;
+    }
+    bar->close = quote.latest;
+    bar->volume = 0;
+    bar->amount = 0;
+    if (units.marketClass == kline_markets::kForexClass)
+        return;
+    if (units.moved)
+        bar->volume = (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(units.lot);
+    if (units.marketClass == kline_markets::kFuturesClass || units.marketClass == kline_markets::kOuterClass)
+        bar->amount = quote.FifthAsInt();
+    else if (state.lastAmount > 0 && units.moved)
+        bar->amount = static_cast<LONG>(units.factor * (units.amount - state.lastAmount) / 1000);
+}
+
+// volumeKind: 0 as given, 1 the day's totals, 2 the growth since the quote before.
+void GrowBarBy(StockDay* bar, const QuoteEntry& quote, HolderQuoteState* state, const BarQuoteUnits& units,
+               int volumeKind, bool dayPeriod, int priceUnit) {
+    bar->close = quote.latest;
+    if (dayPeriod) {
+        bar->high = quote.high;
+        bar->low = quote.low;
+    } else {
+        bar->high = std::max(bar->high, quote.latest);
+        bar->low = std::min(bar->low, quote.latest);
+    }
+    if (units.marketClass == kline_markets::kForexClass)
+        return;
+    const bool futures = units.marketClass == kline_markets::kFuturesClass;
+    if (volumeKind == 1) {
+        bar->volume = quote.totalVolume / static_cast<DWORD>(units.lot);
+        bar->amount = futures
+                          ? quote.FifthAsInt()
+                          : static_cast<LONG>(units.factor * units.amount / static_cast<float>(priceUnit));
+        return;
+    }
+    if (units.moved)
+        bar->volume += (quote.totalVolume - state->lastVolume) / static_cast<DWORD>(units.lot);
+    if (futures && volumeKind == 2) {
+        bar->amount = static_cast<LONG>(bar->amount + quote.FifthAsInt() - state->lastAmount);
+    } else if (futures && state->lastOpenInterest != 0) {
+        bar->amount = quote.FifthAsInt() - state->lastOpenInterest;
+        state->lastOpenInterest = quote.FifthAsInt();
+    } else if (state->lastAmount > 0) {
+        bar->amount += static_cast<LONG>(units.factor * (units.amount - state->lastAmount) / 1000);
+    }
+}
+
+// The next quote's growth is measured from this one.
+void RememberQuoteTotals(HolderQuoteState* state, const QuoteEntry& quote, const BarQuoteUnits& units) {
+    if (units.marketClass == kline_markets::kForexClass)
+        return;
+    state->lastVolume = quote.totalVolume;
+    state->lastAmount =
+        units.marketClass == kline_markets::kFuturesClass || units.marketClass == kline_markets::kOuterClass
+            ? static_cast<float>(quote.FifthAsInt())
+            : units.amount;
+}
+
+} // namespace
+
+bool CCutTechAnalysis::IsMinuteBarPeriod() const {
+    return (m_nPeriod >= 1 && m_nPeriod <= 5) || m_nPeriod == 10;
+}
+
+bool CCutTechAnalysis::IsMultiMinuteBarPeriod() const {
+    return m_nPeriod == 11 || m_nPeriod == 12 || m_nPeriod == 15 || m_nPeriod == 16 ||
+           (m_nPeriod == 9 && m_nCustomPeriodKind == 1);
+}
+
+int CCutTechAnalysis::BarMinutes() const {
+    static constexpr int kBaseMinutes[] = {1, 1, 5, 15, 30, 60, 1, 1, 1, 1, 180};
+    return IsMinuteBarPeriod()        ? kBaseMinutes[m_nPeriod]
+           : IsMultiMinuteBarPeriod() ? m_askBody.multiplier
+                                      : 1;
+}
+
+time_t CCutTechAnalysis::QuoteBarTime(const QuoteEntry& quote, DWORD tradeDate, const MarketKindEntry* entry,
+                                      WORD marketClass) const {
+    const int s = TradingMinuteAt(1, std::max<int>(quote.minute, 0), entry);
+    const int date = static_cast<int>(tradeDate);
+    time_t e =
+        CTime(date / 10000, date / 100 % 100, date % 100, 0, 0, 0).GetTime() + static_cast<time_t>(s) * 60;
+    const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
+    if (!IsMinuteBarPeriod() && !customMinutes)
+        e += quote.seconds;
+    if (marketClass != kline_markets::kExchangeClass && quote.serverTime > 0 &&
+        static_cast<time_t>(quote.serverTime) != e && (m_nPeriod >= 1 && m_nPeriod <= 8))
+        e = static_cast<time_t>(quote.serverTime);
+    return e;
+}
+
+CCutTechAnalysis::BarStep CCutTechAnalysis::StepOfBar(StockDay* bar, const QuoteEntry& quote,
+                                                      OverlayStockData* holder, const CUOBourseInfo* bourse,
+                                                      const MarketKindEntry* entry, DWORD tradeDate,
+                                                      time_t* quoteTime) {
+    constexpr DWORD kFirstMinuteKey = 100000000;
+    if (bar->date == 0)
+        return {1, 0, false};
+    if (IsMinuteBarPeriod() || (IsMultiMinuteBarPeriod() && BarMinutes() > 0 && bar->date > kFirstMinuteKey))
+        return StepOfMinuteBar(bar, quote, holder, entry, tradeDate, *quoteTime);
+    // A day-form key keeps its key and takes the day's totals.
+    if (IsMultiMinuteBarPeriod())
+        return {0, 1, true};
+    if (m_nPeriod == 9 && m_nCustomPeriodKind == 2) {
+        const int opened = AdvanceSecondBar(entry, &QuoteStateOf(holder), quoteTime);
+        // A growing bar of seconds keeps the key of its end.
+        return {opened, opened ? 0 : 2, !opened};
+    }
+    return StepOfCalendarBar(bar, *quoteTime, bourse);
+}
+
+CCutTechAnalysis::BarStep CCutTechAnalysis::StepOfMinuteBar(StockDay* bar, const QuoteEntry& quote,
+                                                            OverlayStockData* holder,
+                                                            const MarketKindEntry* entry, DWORD tradeDate,
+                                                            time_t quoteTime) {
+    const bool minutePeriod = IsMinuteBarPeriod();
+    const int b = BarMinutes();
+    const auto minuteKeyAt = [&](int index) {
+        const int minuteOfDay = TradingMinuteAt(1, index, entry);
+        return MakeMinuteKey(static_cast<int>(tradeDate / 10000), static_cast<int>(tradeDate / 100 % 100),
+                             static_cast<int>(tradeDate % 100), minuteOfDay / 60 % 24, minuteOfDay % 60);
+    };
+    BarStep step;
+    int c = static_cast<int>(bar->date / 100 % 100) * 60 + static_cast<int>(bar->date % 100);
+    int sNow = TradingMinuteAt(1, quote.minute, entry);
+    // Midnight reads as the end of the day on the basic minute periods only.
+    if (minutePeriod && b == 1 && c == 0)
+        c = 1440;
+    if (minutePeriod && sNow == 1440 && ((b != 1 && c == 0) || (b == 1 && c != 1440)))
+        sNow = 0;
+    if (b == 1) {
+        step.opened = sNow >= c ? 1 : 0;
+    } else if (quote.minute % b == 0 && sNow == c) {
+        step.opened = 1;
+    } else {
+        const std::vector<StockDay> raw = RawBarsOf(holder);
+        const DWORD reference =
+            raw.size() >= 2 ? raw[raw.size() - 2].date : minuteKeyAt((std::max(quote.minute / b, 0) + 1) * b);
+        const int referenceMinute =
+            static_cast<int>(reference / 100 % 100) * 60 + static_cast<int>(reference % 100);
+        step.opened = quote.minute - GetSessionOffset(referenceMinute, entry) > b ? 1 : 0;
+    }
+    bar->date = minuteKeyAt(quote.minute + 1);
+    step.keySet = true;
+    QuoteStateOf(holder).lastQuoteTime = quoteTime;
+    return step;
+}
+
+CCutTechAnalysis::BarStep CCutTechAnalysis::StepOfCalendarBar(StockDay* bar, time_t quoteTime,
+                                                              const CUOBourseInfo* bourse) const {
+    const std::tm quoteDay = LocalOf(quoteTime);
     const time_t barTime = PackedBarTime(bar->date);
     const std::tm barDay = LocalOf(barTime);
-    if (bar->date == 0) {
-        opened = 1;
-    } else if (minutePeriod || (multiMinutePeriod && b > 0 && bar->date > kFirstMinuteKey)) {
-        int c = static_cast<int>(bar->date / 100 % 100) * 60 + static_cast<int>(bar->date % 100);
-        int sNow = TradingMinuteAt(1, quote.minute, entry);
-        // Midnight reads as the end of the day on the basic minute periods only.
-        if (minutePeriod && b == 1 && c == 0)
-            c = 1440;
-        if (minutePeriod && sNow == 1440 && ((b != 1 && c == 0) || (b == 1 && c != 1440)))
-            sNow = 0;
-        if (b == 1) {
-            opened = sNow >= c ? 1 : 0;
-        } else if (quote.minute % b == 0 && sNow == c) {
-            opened = 1;
+    BarStep step;
+    switch (m_nPeriod) {
+    case 6:
+        if (bar->date < static_cast<DWORD>(bourse->tradeDate)) {
+            step.opened = 1;
+            bar->date = static_cast<DWORD>(bourse->tradeDate);
+            step.keySet = true;
         } else {
-            const std::vector<StockDay> raw = RawBarsOf(holder);
-            const DWORD reference = raw.size() >= 2 ? raw[raw.size() - 2].date
-                                                    : minuteKeyAt((std::max(quote.minute / b, 0) + 1) * b);
-            const int referenceMinute =
-                static_cast<int>(reference / 100 % 100) * 60 + static_cast<int>(reference % 100);
-            opened = quote.minute - GetSessionOffset(referenceMinute, entry) > b ? 1 : 0;
+            step.volumeKind = 1;
         }
-        bar->date = minuteKeyAt(quote.minute + 1);
-        keySet = true;
-        state.lastQuoteTime = e;
-    } else if (multiMinutePeriod) {
-        // A day-form key keeps its key and takes the day's totals.
-        volumeKind = 1;
-        keySet = true;
-    } else if (m_nPeriod == 9 && m_nCustomPeriodKind == 2) {
-        opened = AdvanceSecondBar(entry, &state, &e);
-        volumeKind = opened ? 0 : 2;
-        // A growing bar of seconds keeps the key of its end.
-        keySet = !opened;
-    } else {
-        switch (m_nPeriod) {
-        case 6:
-            if (bar->date < static_cast<DWORD>(bourse->tradeDate)) {
-                opened = 1;
-                bar->date = static_cast<DWORD>(bourse->tradeDate);
-                keySet = true;
-            } else {
-                volumeKind = 1;
-            }
-            break;
-        case 7: {
-            // Weekdays from Monday: a quote earlier in the week than the bar starts the next week.
-            const int quoteWeekday = (quoteDay.tm_wday + 6) % 7;
-            const int barWeekday = (barDay.tm_wday + 6) % 7;
-            opened = quoteWeekday >= barWeekday && e < barTime + 7 * 86400 ? 0 : 1;
-            volumeKind = opened ? 0 : 2;
-            break;
-        }
-        case 8:
-            opened = quoteDay.tm_mon == barDay.tm_mon && quoteDay.tm_year == barDay.tm_year ? 0 : 1;
-            volumeKind = 2;
-            break;
-        case 13:
-            opened = Quarter(quoteDay) == Quarter(barDay) && quoteDay.tm_year == barDay.tm_year ? 0 : 1;
-            volumeKind = 2;
-            break;
-        case 14:
-            opened = quoteDay.tm_year == barDay.tm_year ? 0 : 1;
-            volumeKind = 2;
-            break;
-        default:
-            volumeKind = 2;
-            break;
-        }
+        break;
+    case 7: {
+        // Weekdays from Monday: a quote earlier in the week than the bar starts the next week.
+        const int quoteWeekday = (quoteDay.tm_wday + 6) % 7;
+        const int barWeekday = (barDay.tm_wday + 6) % 7;
+        step.opened = quoteWeekday >= barWeekday && quoteTime < barTime + 7 * 86400 ? 0 : 1;
+        step.volumeKind = step.opened ? 0 : 2;
+        break;
     }
+    case 8:
+        step.opened = quoteDay.tm_mon == barDay.tm_mon && quoteDay.tm_year == barDay.tm_year ? 0 : 1;
+        step.volumeKind = 2;
+        break;
+    case 13:
+        step.opened = Quarter(quoteDay) == Quarter(barDay) && quoteDay.tm_year == barDay.tm_year ? 0 : 1;
+        step.volumeKind = 2;
+        break;
+    case 14:
+        step.opened = quoteDay.tm_year == barDay.tm_year ? 0 : 1;
+        step.volumeKind = 2;
+        break;
+    default:
+        step.volumeKind = 2;
+        break;
+    }
+    return step;
+}
+
+int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder) {
+    const StockUserInfo* stock = GetStock();
+    if (bar == nullptr || stock == nullptr || holder == nullptr)
+        return 0;
+    const WORD market = holder->GetCode().market;
+    const CUOBourseInfo* bourse = GetBourseInfo(market);
+    const MarketKindEntry* entry = GetMarketTypeEntry(market);
+    if (bourse == nullptr || entry == nullptr)
+        return 0;
+    HolderQuoteState& state = QuoteStateOf(holder);
+    const DWORD tradeDate = GetTradingDate(static_cast<DWORD>(bourse->tradeDate), bar->date);
+    time_t quoteTime = QuoteBarTime(quote, tradeDate, entry, kline_markets::MarketClass(market));
+    const BarQuoteUnits units = BarQuoteUnitsOf(holder, quote, state);
+    const BarStep step = StepOfBar(bar, quote, holder, bourse, entry, tradeDate, &quoteTime);
+    if (!step.keySet)
+        bar->date = MakeDateKey(quoteTime);
     const bool calendarPeriod = m_nPeriod == 6 || m_nPeriod == 7 || m_nPeriod == 8 || m_nPeriod == 13 ||
                                 m_nPeriod == 14 || (m_nPeriod == 9 && m_nCustomPeriodKind == 0);
-    const bool moved = state.lastVolume != 0 && state.lastVolume != quote.totalVolume;
-    const float amount = quote.FifthAsFloat();
-    if (opened) {
-        if (!keySet)
-            bar->date = MakeDateKey(e);
-        if (calendarPeriod) {
-            bar->open = quote.open;
-            bar->high = quote.high;
-            bar->low = quote.low;
-        } else {
-            bar->open = bar->high = bar->low = quote.latest;
-        }
-        bar->close = quote.latest;
-        // A new bar holds only the trading inside it.
-        bar->volume = 0;
-        bar->amount = 0;
-        if (marketClass != kline_markets::kForexClass) {
-            if (moved)
-                bar->volume = (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
-            if (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass)
-                bar->amount = quote.FifthAsInt();
-            else if (state.lastAmount > 0 && moved)
-                bar->amount = static_cast<LONG>(factor * (amount - state.lastAmount) / 1000);
-        }
-    } else {
-        if (!keySet)
-            bar->date = MakeDateKey(e);
-        bar->close = quote.latest;
-        if (m_nPeriod == 6) {
-            bar->high = quote.high;
-            bar->low = quote.low;
-        } else {
-            bar->high = std::max(bar->high, quote.latest);
-            bar->low = std::min(bar->low, quote.latest);
-        }
-        if (marketClass != kline_markets::kForexClass) {
-            if (volumeKind == 1) {
-                bar->volume = quote.totalVolume / static_cast<DWORD>(lot);
-                bar->amount = marketClass == kline_markets::kFuturesClass
-                                  ? quote.FifthAsInt()
-                                  : static_cast<LONG>(factor * amount / static_cast<float>(m_nPriceUnit));
-            } else {
-                if (moved)
-                    bar->volume += (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
-                if (marketClass == kline_markets::kFuturesClass && volumeKind == 2) {
-                    bar->amount = static_cast<LONG>(bar->amount + quote.FifthAsInt() - state.lastAmount);
-                } else if (marketClass == kline_markets::kFuturesClass && state.lastOpenInterest != 0) {
-                    bar->amount = quote.FifthAsInt() - state.lastOpenInterest;
-                    state.lastOpenInterest = quote.FifthAsInt();
-                } else if (state.lastAmount > 0) {
-                    bar->amount += static_cast<LONG>(factor * (amount - state.lastAmount) / 1000);
-                }
-            }
-        }
-    }
-    if (marketClass != kline_markets::kForexClass) {
-        state.lastVolume = quote.totalVolume;
-        state.lastAmount =
-            marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
-                ? static_cast<float>(quote.FifthAsInt())
-                : amount;
-    }
-    return opened;
+    if (step.opened)
+        OpenBarOn(bar, quote, state, units, calendarPeriod);
+    else
+        GrowBarBy(bar, quote, &state, units, step.volumeKind, m_nPeriod == 6, m_nPriceUnit);
+    RememberQuoteTotals(&state, quote, units);
+    return step.opened;
 }

@@ -387,6 +387,71 @@ int CCutTechAnalysis::PassMenuToFigures(UINT id) {
     return 0;
 }
 
+int CCutTechAnalysis::AnswerIndicatorQuery(CTechAnalysisObj** indicator) const {
+    if (m_pRightClickFigure == nullptr || !m_pRightClickFigure->IsVisible() ||
+        m_pRightClickFigure->GetIndicator() == nullptr || indicator == nullptr)
+        return 0;
+    *indicator = m_pRightClickFigure->GetIndicator();
+    return 1;
+}
+
+void CCutTechAnalysis::ToggleRightValueAxis() {
+    m_bRightAxis = m_bRightAxis ? 0 : 1;
+    GetPublicData()->WriteSetting(kRightAxisSection, kRightAxisKey, OnOff(m_bRightAxis != 0),
+                                  UserSettingsFile(), CString());
+    ArrangeFigures(m_rect, m_view, 0);
+}
+
+void CCutTechAnalysis::ApplyPriceScale(CDragObjManager* mainGroup, bool prices) {
+    if (mainGroup != nullptr)
+        mainGroup->ApplyScale(kScaleKind, 0);
+    if (CDrawTechKLine* under = FigureUnderMenuPoint())
+        if (CDragObjManager* group = FindGroupOf(under))
+            group->ApplyScale(prices ? kAddStyle : kRemoveStyle, kPriceScaleStyle);
+    ArrangeFigures(m_rect, m_view, 0);
+}
+
+void CCutTechAnalysis::PlaceValueAxisLabels(bool right) {
+    if (right)
+        GetPublicData()->SetOptionBits(kRightAxisLabels, 0);
+    else
+        GetPublicData()->ClearOptionBits(kRightAxisLabels, 0);
+    if (CDrawTechKLine* selected = FindFigure(-1); selected != nullptr && selected->GetGraphics() != nullptr)
+        selected->GetGraphics()->ClearSelectRect();
+    ArrangeFigures(m_rect, m_view, 0);
+}
+
+void CCutTechAnalysis::FlipRightClickedOverlay() {
+    if (m_pRightClickFigure != nullptr) {
+        const DWORD flipped =
+            m_pRightClickFigure->HasStyle(kOverlayFigureStyle) ? m_pRightClickFigure->GetObjectID() : 0;
+        for (CDragObjManager* group : m_arGroups)
+            group->ToggleInvertedOf(flipped);
+    }
+    ArrangeFigures(m_rect, m_view, 0);
+}
+
+void CCutTechAnalysis::ApplyScaleType(CDragObjManager* mainGroup, UINT id) {
+    if (mainGroup != nullptr)
+        for (const ScaleTypeCommand& scale : kScaleTypeCommands)
+            if (scale.id == id) {
+                mainGroup->ApplyScale(kAddStyle, kPriceScaleStyle);
+                mainGroup->ApplyScale(kScaleKind, scale.type);
+            }
+    ArrangeFigures(m_rect, m_view, 0);
+}
+
+void CCutTechAnalysis::DeleteSignFigures() {
+    std::vector<CDrawTechKLine*> signs;
+    for (CDrawTechKLine* figure : KLineFigures())
+        if (const CTechAnalysisObj* indicator = figure->GetIndicator();
+            indicator != nullptr && indicator->HasStyle(kExpertSignStyles))
+            signs.push_back(figure);
+    for (CDrawTechKLine* figure : signs)
+        DeleteFigure(static_cast<int>(figure->GetObjectID()), 0);
+    DeleteFigure(-2, 0);
+}
+
 int CCutTechAnalysis::OnMenu(UINT id, void* param) {
     for (const ChartTypeCommand& command : kChartTypeCommands)
         if (command.id == id) {
@@ -404,16 +469,9 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
         ShiftFigures(id == kShiftFiguresForwardCommand ? 1 : -1, 0);
         return 1;
     case kMenuIndicatorQueryCommand:
-        if (m_pRightClickFigure == nullptr || !m_pRightClickFigure->IsVisible() ||
-            m_pRightClickFigure->GetIndicator() == nullptr || param == nullptr)
-            return 0;
-        *static_cast<CTechAnalysisObj**>(param) = m_pRightClickFigure->GetIndicator();
-        return 1;
+        return AnswerIndicatorQuery(static_cast<CTechAnalysisObj**>(param));
     case kRightValueAxisToggleCommand:
-        m_bRightAxis = m_bRightAxis ? 0 : 1;
-        GetPublicData()->WriteSetting(kRightAxisSection, kRightAxisKey, OnOff(m_bRightAxis != 0),
-                                      UserSettingsFile(), CString());
-        ArrangeFigures(m_rect, m_view, 0);
+        ToggleRightValueAxis();
         return 1;
     case kStageStatisticsCommand:
         if (m_view != nullptr)
@@ -425,12 +483,7 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
         return DeleteRightClickedFigure();
     case kPlainScaleCommand:
     case kPercentScaleCommand:
-        if (mainGroup != nullptr)
-            mainGroup->ApplyScale(kScaleKind, 0);
-        if (CDrawTechKLine* under = FigureUnderMenuPoint())
-            if (CDragObjManager* group = FindGroupOf(under))
-                group->ApplyScale(id == kPlainScaleCommand ? kAddStyle : kRemoveStyle, kPriceScaleStyle);
-        ArrangeFigures(m_rect, m_view, 0);
+        ApplyPriceScale(mainGroup, id == kPlainScaleCommand);
         return 0;
     case kReciprocalPricesCommand:
         ShowReciprocalPrices();
@@ -443,29 +496,15 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
         return 0;
     case kValueAxisLeftCommand:
     case kValueAxisRightCommand:
-        if (id == kValueAxisLeftCommand)
-            GetPublicData()->ClearOptionBits(kRightAxisLabels, 0);
-        else
-            GetPublicData()->SetOptionBits(kRightAxisLabels, 0);
-        if (CDrawTechKLine* selected = FindFigure(-1);
-            selected != nullptr && selected->GetGraphics() != nullptr)
-            selected->GetGraphics()->ClearSelectRect();
-        ArrangeFigures(m_rect, m_view, 0);
+        PlaceValueAxisLabels(id == kValueAxisRightCommand);
         return 0;
     case kAddSubChartCommand:
         AddSubChartFromMenu();
         ArrangeFigures(m_rect, m_view, 0);
         return 0;
-    case kFlipOverlayCommand: {
-        if (m_pRightClickFigure != nullptr) {
-            const DWORD flipped =
-                m_pRightClickFigure->HasStyle(kOverlayFigureStyle) ? m_pRightClickFigure->GetObjectID() : 0;
-            for (CDragObjManager* group : m_arGroups)
-                group->ToggleInvertedOf(flipped);
-        }
-        ArrangeFigures(m_rect, m_view, 0);
+    case kFlipOverlayCommand:
+        FlipRightClickedOverlay();
         return 1;
-    }
     case kQuarterScreenLeftCommand:
     case kQuarterScreenRightCommand:
         ShiftByQuarterScreen(id == kQuarterScreenLeftCommand);
@@ -474,30 +513,16 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
     case kScaleType8Command:
     case kScaleType5Command:
     case kScaleType7Command:
-        if (mainGroup != nullptr)
-            for (const ScaleTypeCommand& scale : kScaleTypeCommands)
-                if (scale.id == id) {
-                    mainGroup->ApplyScale(kAddStyle, kPriceScaleStyle);
-                    mainGroup->ApplyScale(kScaleKind, scale.type);
-                }
-        ArrangeFigures(m_rect, m_view, 0);
+        ApplyScaleType(mainGroup, id);
         return 0;
     case kMergeBarsCommand:
         m_nBarMergeMode = kMergeBarsCommand;
         for (OverlayStockData* holder : m_arData)
             RebuildFigures(holder, m_view, 1, 0, nullptr);
         return 0;
-    case kDeleteSignsCommand: {
-        std::vector<CDrawTechKLine*> signs;
-        for (CDrawTechKLine* figure : KLineFigures())
-            if (const CTechAnalysisObj* indicator = figure->GetIndicator();
-                indicator != nullptr && indicator->HasStyle(kExpertSignStyles))
-                signs.push_back(figure);
-        for (CDrawTechKLine* figure : signs)
-            DeleteFigure(static_cast<int>(figure->GetObjectID()), 0);
-        DeleteFigure(-2, 0);
+    case kDeleteSignsCommand:
+        DeleteSignFigures();
         return 1;
-    }
     case kIntervalLinesCommand:
     case kGridLinesCommand:
         ToggleDisplaySwitch(id == kGridLinesCommand);

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDrawNewsInfo;
@@ -527,4 +528,37 @@ private:
     // The detail box of the given flags (made anew when they change), in the price chart's axis column.
     void EnsureCursorBox(DWORD flags);
     void PlaceCursorBox();
+
+    // A real-time quote of the pane's instrument.
+    struct RealTimeQuote {
+        // The list's entry: the head block, then the record.
+        BoundedBytes entry;
+        // The record, within its market's size.
+        BoundedBytes record;
+        // The price and the day's volume so far, which every slot takes.
+        LONG Latest() const;
+        DWORD Cumulative() const;
+    };
+    BOOL FollowsRealTimeQuotes(StockUserInfo* stock);
+    static std::optional<RealTimeQuote> FindRealTimeQuote(const AnswerView& received, StockUserInfo* stock);
+    // The quote becomes the pane's day head, as the titles and the figures' day range read it.
+    void KeepQuoteHead(const RealTimeQuote& quote);
+    // The quote's previous close and its override where the market sends them; the previous close read.
+    LONG TakeQuoteBasePrices(const RealTimeQuote& quote, StockUserInfo* stock);
+    // FALSE when the slots take nothing: no frame for the tick chart, its last tick again, a minute
+    // outside the day.
+    BOOL TakeTickQuote(const RealTimeQuote& quote, WORD market);
+    BOOL TakeMinuteQuote(const RealTimeQuote& quote, StockUserInfo* stock);
+    // The quote of the last filled minute or of a later one; each answers the slot it wrote.
+    int MoveLastMinute(const RealTimeQuote& quote, WORD market, LONG base);
+    int OpenMinute(int i, const RealTimeQuote& quote, StockUserInfo* stock, LONG base);
+    // The volume since the quote before, counted into the day's amount and volume.
+    double TakeVolumeSince(const RealTimeQuote& quote);
+    void PriceUnpricedMinutes(const RealTimeQuote& quote, const StockUserInfo* stock);
+    // The slots up to i repeat the last filled one without volume.
+    void BridgeMinutesTo(int i, LONG base);
+    int NewMinuteAverage(int i, LONG latest, const StockUserInfo* stock, LONG base);
+    void TakeMinutePower(size_t at, const RealTimeQuote& quote, WORD market);
+    // The price the slots' changes are drawn against once a quote was taken.
+    void SettleBasePrice(StockUserInfo* stock, LONG quoteClose);
 };

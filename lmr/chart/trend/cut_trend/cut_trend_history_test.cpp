@@ -61,6 +61,36 @@ TEST_F(TrendPaneTest, ATickListKeepsRoomForNewTicks) {
     }
 }
 
+// The tick chart keeps a window of the latest ticks: a real-time tick moves every slot one to the left
+// and takes the last one, with the volume since the tick before; the same tick again changes nothing.
+TEST_F(TrendPaneTest, ARealTimeTickMovesTheTickChartsWindowOn) {
+    auto pane = MakePane(CCutStockTrend::TrendStyleTick);
+    pane->tickSize = 0;
+    Deliver(*pane, TrendHistoryTickAnswer(pane.get(), stock->code, 30));
+    ASSERT_EQ(30, pane->filledCount);
+    ASSERT_EQ(3000, pane->totalVolume);
+    const int secondVolume = pane->minuteVolume[1];
+    const double amountBefore = pane->totalAmount;
+    const int baseBefore = pane->basePrice;
+
+    const kline_answers::QuoteFields tick{
+        .code = stock->code, .minute = 5, .latest = 10100, .volume = 5000, .seconds = 7};
+    Deliver(*pane, kline_answers::QuoteListBytes({tick}));
+    EXPECT_EQ(30, pane->filledCount);
+    EXPECT_EQ(10001, Price(*pane, 0)) << "the oldest tick left the window";
+    EXPECT_EQ(secondVolume, pane->minuteVolume[0]);
+    EXPECT_EQ(10100, Price(*pane, 29));
+    EXPECT_EQ(507, SlotLink(pane->minutes[29])) << "the tick's minute and seconds";
+    EXPECT_EQ(2000, pane->minuteVolume[29]) << "5000 now, 3000 at the tick before";
+    EXPECT_EQ(5000, pane->totalVolume);
+    EXPECT_EQ(static_cast<int>((amountBefore + 10100.0 * 2000) / 5000 + 0.5), pane->minuteAvgPrice[29]);
+    EXPECT_EQ(baseBefore, pane->basePrice) << "the tick chart keeps its first tick as the base";
+
+    Deliver(*pane, kline_answers::QuoteListBytes({tick}));
+    EXPECT_EQ(10001, Price(*pane, 0)) << "the same tick again does not move the window";
+    EXPECT_EQ(2000, pane->minuteVolume[29]);
+}
+
 TEST_F(TrendPaneTest, APastDateFillsTheSmallPaneAndLeavesTheTradeDate) {
     auto pane = MakePane(CCutStockTrend::TrendStyleSmall);
     Deliver(*pane, HistoryDayAnswer(0x0304, pane.get(), stock->code, 20240104, 9900,

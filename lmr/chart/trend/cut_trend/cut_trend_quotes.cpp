@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -43,6 +44,10 @@ constexpr WORD kTrendQuoteHongKongClass = 0x2000;
 constexpr int kTrendQuoteDrawPlain = 1;
 constexpr int kTrendQuoteDrawWithAverage = 2;
 
+bool IsTrendQuoteForex(WORD market) {
+    return MarketClassOf(market) == kTrendQuoteForexClass;
+}
+
 bool TrendQuoteIsFuturesClass(WORD market) {
     const WORD cls = MarketClassOf(market);
     return cls == 0x4000 || cls == 0x5000;
@@ -51,8 +56,7 @@ bool TrendQuoteIsFuturesClass(WORD market) {
 // Markets whose ticks carry no volume of their own.
 bool TrendQuoteHasNoTickVolume(WORD market) {
     const WORD group = static_cast<WORD>(market & 0xFF00);
-    return MarketClassOf(market) == kTrendQuoteForexClass || group == 0x5C00 || group == 0x5A00 ||
-           group == 0x5600;
+    return IsTrendQuoteForex(market) || group == 0x5C00 || group == 0x5A00 || group == 0x5600;
 }
 
 } // namespace
@@ -109,195 +113,242 @@ void CCutStockTrend::FeedBottomFigures(int firstChanged) {
     }
 }
 
-BOOL CCutStockTrend::TakeRealTimeQuote(const AnswerView& received, CUOView* view) {
-    StockUserInfo* stock = GetStock();
+BOOL CCutStockTrend::FollowsRealTimeQuotes(StockUserInfo* stock) {
     if (stock == nullptr || MarketClassOf(stock->code.market) == kTrendQuoteHongKongClass ||
         HasStyle(TrendStyleHistory) || filledCount <= 0 || minutes.empty())
         return FALSE;
-    const WORD market = stock->code.market;
-    const bool forex = MarketClassOf(market) == kTrendQuoteForexClass;
-    if (HasStyle(TrendStyleSmall)) {
-        if (GetCurrentMainFrame(m_view) == nullptr)
-            return FALSE;
-        if (trendHead.head.day.date != 0 && trendHead.head.day.date != GetMarketTradeDate(stock))
-            return FALSE;
-    }
-    int shift = 0;
-    if (HasStyle(TrendStyleMultiDay)) {
-        shift = pointCount - TrendPointsPerDay(market);
-    }
+    if (!HasStyle(TrendStyleSmall))
+        return TRUE;
+    // The small pane follows only the day it shows, and only inside a frame.
+    if (GetCurrentMainFrame(m_view) == nullptr)
+        return FALSE;
+    return trendHead.head.day.date == 0 || trendHead.head.day.date == GetMarketTradeDate(stock);
+}
+
+std::optional<CCutStockTrend::RealTimeQuote> CCutStockTrend::FindRealTimeQuote(const AnswerView& received,
+                                                                               StockUserInfo* stock) {
     const BYTE* found = nullptr;
     if (FindCodeInRecordAnswer(received.Data(), received.Length(), &found, stock->code) < 0 ||
         found == nullptr)
-        return FALSE;
+        return std::nullopt;
     const int recordSize = GetRealTimeRecordSize(&stock->code, 0);
     if (recordSize < kTrendQuoteQuoteVolume + static_cast<int>(sizeof(DWORD)))
-        return FALSE;
+        return std::nullopt;
     const auto entrySize = static_cast<size_t>(kTrendQuoteEntryQuoteAt + recordSize);
-    const BoundedBytes entry = received.Part(static_cast<size_t>(found - received.Data()), entrySize);
-    if (!entry.Holds(0, entrySize))
-        return FALSE;
+    RealTimeQuote quote;
+    quote.entry = received.Part(static_cast<size_t>(found - received.Data()), entrySize);
+    if (!quote.entry.Holds(0, entrySize))
+        return std::nullopt;
     // The instrument's record is read within its own size, whatever its market's fields.
-    const BoundedBytes quote = entry.Part(kTrendQuoteEntryQuoteAt, static_cast<size_t>(recordSize));
-    std::memset(trendHead.head.day.rest, 0, sizeof(trendHead.head.day.rest));
-    std::memcpy(trendHead.head.day.rest, quote.Data(), std::min<size_t>(quote.Size(), 112));
-    std::memcpy(trendHead.head.reserved, entry.Data() + kTrendQuoteEntryBlockAt, kTrendQuoteEntryBlockSize);
+    quote.record = quote.entry.Part(kTrendQuoteEntryQuoteAt, static_cast<size_t>(recordSize));
+    return quote;
+}
 
-    const bool basePrices = QuoteCarriesBasePrices(market) &&
-                            recordSize >= kTrendQuoteQuotePrevClose + static_cast<int>(sizeof(LONG));
-    const LONG overrideField = basePrices ? quote.Field<LONG>(kTrendQuoteQuoteOverride) : 0;
-    if (!forex && prevCloseOverride != 0 && overrideField != 0 && overrideField != prevCloseOverride) {
+LONG CCutStockTrend::RealTimeQuote::Latest() const {
+    return record.Field<LONG>(kTrendQuoteQuoteLatest);
+}
+
+DWORD CCutStockTrend::RealTimeQuote::Cumulative() const {
+    return record.Field<DWORD>(kTrendQuoteQuoteVolume);
+}
+
+void CCutStockTrend::KeepQuoteHead(const RealTimeQuote& quote) {
+    std::memset(trendHead.head.day.rest, 0, sizeof(trendHead.head.day.rest));
+    std::memcpy(trendHead.head.day.rest, quote.record.Data(), std::min<size_t>(quote.record.Size(), 112));
+    std::memcpy(trendHead.head.reserved, quote.entry.Data() + kTrendQuoteEntryBlockAt,
+                kTrendQuoteEntryBlockSize);
+}
+
+LONG CCutStockTrend::TakeQuoteBasePrices(const RealTimeQuote& quote, StockUserInfo* stock) {
+    const WORD market = stock->code.market;
+    const bool basePrices =
+        QuoteCarriesBasePrices(market) &&
+        static_cast<int>(quote.record.Size()) >= kTrendQuoteQuotePrevClose + static_cast<int>(sizeof(LONG));
+    const LONG overrideField = basePrices ? quote.record.Field<LONG>(kTrendQuoteQuoteOverride) : 0;
+    if (!IsTrendQuoteForex(market) && prevCloseOverride != 0 && overrideField != 0 &&
+        overrideField != prevCloseOverride) {
         prevCloseOverride = overrideField;
         if (trendFigure != nullptr)
             trendFigure->SetReferenceOverride(&prevCloseOverride);
     }
-    const LONG quoteClose = basePrices ? quote.Field<LONG>(kTrendQuoteQuotePrevClose) : 0;
+    const LONG quoteClose = basePrices ? quote.record.Field<LONG>(kTrendQuoteQuotePrevClose) : 0;
     if (quoteClose != 0 && quoteClose != stock->prevClose) {
         stock->prevClose = quoteClose;
         if (trendFigure != nullptr)
             trendFigure->SetStock(stock);
     }
-    const LONG latest = quote.Field<LONG>(kTrendQuoteQuoteLatest);
-    const DWORD cumulative = quote.Field<DWORD>(kTrendQuoteQuoteVolume);
+    return quoteClose;
+}
+
+BOOL CCutStockTrend::TakeTickQuote(const RealTimeQuote& quote, WORD market) {
+    if (GetCurrentMainFrame(m_view) == nullptr)
+        return FALSE;
+    const int i = filledCount - 1;
+    const LONG time = quote.entry.Field<WORD>(kTrendQuoteEntryBlockAt) * 100 +
+                      quote.entry.Field<WORD>(kTrendQuoteEntryBlockAt + 2);
+    const LONG latest = quote.Latest();
+    TrendMinuteRecord& last = minutes[static_cast<size_t>(i)];
+    if (last.price == latest && last.volume == time)
+        return FALSE;
+    for (int s = 0; s < i; ++s) {
+        const auto at = static_cast<size_t>(s);
+        minutes[at] = minutes[at + 1];
+        minuteVolume[at] = minuteVolume[at + 1];
+        minuteAvgPrice[at] = minuteAvgPrice[at + 1];
+    }
+    minutes[static_cast<size_t>(i)] = TrendMinuteRecord{latest, time, 0};
+    if (!TrendQuoteHasNoTickVolume(market)) {
+        const double d = quote.Cumulative() - totalVolume;
+        const int volume = d < 1 ? 0 : static_cast<int>(d);
+        if (volume > 0)
+            totalVolume = quote.Cumulative();
+        minuteVolume[static_cast<size_t>(i)] = volume;
+        totalAmount += static_cast<double>(latest) * volume;
+        if (totalVolume > 0)
+            minuteAvgPrice[static_cast<size_t>(i)] = static_cast<int>(totalAmount / totalVolume + 0.5);
+    }
+    return TRUE;
+}
+
+BOOL CCutStockTrend::TakeMinuteQuote(const RealTimeQuote& quote, StockUserInfo* stock) {
+    const WORD market = stock->code.market;
+    const int shift = HasStyle(TrendStyleMultiDay) ? pointCount - TrendPointsPerDay(market) : 0;
+    const int i = quote.entry.Field<WORD>(kTrendQuoteEntryBlockAt) + shift;
+    if (lastDataMinute == 0)
+        lastDataMinute = filledCount - 1;
+    if (i < 0 || i >= pointCount)
+        return FALSE;
     const int oldFilled = filledCount;
-    int written = -1;
-    if (HasStyle(TrendStyleTick)) {
-        if (GetCurrentMainFrame(m_view) == nullptr)
-            return FALSE;
-        const int i = filledCount - 1;
-        const LONG time =
-            entry.Field<WORD>(kTrendQuoteEntryBlockAt) * 100 + entry.Field<WORD>(kTrendQuoteEntryBlockAt + 2);
-        TrendMinuteRecord& last = minutes[static_cast<size_t>(i)];
-        if (last.price == latest && last.volume == time)
-            return FALSE;
-        for (int s = 0; s < i; ++s) {
-            const auto at = static_cast<size_t>(s);
-            minutes[at] = minutes[at + 1];
-            minuteVolume[at] = minuteVolume[at + 1];
-            minuteAvgPrice[at] = minuteAvgPrice[at + 1];
-        }
-        minutes[static_cast<size_t>(i)] = TrendMinuteRecord{latest, time, 0};
-        if (!TrendQuoteHasNoTickVolume(market)) {
-            const double d = cumulative - totalVolume;
-            const int volume = d < 1 ? 0 : static_cast<int>(d);
-            if (volume > 0)
-                totalVolume = cumulative;
-            minuteVolume[static_cast<size_t>(i)] = volume;
-            totalAmount += static_cast<double>(latest) * volume;
-            if (totalVolume > 0)
-                minuteAvgPrice[static_cast<size_t>(i)] = static_cast<int>(totalAmount / totalVolume + 0.5);
-        }
-        written = i;
+    const LONG base =
+        !IsTrendQuoteForex(market) && prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
+    const int written =
+        i < filledCount ? MoveLastMinute(quote, market, base) : OpenMinute(i, quote, stock, base);
+    const auto at = static_cast<size_t>(written);
+    minuteVolumeRatio[at] = VolumeRatioAt(written);
+    if (TrendQuoteIsFuturesClass(market)) {
+        const LONG holding = quote.record.Field<LONG>(kTrendQuoteQuoteHolding);
+        minuteHolding[at] = holding == 0 && written > 0 ? minuteHolding[at - 1] : holding;
+    }
+    UpdateMinuteBars(filledCount, std::max(oldFilled - 1, 0));
+    ComputeFormulas();
+    if (priceDirection == 1 || priceDirection == 2) {
+        blinkOn = 1;
+        StartPriceMarkTimer();
+    }
+    return TRUE;
+}
+
+int CCutStockTrend::MoveLastMinute(const RealTimeQuote& quote, WORD market, LONG base) {
+    const int j = filledCount - 1;
+    const auto at = static_cast<size_t>(j);
+    const LONG latest = quote.Latest();
+    // A quote without a price keeps the minute as it is.
+    if (latest <= 0)
+        return j;
+    if (lastPrice == 0)
+        lastPrice = base;
+    priceDirection = latest > lastPrice ? 1 : latest < lastPrice ? 2 : 0;
+    lastPrice = latest;
+    minutes[at] = TrendMinuteRecord{latest, 0, 0};
+    const bool forex = IsTrendQuoteForex(market);
+    if (forex) {
+        totalVolume = 0;
     } else {
-        const int i = entry.Field<WORD>(kTrendQuoteEntryBlockAt) + shift;
-        if (lastDataMinute == 0)
-            lastDataMinute = filledCount - 1;
-        if (i < 0 || i >= pointCount)
-            return FALSE;
-        const LONG base = !forex && prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
-        const auto takePower = [&](size_t at) {
-            minuteBuyPower[at] =
-                TrendQuoteIsFuturesClass(market) ? quote.Field<LONG>(kTrendQuoteQuoteBuy) : 0;
-            minuteSellPower[at] =
-                TrendQuoteIsFuturesClass(market) ? quote.Field<LONG>(kTrendQuoteQuoteSell) : 0;
-        };
-        if (i < filledCount) {
-            const int j = filledCount - 1;
-            const auto at = static_cast<size_t>(j);
-            if (latest > 0) {
-                if (lastPrice == 0)
-                    lastPrice = base;
-                priceDirection = latest > lastPrice ? 1 : latest < lastPrice ? 2 : 0;
-                lastPrice = latest;
-                minutes[at] = TrendMinuteRecord{latest, 0, 0};
-                if (forex) {
-                    totalVolume = 0;
-                } else {
-                    const double d = cumulative - totalVolume;
-                    totalAmount += static_cast<double>(latest) * d;
-                    totalVolume = cumulative;
-                    minuteVolume[at] += static_cast<int>(d);
-                }
-                if (totalVolume > 0 && !forex)
-                    minuteAvgPrice[at] = static_cast<int>(totalAmount / totalVolume + 0.5);
-                takePower(at);
-                minuteVolumeRatio[at] = VolumeRatioAt(j);
-            }
-            written = j;
-        } else {
-            if (i > filledCount) {
-                // Slots that arrived without a price take one before the gap is bridged.
-                for (int s = 0; s < filledCount; ++s) {
-                    const auto at = static_cast<size_t>(s);
-                    if (minutes[at].price == 0) {
-                        const LONG open = quote.Field<LONG>(kTrendQuoteQuoteOpen);
-                        minutes[at].price =
-                            s == 0 ? (open != 0 ? open : stock->prevClose) : minutes[at - 1].price;
-                    }
-                    if (minuteAvgPrice[at] == 0) {
-                        minuteAvgPrice[at] = minutes[at].price;
-                        priceSum += minutes[at].price;
-                    }
-                }
-                lastDataMinute = std::max(lastDataMinute, filledCount - 1);
-            }
-            for (; filledCount < i; ++filledCount) {
-                const auto at = static_cast<size_t>(filledCount);
-                minutes[at] = filledCount > 0 ? minutes[at - 1] : TrendMinuteRecord{base, 0, 0};
-                minutes[at].spare = 0;
-                minutes[at].volume = 0;
-                minuteVolume[at] = 0;
-                minuteAvgPrice[at] = filledCount > 0 ? minuteAvgPrice[at - 1] : base;
-                minuteVolumeRatio[at] = VolumeRatioAt(filledCount);
-                minuteBuyPower[at] = minuteSellPower[at] = 0;
-            }
-            const auto at = static_cast<size_t>(i);
-            minutes[at] = TrendMinuteRecord{latest, 0, 0};
-            if (forex) {
-                totalVolume = 0;
-                minuteVolume[at] = 1;
-            } else {
-                const double d = cumulative - totalVolume;
-                totalAmount += static_cast<double>(latest) * d;
-                totalVolume = cumulative;
-                minuteVolume[at] = static_cast<int>(d);
-            }
-            const int previous = i > 0 ? minuteAvgPrice[at - 1] : base;
-            int average = previous;
-            if (totalVolume > 0) {
-                average = forex ? stock->prevClose : static_cast<int>(totalAmount / totalVolume + 0.5);
-            } else if (totalVolume < 0) {
-                average = stock->prevClose;
-            } else if (priceSum2 == 0) {
-                const int gap = i - lastDataMinute;
-                if (gap < 1) {
-                    priceSum += previous;
-                } else {
-                    priceSum += latest >= 1 && gap <= 2 ? static_cast<LONGLONG>(latest) * gap
-                                                        : static_cast<LONGLONG>(gap) * previous;
-                    const int span = averageStart > 0 && averageStart < i ? i - averageStart + 1 : i + 1;
-                    average = static_cast<int>(priceSum / span);
-                }
-            }
-            minuteAvgPrice[at] = average;
-            lastDataMinute = i;
-            takePower(at);
-            ++filledCount;
-            written = i;
+        minuteVolume[at] += static_cast<int>(TakeVolumeSince(quote));
+    }
+    if (totalVolume > 0 && !forex)
+        minuteAvgPrice[at] = static_cast<int>(totalAmount / totalVolume + 0.5);
+    TakeMinutePower(at, quote, market);
+    minuteVolumeRatio[at] = VolumeRatioAt(j);
+    return j;
+}
+
+int CCutStockTrend::OpenMinute(int i, const RealTimeQuote& quote, StockUserInfo* stock, LONG base) {
+    if (i > filledCount) {
+        PriceUnpricedMinutes(quote, stock);
+        lastDataMinute = std::max(lastDataMinute, filledCount - 1);
+    }
+    BridgeMinutesTo(i, base);
+    const auto at = static_cast<size_t>(i);
+    minutes[at] = TrendMinuteRecord{quote.Latest(), 0, 0};
+    const bool forex = IsTrendQuoteForex(stock->code.market);
+    if (forex) {
+        totalVolume = 0;
+        minuteVolume[at] = 1;
+    } else {
+        minuteVolume[at] = static_cast<int>(TakeVolumeSince(quote));
+    }
+    minuteAvgPrice[at] = NewMinuteAverage(i, quote.Latest(), stock, base);
+    lastDataMinute = i;
+    TakeMinutePower(at, quote, stock->code.market);
+    ++filledCount;
+    return i;
+}
+
+double CCutStockTrend::TakeVolumeSince(const RealTimeQuote& quote) {
+    const double volume = quote.Cumulative() - totalVolume;
+    totalAmount += static_cast<double>(quote.Latest()) * volume;
+    totalVolume = quote.Cumulative();
+    return volume;
+}
+
+void CCutStockTrend::PriceUnpricedMinutes(const RealTimeQuote& quote, const StockUserInfo* stock) {
+    // Slots that arrived without a price take one before the gap is bridged.
+    for (int s = 0; s < filledCount; ++s) {
+        const auto at = static_cast<size_t>(s);
+        if (minutes[at].price == 0) {
+            const LONG open = quote.record.Field<LONG>(kTrendQuoteQuoteOpen);
+            minutes[at].price = s == 0 ? (open != 0 ? open : stock->prevClose) : minutes[at - 1].price;
         }
-        const auto at = static_cast<size_t>(written);
-        minuteVolumeRatio[at] = VolumeRatioAt(written);
-        if (TrendQuoteIsFuturesClass(market)) {
-            const LONG holding = quote.Field<LONG>(kTrendQuoteQuoteHolding);
-            minuteHolding[at] = holding == 0 && written > 0 ? minuteHolding[at - 1] : holding;
-        }
-        UpdateMinuteBars(filledCount, std::max(oldFilled - 1, 0));
-        ComputeFormulas();
-        if (priceDirection == 1 || priceDirection == 2) {
-            blinkOn = 1;
-            StartPriceMarkTimer();
+        if (minuteAvgPrice[at] == 0) {
+            minuteAvgPrice[at] = minutes[at].price;
+            priceSum += minutes[at].price;
         }
     }
+}
+
+void CCutStockTrend::BridgeMinutesTo(int i, LONG base) {
+    for (; filledCount < i; ++filledCount) {
+        const auto at = static_cast<size_t>(filledCount);
+        minutes[at] = filledCount > 0 ? minutes[at - 1] : TrendMinuteRecord{base, 0, 0};
+        minutes[at].spare = 0;
+        minutes[at].volume = 0;
+        minuteVolume[at] = 0;
+        minuteAvgPrice[at] = filledCount > 0 ? minuteAvgPrice[at - 1] : base;
+        minuteVolumeRatio[at] = VolumeRatioAt(filledCount);
+        minuteBuyPower[at] = minuteSellPower[at] = 0;
+    }
+}
+
+int CCutStockTrend::NewMinuteAverage(int i, LONG latest, const StockUserInfo* stock, LONG base) {
+    const int previous = i > 0 ? minuteAvgPrice[static_cast<size_t>(i) - 1] : base;
+    if (totalVolume > 0)
+        return IsTrendQuoteForex(stock->code.market) ? stock->prevClose
+                                                     : static_cast<int>(totalAmount / totalVolume + 0.5);
+    if (totalVolume < 0)
+        return stock->prevClose;
+    if (priceSum2 != 0)
+        return previous;
+    // Without volume the average runs over the prices, the gap's minutes counted at the latest price
+    // when it is short and at the average before when it is long.
+    const int gap = i - lastDataMinute;
+    if (gap < 1) {
+        priceSum += previous;
+        return previous;
+    }
+    priceSum +=
+        latest >= 1 && gap <= 2 ? static_cast<LONGLONG>(latest) * gap : static_cast<LONGLONG>(gap) * previous;
+    const int span = averageStart > 0 && averageStart < i ? i - averageStart + 1 : i + 1;
+    return static_cast<int>(priceSum / span);
+}
+
+void CCutStockTrend::TakeMinutePower(size_t at, const RealTimeQuote& quote, WORD market) {
+    const bool futures = TrendQuoteIsFuturesClass(market);
+    minuteBuyPower[at] = futures ? quote.record.Field<LONG>(kTrendQuoteQuoteBuy) : 0;
+    minuteSellPower[at] = futures ? quote.record.Field<LONG>(kTrendQuoteQuoteSell) : 0;
+}
+
+void CCutStockTrend::SettleBasePrice(StockUserInfo* stock, LONG quoteClose) {
     if (minutes[0].price == 0 || tickSize == 9) {
         basePrice = prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
     } else if (!HasStyle(TrendStyleTick)) {
@@ -308,6 +359,23 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const AnswerView& received, CUOView* view
             basePrice = known->prevClose;
         }
     }
+}
+
+BOOL CCutStockTrend::TakeRealTimeQuote(const AnswerView& received, CUOView* view) {
+    StockUserInfo* stock = GetStock();
+    if (!FollowsRealTimeQuotes(stock))
+        return FALSE;
+    const std::optional<RealTimeQuote> quote = FindRealTimeQuote(received, stock);
+    if (!quote)
+        return FALSE;
+    KeepQuoteHead(*quote);
+    const LONG quoteClose = TakeQuoteBasePrices(*quote, stock);
+    const int oldFilled = filledCount;
+    const BOOL taken =
+        HasStyle(TrendStyleTick) ? TakeTickQuote(*quote, stock->code.market) : TakeMinuteQuote(*quote, stock);
+    if (!taken)
+        return FALSE;
+    SettleBasePrice(stock, quoteClose);
     FeedFigures(std::max(oldFilled - 1, 0),
                 minuteAvgPrice.empty() ? kTrendQuoteDrawPlain : kTrendQuoteDrawWithAverage);
     FeedBottomFigures(std::max(oldFilled - 1, 0));

@@ -503,6 +503,14 @@ public:
 private:
     void DrawLegendEntry(const ChartLegendEntry& legend);
     void DrawStickBox(const CRect& band, bool barBox, COLORREF colour);
+    // The samples of a formula line other than drawing-function records: the style's stick, box,
+    // dot or segment at one sample.
+    struct FormulaLineDraw;
+    void DrawFormulaSample(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero, const CRect& band);
+    void DrawColouredStick(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero, const CRect& band);
+    void DrawSegmentFromPrevious(FormulaLineDraw& draw, POINT at);
+    // The zero level and the line run on from its last sample to the plot's right, where the style asks.
+    void DrawFormulaLineEnds(const FormulaLineDraw& draw, CPen* line, const CRect& plot);
     // The points of a sample's drawing-function record handed to DrawFormulaPoint, or the whole-line
     // kinds handed to DrawFormulaSeries; 1 when the walk over the line stops.
     int DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaValue* values, int count, int i,

@@ -162,6 +162,36 @@ void CUOLinear::SnapToFigureCells(BarGeometry& geometry, double xOffset, const S
     geometry.yLow = geometry.yHigh + cells * w;
 }
 
+// One formula line being drawn: its style and pens, and what the samples before leave the next.
+struct CUOLinear::FormulaLineDraw {
+    CDC* dc;
+    DWORD style;
+    const ColorProperty& linePen;
+    float barWidth;
+    int barOffset;
+    COLORREF up;
+    COLORREF down;
+    CPen* upPen;
+    CPen* downPen;
+    CBrush* upBrush;
+    CBrush* downBrush;
+    // -1 until a stick chose its colour, then whether the selected pen is the up one.
+    int upState = -1;
+    bool havePrevious = false;
+    POINT previous{};
+    // The colour a value carries of its own (DRAWCOLORLINE): the line leaves it in that colour.
+    LONG previousColour = MissingValue;
+    COLORREF drawnColour = 0;
+    // Plain segments of a run go out as one polyline.
+    std::vector<POINT> run{};
+
+    void FlushRun() {
+        if (run.size() >= 2)
+            dc->Polyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    }
+};
+
 void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
                                 int barOffset, float barWidth, const ColorProperty& linePen, COLORREF up,
                                 COLORREF down, SHORT lineId) {
@@ -170,35 +200,31 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         return;
     const CRect plot = GetChartRect();
     CPen* line = PenFor(linePen.penStyle, linePen.width, linePen.colour);
-    CPen* upPen = PenFor(PS_SOLID, 1, up);
-    CPen* downPen = PenFor(PS_SOLID, 1, down);
-    CBrush* upBrush = BrushFor(up);
-    CBrush* downBrush = BrushFor(down);
+    FormulaLineDraw draw{dc,
+                         style,
+                         linePen,
+                         barWidth,
+                         barOffset,
+                         up,
+                         down,
+                         PenFor(PS_SOLID, 1, up),
+                         PenFor(PS_SOLID, 1, down),
+                         BrushFor(up),
+                         BrushFor(down)};
+    draw.drawnColour = linePen.colour;
     const bool sticks = (style & (kVolumeStick | kColourStick)) != 0;
-    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*(sticks ? upPen : line)));
-    platform::ScopedSelect selectBrush(*dc, static_cast<HBRUSH>(*upBrush));
+    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*(sticks ? draw.upPen : line)));
+    platform::ScopedSelect selectBrush(*dc, static_cast<HBRUSH>(*draw.upBrush));
     const double low = GetRangeMin();
     const double high = GetRangeMax();
-    bool havePrevious = false;
-    POINT previous{};
-    int upState = -1;
     const bool selected = lineId >= 0 && IsSelectedId(lineId);
     int lastMark = 0;
     bool firstPolyline = true;
-    // The colour a value carries of its own (DRAWCOLORLINE): the line leaves it in that colour.
-    LONG previousColour = MissingValue;
-    COLORREF drawnColour = linePen.colour;
-    std::vector<POINT> run;
-    const auto flushRun = [&] {
-        if (run.size() >= 2)
-            dc->Polyline(run.data(), static_cast<int>(run.size()));
-        run.clear();
-    };
     for (int i = 0; i < count; ++i) {
         const double v = values[i].value;
         if (v == kGap) {
-            flushRun();
-            havePrevious = false;
+            draw.FlushRun();
+            draw.havePrevious = false;
             continue;
         }
         if (!IsSampleValue(v) || v < std::min(low, high) || v > std::max(low, high) ||
@@ -212,84 +238,112 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         const POINT base = DataToPointF(left + barWidth, ValueToPixel(0) + 1);
         CRect band(corner.x, corner.y, base.x, base.y);
         band.NormalizeRect();
-        if ((style & kDrawFunctions) && values[i].attachment != nullptr) {
+        const bool record = (style & kDrawFunctions) && values[i].attachment != nullptr;
+        if (record) {
             if (DrawRecordOfSample(style, points, const_cast<FormulaValue*>(values), count, i,
-                                   havePrevious ? previous : at, barWidth, linePen, band, firstPolyline))
+                                   draw.havePrevious ? draw.previous : at, barWidth, linePen, band,
+                                   firstPolyline))
                 break;
-            previous = at;
-            previousColour = values[i].flags;
-            havePrevious = true;
-            continue;
+        } else {
+            DrawFormulaSample(draw, i, v, at, zero, band);
+            if (selected)
+                DrawSpacedMarker(DataToPointF(left, 0).x, at.y, &lastMark,
+                                 plot.Width() / kSelectionMarksAcross);
         }
-        if (sticks) {
-            const bool rising = (style & kVolumeStick) ? IsUpBar(barOffset + i) : v >= 0;
-            if (static_cast<int>(rising) != upState) {
-                upState = rising;
-                dc->SelectObject(rising ? upPen : downPen);
-                dc->SelectObject(rising ? upBrush : downBrush);
-            }
-            if ((style & (kVolumeStick | kBarBox)) || linePen.penStyle == kBoxPenStyle) {
-                DrawStickBox(band, (style & kBarBox) != 0, rising ? up : down);
-            } else {
-                dc->MoveTo(at.x, zero.y);
-                dc->LineTo(at.x, at.y);
-            }
-        } else if (style & kBarBox) {
-            if (band.IsRectEmpty())
-                DrawClosedOutline(*dc, band);
-            DrawBarBox(band, drawnColour);
-        } else if (style & (kStick | kLineStick)) {
-            dc->MoveTo(at.x, zero.y);
-            dc->LineTo(at.x, at.y);
-            if ((style & kLineStick) && havePrevious) {
-                dc->MoveTo(previous.x, previous.y);
-                dc->LineTo(at.x, at.y);
-            }
-        } else if (havePrevious) {
-            if (previousColour != MissingValue && static_cast<COLORREF>(previousColour) != drawnColour) {
-                flushRun();
-                drawnColour = static_cast<COLORREF>(previousColour);
-                dc->SelectObject(PenFor(linePen.penStyle, linePen.width, drawnColour));
-            }
-            if (style & kCrossDot)
-                DrawMarker(previous.x, previous.y, kCrossMarker, 4, CString());
-            else if (style & kCircleDot)
-                DrawMarker(previous.x, previous.y, kCircleMarker, static_cast<int>(barWidth), CString());
-            else if (style & kPointDot)
-                DrawMarker(previous.x, previous.y, kPointMarker, 1, CString());
-            else if (style & kStepBox) {
-                CRect box(previous.x, previous.y, at.x, at.y);
-                box.NormalizeRect();
-                if (box.Height() == 0) {
-                    dc->MoveTo(previous.x, previous.y);
-                    dc->LineTo(at.x, at.y);
-                } else {
-                    DrawBarBox(box, drawnColour);
-                }
-            } else {
-                // Plain segments of a run go out as one polyline.
-                if (run.empty())
-                    run.push_back(previous);
-                run.push_back(at);
-            }
-        }
-        if (selected)
-            DrawSpacedMarker(DataToPointF(left, 0).x, at.y, &lastMark, plot.Width() / kSelectionMarksAcross);
-        previous = at;
-        previousColour = values[i].flags;
-        havePrevious = true;
+        draw.previous = at;
+        draw.previousColour = values[i].flags;
+        draw.havePrevious = true;
     }
-    flushRun();
-    if (style & kZeroLevel) {
+    draw.FlushRun();
+    DrawFormulaLineEnds(draw, line, plot);
+}
+
+void CUOLinear::DrawFormulaLineEnds(const FormulaLineDraw& draw, CPen* line, const CRect& plot) {
+    CDC* dc = draw.dc;
+    if (draw.style & kZeroLevel) {
         dc->SelectObject(line);
         const POINT from = DataToPointF(0, ValueToPixel(0));
         dc->MoveTo(from.x, from.y);
         dc->LineTo(plot.right, from.y);
     }
-    if ((style & kExtendRight) && havePrevious) {
+    if ((draw.style & kExtendRight) && draw.havePrevious) {
         dc->SelectObject(line);
-        dc->MoveTo(previous.x, previous.y);
-        dc->LineTo(plot.right, previous.y);
+        dc->MoveTo(draw.previous.x, draw.previous.y);
+        dc->LineTo(plot.right, draw.previous.y);
+    }
+}
+
+void CUOLinear::DrawFormulaSample(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero,
+                                  const CRect& band) {
+    CDC* dc = draw.dc;
+    const DWORD style = draw.style;
+    if (style & (kVolumeStick | kColourStick)) {
+        DrawColouredStick(draw, i, v, at, zero, band);
+    } else if (style & kBarBox) {
+        if (band.IsRectEmpty())
+            DrawClosedOutline(*dc, band);
+        DrawBarBox(band, draw.drawnColour);
+    } else if (style & (kStick | kLineStick)) {
+        dc->MoveTo(at.x, zero.y);
+        dc->LineTo(at.x, at.y);
+        if ((style & kLineStick) && draw.havePrevious) {
+            dc->MoveTo(draw.previous.x, draw.previous.y);
+            dc->LineTo(at.x, at.y);
+        }
+    } else if (draw.havePrevious) {
+        DrawSegmentFromPrevious(draw, at);
+    }
+}
+
+// Volume sticks follow their bar's rise, colour sticks their value's sign.
+void CUOLinear::DrawColouredStick(FormulaLineDraw& draw, int i, double v, POINT at, POINT zero,
+                                  const CRect& band) {
+    CDC* dc = draw.dc;
+    const DWORD style = draw.style;
+    const bool rising = (style & kVolumeStick) ? IsUpBar(draw.barOffset + i) : v >= 0;
+    if (static_cast<int>(rising) != draw.upState) {
+        draw.upState = rising;
+        dc->SelectObject(rising ? draw.upPen : draw.downPen);
+        dc->SelectObject(rising ? draw.upBrush : draw.downBrush);
+    }
+    if ((style & (kVolumeStick | kBarBox)) || draw.linePen.penStyle == kBoxPenStyle) {
+        DrawStickBox(band, (style & kBarBox) != 0, rising ? draw.up : draw.down);
+    } else {
+        dc->MoveTo(at.x, zero.y);
+        dc->LineTo(at.x, at.y);
+    }
+}
+
+// From the sample before to this one: a dot at the one before, a step box, or a segment of the run.
+void CUOLinear::DrawSegmentFromPrevious(FormulaLineDraw& draw, POINT at) {
+    CDC* dc = draw.dc;
+    const DWORD style = draw.style;
+    const POINT previous = draw.previous;
+    if (draw.previousColour != MissingValue &&
+        static_cast<COLORREF>(draw.previousColour) != draw.drawnColour) {
+        draw.FlushRun();
+        draw.drawnColour = static_cast<COLORREF>(draw.previousColour);
+        dc->SelectObject(PenFor(draw.linePen.penStyle, draw.linePen.width, draw.drawnColour));
+    }
+    if (style & kCrossDot) {
+        DrawMarker(previous.x, previous.y, kCrossMarker, 4, CString());
+    } else if (style & kCircleDot) {
+        DrawMarker(previous.x, previous.y, kCircleMarker, static_cast<int>(draw.barWidth), CString());
+    } else if (style & kPointDot) {
+        DrawMarker(previous.x, previous.y, kPointMarker, 1, CString());
+    } else if (style & kStepBox) {
+        CRect box(previous.x, previous.y, at.x, at.y);
+        box.NormalizeRect();
+        if (box.Height() == 0) {
+            dc->MoveTo(previous.x, previous.y);
+            dc->LineTo(at.x, at.y);
+        } else {
+            DrawBarBox(box, draw.drawnColour);
+        }
+    } else {
+        if (draw.run.empty())
+            draw.run.push_back(previous);
+        draw.run.push_back(at);
     }
 }
 

@@ -32,10 +32,11 @@ protected:
             slots.push_back(SlotPos{10 + i * step, i});
         return slots;
     }
-    bool InkBetween(int x0, int x1) {
+    bool InkBetween(int x0, int x1) const { return InkBetween(canvas, x0, x1); }
+    static bool InkBetween(const ChartCanvas& on, int x0, int x1) {
         for (int x = x0; x < x1; ++x)
             for (int y = 0; y < 100; ++y)
-                if (!canvas.IsPaper(x, y))
+                if (!on.IsPaper(x, y))
                     return true;
         return false;
     }
@@ -92,6 +93,43 @@ TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
     EXPECT_EQ(canvas.At(10, 35), RGB(255, 0, 0)) << "a positive stick rises in the up colour";
     EXPECT_EQ(canvas.At(30, 65), RGB(0, 255, 0)) << "a negative stick falls in the down colour";
     EXPECT_TRUE(canvas.IsPaper(10, 65));
+}
+
+// Samples at x 10, 30 and 50: dots mark each sample but the last, a step joins the first two with a
+// box and the level two with a line, sticks rise from zero and line sticks also join their tops.
+TEST_F(SeriesRendererTest, DotsStepsAndSticksDrawByTheSampleBefore) {
+    struct Span {
+        int from;
+        int to;
+    };
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::vector<Span> inked;
+        std::vector<Span> blank;
+    };
+    const std::vector<Case> cases = {
+        {"point dots", 0x40, {{8, 13}, {28, 33}}, {{15, 25}, {35, 60}}},
+        {"cross dots", 0x10, {{8, 13}, {28, 33}}, {{16, 24}, {36, 60}}},
+        {"steps", 0x8000, {{12, 28}, {32, 48}}, {{53, 60}}},
+        {"sticks", 0x1, {{9, 12}, {29, 32}, {49, 52}}, {{15, 25}, {35, 45}}},
+        {"line sticks", 0x8, {{9, 12}, {15, 25}, {35, 45}}, {{53, 60}}},
+    };
+    const std::vector<SlotPos> slots = Slots(3);
+    const std::vector<FormulaValue> values{20.0, 60.0, 60.0};
+    graphics.EndDraw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartCanvas drawn{200, 100, kSeriesPaper};
+        graphics.BeginDraw(&drawn.dc);
+        graphics.DrawFormulaLine(c.style, slots.data(), values.data(), 3, 0, 5, pen, kInk, kInk);
+        graphics.EndDraw();
+        for (const Span& span : c.inked)
+            EXPECT_TRUE(InkBetween(drawn, span.from, span.to)) << span.from << " to " << span.to;
+        for (const Span& span : c.blank)
+            EXPECT_FALSE(InkBetween(drawn, span.from, span.to)) << span.from << " to " << span.to;
+    }
+    graphics.BeginDraw(&canvas.dc);
 }
 
 TEST_F(SeriesRendererTest, EqualBoundsStopThePriceLine) {
