@@ -58,7 +58,7 @@ LRESULT RunControlProc(ControlBase* (*make)(HWND), HWND hwnd, UINT message, WPAR
 }
 
 bool ControlBase::HandleStandard(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (HandleFont(message, wParam, lParam, result)) {
+    if (!(standard_ & kNoFont) && HandleFont(message, wParam, lParam, result)) {
         if (message == WM_SETFONT)
             FontChanged(LOWORD(lParam));
         return true;

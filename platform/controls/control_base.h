@@ -28,6 +28,8 @@ struct ControlBase {
         kFocusRedraw = 1u << 1,  // focus changes are kept in `focused` and redraw, then FocusChanged.
         kFocusNotify = 1u << 2,  // as kFocusRedraw, telling the parent with NM_SETFOCUS / NM_KILLFOCUS.
         kEnableRedraw = 1u << 3, // enabling or disabling redraws (the control draws itself greyed).
+        kNoFont = 1u << 4,       // the control draws no text and keeps no font: WM_SETFONT and
+                                 // WM_GETFONT get the default answers.
     };
 
     explicit ControlBase(HWND window, unsigned standard = 0) : hwnd(window), standard_(standard) {}

@@ -8,6 +8,8 @@
 #include "platform/controls/hot_key.h"
 #include "platform/controls/progress.h"
 #include "platform/controls/static_control.h"
+#include "platform/controls/trackbar.h"
+#include "platform/controls/up_down.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ TEST_F(ControlFontAnswersTest, AControlKeepsTheFontItWasGivenOnlyWhenItDrawsText
         {"STATIC", true},
         {HOTKEY_CLASS, true},
         {PROGRESS_CLASS, false},
+        {UPDOWN_CLASS, false},
+        {TRACKBAR_CLASS, false},
     };
     LOGFONT log{};
     log.lfHeight = -14;

@@ -12,14 +12,11 @@ namespace {
 // The state of a progress bar. It draws no text and so keeps no font: the font messages get the
 // default answers, and WM_GETFONT answers null whatever font a dialog gave it.
 struct Progress : platform::TableControl<Progress> {
-    explicit Progress(HWND window) : TableControl(window, kPaintsWhole) {}
+    explicit Progress(HWND window) : TableControl(window, kPaintsWhole | kNoFont) {}
     static const Table& Messages();
 
     // The messages, one handler each.
     void Paint(HDC dc, const RECT& dirty) override;
-    template <UINT Message> LRESULT OnDefault(WPARAM wParam, LPARAM lParam) {
-        return DefWindowProc(hwnd, Message, wParam, lParam);
-    }
     LRESULT OnSetRange(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetRange32(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetRange(WPARAM wParam, LPARAM lParam);
@@ -83,8 +80,6 @@ LRESULT setRange(HWND hwnd, Progress& p, int low, int high) {
 
 const Progress::Table& Progress::Messages() {
     static const Table table{
-        {WM_SETFONT, &Progress::OnDefault<WM_SETFONT>},
-        {WM_GETFONT, &Progress::OnDefault<WM_GETFONT>},
         {PBM_SETRANGE, &Progress::OnSetRange},
         {PBM_SETRANGE32, &Progress::OnSetRange32},
         {PBM_GETRANGE, &Progress::OnGetRange},

@@ -15,10 +15,10 @@ using platform::ControlStyle;
 constexpr int kThumbLength = 11; // along the channel
 constexpr int kTrackMargin = 8;
 
-// The state of a trackbar. It shows no text, so the font the base keeps never changes what it draws;
-// focus and enabling leave its look as it is.
+// The state of a trackbar. It shows no text and keeps no font; focus and enabling leave its look as
+// it is.
 struct Trackbar : platform::TableControl<Trackbar> {
-    explicit Trackbar(HWND window) : TableControl(window, kPaintsWhole) {}
+    explicit Trackbar(HWND window) : TableControl(window, kPaintsWhole | kNoFont) {}
     static const Table& Messages();
 
     // The messages, one handler each.

@@ -21,10 +21,10 @@ constexpr UINT kRepeatMs = 100;
 constexpr char kBuddyProc[] = "lmr.updown.proc";
 constexpr char kBuddyOwner[] = "lmr.updown.owner";
 
-// The state of an up-down control. It shows no text, so the font the base keeps never changes what
-// it draws; focus and enabling leave its look as it is.
+// The state of an up-down control. It shows no text and keeps no font; focus and enabling leave its
+// look as it is.
 struct UpDown : platform::TableControl<UpDown> {
-    explicit UpDown(HWND window) : TableControl(window, kPaintsWhole) {}
+    explicit UpDown(HWND window) : TableControl(window, kPaintsWhole | kNoFont) {}
     static const Table& Messages();
 
     // The messages, one handler each.
