@@ -4,21 +4,13 @@
 #include <unordered_map>
 
 #include "platform/controls/commctrl.h"
+#include "platform/controls/control_base.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
 namespace DuiLib {
-namespace {
-
-// The client point a mouse message carries.
-POINT mousePointOf(LPARAM lParam) {
-    return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-} // namespace
-
 const std::unordered_map<UINT, CPaintManagerUI::MessageAnswer>& CPaintManagerUI::MessageAnswers() {
     static const std::unordered_map<UINT, MessageAnswer> answers{
         {WM_PAINT, &CPaintManagerUI::AnswerPaint},
@@ -97,7 +89,7 @@ bool CPaintManagerUI::AnswerGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, LRESULT&)
 
 // The caption band and the size box are answered here; the client area is left to the window.
 bool CPaintManagerUI::AnswerHitTest(UINT, WPARAM, LPARAM lParam, LRESULT& result) {
-    POINT client = mousePointOf(lParam);
+    POINT client = platform::PointOf(lParam);
     ScreenToClient(m_hwnd, &client);
     result = HitTest(client);
     return result != HTCLIENT;
@@ -113,7 +105,7 @@ bool CPaintManagerUI::AnswerSetCursor(UINT, WPARAM, LPARAM lParam, LRESULT& resu
 }
 
 bool CPaintManagerUI::AnswerMouseMove(UINT, WPARAM, LPARAM lParam, LRESULT&) {
-    MouseMove(mousePointOf(lParam));
+    MouseMove(platform::PointOf(lParam));
     return true;
 }
 
@@ -126,12 +118,12 @@ bool CPaintManagerUI::AnswerMouseLeave(UINT, WPARAM, LPARAM, LRESULT&) {
 }
 
 bool CPaintManagerUI::AnswerButtonDown(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
-    ButtonDown(message, mousePointOf(lParam));
+    ButtonDown(message, platform::PointOf(lParam));
     return true;
 }
 
 bool CPaintManagerUI::AnswerButtonUp(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
-    ButtonUp(message, mousePointOf(lParam));
+    ButtonUp(message, platform::PointOf(lParam));
     return true;
 }
 
