@@ -1,6 +1,6 @@
 #include "recv/comm_settings_sheet.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/controls/property_sheet.h"
@@ -27,7 +27,7 @@ constexpr size_t kRestoredNamesSize = 5 * 128;
 
 int marketSwitch(LPCSTR lpszKey, int nDefault) {
     return static_cast<int>(
-        GetPrivateProfileInt(kSwitchSection, lpszKey, nDefault, GetUserPath(4, 0) + "Quillmere.ini"));
+        GetPrivateProfileInt(kSwitchSection, lpszKey, nDefault, ProgramProfileFile()));
 }
 
 // Tells the trade window that the settings open or closed.

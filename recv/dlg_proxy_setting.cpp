@@ -1,6 +1,6 @@
 #include "recv/dlg_proxy_setting.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/controls/shell_dialog_table.h"
 #include "platform/base/profile.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -60,7 +60,7 @@ const platform::DialogResource proxySettingTemplate(ShellDialogTable(
 // The trade window has no use for HTTP<Get>: it is not offered while the window is registered.
 bool tradeWindowHidesHttpGet() {
     return CommSettingsSite().hTradeWindow != 0 &&
-           GetPrivateProfileInt("通讯设置-市场分类开关", "交易", 0, GetUserPath(4, 0) + "Quillmere.ini") != 0;
+           GetPrivateProfileInt("通讯设置-市场分类开关", "交易", 0, ProgramProfileFile()) != 0;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "recv/ex_session.h"
 
+#include "common/config/program_profile.h"
 #include "common/config/program_logs.h"
-#include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/user_name.h"
 #include "platform/window/message_api.h"
@@ -114,8 +114,7 @@ void CExSession::writeLocalPort() {
     UINT localPort = 0;
     if (!m_socket->GetSockName(address, localPort))
         return;
-    const CString file = GetUserPath(4, 0) + "Quillmere.ini";
-    WritePrivateProfileString("连接信息", "端口号", std::to_string(localPort).c_str(), file);
+    WritePrivateProfileString("连接信息", "端口号", std::to_string(localPort).c_str(), ProgramProfileFile());
 }
 
 void CExSession::OnConnect(BOOL bSuccess) {

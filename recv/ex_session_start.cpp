@@ -2,7 +2,7 @@
 // judgement of the proxy's and the server's first answers.
 #include "recv/ex_session.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "platform/base/profile.h"
 #include "platform/base/win_time.h"
 #include "recv/login_answer.h"
@@ -139,7 +139,7 @@ int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
     // The server's view of our address goes to the settings file.
     if (verdict->seenAddress)
         WritePrivateProfileString("连接信息", "ip", verdict->seenAddress->c_str(),
-                                  GetUserPath(4, 0) + "Quillmere.ini");
+                                  ProgramProfileFile());
     m_checkKeepAlive = verdict->checkKeepAlive;
     if (notifyReady(NotifiedServerKind(m_dwServerKind), answer.data(), answer.size()) == -1) {
         notifyFailure(1, "发现错误的登录应答信息");

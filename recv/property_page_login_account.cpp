@@ -2,10 +2,10 @@
 // interface when one is configured, or the guest identity.
 #include "recv/property_page_login.h"
 
+#include "common/config/program_profile.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/url_coding.h"
-#include "common/config/user_path.h"
 #include "common/config/web_address.h"
 #include "common/config/web_http_request.h"
 #include "common/config/web_text.h"
@@ -24,10 +24,6 @@ constexpr int kSessionFieldLimit = 63;
 constexpr int kVerifiedFieldLimit = 31;
 // The guest password is the guest name with this ending; a setting, so a service can change it.
 constexpr char kDefaultGuestSuffix[] = "_gst";
-
-CString quillmereFile() {
-    return GetUserPath(4, 0) + "Quillmere.ini";
-}
 
 void storeField(char* field, size_t width, const CString& text, int limit) {
     PutTextInField(field, width, text.Left(limit));
@@ -57,7 +53,7 @@ LPCSTR refusalReason(const CString& code) {
 
 CString CPropertyPageLogin::UserPageSetting(LPCSTR lpszKey, LPCSTR lpszDefault) {
     char value[512] = {};
-    GetPrivateProfileString("用户页面", lpszKey, lpszDefault, value, sizeof value, quillmereFile());
+    GetPrivateProfileString("用户页面", lpszKey, lpszDefault, value, sizeof value, ProgramProfileFile());
     return value;
 }
 
@@ -89,7 +85,7 @@ bool CPropertyPageLogin::TakeAccount() {
     password = password.Left(kVerifiedFieldLimit);
     const CString form = "m=" + UrlEncode(user) + "&p=" + UrlEncode(password);
     WritePrivateProfileString("用户页面", "验证地址",
-                              address + "?m=" + UrlEncode(user) + "&p=", quillmereFile());
+                              address + "?m=" + UrlEncode(user) + "&p=", ProgramProfileFile());
     const CString reply = IsSecureWebAddress(address) ? AskVerification(address, form) : CString();
     const int bar = reply.Find('|');
     const CString code = bar < 0 ? CString() : reply.Left(bar);

@@ -1,6 +1,6 @@
 #include "recv/start_records.h"
 
-#include "common/config/user_path.h"
+#include "common/config/program_profile.h"
 #include "common/controls/module_version.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
@@ -24,13 +24,9 @@ void putText(std::vector<BYTE>& bytes, size_t offset, const std::string& text, s
     std::memcpy(bytes.data() + offset, text.data(), std::min(text.size(), width));
 }
 
-std::string userSettingsFile() {
-    return (GetUserPath(4, 0) + "Quillmere.ini").GetString();
-}
-
 std::string readSetting(const char* key, const char* fallback) {
     char value[256] = {};
-    GetPrivateProfileString(kSettingsSection, key, fallback, value, sizeof value, userSettingsFile().c_str());
+    GetPrivateProfileString(kSettingsSection, key, fallback, value, sizeof value, ProgramProfileFile());
     return value;
 }
 
@@ -43,7 +39,7 @@ StartSettings ReadStartSettings() {
     settings.queryPassword = readSetting("QueryPassword", "00000000000000000000000000000000");
     settings.verifyAccount = readSetting("VerifyAccount", "00000");
     settings.forwardVerification =
-        GetPrivateProfileInt("外部验证连接转发", "外部验证连接转发", 0, userSettingsFile().c_str()) != 0;
+        GetPrivateProfileInt("外部验证连接转发", "外部验证连接转发", 0, ProgramProfileFile()) != 0;
     return settings;
 }
 

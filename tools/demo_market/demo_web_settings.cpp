@@ -3,6 +3,7 @@
 #include "tools/demo_market/demo_company_texts.h"
 #include "tools/demo_market/demo_news_events.h"
 
+#include "common/config/program_profile.h"
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/secret_store.h"
@@ -171,7 +172,7 @@ bool WriteDemoWebSettings(const DemoWebAddresses& addresses) {
         companyData.push_back({"parth1", category.name, category.level});
     if (!DemoWriteAll(GetUserPath(kUserPathSettings, 0) + "F10.cfg", companyData))
         return false;
-    const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    const CString quillmere = ProgramProfileFile();
     if (!DemoWriteAll(quillmere, {{"快讯设置", "ip", "127.0.0.1"},
                                   {"快讯设置", "port", std::to_string(addresses.newsPushPort)},
                                   {"快讯设置", "ClientTag", addresses.newsClientTag},

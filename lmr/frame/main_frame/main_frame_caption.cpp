@@ -47,15 +47,11 @@ constexpr const char* kJoinWords = " | ";
 constexpr const char* kSignInWord = "登录";
 constexpr COLORREF kHoverColour = RGB(58, 164, 243);
 
-CString ProfilePath() {
-    return ProgramProfileFile();
-}
-
 } // namespace
 
 void CMainFrame::LoadTitleButtons() {
     m_titleButtons.clear();
-    const CString profile = ProfilePath();
+    const CString profile = ProgramProfileFile();
     CStringArray keys;
     ReadIniKeyNames(kTitleButtonSection, keys, profile);
     for (INT_PTR i = 0; i < keys.GetSize(); ++i) {

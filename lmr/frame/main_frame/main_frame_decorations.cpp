@@ -76,10 +76,6 @@ HotKeyChord QuickHideChord(const ZovSettingProperty* option) {
     return chord;
 }
 
-CString CaptionPrefixFile() {
-    return ProgramProfileFile();
-}
-
 // The notification-area record as the system of old knew it.
 constexpr DWORD kTrayRecordSize = 508;
 
@@ -118,7 +114,7 @@ void CMainFrame::SetPrefixTitle(const CString& prefix) {
     if (prefix.IsEmpty() || prefix == m_prefixTitle)
         return;
     m_prefixTitle = prefix;
-    WriteIniString(kCaptionPrefixSection, kCaptionPrefixKey, prefix, CaptionPrefixFile());
+    WriteIniString(kCaptionPrefixSection, kCaptionPrefixKey, prefix, ProgramProfileFile());
     ShowCaption(TRUE);
 }
 
@@ -147,7 +143,7 @@ void CMainFrame::ShowCaption(BOOL withSubTitle) {
 
 BOOL CMainFrame::InitFrameDecorations() {
     ApplyVersionName(TRUE);
-    SetPrefixTitle(ReadIniText(kCaptionPrefixSection, kCaptionPrefixKey, "", CaptionPrefixFile()));
+    SetPrefixTitle(ReadIniText(kCaptionPrefixSection, kCaptionPrefixKey, "", ProgramProfileFile()));
     RegisterHotKeys();
     if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId))) {
         SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

@@ -30,10 +30,6 @@ CString InfoSettingsFolder() {
     return GetUserPath(kUserPathSettings, 0);
 }
 
-CString InfoProfilePath() {
-    return ProgramProfileFile();
-}
-
 CString SiteUserNumber() {
     const SiteRecord& site = GetSharedSiteRecord();
     return CString(site.szUser, static_cast<int>(strnlen(site.szUser, sizeof site.szUser)));
@@ -50,7 +46,7 @@ void CUOChildFrame::RequestInfoServiceList(const CommNotifyRecord* record) {
     if (connection == nullptr)
         return;
     const CString pageName = InfoPageFileName(InfoGradeText());
-    const CString stamp = ReadIniStringDefault(kInfoPageStampSection, pageName, "0", InfoProfilePath());
+    const CString stamp = ReadIniStringDefault(kInfoPageStampSection, pageName, "0", ProgramProfileFile());
     const CString pagePath = InfoSettingsFolder() + pageName;
     if (!std::filesystem::exists(platform::NativePath(static_cast<LPCSTR>(pagePath))))
         WriteReceivedFile(pagePath, kInfoPagePlaceholder);
@@ -85,7 +81,7 @@ void CUOChildFrame::OnAccountServiceAnswer(const BYTE* answer, int length) {
 }
 
 void CUOChildFrame::BuildInfoPage(const AccountFieldMap& reply) {
-    if (BuildInfoPageFiles(reply, InfoGradeText(), InfoSettingsFolder(), InfoProfilePath()) ==
+    if (BuildInfoPageFiles(reply, InfoGradeText(), InfoSettingsFolder(), ProgramProfileFile()) ==
         InfoPageOutcome::Built)
         ReloadInfoTree();
 }

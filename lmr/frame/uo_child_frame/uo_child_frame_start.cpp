@@ -44,17 +44,13 @@ constexpr UINT kStartTimerMillis = 5000;
 constexpr int kGradeNoticeWaitMillis = 1000000;
 // The private notice of sub-code 202.
 
-CString QuillmereFile() {
-    return ProgramProfileFile();
-}
-
 // "Alarm" of [行情预警]: the user settings first, the program's profile when they have none.
 bool AlarmsWanted() {
     const CString folder = GetUserPath(kUserPathSettings, 0);
     CString value;
     if (GetPublicData()->ReadSetting("行情预警", "Alarm", &value, folder + "UserSeting\\UserSeting.ini",
                                      CString()) == 0)
-        GetPublicData()->ReadSetting("行情预警", "Alarm", &value, QuillmereFile(), CString());
+        GetPublicData()->ReadSetting("行情预警", "Alarm", &value, ProgramProfileFile(), CString());
     return std::atoi(value) != 0;
 }
 
@@ -224,7 +220,7 @@ void CUOChildFrame::ShowGradeNotice(LPARAM lParam) {
         return;
     }
     const CString text = TakeText(lParam);
-    const CString file = QuillmereFile();
+    const CString file = ProgramProfileFile();
     int remindNoMore = 0;
     ReadIniInt("GradeAutoUpdatePrompt", "AutoUpdatePrompt", remindNoMore, file);
     if (remindNoMore == 0) {

@@ -221,15 +221,10 @@ void AppendListItem(CMenu* menu, int index, UINT id, const CString& text) {
     menu->AppendMenu(flags, id, text);
 }
 
-// The application profile of the settings folder.
-CString ProfileFile() {
-    return ProgramProfileFile();
-}
-
 // Every key of the profile's favourites section, in file order.
 std::vector<CString> LoadFavoriteEntries() {
     std::vector<CString> entries;
-    const CString file = ProfileFile();
+    const CString file = ProgramProfileFile();
     std::vector<char> buffer(32 * 1024);
     const DWORD length = GetPrivateProfileString(kFavouritesSection, nullptr, "", buffer.data(),
                                                  static_cast<DWORD>(buffer.size()), file);
@@ -299,7 +294,7 @@ void FillViewCombinations(CMenu* menu) {
         hasDefault = hasDefault || entry == kDefaultCombination;
     if (!hasDefault) {
         WritePrivateProfileString(kFavouritesSection, kDefaultCombination, kDefaultCombinationFormulas,
-                                  ProfileFile());
+                                  ProgramProfileFile());
         entries = LoadFavoriteEntries();
     }
     for (size_t i = 0; i < entries.size(); ++i)
