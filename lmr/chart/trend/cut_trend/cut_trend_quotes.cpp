@@ -259,7 +259,6 @@ int CCutStockTrend::MoveLastMinute(const RealTimeQuote& quote, WORD market, LONG
     if (totalVolume > 0 && !forex)
         minuteAvgPrice[at] = static_cast<int>(totalAmount / totalVolume + 0.5);
     TakeMinutePower(at, quote, market);
-    minuteVolumeRatio[at] = VolumeRatioAt(j);
     return j;
 }
 
